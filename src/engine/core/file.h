@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file reads, writes that never leave half a file behind, and the folders that the game uses.
+namespace engine {
+
+using Path = std::filesystem::path;
+using Bytes = std::vector<std::uint8_t>;
+
+/// Its message names the file and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// These throw FileError.
+Bytes ReadFile(const Path& path);
+std::string ReadTextFile(const Path& path);
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<Bytes> TryReadFile(const Path& path);
+std::optional<std::string> TryReadTextFile(const Path& path);
+
+/// Writes to a temporary name, flushes and renames, so the old contents survive any failure. Creates missing folders.
+/// Throws FileError. May be called from any thread.
+void WriteFile(const Path& path, std::span<const std::uint8_t> bytes);
+void WriteTextFile(const Path& path, std::string_view text);
+/// As WriteFile, but returns false and changes nothing when the file exists.
+bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes);
+void AppendTextFile(const Path& path, std::string_view text);
+
+bool FileExists(const Path& path);
+/// Whether there was a file to remove. Throws FileError when it cannot be removed.
+bool RemoveFile(const Path& path);
+/// The files at any depth under `folder`, relative to it, in name order. Empty when the folder is missing.
+std::vector<std::string> ListFiles(const Path& folder);
+
+/// Whether a name from outside stays inside the folder that it is joined to: relative, with no "." or ".." step.
+bool IsSafeRelativePath(std::string_view name);
+
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Where this run keeps its files: `Global<Folders>()`.
+struct Folders {
+    Folders();
+
+    /// The player's saves, settings and downloads: $XDG_DATA_HOME/zarvo. The first write creates it.
+    Path user;
+    /// The baked content, with "resources" and "bundles" in it: "data" beside the program's folder.
+    Path data;
+};
+
+Path UserFolder();
+Path DataFolder();
+
+/// A new, empty folder that is removed with everything in it when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& Location() const { return _location; }
+    Path operator/(const Path& name) const { return _location / name; }
+
+private:
+    Path _location;
+};
+
+}  // namespace engine
