@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+ENGINE_ENUM(eHitType, None = -1, SlowGroundBall, FastGroundBall, LineDrive, FlyBall, PopUp, Bunt, Count);
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+ENGINE_ENUM(eInjurySeverity, None = -1, Minor, Moderate, Severe, Count);
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/save/format/buffer_deserializer.h"
+
+#include <algorithm>
+
+#include "game/save/format/ascii.h"
+#include "game/save/format/little_endian.h"
+
+namespace game {
+namespace {
+
+constexpr int kRootScopeOffset = 8;
+constexpr std::size_t kLargestBuffer = 1 << 30;
+constexpr std::int64_t kLastTickOfYear9999 = 3'155'378'975'999'999'999;
+
+}  // namespace
+
+BufferDeserializer::BufferDeserializer(std::span<const std::uint8_t> buffer) : _buffer(buffer) {
+    if (buffer.size() > kLargestBuffer) {
+        throw BufferCorruptedException("The buffer is too large");
+    }
+    _version.SetFrom(buffer);
+    _serializerVersion = LoadLittleEndian<std::int32_t>(buffer, game::Version::kSizeofVersion);
+    PushSerializerScope(kRootScopeOffset, static_cast<int>(buffer.size()));
+}
+
+bool BufferDeserializer::HasField(FieldId id) const {
+    return _openScopes.back().Find(id) != nullptr;
+}
+
+std::int32_t BufferDeserializer::ReadInt32(FieldId id) {
+    return LoadLittleEndian<std::int32_t>(_buffer, Field(id, eFieldType::Int32).offset);
+}
+
+std::int64_t BufferDeserializer::ReadInt64(FieldId id) {
+    return LoadLittleEndian<std::int64_t>(_buffer, Field(id, eFieldType::Int64).offset);
+}
+
+float BufferDeserializer::ReadSingle(FieldId id) {
+    return LoadLittleEndian<float>(_buffer, Field(id, eFieldType::Single).offset);
+}
+
+double BufferDeserializer::ReadDouble(FieldId id) {
+    return LoadLittleEndian<double>(_buffer, Field(id, eFieldType::Double).offset);
+}
+
+bool BufferDeserializer::ReadBool(FieldId id) {
+    return _buffer[Field(id, eFieldType::Bool).offset] != 0;
+}
+
+engine::DateTime BufferDeserializer::ReadDateTime(FieldId id) {
+    const auto ticks = LoadLittleEndian<std::int64_t>(_buffer, Field(id, eFieldType::DateTime).offset);
+    if (ticks < 0 || ticks > kLastTickOfYear9999) {
+        ThrowCorrupt("Impossible date", id);
+    }
+    return engine::DateTime::FromTicks(ticks);
+}
+
+std::string BufferDeserializer::ReadString(FieldId id) {
+    const FieldHeader field = Field(id, eFieldType::String, eFieldType::LongString);
+    return DecodeAscii(_buffer.subspan(field.offset, field.size));
+}
+
+int BufferDeserializer::ReadCount(FieldId id) {
+    const int count = ReadInt32(id);
+    if (count > _openScopes.back().numFields) {
+        ThrowCorrupt("Impossible count", id);
+    }
+    return std::max(count, 0);
+}
+
+bool BufferDeserializer::OpenObject(FieldId id, std::string_view typeName) {
+    const FieldHeader field = Field(id, eFieldType::Object, eFieldType::LargeObject);
+    if (field.size == 0) {
+        return false;
+    }
+    const int nameLength = _buffer[field.offset];
+    if (1 + nameLength > field.size) {
+        ThrowCorrupt("Unexpected end of record", id);
+    }
+    if (!std::ranges::equal(_buffer.subspan(field.offset + 1, nameLength), typeName)) {
+        throw BufferSerializationException("Incorrect object type specified: " + std::string(typeName));
+    }
+    PushSerializerScope(field.offset + 1 + nameLength, field.offset + field.size);
+    return true;
+}
+
+void BufferDeserializer::CloseObject() {
+    _openScopes.pop_back();
+}
+
+void BufferDeserializer::PushSerializerScope(int offset, int end) {
+    const auto bytes = _buffer.first(end);
+    SerializerScope& scope = _openScopes.emplace_back();
+    scope.DeserializeFromBuffer(bytes, offset);
+    if (scope.numFields < 0) {
+        throw BufferCorruptedException("Unexpected field");
+    }
+
+    int position = offset + SerializerScope::kSerializedSize;
+    std::vector<FieldHeader> headers;
+    for (int index = 0; index < scope.numFields; ++index) {
+        FieldHeader& header = headers.emplace_back();
+        header.DeserializeFromBuffer(bytes, position);
+        if (header.size < 0 || header.size > end - header.offset) {
+            ThrowCorrupt("Unexpected end of buffer", header.id);
+        }
+        position = header.offset + header.size;
+    }
+
+    // Sorted first, so that no order of ids makes the indexing slow.
+    std::ranges::sort(headers, {}, &FieldHeader::id);
+    for (const FieldHeader& header : headers) {
+        if (!scope.Add(header)) {
+            ThrowCorrupt("Repeated id", header.id);
+        }
+    }
+}
+
+FieldHeader BufferDeserializer::Field(FieldId id, eFieldType type, eFieldType widerType) const {
+    const FieldHeader* header = _openScopes.back().Find(id);
+    if (!header) {
+        throw BufferSerializationException("Field not found: " + FourCC::FromInt(id));
+    }
+    if (header->type != type && header->type != widerType) {
+        throw BufferSerializationException("Incorrect field type for field: " + FourCC::FromInt(id) +
+                                           " Expected: " + std::string(engine::EnumName(type)));
+    }
+    return *header;
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/save/format/buffer_serializer.h"
+
+#include <limits>
+
+#include "game/save/format/ascii.h"
+#include "game/save/format/little_endian.h"
+
+namespace game {
+
+BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version) : _buffer(buffer) {
+    version.Serialize(_buffer.subspan(Allot(Version::kSizeofVersion)));
+    StoreLittleEndian(_buffer, Allot(sizeof(std::int32_t)), static_cast<std::int32_t>(eSerializerVersion::Latest));
+    _openingScopeOffset = PushSerializerScope();
+}
+
+template <typename T>
+void BufferSerializer::WriteFixed(FieldId id, eFieldType type, T value) {
+    CheckWritable(id);
+    const int headerOffset = AllotFieldHeader(type);
+    StoreLittleEndian(_buffer, Allot(sizeof(T)), value);
+    InsertFieldHeader(id, type, sizeof(T), headerOffset);
+}
+
+void BufferSerializer::WriteInt32(FieldId id, std::int32_t value) {
+    WriteFixed(id, eFieldType::Int32, value);
+}
+
+void BufferSerializer::WriteInt64(FieldId id, std::int64_t value) {
+    WriteFixed(id, eFieldType::Int64, value);
+}
+
+void BufferSerializer::WriteSingle(FieldId id, float value) {
+    WriteFixed(id, eFieldType::Single, value);
+}
+
+void BufferSerializer::WriteDouble(FieldId id, double value) {
+    WriteFixed(id, eFieldType::Double, value);
+}
+
+void BufferSerializer::WriteBool(FieldId id, bool value) {
+    WriteFixed<std::uint8_t>(id, eFieldType::Bool, value ? 1 : 0);
+}
+
+void BufferSerializer::WriteDateTime(FieldId id, engine::DateTime value) {
+    WriteFixed<std::int64_t>(id, eFieldType::DateTime, value.Ticks());
+}
+
+void BufferSerializer::WriteString(FieldId id, std::string_view value) {
+    CheckWritable(id);
+    const std::string ascii = EncodeAscii(value);
+    if (ascii.size() > std::numeric_limits<std::uint16_t>::max()) {
+        throw BufferSerializationException("Text is too long for field: " + FourCC::FromInt(id));
+    }
+    const int length = static_cast<int>(ascii.size());
+    const eFieldType type = length < FieldHeader::kMaxLengthForString ? eFieldType::String : eFieldType::LongString;
+    const int headerOffset = AllotFieldHeader(type);
+    WriteBytes(ascii);
+    InsertFieldHeader(id, type, length, headerOffset);
+}
+
+void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object, ObjectType objectType) {
+    CheckWritable(id);
+    if (object && typeid(*object) != objectType.type) {
+        throw BufferSerializationException("Incorrect object type specified: " + std::string(objectType.name));
+    }
+    const int headerOffset = AllotFieldHeader(eFieldType::Object);
+    const int payloadStart = _writeIndex;
+    if (object) {
+        WriteRawString(objectType.name);
+        const int scopeOffset = PushSerializerScope();
+        object->SerializeToBuffer(*this);
+        PopSerializerScope(scopeOffset);
+    }
+
+    const int size = _writeIndex - payloadStart;
+    if (size < FieldHeader::kMaxLengthForObject) {
+        InsertFieldHeader(id, eFieldType::Object, size, headerOffset);
+        return;
+    }
+    // Headers hold sizes and never positions, so a finished payload can move to make room for a wider one.
+    const int shift =
+        FieldHeader::SerializedSize(eFieldType::LargeObject) - FieldHeader::SerializedSize(eFieldType::Object);
+    Allot(shift);
+    std::memmove(&_buffer[payloadStart + shift], &_buffer[payloadStart], size);
+    InsertFieldHeader(id, eFieldType::LargeObject, size, headerOffset);
+}
+
+void BufferSerializer::CloseBuffer() {
+    if (_openScopes.empty()) {
+        throw BufferClosedException();
+    }
+    PopSerializerScope(_openingScopeOffset);
+}
+
+void BufferSerializer::CheckWritable(FieldId id) const {
+    if (_openScopes.empty()) {
+        throw BufferClosedException();
+    }
+    if (_openScopes.back().Find(id)) {
+        throw BufferSerializationException("FieldId already present in buffer: " + FourCC::FromInt(id));
+    }
+}
+
+int BufferSerializer::Allot(int size) {
+    if (static_cast<std::size_t>(_writeIndex) + size > _buffer.size()) {
+        throw BufferSerializationException("The buffer is too small");
+    }
+    _writeIndex += size;
+    return _writeIndex - size;
+}
+
+void BufferSerializer::WriteBytes(std::string_view bytes) {
+    const int offset = Allot(static_cast<int>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), _buffer.begin() + offset);
+}
+
+void BufferSerializer::WriteRawString(std::string_view text) {
+    if (text.size() > std::numeric_limits<std::uint8_t>::max()) {
+        throw BufferSerializationException("Type name is too long: " + std::string(text));
+    }
+    StoreLittleEndian(_buffer, Allot(1), static_cast<std::uint8_t>(text.size()));
+    WriteBytes(text);
+}
+
+int BufferSerializer::PushSerializerScope() {
+    _openScopes.emplace_back();
+    return Allot(SerializerScope::kSerializedSize);
+}
+
+void BufferSerializer::PopSerializerScope(int scopeOffset) {
+    _openScopes.back().SerializeToBuffer(_buffer, scopeOffset);
+    _openScopes.pop_back();
+}
+
+int BufferSerializer::AllotFieldHeader(eFieldType type) {
+    return Allot(FieldHeader::SerializedSize(type));
+}
+
+void BufferSerializer::InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset) {
+    const FieldHeader header{.id = id, .type = type, .size = size};
+    header.SerializeToBuffer(_buffer, headerOffset);
+    _openScopes.back().Add(header);
+    ++_openScopes.back().numFields;
+}
+
+}  // namespace game

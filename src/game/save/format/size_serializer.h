@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/save/format/buffer_serializable.h"
+
+namespace game {
+
+/// Walks a record as the writer will and only adds up the bytes.
+class SizeSerializer : public IBufferSerializer {
+public:
+    using IBufferSerializer::WriteObject;
+
+    int SerializedSize() const override { return _serializedSize; }
+    void SetSerializedSize(int size) override { _serializedSize = size; }
+
+    void WriteInt32(FieldId id, std::int32_t value) override;
+    void WriteInt64(FieldId id, std::int64_t value) override;
+    void WriteSingle(FieldId id, float value) override;
+    void WriteDouble(FieldId id, double value) override;
+    void WriteBool(FieldId id, bool value) override;
+    void WriteDateTime(FieldId id, engine::DateTime value) override;
+    void WriteString(FieldId id, std::string_view value) override;
+    void WriteObject(FieldId id, const IBufferSerializable* object, ObjectType objectType) override;
+
+private:
+    static constexpr int kFileHeaderSize = 12;
+
+    int _serializedSize = kFileHeaderSize;
+};
+
+}  // namespace game
