@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/core/member_key.h"
+#include "engine/core/trackable.h"
+
+namespace engine {
+
+/// The part of Event that does not depend on its arguments.
+class EventBase {
+public:
+    /// Removes every handler of this object, lambdas too.
+    void RemoveAll(const Trackable* owner);
+    void Clear() { _handlers.reset(); }
+    /// The handlers whose object still lives.
+    int Count() const;
+    bool IsEmpty() const { return Count() == 0; }
+
+protected:
+    struct Handler {
+        Lifetime lifetime;
+        const std::type_info* ownerType = nullptr;
+        void* object = nullptr;
+        MemberKey method;
+        MemberKey thunk;
+        std::shared_ptr<void> closure;
+    };
+    using Snapshot = std::shared_ptr<const std::vector<Handler>>;
+
+    void Append(Handler handler);
+    void RemoveLast(const Lifetime& lifetime, const MemberKey& method);
+    bool Holds(const Lifetime& lifetime, const MemberKey& method) const;
+    static void ReportException(const Handler& handler);
+
+    /// Never changed in place, so a raise in progress keeps its own list.
+    Snapshot _handlers;
+};
+
+/// A list of handlers. A raise walks a snapshot in order and skips handlers whose object is gone; an exception in one
+/// handler is logged and the rest still run. A copy of an event has the same handlers.
+template <class... Args>
+class Event : public EventBase {
+public:
+    /// The same pair may be added twice, and is then called twice.
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Add(T* object, Method method) {
+        const Thunk thunk = [](const Handler& handler, Args&... args) {
+            (static_cast<T*>(handler.object)->*handler.method.template As<Method>())(args...);
+        };
+        Append({LifetimeOf(object), &typeid(T), const_cast<std::remove_const_t<T>*>(object), MemberKey(method),
+                MemberKey(thunk), nullptr});
+    }
+
+    /// Adds a lambda that is called for as long as `owner` lives. Only RemoveAll and Clear remove it.
+    template <class T, class Function>
+        requires(!std::is_member_function_pointer_v<Function>)
+    void Add(T* owner, Function function) {
+        const Thunk thunk = [](const Handler& handler, Args&... args) {
+            (*static_cast<Function*>(handler.closure.get()))(args...);
+        };
+        Append({LifetimeOf(owner),
+                &typeid(T),
+                nullptr,
+                {},
+                MemberKey(thunk),
+                std::make_shared<Function>(std::move(function))});
+    }
+
+    /// Adds a free or static function.
+    void Add(void (*function)(Args...)) {
+        const Thunk thunk = [](const Handler& handler, Args&... args) {
+            handler.method.template As<void (*)(Args...)>()(args...);
+        };
+        Append({Lifetime::Endless(), &typeid(Event), nullptr, MemberKey(function), MemberKey(thunk), nullptr});
+    }
+
+    /// Removes the last handler added with this pair, if there is one.
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Remove(T* object, Method method) {
+        RemoveLast(LifetimeOf(object), MemberKey(method));
+    }
+
+    void Remove(void (*function)(Args...)) { RemoveLast(Lifetime::Endless(), MemberKey(function)); }
+
+    template <class T, class Method>
+    bool Contains(T* object, Method method) const {
+        return Holds(LifetimeOf(object), MemberKey(method));
+    }
+
+    /// A handler may destroy the event itself.
+    void Raise(Args... args) const {
+        const Snapshot snapshot = _handlers;
+        if (!snapshot) {
+            return;
+        }
+        for (const Handler& handler : *snapshot) {
+            if (!handler.lifetime.IsAlive()) {
+                continue;
+            }
+            try {
+                handler.thunk.template As<Thunk>()(handler, args...);
+            } catch (...) {
+                ReportException(handler);
+            }
+        }
+    }
+
+private:
+    using Thunk = void (*)(const Handler&, Args&...);
+};
+
+/// Makes a callback, fit for a std::function, that does nothing once `owner` is gone. Takes a method or a lambda.
+template <class T, class Function>
+auto Bind(T* owner, Function function) {
+    return [owner, lifetime = LifetimeOf(owner), function = std::move(function)](auto&&... args) {
+        if (!lifetime.IsAlive()) {
+            return;
+        }
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            (owner->*function)(std::forward<decltype(args)>(args)...);
+        } else {
+            static_cast<void>(owner);
+            function(std::forward<decltype(args)>(args)...);
+        }
+    };
+}
+
+}  // namespace engine

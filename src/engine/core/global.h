@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+/// Holds the one-of-a-kind objects of a run of the game. A Runtime has one; a thread without a Runtime gets its own.
+class GlobalStore {
+public:
+    GlobalStore() = default;
+    GlobalStore(const GlobalStore&) = delete;
+    GlobalStore& operator=(const GlobalStore&) = delete;
+    ~GlobalStore();
+
+    static GlobalStore& Current();
+    /// Returns the store that was current on this thread, or null.
+    static GlobalStore* MakeCurrent(GlobalStore* store);
+    static size_t NextIndex();
+
+    void* Find(size_t index) const { return index < _objects.size() ? _objects[index] : nullptr; }
+    void Put(size_t index, void* object, void (*destroy)(void*));
+    /// Destroys the objects, the newest first.
+    void Clear();
+
+private:
+    struct Entry {
+        size_t index;
+        void (*destroy)(void*);
+    };
+
+    std::vector<void*> _objects;
+    std::vector<Entry> _entries;
+};
+
+/// The current run's only T, value-initialised on first use. This takes the place of mutable statics, so that a
+/// process can boot the game many times, or twice at once.
+template <class T>
+T& Global() {
+    static const size_t index = GlobalStore::NextIndex();
+    GlobalStore& store = GlobalStore::Current();
+    void* object = store.Find(index);
+    if (object == nullptr) {
+        object = new T();
+        store.Put(index, object, [](void* doomed) { delete static_cast<T*>(doomed); });
+    }
+    return *static_cast<T*>(object);
+}
+
+}  // namespace engine
