@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A snapshot of a state as it plays; all zero where no state plays.
+struct AnimatorStateInfo {
+    int fullPathHash = 0;   ///< Of "Base Layer.Batter.Swing".
+    int shortNameHash = 0;  ///< Of "Swing".
+    int tagHash = 0;
+    float normalizedTime = 0.0f;  ///< Keeps growing past 1, looping or not.
+    float length = 0.0f;          ///< Seconds that one lap takes at the state's speed.
+    float speed = 0.0f;
+    bool loop = false;
+
+    /// By full path or by short name.
+    bool IsName(std::string_view name) const;
+    bool IsTag(std::string_view tag) const;
+};
+
+/// A clip event as it is fired.
+struct AnimationEvent {
+    std::string stringParameter;
+    int intParameter = 0;
+    float floatParameter = 0.0f;
+    float time = 0.0f;        ///< Seconds of clip time.
+    AnimatorStateInfo state;  ///< The state that fired it, at the moment of the event.
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Collider;
+class CollisionShape;
+class Mesh;
+
+/// A set of the 32 node layers, one bit each.
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = ~LayerMask{0};
+constexpr LayerMask LayerBit(int layer) {
+    return LayerMask{1} << layer;
+}
+
+/// A touch between two solid colliders, as one of them sees it.
+struct Collision {
+    Ref<Collider> collider;  ///< The other one.
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};  ///< Points away from the other one.
+};
+
+/// A second base for components that want the notices of the colliders on their node, or of those that belong to a
+/// rigid body on it. Notices come in the fixed step, for pairs of which at least one has a `RigidBody` on or above it
+/// or is a `CharacterBody`. A collider that is switched off leaves without a notice, and enters anew when it is back.
+class ContactListener {
+public:
+    virtual ~ContactListener() = default;
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+};
+
+/// A shape that queries find and other shapes touch. Its layer and tag are its node's, and it follows that node at
+/// once: there is nothing to synchronise.
+class Collider : public Component {
+    ENGINE_DESCRIBED(Collider);
+
+public:
+    Collider();
+    ~Collider() override;
+
+    /// A trigger reports what overlaps it and stops nothing.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+
+    /// The layers that it can touch; both of a pair must agree. Queries ignore this. Narrow it on anything that moves.
+    LayerMask ContactLayers() const { return _contactLayers; }
+    void SetContactLayers(LayerMask layers) { _contactLayers = layers; }
+
+    Vec3 Center() const { return _center; }
+    void SetCenter(Vec3 center) { _center = center; }
+
+    /// The world-aligned box around the shape.
+    Bounds WorldBounds() const;
+
+    /// The shape where it stands now; for the physics world.
+    const CollisionShape& Shape() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Gives `shape` this collider's form at the node's world scale.
+    virtual void Describe(CollisionShape& shape, Vec3 scale) const = 0;
+
+private:
+    bool _isTrigger = false;
+    LayerMask _contactLayers = kAllLayers;
+    Vec3 _center{0.0f};
+    std::unique_ptr<CollisionShape> _shape;
+};
+
+class SphereCollider : public Collider {
+    ENGINE_DESCRIBED(SphereCollider);
+
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+
+protected:
+    void Describe(CollisionShape& shape, Vec3 scale) const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+class BoxCollider : public Collider {
+    ENGINE_DESCRIBED(BoxCollider);
+
+public:
+    Vec3 Size() const { return _size; }
+    void SetSize(Vec3 size) { _size = size; }
+
+protected:
+    void Describe(CollisionShape& shape, Vec3 scale) const override;
+
+private:
+    Vec3 _size{1.0f};
+};
+
+/// A capsule along its node's y axis; the height includes both caps.
+class CapsuleCollider : public Collider {
+    ENGINE_DESCRIBED(CapsuleCollider);
+
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+    float Height() const { return _height; }
+    void SetHeight(float height) { _height = height; }
+
+protected:
+    void Describe(CollisionShape& shape, Vec3 scale) const override;
+
+private:
+    float _radius = 0.5f;
+    float _height = 2.0f;
+};
+
+/// The triangles of a mesh, indexed for fast rays. They are hit from both sides, with the normal facing the ray.
+class MeshCollider : public Collider {
+    ENGINE_DESCRIBED(MeshCollider);
+
+public:
+    const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+
+protected:
+    void Describe(CollisionShape& shape, Vec3 scale) const override;
+
+private:
+    std::shared_ptr<Mesh> _mesh;
+};
+
+}  // namespace engine

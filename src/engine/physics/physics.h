@@ -1,0 +1,60 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+/// Questions to the world of colliders, and its few settings.
+namespace engine {
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+enum class Triggers { Hit, Ignore };
+
+namespace physics {
+
+constexpr int kLayerCount = 32;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+/// The nearest hit. A ray does not hit a sphere, box or capsule that it starts in. `direction` need not be a unit.
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
+                              LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
+
+/// One hit for each collider, nearest first.
+std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
+                               LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
+
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
+
+/// A ray against one collider only.
+std::optional<RayHit> Raycast(Collider& collider, Vec3 origin, Vec3 direction, float maxDistance = kUnlimited);
+
+/// What lies within `radius` of the segment between two points.
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers = kAllLayers,
+                                          Triggers triggers = Triggers::Hit);
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
+                                         Triggers triggers = Triggers::Hit);
+
+/// (0, -9.81, 0) unless set.
+Vec3 Gravity();
+void SetGravity(Vec3 gravity);
+
+/// All pairs of layers touch until told otherwise.
+void IgnoreLayerPair(int first, int second, bool ignore = true);
+bool IsLayerPairIgnored(int first, int second);
+
+void SetLayerName(int layer, std::string name);
+const std::string& LayerName(int layer);
+int LayerNamed(std::string_view name);  ///< -1 for none.
+
+}  // namespace physics
+}  // namespace engine
