@@ -54,18 +54,14 @@ inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// Where this run keeps its files: `Global<Folders>()`.
-struct Folders {
-    Folders();
-
-    /// The player's saves, settings and downloads: $XDG_DATA_HOME/zarvo. The first write creates it.
-    Path user;
-    /// The baked content, with "resources" and "bundles" in it: "data" beside the program's folder.
-    Path data;
-};
-
+/// This run's folders, as its Environment gives them. The first write creates the player's.
 Path UserFolder();
 Path DataFolder();
+
+/// $XDG_DATA_HOME/zarvo.
+Path DefaultUserFolder();
+/// "data" beside the program's own folder.
+Path DefaultDataFolder();
 
 /// A new, empty folder that is removed with everything in it when this object goes.
 class TemporaryFolder {

@@ -1,0 +1,239 @@
+#include "engine/core/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/core/environment.h"
+
+namespace engine {
+namespace {
+
+constexpr mode_t kNewFileMode = 0644;
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+[[noreturn]] void ThrowFileError(const std::string& action, const Path& path, int code = errno) {
+    throw FileError("Cannot " + action + " " + path.string() + ": " + std::generic_category().message(code));
+}
+
+/// An open file that closes itself.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen()) {
+            ::close(_descriptor);
+        }
+    }
+
+    bool IsOpen() const { return _descriptor >= 0; }
+    int Descriptor() const { return _descriptor; }
+
+    bool WriteAll(std::span<const std::uint8_t> bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) {
+                return false;
+            }
+            bytes = bytes.subspan(std::max<ssize_t>(written, 0));
+        }
+        return true;
+    }
+
+private:
+    int _descriptor;
+};
+
+void CreateParentFolder(const Path& path) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    if (error) {
+        ThrowFileError("write", path, error.value());
+    }
+}
+
+/// Returns the name of a flushed copy of `bytes` in the folder of `path`.
+std::string WriteBeside(const Path& path, std::span<const std::uint8_t> bytes) {
+    CreateParentFolder(path);
+    std::string temporary = (path.parent_path() / ".writing-XXXXXX").string();
+    const OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.IsOpen()) {
+        ThrowFileError("write", path);
+    }
+    if (::fchmod(file.Descriptor(), kNewFileMode) != 0 || !file.WriteAll(bytes) || ::fsync(file.Descriptor()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        ThrowFileError("write", path, code);
+    }
+    return temporary;
+}
+
+/// Moves a temporary file into place, or removes it. Returns the system's error code, 0 on success.
+int MoveIntoPlace(const std::string& temporary, const Path& path, unsigned flags) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), flags) == 0) {
+        return 0;
+    }
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    return code;
+}
+
+}  // namespace
+
+Bytes ReadFile(const Path& path) {
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (!file.IsOpen() || ::fstat(file.Descriptor(), &status) != 0) {
+        ThrowFileError("read", path);
+    }
+
+    // One byte spare, so that the read which finds the end needs no more room.
+    Bytes bytes(S_ISREG(status.st_mode) ? status.st_size + 1 : 1);
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            bytes.resize(filled + kReadChunkBytes);
+        }
+        const ssize_t count = ::read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) {
+            bytes.resize(filled);
+            return bytes;
+        }
+        if (count < 0 && errno != EINTR) {
+            ThrowFileError("read", path);
+        }
+        filled += std::max<ssize_t>(count, 0);
+    }
+}
+
+std::string ReadTextFile(const Path& path) {
+    return std::string(AsText(ReadFile(path)));
+}
+
+std::optional<Bytes> TryReadFile(const Path& path) {
+    try {
+        return ReadFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> TryReadTextFile(const Path& path) {
+    const std::optional<Bytes> bytes = TryReadFile(path);
+    return bytes ? std::optional<std::string>(AsText(*bytes)) : std::nullopt;
+}
+
+void WriteFile(const Path& path, std::span<const std::uint8_t> bytes) {
+    if (const int code = MoveIntoPlace(WriteBeside(path, bytes), path, 0); code != 0) {
+        ThrowFileError("write", path, code);
+    }
+}
+
+void WriteTextFile(const Path& path, std::string_view text) {
+    WriteFile(path, AsBytes(text));
+}
+
+bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes) {
+    const int code = MoveIntoPlace(WriteBeside(path, bytes), path, RENAME_NOREPLACE);
+    if (code != 0 && code != EEXIST) {
+        ThrowFileError("write", path, code);
+    }
+    return code == 0;
+}
+
+void AppendTextFile(const Path& path, std::string_view text) {
+    CreateParentFolder(path);
+    const OpenFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode));
+    if (!file.IsOpen() || !file.WriteAll(AsBytes(text))) {
+        ThrowFileError("append to", path);
+    }
+}
+
+bool FileExists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool RemoveFile(const Path& path) {
+    if (::unlink(path.c_str()) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        ThrowFileError("remove", path);
+    }
+    return false;
+}
+
+std::vector<std::string> ListFiles(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file()) {
+            names.push_back(entry.path().lexically_relative(folder).generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsSafeRelativePath(std::string_view name) {
+    if (name.find('\\') != name.npos || name.find('\0') != name.npos) {
+        return false;
+    }
+    while (true) {
+        const std::size_t slash = name.find('/');
+        const std::string_view step = name.substr(0, slash);
+        if (step.empty() || step == "." || step == "..") {
+            return false;
+        }
+        if (slash == name.npos) {
+            return true;
+        }
+        name.remove_prefix(slash + 1);
+    }
+}
+
+Path DefaultUserFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && Path(dataHome).is_absolute()) {
+        return Path(dataHome) / "zarvo";
+    }
+    const char* home = std::getenv("HOME");
+    return Path(home != nullptr ? home : ".") / ".local" / "share" / "zarvo";
+}
+
+Path DefaultDataFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "data";
+}
+
+Path UserFolder() {
+    return GetEnvironment().userFolder;
+}
+
+Path DataFolder() {
+    return GetEnvironment().dataFolder;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "zarvo-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        ThrowFileError("create", name);
+    }
+    _location = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_location, ignored);
+}
+
+}  // namespace engine
