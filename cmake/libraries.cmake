@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(ENGINE_PACKAGES REQUIRED QUIET
     sdl2 epoxy glm fmt icu-uc icu-i18n freetype2 bullet openal sndfile pugixml libzip zlib libenet libcurl imgui stb
     tinygltf)
-pkg_check_modules(TOOL_PACKAGES REQUIRED QUIET cairo cairo-ft librsvg-2.0 fluidsynth)
+pkg_check_modules(TOOL_PACKAGES REQUIRED QUIET cairo cairo-ft fontconfig librsvg-2.0 fluidsynth)
 
 include_directories(SYSTEM ${ENGINE_PACKAGES_INCLUDE_DIRS} ${TOOL_PACKAGES_INCLUDE_DIRS})
 
