@@ -1,0 +1,3 @@
+// People and what they carry: a soft step from light to shade, and a rim light.
+#define TWO_TONE
+#include "standard.glsl"

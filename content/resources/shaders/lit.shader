@@ -1,0 +1,2 @@
+// Ground, walls, stands and props.
+#include "standard.glsl"

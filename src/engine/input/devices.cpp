@@ -1,0 +1,236 @@
+#include "engine/input/devices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kMouseContact = std::numeric_limits<std::int64_t>::min();
+/// The gap keeps a trigger that rests near the threshold from chattering.
+constexpr float kTriggerPressLevel = 0.5f;
+constexpr float kTriggerReleaseLevel = 0.35f;
+/// A stick must move this far, and the mouse this many pixels in a frame, to count as the device in use.
+constexpr float kDeliberateStickLevel = 0.5f;
+constexpr float kDeliberateMousePixels = 3.0f;
+/// After a long stall, only this many presses and releases of one button are played back.
+constexpr int kMostPendingChanges = 4;
+
+}  // namespace
+
+void ButtonState::Report(bool down) {
+    if (down == _reportedDown) {
+        return;
+    }
+    _reportedDown = down;
+    ++_pendingChanges;
+    if (_pendingChanges > kMostPendingChanges) {
+        _pendingChanges -= 2;
+    }
+}
+
+void ButtonState::BeginFrame() {
+    _heldBefore = _held;
+    if (_pendingChanges > 0) {
+        --_pendingChanges;
+        _held = !_held;
+    }
+}
+
+Devices::Devices() {}
+
+int Devices::ConnectedPadCount() const {
+    return static_cast<int>(std::ranges::count_if(_pads, &Pad::IsConnected));
+}
+
+void Devices::ReportKey(Key key, bool down) {
+    const auto index = static_cast<std::size_t>(key);
+    if (key != Key::None && index < kKeyCount) {
+        _keys[index].Report(down);
+    }
+}
+
+void Devices::ReportText(std::string_view text) {
+    _reported.text += text;
+}
+
+void Devices::ReportMouseMove(Vec2 position) {
+    _reported.mousePosition = position;
+    if (_reported.leftMouseDown) {
+        ReportFinger(kMouseContact, position, true);
+    }
+}
+
+void Devices::ReportMouseButton(MouseButton button, bool down) {
+    _mouseButtons.at(static_cast<std::size_t>(button)).Report(down);
+    if (button == MouseButton::Left) {
+        _reported.leftMouseDown = down;
+        ReportFinger(kMouseContact, _reported.mousePosition, down);
+    }
+}
+
+void Devices::ReportWheel(Vec2 notches) {
+    _reported.wheel += notches;
+}
+
+void Devices::ReportFinger(std::int64_t contact, Vec2 position, bool down) {
+    auto finger = std::ranges::find_if(_fingers, [&](const Finger& f) { return f.contact == contact && !f.lifted; });
+    if (finger == _fingers.end()) {
+        if (!down) {
+            return;
+        }
+        Finger landed;
+        landed.contact = contact;
+        landed.id = FreeFingerId();
+        landed.position = position;
+        finger = _fingers.insert(_fingers.end(), landed);
+    }
+    finger->reportedPosition = position;
+    finger->lifted = !down;
+    finger->state.Report(down);
+}
+
+int Devices::FreeFingerId() const {
+    int id = 0;
+    while (std::ranges::find(_fingers, id, &Finger::id) != _fingers.end()) {
+        ++id;
+    }
+    return id;
+}
+
+int Devices::ReportPadConnected(std::string name) {
+    for (int slot = 0; slot < kPadCount; ++slot) {
+        if (!_reported.padConnected[slot]) {
+            _reported.padConnected[slot] = true;
+            _pads[slot]._name = std::move(name);
+            return slot;
+        }
+    }
+    return -1;
+}
+
+void Devices::ReportPadDisconnected(int slot) {
+    _reported.padConnected.at(slot) = false;
+    _reported.padAxes[slot].fill(0.0f);
+    for (ButtonState& button : _pads[slot]._buttons) {
+        button.Report(false);
+    }
+}
+
+void Devices::ReportPadButton(int slot, PadButton button, bool down) {
+    if (_reported.padConnected.at(slot)) {
+        _pads[slot]._buttons.at(static_cast<std::size_t>(button)).Report(down);
+    }
+}
+
+void Devices::ReportPadAxis(int slot, PadAxis axis, float value) {
+    if (!_reported.padConnected.at(slot)) {
+        return;
+    }
+    _reported.padAxes[slot].at(static_cast<std::size_t>(axis)) = std::clamp(value, -1.0f, 1.0f);
+
+    const bool isTrigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    if (isTrigger && (value >= kTriggerPressLevel || value <= kTriggerReleaseLevel)) {
+        const PadButton button = axis == PadAxis::LeftTrigger ? PadButton::LeftTrigger : PadButton::RightTrigger;
+        ReportPadButton(slot, button, value >= kTriggerPressLevel);
+    }
+}
+
+void Devices::ReportAcceleration(Vec3 acceleration) {
+    _reported.acceleration = acceleration;
+}
+
+void Devices::ReportFocusLost() {
+    for (ButtonState& key : _keys) {
+        key.Report(false);
+    }
+    for (ButtonState& button : _mouseButtons) {
+        button.Report(false);
+    }
+    _reported.leftMouseDown = false;
+    for (Finger& finger : _fingers) {
+        finger.canceled = finger.canceled || !finger.lifted;
+        finger.lifted = true;
+        finger.state.Report(false);
+    }
+}
+
+void Devices::BeginFrame() {
+    _anyHeld = false;
+    _anyPressed = false;
+    _typedText = std::exchange(_reported.text, {});
+    _acceleration = _reported.acceleration;
+    AdvancePointer();
+    AdvanceFingers();
+
+    _pressedKeys.clear();
+    for (std::size_t index = 0; index < kKeyCount; ++index) {
+        Advance(_keys[index], DeviceKind::Keyboard);
+        if (_keys[index].WasPressed()) {
+            _pressedKeys.push_back(static_cast<Key>(index));
+        }
+    }
+    AdvancePads();
+}
+
+void Devices::Advance(ButtonState& button, DeviceKind kind) {
+    button.BeginFrame();
+    _anyHeld = _anyHeld || button.IsHeld();
+    if (button.WasPressed()) {
+        _anyPressed = true;
+        _lastUsed = kind;
+    }
+}
+
+void Devices::AdvancePointer() {
+    _mouseDelta = _reported.mousePosition - _mousePosition;
+    _mousePosition = _reported.mousePosition;
+    _wheelDelta = std::exchange(_reported.wheel, Vec2(0.0f));
+    if (glm::length(_mouseDelta) >= kDeliberateMousePixels || _wheelDelta != Vec2(0.0f)) {
+        _lastUsed = DeviceKind::Pointer;
+    }
+    for (ButtonState& button : _mouseButtons) {
+        Advance(button, DeviceKind::Pointer);
+    }
+}
+
+void Devices::AdvanceFingers() {
+    _touches.clear();
+    for (Finger& finger : _fingers) {
+        Advance(finger.state, DeviceKind::Pointer);
+        Touch touch{finger.id, TouchPhase::Began, finger.position, Vec2(0.0f)};
+        if (!finger.state.WasPressed()) {
+            touch.position = finger.reportedPosition;
+            touch.delta = finger.reportedPosition - finger.position;
+            if (finger.state.WasReleased()) {
+                touch.phase = finger.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            } else {
+                touch.phase = touch.delta == Vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+            }
+        }
+        finger.position = touch.position;
+        _touches.push_back(touch);
+    }
+    std::erase_if(_fingers, [](const Finger& finger) { return finger.state.WasReleased(); });
+}
+
+void Devices::AdvancePads() {
+    for (int slot = 0; slot < kPadCount; ++slot) {
+        Pad& pad = _pads[slot];
+        pad._axes = _reported.padAxes[slot];
+        for (ButtonState& button : pad._buttons) {
+            Advance(button, DeviceKind::Controller);
+        }
+        if (std::ranges::any_of(pad._axes, [](float value) { return std::abs(value) > kDeliberateStickLevel; })) {
+            _lastUsed = DeviceKind::Controller;
+        }
+        if (pad._connected != _reported.padConnected[slot]) {
+            pad._connected = !pad._connected;
+            OnPadConnectionChanged.Raise(slot, pad._connected);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batch.h"
+
+namespace engine {
+
+class Camera;
+
+/// Thin lines that developers draw over the world: `Global<DebugLines>()`. They are kept only while `visible` is set,
+/// and last for one frame unless given a time.
+class DebugLines {
+public:
+    bool visible = false;
+
+    void Line(Vec3 from, Vec3 to, Color color, float seconds = 0.0f);
+    /// Flat on the ground.
+    void Circle(Vec3 center, float radius, Color color, float seconds = 0.0f);
+
+    /// Drops the lines whose time is up. The frame loop calls it.
+    void Age(float seconds);
+    void AddBatches(const Camera& camera, BatchList& batches) const;
+
+private:
+    struct Segment {
+        Vec3 from;
+        Vec3 to;
+        Color color;
+        float secondsLeft;
+    };
+
+    std::vector<Segment> _segments;
+};
+
+}  // namespace engine

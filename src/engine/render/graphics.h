@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/render/batch.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Camera;
+class GpuDevice;
+class RenderTexture;
+class SceneRenderer;
+class TextureArray;
+class Window;
+
+enum class GraphicsMode { None, OffScreen, Window };
+
+struct DrawStats {
+    int calls = 0;
+    int triangles = 0;
+};
+
+/// Makes the pictures: `Global<Graphics>()`. Until it is opened there is no renderer, and whatever would draw or copy
+/// does nothing.
+class Graphics : public Trackable {
+public:
+    /// Raised for each camera that draws. Handlers add the batches on that camera's layers.
+    Event<const Camera&, BatchList&> OnCollectBatches;
+    /// Raised when the screen's picture is complete, for whatever draws over it with OpenGL calls of its own.
+    Event<> OnScreenDrawn;
+
+    Graphics();
+    ~Graphics();
+
+    /// Opens a window of the `Screen`'s size, or an unseen surface. Throws GraphicsError.
+    void Open(GraphicsMode mode, const std::string& title = {});
+    GraphicsMode Mode() const { return _mode; }
+    bool IsOpen() const { return _mode != GraphicsMode::None; }
+    /// Whether the processor does the drawing, for want of a graphics card.
+    bool IsSoftware() const;
+
+    /// Reads the window's events into `Devices` and `Screen`. Returns false once the player has closed the window.
+    bool PollWindow();
+    /// Draws every enabled camera, and shows the picture if there is a window.
+    void DrawFrame();
+    /// Draws the scene as it is now and returns the picture. Opens an off-screen renderer if there is none.
+    Image Screenshot();
+    /// Of the last picture, shadow maps included.
+    DrawStats Stats() const { return _stats; }
+    /// Counts the pictures drawn.
+    std::int64_t PictureNumber() const { return _pictureNumber; }
+
+    void RenderCamera(Camera& camera);
+    /// Draws the source over the whole destination, as the "_MainTex" of a material or as a plain copy.
+    void Blit(const std::shared_ptr<Texture>& source, RenderTexture& destination, const Material* material = nullptr);
+    /// Copies a part of the screen's last picture, in pixels from the bottom left, over the whole destination.
+    void CopyScreen(const Rect& pixels, RenderTexture& destination);
+    void CopyToSlice(const Texture& source, TextureArray& destination, int slice);
+    void CopySlice(const TextureArray& source, int sourceSlice, TextureArray& destination, int slice);
+    Image ReadPixels(const Texture& texture, int slice = 0);
+    /// A render texture from a pool, with any old picture in it. It goes back when the last holder lets go.
+    std::shared_ptr<RenderTexture> TemporaryTexture(int width, int height, int samples = 1);
+
+private:
+    struct PooledTexture {
+        std::shared_ptr<RenderTexture> texture;
+        std::int64_t lastUsedInPicture = 0;
+    };
+
+    void FollowScreenSettings();
+    RenderTexture& ScreenTexture();
+
+    GraphicsMode _mode = GraphicsMode::None;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<GpuDevice> _device;
+    std::unique_ptr<SceneRenderer> _sceneRenderer;
+    std::shared_ptr<RenderTexture> _screenTexture;
+    std::vector<PooledTexture> _pool;
+    DrawStats _stats;
+    std::int64_t _pictureNumber = 0;
+};
+
+}  // namespace engine
