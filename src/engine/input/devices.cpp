@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/scene/runtime.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,8 @@ constexpr float kDeliberateStickLevel = 0.5f;
 constexpr float kDeliberateMousePixels = 3.0f;
 /// After a long stall, only this many presses and releases of one button are played back.
 constexpr int kMostPendingChanges = 4;
+
+const FrameStep kDevicesStep(FramePhase::Devices, "devices", [] { Global<Devices>().BeginFrame(); });
 
 }  // namespace
 
@@ -38,8 +42,6 @@ void ButtonState::BeginFrame() {
         _held = !_held;
     }
 }
-
-Devices::Devices() {}
 
 int Devices::ConnectedPadCount() const {
     return static_cast<int>(std::ranges::count_if(_pads, &Pad::IsConnected));

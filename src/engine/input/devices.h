@@ -66,8 +66,6 @@ public:
     /// The slot, and whether a controller is now in it.
     Event<int, bool> OnPadConnectionChanged;
 
-    Devices();
-
     const ButtonState& Button(Key key) const { return _keys.at(static_cast<std::size_t>(key)); }
     const ButtonState& Button(MouseButton button) const { return _mouseButtons.at(static_cast<std::size_t>(button)); }
     bool IsHeld(Key key) const { return Button(key).IsHeld(); }

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -51,8 +53,7 @@ public:
     float farClip = 1000.0f;
     /// Cameras with a target texture draw first; then, and among those, the lower depth.
     float depth = 0.0f;
-    /// One bit for each layer that it draws.
-    std::uint32_t layerMask = ~0u;
+    LayerMask layerMask = LayerMask::All();
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     /// The part of its target that it fills, from 0 to 1.

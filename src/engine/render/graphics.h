@@ -47,8 +47,11 @@ public:
     bool PollWindow();
     /// Draws every enabled camera, and shows the picture if there is a window.
     void DrawFrame();
-    /// Draws the scene as it is now and returns the picture. Opens an off-screen renderer if there is none.
+    /// Draws the scene as it is now and returns the picture. Opens an off-screen renderer if there is none, but what
+    /// the game drew into textures before that (lettering, the crowd) is lost: open it before booting the game.
     Image Screenshot();
+    /// In a frame that is not drawn, gives cameras that have never filled their target texture the chance to.
+    void FillBlankTargets();
     /// Of the last picture, shadow maps included.
     DrawStats Stats() const { return _stats; }
     /// Counts the pictures drawn.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -23,8 +25,7 @@ public:
     float range = 10.0f;
     bool castShadows = false;
     float shadowStrength = 1.0f;
-    /// One bit for each layer that it lights.
-    std::uint32_t layerMask = ~0u;
+    LayerMask layerMask = LayerMask::All();
 
 protected:
     void OnEnable() override;

@@ -15,6 +15,9 @@ class Shader;
 /// A shader with values for its properties, keywords that switch parts of it on, and a draw state.
 class Material : public Asset, public MaterialProperties {
 public:
+    ENGINE_DESCRIBED(Material);
+
+    Material() = default;
     explicit Material(std::shared_ptr<Shader> shader);
     /// A new material of a built-in shader, such as "lit". Throws when there is no such shader.
     static std::shared_ptr<Material> Create(std::string_view shaderName);
@@ -44,7 +47,14 @@ public:
     DrawState& State() { return _state; }
     const DrawState& State() const { return _state; }
 
+    /// {"shader": "lit", "_Color": "#RRGGBB", "_MainTex": "a.png", "keywords": [...], "blend": "Alpha", ...}
+    void Read(const Json& json, ReadContext& context) override;
+
 private:
+    void ReadProperty(const std::string& name, const Json& json, ReadContext& context);
+    void ReadTexture(PropertyId id, const Json& json, ReadContext& context);
+    void ReadOption(const std::string& name, const Json& json, ReadContext& context);
+
     std::shared_ptr<Shader> _shader;
     std::vector<std::string> _keywords;
     DrawState _state;

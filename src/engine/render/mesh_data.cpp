@@ -112,11 +112,11 @@ void MeshData::Transform(const Mat4& matrix) {
         }
         for (std::size_t i = 0; i < shape.normals.size() && i < normals.size(); ++i) {
             shape.normals[i] =
-                Normalize(forNormals * (normals[i] + shape.normals[i])) - Normalize(forNormals * normals[i]);
+                Normalized(forNormals * (normals[i] + shape.normals[i])) - Normalized(forNormals * normals[i]);
         }
     }
     for (Vec3& normal : normals) {
-        normal = Normalize(forNormals * normal);
+        normal = Normalized(forNormals * normal);
     }
     if (glm::determinant(linear) < 0.0f) {
         ReverseWinding(submeshes);

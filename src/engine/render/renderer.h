@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/render/batch.h"
 #include "engine/render/material_properties.h"
 #include "engine/scene/component.h"

@@ -43,12 +43,16 @@ public:
 protected:
     Texture(int width, int height, TextureOptions options);
 
-private:
-    friend class GpuTexture;
+    /// Reads "width", "height" and "mipmaps".
+    void ReadShape(const Json& json, ReadContext& context);
 
     int _width = 0;
     int _height = 0;
     TextureOptions _options;
+
+private:
+    friend class GpuTexture;
+
     mutable Image _image;
     std::vector<std::uint8_t> _encoded;
     /// The rows, counted from the top, that the graphics device has yet to receive.
@@ -60,7 +64,11 @@ private:
 /// A texture that a camera or `Graphics::Blit` draws into. It keeps its picture until it is drawn into again.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height, bool mipmaps = false, int samples = 1);
+    ENGINE_DESCRIBED(RenderTexture);
+
+    explicit RenderTexture(int width = 1, int height = 1, bool mipmaps = false, int samples = 1);
+
+    void Read(const Json& json, ReadContext& context) override;
 
     /// How many samples a pixel a camera uses when it draws into this texture.
     int Samples() const { return _samples; }
@@ -72,7 +80,11 @@ private:
 /// Equally large pictures that a shader picks by number. They start clear, and `Graphics` copies pictures into them.
 class TextureArray : public Texture {
 public:
-    TextureArray(int width, int height, int slices, bool mipmaps = true);
+    ENGINE_DESCRIBED(TextureArray);
+
+    explicit TextureArray(int width = 1, int height = 1, int slices = 1, bool mipmaps = true);
+
+    void Read(const Json& json, ReadContext& context) override;
 
     int Slices() const { return _slices; }
 

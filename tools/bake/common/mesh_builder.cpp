@@ -162,7 +162,7 @@ void DropUnusedVertices(MeshData& mesh) {
 
 /// Calls `face(normal, right, up)` for the six sides of a cube.
 void ForEachCubeFace(const std::function<void(Vec3, Vec3, Vec3)>& face) {
-    for (const Vec3 normal :
+    for (const Vec3& normal :
          {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0)}) {
         const Vec3 up = normal.y == 0.0f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
         face(normal, glm::cross(normal, up), up);
@@ -300,7 +300,7 @@ MeshData Strip(std::span<const Vec3> lower, std::span<const Vec3> upper) {
 MeshData Polygon(std::span<const Vec2> outline, float y) {
     MeshData mesh;
     mesh.uvs = ClockwiseFromAbove(outline);
-    for (const Vec2 point : mesh.uvs) {
+    for (const Vec2& point : mesh.uvs) {
         mesh.positions.emplace_back(point.x, y, point.y);
     }
     mesh.normals.assign(mesh.positions.size(), Vec3(0.0f, 1.0f, 0.0f));
@@ -394,7 +394,7 @@ void AddBlendShape(MeshData& mesh, std::string name, const std::function<Vec3(in
 engine::BoneWeights StrongestWeights(std::vector<BoneInfluence> influences) {
     engine::BoneWeights result;
     std::erase_if(influences, [](const BoneInfluence& influence) { return influence.weight <= 0.0f; });
-    std::ranges::stable_sort(influences, std::greater(), &BoneInfluence::weight);
+    std::ranges::sort(influences, {}, [](const BoneInfluence& each) { return std::pair(-each.weight, each.bone); });
     influences.resize(std::min(influences.size(), result.bones.size()));
     float total = 0.0f;
     for (const BoneInfluence& influence : influences) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -33,9 +34,9 @@ struct RenderSettings {
 };
 
 /// Lets a scene file give the render settings. They hold from when it is enabled until another takes over or it goes.
-class Environment : public Component {
+class SceneLighting : public Component {
 public:
-    ENGINE_DESCRIBED(Environment);
+    ENGINE_DESCRIBED(SceneLighting);
 
     RenderSettings settings;
 
