@@ -37,3 +37,5 @@ endif()
 
 set_property(GLOBAL PROPERTY JOB_POOLS link=2)
 set(CMAKE_JOB_POOL_LINK link)
+# The standard library of GCC 12 uses a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)

@@ -17,7 +17,8 @@ constexpr mode_t kNewFileMode = 0644;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 [[noreturn]] void ThrowFileError(const std::string& action, const Path& path, int code = errno) {
-    throw FileError("Cannot " + action + " " + path.string() + ": " + std::generic_category().message(code));
+    throw FileError("Cannot " + action + " " + path.string() + ": " + std::generic_category().message(code),
+                    static_cast<std::errc>(code));
 }
 
 /// An open file that closes itself.

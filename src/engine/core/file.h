@@ -18,7 +18,13 @@ using Bytes = std::vector<std::uint8_t>;
 /// Its message names the file and the system's reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::errc code = std::errc::io_error)
+        : std::runtime_error(message), _code(code) {}
+
+    std::errc Code() const { return _code; }
+
+private:
+    std::errc _code;
 };
 
 /// These throw FileError.

@@ -1,0 +1,67 @@
+#include "framework/async/gf_async_priority_node.h"
+
+#include "framework/async/gf_async_task_group.h"
+#include "framework/core/errors.h"
+
+namespace framework {
+
+GFAsyncPriorityNode::GFAsyncPriorityNode(GFAsyncTaskMgr& aAsyncTaskMgr)
+    : mTaskQueue(aAsyncTaskMgr),
+      mActivateNodeTaskExecutor(std::make_shared<GFDelegateTaskExecutor>(aAsyncTaskMgr, "ActivateNodeTaskExecutor",
+                                                                         [this] { return Activate(); })),
+      mDeactivateNodeTaskExecutor(std::make_shared<GFDelegateTaskExecutor>(aAsyncTaskMgr, "DeactivateNodeTaskExecutor",
+                                                                           [this] { return Deactivate(); })) {}
+
+void GFAsyncPriorityNode::AddChild(GFAsyncPriorityNode& aChild) {
+    if (mIsNodeActive || aChild.mIsNodeActive) {
+        throw InvalidOperationError("The current node and the child node must be inactive to perform this operation.");
+    }
+    if (IsPaused() || aChild.IsPaused()) {
+        throw InvalidOperationError("The current node or the child node cannot be paused to perform this operation.");
+    }
+    mChildren.push_back(&aChild);
+}
+
+GFAsyncTaskPtr GFAsyncPriorityNode::Activate() {
+    if (mIsNodeActive) {
+        throw InvalidOperationError("Node is already active.");
+    }
+    mIsNodeActive = true;
+    return StepChildren(&GFAsyncPriorityNode::IncrementCounter);
+}
+
+GFAsyncTaskPtr GFAsyncPriorityNode::Deactivate() {
+    if (!mIsNodeActive) {
+        throw InvalidOperationError("Node is not active.");
+    }
+    mIsNodeActive = false;
+    return StepChildren(&GFAsyncPriorityNode::DecrementCounter);
+}
+
+GFAsyncTaskPtr GFAsyncPriorityNode::IncrementCounter() {
+    if (mTaskQueue.AreTasksPending()) {
+        throw InvalidOperationError("Cannot increment the counter of this node while an operation is pending on it.");
+    }
+    return StepChildren(&GFAsyncPriorityNode::IncrementCounter, mCounter++ == 0 ? Pause() : nullptr);
+}
+
+GFAsyncTaskPtr GFAsyncPriorityNode::DecrementCounter() {
+    if (mTaskQueue.AreTasksPending()) {
+        throw InvalidOperationError("Cannot decrement the counter of this node while an operation is pending on it.");
+    }
+    return StepChildren(&GFAsyncPriorityNode::DecrementCounter, mCounter-- == 1 ? Resume() : nullptr);
+}
+
+GFAsyncTaskPtr GFAsyncPriorityNode::StepChildren(CounterStep aStep, const GFAsyncTaskPtr& aOwnTask) {
+    auto group = std::make_shared<GFAsyncTaskGroup>(AsyncTaskMgr());
+    if (aOwnTask) {
+        group->AddTask(aOwnTask);
+    }
+    for (GFAsyncPriorityNode* child : mChildren) {
+        group->AddTask((child->*aStep)());
+    }
+    group->CreationDone();
+    return group;
+}
+
+}  // namespace framework

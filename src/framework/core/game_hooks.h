@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/core/device.h"
+
+namespace framework {
+
+/// The few things that the framework has to ask of the game above it. The game fills them in at boot; until then
+/// each gives the answer of a game in which nothing is going on.
+struct GameHooks {
+    /// True while the game flow is paused or a scene is loading.
+    std::function<bool()> isGameFlowPaused = [] { return false; };
+    std::function<bool()> isHomeRunDerbyContext = [] { return false; };
+    std::function<bool()> isGameModeActive = [] { return false; };
+    /// True while the controller-disconnect alert is open.
+    std::function<bool()> isAlertOpen = [] { return false; };
+    std::function<Device()> primaryDevice = [] { return Device::Invalid; };
+    std::function<Device()> secondaryDevice = [] { return Device::Invalid; };
+    std::function<std::string(const std::string& key)> localizedText = [](const std::string& key) { return key; };
+    /// Names a transition id as a popup, for traces.
+    std::function<std::string(std::uint32_t)> popupTransitionName = [](std::uint32_t id) { return std::to_string(id); };
+
+    static GameHooks& Get();
+};
+
+/// Scene components stand still while this is true.
+bool IsGameFlowPaused();
+
+}  // namespace framework

@@ -1,0 +1,52 @@
+#include "framework/core/log.h"
+
+#include <set>
+
+#include "engine/core/global.h"
+
+namespace framework::Log {
+namespace {
+
+struct Logger {
+    std::set<Channel> activeChannels;
+};
+
+engine::LogLevel LevelOf(Channel channel) {
+    switch (channel) {
+        case Channel::Error:
+            return engine::LogLevel::Error;
+        case Channel::Warning:
+            return engine::LogLevel::Warning;
+        case Channel::Trace:
+            return engine::LogLevel::Trace;
+        default:
+            return engine::LogLevel::Info;
+    }
+}
+
+}  // namespace
+
+void SetChannelActive(Channel channel, bool enabled) {
+    std::set<Channel>& active = engine::Global<Logger>().activeChannels;
+    if (enabled) {
+        active.insert(channel);
+    } else {
+        active.erase(channel);
+    }
+}
+
+bool IsChannelActive(Channel channel) {
+    return engine::Global<Logger>().activeChannels.contains(channel);
+}
+
+void detail::Write(Channel channel, bool mayPrint, std::string_view message,
+                   std::span<const engine::FormatArgument> args) {
+    try {
+        const std::string text = args.empty() ? std::string(message) : engine::FormatTextWith(message, args);
+        engine::WriteLog(LevelOf(channel), engine::EnumName(channel), text, mayPrint && IsChannelActive(channel));
+    } catch (const engine::FormatError& error) {
+        engine::LogError("Cannot format the message \"{0}\": {1}", message, error.what());
+    }
+}
+
+}  // namespace framework::Log

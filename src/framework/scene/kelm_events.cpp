@@ -1,0 +1,58 @@
+#include "framework/scene/kelm_events.h"
+
+#include "engine/core/registry.h"
+#include "framework/core/errors.h"
+#include "framework/core/game_hooks.h"
+
+namespace framework {
+
+ENGINE_TYPE(Kelm_EventListBase, engine::Component) {}
+
+ENGINE_TYPE(Kelm_EventReceiver, engine::Component) {
+    type.Field("mo_EventList", &Kelm_EventReceiver::mo_EventList);
+}
+
+ENGINE_TYPE(Kelm_EventSender, engine::Component) {
+    type.Field("mi_EventToSend", &Kelm_EventSender::mi_EventToSend);
+    type.Field("mo_EventList", &Kelm_EventSender::mo_EventList);
+    type.Field("mo_DebugEventReceiver", &Kelm_EventSender::mo_DebugEventReceiver);
+}
+
+Kelm_EventListBase* Kelm_EventReceiver::po_EventList() const {
+    return mo_EventList ? mo_EventList.Get() : GetComponent<Kelm_EventListBase>();
+}
+
+const std::type_info& Kelm_EventReceiver::GetEventType() const {
+    const Kelm_EventListBase* list = po_EventList();
+    if (list == nullptr) {
+        throw InvalidOperationError("The event receiver of " + GetNode().Path() + " has no event list.");
+    }
+    return list->GetEventType();
+}
+
+void Kelm_EventReceiver::SendEvent(int event, const std::type_info& type) {
+    if (type == GetEventType()) {
+        mo_receivedEventFlags.SetFlag(event);
+    }
+}
+
+bool Kelm_EventReceiver::CheckEvent(int event, const std::type_info& type) const {
+    return mo_eventFlags.GetFlag(event) && type == GetEventType();
+}
+
+void Kelm_EventReceiver::ReceiveEvents() {
+    mo_eventFlags = mo_receivedEventFlags;
+    mo_receivedEventFlags.ClearAllFlags();
+}
+
+void Kelm_EventSender::SendEventToEventReceiver(Kelm_EventReceiver& receiver) const {
+    receiver.SendEvent(mi_EventToSend, receiver.GetEventType());
+}
+
+void Kelm_EventSender::OnUpdate() {
+    if (mo_DebugEventReceiver && !IsGameFlowPaused()) {
+        SendEventToEventReceiver(*mo_DebugEventReceiver);
+    }
+}
+
+}  // namespace framework

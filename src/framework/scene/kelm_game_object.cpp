@@ -1,0 +1,81 @@
+#include "framework/scene/kelm_game_object.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "framework/core/game_hooks.h"
+#include "utils/math/vector_tools.h"
+#include "utils/misc/constants.h"
+
+namespace framework {
+
+using engine::Vec2;
+using engine::Vec3;
+
+ENGINE_TYPE(Kelm_GameObject, engine::Component) {
+    type.Field("mb_Debug", &Kelm_GameObject::mb_Debug);
+}
+
+Vec2 Kelm_GameObject::GetXZPosition() const {
+    return Vector3Ext::ToVector2XZ(GetPosition());
+}
+
+void Kelm_GameObject::SetPosition_XZ(Vec3 position) {
+    SetPosition(Vector3Ext::WithY(position, GetPosition().y));
+}
+
+void Kelm_GameObject::SetPosition_XZ(Vec2 position) {
+    SetPosition_XZ(Vector2Ext::ToVector3XZ(position));
+}
+
+void Kelm_GameObject::SetTransform(const engine::Node& other) {
+    utils::VectorTools::ApplyTransform(GetNode(), other);
+}
+
+void Kelm_GameObject::FaceDirection_XZ(Vec3 direction) {
+    const Vec3 flat = Vector3Ext::WithY(direction, 0.0f);
+    if (engine::SqrLength(flat) > utils::GamelibConstants::kf_AlmostZero) {
+        FaceDirection(flat);
+    }
+}
+
+void Kelm_GameObject::FaceTarget(Vec3 point) {
+    const Vec3 direction = Vector3Ext::WithY(point - GetPosition(), GetTransform_Forward().y);
+    if (!engine::Approximately(direction, engine::kZero)) {
+        FaceDirection(direction);
+    }
+}
+
+void Kelm_GameObject::UpFaceTarget(Vec3 point) {
+    FaceDirection(Vector3Ext::WithY(point - GetPosition(), GetTransform_Up().y));
+}
+
+void Kelm_GameObject::TurnTowardTarget(Vec3 point, Vec3 rotationAxis, float degrees) {
+    TurnTowardDirection(point - GetPosition(), rotationAxis, degrees);
+}
+
+void Kelm_GameObject::TurnTowardDirection(Vec3 direction, Vec3 rotationAxis, float degrees) {
+    FaceDirection(utils::VectorTools::TurnToward(GetTransform_Forward(), direction, rotationAxis, degrees));
+}
+
+void Kelm_GameObject::Destroy() {
+    engine::Destroy(&GetNode());
+}
+
+void Kelm_GameObject::GameObjectDebug(std::string_view text) const {
+    if (mb_Debug) {
+        OutputString(text);
+    }
+}
+
+void Kelm_GameObject::OutputString(std::string_view text) {
+    engine::LogInfo("{0}\n", text);
+}
+
+void Kelm_GameObject::OnLateUpdate() {
+    if (!IsGameFlowPaused()) {
+        transformForwardLastFrame = GetTransform_Forward();
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,22 @@
+#include "utils/fsm/state.h"
+
+#include "engine/core/registry.h"
+#include "framework/core/class_name.h"
+#include "utils/fsm/state_machine.h"
+
+namespace utils {
+
+ENGINE_TYPE(State, engine::Component) {}
+
+std::string State::GetStateName() const {
+    return framework::FullClassName(typeid(*this));
+}
+
+StateMachine* State::SM() const {
+    if (!_SM) {
+        _SM = GetComponent<StateMachine>();
+    }
+    return _SM;
+}
+
+}  // namespace utils

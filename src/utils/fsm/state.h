@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "utils/containers/flags.h"
+
+namespace utils {
+
+class StateMachine;
+
+/// One state of a StateMachine: a component on the machine's own node.
+class State : public engine::Component {
+public:
+    /// Called on entry. True asks the machine to run Execute in the same step.
+    virtual bool In() { return false; }
+    /// Called once per step. Returns whether a change was requested; the machine does not act on it.
+    virtual bool Execute() { return true; }
+    virtual void Out() {}
+    /// Called on every entry, just before In.
+    virtual void ResetState() { mo_stateFlags.ClearAllFlags(); }
+
+    /// The class's name with its namespace.
+    std::string GetStateName() const;
+    StateMachine* SM() const;
+    StateMachine* GetSM() const { return SM(); }
+
+protected:
+    Flags mo_stateFlags;
+
+private:
+    ENGINE_DESCRIBED(State);
+
+    mutable engine::Ref<StateMachine> _SM;
+};
+
+}  // namespace utils

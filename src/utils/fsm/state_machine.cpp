@@ -1,0 +1,154 @@
+#include "utils/fsm/state_machine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "framework/core/log.h"
+
+namespace utils {
+
+ENGINE_TYPE(StateMachine, engine::Component) {
+    type.Field("mb_startState", &StateMachine::mb_startState);
+    type.Field("mb_ManualMode", &StateMachine::mb_ManualMode);
+    type.Field("mb_AutoStartStateMachine", &StateMachine::mb_AutoStartStateMachine);
+    type.Field("mb_Debug", &StateMachine::mb_Debug);
+    type.Field("mb_DebugStateChanges", &StateMachine::mb_DebugStateChanges);
+    type.Field("mb_EnableStateChange", &StateMachine::mb_EnableStateChange);
+    type.Field("mu32_AvailableAction", &StateMachine::mu32_AvailableAction);
+}
+
+void StateMachine::OnCreate() {
+    if (!mb_startState) {
+        framework::Log::Warning("StateMachine {0} Has no start state!", GetNode().Name());
+    }
+    CreateTransitions();
+}
+
+void StateMachine::OnStart() {
+    if (mb_AutoStartStateMachine) {
+        StartStateMachine();
+    }
+}
+
+void StateMachine::OnUpdate() {
+    if (!mb_ManualMode) {
+        Execute(engine::Time::Delta());
+    }
+}
+
+void StateMachine::StartStateMachine() {
+    _enableUpdate = true;
+    _isStarting = true;
+    _currentState = nullptr;
+    _lastState = nullptr;
+    _nextState = mb_startState;
+}
+
+void StateMachine::StopStateMachine() {
+    _enableUpdate = false;
+    _isStarting = false;
+    if (State* left = std::exchange(_currentState, nullptr)) {
+        _nextState = nullptr;
+        _lastState = nullptr;
+        left->Out();
+    }
+}
+
+void StateMachine::RestartStateMachine() {
+    StopStateMachine();
+    StartStateMachine();
+}
+
+void StateMachine::Reset() {
+    if (_currentState) {
+        _currentState->Out();
+    }
+    ChangeState(mb_startState);
+}
+
+void StateMachine::Execute(float deltaTime) {
+    if (_pauseUpdate || !_enableUpdate) {
+        return;
+    }
+    _deltaTime = deltaTime;
+    if (std::exchange(_isStarting, false)) {
+        ChangeState(mb_startState);
+    }
+    do {
+        if (_nextState) {
+            const bool executesAtOnce = EnterNextState();
+            if (_nextState || !executesAtOnce) {
+                continue;
+            }
+        }
+        if (_currentState) {
+            _currentState->Execute();
+        }
+    } while (_nextState);
+}
+
+bool StateMachine::EnterNextState() {
+    if (_currentState) {
+        _currentState->Out();
+    }
+    // Leaving a state may have stopped the machine.
+    State* entered = std::exchange(_nextState, nullptr);
+    if (entered == nullptr) {
+        return false;
+    }
+    if (mb_DebugStateChanges) {
+        engine::LogInfo("{0} -> {1} \n", _currentState ? _currentState->GetStateName() : "", entered->GetStateName());
+    }
+    _lastState = std::exchange(_currentState, entered);
+    entered->ResetState();
+    return entered->In();
+}
+
+bool StateMachine::ChangeState(State* state) {
+    if (!mb_EnableStateChange || state == nullptr) {
+        return false;
+    }
+    _nextState = state;
+    _lastRequestedState = state;
+    return true;
+}
+
+bool StateMachine::ChangeToFoundState(State* state) {
+    if (mb_EnableStateChange && state == nullptr) {
+        framework::Log::Warning("Trying to changed to a non existent state");
+    }
+    return ChangeState(state);
+}
+
+bool StateMachine::ExecuteTransitions() {
+    const State* state = _currentState;
+    if (state == nullptr) {
+        return false;
+    }
+    const auto list = transitions.find(typeid(*state));
+    return list != transitions.end() &&
+           std::ranges::any_of(list->second, [this](int id) { return CheckAndExecuteTransition(id); });
+}
+
+bool StateMachine::ExecuteTransitions(std::uint32_t transitionsToCheck) {
+    for (std::uint32_t id = 1; id != 0; id <<= 1) {
+        if ((transitionsToCheck & mu32_AvailableAction & id) != 0 && CheckAndExecuteTransition(static_cast<int>(id))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string StateMachine::CurrentStateName() const {
+    return _lastRequestedState ? _lastRequestedState->GetStateName() : "";
+}
+
+void StateMachine::SMDebug(std::string_view text) const {
+    if (mb_Debug) {
+        engine::LogInfo("{0}\n", text);
+    }
+}
+
+}  // namespace utils
