@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/frame_pacer.h"
+#include "app/start_game.h"
+#include "engine/core/file.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/scene/runtime.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+void RunUntilQuit(engine::Runtime& runtime) {
+    game::FramePacer pacer;
+    Clock::time_point counted = Clock::now();
+    const auto countTime = [&] {
+        const Clock::time_point now = Clock::now();
+        pacer.AddTime(Seconds(now - counted).count());
+        counted = now;
+    };
+
+    while (!engine::IsQuitRequested()) {
+        countTime();
+        std::this_thread::sleep_for(Seconds(pacer.SecondsToRest(engine::Global<engine::Screen>().targetFrameRate)));
+        countTime();
+        if (!engine::Global<engine::Graphics>().PollWindow()) {
+            return;
+        }
+        for (int left = pacer.TakeFrames(); left > 0 && !engine::IsQuitRequested(); --left) {
+            runtime.RunFrame(/*draw=*/left == 1);
+        }
+    }
+}
+
+int Play(std::vector<std::string> arguments) {
+    const engine::Path dataFolder = engine::DefaultDataFolder();
+    if (!std::filesystem::is_directory(dataFolder / "resources")) {
+        throw engine::FileError("The game's content is not in " + dataFolder.string() + ". Start it with ./play.sh.");
+    }
+    engine::Runtime runtime({dataFolder.string(), engine::DefaultUserFolder().string(), std::move(arguments)},
+                            std::random_device()());
+    engine::Global<engine::Graphics>().Open(engine::GraphicsMode::Window, game::kGameTitle);
+    game::StartGame();
+    RunUntilQuit(runtime);
+    return engine::RequestedExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Play({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} cannot run: {}\n", game::kGameTitle, error.what());
+        return EXIT_FAILURE;
+    }
+}

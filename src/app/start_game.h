@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+inline constexpr const char* kGameTitle = "Zarvo Baseball";
+
+/// Loads the first scene into the current Runtime; the frames that follow boot the game. Throws a ContentError when
+/// the content is not there.
+void StartGame();
+
+}  // namespace game
