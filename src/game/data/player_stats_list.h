@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/asset.h"
 #include "game/data/player_stats.h"
 #include "game/data/record_map.h"
 
@@ -10,7 +9,7 @@ class PlayerData;
 class TeamPlayerStats;
 
 /// The statistics of a pool of players: a season's, a postseason's, or last year's in the database.
-class PlayerStatsList : public engine::Asset, public IBufferSerializable, public IBufferDeserializable {
+class PlayerStatsList : public IBufferSerializable, public IBufferDeserializable {
 public:
     static constexpr std::string_view kTypeName = "Game.PlayerStatsList";
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/asset.h"
 #include "game/data/player_attributes.h"
 #include "game/data/positions.h"
 #include "game/data/record_map.h"
@@ -8,7 +7,7 @@
 namespace game {
 
 /// The ratings of a pool of players: the database's, or a franchise's.
-class ZarvoPlayerAttributesList : public engine::Asset, public IBufferSerializable, public IBufferDeserializable {
+class ZarvoPlayerAttributesList : public IBufferSerializable, public IBufferDeserializable {
 public:
     static constexpr std::string_view kTypeName = "Game.ZarvoPlayerAttributesList";
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/assets/asset.h"
 #include "game/data/player_data.h"
 #include "game/data/record_map.h"
 
 namespace game {
 
 /// The players of the game database.
-class ZarvoPlayerList : public engine::Asset, public IBufferSerializable {
+class ZarvoPlayerList : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.ZarvoPlayerList";
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/assets/asset.h"
 #include "game/data/zarvo_team.h"
 
 namespace game {
 
 /// The database's rosters of all teams.
-class ZarvoTeamList : public engine::Asset, public IBufferSerializable {
+class ZarvoTeamList : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.ZarvoTeamList";
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRootScopeOffset = 8;
 constexpr std::size_t kLargestBuffer = 1 << 30;
-constexpr std::int64_t kLastTickOfYear9999 = 3'155'378'975'999'999'999;
 
 }  // namespace
 
@@ -49,10 +48,10 @@ bool BufferDeserializer::ReadBool(FieldId id) {
 
 engine::DateTime BufferDeserializer::ReadDateTime(FieldId id) {
     const auto ticks = LoadLittleEndian<std::int64_t>(_buffer, Field(id, eFieldType::DateTime).offset);
-    if (ticks < 0 || ticks > kLastTickOfYear9999) {
+    if (!engine::DateTime::IsValidTicks(ticks)) {
         ThrowCorrupt("Impossible date", id);
     }
-    return engine::DateTime::FromTicks(ticks);
+    return engine::DateTime(ticks);
 }
 
 std::string BufferDeserializer::ReadString(FieldId id) {

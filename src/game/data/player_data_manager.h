@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/scene/manager_singleton.h"
+#include "game/data/roster_type.h"
+#include "game/data/team.h"
+
+namespace game {
+
+class BattingAttributes;
+class FieldingAttributes;
+class PitchingAttributes;
+class PlayerData;
+class PlayerInjury;
+class PlayerProgress;
+class PlayerStats;
+class PlayerTradeInfo;
+class ZarvoPlayerAttributesList;
+class ZarvoPlayerInjuryList;
+
+ENGINE_ENUM(eDataSource, Default, Franchise, StandalonePostseason);
+
+class InvalidDataSourceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Answers every lookup by player id, from the database, the franchise or the stand-alone postseason as the current
+/// mode has selected. The records are the stores' own; an unknown id gives null.
+class PlayerDataManager : public framework::ManagerSingleton<PlayerDataManager> {
+public:
+    ENGINE_DESCRIBED(PlayerDataManager);
+
+    using eDataSource = game::eDataSource;
+
+    eDataSource DataSource() const { return _dataSource; }
+    void SetDataSource(eDataSource source) { _dataSource = source; }
+    eRosterType RosterType() const { return _rosterType; }
+    void SetRosterType(eRosterType rosterType) { _rosterType = rosterType; }
+
+    std::shared_ptr<PlayerData> GetPlayerData(int id) const;
+    std::shared_ptr<PlayerStats> GetPlayerStats(int id) const;
+    std::shared_ptr<PlayerStats> GetPlayerStatsRegularSeason(int id) const;
+    std::shared_ptr<BattingAttributes> GetPlayerBattingAttributes(int id) const;
+    std::shared_ptr<PitchingAttributes> GetPlayerPitchingAttributes(int id) const;
+    std::shared_ptr<FieldingAttributes> GetPlayerFieldingAttributes(int id) const;
+    std::shared_ptr<PlayerInjury> GetPlayerInjury(int id) const;
+    std::shared_ptr<PlayerInjury> ClearPlayerInjury(int id);
+    std::shared_ptr<PlayerProgress> GetPlayerProgress(int id) const;
+    std::shared_ptr<PlayerTradeInfo> GetPlayerTradeInfo(int id) const;
+
+    std::vector<int> GetAllPlayerIds() const;
+    std::vector<int> GetAllInjuredPlayerIds() const;
+    std::vector<int> GetPlayerIdsByTeam(eTeam team) const;
+    std::vector<int> GetInjuredPlayerIdsByTeam(eTeam team) const;
+
+private:
+    /// Throws for a data source that does not exist.
+    bool UsesFranchise() const;
+    const ZarvoPlayerAttributesList& Attributes() const;
+    ZarvoPlayerInjuryList* Injuries() const;
+    std::vector<int> KeepTeam(std::vector<int> ids, eTeam team) const;
+
+    eDataSource _dataSource = eDataSource::Default;
+    eRosterType _rosterType = eRosterType::Original;
+};
+
+}  // namespace game

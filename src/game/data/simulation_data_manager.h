@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/scene/manager_singleton.h"
+#include "game/data/database_paths.h"
+#include "game/data/zarvo_team.h"
+
+namespace game {
+
+class PlayerStatsList;
+class TeamColorsContext;
+class VexaTeamInfo;
+class VexaTeamsInfo;
+class ZarvoPlayerAttributesList;
+class ZarvoPlayerList;
+class ZarvoRoster;
+class ZarvoTeamList;
+
+/// The game database in memory, in a shipped and an updated variant. Until a download is installed, the updated one is
+/// a separate copy of the shipped one. The manager also hosts the routines that outlive a screen.
+class SimulationDataManager : public framework::ManagerSingleton<SimulationDataManager>, public DatabasePaths {
+public:
+    ENGINE_DESCRIBED(SimulationDataManager);
+
+    std::shared_ptr<ZarvoPlayerList> PlayerList();
+    std::shared_ptr<ZarvoPlayerList> PlayerListUpdated();
+    std::shared_ptr<game::ZarvoPlayerAttributesList> ZarvoPlayerAttributesList();
+    std::shared_ptr<game::ZarvoPlayerAttributesList> ZarvoPlayerAttributesListUpdated();
+    std::shared_ptr<game::PlayerStatsList> PlayerStatsList();
+    std::shared_ptr<game::PlayerStatsList> PlayerStatsListUpdated();
+    std::shared_ptr<game::ZarvoTeamList> ZarvoTeamList();
+    std::shared_ptr<game::ZarvoTeamList> ZarvoTeamListUpdated();
+    const std::shared_ptr<game::VexaTeamsInfo>& VexaTeamsInfo() const { return _teamsInfo; }
+    const std::shared_ptr<TeamColorsContext>& TeamColors() const { return _teamColors; }
+    // TODO(season): VexaSchedule, VexaScheduleTemplates, ZarvoCareerCurves, ZarvoPlayerNames (baked already),
+    // ZarvoRetiredPlayerNumbers and OverwrittenPlayerList.
+    // TODO(characters): AndroidHeadList.
+
+    /// Each call gives new deep copies of the untouched teams.
+    std::shared_ptr<ZarvoTeamArray> OriginalZarvoTeamList() const { return CloneTeams(*_originalZarvoTeamList); }
+    std::shared_ptr<ZarvoTeamArray> UpdatedZarvoTeamList() const { return CloneTeams(*_updatedZarvoTeamList); }
+
+    std::shared_ptr<ZarvoPlayerList> GetPlayerList(eRosterType rosterType);
+    /// Null for anything but `Original` and `Current`.
+    std::shared_ptr<game::ZarvoTeamList> GetZarvoTeamList(eRosterType rosterType);
+    std::shared_ptr<ZarvoTeam> GetZarvoTeam(eTeam team, eRosterType rosterType);
+    void SetZarvoTeam(eTeam team, eRosterType rosterType, std::shared_ptr<ZarvoTeam> newTeam);
+    std::shared_ptr<VexaTeamInfo> GetVexaTeamInfo(eTeam team) const;
+    int GetVexaTeamInfoCount() const;
+
+    void UpdateUpdatedTeamList();
+    void SetOriginalTeamList();
+    void SetUpdatedTeamList();
+    /// The list itself becomes the live one.
+    void SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList);
+    void SetZarvoTeamList(const std::shared_ptr<ZarvoTeamArray>& teamList, eRosterType rosterType);
+    /// The roster shares the live list.
+    std::shared_ptr<ZarvoRoster> CreateRosterFromCurrentTeamList(std::string name,
+                                                                 eRosterType rosterType = eRosterType::Original);
+    void UpdateDownloadedRosters() {}
+
+    void LoadActiveRoster(std::function<void()> callback);
+    void LoadAndSetActiveRoster();
+    void SetLoadedRosterAsTeamList();
+
+    bool SuppressTeamIdFixupLog = false;
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// A table of the database, decoded when first asked for and again when a download replaces its file.
+    template <typename T>
+    struct Table {
+        std::shared_ptr<T> record;
+        std::shared_ptr<const void> download;
+    };
+
+    template <typename T>
+    static std::shared_ptr<T> Shipped(Table<T>& table, std::string_view path);
+    template <typename T>
+    static std::shared_ptr<T> Updated(Table<T>& table, std::string_view path, std::string_view shippedPath);
+    std::shared_ptr<game::ZarvoTeamList> LiveTeamList(eRosterType rosterType);
+
+    Table<ZarvoPlayerList> _players;
+    Table<ZarvoPlayerList> _playersUpdated;
+    Table<game::ZarvoPlayerAttributesList> _attributes;
+    Table<game::ZarvoPlayerAttributesList> _attributesUpdated;
+    Table<game::PlayerStatsList> _stats;
+    Table<game::PlayerStatsList> _statsUpdated;
+    Table<game::ZarvoTeamList> _teams;
+    Table<game::ZarvoTeamList> _teamsUpdated;
+    std::shared_ptr<game::VexaTeamsInfo> _teamsInfo;
+    std::shared_ptr<TeamColorsContext> _teamColors;
+    std::shared_ptr<const ZarvoTeamArray> _originalZarvoTeamList;
+    std::shared_ptr<const ZarvoTeamArray> _updatedZarvoTeamList;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/trackable.h"
+#include "game/data/team.h"
+#include "game/match/game_mode.h"
+#include "game/save/format/buffer_serializable.h"
+#include "game/save/storage/operation_result.h"
+
+namespace game {
+
+class GameInProgress;
+class ISaveContainer;
+class SaveObjectBase;
+class User;
+
+/// The base of the mode records that can hold an unfinished match, which is kept in a file of its own. One record at
+/// a time is enabled, and saves whenever the match triggers an autosave. Derived records use small letters as ids.
+class AutosaveGameType : public engine::Trackable, public IBufferSerializable {
+public:
+    using Callback = std::function<void()>;
+    using Trigger = engine::Event<const game::GameInProgress&, Callback, bool>;
+
+    /// Raised by the match with its snapshot, a completion and whether the snapshot can be resumed. It is not a member
+    /// of the match object because records subscribe in the menus, before there is one.
+    static Trigger& OnAutosaveTriggered();
+    static AutosaveGameType* EnabledAutosave();
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    virtual eGameMode GameMode() const = 0;
+    virtual bool HasAutoSave() const { return _hasAutoSave; }
+    virtual std::string AutosaveFileName() const = 0;
+    virtual void Clear() = 0;
+    virtual void PrepareGame(bool continueGame) = 0;
+    virtual std::shared_ptr<game::GameInProgress> GameInProgress() const { return _gameInProgress; }
+
+    engine::DateTime SaveTime() const { return _saveTime; }
+    void SetHasAutoSave(bool hasAutoSave) { _hasAutoSave = hasAutoSave; }
+    bool HasGameInProgress() const;
+    eTeam HomeTeam() const;
+    eTeam AwayTeam() const;
+
+    void EnableAutosave();
+    void DisableAutosave();
+    void Execute();
+
+    // When the file cannot be reached these return false, and the callback runs at once.
+    bool SaveGameProgress(const game::GameInProgress& progress, Callback callback, bool isValid);
+    bool LoadGameProgress(Callback callback);
+    void Autosave(const game::GameInProgress& progress, Callback callback, bool isValid);
+
+    void ResetGameInProgress();
+    void UpdateSaveTime(bool hasAutosave);
+
+protected:
+    AutosaveGameType() = default;
+    explicit AutosaveGameType(IBufferDeserializer& reader);
+
+private:
+    void SaveModeRecord();
+    void OnSaveDoneGameProgress(eOperationResult result, ISaveContainer* userData, const std::string& operationId);
+    void OnLoadDoneGameProgress(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result,
+                                ISaveContainer* userData, const std::string& operationId);
+    bool IsSaveEnabled() const;
+    void SwitchSavingOff();
+
+    engine::DateTime _saveTime;
+    bool _hasAutoSave = false;
+    std::shared_ptr<game::GameInProgress> _gameInProgress;
+    std::shared_ptr<SaveObjectBase> _saveGameInProgress;
+    engine::Ref<User> _user;
+    bool _enabled = false;
+    std::vector<Callback> _saveCallbacks;
+    std::vector<Callback> _loadCallbacks;
+};
+
+}  // namespace game

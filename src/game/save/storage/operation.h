@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/save/storage/operation_result.h"
+
+namespace framework {
+class IProfile;
+}
+
+namespace game {
+
+class Operation;
+
+using SaveBuffer = std::vector<std::uint8_t>;
+using OnOperationCompleted = std::function<void(Operation&)>;
+
+/// Which file is meant. On this platform only the file name reaches the file system.
+struct SaveFileInfo {
+    std::string filename;
+    std::string title;
+    std::string description;
+    std::shared_ptr<framework::IProfile> profile;
+    std::string gameIdentifier = "ZarvoVozazezi18";
+    int slot = -1;
+};
+
+/// Work that a `SaveFile` starts and then runs once a frame.
+class IOperation {
+public:
+    virtual ~IOperation() = default;
+
+    virtual void Execute() = 0;
+    virtual void Launch(OnOperationCompleted onCompleted) = 0;
+};
+
+/// A read or a write of one whole file. It can be queued again once it has completed.
+class Operation : public IOperation {
+public:
+    using eResult = eOperationResult;
+
+    void Launch(OnOperationCompleted onCompleted) override { _onCompleted = std::move(onCompleted); }
+
+    const SaveFileInfo& Info() const { return _info; }
+    const std::string& Filename() const { return _info.filename; }
+    eResult Result() const { return _result; }
+    bool Succeeded() const { return _result == eResult::Success; }
+
+    /// Called by the file's queue when it has taken note of the completion.
+    void NotifyOwner() { _notifyOwner(); }
+
+protected:
+    Operation(SaveFileInfo info, std::function<void()> notifyOwner);
+    void Complete(eResult result);
+
+private:
+    SaveFileInfo _info;
+    eResult _result = eResult::Success;
+    OnOperationCompleted _onCompleted;
+    std::function<void()> _notifyOwner;
+};
+
+/// Reads a file; it completes on a later frame, the same one in every run.
+class LoadOperation : public Operation {
+public:
+    LoadOperation(SaveFileInfo info, std::function<void()> onLoaded) : Operation(std::move(info), std::move(onLoaded)) {}
+
+    void Launch(OnOperationCompleted onCompleted) override;
+    void Execute() override;
+
+    SaveBuffer OutBuffer;
+
+private:
+    eResult Read();
+
+    int _pollsLeft = 0;
+};
+
+/// Writes a file within `Launch`. A write that fails leaves the old file as it was.
+class SaveOperation : public Operation {
+public:
+    SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
+
+    void Launch(OnOperationCompleted onCompleted) override;
+    void Execute() override {}
+
+    SaveBuffer InBuffer;
+};
+
+}  // namespace game

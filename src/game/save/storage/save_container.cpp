@@ -1,0 +1,84 @@
+#include "game/save/storage/save_container.h"
+
+namespace game {
+
+void ISaveContainer::SetSaveObject(std::shared_ptr<SaveObjectBase> saveObject) {
+    if (saveObject == _saveObject) {
+        return;
+    }
+    Dispose();
+    _saveObject = std::move(saveObject);
+
+    // What the old save object had begun will never be reported.
+    _isLoading = false;
+    _isSaving = false;
+    _saveAfterRead = false;
+    if (_saveObject) {
+        _saveObject->OnSaveDone.Add(this, &ISaveContainer::OnSaveDone);
+        _saveObject->OnLoadDone.Add(this, &ISaveContainer::OnLoadDone);
+    }
+}
+
+bool ISaveContainer::Save() {
+    if (!_saveObject) {
+        return false;
+    }
+    _isSaving = true;
+    // The record in hand is about to be replaced by the stored one, and must not be written over it.
+    _saveAfterRead = _saveObject->IsReading();
+    if (!_saveAfterRead) {
+        _saveObject->Save(_record.get());
+    }
+    return true;
+}
+
+void ISaveContainer::Load() {
+    if (_saveObject) {
+        _isLoading = true;
+        _saveObject->Load();
+    }
+}
+
+void ISaveContainer::Execute() {
+    if (_saveObject && _saveObject->HasPendingOperations()) {
+        _saveObject->Execute();
+    }
+    if (_saveAfterRead) {
+        Save();
+    }
+}
+
+void ISaveContainer::DispatchLoadReadyToEnd() {
+    if (_saveObject) {
+        _saveObject->DispatchLoadReadyToEnd();
+    }
+}
+
+void ISaveContainer::Clear() {
+    DisableSave();
+    if (_initSaveData) {
+        _record = MakeDefaultRecord();
+    }
+}
+
+void ISaveContainer::ResetData() {
+    _record = MakeDefaultRecord();
+    _neverSaved = true;
+}
+
+void ISaveContainer::Dispose() {
+    if (_saveObject) {
+        _saveObject->OnSaveDone.Remove(this, &ISaveContainer::OnSaveDone);
+        _saveObject->OnLoadDone.Remove(this, &ISaveContainer::OnLoadDone);
+    }
+}
+
+void ISaveContainer::OnSaveDone(eOperationResult, ISaveContainer*, const std::string&) {
+    _isSaving = _saveAfterRead;
+}
+
+void ISaveContainer::OnLoadDone(SaveObjectBase::Record, eOperationResult, ISaveContainer*, const std::string&) {
+    _isLoading = false;
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "game/save/storage/save_object.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+
+namespace game {
+
+SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData)
+    : _version(version),
+      _userData(userData),
+      _saveOperation(info, [this] { OnSaveCompleted(); }),
+      _loadOperation(info, [this] { OnLoadCompleted(); }) {}
+
+void SaveObjectBase::Save(const IBufferSerializable* record) {
+    const auto keepAlive = shared_from_this();
+    OnSaveStart.Raise(SaveId());
+    try {
+        // Into a buffer of its own, so that a failure spoils neither the file nor a write that is still waiting.
+        SaveBuffer bytes;
+        Encode(record, _version, bytes);
+        _saveOperation.InBuffer = std::move(bytes);
+    } catch (const std::exception& error) {
+        engine::LogError("Serialization failed with error \"{}\" the maximum file size might have been reached!",
+                         error.what());
+        OnSaveDone.Raise(eOperationResult::Other, _userData, SaveId());
+        return;
+    }
+    // A write that is queued already will take the new bytes.
+    _isSaveWaiting = std::ranges::count(_file.PendingOperations(), &_saveOperation) == 0;
+    QueueWaitingOperations();
+}
+
+void SaveObjectBase::Load() {
+    const auto keepAlive = shared_from_this();
+    OnLoadStart.Raise(LoadId());
+    if (!std::exchange(_isReading, true)) {
+        _isLoadWaiting = true;
+        QueueWaitingOperations();
+    }
+}
+
+void SaveObjectBase::Execute() {
+    const auto keepAlive = shared_from_this();
+    _file.Execute();
+    QueueWaitingOperations();
+}
+
+void SaveObjectBase::QueueWaitingOperations() {
+    if (std::exchange(_isSaveWaiting, false) && !_file.Save(_saveOperation)) {
+        _isSaveWaiting = true;
+    }
+    if (std::exchange(_isLoadWaiting, false) && !_file.Load(_loadOperation)) {
+        _isLoadWaiting = true;
+    }
+}
+
+void SaveObjectBase::SendSaveOperationCallback(const std::string& operationId) {
+    const auto keepAlive = shared_from_this();
+    OnSaveDone.Raise(eOperationResult::NoData, nullptr, operationId);
+}
+
+void SaveObjectBase::KeepFileAside() const {
+    const engine::Path path = engine::UserFolder() / _saveOperation.Filename();
+    engine::Path aside = path.string() + ".damaged";
+    for (int number = 2; engine::FileExists(aside); ++number) {
+        aside = path.string() + ".damaged" + std::to_string(number);
+    }
+    std::error_code missing;
+    std::filesystem::rename(path, aside, missing);
+}
+
+void SaveObjectBase::OnSaveCompleted() {
+    _saveOperation.InBuffer = SaveBuffer();
+    OnSaveDone.Raise(_saveOperation.Result(), _userData, SaveId());
+}
+
+void SaveObjectBase::OnLoadCompleted() {
+    _isReading = false;
+    const SaveBuffer bytes = std::exchange(_loadOperation.OutBuffer, {});
+    eOperationResult result = _loadOperation.Result();
+    Record record;
+    if (_loadOperation.Succeeded()) {
+        record = Deserialize(bytes);
+        if (!record) {
+            result = bytes.empty() ? eOperationResult::NoData : eOperationResult::Corrupted;
+        }
+    }
+    OnLoadDone.Raise(record, result, _userData, LoadId());
+}
+
+SaveObjectBase::Record SaveObjectBase::Deserialize(const SaveBuffer& bytes) const {
+    Version storedVersion;
+    storedVersion.SetFrom(bytes);
+    if (!_version.IsCompatible(storedVersion)) {
+        engine::LogWarning("Incompatible save data, save data will be recreated");
+        return nullptr;
+    }
+    try {
+        BufferDeserializer reader(bytes);
+        return Decode(reader);
+    } catch (const std::exception& error) {
+        engine::LogWarning("{}: {}", _loadOperation.Filename(), error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "game/save/format/record_file.h"
+#include "game/save/storage/save_file.h"
+
+namespace game {
+
+class ISaveContainer;
+
+/// Binds one kind of record to one file, and reports the start and end of every save and load. A save or load that
+/// finds the file busy waits for its turn. Always owned by a `shared_ptr`, since a handler may let go of it.
+class SaveObjectBase : public std::enable_shared_from_this<SaveObjectBase> {
+public:
+    using Record = std::shared_ptr<IBufferSerializable>;
+
+    virtual ~SaveObjectBase() = default;
+
+    void Save(const IBufferSerializable* record);
+    void Load();
+    void Execute();
+    bool HasPendingOperations() const { return _file.HasPendingOperations() || _isSaveWaiting || _isLoadWaiting; }
+    bool IsReading() const { return _isReading; }
+
+    /// Reports a failed save without touching the file.
+    void SendSaveOperationCallback(const std::string& operationId);
+    void DispatchLoadReadyToEnd() { OnLoadReadyToEnd.Raise(); }
+    /// Renames the file, if there is one, so that a fresh record does not replace what may yet be rescued.
+    void KeepFileAside() const;
+
+    // The texts are operation ids: "Save_" or "Load_" and the file name.
+    engine::Event<const std::string&> OnSaveStart;
+    engine::Event<eOperationResult, ISaveContainer*, const std::string&> OnSaveDone;
+    engine::Event<const std::string&> OnLoadStart;
+    engine::Event<Record, eOperationResult, ISaveContainer*, const std::string&> OnLoadDone;
+    engine::Event<> OnLoadReadyToEnd;
+
+protected:
+    SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData);
+
+    virtual void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer) const = 0;
+    virtual Record Decode(IBufferDeserializer& reader) const = 0;
+
+private:
+    std::string SaveId() const { return "Save_" + _saveOperation.Filename(); }
+    std::string LoadId() const { return "Load_" + _loadOperation.Filename(); }
+    void QueueWaitingOperations();
+    void OnSaveCompleted();
+    void OnLoadCompleted();
+    Record Deserialize(const SaveBuffer& bytes) const;
+
+    Version _version;
+    ISaveContainer* _userData;
+    SaveOperation _saveOperation;
+    LoadOperation _loadOperation;
+    SaveFile _file;
+    bool _isSaveWaiting = false;
+    bool _isLoadWaiting = false;
+    bool _isReading = false;
+};
+
+/// The save object of records of type `T`.
+template <typename T>
+class SaveObject : public SaveObjectBase {
+public:
+    SaveObject(Version version, const SaveFileInfo& info, ISaveContainer* userData = nullptr)
+        : SaveObjectBase(version, info, userData) {}
+
+private:
+    void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer) const override {
+        EncodeRecord(static_cast<const T*>(record), version, buffer);
+    }
+
+    Record Decode(IBufferDeserializer& reader) const override {
+        return reader.ReadRequiredObject<T>(kSaveObjectFieldId);
+    }
+};
+
+}  // namespace game
