@@ -12,7 +12,7 @@
 #include "game/save/storage/operation_result.h"
 
 namespace framework {
-class IProfile;
+class Profile;
 }
 
 namespace game {
@@ -52,7 +52,7 @@ public:
 
     static constexpr int MaxNumberOfGlobalRosters = 10;
 
-    User(std::shared_ptr<framework::IProfile> profile, bool isMainUser, UserContainers containers = {});
+    User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserContainers containers = {});
 
     void Execute();
     void SignOut();
@@ -61,7 +61,7 @@ public:
     bool IsMainUser() const { return _isMainUser; }
     void clearMainUser() { _isMainUser = false; }
     /// Null for the computer.
-    const std::shared_ptr<framework::IProfile>& Profile() const { return _profile; }
+    const std::shared_ptr<framework::Profile>& Profile() const { return _profile; }
     framework::Device Device() const;
     bool IsSaveEnabled() const;
 
@@ -142,7 +142,7 @@ private:
     void OnSaveDoneRosters(eOperationResult result, ISaveContainer* container, const std::string& operationId);
     void SaveBlankRosterCollection();
 
-    std::shared_ptr<framework::IProfile> _profile;
+    std::shared_ptr<framework::Profile> _profile;
     bool _isMainUser;
     UserContainers _containers;
 

@@ -9,7 +9,7 @@
 #include "game/save/storage/operation_result.h"
 
 namespace framework {
-class IProfile;
+class Profile;
 }
 
 namespace game {
@@ -24,7 +24,7 @@ struct SaveFileInfo {
     std::string filename;
     std::string title;
     std::string description;
-    std::shared_ptr<framework::IProfile> profile;
+    std::shared_ptr<framework::Profile> profile;
     std::string gameIdentifier = "ZarvoVozazezi18";
     int slot = -1;
 };
@@ -67,7 +67,8 @@ private:
 /// Reads a file; it completes on a later frame, the same one in every run.
 class LoadOperation : public Operation {
 public:
-    LoadOperation(SaveFileInfo info, std::function<void()> onLoaded) : Operation(std::move(info), std::move(onLoaded)) {}
+    LoadOperation(SaveFileInfo info, std::function<void()> onLoaded)
+        : Operation(std::move(info), std::move(onLoaded)) {}
 
     void Launch(OnOperationCompleted onCompleted) override;
     void Execute() override;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "framework/io/profile_collection.h"
+#include "game/save/storage/filenames.h"
+#include "game/save/user.h"
+
+namespace game {
+
+ENGINE_ENUM(eRosterUpdateResult, None, RosterUpdated, NoUpdateNeeded, IncompatibleRoster, UserRefusedUpdate,
+            DownloadCancelled, Error);
+
+ENGINE_ENUM(eRosterUpdateError, None, NoInternetConnection, VersionFileInvalid, VersionFileDownloadFailed,
+            RosterFileInvalid, RosterFileDownloadFailed, RosterWriteDiskIsFull, RosterWriteNoDeviceSelected,
+            RosterWriteOtherError);
+
+/// Knows who is playing on this device, loads their files, and says when the menus can rely on them.
+class Session : public engine::Trackable {
+public:
+    /// `saveVersion` is the number written into every file.
+    explicit Session(int saveVersion = 0);
+
+    void Reset();
+    void Dispose();
+    /// Once a frame.
+    void Execute();
+    void RetrieveProfiles(framework::Device mainDevice);
+    void CheckAndDispatchOnReady();
+
+    /// The computer first, then one user for each profile.
+    const std::vector<std::shared_ptr<User>>& Users() const { return _users; }
+    User* MainUser() const { return _mainUser.Get(); }
+    User* SecondaryUser() const { return _secondaryUser.Get(); }
+    /// The main user, unless this device is the guest of an online match.
+    User* HostUser() const;
+    User* FindUser(framework::Device device) const;
+
+    bool IsReady() const { return _isReady; }
+    bool IsIdle() const { return true; }
+    int SaveVersion() const { return _saveVersion; }
+    framework::IProfileCollection* ProfileCollection() const { return _profiles.get(); }
+    framework::Device StartingDevice() const { return _startingDevice; }
+    void SetStartingDevice(framework::Device device) { _startingDevice = device; }
+    bool RosterUpdateChecked() const { return _rosterUpdateChecked; }
+    void SetRosterUpdateChecked(bool checked) { _rosterUpdateChecked = checked; }
+
+    static std::string_view OptionsFilename() { return Filenames::GetFilename<Options>(); }
+    static std::string_view RostersFilename() { return Filenames::GetFilename<RosterCollection>(); }
+    static std::string_view GameProgressFilename() { return Filenames::GetFilename<GameProgress>(); }
+    static std::string_view ExhibitionFilename() { return Filenames::GetFilename<Exhibition>(); }
+    static std::string_view FranchiseCoreFilename() { return Filenames::GetFilename<Franchise>(); }
+    static std::string_view FranchiseSeasonalFilename() { return Filenames::GetFilename<FranchiseSeasonalData>(); }
+    static std::string_view PostseasonFilename() { return Filenames::GetFilename<Postseason>(); }
+
+    void OnMainUserChangeRequired();
+    void OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error, bool validUpdatedRoster,
+                              int deviceID, int rosterVersion, bool forceRosterSelection);
+
+    engine::Event<> OnReady;
+    /// The user, and whether he is the main one. None of his loads has started yet.
+    engine::Event<User&, bool> OnNewAddUser;
+    engine::Event<> OnSessionEnded;
+    engine::Event<> OnSessionEndedDuringSignIn;
+    engine::Event<> OnStorageSelectionFailure;
+
+private:
+    void SetSessionReady();
+    void DisposeProfileCollection();
+    void UpdateInProgressLoads();
+    void UpdateInProgressSaves();
+    void EnqueueSavingRequest();
+
+    void OnProfilesLoaded();
+    void RetrieveSaveData();
+    void RetrieveProfileSaveData(const framework::ProfilePtr& profile);
+    void RetrieveSharedSaveData();
+    UserContainers CreateContainers(const framework::ProfilePtr& profile, bool isMain) const;
+    void StartLoads(const UserContainers& containers);
+    User& AddUser(const framework::ProfilePtr& profile, bool isMainUser, UserContainers containers);
+
+    void HandleMainUserChanged(framework::ProfilePtr profile);
+    void HandleSecondaryUserChanged(framework::ProfilePtr profile);
+    void OnProfileCollectionRefresh(const framework::ProfileUpdates& updates);
+    void HandleMainProfileLost();
+    void OnProfileSignIn(framework::ProfilePtr profile);
+
+    int _saveVersion;
+    std::vector<std::shared_ptr<User>> _users;
+    engine::Ref<User> _mainUser;
+    engine::Ref<User> _secondaryUser;
+    std::unique_ptr<framework::IProfileCollection> _profiles;
+    bool _profilesRequested = false;
+    bool _isReady = false;
+    int _inProgressSaveCount = 0;
+    int _inProgressLoadCount = 0;
+    framework::Device _startingDevice = framework::Device::Invalid;
+    framework::Device _mainUserDevice = framework::Device::Ai;
+    bool _rosterUpdateChecked = false;
+};
+
+}  // namespace game
