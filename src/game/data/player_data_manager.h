@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/scene/manager_singleton.h"
+#include "framework/core/singleton.h"
 #include "game/data/roster_type.h"
 #include "game/data/team.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/scene/manager_singleton.h"
+#include "framework/core/singleton.h"
 #include "game/data/database_paths.h"
 #include "game/data/zarvo_team.h"
 
