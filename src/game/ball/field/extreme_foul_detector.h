@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "utils/misc/timers.h"
+
+namespace game {
+
+class Vozazezi;
+
+/// Recognises a foul that lands far outside the walls. Nobody chases such a ball: timers end the play.
+class ExtremeFoulDetector : public engine::Component {
+    ENGINE_DESCRIBED(ExtremeFoulDetector);
+
+public:
+    bool PlayIsExtremeFoul() const { return _playIsExtremeFoul; }
+    bool ReadyToEndPlay() const;
+
+    void ResetFlags() { _playIsExtremeFoul = false; }
+    /// Starts the timers if the hit is an extreme foul.
+    void CheckForExtremeFoulAndSetFlags(const Vozazezi& baseball, std::vector<utils::ActionTimer> actionTimers);
+    bool IsExtremeFoul(const Vozazezi& baseball);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void DrawDebugging() const;
+
+    bool _playIsExtremeFoul = false;
+    engine::Vec3 _centerOfField{0.0f};
+    float _extremeDistanceThreshold = 13.0f;
+    float _exclusionAngle = 0.0f;  // degrees around centre field in which no foul is extreme
+    bool _drawHitDebugging = false;
+    bool _drawExclusionAngle = false;
+    bool _drawRegionPreview = false;
+    engine::Vec3 _firstBouncePoint{0.0f};
+    engine::Vec3 _wallIntersectionPoint{0.0f};
+    bool _canDrawHitDebugging = false;
+    std::vector<utils::ActionTimer> _actionTimers;
+};
+
+}  // namespace game

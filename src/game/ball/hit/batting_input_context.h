@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/described.h"
+#include "game/data/hit_type.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+
+class HitTypeBonusProbabilityPair {
+    ENGINE_DESCRIBED(HitTypeBonusProbabilityPair);
+
+public:
+    eHitType HitType() const { return _hitType; }
+    float HitTypeProbability() const { return _hitTypeProbability; }
+
+private:
+    eHitType _hitType = eHitType::SlowGroundBall;
+    float _hitTypeProbability = 0.0f;
+};
+
+class BattingInputProbability {
+    ENGINE_DESCRIBED(BattingInputProbability);
+
+public:
+    game::HitQuality HitQuality() const { return _hitQuality; }
+    const std::vector<HitTypeBonusProbabilityPair>& HitTypeBonusProbabilityPairs() const {
+        return _hitTypeBonusProbabilityPairs;
+    }
+
+private:
+    game::HitQuality _hitQuality = game::HitQuality::Bad;
+    std::vector<HitTypeBonusProbabilityPair> _hitTypeBonusProbabilityPairs;
+};
+
+/// How holding the stick up or down during a swing bends the kind of hit.
+class BattingInputContext : public engine::Asset {
+    ENGINE_DESCRIBED(BattingInputContext);
+
+public:
+    /// In the order Bad, Okay, Good.
+    const std::vector<BattingInputProbability>& BattingInputProbabilities() const { return _battingInputProbabilities; }
+
+private:
+    std::vector<BattingInputProbability> _battingInputProbabilities;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/hit/bat_constants.h"
+#include "game/ball/hit/hit_quality_calculator.h"
+#include "game/ball/hit/hit_records.h"
+
+namespace game {
+
+class Fielder;
+class HitConstants;
+class Runner;
+class Vozazezi;
+
+/// The bat of one swing or one bunt. The batter steps it every millisecond until it meets the ball or the swing ends.
+class BattingSimulation {
+public:
+    BattingSimulation(Vozazezi& baseball, Runner& runner, BatConstants::SwingType swingType,
+                      BattingDifficulty difficulty);
+
+    void InitializeSwing();
+    /// Brings the bat of a swing up to the play clock.
+    void UpdateSwingTime();
+    /// `buntInput` is the stick along the strike zone's right axis.
+    void SetBuntAiming(float buntInput);
+    /// Tests for contact and, if there is one, hits the ball.
+    SwingErrorMarginInfo UpdateSimulation(bool rightHanded, BatHitInfo& debugInfo, bool& ballHit);
+
+    HitDirection AimedHitDirection() const { return _aimedHitDirection; }
+
+    static float AvoidCompletelyVerticalAngle(float radianVerticalAngle);
+    /// The factor by which a tired pitcher widens the batter's timing window.
+    static float GetLowStaminaBonus(const Fielder& pitcher, const HitConstants& hitConstants);
+    static float GetCurrentPitcherStaminaPenaltyCeiling(const Fielder& pitcher);
+    static engine::Vec2 GetBallTrajectoryStartPosition(engine::Vec2 ballPosition, engine::Vec2 velocity,
+                                                       BatSegment bat);
+
+private:
+    struct BallSegment {
+        engine::Vec2 begin;
+        engine::Vec2 end;
+    };
+
+    bool IsBunt() const { return _swingType == BatConstants::SwingType::Bunt; }
+    bool IsAcceptableSwingTime() const;
+    float SwingTime() const;
+    engine::Vec2 SideVector() const;
+    BatSegment GetBatSegment(float swingTime) const;
+    BatSegment GetBuntSegment() const;
+    BallSegment GetBallSegmentWithGraceFactor() const;
+    bool IsForwardGraceFactorEnabled() const;
+    void PublishSwingInfo(float swingTime) const;
+
+    bool TryToHit(bool rightHanded, BatHitInfo& debugInfo, SwingErrorMarginInfo& swingError);
+    void ResolveBunt(BallSegment ball, BatHitInfo& debugInfo);
+    void ResolveSwing(const PossibleHitInfo& contact, bool rightHanded);
+    void Launch(const DerbyHitInfoData& hit, std::optional<engine::Vec2> releasePoint);
+
+    engine::Ref<Vozazezi> _vozazezi;
+    engine::Ref<Runner> _runner;
+    BatConstants::SwingType _swingType;
+    BattingDifficulty _difficulty;
+    HitDirection _aimedHitDirection = HitDirection::Middle;
+    BatSegment _segment;
+    BatSegment _previousSegment;
+    engine::Vec2 _initalBatSegment{0.0f};
+    engine::Vec2 _lastBallPosition{0.0f};
+    float _swingStartTime = 0.0f;
+    float _angularVelocity = 0.0f;  // radians a second
+};
+
+}  // namespace game

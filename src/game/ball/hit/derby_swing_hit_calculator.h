@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/hit/hit_quality_calculator.h"
+#include "game/ball/hit/hit_records.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/data/hit_type.h"
+#include "game/data/player_attributes.h"
+#include "game/match/match_enums.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class HitConstants;
+class HitRange;
+class PlayerData;
+
+/// Who swings, and what helps or hinders him.
+struct SwingConditions {
+    const PlayerData& playerData;
+    /// The side of the plate that he stands on, which for a switch hitter depends on the pitcher.
+    bool battingRightHanded = true;
+    bool rightHanded = true;
+    engine::Vec3 pitchVelocity{0.0f};
+    float ballLateralSpeed = 0.0f;
+    engine::Vec2 batterMoveDirection{0.0f};
+    float pitcherLowStaminaBonus = 1.0f;
+    bool sameHandedness = true;
+    bool handednessAndStaminaMatter = false;
+    std::optional<HitQuality> forcedHitQuality = std::nullopt;
+    std::optional<eHitType> forcedHitType = std::nullopt;
+    std::optional<engine::Vec3> forcedHitVelocity = std::nullopt;
+};
+
+/// The swing model of every match and of the derby: whether the bat meets the ball, how well, and where it goes.
+struct DerbySwingHitCalculator {
+    static constexpr engine::Vec3 BatterBoxRight = SimMathConstants::LeftOfHomePlate;
+    static constexpr engine::Vec3 BatterBoxForward = SimMathConstants::InFrontOfHomePlate;
+
+    static SwingErrorMarginInfo GetSwingErrorMargin(BatSegment bat, engine::Vec2 ballPosition,
+                                                    engine::Vec3 batterPosition, const HitConstants& constants);
+
+    /// Whether the bat, turning from `previousBat` to `bat` during this frame, met the ball on its way.
+    static PossibleHitInfo IsHit(BatSegment previousBat, BatSegment bat, engine::Vec2 previousBallPosition,
+                                 engine::Vec2 currentBallPosition, float hitCalculatorInterpolatedFPS, bool drawDebug);
+    static PossibleHitInfo GetContactPoint(BatSegment previousBat, BatSegment bat, engine::Vec2 ballStartPos,
+                                           engine::Vec2 ballEndPos, int sliceCount, bool drawDebug);
+
+    /// Grades the contact, draws the launch and puts `ball` on the bat.
+    static DerbyHitInfoData PerformHit(const PossibleHitInfo& contact, const SwingConditions& swing, engine::Node& ball,
+                                       const PerformHitConstants& performHitConstants,
+                                       const HitConstants& hitConstants);
+
+    static HitQuality GetHitQuality(const SwingConditions& swing, const HitConstants& hitConstants,
+                                    engine::Vec2 contactPoint, BatSegment bat, HitComponentQuality& distanceQuality,
+                                    HitComponentQuality& timingQuality);
+    static eHitType GetHitType(const HitConstants& hitConstants, HitQuality hitQuality, engine::Vec2 battingInput);
+    static DerbyHitInfoData GetHitVelocity(const PerformHitConstants& performHitConstants,
+                                           const HitConstants& hitConstants, const SwingConditions& swing,
+                                           BatSegment bat, HitQuality hitQuality, eHitType hitType);
+    static engine::Vec3 GetOffsetVelocity(engine::Vec3 hitVelocity, float horizAngle, eHitType hitType,
+                                          float ballLateralSpeed,
+                                          const MagnusEffectHitTypeMultipliers& magnusEffectMultipliers, bool backspin);
+
+    /// The degrees by which the ideal bat angle moves with the place of contact.
+    static float ComputeTimingWindowDeviation(engine::Vec2 contactPoint, engine::Vec2 batBegin,
+                                              const HitConstants& hitConstants);
+    static float ConvertContactQualityToDistMod(float contactQuality);
+    /// Null when no range has a positive probability.
+    static const HitRange* GetRandomHitRange(std::span<const HitRange> ranges, float totalWeight);
+    static float GetRandomHitSpeed(const HitRange& hitRange);
+
+    /// The power rating that counts for a ball hit in this direction.
+    static eAttributes GetPowerAttribute(float horizontalAngle, bool battingRightHanded);
+    /// Applies the boost of the hit's quality and the difficulty to a speed in miles an hour.
+    static float FinishHitSpeed(float speed, HitQuality hitQuality, const PerformHitConstants& constants);
+};
+
+}  // namespace game

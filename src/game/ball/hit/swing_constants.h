@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/described.h"
+#include "game/ball/ball_enums.h"
+
+namespace game {
+
+/// One value for each batting difficulty.
+class BattingDifficultySettingFloat {
+    ENGINE_DESCRIBED(BattingDifficultySettingFloat);
+
+public:
+    float Easy() const { return _easy; }
+    float Medium() const { return _medium; }
+    float Hard() const { return _hard; }
+    float AiEasy() const { return _aiEasy; }
+    float AiMedium() const { return _aiMedium; }
+    float AiHard() const { return _aiHard; }
+
+    float GetValue(BattingDifficulty difficulty) const;
+
+private:
+    float _easy = 0.0f;
+    float _medium = 0.0f;
+    float _hard = 0.0f;
+    float _aiEasy = 0.0f;
+    float _aiMedium = 0.0f;
+    float _aiHard = 0.0f;
+};
+
+class SwingDifficultySettings {
+    ENGINE_DESCRIBED(SwingDifficultySettings);
+
+public:
+    /// The seconds of flight by which the ball's path is stretched for the contact test.
+    float GetContactGracePeriodFactor(BattingDifficulty difficulty) const {
+        return _contactGracePeriodFactor.GetValue(difficulty);
+    }
+
+private:
+    BattingDifficultySettingFloat _contactGracePeriodFactor;
+};
+
+/// How the place and the timing of a swing's contact are graded.
+class SwingConstants {
+    ENGINE_DESCRIBED(SwingConstants);
+
+public:
+    float StaminaPenaltyBonusFactor() const { return _staminaPenaltyBonusFactor; }
+    float DistanceQualityMiddlePositionRatio() const { return _distanceQualityMiddlePositionRatio; }
+    float DistanceQualityToleranceRatio() const { return _distanceQualityToleranceRatio; }
+    float PinchHitterFirstAtBatPowerBonus() const { return _pinchHitterFirstAtBatPowerBonus; }
+    float DeltaCorrectionAngle() const { return _deltaCorrectionAngle; }
+    const game::SwingDifficultySettings& SwingDifficultySettings() const { return _swingDifficultySettings; }
+    float SwingWaitMinDistance() const { return _swingWaitMinDistance; }
+    float InnerBoundsDistanceFromBatter() const { return _innerBoundsDistanceFromBatter; }
+    float InnerBoundsDeviationFromMiddle() const { return _innerBoundsDeviationFromMiddle; }
+    float OuterBoundsDistanceFromBatter() const { return _outerBoundsDistanceFromBatter; }
+    float OuterBoundsDeviationFromMiddle() const { return _outerBoundsDeviationFromMiddle; }
+
+private:
+    float _staminaPenaltyBonusFactor = 1.0f;
+    float _distanceQualityMiddlePositionRatio = 0.5f;
+    float _distanceQualityToleranceRatio = 0.5f;
+    float _pinchHitterFirstAtBatPowerBonus = 0.1f;
+    float _deltaCorrectionAngle = 25.0f;
+    game::SwingDifficultySettings _swingDifficultySettings;
+    float _swingWaitMinDistance = 0.6f;
+    float _innerBoundsDistanceFromBatter = 0.0f;
+    float _innerBoundsDeviationFromMiddle = 0.0f;
+    float _outerBoundsDistanceFromBatter = 0.0f;
+    float _outerBoundsDeviationFromMiddle = 0.0f;
+};
+
+/// A value of a bunt that is drawn from a normal distribution.
+class BuntHitProperty {
+    ENGINE_DESCRIBED(BuntHitProperty);
+
+public:
+    float OptimalValue() const { return _optimalValue; }
+    /// The standard deviation for each hit quality.
+    const std::array<float, 3>& ContactQualityFactors() const { return _contactQualityFactors; }
+
+private:
+    float _optimalValue = 1.0f;
+    std::array<float, 3> _contactQualityFactors = {};
+};
+
+/// Tuning of bunts. The speed is in miles an hour, angles are in degrees and ratios are of the bat's length.
+class BuntConstants {
+    ENGINE_DESCRIBED(BuntConstants);
+
+public:
+    const BuntHitProperty& SpeedOfTheBat() const { return _speedOfTheBat; }
+    const BuntHitProperty& VerticalAngle() const { return _verticalAngle; }
+    const BuntHitProperty& HorizontalAngleAimedLeft() const { return _horizontalAngleAimedLeft; }
+    const BuntHitProperty& HorizontalAngleAimedMiddle() const { return _horizontalAngleAimedMiddle; }
+    const BuntHitProperty& HorizontalAngleAimedRight() const { return _horizontalAngleAimedRight; }
+    float BarrelInnerEdgeBeginRatio() const { return _barrelInnerEdgeBeginRatio; }
+    float BarrelBeginRatio() const { return _barrelBeginRatio; }
+    float BarrelOuterEdgeBeginRatio() const { return _barrelOuterEdgeBeginRatio; }
+    float TipBeginRatio() const { return _tipBeginRatio; }
+
+private:
+    BuntHitProperty _speedOfTheBat;
+    BuntHitProperty _verticalAngle;
+    BuntHitProperty _horizontalAngleAimedLeft;
+    BuntHitProperty _horizontalAngleAimedMiddle;
+    BuntHitProperty _horizontalAngleAimedRight;
+    float _barrelInnerEdgeBeginRatio = 0.3f;
+    float _barrelBeginRatio = 0.4f;
+    float _barrelOuterEdgeBeginRatio = 0.7f;
+    float _tipBeginRatio = 0.95f;
+};
+
+}  // namespace game

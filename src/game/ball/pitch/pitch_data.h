@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/json.h"
+#include "game/data/ai_pitch_type.h"
+
+namespace game {
+
+class PitchConstants;
+class PitchingAttributes;
+
+/// One pitch, as it is decided before the ball leaves the hand.
+struct PitchData {
+    PitchData() = default;
+    /// Draws a pitch from the pitcher's ratings and what is left of his stamina.
+    PitchData(PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
+              const PitchingAttributes& pitchingAttributes, const PitchConstants& pitchConstants);
+    explicit PitchData(const engine::Json& stored);
+
+    engine::Json GetObjectData() const;
+
+    float GetLateralAcceleration(bool curveTowardGloveSide, bool curveTowardOriginalPitchAxis,
+                                 const PitchConstants& pitchConstants) const;
+
+    bool DropBall = false;
+    float StartDropTime = 0.0f;  // after the release
+    bool PitcherRightHanded = false;
+    PitchSpeedType Type = PitchSpeedType::Slow;
+    float BaseAvgSpeed = 0.0f;
+    float PenalizedAvgSpeed = 0.0f;
+    float HUDSpeed = 0.0f;  // as shown to the players
+    float Speed = 0.0f;
+    float LateralAcceleration = 0.0f;
+    float WobbleAmplitude = 0.0f;
+    float WobbleFrequency = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "game/ball/ball_enums.h"
+
+namespace game {
+
+/// Tells what the ground is made of, by the tag of the collider under a point.
+struct FieldSurface {
+    /// Casts straight down. No answer means no ground; `SurfaceType::None` means ground of an unknown kind.
+    static std::optional<SurfaceType> Cast(engine::Vec3 from, float length);
+    static SurfaceType GetContactSurfaceByTag(std::string_view surfaceTag);
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/described.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "game/ball/ball_enums.h"
+
+namespace game {
+
+/// On a prop in foul ground: the ball bounces off it, and is foul if it had not yet landed.
+class VozazeziCollisionDetector : public engine::Component, public engine::ContactListener {
+    ENGINE_DESCRIBED(VozazeziCollisionDetector);
+
+public:
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    float restitutionH = 0.5f;
+    float restitutionV = 0.5f;
+    SurfaceType surfaceType = SurfaceType::None;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+class Vozazezi;
+
+ENGINE_ENUM(CameraMode, None = -1, Fielding, Bat, Scoreboard, FreeCam, NoDoubter, NoDoubterCutCam, PostHomerunMovie,
+            HomeRunSequence, IntroCutScene, OnGoingStealAttempt, Injury, Vozazezi, CurrentFielder, Overthrow, PopFoul,
+            Count);
+
+}  // namespace game

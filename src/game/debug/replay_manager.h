@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <string>
+
+#include "engine/core/described.h"
+#include "framework/core/singleton.h"
+#include "game/data/positions.h"
+#include "game/debug/play_replay.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+
+class Fielder;
+class PlayerData;
+struct RunInfo;
+class Runner;
+
+/// The developers' text log of the two latest half innings, shown one play at a time. Without the debug flag it does
+/// nothing, and in a multiplayer match it makes no records.
+class ReplayManager : public framework::ManagerSingleton<ReplayManager> {
+    ENGINE_DESCRIBED(ReplayManager);
+
+public:
+    using PlayerActionType = PlayReplay::PlayerActionType;
+    using PositionType = PlayReplay::PositionType;
+
+    static PositionType PositionOf(eDefensePosition position) { return static_cast<PositionType>(position); }
+    static PositionType PositionOf(eBaseType baseType);
+
+    void AddBatterRecord(PlayerActionType actionType, int result);
+    void AddFielderRecord(const Fielder& fielder, PlayerActionType actionType, int result,
+                          PlayReplay::Extras extraInfo = {});
+    void AddRunnerRecord(const Runner* runner, PlayerActionType actionType, int result);
+    void AddScoringRecords(std::span<const RunInfo> runs);
+    void AddScoringRecord(const RunInfo& run);
+    void AddInjuryRecord(const PlayerData& player, PositionType position);
+    void AddSubRecord(const PlayerData* player, const PlayerData& sub, PositionType position);
+    void OnNewPlay();
+
+    /// The match is paused while the window shows.
+    void ShowHide();
+    bool IsVisible() const { return _isVisible; }
+    /// The play that is shown, which while the window is hidden is the one being played. Null before the first.
+    PlayReplay* CurrentPlay();
+    std::string CounterText() const;
+    void NextPlay();
+    void PreviousPlay();
+
+    void Init() override;
+
+private:
+    void StartHalfInning();
+    void OnSetupCompleted();
+    void OnOut(Runner* runner, eOutType outType, int playOutCount);
+    void OnOffenseEvent(eOffenseEvent offenseEvent, Runner* runner, int runnersOnBase);
+    void OnStealAttempt(eBaseType stolenBase, Runner* runner);
+    void OnFocusedFielderChanged(Fielder* fielder);
+    void Add(const PlayerData* player, PositionType position, PlayerActionType actionType, int result,
+             PlayReplay::Extras extraInfo = {});
+    void Execute(float deltaTime);
+
+    std::deque<HalfInningReplay> _records;
+    int _currentHalfInningIndex = -1;
+    float _scrollTimer = 0.0f;
+    bool _isVisible = false;
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/team_side.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class Fielder;
+class GameInProgress;
+class GameStatistic;
+struct PitchData;
+class PlayerData;
+class Runner;
+class ZarvoAgent;
+
+/// The event hub of a match: the parts of a play tell each other what happened only through these. Each is raised
+/// by the match object, most by its Dispatch operation of the same name.
+class BallGameEvents {
+public:
+    // The life of the match.
+    engine::Event<> OnSetupCompleted;
+    engine::Event<> OnIntroStarted;
+    engine::Event<> OnPlayStarted;
+    engine::Event<> OnRestoreInProgressGame;
+    /// The snapshot, what to call when it is saved (may be empty), and whether it may be continued.
+    engine::Event<const GameInProgress&, std::function<void()>, bool> OnAutosaveTriggered;
+    engine::Event<> OnSyncScoreboard;
+    /// The winning side.
+    engine::Event<TeamSide, eForfeitType> OnGameOver;
+    engine::Event<> OnGameForfeit;
+    engine::Event<> OnOutroStarted;
+    engine::Event<> OnOutroDone;
+    engine::Event<> OnGameFinished;
+    engine::Event<> OnLeaveGame;
+    engine::Event<> OnUnsetupCompleted;
+    engine::Event<GameStatistic*> OnGameOverStats;
+    engine::Event<int> OnConsoleAchievementReached;
+
+    // Between plays.
+    engine::Event<> OnAnimationReset;
+    /// Whether the camera cuts away from the batter.
+    engine::Event<bool> OnCameraTransitionReset;
+    /// Whether a half inning begins, and whether there is a new batter.
+    engine::Event<bool, bool> OnPlayReset;
+    engine::Event<> OnHalfInningOver;
+    engine::Event<> OnHalfInningChanged;
+    engine::Event<> OnBetweenHalfInningStarted;
+
+    // Pitch and swing.
+    engine::Event<> OnPitchStarted;
+    engine::Event<const PitchData*> OnPitch;
+    engine::Event<> OnPitchMotionStarted;
+    /// At the release.
+    engine::Event<> OnBallPitched;
+    /// What changed, whether by a foul, and the pitch, which is null for a new batter.
+    engine::Event<eStrikeCountChange, bool, const PitchData*> OnStrikeCountChanged;
+    engine::Event<> OnPitchCaught;
+    engine::Event<PlayResult> OnPitchResult;
+    engine::Event<eThrowLocation> OnPickOffIntent;
+    engine::Event<eThrowLocation> OnPickOffPerformed;
+    /// These four carry the ball's node.
+    engine::Event<engine::Node*> OnEarlySwing;
+    engine::Event<engine::Node*> OnLateSwing;
+    engine::Event<engine::Node*> OnSwingInside;
+    engine::Event<engine::Node*> OnSwingOutside;
+    engine::Event<> OnFoulTip;
+
+    // The batted ball.
+    /// With the position of the best catcher.
+    engine::Event<eHitType, eDefensePosition> OnBallHit;
+    engine::Event<> OnBallFellInPlay;
+    engine::Event<> OnBallHasTouchedGround;
+    engine::Event<eDeadBallType> OnBallDead;
+    engine::Event<> OnInfieldFly;
+    engine::Event<> OnPlayHomeRunSequence;
+
+    // Fielding.
+    engine::Event<Fielder*> OnFocusedFielderChanged;
+    engine::Event<> OnBestCatcherChanged;
+    engine::Event<Fielder*> OnBallPreCaught;
+    engine::Event<Fielder*> OnBallCaught;
+    engine::Event<Fielder*> OnBallCatchEnded;
+    /// The fielder, isError, isStunned, ballTouched.
+    engine::Event<Fielder*, bool, bool, bool> OnCatchFailed;
+    engine::Event<> OnBallMissed;
+    /// The thrower, the receiver (may be null), the kind of throw and the time of the catch.
+    engine::Event<Fielder*, Fielder*, eThrowType, float> OnBallThrownAttempt;
+    engine::Event<eThrowLocation, eThrowType> OnBallThrown;
+    /// With the ball's velocity.
+    engine::Event<eThrowLocation, engine::Vec3> OnOverthrow;
+    engine::Event<Fielder*, eThrowLocation> OnFielderTagBase;
+    engine::Event<eDefensePosition, eBaseType> OnDefendBase;
+    engine::Event<bool> OnSetAssistedFielding;
+    engine::Event<bool> OnSetAutomaticFielding;
+    /// enabled, the forced delay of transitions (-1 for none), lowBall, stealing, pickoff.
+    engine::Event<bool, float, bool, bool, bool> OnFieldingModeEnabled;
+    engine::Event<Fielder*> OnFielderIsCutoff;
+    engine::Event<ZarvoAgent*> OnForceAIControll;
+    engine::Event<ZarvoAgent*> OnReleaseAIControll;
+
+    // Running, outs and runs.
+    /// The runner, userInput, steal, takeDouble.
+    engine::Event<Runner*, bool, bool, bool> OnRunToNextBase;
+    /// With the base that he is after.
+    engine::Event<eBaseType, Runner*> OnStealAttempt;
+    /// The last is userInput.
+    engine::Event<Runner*, eThrowLocation, bool> OnReturnToPreviousBase;
+    /// The two bases between which he is caught.
+    engine::Event<eBaseType, eBaseType, Runner*> OnRunDownStarted;
+    engine::Event<Runner*> OnRunDownEnded;
+    /// From and to.
+    engine::Event<eBaseType, eBaseType> OnRunDownThrowPointReached;
+    engine::Event<Runner*, eBaseType> OnRunnerTouchedBase;
+    engine::Event<Runner*, eBaseType> OnSafeCall;
+    /// With the outs of this play, this one included.
+    engine::Event<Runner*, eOutType, int> OnOut;
+    /// The number of runs, which may be 0.
+    engine::Event<int> OnRunScored;
+    /// With the number of runners who were on base.
+    engine::Event<eOffenseEvent, Runner*, int> OnOffenseEvent;
+
+    // Substitutions and injuries.
+    /// forcedSubstitution, dueToInjury.
+    engine::Event<bool, bool> OnPitcherSubstitution;
+    /// The last is dueToInjury.
+    engine::Event<eDefensePosition, bool> OnFielderSubstitution;
+    /// The base, the batting index and the id of the man replaced.
+    engine::Event<eBaseType, int, int> OnRunnerSubstitution;
+    /// dueToInjury.
+    engine::Event<bool> OnBatterSubstitution;
+    engine::Event<> OnNeedToForcePitcherSelect;
+    engine::Event<> OnForceAIPitcherSelect;
+    engine::Event<std::shared_ptr<PlayerData>> OnAiPitcherSelect;
+    engine::Event<std::shared_ptr<PlayerData>> OnAiBatterSelect;
+    engine::Event<> OnAiBatterReadyToListen;
+    engine::Event<> OnAiSubReadyToListen;
+    /// The pause flow's context to open, the injured man, his batting index, his base, and the computer's substitute.
+    engine::Event<int, std::shared_ptr<PlayerData>, int, eBaseType, std::shared_ptr<PlayerData>> OnInjuryNotification;
+    engine::Event<int, std::shared_ptr<PlayerData>, int, eBaseType> OnInjuryQuickSub;
+};
+
+}  // namespace game

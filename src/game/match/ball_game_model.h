@@ -1,0 +1,956 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "framework/core/device.h"
+#include "framework/core/singleton.h"
+#include "game/ball/ball_enums.h"
+#include "game/camera/camera_mode.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/data/uniform.h"
+#include "game/match/ball_game_events.h"
+#include "game/match/base_type.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+#include "game/match/play_position.h"
+#include "game/match/team_side.h"
+#include "game/online/i_state_synced_object.h"
+#include "game/online/rpc_arguments.h"
+
+namespace engine {
+class BoxCollider;
+class Node;
+class PlayableDirector;
+}  // namespace engine
+
+namespace game {
+
+class AIBatterConstants;
+class AIBatterSubstitionController;
+class AIPitcherConstants;
+class AIPitcherSubstitutionController;
+class AISubstitionController;
+class AchievementStatsTracker;
+class AnimationConstants;
+class AtBat;
+class AttributeEditorContext;
+class BallPhysicsContext;
+class Base;
+class BaseRoundingContext;
+class BatConstants;
+class BatterBoxes;
+class BatterEntry;
+class BattingInputContext;
+class Bench;
+class CatchErrorConstants;
+class ChangeTimeOfDay;
+struct CreationRequest;
+class DefensivePlaybookContext;
+class DefensiveShiftingContext;
+class DifficultyConstants;
+class DifficultyContext;
+class DifficultyData;
+class ExtremeFoulDelays;
+class ExtremeFoulDetector;
+class FenceSimpleCollisionDetection;
+class FieldDimensionConstants;
+class Fielder;
+class FielderCollection;
+class FielderConstants;
+class FielderDispatcher;
+class GameInProgress;
+class GameScore;
+class GoogleAnalyticsEvents;
+class ISimulationObject;
+class InfieldFlyRuleConstants;
+class InjuryTracker;
+class LineupCard;
+class OfficialScorer;
+struct PitchData;
+class PitcherEntry;
+class PlayerData;
+class PlayerEntry;
+class PlayerInjury;
+class PositionStatsList;
+class RankModeConstants;
+class RunDownContext;
+struct RunInfo;
+class Runner;
+class RunnerCollection;
+class RunnerDispatcher;
+class RunningConstants;
+class SharedNoDoubterCameraConstants;
+class SwingContext;
+class TeamUniformAsset;
+struct ThrowCatchTagData;
+class UmpireCollection;
+class UmpireConstants;
+class UmpireDispatcher;
+class UniformInfo;
+class Vozazezi;
+class VozazeziBatDrop;
+class WedgeEditorContext;
+class ZarvoAgent;
+
+/// The match: the state of the game, its participants and their tuning, and the operations through which they
+/// announce what happens. There is one in each match scene. Its source is split by topic.
+class BallGameModel : public framework::ManagerSingleton<BallGameModel>,
+                      public BallGameEvents,
+                      public IStateSyncedObject {
+    ENGINE_DESCRIBED(BallGameModel);
+
+public:
+    using eGameOverType = game::eGameOverType;
+    using eForfeitType = game::eForfeitType;
+
+    static constexpr int kMercyRuleNumberOfRunsAhead = 10;
+    static constexpr int kOutPerInningSide = 3;
+    static constexpr float kBladesAnimDelay = 2.0f;
+    static constexpr float kRunningFailsafeTimeoutSeconds = 15.0f;
+
+    BallGameModel();
+    ~BallGameModel() override;
+
+    // Tuning.
+
+    const std::shared_ptr<game::FieldDimensionConstants>& FieldDimensionConstants() const {
+        return _fieldDimensionConstants;
+    }
+    const std::shared_ptr<game::BatConstants>& BatConstants() const { return _batConstants; }
+    const std::shared_ptr<game::BallPhysicsContext>& BallPhysicsContext() const { return _ballPhysicsContext; }
+    const std::shared_ptr<game::BallPhysicsContext>& ThrownBallPhysicsContext() const {
+        return _thrownBallPhysicsContext;
+    }
+    const std::shared_ptr<game::CatchErrorConstants>& CatchErrorConstants() const { return _catchErrorConstants; }
+    const std::shared_ptr<game::BaseRoundingContext>& BaseRoundingContext() const { return _baseRoundingContext; }
+    const std::shared_ptr<game::RunDownContext>& RunDownContext() const { return _runDownContext; }
+    const std::shared_ptr<game::DefensivePlaybookContext>& DefensivePlaybookContext() const {
+        return _defensivePlaybook;
+    }
+    const std::shared_ptr<game::WedgeEditorContext>& WedgeEditorContext() const { return _wedgeEditor; }
+    const std::shared_ptr<DefensiveShiftingContext>& DefensiveShifting() const { return _defensiveShifting; }
+    const std::shared_ptr<game::DifficultyContext>& DifficultyContext() const { return _difficultyContext; }
+    const std::shared_ptr<game::RunningConstants>& RunningConstants() const { return _runningConstants; }
+    const std::shared_ptr<game::FielderConstants>& FielderConstants() const { return _fielderConstants; }
+    const std::shared_ptr<game::InfieldFlyRuleConstants>& InfieldFlyRuleConstants() const {
+        return _infieldFlyRuleConstants;
+    }
+    const std::shared_ptr<game::AnimationConstants>& AnimationConstants() const { return _animationConstants; }
+    const std::shared_ptr<AttributeEditorContext>& AttributeContext() const { return _attributeContext; }
+    const std::shared_ptr<BattingInputContext>& BattingInputContexts() const { return _battingInputContext; }
+    const std::shared_ptr<RankModeConstants>& RankConstants() const { return _rankModeConstants; }
+    const std::shared_ptr<game::SwingContext>& SwingContext() const { return _swingContext; }
+    const std::shared_ptr<SharedNoDoubterCameraConstants>& NoDoubterCameraConstants() const {
+        return _noDoubterCameraConstants;
+    }
+    const std::shared_ptr<AIPitcherConstants>& AiPitcherConstants() const { return _aiPitcherConstants; }
+    const std::shared_ptr<game::AIBatterConstants>& AIBatterConstants() const { return _aiBatterConstants; }
+    const std::shared_ptr<game::PositionStatsList>& PositionStatsList() const { return _positionStatsList; }
+
+    /// The value for the match's difficulty and for the side that the constant concerns.
+    float GetAiDifficultyValue(eDifficultyConstantType difficultyType) const;
+    // These three always read the record of a user's side.
+    float GeteGlobalAiSpeedOffBatFactor(eAiDifficulty aiDiff) const;
+    float GeteGlobalAiSwingGoodHitWindowTiming(eAiDifficulty aiDiff) const;
+    float GeteGlobalAiBattingSweetspotModifier(eAiDifficulty aiDiff) const;
+
+    // How long the end of a play must stand before it counts.
+    float NoRunnersOnResetDelay() const;
+    float RunnersOnResetDelay() const;
+    float BattingModeResetDelay() const { return _battingModeResetDelay; }
+    float BattingModeResetDelayNoDoubter() const { return _battingModeResetDelayNoDoubter; }
+    float BattingModeResetDelayHomeRun() const { return _battingModeResetDelayHomeRun; }
+    float BattingModeResetDelayWalk() const { return _battingModeResetDelayWalk; }
+    float BattingModeResetDelayOut() const { return _battingModeResetDelayOut; }
+
+    // Places on the field.
+
+    const engine::Ref<engine::BoxCollider>& StrikeZoneCollider() const { return _strikeZoneCollider; }
+    const std::vector<engine::Ref<engine::Node>>& DefenseDefaultPositions() const { return _defenseDefaultPositions; }
+    const engine::Ref<engine::Node>& LeftHandedBatterTransform() const { return _leftHandedBatterPosition; }
+    const engine::Ref<engine::Node>& RightHandedBatterTransform() const { return _rightHandedBatterPosition; }
+    const engine::Ref<engine::PlayableDirector>& PlayableDirector() const { return _playableDirector; }
+    const engine::Ref<game::ChangeTimeOfDay>& ChangeTimeOfDay() const { return _changeTimeOfDay; }
+    void SetChangeTimeOfDay(engine::Ref<game::ChangeTimeOfDay> value) { _changeTimeOfDay = std::move(value); }
+    engine::Node& GetFielderDefaultPosition(eDefensePosition defensePosition) const;
+    engine::Node& GetDefenseTransformWithRunnerOn(eDefensePosition defensePosition) const;
+    engine::Vec2 GetBasePosition(eBaseType baseType) const;
+    float GetCoverDistance(int coverPos) const { return _coverDistanceFromBase.at(static_cast<std::size_t>(coverPos)); }
+    engine::Vec3 Dugouts(TeamSide side) const { return _dugouts.at(static_cast<std::size_t>(side)); }
+    void RegisterDugout(const Bench& dugout);
+    void UnregisterDugout(const Bench& dugout);
+
+    /// Set when the stadium has been loaded.
+    engine::Ref<FenceSimpleCollisionDetection> fenceCollisionSystem;
+
+    // Participants. The collections and dispatchers exist from setup to teardown.
+
+    const engine::Ref<game::Vozazezi>& Vozazezi() const { return _vozazezi; }
+    const std::vector<engine::Ref<Base>>& Bases() const { return _bases; }
+    const engine::Ref<Base>& GetBase(eBaseType baseType) const { return _bases.at(static_cast<std::size_t>(baseType)); }
+    const std::shared_ptr<game::BatterBoxes>& BatterBoxes() const { return _batterBoxes; }
+    const engine::Ref<VozazeziBatDrop>& DroppedBat() const { return _droppedBat; }
+    const std::shared_ptr<game::RunnerCollection>& RunnerCollection() const { return _runnerCollection; }
+    const std::shared_ptr<game::FielderCollection>& FielderCollection() const { return _fielderCollection; }
+    const std::shared_ptr<game::UmpireCollection>& UmpireCollection() const { return _umpireCollection; }
+    const std::shared_ptr<game::RunnerDispatcher>& RunnerDispatcher() const { return _runnerDispatcher; }
+    const std::shared_ptr<game::FielderDispatcher>& FielderDispatcher() const { return _fielderDispatcher; }
+    const std::shared_ptr<game::UmpireDispatcher>& UmpireDispatcher() const { return _umpireDispatcher; }
+    const std::shared_ptr<AIPitcherSubstitutionController>& PitcherSubstitutionController() const {
+        return _aiPitcherSubstitutionController;
+    }
+    const std::shared_ptr<AIBatterSubstitionController>& BatterSubstitionController() const {
+        return _aiBatterSubstitutionController;
+    }
+    const std::shared_ptr<AISubstitionController>& SubstitionController() const { return _aiSubstitutionController; }
+    const std::shared_ptr<game::OfficialScorer>& OfficialScorer() const { return _officialScorer; }
+    const std::shared_ptr<game::InjuryTracker>& InjuryTracker() const { return _injuryTracker; }
+    const std::shared_ptr<game::GameInProgress>& GameInProgress() const { return _gameInProgress; }
+    const std::vector<engine::Ref<ISimulationObject>>& SimulationObjects() const { return _simulationObjects; }
+    engine::Ref<Fielder> GetFielder(eDefensePosition defensePosition) const;
+    /// The batter's figure, for as long as he is the last active runner.
+    engine::Ref<Runner> CurrentBatter() const;
+    int RunnersOnBase() const;
+    const std::shared_ptr<UniformInfo>& OffenseUniform() const { return Uniform(GetOffenseSide()); }
+    const std::shared_ptr<UniformInfo>& DefenseUniform() const { return Uniform(GetDefenseSide()); }
+    const std::shared_ptr<UniformInfo>& Uniform(TeamSide side) const {
+        return _uniforms.at(static_cast<std::size_t>(side));
+    }
+
+    // The game.
+
+    eBallGameState State() const { return _state; }
+    void SetState(eBallGameState value) { _state = value; }
+    const std::shared_ptr<GameScore>& Score() const { return _score; }
+    const std::shared_ptr<AtBat>& CurrentAtBat() const { return _currentAtBat; }
+    /// Counts from 0.
+    int Inning() const { return _inning; }
+    void SetInning(int value) { _inning = value; }
+    eInningSide InningSide() const { return _inningSide; }
+    void SetInningSide(eInningSide value) { _inningSide = value; }
+    int Outs() const { return _outs; }
+    void SetOuts(int value) { _outs = value; }
+    int OutsRemainingInHalfInning() const { return kOutPerInningSide - _outs; }
+    int OutsRemainingAtBeginningOfPlay() const { return OutsRemainingInHalfInning() + _currentPlayOutCount; }
+    bool IsHalfInningOver() const { return !_noEndHalfInnind && _outs >= kOutPerInningSide; }
+    bool IsHomeTeamPitching() const { return _inningSide == eInningSide::Top; }
+    TeamSide GetOffenseSide() const { return IsHomeTeamPitching() ? TeamSide::Away : TeamSide::Home; }
+    TeamSide GetDefenseSide() const { return IsHomeTeamPitching() ? TeamSide::Home : TeamSide::Away; }
+    bool IsScoreTied() const;
+    bool IsFieldingTeamWinningByOne() const;
+    bool SetupNewHalfInning() const { return _setupNewHalfInning; }
+    void SetSetupNewHalfInning(bool value) { _setupNewHalfInning = value; }
+    bool SetupNewBatter() const { return _setupNewBatter; }
+    void SetSetupNewBatter(bool value) { _setupNewBatter = value; }
+    bool IsNewAtBatRequired() const;
+    bool PlayActive() const { return _state == eBallGameState::Play; }
+    bool DispatchersShouldRun() const;
+    int WinPitcherId() const { return _winPitcherId; }
+    void SetWinPitcherId(int value) { _winPitcherId = value; }
+    int LosePitcherId() const { return _losePitcherId; }
+    void SetLosePitcherId(int value) { _losePitcherId = value; }
+    int SavePitcherId() const { return _savePitcherId; }
+    void SetSavePitcherId(int value) { _savePitcherId = value; }
+    bool FeelTheSquezeAchievementViable() const;
+    void SetFeelTheSquezeAchievementViable(bool viable);
+
+    // Lineups. What is not there is null.
+
+    std::shared_ptr<LineupCard> GetLineup(TeamSide side) const;
+    std::shared_ptr<LineupCard> HomeLineupCard() const { return GetLineup(TeamSide::Home); }
+    std::shared_ptr<LineupCard> AwayLineupCard() const { return GetLineup(TeamSide::Away); }
+    std::shared_ptr<LineupCard> GetOffenseLineup() const { return GetLineup(GetOffenseSide()); }
+    std::shared_ptr<LineupCard> GetDefenseLineup() const { return GetLineup(GetDefenseSide()); }
+    std::shared_ptr<LineupCard> MainUserLineupCard() const;
+    std::shared_ptr<LineupCard> GetPlayerLineup(int playerId) const;
+    TeamSide GetPlayerSide(int playerId) const;
+    int GetTeamBatterIndex(TeamSide teamSide) const;
+    int HomeTeamCurrentBatterIndex() const { return _currentBatterIndex[0]; }
+    int AwayTeamCurrentBatterIndex() const { return _currentBatterIndex[1]; }
+    void SetTeamBatterIndex(TeamSide side, int index) {
+        _currentBatterIndex.at(static_cast<std::size_t>(side)) = index;
+    }
+    std::shared_ptr<BatterEntry> GetBatterEntry(int battingPos) const;
+    std::shared_ptr<BatterEntry> GetCurrentBatterEntry() const;
+    std::shared_ptr<PlayerData> GetCurrentBatter() const;
+    std::shared_ptr<PitcherEntry> GetCurrentPitcherEntry() const;
+    std::shared_ptr<PlayerData> GetCurrentPitcher() const;
+    std::shared_ptr<PlayerEntry> GetCurrentFielderEntry(eDefensePosition defensePosition) const;
+    bool CurrentPitcherHasFacedOneBatter() const;
+    void SetCurrentPitcherHasFacedOneBatter(bool value);
+
+    // The play in progress. The setters that are not inline also tell the online peer.
+
+    bool WasBallPitched() const { return _wasBallPitched; }
+    void SetWasBallPitched(bool value);
+    bool DuringPickOffPlay() const { return _duringPickOffPlay; }
+    void SetDuringPickOffPlay(bool value);
+    bool StealAttemptOngoing() const { return _stealAttemptOngoing; }
+    void SetStealAttemptOngoing(bool value);
+    eHitType HitType() const { return _hitType; }
+    void SetHitType(eHitType value);
+    game::HitQuality HitQuality() const { return _hitQuality; }
+    void SetHitQuality(game::HitQuality value);
+    bool WasPitchCaught() const { return _wasPitchCaught; }
+    void SetWasPitchCaught(bool value) { _wasPitchCaught = value; }
+    bool PickOff() const { return _pickOff; }
+    void SetPickOff(bool value) { _pickOff = value; }
+    bool FieldingMode() const { return _fieldingMode; }
+    eDeadBallType DeadBallType() const { return _deadBallType; }
+    void SetDeadBallType(eDeadBallType value) { _deadBallType = value; }
+    bool WasBallTouchedByFielder() const { return _wasBallTouchedByFielder; }
+    void SetWasBallTouchedByFielder(bool value) { _wasBallTouchedByFielder = value; }
+    bool BatterCaughtOut() const { return _batterCaughtOut; }
+    void SetBatterCaughtOut(bool value) { _batterCaughtOut = value; }
+    bool InfieldFlyCalled() const { return _infieldFlyCalled; }
+    void SetInfieldFlyCalled(bool value) { _infieldFlyCalled = value; }
+    bool DidRunnerAdvance() const { return _didRunnerAdvance; }
+    void SetDidRunnerAdvance(bool value) { _didRunnerAdvance = value; }
+    bool WasFieldersChoice() const { return _wasFieldersChoice; }
+    void SetWasFieldersChoice(bool value) { _wasFieldersChoice = value; }
+    bool ClosePlayRunHasScored() const { return _closePlayRunHasScored; }
+    void SetClosePlayRunHasScored(bool value) { _closePlayRunHasScored = value; }
+    bool IsHomeRunSequencePlaying() const { return _isHomeRunSequencePlaying; }
+    void SetIsHomeRunSequencePlaying(bool value) { _isHomeRunSequencePlaying = value; }
+    bool GameInProgressForceEndPlay() const { return _gameInProgressForceEndPlay; }
+    void SetGameInProgressForceEndPlay(bool value) { _gameInProgressForceEndPlay = value; }
+    bool ActivatedInjuryNotification() const { return _activatedInjuryNotification; }
+    void SetActivatedInjuryNotification(bool value) { _activatedInjuryNotification = value; }
+    /// The runs of this play.
+    int CurrentHomeRunTotal() const { return _currentHomeRunTotal; }
+    void SetCurrentHomeRunTotal(int value) { _currentHomeRunTotal = value; }
+    bool IsNoDoubter() const { return _isNoDoubter; }
+    bool ForcedPitcherSub() const { return _forcedPitcherSub; }
+    bool DidIntroCutscenePlay() const { return _didIntroCutscenePlay; }
+    eThrowLocation ThrowTargetLocation() const { return _throwTargetLocation; }
+    eDefensePosition PlayLocation() const { return _playLocation; }
+    void SetPlayLocation(eDefensePosition value) { _playLocation = value; }
+    const engine::Ref<Fielder>& BestCatcher() const { return _bestCatcher; }
+    void SetBestCatcher(engine::Ref<Fielder> value) { _bestCatcher = std::move(value); }
+    eDefensePosition BestCatcherPosition() const { return _bestCatcherPosition; }
+    void SetBestCatcherPosition(eDefensePosition value) { _bestCatcherPosition = value; }
+
+    bool HasBallTouchedGround = false;
+    bool NotAllStealsAreWalks = false;
+    bool CurrentCatchIsPickOff = false;
+    bool ScoreboardTransitionOutComplete = false;
+    bool bigGrabPossible = false;
+    int mostRecentHomeRunRBIs = 0;
+
+    bool WasBallHit() const { return _hitType != eHitType::None; }
+    bool WasBallBunted() const { return _hitType == eHitType::Bunt; }
+    bool IsBallDead() const { return _deadBallType != eDeadBallType::None; }
+    bool IsBallFoul() const { return _deadBallType == eDeadBallType::Foul; }
+    bool IsBallHomeRun() const { return _deadBallType == eDeadBallType::HomeRun; }
+    bool IsFoulTipPossible() const;
+    bool IsFoulTip() const;
+    bool IsFoulTipOrPossibleFoulTip() const { return IsFoulTip() || IsFoulTipPossible(); }
+    bool IsExtremeFoul() const;
+    bool IsBatterWalking() const;
+    /// Without a fielder these two ask about the best catcher.
+    bool IsFlyOutLikely(const Fielder* bestCatcher = nullptr) const;
+    bool CantLoseByRunning(const Fielder* bestCatcher = nullptr) const;
+    bool IsFlyOutPossible() const;
+    /// Whether runners must tag up.
+    bool SacrificeMode() const;
+    bool SacrificeFly() const;
+    bool SacrificeBunt() const;
+    bool IsRunnerAtLocation(eBaseType baseType) const;
+    bool NeedToRestrictThirdBaseman() const;
+    bool IsThereACutoffFielder() const;
+    int CalculateGameIntensity() const;
+    float GetThrowTimeToLocation(engine::Vec3 target, float throwSpeed) const;
+
+    bool IsSubstitutionButtonPressAllowed() const { return _isSubstitutionButtonPressAllowed; }
+    void SetIsSubstitutionButtonPressAllowed(bool value) { _isSubstitutionButtonPressAllowed = value; }
+    bool IsPauseButtonPressAllowed() const;
+    void SetIsPauseButtonPressAllowed(bool allowed);
+    bool IsValidSubstitutionTiming() const;
+    bool IsValidPauseTiming() const;
+
+    // The clock of the match.
+
+    void StartTimer();
+    void ResetTimer();
+    void StopTimer();
+    std::string GetElapsedHour() const;
+    std::string GetElapsedMinutes() const;
+
+    // Setup, creation and teardown.
+
+    void SetupBallGame() { Setup(); }
+    void Setup();
+    void Unsetup();
+    bool InUnsetup() const { return _inUnsetup; }
+    bool IsCreating() const { return _isCreating; }
+    void SetIsCreating(bool value) { _isCreating = value; }
+    bool IsDestroying() const { return _isDestroying; }
+    void SetIsDestroying(bool value) { _isDestroying = value; }
+    bool IsNewGame() const { return _isNewGame; }
+    bool IsRestoringInProgressGame() const { return _isRestoringInProgressGame; }
+    void InitNextAtBat();
+    void RecreateBatter();
+    void HandleObjectsCreation(bool newGame, bool newHalfInning, bool newBatter);
+    void HandleObjectsDestruction(bool gameEnd, bool newHalfInning);
+    /// Keeps the batting order as it is before a tutorial, and brings it back afterwards.
+    void SaveBlackboardData();
+    void RestoreBlackboardData();
+    void PlayIntroAnim(std::function<void()> callback);
+    /// Whether the figures at these positions keep animating while they are out of view.
+    void SetAlwaysAnimateForPlayPositions(std::span<const ePlayPosition> playPositions, bool alwaysAnimate);
+    void ResetHeadJoints(std::span<const eDefensePosition> defensivePositions);
+    void ToggleHeadCorrection(std::span<const eDefensePosition> defensivePositions, bool enabled, bool applyToRunners);
+    void SetFlareBlockColliders(bool enableRunnerColliders, Runner* hrRunner);
+    void ResetAnimations() { OnAnimationReset.Raise(); }
+
+    // From one play to the next.
+
+    engine::Routine ResetPlay();
+    void FinishedInitializing();
+    void StartPlay();
+    void OnIntroSplineEnded();
+    bool CheckPlayEnd();
+    /// Ends the play, after the home-run sequence if there is one, and then calls back. Ignored while an end is
+    /// pending.
+    void EndPlay(std::function<void()> onEndPlay);
+    /// Books the play and moves the game on.
+    void EndPlay();
+    void EndPlayAndClearCallback();
+    void HomeRunCutsceneFinished();
+    void DispatchPlayHomeRunSequence();
+    void EndHalfInning();
+    void ChangeHalfInning();
+    void DispatchIntroStarted();
+    void DispatchBetweenHalfInningStarted();
+    void TriggerScreenWipeOnClient();
+    void TransitionOutScoreboard();
+    void DispatchScoreboardTransitionOutComplete();
+    void DispatchOutroStarted() { OnOutroStarted.Raise(); }
+    void DispatchOutroDone() { OnOutroDone.Raise(); }
+    /// Takes the figures out of sight of the scoreboard camera.
+    void LowerFigures(bool includingFielders);
+
+    // The end of the game.
+
+    eGameOverType GameOverType() const { return _gameOverType; }
+    void SetGameOverType(eGameOverType value) { _gameOverType = value; }
+    bool IsGameOver() const { return _gameOverType != eGameOverType::GameIsNotOver; }
+    eForfeitType ForfeitType() const { return _forfeitType; }
+    bool IsForceWinEnabled() const { return _isForceWinEnabled; }
+    /// What the rules say now; changes nothing.
+    eGameOverType GetGameOverType() const;
+    TeamSide GetWinningTeam() const;
+    void EndGame();
+    void EndGame(eGameOverType gameEndType);
+    void FinallyEndGame();
+    void ForceForfeit(eForfeitType forfeitType, bool otherIsWinner);
+    void ShowEndOfGameScoreboard();
+    void DispatchGameFinished();
+    void DispatchLeaveGame();
+    void OnQuitFromMenu();
+
+    // Saving and continuing an unfinished match.
+
+    void UpdateDataForGameInProgress();
+    void TryUpdateDataForGameInProgress();
+    void UpdateAutosave();
+    void DispatchTriggerAutosave(std::function<void()> callback, bool isValid);
+    void CacheGameInProgress();
+    engine::Routine RestoreInProgressGame();
+
+    // Pitch and swing.
+
+    void DispatchPitchStarted();
+    void DispatchPitch(std::shared_ptr<PitchData> pitch);
+    void NotifyPitchMotionStarted() { OnPitchMotionStarted.Raise(); }
+    void DispatchBallPitched();
+    void DispatchEarlySwing(engine::Node* ball);
+    void DispatchLateSwing(engine::Node* ball);
+    void OnBatterSwung() { OnReadyToCallPitch(); }
+    void OnBatterCheckedSwing() { OnReadyToCallPitch(); }
+    void DispatchPitchCaught(Fielder* ballCatcher);
+    void OnReadyToCallPitch();
+    void DispatchPitchResult(PlayResult pitchResult);
+    void DispatchStrikeCountChanged(eStrikeCountChange change, bool foul, const PitchData* pitchData);
+    void DispatchFoulBall();
+    void DispatchFoulTip();
+    void DispatchHitByPitch();
+    void DispatchBallDead(eDeadBallType deadBallType);
+    void OnAutomaticPitch();
+    void DropBat(Runner* runner, int dropId);
+    void ResetDropBat();
+
+    // The batted ball and its catch.
+
+    void DispatchBallHit(eHitType hitType, game::HitQuality hitQuality, bool hittingOrGoingNearFoulPole);
+    void DispatchBallFellInPlay();
+    void DispatchBallHasTouchedGround();
+    void SetReactionTimeDelay(std::span<Fielder* const> fielders);
+    void FindBestCatcher(const std::vector<Fielder*>& fielderList, bool onHit);
+    void DispatchBestCatcherChanged();
+    void DispatchBallPreCaught(Fielder* ballCatcher, bool isBareHandedCatch, float time);
+    void DispatchBallCaught(Fielder* ballCatcher, bool isBareHandedCatch);
+    void DispatchCatchEnded(Fielder* ballCatcher) { OnBallCatchEnded.Raise(ballCatcher); }
+    void DispatchBallMissedCatch() { OnBallMissed.Raise(); }
+    void DispatchCatchFailed(Fielder* failedFielder, bool ballTouched, bool isError, bool isStunned);
+    void DispatchReassignPlaybookActions(Fielder* failedFielder);
+    void ResetAllCatches();
+    void RecalculateAllCatches();
+    void DispatchFocusedFielderChanged(Fielder* fielder, bool coverUncoveredBases);
+    void DispatchForceAIControll(ZarvoAgent* agent) { OnForceAIControll.Raise(agent); }
+    void DispatchReleaseAIControll(ZarvoAgent* agent) { OnReleaseAIControll.Raise(agent); }
+    void DispatchAssistedFielding(bool assistedFielding) { OnSetAssistedFielding.Raise(assistedFielding); }
+    void DispatchAutomaticFielding(bool automaticFielding) { OnSetAutomaticFielding.Raise(automaticFielding); }
+
+    // Throws and support.
+
+    void EnableFieldingMode(bool enable, bool stealing, bool lowBall, bool pickoff);
+    void DispatchPickOffIntent(eThrowLocation loc);
+    void DispatchPickOffPerformed(eThrowLocation location);
+    void DispatchBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowLocation location, float catchTime,
+                                   eThrowType throwType, eCatchSide catchSide, bool isLeadingThrow,
+                                   const ThrowCatchTagData* catchAnimData);
+    void DispatchBallThrown(eThrowLocation throwLocation, eThrowType throwType) {
+        OnBallThrown.Raise(throwLocation, throwType);
+    }
+    void DispatchThrownBallMissedTarget(eThrowLocation throwLocation);
+    void DispatchFielderTagBase(Fielder* fielder, eThrowLocation tagLocation) {
+        OnFielderTagBase.Raise(fielder, tagLocation);
+    }
+    void DispatchFielderIsCutoff(Fielder* fielder) { OnFielderIsCutoff.Raise(fielder); }
+    void ReassignSupportPositions();
+    void RecalculateSupportCatches();
+    void CheckSupportNeedsCatches();
+
+    // Running, outs and runs.
+
+    void RecordOut(Runner* runner, eOutType outType);
+    void SafeRunner(Runner* runner, eBaseType baseType);
+    void DispatchOffenseEvent(eOffenseEvent offenseEvent);
+    void DispatchBatterReachedNewBase(eBaseType baseType);
+    void DispatchHomeRun();
+    void DispatchGroundRuleDouble();
+    void DispatchInfieldFlyRule();
+    void DispatchRunScored(std::span<const RunInfo> runsInfo);
+    void DispatchStealAttempt(eBaseType baseType, Runner* runner, bool inputDriven);
+    void DispatchRunToNextBase(Runner* runner, bool inputDriven, bool steal, bool veer);
+    void DispatchReturnToPreviousBase(Runner* runner, eThrowLocation location, bool inputDriven);
+    void DispatchRunDownStarted(eBaseType firstBase, eBaseType nextBase, Runner* runner);
+    void DispatchRunDownEnded(Runner* runner);
+    void DispatchRunDownThrowPointReached(eBaseType fromBase, eBaseType targetBase);
+    void DispatchRunDownDefendBase(eDefensePosition fielder, eBaseType baseType) {
+        OnDefendBase.Raise(fielder, baseType);
+    }
+    void DispatchRunnerTouchedBase(Runner* runner, eBaseType baseType) { OnRunnerTouchedBase.Raise(runner, baseType); }
+
+    // Substitutions and injuries. Who may come in is decided elsewhere: these check nothing.
+
+    void ReplaceBatter(std::shared_ptr<PlayerData> replacementBatter);
+    void ReplaceBatterWithPitcher(std::shared_ptr<PlayerData> replacementBatter);
+    void ReplacePitcher(std::shared_ptr<PlayerData> replacementPitcher);
+    void ReplacePitcherWhileOnOffense(std::shared_ptr<PlayerData> replacementPitcher);
+    void ReplaceFielder(int battingPos, std::shared_ptr<PlayerData> replacementFielder);
+    void ReplaceFielderWithPitcher(int battingPos, std::shared_ptr<PlayerData> replacementFielder);
+    void ReplaceBattingLineupEntry(int battingPos, std::shared_ptr<PlayerData> replacementBatter);
+    void ReplaceBattingLineupEntryWithPitcher(int battingPos, std::shared_ptr<PlayerData> replacementBatter);
+    void ReplaceRunner(eBaseType baseType, int battingPos, std::shared_ptr<PlayerData> replacement);
+    void ReplaceRunnerWithPitcher(eBaseType baseType, int battingPos, std::shared_ptr<PlayerData> replacement);
+    void SwitchPlayerFieldPositions(TeamSide sideSwapping, eZarvoTeamPosition player1, eZarvoTeamPosition player2,
+                                    bool useDH);
+    void DispatchOnAiPitcherSelect(std::shared_ptr<PlayerData> playerToUse) {
+        OnAiPitcherSelect.Raise(std::move(playerToUse));
+    }
+    void DispatchOnAiBatterSelect(std::shared_ptr<PlayerData> playerToUse) {
+        OnAiBatterSelect.Raise(std::move(playerToUse));
+    }
+    void DispatchOnForceAIPitcherSelect() { OnForceAIPitcherSelect.Raise(); }
+    void DispatchAiBatterReadyToListen() { OnAiBatterReadyToListen.Raise(); }
+    void DispatchAiSubReadyToListen() { OnAiSubReadyToListen.Raise(); }
+    void SetPlayerInjury(TeamSide side, std::shared_ptr<PlayerInjury> fromGame);
+    void DispatchOnInjuryNotification(int contextUid, std::shared_ptr<PlayerData> injured, int battingPosition,
+                                      eBaseType runnerBase, std::shared_ptr<PlayerData> playerToUse);
+    void DispatchOnInjuryQuickSub(int contextUid, std::shared_ptr<PlayerData> injured, int battingPosition,
+                                  eBaseType runnerBase);
+    void OnAiInjuryNotificationDismissed();
+
+    // Online play. The device whose user bats simulates; the other observes.
+
+    bool IsMultiplayer() const;
+    bool IsNetworkObserver() const { return _isNetworkObserver; }
+    void SetIsNetworkObserver(bool value) { _isNetworkObserver = value; }
+    /// Whether this device only mirrors a connected match.
+    bool IsDummy() const;
+    bool IsMultiplayerAborted() const { return _isMultiplayerAborted; }
+    void SetIsMultiplayerAborted(bool value) { _isMultiplayerAborted = value; }
+
+    /// Calls a method of the peer's match object, from either device.
+    template <class... Args>
+    void SendRPC(std::string_view name, const Args&... args) {
+        SendPackedRPC(name, MakeRpcArguments(args...));
+    }
+
+    /// The same, but only from the simulating device of a multiplayer match.
+    template <class... Args>
+    void SendServerToClientRPC(std::string_view name, const Args&... args) {
+        if (!_isNetworkObserver && IsMultiplayer()) {
+            SendRPC(name, args...);
+        }
+    }
+
+    /// The same again, for records that also exist outside a match.
+    template <class... Args>
+    static void MirrorToClient(std::string_view name, const Args&... args) {
+        if (IsValid()) {
+            Instance()->SendServerToClientRPC(name, args...);
+        }
+    }
+
+    void SetNetworkViewID(int viewId);
+    void UnsetNetworkViewID();
+    void SerializeNetworkView(BinaryWriter& writer) override;
+    void DeserializeNetworkView(BinaryReader& reader, int number) override;
+    bool StateSyncRequired() const override { return true; }
+    eStateSyncedObjectType StateSyncedObjectType() const override { return eStateSyncedObjectType::BallGameModel; }
+    int StateSyncedObjectNumber() const override { return 0; }
+    int StateSyncSkipPerUpdate() const override { return 0; }
+
+    // Switches of the debug menu and of the practice mode. MatchCheats works them.
+
+    bool AlwaysPitchStraight() const { return _alwaysPitchStraight; }
+    void SetAlwaysPitchStraight(bool value) { _alwaysPitchStraight = value; }
+    bool BatterDontMove() const { return _batterDontMove; }
+    void SetBatterDontMove(bool value) { _batterDontMove = value; }
+    bool BatterAlwaysHitTheBall() const { return _batterAlwaysHitTheBall; }
+    void SetBatterAlwaysHitTheBall(bool value) { _batterAlwaysHitTheBall = value; }
+    bool BatterNoSwing() const { return _batterNoSwing; }
+    void SetBatterNoSwing(bool value) { _batterNoSwing = value; }
+    bool AlwaysThrowStrikes() const { return _alwaysThrowStrikes; }
+    void SetAlwaysThrowStrikes(bool value) { _alwaysThrowStrikes = value; }
+    bool AlwaysThrowBalls() const { return _alwaysThrowBalls; }
+    void SetAlwaysThrowBalls(bool value) { _alwaysThrowBalls = value; }
+    bool AlwaysFielderDiveCatch() const { return _alwaysFielderDiveCatch; }
+    void SetAlwaysFielderDiveCatch(bool value) { _alwaysFielderDiveCatch = value; }
+    bool AlwaysStealCheat() const { return _alwaysStealCheat; }
+    void SetAlwaysStealCheat(bool value) { _alwaysStealCheat = value; }
+    bool AlwaysErrorCheat() const { return _alwaysErrorCheat; }
+    void SetAlwaysErrorCheat(bool value) { _alwaysErrorCheat = value; }
+    bool InfiniteFieldingCheat() const { return _infiniteFieldingCheat; }
+    void SetInfiniteFieldingCheat(bool value) { _infiniteFieldingCheat = value; }
+    bool NoEndHalfInning() const { return _noEndHalfInnind; }
+    void SetNoEndHalfInning(bool value) { _noEndHalfInnind = value; }
+    bool NoAIFielderReactionCheat() const { return _noAIFielderReactionCheat; }
+    void SetNoAIFielderReactionCheat(bool value) { _noAIFielderReactionCheat = value; }
+    bool ShowInfoTip() const { return _showInfoTip; }
+    void SetShowInfoTip(bool value) { _showInfoTip = value; }
+    bool ShowFielderAnimationStates() const { return _showFielderAnimationStates; }
+    void SetShowFielderAnimationStates(bool value) { _showFielderAnimationStates = value; }
+    bool ShowPitcherSubDebugInfo() const { return _showPitcherSubDebugInfo; }
+    void SetShowPitcherSubDebugInfo(bool value) { _showPitcherSubDebugInfo = value; }
+    bool ShowHRStatChangesDebug() const { return _showStatsChangesDebug; }
+    void SetShowHRStatChangesDebug(bool value) { _showStatsChangesDebug = value; }
+    int CurrentInningCheat() const { return _inning + 1; }
+    void HomeTeamWins() { ForceWin(TeamSide::Home); }
+    void AwayTeamWins() { ForceWin(TeamSide::Away); }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    friend struct MatchCheats;
+    /// Receives the peer's calls, and checks them.
+    friend class BallGameRemoteCalls;
+
+    using Request = std::shared_ptr<CreationRequest>;
+
+    // ball_game_model.cpp
+    int ParticipantCount() const;
+    float ElapsedSeconds() const;
+    const DifficultyData& UserDifficultyData(eAiDifficulty difficulty) const;
+    void SendPackedRPC(std::string_view name, RpcArguments arguments);
+    bool HasLostConnection() const;
+    void UpdateNetworkRole();
+    void GenerateNetworkViewIDs();
+
+    // ball_game_model_setup.cpp
+    void ResetMatchFlags();
+    void CreateSnapshot();
+    void TakeOverSavedMatch();
+    void SetUpInning();
+    void RestoreLineScore();
+    void BookStarters();
+    void DispatchFieldingControl();
+    void ChooseUniforms();
+    engine::Routine LoadUniforms(eUniform homeUniform, eUniform awayUniform);
+    void SetFieldLogos(eTeam homeTeam);
+    void AdjustNightLight();
+    void CreateFieldCollision();
+    void ResetSubstitutionControllers();
+    engine::Routine RunUnsetup();
+    void UnsetupBarrier();
+    engine::Routine UnsetupRoutine();
+
+    // ball_game_model_creation.cpp
+    void CreateObjects(Request request);
+    void OnObjectsCreatedBarrier(Request request);
+    engine::Routine AssignObjects(Request request);
+    void AssignRunners(std::span<Runner* const> runners);
+    void AssignRestoredRunners(std::span<Runner* const> runners);
+    engine::Routine WaitForAssembly(Request request);
+    void OnCharactersSetupCompleted(Request request);
+    void CreateDispatchers();
+    engine::Routine AddRestoredRunners(Request request);
+    void OnCreationCompleted();
+    void CompleteInstantiation();
+    void OpenReadyBarrier();
+    void QueueForDestruction(engine::Component* object);
+    void OnDestructionCompleted();
+    engine::Routine FinishNewBatter();
+
+    // ball_game_model_reset.cpp
+    void BeginReset(eBallGameState state);
+    void ClearPlayFlags();
+    void PrepareNextAtBat();
+    engine::Routine WaitForClientSync();
+    engine::Routine WaitForForcedPitcherSub();
+    engine::RoutineHandle TransitionCamera(bool isBatCutoff);
+    void OpenResetPlayBarrier(bool wasHomeRun);
+    void OnResetPlayBarrier(bool newHalfInning, bool newBatter);
+    void OnHomeRunWipeDone();
+    void OpenRestoreBarrier();
+    void OnRestoreGameInProgressBarrier();
+    engine::Routine ResetAnimationsThenEverythingElse(bool isRestoringInProgressGame);
+    void SendPlayReset();
+    void OnTrcDonePlayReset(framework::Device device);
+    bool MayResumePlay() const;
+    void SaveTeamData(TeamSide side);
+    void SaveInningData();
+
+    // ball_game_model_flow.cpp
+    void StartFirstPlayOfHalfInning();
+    void AnnouncePlayStarted();
+    bool IsPlaySettled();
+    bool IsBallOutOfThePark() const;
+    void AdvanceBattingOrder();
+    void ResetWipe(bool doWipeReset);
+    void ScheduleHomeRunSequence();
+    void CancelHomeRunSequence();
+    void ExecuteHomeRunSequenceTasks(float deltaTime);
+    void OnCameraModeChanged(CameraMode mode);
+    void TriggerForfeit(TeamSide teamSideWhoForfeit, eForfeitType forfeitType);
+    void SyncScoreboard();
+    void AnnounceGameOver(TeamSide winningSide, eForfeitType forfeitType);
+    void FillLastGameStatistics();
+    bool WillEliminateUser() const;
+    engine::Routine SaveStats();
+    void ForceWin(TeamSide side);
+
+    // ball_game_model_pitch.cpp, ball_game_model_fielding.cpp and ball_game_model_running.cpp
+    void RecordFoulBall();
+    void DisplayFoulText();
+    bool IsNoDoubterPath() const;
+    void StartNoDoubter();
+    void ArmExtremeFoul();
+    void SendDefenceAfterHit();
+    engine::Routine TranslateToHand(engine::Ref<Fielder> ballCatcher, bool isBareHandedCatch, float time);
+    void OnBallTouched(bool caught);
+    void PutBallInPlay();
+    void RecoverFromDrop(Fielder& failedFielder, bool isError);
+    void RecoverFromMiss(Fielder& failedFielder, bool isError);
+    void FocusBestCatcher();
+    void DispatchBallThrownAttemptResult(eDefensePosition thrower, eDefensePosition receiver, eThrowType throwType,
+                                         float catchTime);
+    std::vector<Fielder*> GetSupport() const;
+    void DetermineSupportOrder(std::vector<Fielder*>& supports) const;
+    void SetSupportingFielderPositions(std::span<Fielder* const> supportFielders);
+    void ProcessBattingPracticeOutMode();
+    Runner* RunnerOfOffenseEvent(eOffenseEvent offenseEvent) const;
+    void ClearCoveringFielders();
+
+    // ball_game_model_substitutions.cpp
+    void ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newcomer);
+    void DoReplacePitcherWhileOnOffense(const std::shared_ptr<PlayerData>& newcomer);
+    void DoReplaceFielder(int battingPos, const std::shared_ptr<PlayerData>& newcomer, bool isPitcher);
+    void DoReplaceBattingLineupEntry(int battingPos, const std::shared_ptr<PlayerData>& newcomer, bool isPitcher);
+    void DoReplaceRunner(eBaseType baseType, int battingPos, const std::shared_ptr<PlayerData>& newcomer,
+                         bool isPitcher);
+    void DoSwitchPlayerFieldPositions(TeamSide sideSwapping, eZarvoTeamPosition player1, eZarvoTeamPosition player2,
+                                      bool useDH);
+    void DoSetPlayerInjury(TeamSide side, const std::shared_ptr<PlayerInjury>& fromGame);
+
+    std::shared_ptr<game::FieldDimensionConstants> _fieldDimensionConstants;
+    std::shared_ptr<game::BatConstants> _batConstants;
+    std::shared_ptr<game::BallPhysicsContext> _ballPhysicsContext;
+    std::shared_ptr<game::BallPhysicsContext> _thrownBallPhysicsContext;
+    std::shared_ptr<game::CatchErrorConstants> _catchErrorConstants;
+    std::shared_ptr<game::BaseRoundingContext> _baseRoundingContext;
+    std::shared_ptr<game::RunDownContext> _runDownContext;
+    std::shared_ptr<game::DefensivePlaybookContext> _defensivePlaybook;
+    std::shared_ptr<game::WedgeEditorContext> _wedgeEditor;
+    std::shared_ptr<DefensiveShiftingContext> _defensiveShifting;
+    std::shared_ptr<game::DifficultyContext> _difficultyContext;
+    std::shared_ptr<game::RunningConstants> _runningConstants;
+    std::shared_ptr<game::FielderConstants> _fielderConstants;
+    std::shared_ptr<game::InfieldFlyRuleConstants> _infieldFlyRuleConstants;
+    std::shared_ptr<game::AnimationConstants> _animationConstants;
+    std::shared_ptr<AttributeEditorContext> _attributeContext;
+    std::shared_ptr<BattingInputContext> _battingInputContext;
+    std::shared_ptr<RankModeConstants> _rankModeConstants;
+    std::shared_ptr<game::SwingContext> _swingContext;
+    std::shared_ptr<SharedNoDoubterCameraConstants> _noDoubterCameraConstants;
+    std::shared_ptr<AIPitcherConstants> _aiPitcherConstants;
+    std::shared_ptr<game::AIBatterConstants> _aiBatterConstants;
+    std::shared_ptr<game::PositionStatsList> _positionStatsList;
+    std::shared_ptr<UmpireConstants> _umpireconstants;
+    std::shared_ptr<DifficultyConstants> _difficultyConstants;
+    float _noRunnersOnResetDelay = 2.0f;
+    float _runnersOnResetDelay = 2.0f;
+    float _battingModeResetDelay = 0.5f;
+    float _battingModeResetDelayNoDoubter = 1.8f;
+    float _battingModeResetDelayHomeRun = 0.0f;
+    float _battingModeResetDelayWalk = 2.0f;
+    float _battingModeResetDelayOut = 2.0f;
+    float _playHomeRunSequenceDelay = 1.5f;
+    engine::Ref<engine::BoxCollider> _strikeZoneCollider;
+    std::vector<engine::Ref<engine::Node>> _defenseDefaultPositions;
+    std::vector<engine::Ref<engine::Node>> _defensePositionsWithRunnerOn;
+    std::vector<engine::Ref<engine::Node>> _defaultUmpireTransforms;
+    std::vector<engine::Ref<engine::Node>> _fielderBasePositions;
+    std::vector<engine::Ref<engine::Node>> _runnerBasePositions;
+    std::array<float, 2> _coverDistanceFromBase = {3.0f, 6.0f};
+    engine::Ref<engine::Node> _leftHandedBatterPosition;
+    engine::Ref<engine::Node> _rightHandedBatterPosition;
+    engine::Ref<ExtremeFoulDetector> _extremeFoulDetector;
+    engine::Ref<ExtremeFoulDelays> _extremeFoulDelays;
+    engine::Ref<engine::PlayableDirector> _playableDirector;
+    engine::Ref<game::ChangeTimeOfDay> _changeTimeOfDay;
+    engine::Ref<game::Vozazezi> _vozazezi;
+    std::vector<engine::Ref<Base>> _bases;
+    std::shared_ptr<game::BatterBoxes> _batterBoxes;
+    engine::Ref<VozazeziBatDrop> _droppedBat;
+    std::shared_ptr<game::RunnerCollection> _runnerCollection;
+    std::shared_ptr<game::FielderCollection> _fielderCollection;
+    std::shared_ptr<game::UmpireCollection> _umpireCollection;
+    std::shared_ptr<game::RunnerDispatcher> _runnerDispatcher;
+    std::shared_ptr<game::FielderDispatcher> _fielderDispatcher;
+    std::shared_ptr<game::UmpireDispatcher> _umpireDispatcher;
+    std::shared_ptr<AIPitcherSubstitutionController> _aiPitcherSubstitutionController;
+    std::shared_ptr<AIBatterSubstitionController> _aiBatterSubstitutionController;
+    std::shared_ptr<AISubstitionController> _aiSubstitutionController;
+    std::shared_ptr<game::OfficialScorer> _officialScorer;
+    std::shared_ptr<game::InjuryTracker> _injuryTracker;
+    std::shared_ptr<game::GameInProgress> _gameInProgress;
+    std::vector<engine::Ref<ISimulationObject>> _simulationObjects;
+    eBallGameState _state = eBallGameState::Uninitialized;
+    std::shared_ptr<GameScore> _score;
+    std::shared_ptr<AtBat> _currentAtBat;
+    int _inning = 0;
+    eInningSide _inningSide = eInningSide::Top;
+    int _outs = 0;
+    bool _setupNewHalfInning = false;
+    bool _setupNewBatter = false;
+    int _winPitcherId = 0;
+    int _losePitcherId = 0;
+    int _savePitcherId = 0;
+    bool _wasBallPitched = false;
+    bool _duringPickOffPlay = false;
+    bool _stealAttemptOngoing = false;
+    eHitType _hitType = eHitType::None;
+    game::HitQuality _hitQuality = game::HitQuality::Okay;
+    bool _wasPitchCaught = false;
+    bool _pickOff = false;
+    bool _fieldingMode = false;
+    eDeadBallType _deadBallType = eDeadBallType::None;
+    bool _wasBallTouchedByFielder = false;
+    bool _batterCaughtOut = false;
+    bool _infieldFlyCalled = false;
+    bool _didRunnerAdvance = false;
+    bool _wasFieldersChoice = false;
+    bool _closePlayRunHasScored = false;
+    bool _isHomeRunSequencePlaying = false;
+    bool _gameInProgressForceEndPlay = false;
+    bool _activatedInjuryNotification = false;
+    int _currentHomeRunTotal = 0;
+    bool _isNoDoubter = false;
+    bool _forcedPitcherSub = false;
+    bool _didIntroCutscenePlay = false;
+    eThrowLocation _throwTargetLocation = eThrowLocation::ke_FirstBase;
+    eDefensePosition _playLocation = eDefensePosition::ke_Pitcher;
+    engine::Ref<Fielder> _bestCatcher;
+    eDefensePosition _bestCatcherPosition = eDefensePosition::ke_Pitcher;
+    bool _isSubstitutionButtonPressAllowed = false;
+    bool _inUnsetup = false;
+    bool _isCreating = false;
+    bool _isDestroying = false;
+    bool _isNewGame = false;
+    bool _isRestoringInProgressGame = false;
+    eGameOverType _gameOverType = eGameOverType::GameIsNotOver;
+    eForfeitType _forfeitType = eForfeitType::NotForfeit;
+    bool _isForceWinEnabled = false;
+    bool _isNetworkObserver = false;
+    bool _isMultiplayerAborted = false;
+    bool _alwaysPitchStraight = false;
+    bool _batterDontMove = false;
+    bool _batterAlwaysHitTheBall = false;
+    bool _batterNoSwing = false;
+    bool _alwaysThrowStrikes = false;
+    bool _alwaysThrowBalls = false;
+    bool _alwaysFielderDiveCatch = false;
+    bool _alwaysStealCheat = false;
+    bool _alwaysErrorCheat = false;
+    bool _infiniteFieldingCheat = false;
+    bool _noEndHalfInnind = false;
+    bool _noAIFielderReactionCheat = false;
+    bool _showInfoTip = false;
+    bool _showFielderAnimationStates = false;
+    bool _showPitcherSubDebugInfo = false;
+    bool _showStatsChangesDebug = false;
+
+    std::array<engine::Vec3, 2> _dugouts{engine::kZero, engine::kZero};
+    std::array<std::shared_ptr<UniformInfo>, 2> _uniforms;
+    std::array<int, 2> _currentBatterIndex{};
+    std::array<int, 2> _currentBatterIndexToRestore{};
+    std::array<bool, 2> _pitcherHasFacedOneBatter{};
+    std::shared_ptr<AchievementStatsTracker> _achievementTracker;
+    std::shared_ptr<GoogleAnalyticsEvents> _analyticsEvents;
+    std::vector<engine::Ref<engine::Component>> _objectsToDestroy;
+    engine::Ref<engine::Node> _pitchersMound;
+    engine::Ref<engine::Node> _stateDrivenCamera;
+    std::function<void()> _onEndPlay;
+    /// The real time at which a pending home-run sequence starts.
+    std::optional<float> _homeRunSequenceStart;
+    TeamSide _forfeitTeam = TeamSide::None;
+    int _currentPlayOutCount = 0;
+    float _gameStartTime = -1.0f;
+    float _gameEndTime = -1.0f;
+    float _runningTimeSeconds = 0.0f;  // for which all runners have stood idle with the ball loose
+    bool _timerIsStarted = false;
+    bool _isPauseButtonPressAllowed = false;
+    bool _isContinuingGameInProgress = false;
+    bool _usingScreenWipeForIntro = false;
+    bool _waitForClientSync = false;
+    bool _syncPacketRPCSent = false;
+    bool _hasSavedStats = false;
+    bool _hasGameEnded = false;
+    bool _isPlayBooked = false;
+    /// False while a snapshot would catch the match half way: before the first reset, and from the pitch to the next.
+    bool _isSnapshotConsistent = false;
+};
+
+}  // namespace game

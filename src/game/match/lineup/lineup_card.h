@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "game/data/positions.h"
+#include "game/data/roster_type.h"
+#include "game/data/team.h"
+#include "game/data/zarvo_team.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/team_side.h"
+
+namespace game {
+
+struct GameInProgressTeamData;
+class PlayerData;
+class TeamPlayerStats;
+class TeamRoster;
+
+/// One side's lineup and box score for one game. Batters are reached in two ways: by batting index (0 is the leadoff
+/// man) and by slot, which is named after a field position and holds everybody who has played it, the current man
+/// last. Slot 0 is the designated hitter's, or without one the pitcher's. A replaced player never returns.
+class LineupCard {
+public:
+    using PlayerEntry = game::PlayerEntry;
+    using BatterEntry = game::BatterEntry;
+    using PitcherEntry = game::PitcherEntry;
+    using Players = std::vector<std::shared_ptr<PlayerData>>;
+    using BatterHistory = std::vector<std::shared_ptr<BatterEntry>>;
+
+    static constexpr int kBatterCount = 9;
+
+    /// The card starts without a pitcher: the starter comes in through ReplacePitcher.
+    LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+               game::TeamSide teamSide, eTeam team);
+
+    engine::Event<BatterEntry&, BattingResults::CumulativeStats, int> OnBattingStatUpdate;
+    engine::Event<PitcherEntry&, PitchingResults::CumulativeStats, int> OnPitchingStatUpdate;
+    engine::Event<PlayerEntry&, FieldingResults::CumulativeStats, int> OnFieldingStatUpdate;
+
+    const std::array<BatterHistory, kBatterCount>& UsedBatters() const { return _lineup.usedBatters; }
+    const std::vector<std::shared_ptr<PitcherEntry>>& UsedPitchers() const { return _lineup.usedPitchers; }
+    const Players& Bench() const { return _lineup.bench; }
+    const std::vector<ZarvoTeam::PitcherInfo>& Bullpen() const { return _lineup.bullpen; }
+    /// By batting index.
+    const std::vector<eZarvoTeamPosition>& FieldPositions() const { return _lineup.fieldPositions; }
+    const Players& GetAvailableBatters() const { return Bench(); }
+    const std::vector<ZarvoTeam::PitcherInfo>& GetAvailablePitchers() const { return Bullpen(); }
+    const Players& AllBenchPlayers() const { return _allBenchPlayers; }
+    const Players& AllPitchers() const { return _allPitchers; }
+    bool UseDesignatedHitter() const { return _useDesignatedHitter; }
+    void SetUseDesignatedHitter(bool value) { _useDesignatedHitter = value; }
+    eRosterType RosterType() const { return _rosterType; }
+    /// The pitcher has been hit for and nobody has taken his place yet.
+    bool LastPitcherRemoved() const { return _lastPitcherRemoved; }
+    const std::shared_ptr<TeamRoster>& TeamRosterData() const { return _teamRosterData; }
+    game::TeamSide TeamSide() const { return _teamSide; }
+    eTeam Team() const { return _team; }
+    std::string ToString() const;
+
+    // Changes.
+    void ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher);
+    bool IsPitcherReplacementAllowed() const { return !_lineup.bullpen.empty(); }
+    void ReplaceBatterFromBench(int battingPosition, const std::shared_ptr<PlayerData>& replacementBatter);
+    /// Gives a player a place in the order and leaves the bench and the bullpen as they are.
+    void AppendBatter(int battingPosition, const std::shared_ptr<PlayerData>& player);
+    bool IsBatterReplacementAllowed(int battingPosition) const;
+    void DisableDHPosition();
+    /// Both men keep their places in the order.
+    void SwitchPlayerFieldPositions(eZarvoTeamPosition position1, eZarvoTeamPosition position2);
+
+    /// Keeps the lineup as it is before a tutorial, and brings it back afterwards.
+    void SaveBlackboardData() { _lineupToRestore = _lineup; }
+    void RestoreBlackboardData() { _lineup = _lineupToRestore; }
+
+    void SaveForGameInProgress(GameInProgressTeamData& teamData) const;
+    /// The card must be fresh.
+    void RestoreForGameInProgress(const GameInProgressTeamData& teamData);
+
+    // Queries. What is not there is null or -1.
+    int GetDHBatterPosition() const;
+    eZarvoTeamPosition GetZarvoPosForBattingPos(int battingPos) const;
+    std::shared_ptr<BatterEntry> GetCurrentBatterEntry(int battingPosition) const;
+    std::shared_ptr<BatterEntry> GetCurrentBatterEntry(eOffensePosition offensePosition) const;
+    std::shared_ptr<PitcherEntry> GetCurrentPitcherEntry() const;
+    std::shared_ptr<PitcherEntry> GetFirstPitcherEntry() const;
+    std::shared_ptr<PitcherEntry> GetLastPitcherEntry() const;
+    std::shared_ptr<PlayerData> GetCurrentPitcherData() const;
+    std::shared_ptr<PlayerEntry> GetCurrentFielderEntry(eDefensePosition defensePosition) const;
+    std::shared_ptr<PlayerData> GetCloserPitcher() const;
+    /// By slot.
+    Players GetCurrentBatters() const;
+    Players GetStartingBatters() const;
+    Players GetCurrentBattersInBattingOrder() const;
+    Players GetStartingBattersInBattingOrder() const;
+    Players GetSubbedBatters() const;
+    std::array<Players, kBatterCount> GetSubbedBattersByPosition() const;
+    Players GetSubbedPitchers() const;
+    int GetPlayerBatterPosition(int playerId) const;
+    bool GetPlayerPositions(int playerId, eOffensePosition& defensePosition, int& batterPosition) const;
+    std::shared_ptr<BatterEntry> GetBatterEntryByPlayerId(int playerId) const;
+    std::shared_ptr<PitcherEntry> GetPitcherEntryByPlayerId(int playerId) const;
+    /// The batter entry, if the player has both.
+    std::shared_ptr<PlayerEntry> GetPlayerEntryByPlayerId(int playerId) const;
+    bool TryGetPlayerEntryByPlayerId(int playerId, std::shared_ptr<PlayerEntry>& playerEntry) const;
+    bool HasPlayer(int playerId) const;
+
+    // The box score.
+    void IncreaseBattingStat(BatterEntry& entry, BattingResults::CumulativeStats stat, int qty);
+    /// Does nothing without a pitcher.
+    void IncreasePitchingStat(PitcherEntry* entry, PitchingResults::CumulativeStats stat, int qty);
+    void IncreaseFieldingStat(PlayerEntry& entry, FieldingResults::CumulativeStats stat, int qty);
+    const BattingResults* GetBattingResultsFromPlayerId(int playerId) const;
+    const PitchingResults* GetPitchingResultsFromPlayerId(int playerId) const;
+    BattingResults GetTotalBattingResults() const;
+    PitchingResults GetTotalPitchingResults() const;
+    FieldingResults GetTotalFieldingResults() const;
+    /// The reliever who pitched best, for a win that the starter cannot take.
+    std::shared_ptr<PitcherEntry> DetermineReliefWinnerForStarter(TeamPlayerStats& teamStats) const;
+
+    void Dump(std::string_view title) const;
+
+private:
+    struct Lineup {
+        std::array<BatterHistory, kBatterCount> usedBatters;
+        std::vector<std::shared_ptr<PitcherEntry>> usedPitchers;
+        Players bench;
+        std::vector<ZarvoTeam::PitcherInfo> bullpen;
+        std::vector<eZarvoTeamPosition> fieldPositions;
+    };
+
+    void AddRosterFielders();
+    void AddRosterPitchers();
+    eOffensePosition SlotOf(eZarvoTeamPosition position) const;
+    eOffensePosition SlotAt(int battingPosition) const { return SlotOf(GetZarvoPosForBattingPos(battingPosition)); }
+    BatterHistory& History(eOffensePosition slot) { return _lineup.usedBatters.at(static_cast<std::size_t>(slot)); }
+    bool IsPitchersPlace(int battingPosition) const;
+    Players InBattingOrder(const Players& bySlot) const;
+
+    Lineup _lineup;
+    Lineup _lineupToRestore;
+    Players _allBenchPlayers;
+    Players _allPitchers;
+    bool _useDesignatedHitter = false;
+    eRosterType _rosterType;
+    bool _lastPitcherRemoved = false;
+    std::shared_ptr<TeamRoster> _teamRosterData;
+    game::TeamSide _teamSide;
+    eTeam _team;
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/data/ai_pitch_type.h"
+#include "game/match/scoring/simulation_results.h"
+
+namespace game {
+
+class PlayerData;
+
+/// What a player carries through one game: his stamina.
+class GamePlayerData {
+public:
+    static constexpr float kDefaultStamina = 25.0f;
+
+    GamePlayerData(std::shared_ptr<game::PlayerData> playerData, bool setStamina);
+
+    const std::shared_ptr<game::PlayerData>& PlayerData() const { return _playerData; }
+    float Stamina() const { return _stamina; }
+    void SetStamina(float stamina) { _stamina = std::max(stamina, 0.0f); }
+    float MaxStamina() const;
+
+    /// Pays for one pitch.
+    void LowerStamina(PitchSpeedType type);
+    void Cheat_SetStamina(float newValue);
+
+private:
+    std::shared_ptr<game::PlayerData> _playerData;
+    float _stamina = 0.0f;
+};
+
+/// A player's line on a lineup card.
+class PlayerEntry {
+public:
+    virtual ~PlayerEntry() = default;
+
+    const std::shared_ptr<GamePlayerData>& GameData() const { return _gameData; }
+    const std::shared_ptr<game::PlayerData>& PlayerData() const { return _gameData->PlayerData(); }
+    int PlayerId() const;
+    std::string ToString() const;
+
+    game::FieldingResults FieldingResults;
+
+protected:
+    explicit PlayerEntry(std::shared_ptr<GamePlayerData> gameData) : _gameData(std::move(gameData)) {}
+
+private:
+    std::shared_ptr<GamePlayerData> _gameData;
+};
+
+class BatterEntry : public PlayerEntry {
+public:
+    explicit BatterEntry(std::shared_ptr<game::PlayerData> player);
+    /// A pitcher who bats shares his game data between his two entries.
+    explicit BatterEntry(std::shared_ptr<GamePlayerData> gameData) : PlayerEntry(std::move(gameData)) {}
+
+    game::BattingResults BattingResults;
+    bool FirstAtBat = true;
+};
+
+class PitcherEntry : public PlayerEntry {
+public:
+    explicit PitcherEntry(std::shared_ptr<game::PlayerData> player);
+
+    game::PitchingResults PitchingResults;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/asset.h"
+#include "engine/core/described.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class BallGameModel;
+
+class InfieldFlyRuleConstants : public engine::Asset {
+    ENGINE_DESCRIBED(InfieldFlyRuleConstants);
+
+public:
+    float TriggerHeight() const { return _triggerHeight; }
+    /// From home plate. The fielders take the size of the infield from this too.
+    float InfieldRadius() const { return _infieldRadius; }
+    /// How near the landing point the fielder must be when the ball starts down.
+    float MaxCatcherDistance() const { return _maxCatcherDistance; }
+
+private:
+    float _triggerHeight = 20.0f;
+    float _infieldRadius = 40.0f;
+    float _maxCatcherDistance = 3.0f;
+};
+
+/// Decides whether a fly ball falls under the infield-fly rule, and when the umpire calls it.
+class InfieldFlyDetector : public engine::Component {
+    ENGINE_DESCRIBED(InfieldFlyDetector);
+
+public:
+    enum class eInfieldFlyCall { Now, Never, Maybe };
+
+    bool InfieldFlyRuleApplies(const BallGameModel& model) const;
+    eInfieldFlyCall CheckInfieldFlyCall(const BallGameModel& model, float currentTime) const;
+
+private:
+    std::shared_ptr<InfieldFlyRuleConstants> _infieldFlyRuleConstants;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/trackable.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+
+class BallGameModel;
+class BatterEntry;
+class OfficialScorer;
+class PitcherEntry;
+class Runner;
+
+/// One run, with the batter and the pitcher it is booked to.
+struct RunInfo {
+    std::shared_ptr<BatterEntry> Runner;
+    std::shared_ptr<BatterEntry> ResponsibleBatter;
+    std::shared_ptr<PitcherEntry> ResponsiblePitcher;
+    bool Earned = true;
+};
+
+/// Holds a run back for as long as a force out could still end the half inning and wipe it out.
+class RunValidator : public engine::Trackable {
+public:
+    RunValidator(BallGameModel& model, OfficialScorer& officialScorer);
+
+    void SubmitRun(const Runner& runner);
+    /// Once a logic frame.
+    void Execute();
+    int GetPossibleForceOutCount() const;
+    void ValidateAllRuns();
+    void CancelAllRuns() { _unofficialRuns.clear(); }
+    void Reset();
+    void Dispose();
+
+private:
+    void OnPlayReset(bool newHalfInning, bool newBatter);
+    void OnBallHit(eHitType hitType, eDefensePosition bestCatcher);
+    void OnBallDead(eDeadBallType deadBallType);
+    void OnOut(Runner* runner, eOutType outType, int playOutCount);
+
+    engine::Ref<BallGameModel> _model;
+    engine::Ref<OfficialScorer> _officialScorer;
+    std::vector<RunInfo> _unofficialRuns;
+    bool _allRunsAreOfficial = true;
+};
+
+}  // namespace game
