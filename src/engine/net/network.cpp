@@ -1,0 +1,283 @@
+#include "engine/net/network.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/net/network_view.h"
+#include "engine/net/peer_link.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostHeldCalls = 256;
+// A flooding peer must not be able to keep a frame from ending.
+constexpr int kMostEventsPerFrame = 4096;
+
+const FrameStep kDeliverStep(FramePhase::Network, "network delivery", [] { Network::Get().Deliver(); });
+const FrameStep kStreamStep(FramePhase::EndOfFrame, "network streams", [] { Network::Get().SendStreams(); });
+
+bool IsNetworkGroup(int group) {
+    return group >= 0 && group < kNetworkGroupCount;
+}
+
+}  // namespace
+
+Network& Network::Get() {
+    return Global<Network>();
+}
+
+Network::Network() = default;
+Network::~Network() = default;
+
+NetworkError Network::StartServer(int port) {
+    Disconnect();
+    _link = std::make_unique<PeerLink>();
+    const NetworkError error = _link->Listen(port);
+    if (error == NetworkError::NoError) {
+        _role = Role::Server;
+        _mustReportStart = true;
+    }
+    return error;
+}
+
+NetworkError Network::Connect(const std::string& host, int port) {
+    if (_role != Role::None) {
+        return NetworkError::AlreadyConnectedToAnotherServer;
+    }
+    _link = std::make_unique<PeerLink>();
+    const NetworkError error = _link->Connect(host, port);
+    if (error == NetworkError::NoError) {
+        _role = Role::Connecting;
+    }
+    return error;
+}
+
+void Network::Disconnect() {
+    _mustReportDisconnect = _mustReportDisconnect || IsServer() || IsClient();
+    _mustReportStart = false;
+    _role = Role::None;
+    _link.reset();
+    _heldCalls.clear();
+}
+
+bool Network::HasPeer() const {
+    return _link && _link->HasPeer();
+}
+
+int Network::Port() const {
+    return _link ? _link->Port() : 0;
+}
+
+NetworkViewId Network::AllocateViewId() {
+    ++_allocatedIds;
+    return {2 * _allocatedIds + (IsClient() ? 0 : 1)};
+}
+
+bool Network::Owns(NetworkViewId id) const {
+    if (!IsServer() && !IsClient()) {
+        return true;
+    }
+    const bool isHostId = id.value % 2 == 1;
+    return id.IsAssigned() && isHostId == IsServer();
+}
+
+void Network::SetSendingEnabled(int group, bool enabled) {
+    if (IsNetworkGroup(group)) {
+        _silencedGroups[static_cast<std::size_t>(group)] = !enabled;
+    }
+}
+
+bool Network::IsSendingEnabled(int group) const {
+    return IsNetworkGroup(group) && !_silencedGroups[static_cast<std::size_t>(group)];
+}
+
+Node* Network::Instantiate(const Template& original, const Vec3& position, const Quat& rotation, int group) {
+    InstantiatePacket packet{original.Path(), position, rotation, group, {}};
+    packet.views.resize(original.Root().GetComponentsInChildren<NetworkView>(true).size());
+    std::ranges::generate(packet.views, [this] { return AllocateViewId(); });
+    Send(packet);
+    return Spawn(original, packet);
+}
+
+Node* Network::Spawn(const Template& original, const InstantiatePacket& packet) {
+    Node* node = InstantiateInactive(original.Root());
+    node->SetPosition(packet.position);
+    node->SetRotation(Normalized(packet.rotation));
+    const std::vector<NetworkView*> views = node->GetComponentsInChildren<NetworkView>(true);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        views[i]->SetGroup(packet.group);
+        views[i]->SetViewId(packet.views[i]);
+    }
+    node->SetActive(original.Root().IsActive());
+    for (NetworkInstantiateListener* listener : node->GetComponentsInChildren<NetworkInstantiateListener>(true)) {
+        listener->OnNetworkInstantiate();
+    }
+    return node;
+}
+
+void Network::Destroy(Node& node) {
+    const NetworkView* view = node.GetComponent<NetworkView>();
+    if (view != nullptr && view->ViewId().IsAssigned() && view->IsMine()) {
+        Send(DestroyPacket{view->ViewId()});
+    }
+    engine::Destroy(&node);
+}
+
+void Network::OnViewIdChanged(NetworkView& view) {
+    std::erase_if(_views, [](const auto& entry) { return !entry.second || entry.second->ViewId() != entry.first; });
+    if (!view.ViewId().IsAssigned()) {
+        return;
+    }
+    _views[view.ViewId()] = &view;
+    for (HeldCall& held : _heldCalls) {
+        if (held.view == &view) {
+            held.packet.view = view.ViewId();
+            Send(held.packet);
+        }
+    }
+    std::erase_if(_heldCalls, [&view](const HeldCall& held) { return !held.view || held.view == &view; });
+}
+
+void Network::SendCall(NetworkView& view, std::string_view name, const RemoteArguments& arguments) {
+    if (!HasPeer() || !IsSendingEnabled(view.Group())) {
+        return;
+    }
+    CallPacket packet{view.ViewId(), std::string(name), arguments};
+    if (view.ViewId().IsAssigned()) {
+        Send(packet);
+    } else if (view.Group() == 0 && _heldCalls.size() < kMostHeldCalls) {
+        // A guest hears that it is connected before the host has told it the id of the session's own view.
+        _heldCalls.push_back({&view, std::move(packet)});
+    }
+}
+
+void Network::Send(const Packet& packet, bool reliable) {
+    if (HasPeer()) {
+        _link->Send(EncodePacket(packet), reliable);
+    }
+}
+
+NetworkView* Network::FindView(NetworkViewId id) const {
+    const auto found = _views.find(id);
+    return found == _views.end() ? nullptr : found->second.Get();
+}
+
+void Network::Deliver() {
+    if (std::exchange(_mustReportDisconnect, false)) {
+        OnDisconnected.Raise(NetworkDisconnection::Disconnected);
+    }
+    if (std::exchange(_mustReportStart, false)) {
+        OnServerStarted.Raise();
+    }
+    for (int count = 0; _link && count < kMostEventsPerFrame; ++count) {
+        const std::optional<LinkEvent> event = _link->Poll();
+        if (!event) {
+            break;
+        }
+        Handle(*event);
+    }
+}
+
+void Network::SendStreams() {
+    if (!HasPeer()) {
+        return;
+    }
+    if (Time::Frame() % kFramesPerStreamTick == 0) {
+        for (const auto& [id, view] : std::map(_views)) {
+            auto* streamer = view ? dynamic_cast<NetworkStreamer*>(view->Observed()) : nullptr;
+            if (streamer == nullptr || view->Synchronization() == StreamMode::Off || !view->IsActiveAndEnabled() ||
+                !Owns(id) || !IsSendingEnabled(view->Group())) {
+                continue;
+            }
+            StreamPacket packet{id, {}};
+            streamer->WriteStream(packet.bytes);
+            Send(packet, view->Synchronization() == StreamMode::Reliable);
+        }
+    }
+    if (_link) {
+        _link->Flush();
+    }
+}
+
+void Network::Handle(const LinkEvent& event) {
+    if (event.kind == LinkEvent::Kind::Received) {
+        if (const std::optional<Packet> packet = DecodePacket(event.bytes)) {
+            std::visit([this](const auto& body) { Handle(body); }, *packet);
+        } else {
+            LogWarning("Dropped a malformed packet of {} bytes", event.bytes.size());
+        }
+    } else if (event.kind != LinkEvent::Kind::Connected) {
+        HandleLinkEnd(event);
+    } else if (IsServer()) {
+        OnPeerConnected.Raise();
+    } else {
+        _role = Role::Client;
+        OnConnectedToServer.Raise();
+    }
+}
+
+void Network::HandleLinkEnd(const LinkEvent& event) {
+    using Kind = LinkEvent::Kind;
+    _heldCalls.clear();
+    if (IsServer()) {
+        OnPeerDisconnected.Raise();
+        return;
+    }
+    _role = Role::None;
+    _link.reset();
+    if (event.kind == Kind::Refused || event.kind == Kind::NoAnswer) {
+        OnFailedToConnect.Raise(event.kind == Kind::Refused ? NetworkError::TooManyConnectedPlayers
+                                                            : NetworkError::ConnectionFailed);
+    } else {
+        OnDisconnected.Raise(event.kind == Kind::Lost ? NetworkDisconnection::LostConnection
+                                                      : NetworkDisconnection::Disconnected);
+    }
+}
+
+void Network::Handle(const CallPacket& packet) {
+    if (NetworkView* view = FindView(packet.view)) {
+        view->Receive(packet.name, packet.arguments);
+    } else {
+        LogInfo("Dropped remote call {}: view {} is gone", packet.name, packet.view.value);
+    }
+}
+
+void Network::Handle(const InstantiatePacket& packet) {
+    std::shared_ptr<Template> original;
+    try {
+        original = LoadAsset<Template>(packet.templatePath);
+    } catch (const ContentError& error) {
+        LogWarning("Dropped the peer's object: {}", error.what());
+        return;
+    }
+    const auto isPeersNewId = [this](NetworkViewId id) { return id.IsAssigned() && !Owns(id); };
+    if (original->GetComponent<NetworkView>() == nullptr || !std::ranges::all_of(packet.views, isPeersNewId) ||
+        original->Root().GetComponentsInChildren<NetworkView>(true).size() != packet.views.size()) {
+        LogWarning("Dropped the peer's object {}: its views do not fit", packet.templatePath);
+        return;
+    }
+    _peerObjects[packet.views.front()] = Spawn(*original, packet);
+}
+
+void Network::Handle(const DestroyPacket& packet) {
+    if (const auto found = _peerObjects.find(packet.view); found != _peerObjects.end()) {
+        engine::Destroy(found->second.Get());
+        _peerObjects.erase(found);
+    }
+}
+
+void Network::Handle(const StreamPacket& packet) {
+    const NetworkView* view = FindView(packet.view);
+    if (view == nullptr || Owns(packet.view)) {
+        return;
+    }
+    if (auto* streamer = dynamic_cast<NetworkStreamer*>(view->Observed())) {
+        streamer->ReadStream(packet.bytes);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/net/peer_link.h"
+
+#include <enet/enet.h>
+
+#include <limits>
+
+#include "engine/net/packet.h"
+
+namespace engine {
+namespace {
+
+// One channel keeps streams in order with the calls that give their views new ids.
+constexpr std::size_t kLinkChannels = 1;
+// Spare slots let a second guest be told that the game is full, rather than be ignored.
+constexpr std::size_t kLinkSlots = 4;
+constexpr enet_uint32 kProtocolTag = 0x5A420001;
+constexpr enet_uint32 kGoodbyeTag = 1;
+constexpr enet_uint32 kFullTag = 2;
+constexpr enet_uint32 kAnswerTimeoutMs = 5'000;
+// Generous, because a peer that loads a stadium on a slow disk does not service its link.
+constexpr enet_uint32 kSilenceTimeoutMs = 30'000;
+
+bool IsPort(int port) {
+    return port >= 0 && port <= std::numeric_limits<enet_uint16>::max();
+}
+
+}  // namespace
+
+struct PeerLink::State {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    bool listening = false;
+    bool connected = false;
+
+    bool Open(const ENetAddress* address) {
+        host = enet_host_create(address, kLinkSlots, kLinkChannels, 0, 0);
+        if (host != nullptr) {
+            host->maximumPacketSize = kMaxPacketBytes;
+        }
+        return host != nullptr;
+    }
+
+    std::optional<LinkEvent> OnConnect(const ENetEvent& event) {
+        if (listening && (peer != nullptr || event.data != kProtocolTag)) {
+            enet_peer_disconnect(event.peer, kFullTag);
+            return std::nullopt;
+        }
+        peer = event.peer;
+        enet_peer_timeout(peer, 0, kSilenceTimeoutMs, kSilenceTimeoutMs);
+        if (!listening) {
+            // The guest is connected only once the host has welcomed it.
+            return std::nullopt;
+        }
+        connected = true;
+        enet_peer_send(peer, 0, enet_packet_create(&kProtocolTag, sizeof(kProtocolTag), ENET_PACKET_FLAG_RELIABLE));
+        return LinkEvent{LinkEvent::Kind::Connected, {}};
+    }
+
+    std::optional<LinkEvent> OnReceive(const ENetEvent& event) {
+        std::vector<std::uint8_t> bytes(event.packet->data, event.packet->data + event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        if (event.peer != peer) {
+            return std::nullopt;
+        }
+        if (!connected) {
+            connected = true;
+            return LinkEvent{LinkEvent::Kind::Connected, {}};
+        }
+        return LinkEvent{LinkEvent::Kind::Received, std::move(bytes)};
+    }
+
+    std::optional<LinkEvent> OnDisconnect(const ENetEvent& event) {
+        if (event.peer != peer) {
+            return std::nullopt;
+        }
+        const bool wasConnected = connected;
+        peer = nullptr;
+        connected = false;
+        if (wasConnected) {
+            return LinkEvent{event.data == kGoodbyeTag ? LinkEvent::Kind::Closed : LinkEvent::Kind::Lost, {}};
+        }
+        return LinkEvent{event.data == kFullTag ? LinkEvent::Kind::Refused : LinkEvent::Kind::NoAnswer, {}};
+    }
+};
+
+PeerLink::PeerLink() : _state(std::make_unique<State>()) {
+    enet_initialize();
+}
+
+PeerLink::~PeerLink() {
+    Close();
+    enet_deinitialize();
+}
+
+NetworkError PeerLink::Listen(int port) {
+    if (!IsPort(port)) {
+        return NetworkError::IncorrectParameters;
+    }
+    Close();
+    const ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    if (!_state->Open(&address)) {
+        return NetworkError::CreateSocketOrThreadFailure;
+    }
+    _state->listening = true;
+    return NetworkError::NoError;
+}
+
+NetworkError PeerLink::Connect(const std::string& host, int port) {
+    if (host.empty()) {
+        return NetworkError::EmptyConnectTarget;
+    }
+    ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    if (!IsPort(port) || enet_address_set_host(&address, host.c_str()) != 0) {
+        return NetworkError::IncorrectParameters;
+    }
+    Close();
+    if (!_state->Open(nullptr)) {
+        return NetworkError::CreateSocketOrThreadFailure;
+    }
+    _state->peer = enet_host_connect(_state->host, &address, kLinkChannels, kProtocolTag);
+    if (_state->peer == nullptr) {
+        Close();
+        return NetworkError::InternalDirectConnectFailed;
+    }
+    enet_peer_timeout(_state->peer, 0, kAnswerTimeoutMs, kAnswerTimeoutMs);
+    return NetworkError::NoError;
+}
+
+void PeerLink::DropPeer() {
+    if (_state->peer != nullptr) {
+        Flush();
+        enet_peer_disconnect_now(_state->peer, kGoodbyeTag);
+    }
+    _state->peer = nullptr;
+    _state->connected = false;
+}
+
+void PeerLink::Close() {
+    DropPeer();
+    if (_state->host != nullptr) {
+        enet_host_destroy(_state->host);
+    }
+    *_state = {};
+}
+
+int PeerLink::Port() const {
+    return _state->host != nullptr ? _state->host->address.port : 0;
+}
+
+bool PeerLink::HasPeer() const {
+    return _state->connected;
+}
+
+void PeerLink::Send(std::span<const std::uint8_t> bytes, bool reliable) {
+    if (!HasPeer()) {
+        return;
+    }
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(_state->peer, 0, packet) != 0) {
+        enet_packet_destroy(packet);
+    }
+}
+
+void PeerLink::Flush() {
+    if (_state->host != nullptr) {
+        enet_host_flush(_state->host);
+    }
+}
+
+std::optional<LinkEvent> PeerLink::Poll() {
+    ENetEvent event{};
+    while (_state->host != nullptr && enet_host_service(_state->host, &event, 0) > 0) {
+        std::optional<LinkEvent> result;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            result = _state->OnConnect(event);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            result = _state->OnReceive(event);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            result = _state->OnDisconnect(event);
+        }
+        if (result) {
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/net/network_error.h"
+
+namespace engine {
+
+struct LinkEvent {
+    enum class Kind { Connected, Received, Closed, Lost, Refused, NoAnswer };
+
+    Kind kind = Kind::Received;
+    std::vector<std::uint8_t> bytes;
+};
+
+/// The UDP link to one peer, from either end. It knows nothing of views or scenes, and never blocks.
+class PeerLink {
+public:
+    PeerLink();
+    ~PeerLink();
+
+    /// Port 0 picks a free one; `Port` tells which.
+    NetworkError Listen(int port);
+    NetworkError Connect(const std::string& host, int port);
+    /// Says goodbye to the peer, after whatever is still queued for it. A listening link goes on listening.
+    void DropPeer();
+    void Close();
+
+    int Port() const;
+    bool HasPeer() const;
+    /// Reliable packets arrive once and in order; an unreliable one may be lost but never arrives after a later one.
+    void Send(std::span<const std::uint8_t> bytes, bool reliable);
+    void Flush();
+    std::optional<LinkEvent> Poll();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/trackable.h"
+#include "game/ui/framework/common_button_data.h"
+
+namespace game {
+
+/// A value that tells its subscribers when it really changes.
+template <class T>
+class ObservableProperty {
+public:
+    /// Raised after the new value has been stored.
+    engine::Event<T> OnValueChanged;
+
+    ObservableProperty() = default;
+    explicit ObservableProperty(T value) : _value(std::move(value)) {}
+
+    const T& Value() const { return _value; }
+
+    void SetValue(T value) {
+        if (value == _value) {
+            return;
+        }
+        _value = value;
+        OnValueChanged.Raise(value);
+    }
+
+    void SetValueSilent(T value) { _value = std::move(value); }
+    void UnsubscribeValueChanged() { OnValueChanged.Clear(); }
+
+private:
+    T _value{};
+};
+
+/// The base of every model's data record.
+class ModelData : public engine::Trackable {
+public:
+    template <class T>
+    using Property = ObservableProperty<T>;
+
+    enum class TrueFalseEmpty { NoValue = -1, False, True };
+};
+
+/// The base of the interface's shared state. A model holds its own record and hands it out as `Data()`.
+class Model : public engine::Trackable {
+public:
+    virtual ~Model() = default;
+
+    /// The choices that a view lists for this model.
+    virtual std::vector<CommonButtonData> GetCommonDataArray() { return {}; }
+};
+
+}  // namespace game
