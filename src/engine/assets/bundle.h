@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class AssetStore;
+
 /// A zip file of assets. It is open, and other content can use its assets, until it is unloaded or dropped.
 class Bundle {
 public:
@@ -66,6 +68,8 @@ public:
 
 private:
     std::string _name;
+    /// A bundle may outlive its run.
+    Ref<AssetStore> _store;
     std::shared_ptr<AssetSource> _source;
 };
 

@@ -21,7 +21,7 @@ inline constexpr std::string_view kEngineChannel = "engine";
 /// The channel of exceptions that left a hook, routine or handler.
 inline constexpr std::string_view kExceptionChannel = "exception";
 
-/// Hears every message of the current run for as long as it lives, printed or not.
+/// Hears every message written on its thread for as long as it lives, printed or not.
 class LogSink {
 public:
     explicit LogSink(std::function<void(const LogEntry&)> receive);

@@ -110,6 +110,8 @@ int RunningRoutineCount();
 /// The three places in a frame at which the frame loop resumes routines.
 enum class RoutinePoint { AfterFixedStep, AfterUpdates, EndOfFrame };
 void ResumeRoutines(RoutinePoint point);
+/// Frees the routines that have ended, which runs the destructors of their locals.
+void SweepRoutines();
 /// Ends all routines of the run.
 void DiscardRoutines();
 

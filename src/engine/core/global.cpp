@@ -1,0 +1,60 @@
+#include "engine/core/global.h"
+
+#include <atomic>
+#include <utility>
+
+#include "engine/core/environment.h"
+
+namespace engine {
+namespace {
+
+thread_local GlobalStore* currentStore = nullptr;
+
+}  // namespace
+
+GlobalStore::~GlobalStore() {
+    GlobalStore* previous = MakeCurrent(this);
+    Clear();
+    MakeCurrent(previous == this ? nullptr : previous);
+}
+
+GlobalStore& GlobalStore::Current() {
+    if (currentStore != nullptr) {
+        return *currentStore;
+    }
+    thread_local GlobalStore ownStore;
+    return ownStore;
+}
+
+GlobalStore* GlobalStore::MakeCurrent(GlobalStore* store) {
+    return std::exchange(currentStore, store);
+}
+
+size_t GlobalStore::NextIndex() {
+    static std::atomic<size_t> next = 0;
+    return next++;
+}
+
+void GlobalStore::Put(size_t index, void* object, void (*destroy)(void*)) {
+    if (index >= _objects.size()) {
+        _objects.resize(index + 1);
+    }
+    _objects[index] = object;
+    _entries.push_back({index, destroy});
+}
+
+void GlobalStore::Clear() {
+    // A destructor may ask for a global that has gone already. That makes a fresh one, which goes next.
+    while (!_entries.empty()) {
+        const Entry entry = _entries.back();
+        _entries.pop_back();
+        entry.destroy(_objects[entry.index]);
+        _objects[entry.index] = nullptr;
+    }
+}
+
+const Environment& GetEnvironment() {
+    return Global<Environment>();
+}
+
+}  // namespace engine

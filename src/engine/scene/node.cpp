@@ -1,0 +1,238 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Node::Node(std::string name) : _name(std::move(name)) {}
+
+Node::~Node() = default;
+
+void Node::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        LogError("\"{}\" cannot be put on layer {}", Path(), layer);
+        return;
+    }
+    _layer = layer;
+}
+
+void Node::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (Node* child : _children) {
+        child->SetLayerRecursively(layer);
+    }
+}
+
+std::string Node::Path() const {
+    return _parent != nullptr ? _parent->Path() + "/" + _name : _name;
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(_active, active) != active) {
+        World::Get().Refresh(*this);
+    }
+}
+
+bool Node::IsPrototype() const {
+    return World::SceneIdOf(*this) == World::kPrototypeScene;
+}
+
+Node& Node::Root() {
+    return _parent != nullptr ? _parent->Root() : *this;
+}
+
+void Node::SetParent(Node* parent, bool keepWorldTransform) {
+    if (parent == _parent) {
+        return;
+    }
+    if (parent != nullptr && parent->IsInside(*this)) {
+        throw std::logic_error(fmt::format("\"{}\" cannot be put inside itself", Path()));
+    }
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    Vec3 scale = WorldScale();
+    World::Get().Move(*this, parent, World::SceneIdOf(*this));
+    if (keepWorldTransform) {
+        const Vec3 parentScale = parent != nullptr ? parent->WorldScale() : kOne;
+        for (int axis = 0; axis < 3; ++axis) {
+            scale[axis] = parentScale[axis] != 0.0f ? scale[axis] / parentScale[axis] : _localScale[axis];
+        }
+        SetPosition(position);
+        SetRotation(rotation);
+        SetLocalScale(scale);
+    }
+    World::Get().Refresh(*this);
+}
+
+int Node::SiblingIndex() const {
+    const std::vector<Node*>& siblings = World::Get().SiblingsOf(*this);
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    std::vector<Node*>& siblings = World::Get().SiblingsOf(*this);
+    if (std::erase(siblings, this) > 0) {
+        siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
+    }
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (_parent != nullptr && _parent->IsInside(ancestor));
+}
+
+Node* Node::Find(std::string_view path) const {
+    if (path.empty()) {
+        return const_cast<Node*>(this);
+    }
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    if (first == ".") {
+        return Find(rest);
+    }
+    if (first == "..") {
+        return _parent != nullptr ? _parent->Find(rest) : nullptr;
+    }
+    for (const Node* child : _children) {
+        if (Node* found = child->_name == first ? child->Find(rest) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (Node* child : _children) {
+        if (Node* found = child->_name == name ? child : child->FindDescendant(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Node::SetLocalPosition(const Vec3& position) {
+    Posed();
+    _isWorldStale |= std::exchange(_localPosition, position) != position;
+}
+
+void Node::SetLocalRotation(const Quat& rotation) {
+    Posed();
+    // Turns that are piled up frame after frame would otherwise drift into a scale.
+    _localRotation = Normalized(rotation);
+    _isWorldStale = true;
+}
+
+void Node::SetLocalScale(const Vec3& scale) {
+    Posed();
+    _isWorldStale |= std::exchange(_localScale, scale) != scale;
+}
+
+void Node::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    if (_poseSource != nullptr) {
+        _poseVersion = _poseSource->poseVersion;
+    }
+    _localPosition = position;
+    _localRotation = rotation;
+    _localScale = scale;
+    _isWorldStale = true;
+}
+
+Quat Node::Rotation() const {
+    WorldMatrix();
+    return _worldRotation;
+}
+
+Vec3 Node::WorldScale() const {
+    return _parent != nullptr ? _parent->WorldScale() * LocalScale() : LocalScale();
+}
+
+void Node::SetPosition(const Vec3& position) {
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Node::SetRotation(const Quat& rotation) {
+    SetLocalRotation(_parent != nullptr ? Inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+void Node::LookAt(const Vec3& target, const Vec3& up) {
+    if (const Vec3 direction = Normalized(target - Position()); direction != kZero) {
+        SetRotation(LookRotation(direction, up));
+    }
+}
+
+void Node::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+    const Quat turn = AngleAxis(degrees, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
+const Mat4& Node::WorldMatrix() const {
+    // Nothing is pushed down the tree when a node moves; a reader checks its own line of ancestors.
+    Posed();
+    const uint32_t parentVersion = _parent != nullptr ? _parent->WorldVersion() : 0;
+    if (_isWorldStale || parentVersion != _parentVersion) {
+        _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
+        _worldRotation = _localRotation;
+        if (_parent != nullptr) {
+            _worldMatrix = _parent->_worldMatrix * _worldMatrix;
+            _worldRotation = _parent->_worldRotation * _worldRotation;
+        }
+        _parentVersion = parentVersion;
+        _isWorldStale = false;
+        ++_worldVersion;
+    }
+    return _worldMatrix;
+}
+
+uint32_t Node::WorldVersion() const {
+    WorldMatrix();
+    return _worldVersion;
+}
+
+Vec3 Node::TransformPoint(const Vec3& local) const {
+    return engine::TransformPoint(WorldMatrix(), local);
+}
+
+Vec3 Node::InverseTransformPoint(const Vec3& world) const {
+    return InverseTransformVector(world - Position());
+}
+
+Vec3 Node::TransformVector(const Vec3& local) const {
+    return engine::TransformVector(WorldMatrix(), local);
+}
+
+Vec3 Node::InverseTransformVector(const Vec3& world) const {
+    return engine::TransformVector(Inverse(WorldMatrix()), world);
+}
+
+void Node::SetPoseSource(PoseSource* source, int index) {
+    _poseSource = source;
+    _poseIndex = index;
+    _poseVersion = source != nullptr ? source->poseVersion - 1 : 0;
+}
+
+void Node::PullPose() const {
+    _poseVersion = _poseSource->poseVersion;
+    _poseSource->PoseNode(const_cast<Node&>(*this));
+}
+
+Component* Node::AddComponent(std::string_view className) {
+    std::unique_ptr<Component> made = CreateByName<Component>(className);
+    if (!made) {
+        throw std::logic_error(fmt::format("\"{}\" is no component", className));
+    }
+    Component* component = made.release();
+    Attach(component);
+    return component;
+}
+
+void Node::Attach(Component* component) {
+    World::Get().Attach(*this, component);
+}
+
+}  // namespace engine

@@ -1,0 +1,387 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/clocks.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+
+namespace engine {
+namespace {
+
+template <class Hook>
+void RunHook(Component& component, const Hook& hook, const char* hookName) {
+    try {
+        std::invoke(hook, component);
+    } catch (...) {
+        LogCurrentException(
+            fmt::format("{}::{} on \"{}\"", ClassName(typeid(component)), hookName, component.GetNode().Path()));
+    }
+}
+
+void SortByOrder(std::vector<Ref<Component>>& components) {
+    std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+    std::ranges::stable_sort(components, {}, [](const Ref<Component>& component) { return component->Order(); });
+}
+
+class CloneContext final : public CopyContext {
+public:
+    explicit CloneContext(const std::vector<std::pair<const Trackable*, Trackable*>>& pairs)
+        : _clones(pairs.begin(), pairs.end()) {}
+
+    Trackable* Remap(Trackable* original) override {
+        const auto found = _clones.find(original);
+        return found == _clones.end() ? original : found->second;
+    }
+
+private:
+    std::unordered_map<const Trackable*, Trackable*> _clones;
+};
+
+}  // namespace
+
+World::~World() {
+    DestroyAll();
+}
+
+World& World::Get() {
+    return Global<World>();
+}
+
+Node* World::NewNode(std::string name, Node* parent, int sceneId) {
+    if (parent != nullptr && !parent->IsAlive()) {
+        throw NullReferenceError(fmt::format("\"{}\" cannot be made under a destroyed node", name));
+    }
+    auto* node = new Node(std::move(name));
+    node->_parent = parent;
+    node->_sceneId = sceneId;
+    SiblingsOf(*node).push_back(node);
+    return node;
+}
+
+Component* World::NewComponent(Node& node, const TypeInfo& type) {
+    if (type.create == nullptr || !type.IsA(typeid(Component))) {
+        throw std::logic_error(fmt::format("{} is no component that can be made", type.name));
+    }
+    auto* component = static_cast<Component*>(type.CastTo(typeid(Component), type.create()));
+    component->_node = &node;
+    node._components.push_back(component);
+    return component;
+}
+
+Node* World::CloneTree(const Node& original, Node* parent,
+                       std::vector<std::pair<const Trackable*, Trackable*>>& pairs) {
+    Node* clone = NewNode(original._name, parent, _activeSceneId);
+    pairs.emplace_back(&original, clone);
+    clone->_tag = original._tag;
+    clone->_layer = original._layer;
+    clone->_active = original._active;
+    clone->SetLocalPose(original.LocalPosition(), original.LocalRotation(), original.LocalScale());
+    for (const Component* component : original._components) {
+        const TypeInfo* type = FindType(typeid(*component));
+        if (type == nullptr) {
+            LogError("{} on \"{}\" cannot be cloned: it needs an ENGINE_TYPE description",
+                     ClassName(typeid(*component)), original.Path());
+            continue;
+        }
+        pairs.emplace_back(component, NewComponent(*clone, *type));
+    }
+    for (const Node* child : original._children) {
+        CloneTree(*child, clone, pairs);
+    }
+    return clone;
+}
+
+Node* World::Clone(const Node& original, Node* parent) {
+    if (!original.IsAlive()) {
+        throw NullReferenceError("a destroyed node cannot be cloned");
+    }
+    // The clone joins its parent last, since that may lie inside the original.
+    std::vector<std::pair<const Trackable*, Trackable*>> pairs;
+    Node* clone = CloneTree(original, nullptr, pairs);
+    CloneContext context(pairs);
+    for (const auto& [from, to] : pairs) {
+        if (typeid(*from) != typeid(Node)) {
+            detail::CopyRecord(typeid(*from), detail::WholeObject(*to), detail::WholeObject(*from), context);
+        }
+    }
+    if (parent != nullptr) {
+        Move(*clone, parent, _activeSceneId);
+    }
+    return clone;
+}
+
+void World::UpdateActivity(Node& node, std::vector<Ref<Component>>& affected) {
+    const bool isAllowed =
+        node._parent != nullptr ? node._parent->_activeInHierarchy : node._sceneId != kPrototypeScene;
+    const bool isActive = node._active && isAllowed && node.IsAlive();
+    if (isActive == node._activeInHierarchy) {
+        return;
+    }
+    node._activeInHierarchy = isActive;
+    for (Component* component : node._components) {
+        affected.emplace_back(component);
+        if (!isActive && std::exchange(component->_hasHostedRoutines, false)) {
+            StopAllRoutines(*component);
+        }
+    }
+    for (Node* child : node._children) {
+        UpdateActivity(*child, affected);
+    }
+}
+
+void World::Refresh(std::span<Node* const> nodes) {
+    std::vector<Ref<Component>> affected;
+    for (Node* node : nodes) {
+        UpdateActivity(*node, affected);
+    }
+    SortByOrder(affected);
+    for (const Ref<Component>& component : affected) {
+        if (component) {
+            Sync(*component);
+        }
+    }
+}
+
+void World::Refresh(Node& node) {
+    Node* const nodes[] = {&node};
+    Refresh(nodes);
+}
+
+void World::Attach(Node& node, Component* component) {
+    if (!node.IsAlive()) {
+        delete component;
+        throw NullReferenceError(fmt::format("\"{}\" is destroyed and takes no component", node._name));
+    }
+    component->_node = &node;
+    node._components.push_back(component);
+    Sync(*component);
+}
+
+void World::Sync(Component& component) {
+    if (!component._isCreated && !component._isDying && component._node->_activeInHierarchy) {
+        component._isCreated = true;
+        RunHook(component, &Component::OnCreate, "OnCreate");
+    }
+    const bool shouldRun = component._isCreated && !component._isDying && component.IsActiveAndEnabled();
+    if (shouldRun == component._isRunning) {
+        return;
+    }
+    component._isRunning = shouldRun;
+    if (shouldRun) {
+        _arrivals.emplace_back(&component);
+        RunHook(component, &Component::OnEnable, "OnEnable");
+    } else {
+        LeaveHookLists(component);
+        RunHook(component, &Component::OnDisable, "OnDisable");
+    }
+}
+
+std::vector<Node*>& World::SiblingsOf(const Node& node) {
+    if (node._parent != nullptr) {
+        return node._parent->_children;
+    }
+    return node._sceneId == kPrototypeScene ? _prototypes : _roots;
+}
+
+int World::SceneIdOf(const Node& node) {
+    return node._parent != nullptr ? SceneIdOf(*node._parent) : node._sceneId;
+}
+
+void World::Move(Node& node, Node* parent, int sceneId) {
+    if (!node.IsAlive() || (parent != nullptr && !parent->IsAlive())) {
+        throw NullReferenceError(fmt::format("\"{}\" or its new parent is destroyed", node._name));
+    }
+    std::erase(SiblingsOf(node), &node);
+    node._parent = parent;
+    node._sceneId = sceneId;
+    node._isWorldStale = true;
+    SiblingsOf(node).push_back(&node);
+}
+
+void World::JoinHookLists(Component& component) {
+    for (int which = 0; which < Component::kFrameHookCount; ++which) {
+        if (component._hasFrameHook[which] && component._hookSlots[which] < 0) {
+            component._hookSlots[which] = static_cast<int>(_hookLists[which].size());
+            _hookLists[which].push_back(&component);
+            _isUnsorted = true;
+        }
+    }
+}
+
+void World::LeaveHookLists(Component& component) {
+    for (int which = 0; which < Component::kFrameHookCount; ++which) {
+        if (const int slot = std::exchange(component._hookSlots[which], -1); slot >= 0) {
+            _hookLists[which][slot] = nullptr;
+            _isUnsorted = true;
+        }
+    }
+}
+
+void World::SortHookLists() {
+    for (int which = 0; which < Component::kFrameHookCount; ++which) {
+        std::vector<Component*>& list = _hookLists[which];
+        std::erase(list, nullptr);
+        std::ranges::stable_sort(list, {}, &Component::_order);
+        for (size_t slot = 0; slot < list.size(); ++slot) {
+            list[slot]->_hookSlots[which] = static_cast<int>(slot);
+        }
+    }
+    _isUnsorted = false;
+}
+
+void World::RunStarts() {
+    while (!_arrivals.empty()) {
+        std::vector<Ref<Component>> arrivals = std::exchange(_arrivals, {});
+        SortByOrder(arrivals);
+        for (const Ref<Component>& component : arrivals) {
+            if (component && component->_isRunning && !std::exchange(component->_isStarted, true)) {
+                RunHook(*component, &Component::OnStart, "OnStart");
+            }
+            if (component && component->_isRunning) {
+                JoinHookLists(*component);
+            }
+        }
+    }
+}
+
+void World::RunFrameHook(Component::FrameHook which, void (Component::*hook)(), const char* hookName) {
+    RunStarts();
+    if (_isUnsorted) {
+        SortHookLists();
+    }
+    for (Component* component : _hookLists[which]) {
+        if (component != nullptr) {
+            RunHook(*component, hook, hookName);
+        }
+    }
+}
+
+void World::RunFixedUpdates() {
+    RunFrameHook(Component::kFixedUpdate, &Component::OnFixedUpdate, "OnFixedUpdate");
+}
+
+void World::RunUpdates() {
+    RunFrameHook(Component::kUpdate, &Component::OnUpdate, "OnUpdate");
+}
+
+void World::RunLateUpdates() {
+    RunFrameHook(Component::kLateUpdate, &Component::OnLateUpdate, "OnLateUpdate");
+}
+
+void World::Notify(const char* hookName, const std::function<void(Component&)>& hook) {
+    std::vector<Ref<Component>> components;
+    for (const Node* root : _roots) {
+        std::ranges::copy(root->GetComponentsInChildren<Component>(), std::back_inserter(components));
+    }
+    SortByOrder(components);
+    for (const Ref<Component>& component : components) {
+        if (component && component->_isCreated && component->_node->_activeInHierarchy) {
+            RunHook(*component, hook, hookName);
+        }
+    }
+}
+
+void World::DestroyLater(Node* node, Component* component, float delaySeconds) {
+    _doomed.push_back({node, component, delaySeconds > 0 ? Time::PreciseNow() + delaySeconds : 0.0});
+}
+
+void World::Retire(Component& component) {
+    if (std::exchange(component._isDying, true)) {
+        return;
+    }
+    Sync(component);
+    if (component._isCreated) {
+        RunHook(component, &Component::OnDestroy, "OnDestroy");
+    }
+}
+
+void World::DestroyNow(Component& component) {
+    if (component._isDying) {
+        return;
+    }
+    Retire(component);
+    // A hook may have destroyed the whole node.
+    if (component.IsAlive()) {
+        std::erase(component._node->_components, &component);
+        component.Expire();
+        _buriedComponents.emplace_back(&component);
+    }
+}
+
+void World::DestroyNow(Node& node) {
+    if (!node.IsAlive() || std::exchange(node._isDying, true)) {
+        return;
+    }
+    // Hooks may add components, or rescue a child by moving it out.
+    for (bool retiredAny = true; retiredAny && node.IsAlive();) {
+        retiredAny = false;
+        for (Component* component : node.GetComponentsInChildren<Component>(true)) {
+            if (!component->_isDying && component->_node->IsInside(node)) {
+                Retire(*component);
+                retiredAny = true;
+            }
+        }
+    }
+    if (node.IsAlive()) {
+        std::erase(SiblingsOf(node), &node);
+        node._parent = nullptr;
+        Bury(node);
+    }
+}
+
+void World::Bury(Node& node) {
+    for (Component* component : node._components) {
+        component->Expire();
+        _buriedComponents.emplace_back(component);
+    }
+    for (Node* child : node._children) {
+        Bury(*child);
+    }
+    node._activeInHierarchy = false;
+    node._poseSource = nullptr;
+    node.Expire();
+    _buriedNodes.emplace_back(&node);
+}
+
+void World::FreeBuried() {
+    SweepRoutines();
+    // A destructor may drop a template, which buries more.
+    while (!_buriedComponents.empty() || !_buriedNodes.empty()) {
+        const std::vector<std::unique_ptr<Node>> nodes = std::exchange(_buriedNodes, {});
+        for (const std::unique_ptr<Node>& node : nodes) {
+            node->_components.clear();
+        }
+        std::exchange(_buriedComponents, {}).clear();
+    }
+}
+
+void World::RunDestruction() {
+    const double now = Time::PreciseNow();
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        const Doomed doomed = _doomed[i];
+        if (doomed.time > now) {
+            continue;
+        }
+        if (doomed.node) {
+            DestroyNow(*doomed.node);
+        } else if (doomed.component) {
+            DestroyNow(*doomed.component);
+        }
+    }
+    std::erase_if(_doomed, [](const Doomed& doomed) { return !doomed.node && !doomed.component; });
+    FreeBuried();
+}
+
+void World::DestroyAll() {
+    // The newest go first, so that what has lasted since the start is there for the others' hooks.
+    while (!_roots.empty() || !_prototypes.empty()) {
+        DestroyNow(_roots.empty() ? *_prototypes.back() : *_roots.back());
+    }
+    DiscardRoutines();
+    FreeBuried();
+}
+
+}  // namespace engine

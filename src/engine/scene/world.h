@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct TypeInfo;
+
+/// Owns the nodes of a run and calls their components' hooks. For the engine's own use: the game uses scene.h.
+class World {
+public:
+    /// The scene ids of roots that no scene holds.
+    static constexpr int kPrototypeScene = -1;
+    static constexpr int kKeptScene = -2;
+
+    World() = default;
+    World(const World&) = delete;
+    ~World();
+
+    static World& Get();
+
+    // Building. What these make stays dormant until it is passed to Refresh.
+
+    Node* NewNode(std::string name, Node* parent, int sceneId);
+    Component* NewComponent(Node& node, const TypeInfo& type);
+    Node* Clone(const Node& original, Node* parent);
+    /// Sets the node's own flag without running any hook.
+    static void SetDormantActive(Node& node, bool active) { node._active = active; }
+    /// Runs the hooks that a change of these nodes' flags or parents calls for, by the components' order.
+    void Refresh(std::span<Node* const> nodes);
+    void Refresh(Node& node);
+
+    void Attach(Node& node, Component* component);
+    /// Runs the hooks that a change of the component's flag calls for.
+    void Sync(Component& component);
+    void Reorder() { _isUnsorted = true; }
+    void Move(Node& node, Node* parent, int sceneId);
+
+    const std::vector<Node*>& Roots() const { return _roots; }
+    std::vector<Node*>& SiblingsOf(const Node& node);
+    static int SceneIdOf(const Node& node);
+    int ActiveSceneId() const { return _activeSceneId; }
+    void SetActiveSceneId(int sceneId) { _activeSceneId = sceneId; }
+
+    void DestroyLater(Node* node, Component* component, float delaySeconds);
+    void DestroyNow(Node& node);
+    void DestroyNow(Component& component);
+
+    // The frame.
+
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDestruction();
+    /// Calls a hook on every created component of an active node.
+    void Notify(const char* hookName, const std::function<void(Component&)>& hook);
+    void DestroyAll();
+
+private:
+    struct Doomed {
+        Ref<Node> node;
+        Ref<Component> component;
+        double time;
+    };
+
+    void RunFrameHook(Component::FrameHook which, void (Component::*hook)(), const char* hookName);
+    void SortHookLists();
+    void JoinHookLists(Component& component);
+    void LeaveHookLists(Component& component);
+    void UpdateActivity(Node& node, std::vector<Ref<Component>>& affected);
+    void Retire(Component& component);
+    void Bury(Node& node);
+    void FreeBuried();
+    Node* CloneTree(const Node& original, Node* parent, std::vector<std::pair<const Trackable*, Trackable*>>& pairs);
+
+    std::vector<Node*> _roots;
+    std::vector<Node*> _prototypes;
+    int _activeSceneId = 0;
+    /// Enabled, and yet to start or to join the hook lists.
+    std::vector<Ref<Component>> _arrivals;
+    /// A component that leaves a list leaves a null, so that a list can change while it is walked.
+    std::vector<Component*> _hookLists[Component::kFrameHookCount];
+    bool _isUnsorted = false;
+    std::vector<Doomed> _doomed;
+    std::vector<std::unique_ptr<Component>> _buriedComponents;
+    std::vector<std::unique_ptr<Node>> _buriedNodes;
+};
+
+}  // namespace engine
