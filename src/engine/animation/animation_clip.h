@@ -14,6 +14,8 @@ namespace engine {
 
 /// A moment in a clip that the game wants to hear of.
 struct ClipEvent {
+    ENGINE_DESCRIBED(ClipEvent);
+
     float time = 0.0f;  ///< Seconds of clip time.
     std::string stringParameter;
     int intParameter = 0;
@@ -49,15 +51,20 @@ struct RootMotion {
 
 /// A curve on a field of a node or of one of its components.
 struct FieldTrack {
-    std::string node;           ///< Path from the animated node; empty for that node.
+    std::string node;           ///< Path from the animated node, or "#Name"; empty for that node.
     std::string component;      ///< Type name; empty for "position", "rotation" (degrees), "scale" and "active".
     std::string field;          ///< A described number, flag, vector or colour, or "enabled".
     int firstChannel = 0;       ///< The channel that `curves[0]` drives: 3 for "color.a".
     std::vector<Curve> curves;  ///< One for each channel driven.
+
+    void ReadJson(const Json& json, ReadContext& context);
+    Json ToJson() const;
 };
 
 /// Drives a float parameter of the animator while the clip plays.
 struct ParameterTrack {
+    ENGINE_DESCRIBED(ParameterTrack);
+
     std::string parameter;
     Curve curve;
 };
@@ -72,8 +79,10 @@ struct ParameterTrack {
 ///                   {"node": "Glow", "field": "active", "keys": [[0, false], [0.1, true]]} ],
 ///       "events": [ {"time": 0.25, "method": "OnClosed", "int": 2} ] }
 ///
-/// `length` defaults to the last key or event.
+/// `length` defaults to the last key or event. One number for "scale" scales evenly.
 class AnimationClip : public Asset {
+    ENGINE_DESCRIBED(AnimationClip);
+
 public:
     std::string name;
     float length = 0.0f;
@@ -84,8 +93,9 @@ public:
     std::vector<FieldTrack> fields;
     std::vector<ParameterTrack> parameters;
 
+    void Read(const Json& json, ReadContext& context) override;
+
     /// Everything but the joint and root samples.
-    static std::shared_ptr<AnimationClip> FromJson(const Json& json);
     Json ToJson() const;
 
     /// `phase` runs from 0 to 1 over the clip.
@@ -103,10 +113,11 @@ class ClipSet : public Asset {
 public:
     std::vector<std::shared_ptr<AnimationClip>> clips;
 
-    static std::shared_ptr<ClipSet> FromBytes(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> ToBytes() const;
+    static std::shared_ptr<ClipSet> FromBytes(std::string_view bytes, ReadContext& context);
+    std::string ToBytes() const;
 
     std::shared_ptr<AnimationClip> Find(std::string_view clipName) const;
+    std::shared_ptr<Asset> FindPart(std::string_view name, const ClassFilter& filter) override;
 };
 
 }  // namespace engine

@@ -18,9 +18,9 @@ class AnimatorGraph;
 class GraphPlayer;
 class FigurePoser;
 class FieldWriter;
+class PlayingState;
 struct AnimatorParameter;
-
-int AnimatorHash(std::string_view name);
+struct FrameStep;
 
 /// Names a parameter or a state, by its text or by its hash.
 struct AnimatorKey {
@@ -137,10 +137,8 @@ public:
     /// One animation step. The frame calls it; a caller that needs a result at once may too.
     void Advance(float seconds);
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnAnimate() override;
     void OnDestroy() override;
 
 private:
@@ -151,12 +149,24 @@ private:
 
     /// Null without a graph. Made on first use, as other components may call before this one's hooks have run.
     GraphPlayer* Player() const;
+    bool HasLayer(int layer) const;
+
+    /// The layer, `layer` itself unless that is `kAnyLayer`, that has the state; `kAnyLayer` for none.
+    int LayerOf(AnimatorKey state, int layer) const;
+    bool IsState(const PlayingState& playing, AnimatorKey state, int layer) const;
+    void StartState(AnimatorKey state, int layer, float normalizedTime, float fadeSeconds);
     void Restart();
-    void Bind();
+    void BindNodes();
     void MoveByRootMotion();
     void SteerToMatchTarget(float timeBefore);
     void DeliverNotices();
     void RunIkPass();
+    void WriteFields();
+
+    static void AdvanceAll();
+    static void ShowNewcomers();
+    static const FrameStep kAdvanceStep;
+    static const FrameStep kNewcomerStep;
 
     std::shared_ptr<AnimatorGraph> _graph;
     float _speed = 1.0f;
@@ -167,8 +177,8 @@ private:
     std::unique_ptr<FigurePoser> _poser;
     std::unique_ptr<FieldWriter> _fields;
     std::optional<ActiveMatch> _match;
-    bool _bound = false;
-    bool _holdsClip = false;
+    Vec3 _lookAtPosition{0.0f};
+    bool _hasStepped = false;
 };
 
 }  // namespace engine

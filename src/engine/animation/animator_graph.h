@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_state_info.h"
 #include "engine/core/json.h"
 
 namespace engine {
 
-/// The stable 32-bit hash by which animators know parameters, states and tags. The empty name is 0.
-int AnimatorHash(std::string_view name);
-
-enum class ParameterKind { Float, Int, Bool, Trigger };
+ENGINE_ENUM(ParameterKind, Float, Int, Bool, Trigger);
 
 /// A value that the game sets and transitions test.
 struct AnimatorParameter {
+    ENGINE_DESCRIBED(AnimatorParameter);
+
     std::string name;
     ParameterKind kind = ParameterKind::Float;
     float defaultValue = 0.0f;
@@ -37,10 +37,14 @@ struct AnimatorCondition {
 
     static AnimatorCondition Parse(std::string_view text);
     std::string ToText() const;
+    void ReadJson(const Json& json, ReadContext& context);
+    Json ToJson() const { return ToText(); }
 };
 
 /// A way out of a state. The first of a list whose conditions all hold is taken, and consumes the triggers it tests.
 struct AnimatorTransition {
+    ENGINE_DESCRIBED(AnimatorTransition);
+
     std::string to;  ///< Path of a state or of a machine.
     std::vector<AnimatorCondition> conditions;
 
@@ -56,6 +60,8 @@ struct AnimatorTransition {
 /// What a state plays: a clip, nothing, or a blend of motions that share one normalised time. With one parameter the
 /// two children nearest in `position.x` are mixed; with two, the children around the point.
 struct AnimatorMotion {
+    ENGINE_DESCRIBED(AnimatorMotion);
+
     std::string clip;
     std::string parameterX;
     std::string parameterY;
@@ -67,6 +73,8 @@ struct AnimatorMotion {
 };
 
 struct AnimatorState {
+    ENGINE_DESCRIBED(AnimatorState);
+
     std::string path;  ///< Machines and name joined by points, without the layer: "LocomotionSS.Idles.Ready".
     std::string tag;
     AnimatorMotion motion;
@@ -80,6 +88,8 @@ struct AnimatorState {
 
 /// A group of states: those whose path begins with this one's. It needs declaring only to have transitions.
 struct AnimatorMachine {
+    ENGINE_DESCRIBED(AnimatorMachine);
+
     std::string path;
     std::vector<AnimatorTransition> entries;      ///< Choose the state when a transition leads to the machine...
     std::string defaultState;                     ///< ...and this full path is taken when none holds.
@@ -87,6 +97,8 @@ struct AnimatorMachine {
 };
 
 struct AnimatorLayer {
+    ENGINE_DESCRIBED(AnimatorLayer);
+
     std::string name = "Base Layer";
     float weight = 1.0f;            ///< The first layer always has weight 1, and alone gives root motion.
     std::vector<std::string> mask;  ///< Joints that it may move, with all below them; empty for all. Mirrors with it.
@@ -109,9 +121,12 @@ struct CompiledGraph;
 ///                       {"path": "close", "clip": "out", "transitions": [{"to": "gone", "exitTime": 1}]},
 ///                       {"path": "gone"} ] } ] }
 ///
-/// A state's "clip" may also be the clip itself. A figure's graph adds "skeleton" and "clipSets", as asset names. A
+/// A state's "clip" may also be the clip itself; a blend is a "motion": {"x": "speed", "children": [{"clip": "walk",
+/// "position": [0.2, 0]}, ...]}. A figure's graph adds "skeleton" and "clipSets", as asset names. A
 /// variant names a "base" graph in place of layers, and may add "clipSets" and "clipOverrides": {"old": "new"}.
 class AnimatorGraph : public Asset {
+    ENGINE_DESCRIBED(AnimatorGraph);
+
 public:
     std::string name;
     std::string skeletonAsset;
@@ -120,12 +135,12 @@ public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
 
-    /// What the names above stand for. `FromJson` loads them; code that builds a graph to run it sets them.
+    /// What the names above stand for. `Read` loads them; code that builds a graph to run it sets them.
     std::shared_ptr<const Skeleton> skeleton;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 
     /// Loads what the graph names and compiles it.
-    static std::shared_ptr<AnimatorGraph> FromJson(const Json& json);
+    void Read(const Json& json, ReadContext& context) override;
 
     /// The graph with its asset names; clips are written inline only when it names no clip set.
     Json ToJson() const;
@@ -141,6 +156,11 @@ public:
     const AnimatorState* FindState(std::string_view fullPath) const;
 
 private:
+    void ReadBase(const Json& json, ReadContext& context);
+    void ReadClips(const Json& json, ReadContext& context);
+    void AddClip(const std::string& clipName, const Json& json, ReadContext& context);
+    void ReadLayers(Json json, ReadContext& context);
+
     std::shared_ptr<const CompiledGraph> _compiled;
 };
 

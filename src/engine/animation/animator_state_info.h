@@ -3,7 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hash.h"
+
 namespace engine {
+
+/// The stable hash by which animators know parameters, states and tags. The empty name is 0.
+constexpr int AnimatorHash(std::string_view name) {
+    return name.empty() ? 0 : NameHash(name);
+}
 
 /// A snapshot of a state as it plays; all zero where no state plays.
 struct AnimatorStateInfo {
@@ -16,8 +23,10 @@ struct AnimatorStateInfo {
     bool loop = false;
 
     /// By full path or by short name.
-    bool IsName(std::string_view name) const;
-    bool IsTag(std::string_view tag) const;
+    bool IsName(std::string_view name) const {
+        return fullPathHash != 0 && (AnimatorHash(name) == fullPathHash || AnimatorHash(name) == shortNameHash);
+    }
+    bool IsTag(std::string_view tag) const { return AnimatorHash(tag) == tagHash; }
 };
 
 /// A clip event as it is fired.

@@ -32,9 +32,11 @@ public:
     float PlayTime() const { return _time; }
     void SetSpeed(float speed) { _speed = speed; }
 
-protected:
+    /// One animation step; the frame calls it.
+    void Advance();
+
     void OnEnable() override;
-    void OnAnimate() override;
+    void OnDisable() override;
 
 private:
     std::vector<std::shared_ptr<AnimationClip>> _clips;

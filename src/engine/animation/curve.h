@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "engine/animation/easing.h"
+#include "engine/core/described.h"
 
 namespace engine {
-
-class Json;
 
 /// A value at a time, and how a curve arrives there from the key before.
 struct Keyframe {
@@ -33,7 +32,7 @@ public:
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
-    static Curve FromJson(const Json& json);
+    void ReadJson(const Json& json, ReadContext& context);
     Json ToJson() const;
 
     /// Keys stay ordered by time.

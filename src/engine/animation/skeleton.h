@@ -10,10 +10,10 @@
 
 namespace engine {
 
-class Json;
-
 /// A position and a rotation. Joints have no scale.
 struct JointPose {
+    ENGINE_DESCRIBED(JointPose);
+
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -34,9 +34,13 @@ enum class BodyPart { Root, LeftFoot, RightFoot, LeftHand, RightHand };
 /// rest pose must be symmetric about x = 0, axes included (identity rest rotations are).
 class Skeleton : public Asset {
 public:
+    ENGINE_DESCRIBED(Skeleton);
+
     static constexpr int kNoJoint = -1;
 
     struct Joint {
+        ENGINE_DESCRIBED(Joint);
+
         std::string name;
         int parent = kNoJoint;  ///< Parents come before their children.
         JointPose rest;         ///< Relative to the parent.
@@ -45,6 +49,8 @@ public:
 
     /// The joints that the animator's own passes move. Each looks along the figure's +z in the rest pose.
     struct Roles {
+        ENGINE_DESCRIBED(Roles);
+
         std::vector<int> spine;  ///< Shares the look-at's body weight.
         std::vector<int> neck;   ///< Shares the look-at's head weight with the head.
         int head = kNoJoint;
@@ -58,8 +64,9 @@ public:
     std::vector<Joint> joints;
     Roles roles;
 
+    void OnLoaded() override;
+
     /// A JSON asset of type "Skeleton".
-    static std::shared_ptr<Skeleton> FromJson(const Json& json);
     Json ToJson() const;
 
     int JointCount() const { return static_cast<int>(joints.size()); }

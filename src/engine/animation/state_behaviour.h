@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/registry.h"
+#include "engine/core/described.h"
+#include "engine/core/trackable.h"
 
 namespace engine {
 
@@ -9,7 +12,7 @@ class Animator;
 
 /// Code attached to a state of an animator graph. Subclasses are described types, named in the state's "behaviours";
 /// each animator has its own. A state is entered when the fade to it begins and left when the fade from it ends.
-class StateBehaviour : public Object {
+class StateBehaviour : public Trackable {
     ENGINE_DESCRIBED(StateBehaviour);
 
 public:
@@ -17,5 +20,8 @@ public:
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
 };
+
+/// From `{"type": "SomeStateBehaviour", ...fields}`.
+std::unique_ptr<StateBehaviour> MakeStateBehaviour(const Json& description);
 
 }  // namespace engine

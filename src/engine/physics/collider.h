@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -13,11 +14,10 @@ class Collider;
 class CollisionShape;
 class Mesh;
 
-/// A set of the 32 node layers, one bit each.
-using LayerMask = std::uint32_t;
-constexpr LayerMask kAllLayers = ~LayerMask{0};
+inline constexpr LayerMask kAllLayers = LayerMask::All();
+
 constexpr LayerMask LayerBit(int layer) {
-    return LayerMask{1} << layer;
+    return 1u << layer;
 }
 
 /// A touch between two solid colliders, as one of them sees it.

@@ -2,8 +2,6 @@
 
 #include <limits>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -22,7 +20,6 @@ enum class Triggers { Hit, Ignore };
 
 namespace physics {
 
-constexpr int kLayerCount = 32;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 /// The nearest hit. A ray does not hit a sphere, box or capsule that it starts in. `direction` need not be a unit.
@@ -51,10 +48,6 @@ void SetGravity(Vec3 gravity);
 /// All pairs of layers touch until told otherwise.
 void IgnoreLayerPair(int first, int second, bool ignore = true);
 bool IsLayerPairIgnored(int first, int second);
-
-void SetLayerName(int layer, std::string name);
-const std::string& LayerName(int layer);
-int LayerNamed(std::string_view name);  ///< -1 for none.
 
 }  // namespace physics
 }  // namespace engine

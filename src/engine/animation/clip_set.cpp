@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/assets/asset_loader.h"
+
+namespace engine {
+namespace {
+
+// The file: this signature, the number of clips, and for each its JSON, its root samples and its joints' samples.
+// Every list starts with its length as 32 bits.
+constexpr std::string_view kClipSetSignature = "CLIPS001";
+static_assert(std::endian::native == std::endian::little);
+
+class ClipSetWriter {
+public:
+    void Count(std::size_t count) {
+        const auto narrow = static_cast<std::uint32_t>(count);
+        bytes.append(reinterpret_cast<const char*>(&narrow), sizeof(narrow));
+    }
+
+    template <class List>
+    void Write(const List& list) {
+        Count(list.size());
+        bytes.append(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(list[0]));
+    }
+
+    std::string bytes{kClipSetSignature};
+};
+
+class ClipSetReader {
+public:
+    ClipSetReader(std::string_view bytes, ReadContext& context) : _rest(bytes), _context(context) {
+        if (Take(kClipSetSignature.size()) != kClipSetSignature) {
+            context.Fail("not a clip set");
+        }
+    }
+
+    /// Checked against what is left of the file, given the least that an item takes.
+    std::size_t Count(std::size_t itemBytes) {
+        std::uint32_t count = 0;
+        std::memcpy(&count, Take(sizeof(count)).data(), sizeof(count));
+        Require(count * itemBytes);
+        return count;
+    }
+
+    template <class List>
+    void Read(List& list) {
+        list.resize(Count(sizeof(list[0])));
+        std::ranges::copy(Take(list.size() * sizeof(list[0])), reinterpret_cast<char*>(list.data()));
+    }
+
+private:
+    void Require(std::size_t size) const {
+        if (size > _rest.size()) {
+            _context.Fail("the clip set is cut short");
+        }
+    }
+
+    std::string_view Take(std::size_t size) {
+        Require(size);
+        const std::string_view taken = _rest.substr(0, size);
+        _rest.remove_prefix(size);
+        return taken;
+    }
+
+    std::string_view _rest;
+    ReadContext& _context;
+};
+
+const AssetLoader kClipSetLoader(".clips", [](const AssetFile& file) -> std::shared_ptr<Asset> {
+    AssetReadContext context(file);
+    return ClipSet::FromBytes(file.ReadBytes(), context);
+});
+
+}  // namespace
+
+std::shared_ptr<ClipSet> ClipSet::FromBytes(std::string_view bytes, ReadContext& context) {
+    auto set = std::make_shared<ClipSet>();
+    ClipSetReader reader(bytes, context);
+    set->clips.resize(reader.Count(sizeof(std::uint32_t)));
+    for (std::shared_ptr<AnimationClip>& clip : set->clips) {
+        clip = std::make_shared<AnimationClip>();
+        std::string text;
+        reader.Read(text);
+        clip->Read(Json::Parse(text), context);
+        clip->SetName(clip->name);
+        reader.Read(clip->root.positions);
+        reader.Read(clip->root.yaws);
+        clip->joints.resize(reader.Count(sizeof(std::uint32_t)));
+        for (JointTrack& track : clip->joints) {
+            reader.Read(track.rotations);
+            reader.Read(track.positions);
+        }
+    }
+    return set;
+}
+
+std::string ClipSet::ToBytes() const {
+    ClipSetWriter writer;
+    writer.Count(clips.size());
+    for (const auto& clip : clips) {
+        writer.Write(clip->ToJson().Dump());
+        writer.Write(clip->root.positions);
+        writer.Write(clip->root.yaws);
+        writer.Count(clip->joints.size());
+        for (const JointTrack& track : clip->joints) {
+            writer.Write(track.rotations);
+            writer.Write(track.positions);
+        }
+    }
+    return std::move(writer.bytes);
+}
+
+std::shared_ptr<AnimationClip> ClipSet::Find(std::string_view clipName) const {
+    const auto found = std::ranges::find_if(clips, [&](const auto& clip) { return clip->name == clipName; });
+    return found == clips.end() ? nullptr : *found;
+}
+
+std::shared_ptr<Asset> ClipSet::FindPart(std::string_view name, const ClassFilter& filter) {
+    return Find(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+
+namespace engine {
+
+/// An `AnimatorGraph` with every name turned into an index: what the animator's step reads. It never changes.
+struct CompiledGraph {
+    static constexpr int kNone = -1;
+
+    struct Condition {
+        int parameter = kNone;
+        Comparison comparison = Comparison::If;
+        float threshold = 0.0f;
+        bool isTrigger = false;
+    };
+
+    struct Transition {
+        int trigger = kNone;  ///< One that it tests, kept apart because most transitions fail on it.
+        int state = kNone;    ///< Either this...
+        int machine = kNone;  ///< ...or this is the destination.
+        std::optional<float> exitTime;
+        float duration = 0.0f;
+        float offset = 0.0f;
+        bool interruptible = true;
+        bool toSelf = false;
+        std::vector<Condition> conditions;
+    };
+
+    struct Motion {
+        const AnimationClip* clip = nullptr;
+        int parameterX = kNone;
+        int parameterY = kNone;
+        std::vector<Motion> children;  ///< Ordered by `position.x`.
+        Vec2 position{0.0f};
+        float speed = 1.0f;
+        bool mirror = false;
+    };
+
+    struct State {
+        int fullPathHash = 0;
+        int shortNameHash = 0;
+        int tagHash = 0;
+        Motion motion;
+        bool loop = false;
+        float speed = 1.0f;
+        int speedParameter = kNone;
+        bool mirror = false;
+        int mirrorParameter = kNone;
+        std::vector<Transition> transitions;
+        std::vector<Transition> timedTransitions;  ///< Those with an exit time, the machines' included.
+        std::vector<int> machines;                 ///< Those around it, innermost first.
+        std::vector<Json> behaviours;
+    };
+
+    struct Machine {
+        std::vector<Transition> entries;  ///< The last has no condition.
+        std::vector<Transition> transitions;
+    };
+
+    struct Layer {
+        std::string name;
+        float weight = 1.0f;
+        bool ikPass = false;
+        int defaultState = 0;
+        std::vector<bool> mask;  ///< By joint; empty for all.
+        std::vector<State> states;
+        std::vector<Machine> machines;
+        std::vector<Transition> anyState;
+        std::unordered_map<int, int> stateByHash;  ///< Full paths, paths and short names.
+    };
+
+    /// What some clip of the graph does to a joint, on either side.
+    struct JointUse {
+        bool rotates = false;
+        bool moves = false;
+    };
+
+    std::shared_ptr<const Skeleton> skeleton;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;  ///< Those that states play.
+    std::vector<AnimatorParameter> parameters;
+    std::unordered_map<int, int> parameterByHash;
+    std::vector<Layer> layers;
+    std::vector<JointUse> jointUses;
+    bool hasFieldTracks = false;
+
+    static std::shared_ptr<const CompiledGraph> From(const AnimatorGraph& graph);
+
+    int FindParameter(int hash) const {
+        const auto found = parameterByHash.find(hash);
+        return found == parameterByHash.end() ? kNone : found->second;
+    }
+};
+
+}  // namespace engine

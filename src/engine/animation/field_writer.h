@@ -1,0 +1,46 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class AnimationClip;
+class Component;
+class Node;
+struct FieldInfo;
+struct FieldTrack;
+
+/// Writes the field tracks of clips to the nodes below one root. A track whose node is missing does nothing, so that
+/// one clip can serve templates that leave parts out; a missing component or field is an error.
+class FieldWriter {
+public:
+    /// Moves each field `weight` of the way to its value at `seconds`.
+    void Apply(Node& root, const AnimationClip& clip, float seconds, float weight = 1.0f);
+
+    /// Needed before a clip that was applied is dropped, or when the nodes have changed.
+    void Forget() { _bindings.clear(); }
+
+private:
+    enum class Kind { Nothing, Position, Rotation, Scale, Active, Enabled, Float, Int, Bool, Vec2, Vec3, Vec4, Color };
+
+    struct Binding {
+        Kind kind = Kind::Nothing;
+        Ref<Node> node;
+        Ref<Component> component;
+        const FieldInfo* field = nullptr;
+        void* object = nullptr;
+    };
+
+    static Binding Resolve(Node& root, const FieldTrack& track);
+    static Kind KindOfNodeField(const FieldTrack& track);
+    static Kind KindOfField(const FieldInfo& field);
+    static Vec4 Read(const Binding& binding);
+    static void Write(const Binding& binding, Vec4 value);
+
+    std::unordered_map<const FieldTrack*, Binding> _bindings;
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/animation/figure_poser.h"
+
+#include <algorithm>
+
+#include "engine/animation/graph_player.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHalfTurnDegrees = 180.0f;
+constexpr float kShortestLimb = 1e-3f;
+
+/// The angle, in degrees, between two sides of a triangle.
+float CornerAngle(float first, float second, float opposite) {
+    const float cosine = (first * first + second * second - opposite * opposite) / (2.0f * first * second);
+    return std::acos(Clamp(cosine, -1.0f, 1.0f)) * kRadToDeg;
+}
+
+}  // namespace
+
+FigurePoser::~FigurePoser() {
+    for (const Ref<Node>& node : _nodes) {
+        if (node && node->GetPoseSource() == this) {
+            node->SetPoseSource(nullptr);
+        }
+    }
+}
+
+void FigurePoser::Attach(Node& root, std::shared_ptr<const GraphPlayer> player) {
+    Detach();
+    _player = std::move(player);
+    _skeleton = _player->Graph().skeleton.get();
+    _nodes.assign(_skeleton->joints.size(), nullptr);
+    _looks.assign(_skeleton->joints.size(), false);
+    const Skeleton::Roles& roles = _skeleton->roles;
+    if (roles.head != Skeleton::kNoJoint) {
+        _looks[roles.head] = true;
+        for (const std::vector<int>* group : {&roles.spine, &roles.neck, &roles.eyes}) {
+            for (const int joint : *group) {
+                _looks[joint] = true;
+            }
+        }
+    }
+    FindJoints(root);
+    const auto first = std::ranges::find_if(_nodes, [](const Ref<Node>& joint) { return joint.Get() != nullptr; });
+    _firstJoint = first == _nodes.end() ? nullptr : *first;
+    Invalidate();
+}
+
+void FigurePoser::FindJoints(Node& node) {
+    for (Node* child : node.Children()) {
+        const int joint = _skeleton->Find(child->Name());
+        // Of two bodies, the later is the one that replaces the other.
+        if (joint != Skeleton::kNoJoint) {
+            if (_nodes[joint]) {
+                _nodes[joint]->SetPoseSource(nullptr);
+            }
+            _nodes[joint] = child;
+            const CompiledGraph::JointUse use = _player->Graph().jointUses[joint];
+            if (use.rotates || use.moves || _looks[joint]) {
+                child->SetPoseSource(this, joint);
+            }
+        }
+        FindJoints(*child);
+    }
+}
+
+void FigurePoser::Detach() {
+    for (const Ref<Node>& node : _nodes) {
+        if (node && node->GetPoseSource() == this) {
+            node->LocalPosition();
+            node->SetPoseSource(nullptr);
+        }
+    }
+    _nodes.clear();
+    _firstJoint = nullptr;
+    _player.reset();
+    _goals = {};
+}
+
+FigurePoser::Goals& FigurePoser::EditGoals() {
+    Invalidate();
+    return _goals;
+}
+
+void FigurePoser::Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored) {
+    _heldClip = std::move(clip);
+    _heldPhase = phase;
+    _heldMirrored = mirrored;
+    EditGoals() = {};
+}
+
+Node* FigurePoser::JointNode(int joint) const {
+    return joint >= 0 && joint < std::ssize(_nodes) ? _nodes[joint].Get() : nullptr;
+}
+
+void FigurePoser::PoseNode(Node& node) {
+    const int joint = node.PoseIndex();
+    const bool corrected = MayBeCorrected(joint);
+    if (corrected && _correctedVersion != poseVersion) {
+        ComputeCorrections();
+    }
+    const JointPose pose = corrected ? Corrected(joint) : Animated(joint);
+    node.SetLocalRotation(pose.rotation);
+    if (_player->Graph().jointUses[joint].moves) {
+        node.SetLocalPosition(pose.position);
+    }
+}
+
+bool FigurePoser::MayBeCorrected(int joint) const {
+    return (_looks[joint] && _goals.lookAt.weight > 0.0f) ||
+           std::ranges::any_of(_goals.limbs, [](const LimbGoal& goal) { return goal.weight > 0.0f; });
+}
+
+JointPose FigurePoser::Animated(int joint) const {
+    return _heldClip ? _heldClip->SampleJoint(*_skeleton, joint, _heldPhase, _heldMirrored)
+                     : _player->SampleJoint(joint);
+}
+
+JointPose FigurePoser::Corrected(int joint) const {
+    JointPose pose = Animated(joint);
+    for (const Correction& correction : _corrections) {
+        if (correction.joint == joint) {
+            pose.rotation = pose.rotation * correction.rotation;
+        }
+    }
+    return pose;
+}
+
+JointPose FigurePoser::InFigure(int joint) const {
+    return joint == Skeleton::kNoJoint ? JointPose() : InFigure(_skeleton->joints[joint].parent) * Corrected(joint);
+}
+
+void FigurePoser::ComputeCorrections() {
+    _correctedVersion = poseVersion;
+    _corrections.clear();
+    if (_goals.lookAt.weight > 0.0f && _skeleton->roles.head != Skeleton::kNoJoint) {
+        Look();
+    }
+    for (int part = 0; part < std::ssize(_goals.limbs); ++part) {
+        const int tip = _skeleton->JointOf(static_cast<BodyPart>(part));
+        if (_goals.limbs[part].weight > 0.0f && tip != Skeleton::kNoJoint) {
+            Reach(tip, _goals.limbs[part]);
+        }
+    }
+}
+
+void FigurePoser::Turn(int joint, const Quat& turn) {
+    const Quat frame = InFigure(joint).rotation;
+    _corrections.push_back({joint, glm::conjugate(frame) * turn * frame});
+}
+
+void FigurePoser::Look() {
+    const Skeleton::Roles& roles = _skeleton->roles;
+    const LookAt& look = _goals.lookAt;
+    const JointPose head = InFigure(roles.head);
+    const Vec3 facing = head.rotation * (glm::conjugate(_skeleton->RestInFigure(roles.head).rotation) * kForward);
+    const Vec3 wanted = look.target - head.position;
+    const Vec3 axis = Normalized(Cross(facing, wanted));
+    if (axis == kZero) {
+        return;
+    }
+    // All turns share one axis, so each joint's frame can be taken from the pose before any of them.
+    const float degrees = look.weight * std::min(Angle(facing, wanted), kHalfTurnDegrees * (1.0f - look.clamp));
+    const float bodyDegrees = roles.spine.empty() ? 0.0f : degrees * look.body;
+    const float headDegrees = (degrees - bodyDegrees) * look.head;
+    const float eyeDegrees = (degrees - bodyDegrees - headDegrees) * look.eyes;
+
+    const auto turnFor = [&](int joint) {
+        const auto among = [joint](const std::vector<int>& group) { return std::ranges::count(group, joint) > 0; };
+        if (among(roles.spine)) {
+            return bodyDegrees / static_cast<float>(roles.spine.size());
+        }
+        return among(roles.eyes) ? eyeDegrees : headDegrees / static_cast<float>(roles.neck.size() + 1);
+    };
+    Quat frame = head.rotation;
+    for (const int eye : roles.eyes) {
+        const Quat eyeFrame = head.rotation * Animated(eye).rotation;
+        _corrections.push_back({eye, AngleAxis(turnFor(eye), glm::conjugate(eyeFrame) * axis)});
+    }
+    for (int joint = roles.head; joint != Skeleton::kNoJoint; joint = _skeleton->joints[joint].parent) {
+        if (_looks[joint]) {
+            _corrections.push_back({joint, AngleAxis(turnFor(joint), glm::conjugate(frame) * axis)});
+        }
+        frame = frame * glm::conjugate(Animated(joint).rotation);
+    }
+}
+
+void FigurePoser::Reach(int tip, const LimbGoal& goal) {
+    const int middle = _skeleton->joints[tip].parent;
+    const int top = middle == Skeleton::kNoJoint ? middle : _skeleton->joints[middle].parent;
+    if (top == Skeleton::kNoJoint) {
+        return;
+    }
+    const Vec3 topAt = InFigure(top).position;
+    const Vec3 middleAt = InFigure(middle).position;
+    const JointPose tipBefore = InFigure(tip);
+    const Vec3 target = Lerp(tipBefore.position, goal.position, goal.weight);
+    const float upper = Distance(topAt, middleAt);
+    const float lower = Distance(middleAt, tipBefore.position);
+    if (upper < kShortestLimb || lower < kShortestLimb) {
+        return;
+    }
+    const Vec3 hinge = Normalized(Cross(topAt - middleAt, tipBefore.position - middleAt));
+    const float opening =
+        CornerAngle(upper, lower, Distance(topAt, target)) - Angle(topAt - middleAt, tipBefore.position - middleAt);
+    Turn(middle, AngleAxis(opening, hinge == kZero ? kLeft : hinge));
+    Turn(top, FromToRotation(InFigure(tip).position - topAt, target - topAt));
+    Turn(tip, tipBefore.rotation * glm::conjugate(InFigure(tip).rotation));
+}
+
+}  // namespace engine

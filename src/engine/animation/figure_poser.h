@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/skeleton.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class AnimationClip;
+class GraphPlayer;
+
+/// Gives a figure's joint nodes their poses when they are asked for. A pose depends only on what the animator last
+/// did, never on who asks or when: whatever changes it calls `Invalidate`.
+class FigurePoser final : public PoseSource {
+public:
+    struct LookAt {
+        Vec3 target{0.0f};
+        float weight = 0.0f;
+        float body = 0.0f;
+        float head = 1.0f;
+        float eyes = 0.0f;
+        float clamp = 0.5f;
+    };
+
+    struct LimbGoal {
+        Vec3 position{0.0f};
+        float weight = 0.0f;
+    };
+
+    /// What the inverse-kinematics pass asked for, in the figure's own space.
+    struct Goals {
+        LookAt lookAt;
+        std::array<LimbGoal, 5> limbs;  ///< By `BodyPart`.
+    };
+
+    ~FigurePoser();
+
+    /// Takes over the joints below `root` that the player's graph animates.
+    void Attach(Node& root, std::shared_ptr<const GraphPlayer> player);
+
+    /// Lets go of the joints, which keep their pose.
+    void Detach();
+
+    /// False when the joints have yet to be found, or have been destroyed.
+    bool IsAttachedTo(const GraphPlayer* player) const { return _player.get() == player && _firstJoint; }
+
+    void Invalidate() { ++poseVersion; }
+    Goals& EditGoals();
+
+    void Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored);
+    bool IsHolding() const { return _heldClip != nullptr; }
+
+    Node* JointNode(int joint) const;
+    void PoseNode(Node& node) override;
+
+private:
+    struct Correction {
+        int joint = Skeleton::kNoJoint;
+        Quat rotation;
+    };
+
+    void FindJoints(Node& node);
+    JointPose Animated(int joint) const;
+    JointPose Corrected(int joint) const;
+    JointPose InFigure(int joint) const;
+    bool MayBeCorrected(int joint) const;
+
+    void ComputeCorrections();
+    void Look();
+    void Reach(int tip, const LimbGoal& goal);
+
+    /// Turns a joint by a rotation given in the figure's space.
+    void Turn(int joint, const Quat& turn);
+
+    std::shared_ptr<const GraphPlayer> _player;
+    const Skeleton* _skeleton = nullptr;
+    std::vector<Ref<Node>> _nodes;
+    std::vector<bool> _looks;  ///< By joint: whether the look-at turns it.
+    Ref<Node> _firstJoint;
+
+    std::shared_ptr<const AnimationClip> _heldClip;
+    float _heldPhase = 0.0f;
+    bool _heldMirrored = false;
+
+    Goals _goals;
+    std::vector<Correction> _corrections;
+    std::uint32_t _correctedVersion = 0;
+};
+
+}  // namespace engine

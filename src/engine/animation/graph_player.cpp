@@ -1,0 +1,354 @@
+#include "engine/animation/graph_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/state_behaviour.h"
+
+namespace engine {
+namespace {
+
+/// Bounds the work of one step for a ring of instant states, or of machines that lead into each other.
+constexpr int kMaxExitsPerStep = 8;
+constexpr int kMaxMachineDepth = 16;
+constexpr std::size_t kMaxOverlappingStates = 4;
+
+/// Sums of frame times fall a hair short of the fade that they should end.
+constexpr float kFadeSlackSeconds = 1e-5f;
+
+bool Passes(const CompiledGraph::Condition& condition, float value) {
+    switch (condition.comparison) {
+        case Comparison::If:
+            return value != 0.0f;
+        case Comparison::IfNot:
+            return value == 0.0f;
+        case Comparison::Greater:
+            return value > condition.threshold;
+        case Comparison::Less:
+            return value < condition.threshold;
+        case Comparison::Equals:
+            return value == condition.threshold;
+        case Comparison::NotEqual:
+            return value != condition.threshold;
+    }
+    return false;
+}
+
+/// The first normalised time from now on at which an exit time lets the state go.
+float NextExitTime(const PlayingState& playing, float exitTime) {
+    if (!playing.state->loop || exitTime > 1.0f || playing.time <= exitTime) {
+        return std::max(exitTime, playing.time);
+    }
+    return exitTime + std::ceil(playing.time - exitTime);
+}
+
+}  // namespace
+
+GraphPlayer::GraphPlayer(std::shared_ptr<const CompiledGraph> graph) : _graph(std::move(graph)) {
+    for (const AnimatorParameter& parameter : _graph->parameters) {
+        _parameters.push_back(parameter.defaultValue);
+    }
+    _layers.resize(_graph->layers.size());
+    for (int layer = 0; layer < std::ssize(_layers); ++layer) {
+        _layers[layer].weight = layer == 0 ? 1.0f : _graph->layers[layer].weight;
+        Start(layer, _graph->layers[layer].defaultState, 0.0f, 0.0f);
+    }
+}
+
+GraphPlayer::~GraphPlayer() = default;
+
+float GraphPlayer::Parameter(int hash) const {
+    const int index = _graph->FindParameter(hash);
+    return index == CompiledGraph::kNone ? 0.0f : _parameters[index];
+}
+
+void GraphPlayer::SetParameter(int hash, float value) {
+    const int index = _graph->FindParameter(hash);
+    if (index != CompiledGraph::kNone && !std::isnan(value)) {
+        _parameters[index] = value;
+    }
+}
+
+void GraphPlayer::Start(int layer, int state, float normalizedTime, float seconds, bool interruptible) {
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    const bool fades = seconds > 0.0f && !stack.empty();
+    for (std::size_t index = 0; index + (fades ? 1 : 0) < stack.size(); ++index) {
+        Leave(layer, stack[index]);
+    }
+    if (!fades) {
+        stack.clear();
+    } else if (stack.size() == kMaxOverlappingStates) {
+        stack.erase(stack.begin());
+    }
+
+    PlayingState& playing = stack.emplace_back();
+    playing.state = &_graph->layers[layer].states[state];
+    playing.id = ++_lastPlayId;
+    playing.time = std::max(normalizedTime, 0.0f);
+    playing.fadeSeconds = fades ? seconds : 0.0f;
+    playing.interruptible = interruptible;
+    playing.Refresh(_parameters);
+    Notify(Notice::Kind::Enter, layer, playing);
+}
+
+void GraphPlayer::Leave(int layer, PlayingState& playing) {
+    if (!playing.left) {
+        playing.left = true;
+        Notify(Notice::Kind::Exit, layer, playing);
+    }
+}
+
+void GraphPlayer::Notify(Notice::Kind kind, int layer, const PlayingState& playing) {
+    if (!playing.state->behaviours.empty()) {
+        _notices.push_back({kind, layer, playing.state, playing.Info(), nullptr});
+    }
+}
+
+void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
+    _rootMotion = {};
+    for (int layer = 0; layer < std::ssize(_layers); ++layer) {
+        AdvanceLayer(layer, seconds, wantsRootMotion && layer == 0);
+    }
+    // Only now, so that one trigger can move several layers.
+    for (const int trigger : _spentTriggers) {
+        _parameters[trigger] = 0.0f;
+    }
+    _spentTriggers.clear();
+}
+
+void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    for (PlayingState& playing : stack) {
+        playing.Refresh(_parameters);
+    }
+    if (const Transition* transition = FindImmediateTransition(layer)) {
+        Take(layer, *transition);
+    }
+    for (int exits = 0; exits < kMaxExitsPerStep; ++exits) {
+        const TimedExit exit = FindTimedExit(layer, seconds);
+        if (!exit.transition) {
+            break;
+        }
+        PlayFor(layer, exit.seconds, wantsRootMotion);
+        seconds -= exit.seconds;
+        Take(layer, *exit.transition);
+    }
+    PlayFor(layer, seconds, wantsRootMotion);
+    FinishFades(layer);
+
+    for (PlayingState& playing : stack) {
+        if (!playing.left && !playing.enteredThisStep) {
+            Notify(Notice::Kind::Update, layer, playing);
+        }
+        playing.enteredThisStep = false;
+    }
+    DriveParameters(stack.back());
+}
+
+void GraphPlayer::PlayFor(int layer, float seconds, bool wantsRootMotion) {
+    if (seconds <= 0.0f) {
+        return;
+    }
+    RootMotion blended;
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    for (PlayingState& playing : stack) {
+        const float from = playing.time;
+        const float fadeBefore = playing.Fade();
+        playing.time += seconds * playing.Rate();
+        playing.fadeElapsed += seconds;
+        if (playing.time > from && _layers[layer].weight > 0.0f) {
+            QueueEvents(layer, playing, from);
+            playing.justStarted = false;
+        }
+        if (wantsRootMotion) {
+            const RootMotion own = playing.RootMotionBetween(from, playing.time);
+            const float share = &playing == &stack.front() ? 1.0f : 0.5f * (fadeBefore + playing.Fade());
+            blended = {glm::mix(blended.translation, own.translation, share), std::lerp(blended.yaw, own.yaw, share)};
+        }
+    }
+    if (wantsRootMotion) {
+        _rootMotion = _rootMotion.Then(blended);
+    }
+}
+
+void GraphPlayer::QueueEvents(int layer, const PlayingState& playing, float from) {
+    const PlayingState::WeightedClip* main = playing.MainClip();
+    if (!main || main->clip->events.empty()) {
+        return;
+    }
+    // An event on an exit time must not be lost to the rounding of the step that ends there.
+    constexpr float kSlack = 1e-5f;
+    const AnimationClip& clip = *main->clip;
+    const bool loops = playing.state->loop;
+    const int lastLap = loops ? static_cast<int>(playing.time + kSlack) : 0;
+    for (int lap = loops ? static_cast<int>(from) : 0; lap <= lastLap; ++lap) {
+        for (const ClipEvent& event : clip.events) {
+            const float at = static_cast<float>(lap) + (clip.length > 0.0f ? event.time / clip.length : 0.0f);
+            const bool ahead = playing.justStarted ? at >= from : at > from + kSlack;
+            if (ahead && at <= playing.time + kSlack) {
+                AnimatorStateInfo info = playing.Info();
+                info.normalizedTime = at;
+                _notices.push_back({Notice::Kind::ClipEvent, layer, playing.state, info, &event});
+            }
+        }
+    }
+}
+
+void GraphPlayer::FinishFades(int layer) {
+    std::vector<PlayingState>& stack = _layers[layer].stack;
+    for (std::size_t index = stack.size() - 1; index > 0; --index) {
+        // However short a fade is, the game gets one frame in which to see where it leads.
+        const PlayingState& playing = stack[index];
+        if (playing.fadeElapsed + kFadeSlackSeconds >= playing.fadeSeconds && !playing.enteredThisStep) {
+            for (PlayingState& hidden : std::span(stack).first(index)) {
+                Leave(layer, hidden);
+            }
+            stack.erase(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(index));
+            stack.front().fadeSeconds = 0.0f;
+            return;
+        }
+    }
+}
+
+void GraphPlayer::DriveParameters(const PlayingState& playing) {
+    const PlayingState::WeightedClip* main = playing.MainClip();
+    if (!main) {
+        return;
+    }
+    for (const ParameterTrack& track : main->clip->parameters) {
+        const int hash = AnimatorHash(track.parameter);
+        const float value = track.curve.Evaluate(playing.Phase(playing.time) * main->clip->length);
+        SetParameter(hash, std::lerp(Parameter(hash), value, playing.Fade()));
+    }
+}
+
+const GraphPlayer::Transition* GraphPlayer::FindImmediateTransition(int layer) const {
+    const CompiledGraph::Layer& compiled = _graph->layers[layer];
+    if (const Transition* transition = FirstThatHolds(layer, compiled.anyState, false)) {
+        return transition;
+    }
+    const PlayingState& newest = _layers[layer].stack.back();
+    if (_layers[layer].InTransition() && !newest.interruptible) {
+        return nullptr;
+    }
+    const Transition* transition = FirstThatHolds(layer, newest.state->transitions, true);
+    for (const int machine : newest.state->machines) {
+        if (!transition) {
+            transition = FirstThatHolds(layer, compiled.machines[machine].transitions, false);
+        }
+    }
+    return transition;
+}
+
+const GraphPlayer::Transition* GraphPlayer::FirstThatHolds(int layer, std::span<const Transition> transitions,
+                                                           bool ownedByState) const {
+    const CompiledGraph::State* newest = _layers[layer].stack.back().state;
+    for (const Transition& transition : transitions) {
+        if ((transition.trigger != CompiledGraph::kNone && _parameters[transition.trigger] == 0.0f) ||
+            transition.exitTime || !Holds(transition)) {
+            continue;
+        }
+        if (ownedByState || transition.toSelf ||
+            &_graph->layers[layer].states[Destination(layer, transition)] != newest) {
+            return &transition;
+        }
+    }
+    return nullptr;
+}
+
+GraphPlayer::TimedExit GraphPlayer::FindTimedExit(int layer, float seconds) const {
+    const PlayingState& newest = _layers[layer].stack.back();
+    TimedExit earliest;
+    if (seconds <= 0.0f || newest.Rate() <= 0.0f || (_layers[layer].InTransition() && !newest.interruptible)) {
+        return earliest;
+    }
+    for (const Transition& transition : newest.state->timedTransitions) {
+        const float wait = (NextExitTime(newest, *transition.exitTime) - newest.time) / newest.Rate();
+        // The trigger that led here is still set, and must not lead on as well.
+        const bool spent = std::ranges::find(_spentTriggers, transition.trigger) != _spentTriggers.end();
+        if (wait <= seconds && (!earliest.transition || wait < earliest.seconds) && !spent && Holds(transition)) {
+            earliest = {&transition, wait};
+        }
+    }
+    return earliest;
+}
+
+bool GraphPlayer::Holds(const Transition& transition) const {
+    return std::ranges::all_of(transition.conditions, [this](const CompiledGraph::Condition& condition) {
+        return Passes(condition, _parameters[condition.parameter]);
+    });
+}
+
+int GraphPlayer::Destination(int layer, const Transition& transition, std::vector<const Transition*>* route) const {
+    const CompiledGraph::Layer& compiled = _graph->layers[layer];
+    const Transition* step = &transition;
+    for (int depth = 0; depth < kMaxMachineDepth; ++depth) {
+        if (route) {
+            route->push_back(step);
+        }
+        if (step->state != CompiledGraph::kNone) {
+            return step->state;
+        }
+        step = &*std::ranges::find_if(compiled.machines[step->machine].entries,
+                                      [this](const Transition& entry) { return Holds(entry); });
+    }
+    return compiled.defaultState;
+}
+
+void GraphPlayer::Take(int layer, const Transition& transition) {
+    std::vector<const Transition*> route;
+    const int state = Destination(layer, transition, &route);
+    for (const Transition* step : route) {
+        for (const CompiledGraph::Condition& condition : step->conditions) {
+            if (condition.isTrigger) {
+                _spentTriggers.push_back(condition.parameter);
+            }
+        }
+    }
+    Start(layer, state, transition.offset, transition.duration, transition.interruptible);
+}
+
+JointPose GraphPlayer::SampleJoint(int joint) const {
+    const Skeleton& skeleton = *_graph->skeleton;
+    const std::vector<PlayingState>& base = _layers.front().stack;
+    JointPose pose = base.front().SampleJoint(skeleton, joint, base.front().time);
+    for (const PlayingState& playing : std::span(base).subspan(1)) {
+        pose = BlendPoses(pose, playing.SampleJoint(skeleton, joint, playing.time), playing.Fade());
+    }
+
+    for (std::size_t index = 1; index < _layers.size(); ++index) {
+        const Layer& layer = _layers[index];
+        const std::vector<bool>& mask = _graph->layers[index].mask;
+        const bool masked = !mask.empty() && !mask[layer.stack.back().Mirrored() ? skeleton.MirrorOf(joint) : joint];
+        if (layer.weight <= 0.0f || masked) {
+            continue;
+        }
+        // Where a state of an upper layer has no track, the layers below show through.
+        JointPose upper = pose;
+        bool changed = false;
+        for (const PlayingState& playing : layer.stack) {
+            const bool animates = playing.Animates(skeleton, joint);
+            if (animates || changed) {
+                const JointPose own = animates ? playing.SampleJoint(skeleton, joint, playing.time) : pose;
+                upper = BlendPoses(upper, own, playing.Fade());
+                changed = true;
+            }
+        }
+        if (changed) {
+            pose = BlendPoses(pose, upper, layer.weight);
+        }
+    }
+    return pose;
+}
+
+const std::vector<std::unique_ptr<StateBehaviour>>& GraphPlayer::Behaviours(const CompiledGraph::State& state) {
+    const auto [entry, isNew] = _behaviours.try_emplace(&state);
+    if (isNew) {
+        for (const Json& description : state.behaviours) {
+            entry->second.push_back(MakeStateBehaviour(description));
+        }
+    }
+    return entry->second;
+}
+
+}  // namespace engine

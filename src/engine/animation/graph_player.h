@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/playing_state.h"
+
+namespace engine {
+
+class StateBehaviour;
+
+/// The running state machines of one animator. It touches no node and calls nobody: what the world must hear of is
+/// queued as notices, so that their receivers are free to do anything to the animator.
+class GraphPlayer {
+public:
+    struct Notice {
+        enum class Kind { Enter, Update, Exit, ClipEvent };
+
+        Kind kind = Kind::Enter;
+        int layer = 0;
+        const CompiledGraph::State* state = nullptr;
+        AnimatorStateInfo info;
+        const ClipEvent* event = nullptr;
+    };
+
+    struct Layer {
+        float weight = 1.0f;
+
+        /// Oldest first, each faded in over those before it. The last is the newest; the one before it, if any, is
+        /// the current state of a transition.
+        std::vector<PlayingState> stack;
+
+        const PlayingState& Current() const { return stack[InTransition() ? stack.size() - 2 : 0]; }
+        bool InTransition() const { return stack.size() > 1; }
+    };
+
+    explicit GraphPlayer(std::shared_ptr<const CompiledGraph> graph);
+    ~GraphPlayer();
+
+    const CompiledGraph& Graph() const { return *_graph; }
+    std::span<Layer> Layers() { return _layers; }
+    std::span<const Layer> Layers() const { return _layers; }
+
+    float Parameter(int hash) const;
+    void SetParameter(int hash, float value);
+
+    /// Starts a state at once (`seconds` 0) or fades to it.
+    void Start(int layer, int state, float normalizedTime, float seconds, bool interruptible = true);
+
+    void Advance(float seconds, bool wantsRootMotion);
+
+    /// What the last step moved the figure by.
+    const RootMotion& StepRootMotion() const { return _rootMotion; }
+
+    JointPose SampleJoint(int joint) const;
+
+    bool HasNotices() const { return !_notices.empty(); }
+    std::vector<Notice> TakeNotices() { return std::exchange(_notices, {}); }
+
+    /// This player's instances of a state's behaviours, made when first wanted.
+    const std::vector<std::unique_ptr<StateBehaviour>>& Behaviours(const CompiledGraph::State& state);
+
+private:
+    using Transition = CompiledGraph::Transition;
+
+    struct TimedExit {
+        const Transition* transition = nullptr;
+        float seconds = 0.0f;
+    };
+
+    void AdvanceLayer(int layer, float seconds, bool wantsRootMotion);
+    void PlayFor(int layer, float seconds, bool wantsRootMotion);
+    void QueueEvents(int layer, const PlayingState& playing, float from);
+    void FinishFades(int layer);
+    void Leave(int layer, PlayingState& playing);
+    void Notify(Notice::Kind kind, int layer, const PlayingState& playing);
+    void DriveParameters(const PlayingState& playing);
+
+    const Transition* FindImmediateTransition(int layer) const;
+    const Transition* FirstThatHolds(int layer, std::span<const Transition> transitions, bool ownedByState) const;
+    TimedExit FindTimedExit(int layer, float seconds) const;
+    bool Holds(const Transition& transition) const;
+    int Destination(int layer, const Transition& transition, std::vector<const Transition*>* route = nullptr) const;
+    void Take(int layer, const Transition& transition);
+
+    std::shared_ptr<const CompiledGraph> _graph;
+    std::vector<float> _parameters;
+    std::vector<Layer> _layers;
+    std::vector<int> _spentTriggers;
+    std::vector<Notice> _notices;
+    std::map<const CompiledGraph::State*, std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
+    RootMotion _rootMotion;
+    int _lastPlayId = 0;
+};
+
+}  // namespace engine

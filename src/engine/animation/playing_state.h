@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/animation/compiled_graph.h"
+
+namespace engine {
+
+/// One run of one state: its time, how far it has faded in, and the clips that its motion comes to just now.
+class PlayingState {
+public:
+    struct WeightedClip {
+        const AnimationClip* clip = nullptr;
+        float weight = 0.0f;
+        bool mirrored = false;
+    };
+
+    const CompiledGraph::State* state = nullptr;
+    int id = 0;  ///< Tells this run from any other of the same state.
+    float time = 0.0f;
+    float fadeSeconds = 0.0f;
+    float fadeElapsed = 0.0f;
+    bool interruptible = true;
+    bool justStarted = true;  ///< Events at its very first instant have yet to fire.
+    bool enteredThisStep = true;
+    bool left = false;  ///< It only lingers to keep an interrupted fade smooth.
+
+    /// Works out clips, weights, length and mirroring from the parameters.
+    void Refresh(std::span<const float> parameters);
+
+    std::span<const WeightedClip> Clips() const { return _clips; }
+    const WeightedClip* MainClip() const;
+    bool Mirrored() const { return _mirrored; }
+
+    /// Normalised time gained in a second.
+    float Rate() const { return _rate; }
+
+    /// Its weight over everything that played before it.
+    float Fade() const { return fadeElapsed < fadeSeconds ? fadeElapsed / fadeSeconds : 1.0f; }
+
+    /// Where in its clips a normalised time falls, from 0 to 1.
+    float Phase(float normalizedTime) const;
+
+    AnimatorStateInfo Info() const;
+    JointPose SampleJoint(const Skeleton& skeleton, int joint, float normalizedTime) const;
+    RootMotion RootMotionBetween(float from, float to) const;
+
+    /// Whether any of its clips has a track for the joint.
+    bool Animates(const Skeleton& skeleton, int joint) const;
+
+private:
+    /// Returns the motion's length in seconds.
+    float Collect(const CompiledGraph::Motion& motion, float weight, bool mirrored, std::span<const float> parameters);
+    float CollectLine(const CompiledGraph::Motion& blend, float weight, bool mirrored,
+                      std::span<const float> parameters);
+    float CollectPlane(const CompiledGraph::Motion& blend, float weight, bool mirrored,
+                       std::span<const float> parameters);
+
+    std::vector<WeightedClip> _clips;
+    float _speed = 1.0f;
+    float _length = 1.0f;
+    float _rate = 1.0f;
+    bool _mirrored = false;
+};
+
+/// The pose `share` of the way from one to another.
+JointPose BlendPoses(const JointPose& from, const JointPose& to, float share);
+
+}  // namespace engine

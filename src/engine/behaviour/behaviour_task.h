@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour/shared_variable.h"
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class BehaviourTree;
+
+ENGINE_ENUM(TaskStatus, Inactive, Failure, Success, Running);
+
+/// A node of a behaviour tree. A run of it is `OnStart`, then `OnUpdate` in that tick and each further one until it
+/// succeeds or fails, then `OnEnd`, which also comes when it is cut short. An update that answers `Inactive` runs on.
+class BehaviourTask : public Trackable {
+    ENGINE_DESCRIBED(BehaviourTask);
+
+public:
+    /// Once, before the task first runs or is handed out.
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
+    virtual void OnEnd() {}
+
+    /// Returns the settings to their defaults. The tree never calls it by itself.
+    virtual void OnReset() {}
+
+    BehaviourTree& Owner() const { return *_owner; }
+    Node& GetNode() const;
+    template <class T>
+    T* GetComponent() const {
+        return GetNode().GetComponent<T>();
+    }
+
+    /// The label that the tree's file gives it, if any.
+    const std::string& Name() const { return _name; }
+    bool IsRunning() const { return _running; }
+    const std::vector<std::unique_ptr<BehaviourTask>>& Children() const { return _children; }
+
+    // For the tree and for parent tasks.
+
+    TaskStatus Tick();
+
+    /// Ends the task and all below it, if it runs. It may be in the middle of its own tick.
+    void Abort();
+
+    /// Whether the task only asks questions, and so can be asked again at any time.
+    virtual bool IsCondition() const { return false; }
+
+    /// Asks the conditions that the task opens with, and runs nothing else. No answer if it opens with none.
+    virtual std::optional<bool> TestGuard();
+
+private:
+    friend class TreeBuilder;
+
+    BehaviourTree* _owner = nullptr;
+    std::string _name;
+    std::vector<std::unique_ptr<BehaviourTask>> _children;
+    bool _running = false;
+};
+
+/// A leaf that does something.
+class ActionTask : public BehaviourTask {
+    ENGINE_DESCRIBED(ActionTask);
+};
+
+/// A leaf that answers a question with success or failure.
+class ConditionalTask : public BehaviourTask {
+    ENGINE_DESCRIBED(ConditionalTask);
+
+public:
+    bool IsCondition() const override { return true; }
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/behaviour/behaviour_tree.h"
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+
+namespace engine {
+namespace {
+
+struct RunningTrees {
+    std::vector<Ref<BehaviourTree>> trees;
+};
+
+}  // namespace
+
+/// Makes the variables and tasks that a tree's file describes.
+class TreeBuilder : public ReadContext {
+public:
+    TreeBuilder(std::string file, VariableStore& variables, BehaviourTree* owner)
+        : ReadContext(std::move(file)), _variables(variables), _owner(owner) {}
+
+    std::unique_ptr<BehaviourTask> Build(const BehaviourTreeAsset& asset) {
+        for (const Json::Member& member : asset.Variables().Members()) {
+            const Scope scope(*this, member.key);
+            std::unique_ptr<SharedVariable> variable;
+            ReadValue(variable, member.value, *this);
+            _variables.Install(member.key, std::move(variable));
+        }
+        return asset.Root().IsNull() ? nullptr : BuildTask(asset.Root());
+    }
+
+    SharedVariable& Variable(std::string_view name) const {
+        SharedVariable* variable = _variables.Find(name);
+        if (variable == nullptr) {
+            Fail(fmt::format("the tree has no variable '{}'", name));
+        }
+        return *variable;
+    }
+
+    std::vector<BehaviourTask*> TakeTasks() { return std::move(_tasks); }
+
+private:
+    std::unique_ptr<BehaviourTask> BuildTask(const Json& json) {
+        const Scope scope(*this, json.Get("name", json.Get("type", "task").c_str()));
+        Json fields = json;
+        fields.Remove("children");
+        std::unique_ptr<BehaviourTask> task;
+        ReadValue(task, fields, *this);
+        task->_owner = _owner;
+        _tasks.push_back(task.get());
+        if (const Json* children = json.Find("children")) {
+            for (const Json& child : children->Items()) {
+                task->_children.push_back(BuildTask(child));
+            }
+        }
+        const bool isLeaf = dynamic_cast<ActionTask*>(task.get()) || dynamic_cast<ConditionalTask*>(task.get());
+        if (isLeaf != task->_children.empty()) {
+            Fail(isLeaf ? "this task takes no children" : "this task needs children");
+        }
+        return task;
+    }
+
+    VariableStore& _variables;
+    BehaviourTree* _owner;
+    std::vector<BehaviourTask*> _tasks;
+};
+
+SharedVariable* BoundVariable(const Json& json, ReadContext& context) {
+    if (!json.IsString() || !json.AsString().starts_with('$')) {
+        return nullptr;
+    }
+    const auto* builder = dynamic_cast<const TreeBuilder*>(&context);
+    if (builder == nullptr) {
+        context.Fail("a variable can only be named inside a behaviour tree");
+    }
+    return &builder->Variable(std::string_view(json.AsString()).substr(1));
+}
+
+ENGINE_TYPE(BehaviourTreeAsset, Asset) {}
+
+void BehaviourTreeAsset::Read(const Json& json, ReadContext& context) {
+    context.AllowOnly(json, {"type", "base", "variables", "root"});
+    ReadMember(_variables, json, "variables", context);
+    if (const Json* base = json.Find("base")) {
+        AdoptVariablesOf(*base, context);
+    }
+    if (ReadMember(_root, json, "root", context)) {
+        Expand(_root, context);
+    }
+    VariableStore variables;
+    TreeBuilder(context.File(), variables, nullptr).Build(*this);
+}
+
+void BehaviourTreeAsset::Expand(Json& task, ReadContext& context) {
+    if (const Json* path = task.Find("include")) {
+        task = AdoptVariablesOf(*path, context)->Root();
+    } else if (Json* children = task.Find("children")) {
+        for (Json& child : children->Items()) {
+            Expand(child, context);
+        }
+    }
+}
+
+std::shared_ptr<BehaviourTreeAsset> BehaviourTreeAsset::AdoptVariablesOf(const Json& path, ReadContext& context) {
+    std::shared_ptr<BehaviourTreeAsset> other;
+    ReadValue(other, path, context);
+    for (const Json::Member& member : other->Variables().Members()) {
+        if (!_variables.Has(member.key)) {
+            _variables[member.key] = member.value;
+        }
+    }
+    return other;
+}
+
+struct BehaviourTree::Instance {
+    VariableStore variables;
+    std::unique_ptr<BehaviourTask> root;
+    std::vector<BehaviourTask*> tasks;
+    bool awake = false;
+};
+
+ENGINE_TYPE(BehaviourTree, Component) {
+    type.Field("_tree", &BehaviourTree::_tree);
+    type.Field("_startWhenEnabled", &BehaviourTree::_startWhenEnabled);
+    type.Field("_restartWhenComplete", &BehaviourTree::_restartWhenComplete);
+}
+
+BehaviourTree::BehaviourTree() = default;
+BehaviourTree::~BehaviourTree() = default;
+
+void BehaviourTree::TickAll() {
+    for (const Ref<BehaviourTree>& tree : EnabledTrees()) {
+        if (tree) {
+            tree->Tick();
+        }
+    }
+}
+
+std::vector<Ref<BehaviourTree>> BehaviourTree::EnabledTrees() {
+    std::vector<Ref<BehaviourTree>>& trees = Global<RunningTrees>().trees;
+    std::erase_if(trees, [](const Ref<BehaviourTree>& tree) { return !tree; });
+    return trees;
+}
+
+void BehaviourTree::SetAsset(std::shared_ptr<BehaviourTreeAsset> asset) {
+    DisableTree();
+    _tree = std::move(asset);
+    _instance.reset();
+}
+
+BehaviourTree::Instance& BehaviourTree::Built() const {
+    if (!_instance) {
+        _instance = std::make_shared<Instance>();
+        if (_tree) {
+            TreeBuilder builder(_tree->Path(), _instance->variables, const_cast<BehaviourTree*>(this));
+            _instance->root = builder.Build(*_tree);
+            _instance->tasks = builder.TakeTasks();
+        }
+    }
+    return *_instance;
+}
+
+VariableStore& BehaviourTree::Variables() const {
+    return Built().variables;
+}
+
+const std::vector<BehaviourTask*>& BehaviourTree::AwakeTasks() {
+    Instance& instance = Built();
+    if (!instance.awake) {
+        instance.awake = true;
+        for (BehaviourTask* task : instance.tasks) {
+            task->OnAwake();
+        }
+    }
+    return instance.tasks;
+}
+
+void BehaviourTree::EnableTree() {
+    if (_status == TaskStatus::Running) {
+        return;
+    }
+    AwakeTasks();
+    _status = TaskStatus::Running;
+    Global<RunningTrees>().trees.push_back(this);
+}
+
+void BehaviourTree::DisableTree() {
+    const bool wasRunning = _status == TaskStatus::Running;
+    _status = TaskStatus::Inactive;
+    if (!wasRunning) {
+        return;
+    }
+    std::erase_if(Global<RunningTrees>().trees, [this](const Ref<BehaviourTree>& tree) { return tree.Get() == this; });
+    if (_instance->root) {
+        _instance->root->Abort();
+    }
+}
+
+void BehaviourTree::Tick() {
+    if (_status != TaskStatus::Running || _ticking || !_instance->root) {
+        return;
+    }
+    const std::shared_ptr<Instance> instance = _instance;
+    TaskStatus result = TaskStatus::Running;
+    _ticking = true;
+    try {
+        result = instance->root->Tick();
+    } catch (...) {
+        LogCurrentException(typeid(*this), "Tick");
+    }
+    _ticking = false;
+    if (result != TaskStatus::Running && !_restartWhenComplete && _status == TaskStatus::Running) {
+        DisableTree();
+        _status = result;
+    }
+}
+
+void BehaviourTree::OnStart() {
+    if (_startWhenEnabled) {
+        EnableTree();
+    }
+}
+
+void BehaviourTree::OnDisable() {
+    DisableTree();
+}
+
+void BehaviourTree::OnDestroy() {
+    DisableTree();
+}
+
+}  // namespace engine

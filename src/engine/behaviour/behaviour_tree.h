@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/behaviour/behaviour_task.h"
+
+namespace engine {
+
+/// The file of a behaviour tree:
+///
+///     { "type": "BehaviourTreeAsset",
+///       "variables": { "IsAI": {"type": "SharedBool", "value": true}, "Speed": {"type": "SharedFloat"} },
+///       "root": { "type": "Selector", "reactive": true, "children": [
+///           { "type": "Sequence", "name": "Move", "children": [
+///               {"type": "CompareVariable", "variable": "IsAI", "value": true},
+///               {"type": "SeekAction", "speed": "$Speed"} ] },
+///           { "include": "trees/idle.json" } ] } }
+///
+/// A task is a described class with its fields. "include" stands for the root of another tree and brings along its
+/// variables; "base" names a tree whose variables alone are wanted. composite_tasks.h and basic_tasks.h list the
+/// engine's own tasks.
+class BehaviourTreeAsset : public Asset {
+    ENGINE_DESCRIBED(BehaviourTreeAsset);
+
+public:
+    /// Builds the tree once, so that a mistake shows when the file is loaded.
+    void Read(const Json& json, ReadContext& context) override;
+
+    const Json& Variables() const { return _variables; }
+    const Json& Root() const { return _root; }
+
+private:
+    void Expand(Json& task, ReadContext& context);
+    std::shared_ptr<BehaviourTreeAsset> AdoptVariablesOf(const Json& path, ReadContext& context);
+
+    Json _variables = Json::Object();
+    Json _root;
+};
+
+/// Runs a behaviour tree for its node. Tasks that finish at once chain within a tick, and a finished root starts again
+/// with the next. Nothing ticks it but `TickAll`. It may be disabled or restarted from inside its own tasks.
+class BehaviourTree : public Component {
+    ENGINE_DESCRIBED(BehaviourTree);
+
+public:
+    BehaviourTree();
+    ~BehaviourTree() override;
+
+    /// Gives each enabled tree one tick, in the order in which they were enabled.
+    static void TickAll();
+    static std::vector<Ref<BehaviourTree>> EnabledTrees();
+
+    /// Drops the tasks and variables of any earlier one.
+    void SetAsset(std::shared_ptr<BehaviourTreeAsset> asset);
+
+    /// The next tick starts from the root. Does nothing to a tree that runs.
+    void EnableTree();
+
+    /// Ends the running tasks. Variables keep their values, and can be used while the tree is off.
+    void DisableTree();
+
+    /// `Running` while enabled, `Inactive` otherwise; a tree that does not restart keeps its root's last answer.
+    TaskStatus ExecutionStatus() const { return _status; }
+
+    VariableStore& Variables() const;
+
+    /// In the order of the file.
+    template <class T>
+    std::vector<T*> FindTasks() {
+        std::vector<T*> found;
+        for (BehaviourTask* task : AwakeTasks()) {
+            if (T* match = dynamic_cast<T*>(task)) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
+    void Tick();
+
+    // A subclass that overrides these calls them too.
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Instance;
+
+    Instance& Built() const;
+    const std::vector<BehaviourTask*>& AwakeTasks();
+
+    std::shared_ptr<BehaviourTreeAsset> _tree;
+    bool _startWhenEnabled = false;
+    bool _restartWhenComplete = true;
+
+    mutable std::shared_ptr<Instance> _instance;
+    TaskStatus _status = TaskStatus::Inactive;
+    bool _ticking = false;
+};
+
+}  // namespace engine

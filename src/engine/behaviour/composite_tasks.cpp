@@ -1,0 +1,133 @@
+#include "engine/behaviour/composite_tasks.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+
+namespace engine {
+namespace {
+
+bool HasOnlyConditions(const BehaviourTask& task) {
+    return std::ranges::all_of(task.Children(), [](const auto& child) { return child->IsCondition(); });
+}
+
+/// Ticks the children from `index` on for as long as they answer `goOn`.
+TaskStatus TickInOrder(const BehaviourTask& parent, std::size_t& index, TaskStatus goOn) {
+    for (; index < parent.Children().size() && parent.IsRunning(); ++index) {
+        const TaskStatus status = parent.Children()[index]->Tick();
+        if (status != goOn) {
+            return status;
+        }
+    }
+    return goOn;
+}
+
+}  // namespace
+
+ENGINE_TYPE(Sequence, BehaviourTask) {
+    type.Field("reactive", &Sequence::_reactive);
+}
+
+TaskStatus Sequence::OnUpdate() {
+    for (std::size_t passed = 0; _reactive && passed < _index; ++passed) {
+        BehaviourTask& child = *Children()[passed];
+        if (child.IsCondition() && (child.TestGuard() != true || !IsRunning())) {
+            return TaskStatus::Failure;
+        }
+    }
+    return TickInOrder(*this, _index, TaskStatus::Success);
+}
+
+bool Sequence::IsCondition() const {
+    return HasOnlyConditions(*this);
+}
+
+std::optional<bool> Sequence::TestGuard() {
+    std::optional<bool> holds;
+    for (const auto& child : Children()) {
+        if (!child->IsCondition()) {
+            return holds ? holds : child->TestGuard();
+        }
+        holds = child->TestGuard();
+        if (holds != true) {
+            break;
+        }
+    }
+    return holds;
+}
+
+ENGINE_TYPE(Selector, BehaviourTask) {
+    type.Field("reactive", &Selector::_reactive);
+}
+
+TaskStatus Selector::OnUpdate() {
+    for (std::size_t earlier = 0; _reactive && earlier < _index && IsRunning(); ++earlier) {
+        if (Children()[earlier]->TestGuard() == true) {
+            Children()[_index]->Abort();
+            _index = earlier;
+        }
+    }
+    return TickInOrder(*this, _index, TaskStatus::Failure);
+}
+
+bool Selector::IsCondition() const {
+    return HasOnlyConditions(*this);
+}
+
+ENGINE_TYPE(Parallel, BehaviourTask) {
+    type.Field("any", &Parallel::_any);
+}
+
+void Parallel::OnStart() {
+    _finished.assign(Children().size(), false);
+}
+
+TaskStatus Parallel::OnUpdate() {
+    const TaskStatus decisive = _any ? TaskStatus::Success : TaskStatus::Failure;
+    for (std::size_t index = 0; index < Children().size() && IsRunning(); ++index) {
+        if (_finished[index]) {
+            continue;
+        }
+        const TaskStatus status = Children()[index]->Tick();
+        if (status == decisive) {
+            return decisive;
+        }
+        _finished[index] = status != TaskStatus::Running;
+    }
+    if (std::find(_finished.begin(), _finished.end(), false) != _finished.end()) {
+        return TaskStatus::Running;
+    }
+    return _any ? TaskStatus::Failure : TaskStatus::Success;
+}
+
+ENGINE_TYPE(Inverter, BehaviourTask) {}
+
+TaskStatus Inverter::OnUpdate() {
+    const TaskStatus status = Children().front()->Tick();
+    if (status == TaskStatus::Running) {
+        return status;
+    }
+    return status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
+}
+
+ENGINE_TYPE(ReturnSuccess, BehaviourTask) {}
+
+TaskStatus ReturnSuccess::OnUpdate() {
+    return Children().front()->Tick() == TaskStatus::Running ? TaskStatus::Running : TaskStatus::Success;
+}
+
+ENGINE_TYPE(ReturnFailure, BehaviourTask) {}
+
+TaskStatus ReturnFailure::OnUpdate() {
+    return Children().front()->Tick() == TaskStatus::Running ? TaskStatus::Running : TaskStatus::Failure;
+}
+
+ENGINE_TYPE(Repeater, BehaviourTask) {
+    type.Field("until", &Repeater::_until);
+}
+
+TaskStatus Repeater::OnUpdate() {
+    return Children().front()->Tick() == _until ? _until : TaskStatus::Running;
+}
+
+}  // namespace engine

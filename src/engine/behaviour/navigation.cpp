@@ -1,0 +1,173 @@
+#include "engine/behaviour/navigation.h"
+
+#include <algorithm>
+
+#include "engine/core/clocks.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+
+namespace engine {
+namespace {
+
+/// Root motion may carry a figure a little past the edge; it still counts as on the area.
+constexpr float kOnAreaTolerance = 1.0f;
+constexpr float kArrivedDistance = 1e-4f;
+constexpr float kSlowestSpeedThatTurns = 0.05f;
+
+struct EnabledAreas {
+    std::vector<Ref<NavigationArea>> areas;
+};
+
+Vec3 OnGround(Vec3 point) {
+    return {point.x, 0.0f, point.z};
+}
+
+Vec3 NearestWalkable(Vec3 position) {
+    return NavigationArea::NearestPoint(position, kInfinity).value_or(OnGround(position));
+}
+
+}  // namespace
+
+ENGINE_TYPE(NavigationArea, Component) {
+    type.Field("_outline", &NavigationArea::_outline);
+}
+
+void NavigationArea::OnEnable() {
+    Global<EnabledAreas>().areas.push_back(this);
+}
+
+void NavigationArea::OnDisable() {
+    std::erase_if(Global<EnabledAreas>().areas, [this](const auto& area) { return area.Get() == this; });
+}
+
+std::optional<Vec3> NavigationArea::NearestPoint(Vec3 position, float maxDistance) {
+    const Vec2 point(position.x, position.z);
+    std::optional<Vec2> nearest;
+    for (const Ref<NavigationArea>& area : Global<EnabledAreas>().areas) {
+        const Vec2 candidate = area->Clamp(point);
+        if (!nearest || SqrLength(candidate - point) < SqrLength(*nearest - point)) {
+            nearest = candidate;
+        }
+    }
+    const Vec2 found = nearest.value_or(point);
+    return Distance(found, point) <= maxDistance ? std::optional(Vec3(found.x, 0.0f, found.y)) : std::nullopt;
+}
+
+bool NavigationArea::Contains(Vec2 point) const {
+    bool inside = false;
+    Vec2 from = _outline.back();
+    for (const Vec2 to : _outline) {
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) {
+            inside = !inside;
+        }
+        from = to;
+    }
+    return inside;
+}
+
+Vec2 NavigationArea::Clamp(Vec2 point) const {
+    if (_outline.empty() || Contains(point)) {
+        return point;
+    }
+    Vec2 nearest = _outline.back();
+    Vec2 from = _outline.back();
+    for (const Vec2 to : _outline) {
+        const float lengthSquared = SqrLength(to - from);
+        const Vec2 candidate =
+            Lerp(from, to, lengthSquared > 0.0f ? Dot(point - from, to - from) / lengthSquared : 0.0f);
+        if (SqrLength(candidate - point) < SqrLength(nearest - point)) {
+            nearest = candidate;
+        }
+        from = to;
+    }
+    return nearest;
+}
+
+ENGINE_TYPE(NavigationAgent, Component) {
+    type.Field("_speed", &NavigationAgent::_speed);
+    type.Field("_acceleration", &NavigationAgent::_acceleration);
+    type.Field("_angularSpeed", &NavigationAgent::_angularSpeed);
+    type.Field("_stoppingDistance", &NavigationAgent::_stoppingDistance);
+    type.Field("_updateRotation", &NavigationAgent::_updateRotation);
+    type.Field("_autoBraking", &NavigationAgent::_autoBraking);
+}
+
+Vec3 NavigationAgent::Destination() const {
+    return _destination ? *_destination : GetNode().Position();
+}
+
+bool NavigationAgent::SetDestination(Vec3 destination) {
+    if (!IsActiveAndEnabled() || !IsFinite(destination)) {
+        return false;
+    }
+    _destination = NearestWalkable(destination);
+    return true;
+}
+
+float NavigationAgent::RemainingDistance() const {
+    return _destination ? Distance(*_destination, OnGround(GetNode().Position())) : 0.0f;
+}
+
+bool NavigationAgent::IsOnArea() const {
+    return IsActiveAndEnabled() && NavigationArea::NearestPoint(GetNode().Position(), kOnAreaTolerance).has_value();
+}
+
+void NavigationAgent::Warp(Vec3 position) {
+    GetNode().SetPosition(NearestWalkable(position));
+    _destination.reset();
+    _velocity = kZero;
+}
+
+void NavigationAgent::OnDisable() {
+    _destination.reset();
+    _velocity = kZero;
+    _stopped = false;
+}
+
+Vec3 NavigationAgent::DesiredVelocity(float seconds) const {
+    const float distance = RemainingDistance() - _stoppingDistance;
+    if (!_destination || _stopped || distance <= kArrivedDistance) {
+        return kZero;
+    }
+    float speed = std::min(_speed, distance / seconds);
+    if (_autoBraking) {
+        // The fastest speed from which whole frames of braking end on the spot.
+        const float halfStep = _acceleration * seconds / 2.0f;
+        speed = std::min(speed, std::sqrt(halfStep * halfStep + 2.0f * _acceleration * distance) - halfStep);
+    }
+    return Normalized(*_destination - OnGround(GetNode().Position())) * speed;
+}
+
+void NavigationAgent::OnUpdate() {
+    const float seconds = Time::Delta();
+    if (seconds <= 0.0f) {
+        return;
+    }
+    _velocity = MoveTowards(OnGround(_velocity), DesiredVelocity(seconds), _acceleration * seconds);
+    if (_velocity == kZero) {
+        return;
+    }
+    const Vec3 from = OnGround(GetNode().Position());
+    if (_destination && !_stopped && Length(_velocity) * seconds >= Distance(from, *_destination) &&
+        Dot(_velocity, *_destination - from) >= 0.0f) {
+        GetNode().SetPosition(*_destination);
+        _velocity = kZero;
+        return;
+    }
+    const Vec3 wanted = from + _velocity * seconds;
+    const Vec3 reached = NearestWalkable(wanted);
+    if (reached != wanted) {
+        _velocity = ProjectOnPlane(_velocity, Normalized(reached - wanted));
+    }
+    GetNode().SetPosition(reached);
+    TurnTowardsVelocity(seconds);
+}
+
+void NavigationAgent::TurnTowardsVelocity(float seconds) {
+    if (_updateRotation && Length(_velocity) > kSlowestSpeedThatTurns) {
+        GetNode().SetRotation(RotateTowards(GetNode().Rotation(), LookRotation(_velocity), _angularSpeed * seconds));
+    }
+}
+
+}  // namespace engine
