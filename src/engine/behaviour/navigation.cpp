@@ -56,7 +56,7 @@ std::optional<Vec3> NavigationArea::NearestPoint(Vec3 position, float maxDistanc
 bool NavigationArea::Contains(Vec2 point) const {
     bool inside = false;
     Vec2 from = _outline.back();
-    for (const Vec2 to : _outline) {
+    for (const Vec2& to : _outline) {
         if ((from.y > point.y) != (to.y > point.y) &&
             point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) {
             inside = !inside;
@@ -72,7 +72,7 @@ Vec2 NavigationArea::Clamp(Vec2 point) const {
     }
     Vec2 nearest = _outline.back();
     Vec2 from = _outline.back();
-    for (const Vec2 to : _outline) {
+    for (const Vec2& to : _outline) {
         const float lengthSquared = SqrLength(to - from);
         const Vec2 candidate =
             Lerp(from, to, lengthSquared > 0.0f ? Dot(point - from, to - from) / lengthSquared : 0.0f);
