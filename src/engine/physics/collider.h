@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -60,7 +60,10 @@ public:
     void SetContactLayers(LayerMask layers) { _contactLayers = layers; }
 
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; }
+    void SetCenter(Vec3 center) {
+        _center = center;
+        _placedVersion.reset();
+    }
 
     /// The world-aligned box around the shape.
     Bounds WorldBounds() const;
@@ -73,13 +76,16 @@ protected:
     void OnDisable() override;
 
     /// Gives `shape` this collider's form at the node's world scale.
-    virtual void Describe(CollisionShape& shape, Vec3 scale) const = 0;
+    virtual void GiveForm(CollisionShape& shape, Vec3 scale) const = 0;
 
 private:
     bool _isTrigger = false;
     LayerMask _contactLayers = kAllLayers;
     Vec3 _center{0.0f};
+
     std::unique_ptr<CollisionShape> _shape;
+    mutable std::optional<std::uint32_t> _placedVersion;
+    mutable Vec3 _worldScale{1.0f};
 };
 
 class SphereCollider : public Collider {
@@ -90,7 +96,7 @@ public:
     void SetRadius(float radius) { _radius = radius; }
 
 protected:
-    void Describe(CollisionShape& shape, Vec3 scale) const override;
+    void GiveForm(CollisionShape& shape, Vec3 scale) const override;
 
 private:
     float _radius = 0.5f;
@@ -104,7 +110,7 @@ public:
     void SetSize(Vec3 size) { _size = size; }
 
 protected:
-    void Describe(CollisionShape& shape, Vec3 scale) const override;
+    void GiveForm(CollisionShape& shape, Vec3 scale) const override;
 
 private:
     Vec3 _size{1.0f};
@@ -121,7 +127,7 @@ public:
     void SetHeight(float height) { _height = height; }
 
 protected:
-    void Describe(CollisionShape& shape, Vec3 scale) const override;
+    void GiveForm(CollisionShape& shape, Vec3 scale) const override;
 
 private:
     float _radius = 0.5f;
@@ -137,7 +143,7 @@ public:
     void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
 protected:
-    void Describe(CollisionShape& shape, Vec3 scale) const override;
+    void GiveForm(CollisionShape& shape, Vec3 scale) const override;
 
 private:
     std::shared_ptr<Mesh> _mesh;

@@ -34,7 +34,8 @@ public:
     bool IsSleeping() const { return _sleeping; }
 
     // For the physics world.
-    bool IsSimulated() const { return !_isKinematic && !_sleeping; }
+    bool IsSimulated() const;
+    void Accelerate(float seconds);
     void Integrate(float seconds, Vec3 gravity);
     void ResolveContact(Vec3 point, Vec3 normal, float depth);
 

@@ -1,0 +1,272 @@
+#include "engine/physics/collision_shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+using Crossing = CollisionShape::Crossing;
+
+/// Keeps a ray that grazes a flat mesh's bounds from being turned away by rounding.
+constexpr float kBoundsPadding = 0.01f;
+constexpr int kContactPoolSize = 16;
+
+btVector3 ToSolver(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+Vec3 FromSolver(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+/// The library's machinery for finding the contacts of one pair. Its world stays empty.
+struct NarrowPhase {
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+        info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadPhase;
+    btCollisionWorld world{&dispatcher, &broadPhase, &configuration};
+};
+
+struct ContactCollector : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= m_closestDistanceThreshold) {
+            const float side = first->getCollisionObject() == own ? 1.0f : -1.0f;
+            contacts.push_back({FromSolver((point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2.0f),
+                                FromSolver(point.m_normalWorldOnB) * side, -point.getDistance()});
+        }
+        return 0.0f;
+    }
+
+    const btCollisionObject* own = nullptr;
+    std::vector<CollisionShape::Contact> contacts;
+};
+
+struct NearestTriangle : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+
+    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+        normal = FromSolver(hitNormal);
+        return fraction;
+    }
+
+    std::optional<Vec3> normal;
+};
+
+/// The stretch of a ray that lies within a box around the origin; `entry` is negative if it starts there.
+struct BoxPassage {
+    float entry = -kInfinity;
+    float exit = kInfinity;
+    Vec3 normal{0.0f};
+};
+
+std::optional<BoxPassage> PassThroughBox(Vec3 origin, Vec3 direction, Vec3 halfSize) {
+    BoxPassage passage;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0.0f) {
+            if (std::abs(origin[axis]) > halfSize[axis]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const float facing = -Sign(direction[axis]);
+        const float entry = (facing * halfSize[axis] - origin[axis]) / direction[axis];
+        if (entry > passage.entry) {
+            passage.entry = entry;
+            passage.normal = kZero;
+            passage.normal[axis] = facing;
+        }
+        passage.exit = std::min(passage.exit, (-facing * halfSize[axis] - origin[axis]) / direction[axis]);
+    }
+    return passage.entry <= passage.exit && passage.exit >= 0.0f ? std::optional(passage) : std::nullopt;
+}
+
+/// Where a line first comes within `radius` of the origin. `direction` may be any length.
+std::optional<Crossing> EnterSphere(Vec3 origin, Vec3 direction, float radius) {
+    const float speedSquared = SqrLength(direction);
+    if (speedSquared == 0.0f) {
+        return std::nullopt;
+    }
+    const float nearest = -Dot(origin, direction) / speedSquared;
+    const float spare = radius * radius - SqrLength(origin + direction * nearest);
+    const float distance = nearest - std::sqrt(std::max(spare, 0.0f) / speedSquared);
+    if (spare < 0.0f || distance < 0.0f) {
+        return std::nullopt;
+    }
+    return Crossing{distance, Normalized(origin + direction * distance)};
+}
+
+std::optional<Crossing> EnterCapsule(const Ray& ray, float radius, float halfLength) {
+    if (Distance(ray.origin, kUp * Clamp(ray.origin.y, -halfLength, halfLength)) < radius) {
+        return std::nullopt;
+    }
+    const Vec3 flatten(1.0f, 0.0f, 1.0f);
+    const std::optional<Crossing> side = EnterSphere(ray.origin * flatten, ray.direction * flatten, radius);
+    if (side && std::abs(ray.PointAt(side->distance).y) <= halfLength) {
+        return side;
+    }
+    const std::optional<Crossing> top = EnterSphere(ray.origin - kUp * halfLength, ray.direction, radius);
+    const std::optional<Crossing> bottom = EnterSphere(ray.origin + kUp * halfLength, ray.direction, radius);
+    return !bottom || (top && top->distance < bottom->distance) ? top : bottom;
+}
+
+}  // namespace
+
+/// The shape as the library knows it. Made when first needed.
+struct CollisionShape::Solid {
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+
+    void BuildMesh(const MeshData& data, Vec3 scale) {
+        for (const Vec3& position : data.positions) {
+            vertices.push_back(position * scale);
+        }
+        indices = data.Triangles();
+        triangles = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(indices.size() / 3), reinterpret_cast<int*>(indices.data()), 3 * sizeof(std::uint32_t),
+            static_cast<int>(vertices.size()), &vertices.front().x, sizeof(Vec3));
+        shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    }
+};
+
+CollisionShape::CollisionShape() = default;
+CollisionShape::~CollisionShape() = default;
+
+void CollisionShape::SetSphere(float radius) {
+    SetForm(Kind::Sphere, {radius, 0.0f, 0.0f}, Vec3(radius));
+}
+
+void CollisionShape::SetBox(Vec3 halfSize) {
+    SetForm(Kind::Box, halfSize, halfSize);
+}
+
+void CollisionShape::SetCapsule(float radius, float halfLength) {
+    SetForm(Kind::Capsule, {radius, halfLength, 0.0f}, {radius, halfLength + radius, radius});
+}
+
+void CollisionShape::SetForm(Kind kind, Vec3 size, Vec3 halfExtents) {
+    if (kind != _kind || size != _size) {
+        _kind = kind;
+        _size = size;
+        _localBounds = {kZero, halfExtents};
+        _solid.reset();
+        Moved();
+    }
+}
+
+void CollisionShape::SetMesh(const std::shared_ptr<Mesh>& mesh, Vec3 scale) {
+    if (mesh == _mesh && Approximately(scale, _size)) {
+        return;
+    }
+    _mesh = mesh;
+    _size = scale;
+    _kind = mesh && mesh->Data().TriangleCount() > 0 ? Kind::Mesh : Kind::Nothing;
+    const Bounds unscaled = _kind == Kind::Mesh ? mesh->Data().ComputeBounds() : Bounds();
+    _localBounds = {unscaled.center * scale, glm::abs(unscaled.extents * scale)};
+    _solid.reset();
+    Moved();
+}
+
+void CollisionShape::Place(Vec3 position, const Quat& rotation) {
+    if (position != _position || rotation != _rotation) {
+        _position = position;
+        _rotation = rotation;
+        Moved();
+    }
+}
+
+void CollisionShape::Moved() {
+    ++_version;
+    if (_kind == Kind::Sphere || _kind == Kind::Capsule) {
+        _bounds = {_position, glm::abs(_rotation * (kUp * _size.y)) + Vec3(_size.x)};
+    } else {
+        _bounds = _localBounds.Transformed(ComposeMatrix(_position, _rotation, kOne));
+    }
+}
+
+CollisionShape::Solid& CollisionShape::GetSolid() const {
+    if (!_solid) {
+        _solid = std::make_unique<Solid>();
+        if (_kind == Kind::Mesh) {
+            _solid->BuildMesh(_mesh->Data(), _size);
+        } else if (_kind == Kind::Box) {
+            _solid->shape = std::make_unique<btBoxShape>(ToSolver(_size));
+        } else if (_kind == Kind::Capsule && _size.y > 0.0f) {
+            _solid->shape = std::make_unique<btCapsuleShape>(_size.x, 2.0f * _size.y);
+        } else {
+            _solid->shape = std::make_unique<btSphereShape>(_size.x);
+        }
+        _solid->object.setCollisionShape(_solid->shape.get());
+    }
+    return *_solid;
+}
+
+std::optional<Crossing> CollisionShape::Raycast(const Ray& ray, float maxDistance) const {
+    const std::optional<BoxPassage> near =
+        PassThroughBox(ray.origin - _bounds.center, ray.direction, _bounds.extents + Vec3(kBoundsPadding));
+    if (_kind == Kind::Nothing || !near || near->entry > maxDistance) {
+        return std::nullopt;
+    }
+    const Quat toLocal = glm::conjugate(_rotation);
+    const Ray local(toLocal * (ray.origin - _position), toLocal * ray.direction);
+    std::optional<Crossing> crossing;
+    if (_kind == Kind::Mesh) {
+        crossing = RaycastMesh(local, near->exit);
+    } else if (_kind != Kind::Box) {
+        crossing = EnterCapsule(local, _size.x, _size.y);
+    } else if (const auto passage = PassThroughBox(local.origin, local.direction, _size);
+               passage && passage->entry >= 0.0f) {
+        crossing = Crossing{passage->entry, passage->normal};
+    }
+    if (!crossing || crossing->distance > maxDistance) {
+        return std::nullopt;
+    }
+    return Crossing{crossing->distance, _rotation * crossing->normal};
+}
+
+std::optional<Crossing> CollisionShape::RaycastMesh(const Ray& local, float maxDistance) const {
+    const btVector3 from = ToSolver(local.origin);
+    const btVector3 to = ToSolver(local.PointAt(maxDistance));
+    NearestTriangle nearest(from, to);
+    static_cast<btBvhTriangleMeshShape&>(*GetSolid().shape).performRaycast(&nearest, from, to);
+    if (!nearest.normal) {
+        return std::nullopt;
+    }
+    return Crossing{nearest.m_hitFraction * maxDistance, *nearest.normal};
+}
+
+std::vector<CollisionShape::Contact> CollisionShape::Contacts(const CollisionShape& other, float gap) const {
+    const Bounds reach{_bounds.center, _bounds.extents + Vec3(gap)};
+    if (_kind == Kind::Nothing || other._kind == Kind::Nothing || (_kind == Kind::Mesh && other._kind == Kind::Mesh) ||
+        !reach.Intersects(other._bounds)) {
+        return {};
+    }
+    for (const CollisionShape* shape : {this, &other}) {
+        const Quat& turn = shape->_rotation;
+        shape->GetSolid().object.setWorldTransform(
+            btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToSolver(shape->_position)));
+    }
+    ContactCollector collector;
+    collector.own = &_solid->object;
+    collector.m_closestDistanceThreshold = gap;
+    Global<NarrowPhase>().world.contactPairTest(&_solid->object, &other._solid->object, collector);
+    return std::move(collector.contacts);
+}
+
+}  // namespace engine

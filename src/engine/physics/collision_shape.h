@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Mesh;
+
+/// A sphere, box, capsule or triangle mesh at a place in the world, and the geometry questions about it.
+class CollisionShape {
+public:
+    struct Crossing {
+        float distance = 0.0f;
+        Vec3 normal{0.0f};
+    };
+
+    struct Contact {
+        Vec3 point{0.0f};
+        Vec3 normal{0.0f};   ///< Points from the other shape to this one.
+        float depth = 0.0f;  ///< Negative for a gap.
+    };
+
+    CollisionShape();
+    ~CollisionShape();
+
+    // Giving the form that it already has costs nothing.
+    void SetSphere(float radius);
+    void SetBox(Vec3 halfSize);
+    /// `halfLength` is that of the segment between the caps' centres, along y.
+    void SetCapsule(float radius, float halfLength);
+    void SetMesh(const std::shared_ptr<Mesh>& mesh, Vec3 scale);
+    void Place(Vec3 position, const Quat& rotation);
+
+    const Bounds& WorldBounds() const { return _bounds; }
+
+    /// Changes with the form or the place.
+    unsigned Version() const { return _version; }
+
+    std::optional<Crossing> Raycast(const Ray& ray, float maxDistance) const;
+
+    /// Where the two overlap or come closer than `gap`. Two meshes never touch.
+    std::vector<Contact> Contacts(const CollisionShape& other, float gap = 0.0f) const;
+
+private:
+    enum class Kind { Nothing, Sphere, Box, Capsule, Mesh };
+    struct Solid;
+
+    void SetForm(Kind kind, Vec3 size, Vec3 halfExtents);
+    void Moved();
+    Solid& GetSolid() const;
+    std::optional<Crossing> RaycastMesh(const Ray& local, float maxDistance) const;
+
+    Kind _kind = Kind::Nothing;
+    Vec3 _size{0.0f};  ///< Radius and half length, half size, or a mesh's scale.
+    std::shared_ptr<Mesh> _mesh;
+    Vec3 _position{0.0f};
+    Quat _rotation = kNoRotation;
+    Bounds _localBounds;
+    Bounds _bounds;
+    unsigned _version = 0;
+    mutable std::unique_ptr<Solid> _solid;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine::physics {
+namespace {
+
+std::optional<RayHit> HitCollider(Collider& collider, const Ray& ray, float maxDistance) {
+    if (ray.direction == kZero || !IsFinite(ray.origin) || !IsFinite(ray.direction)) {
+        return std::nullopt;
+    }
+    const auto crossing = collider.Shape().Raycast(ray, maxDistance);
+    if (!crossing) {
+        return std::nullopt;
+    }
+    return RayHit{&collider, ray.PointAt(crossing->distance), crossing->normal, crossing->distance};
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(Collider& collider, Vec3 origin, Vec3 direction, float maxDistance) {
+    return HitCollider(collider, Ray(origin, direction), maxDistance);
+}
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Ray ray(origin, direction);
+    std::optional<RayHit> nearest;
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        const std::optional<RayHit> hit = HitCollider(collider, ray, nearest ? nearest->distance : maxDistance);
+        if (hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = hit;
+        }
+    });
+    return nearest;
+}
+
+std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
+    const Ray ray(origin, direction);
+    std::vector<RayHit> hits;
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        if (const std::optional<RayHit> hit = HitCollider(collider, ray, maxDistance)) {
+            hits.push_back(*hit);
+        }
+    });
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    return Raycast(from, to - from, Distance(from, to), layers, triggers);
+}
+
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, Triggers triggers) {
+    std::vector<Ref<Collider>> found;
+    if (!IsFinite(from) || !IsFinite(to)) {
+        return found;
+    }
+    CollisionShape capsule;
+    capsule.SetCapsule(radius, Distance(from, to) / 2.0f);
+    capsule.Place((from + to) / 2.0f, FromToRotation(kUp, to - from));
+    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
+        if (!capsule.Contacts(collider.Shape()).empty()) {
+            found.push_back(&collider);
+        }
+    });
+    return found;
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    return OverlapCapsule(center, center, radius, layers, triggers);
+}
+
+Vec3 Gravity() {
+    return Global<PhysicsWorld>().gravity;
+}
+
+void SetGravity(Vec3 gravity) {
+    Global<PhysicsWorld>().gravity = gravity;
+}
+
+void IgnoreLayerPair(int first, int second, bool ignore) {
+    auto& ignored = Global<PhysicsWorld>().ignoredLayers;
+    for (const auto& [layer, other] : {std::pair(first, second), std::pair(second, first)}) {
+        std::uint32_t& bits = ignored.at(layer);
+        bits = ignore ? bits | LayerBit(other) : bits & ~LayerBit(other);
+    }
+}
+
+bool IsLayerPairIgnored(int first, int second) {
+    return LayerMask(Global<PhysicsWorld>().ignoredLayers.at(first)).Contains(second);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,224 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/clocks.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+/// Solid colliders that rest against each other are kept apart by a hair, and still touch.
+constexpr float kTouchingGap = 0.02f;
+
+/// Enough for a falling bat not to pass through the ground.
+constexpr int kBodySubsteps = 8;
+
+const FrameStep kPhysicsStep(FramePhase::Physics, "physics", [] { Global<PhysicsWorld>().Step(Time::FixedDelta()); });
+
+std::optional<CollisionShape::Contact> DeepestContact(const std::vector<CollisionShape::Contact>& contacts) {
+    const auto deepest = std::ranges::max_element(contacts, {}, &CollisionShape::Contact::depth);
+    return deepest == contacts.end() ? std::nullopt : std::optional(*deepest);
+}
+
+}  // namespace
+
+void PhysicsWorld::Add(Collider& collider) {
+    Entry& entry = _entries.emplace_back();
+    entry.collider = &collider;
+    entry.serial = ++_lastSerial;
+    entry.isCharacter = dynamic_cast<CharacterBody*>(&collider) != nullptr;
+}
+
+void PhysicsWorld::Remove(const Collider& collider) {
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.collider == &collider; });
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    _bodies.push_back(&body);
+    ++_bodiesVersion;
+}
+
+void PhysicsWorld::Remove(const RigidBody& body) {
+    std::erase_if(_bodies, [&](const Ref<RigidBody>& entry) { return entry.Get() == &body; });
+    ++_bodiesVersion;
+}
+
+void PhysicsWorld::FindBodies() {
+    for (Entry& entry : _entries) {
+        Node* parent = entry.collider->GetNode().Parent();
+        if (entry.bodiesVersion != _bodiesVersion || entry.parentWhenSought.Get() != parent) {
+            entry.bodiesVersion = _bodiesVersion;
+            entry.parentWhenSought = parent;
+            entry.body = entry.collider->GetComponentInParent<RigidBody>();
+        }
+    }
+}
+
+std::uint32_t PhysicsWorld::TouchableLayers(const Collider& collider) const {
+    return collider.ContactLayers() & ~ignoredLayers[collider.GetNode().Layer()];
+}
+
+bool PhysicsWorld::CanTouch(const Entry& first, const Entry& second) const {
+    return &first != &second && (!first.body || first.body.Get() != second.body.Get()) &&
+           LayerMask(TouchableLayers(*first.collider)).Contains(second.collider->GetNode().Layer()) &&
+           second.collider->ContactLayers().Contains(first.collider->GetNode().Layer());
+}
+
+bool PhysicsWorld::IsEnabled(int serial) const {
+    return std::ranges::binary_search(_entries, serial, {}, &Entry::serial);
+}
+
+std::vector<CollisionShape::Contact> PhysicsWorld::ContactsWithScenery(Collider& collider) {
+    FindBodies();
+    std::vector<CollisionShape::Contact> contacts;
+    const auto own = std::ranges::find(_entries, &collider, &Entry::collider);
+    for (const Entry& other : _entries) {
+        if (own != _entries.end() && !other.Moves() && !other.collider->IsTrigger() && CanTouch(*own, other)) {
+            std::ranges::copy(collider.Shape().Contacts(other.collider->Shape()), std::back_inserter(contacts));
+        }
+    }
+    return contacts;
+}
+
+void PhysicsWorld::Step(float seconds) {
+    FindBodies();
+    Pairs pairs;
+    for (const Ref<RigidBody>& body : _bodies) {
+        if (body->IsSimulated()) {
+            Simulate(*body, seconds, pairs);
+        }
+    }
+    FindPairs(pairs);
+
+    const Pairs before = std::exchange(_pairs, std::move(pairs));
+    const auto touches = [](const Pairs& among, const PairKey& key) {
+        const auto found = among.find(key);
+        return found != among.end() && found->second.contact.has_value();
+    };
+    for (const auto& [key, pair] : before) {
+        if (pair.contact && !touches(_pairs, key)) {
+            Notify(key, pair, Stage::Exit);
+        }
+    }
+    for (const auto& [key, pair] : _pairs) {
+        if (pair.contact) {
+            Notify(key, pair, touches(before, key) ? Stage::Stay : Stage::Enter);
+        }
+    }
+}
+
+void PhysicsWorld::Simulate(RigidBody& body, float seconds, Pairs& pairs) {
+    std::vector<const Entry*> solids;
+    for (const Entry& entry : _entries) {
+        if (entry.body.Get() == &body && !entry.isCharacter && !entry.collider->IsTrigger()) {
+            solids.push_back(&entry);
+        }
+    }
+    body.Accelerate(seconds);
+    for (int substep = 0; substep < kBodySubsteps; ++substep) {
+        body.Integrate(seconds / kBodySubsteps, gravity);
+        for (const Entry* own : solids) {
+            Bounce(body, *own, pairs);
+        }
+    }
+}
+
+void PhysicsWorld::Bounce(RigidBody& body, const Entry& own, Pairs& pairs) {
+    for (const Entry& other : _entries) {
+        if (other.Moves() || other.collider->IsTrigger() || !CanTouch(own, other)) {
+            continue;
+        }
+        if (const auto contact = DeepestContact(own.collider->Shape().Contacts(other.collider->Shape()))) {
+            TestPair(own, other, pairs);
+            body.ResolveContact(contact->point, contact->normal, contact->depth);
+        }
+    }
+}
+
+void PhysicsWorld::FindPairs(Pairs& pairs) {
+    std::uint32_t usedLayers = 0;
+    for (std::vector<const Entry*>& entries : _entriesByLayer) {
+        entries.clear();
+    }
+    for (const Entry& entry : _entries) {
+        _entriesByLayer[entry.collider->GetNode().Layer()].push_back(&entry);
+        usedLayers |= LayerBit(entry.collider->GetNode().Layer());
+    }
+    for (const Entry& mover : _entries) {
+        std::uint32_t layers = mover.Moves() ? TouchableLayers(*mover.collider) & usedLayers : 0;
+        for (; layers != 0; layers &= layers - 1) {
+            for (const Entry* other : _entriesByLayer[std::countr_zero(layers)]) {
+                const bool seenFromOtherSide = other->Moves() && other->serial < mover.serial;
+                if (!seenFromOtherSide && CanTouch(mover, *other)) {
+                    TestPair(mover, *other, pairs);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs) const {
+    if (first.serial > second.serial) {
+        return TestPair(second, first, pairs);
+    }
+    const CollisionShape& firstShape = first.collider->Shape();
+    const CollisionShape& secondShape = second.collider->Shape();
+    const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
+    const PairKey key(first.serial, second.serial);
+    if (!reach.Intersects(secondShape.WorldBounds()) || pairs.contains(key)) {
+        return;
+    }
+    Pair pair{first.collider, second.collider, first.body, second.body, {firstShape.Version(), secondShape.Version()}};
+    pair.isTrigger = first.collider->IsTrigger() || second.collider->IsTrigger();
+    const auto earlier = _pairs.find(key);
+    if (earlier != _pairs.end() && earlier->second.shapeVersions == pair.shapeVersions) {
+        pair.contact = earlier->second.contact;
+    } else {
+        pair.contact = DeepestContact(firstShape.Contacts(secondShape, pair.isTrigger ? 0.0f : kTouchingGap));
+    }
+    pairs.emplace(key, std::move(pair));
+}
+
+void PhysicsWorld::Notify(const PairKey& key, const Pair& pair, Stage stage) const {
+    if (!IsEnabled(key.first) || !IsEnabled(key.second)) {
+        return;
+    }
+    const auto tell = [&](const Ref<Collider>& own, const Ref<RigidBody>& body, const Ref<Collider>& other,
+                          float side) {
+        if (own && other) {
+            NotifyNode(own->GetNode(), *other, pair, side, stage);
+        }
+        // A trigger's news is its own; what touches a solid part touches the whole body.
+        if (own && other && body && !own->IsTrigger() && &body->GetNode() != &own->GetNode()) {
+            NotifyNode(body->GetNode(), *other, pair, side, stage);
+        }
+    };
+    tell(pair.first, pair.firstBody, pair.second, 1.0f);
+    tell(pair.second, pair.secondBody, pair.first, -1.0f);
+}
+
+void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage) {
+    using L = ContactListener;
+    constexpr std::array kTriggerHooks{&L::OnTriggerEnter, &L::OnTriggerStay, &L::OnTriggerExit};
+    constexpr std::array kCollisionHooks{&L::OnCollisionEnter, &L::OnCollisionStay, &L::OnCollisionExit};
+    const Collision collision{&other, pair.contact->point, pair.contact->normal * side};
+    const std::vector<L*> found = node.GetComponents<L>();
+    for (const Ref<L>& listener : std::vector<Ref<L>>(found.begin(), found.end())) {
+        try {
+            if (listener && pair.isTrigger) {
+                (listener.Get()->*kTriggerHooks[static_cast<int>(stage)])(other);
+            } else if (listener) {
+                (listener.Get()->*kCollisionHooks[static_cast<int>(stage)])(collision);
+            }
+        } catch (...) {
+            LogCurrentException("a contact notice of " + node.Path());
+        }
+    }
+}
+
+}  // namespace engine

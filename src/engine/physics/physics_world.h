@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/collision_shape.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+class RigidBody;
+
+/// The enabled colliders and bodies of a run. Each fixed step it moves the bodies and tells who touches whom.
+class PhysicsWorld {
+public:
+    Vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    /// For each layer, those that it never touches.
+    std::array<std::uint32_t, kLayerCount> ignoredLayers{};
+
+    void Add(Collider& collider);
+    void Remove(const Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(const RigidBody& body);
+
+    template <class Visit>
+    void ForEachCollider(LayerMask layers, Triggers triggers, Visit visit) const {
+        for (const Entry& entry : _entries) {
+            Collider& collider = *entry.collider;
+            if (layers.Contains(collider.GetNode().Layer()) && (triggers == Triggers::Hit || !collider.IsTrigger())) {
+                visit(collider);
+            }
+        }
+    }
+
+    /// The contacts of a collider with the solid colliders that stand still and that it can touch.
+    std::vector<CollisionShape::Contact> ContactsWithScenery(Collider& collider);
+
+    void Step(float seconds);
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        int serial = 0;  ///< New each time the collider is enabled.
+        Ref<RigidBody> body;
+        Ref<Node> parentWhenSought;
+        int bodiesVersion = -1;
+        bool isCharacter = false;
+
+        bool Moves() const { return isCharacter || body; }
+    };
+
+    /// Two colliders whose bounds meet.
+    struct Pair {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        Ref<RigidBody> firstBody;
+        Ref<RigidBody> secondBody;
+        std::pair<unsigned, unsigned> shapeVersions{};
+        std::optional<CollisionShape::Contact> contact;  ///< As `first` sees it.
+        bool isTrigger = false;
+    };
+
+    enum class Stage { Enter, Stay, Exit };
+    using PairKey = std::pair<int, int>;
+    using Pairs = std::map<PairKey, Pair>;
+
+    void FindBodies();
+    std::uint32_t TouchableLayers(const Collider& collider) const;
+    bool CanTouch(const Entry& first, const Entry& second) const;
+    bool IsEnabled(int serial) const;
+
+    void Simulate(RigidBody& body, float seconds, Pairs& pairs);
+    void Bounce(RigidBody& body, const Entry& own, Pairs& pairs);
+    void FindPairs(Pairs& pairs);
+    void TestPair(const Entry& first, const Entry& second, Pairs& pairs) const;
+    void Notify(const PairKey& key, const Pair& pair, Stage stage) const;
+    static void NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage);
+
+    std::vector<Entry> _entries;  ///< By rising serial.
+    std::vector<Ref<RigidBody>> _bodies;
+    std::array<std::vector<const Entry*>, kLayerCount> _entriesByLayer;
+    Pairs _pairs;
+    int _lastSerial = 0;
+    int _bodiesVersion = 0;
+};
+
+}  // namespace engine
