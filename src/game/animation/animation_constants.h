@@ -1,0 +1,150 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+/// How a runner reaches a base.
+ENGINE_ENUM(eApproachType, None = -1, SlowUp, StretchStep, Dive, Slide, Overrun, Count);
+/// How a runner gets back on a pick-off.
+ENGINE_ENUM(ePickoffApproachType, None = -1, Walk, Dive, Count);
+
+/// The part of a clip that leaves the batter's box in which it is steered onto the base line.
+struct SwingToRunConstants {
+    ENGINE_DESCRIBED(SwingToRunConstants);
+
+public:
+    float normalizedStartTime = 0.0f;
+    float normalizedEndTime = 0.0f;
+    engine::Vec3 endPosition{0.0f};
+    float swingToRunRootMotionDistance = 4.65f;
+};
+
+struct TrotDistanceValue {
+    ENGINE_DESCRIBED(TrotDistanceValue);
+
+public:
+    int trotValue = 0;
+    float distance = 0.0f;
+};
+
+/// How far from the plate a celebration starts, by the kind of trot.
+struct DistanceCase {
+    ENGINE_DESCRIBED(DistanceCase);
+
+public:
+    std::vector<TrotDistanceValue> trotDistanceValues;
+    float genericDistance = 0.0f;
+};
+
+/// When and where an approach clip must touch its base, going on to it or coming back.
+struct BaseApproachMatchTargetData {
+    ENGINE_DESCRIBED(BaseApproachMatchTargetData);
+
+public:
+    eApproachType ApproachType = eApproachType::SlowUp;
+    float TargetNormalizedTimeAdvance = 1.0f;
+    engine::Vec3 TargetPositionAdvance{0.0f};
+    float TargetNormalizedTimeReturn = 1.0f;
+    engine::Vec3 TargetPositionReturn{0.0f};
+};
+
+struct BaseApproachPickoffMatchTargetData {
+    ENGINE_DESCRIBED(BaseApproachPickoffMatchTargetData);
+
+public:
+    ePickoffApproachType PickoffApproachType = ePickoffApproachType::Walk;
+    float TargetNormalizedTime = 1.0f;
+    engine::Vec3 TargetPosition{0.0f};
+};
+
+struct BaseApproachTypeData {
+    ENGINE_DESCRIBED(BaseApproachTypeData);
+
+public:
+    eBaseType BaseType{};
+    std::vector<BaseApproachMatchTargetData> MatchTargetData;
+    std::vector<BaseApproachPickoffMatchTargetData> PickoffMatchTargetData;
+};
+
+struct BaseApproachTunables {
+    ENGINE_DESCRIBED(BaseApproachTunables);
+
+public:
+    std::vector<BaseApproachTypeData> BaseApproachData;
+};
+
+/// The distances and times at which gameplay and the clips must agree.
+class AnimationConstants : public engine::Asset {
+    ENGINE_DESCRIBED(AnimationConstants);
+
+public:
+    float RunnerTagColliderRadius() const { return runnerTagColliderRadius; }
+    float FielderTagColliderRadius() const { return fielderTagColliderRadius; }
+    float RunSpeedWalkMax() const { return _runSpeedWalkMax; }
+    float RunSpeedJogMax() const { return _runSpeedJogMax; }
+    float ApproachBaseLowDistance() const { return _approachBaseLowDistance; }
+    float ApproachBaseMedDistance() const { return _approachBaseMedDistance; }
+    float ApproachBaseDistanceDelta() const { return _approachBaseDistanceDelta; }
+    float SlideDistance() const { return _slideDistance; }
+    float SlideDistanceDelta() const { return _slideDistanceDelta; }
+    float SlideToBaseEventTime() const { return _slideToBaseEventTime; }
+    float HighUrgencyDistance() const { return _highUrgencyDistance; }
+    float MedUrgencyDistance() const { return _medUrgencyDistance; }
+    /// Degrees.
+    float AbsorbTagMinAngle() const { return _absorbTagMinAngle; }
+    const BaseApproachTunables& ApproachBaseTunables() const { return _approachBaseTunables; }
+
+    /// Null when there is no such record.
+    const BaseApproachMatchTargetData* GetApproachDataForBase(eBaseType baseType, eApproachType approachType) const;
+    const BaseApproachPickoffMatchTargetData* GetPickoffApproachDataForBase(
+        eBaseType baseType, ePickoffApproachType pickoffApproachType) const;
+
+    /// A variant for a random `value` in 0..1; -1 when there are none.
+    int GetHRVeerValue(float value) const { return PickVariant(HomerunVeerPercentages, value); }
+    int GetHRTrotValue(float value) const { return PickVariant(HomerunTrotPercentages, value); }
+    int GetHRApproachBaseValue(float value) const { return PickVariant(HomerunApproachBasePercentages, value); }
+    float GetHRApproachBaseDistance(int index, int trotValue) const;
+
+    std::vector<float> HomerunVeerPercentages;
+    std::vector<float> HomerunTrotPercentages;
+    std::vector<float> HomerunApproachBasePercentages;
+    std::vector<DistanceCase> HomerunApproachBaseDistances;
+    SwingToRunConstants swingToRunLeft;
+    SwingToRunConstants swingToRunRight;
+    SwingToRunConstants buntLeft;
+    SwingToRunConstants buntRight;
+    SwingToRunConstants noDoubterLeft;
+    SwingToRunConstants noDoubterRight;
+    SwingToRunConstants noDoubterRightExtra1;
+    SwingToRunConstants noDoubterRightExtra2;
+    SwingToRunConstants noDoubterRightExtra3;
+    SwingToRunConstants walkLeft;
+    SwingToRunConstants walkRight;
+
+private:
+    static int PickVariant(std::span<const float> weights, float value);
+
+    float runnerTagColliderRadius = 0.3f;
+    float fielderTagColliderRadius = 0.4f;
+    float _runSpeedWalkMax = 0.2f;
+    float _runSpeedJogMax = 0.5f;
+    float _approachBaseLowDistance = 3.0f;
+    float _approachBaseMedDistance = 3.0f;
+    float _approachBaseDistanceDelta = 0.25f;
+    float _slideDistance = 4.748f;
+    float _slideDistanceDelta = 0.25f;
+    float _slideToBaseEventTime = 0.5432f;
+    float _highUrgencyDistance = 30.0f;
+    float _medUrgencyDistance = 40.0f;
+    float _absorbTagMinAngle = 170.0f;
+    BaseApproachTunables _approachBaseTunables;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Gameplay's way to a character's animator. In an online match it repeats each effective change to the peer, and on
+/// the device that only observes it refuses gameplay's writes. Without an animator its setters do nothing.
+class AnimatorBridge : public engine::Component {
+    ENGINE_DESCRIBED(AnimatorBridge);
+
+public:
+    static int StringToHash(std::string_view name);
+    /// Empty unless the configuration's debug flag is set.
+    static std::string HashToString(int hash);
+
+    engine::Animator* Animator() const { return _animator.Get(); }
+    /// Also turns its root motion off, and stops it if the match is paused.
+    void SetAnimator(engine::Animator* animator);
+    const std::shared_ptr<engine::AnimatorGraph>& Controller() const;
+    void SetController(std::shared_ptr<engine::AnimatorGraph> controller);
+    /// The animator's node.
+    engine::Node* transform() const;
+
+    bool NetworkEnabled() const { return networkEnabled; }
+    void SetNetworkEnabled(bool enabled) { networkEnabled = enabled; }
+
+    int GetInt(int id) const;
+    float GetFloat(int id) const;
+    bool GetBool(int id) const;
+    /// A `localOnly` write is made on any device and is never sent.
+    void SetInt(int id, int value, bool localOnly = false);
+    /// Truncates the value to hundredths.
+    void SetFloat(int id, float value, bool localOnly = false);
+    void SetBool(int id, bool value, bool localOnly = false);
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    /// Returns all but "Mirror" to their defaults.
+    void ResetParameters();
+    void SaveParameters();
+    /// Restores what was saved, and plays the state that was playing then.
+    void LoadParameters();
+
+    bool ApplyRootMotion() const;
+    void SetApplyRootMotion(bool value);
+    float Speed() const;
+    void SetSpeed(float value);
+
+    engine::AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+    engine::AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
+    const engine::AnimationClip* GetCurrentClip(int layerIndex) const;
+    void Play(int stateNameHash);
+    /// `duration` is a fraction of the current state's length.
+    void Crossfade(int stateNameHash, float duration, float normalizedTime);
+
+    void SetLookAtPosition(engine::Vec3 position);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
+                         float clampWeight = 0.5f);
+
+    template <class T>
+    T* GetAnimatorComponent() const {
+        return _animator ? _animator->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    T* GetAnimatorComponentInChildren() const {
+        return _animator ? _animator->GetComponentInChildren<T>() : nullptr;
+    }
+
+private:
+    struct AnimControllerData {
+        int nameHash = 0;
+        float value = 0.0f;
+    };
+
+    void RPC_SetInt(int id, int value);
+    void RPC_SetFloat(int id, float value);
+    void RPC_SetBool(int id, bool value);
+    void RPC_SetTrigger(int id);
+    void RPC_ResetTrigger(int id);
+    void RPC_applyRootMotion(bool value);
+    void RPC_Play(int hash);
+    void RPC_ResetParameters();
+    void RPC_speed(float value);
+
+    bool IsReadable() const;
+    bool AcceptsWrite(bool localOnly) const;
+    bool AcceptsRemoteWrite() const;
+    bool IsNetworkObserver() const;
+    bool ShouldSendRPC() const;
+    template <class... Arguments>
+    void Replicate(std::string_view name, Arguments... arguments);
+    void SendRPC(std::string_view name, const std::vector<std::any>& arguments);
+    void WriteParameter(const engine::AnimatorParameter& parameter, float value);
+
+    bool networkEnabled = false;
+    std::vector<AnimControllerData> animControllerData;
+    int SavedCurrentHash = 0;
+    engine::Ref<engine::Animator> _animator;
+};
+
+}  // namespace game
