@@ -9,7 +9,8 @@
 
 namespace probe {
 
-Sandbox::Sandbox(RunOptions options) : _options(std::move(options)) {
+Sandbox::Sandbox(RunOptions options)
+    : _options(std::move(options)), _sink([this](const engine::LogEntry& entry) { Record(entry); }) {
     if (_options.userFolder.empty()) {
         _options.userFolder = _temporaryFolder.emplace().Location();
     }
@@ -23,15 +24,16 @@ Sandbox::~Sandbox() {
     Stop();
 }
 
+void Sandbox::Record(const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) {
+        _errors.emplace_back(entry.text);
+    }
+}
+
 void Sandbox::Start() {
     _runtime = std::make_unique<engine::Runtime>(
         engine::Environment{_options.dataFolder.string(), _options.userFolder.string(), _options.arguments},
         _options.seed);
-    _sink = std::make_unique<engine::LogSink>([this](const engine::LogEntry& entry) {
-        if (entry.level == engine::LogLevel::Error) {
-            _errors.emplace_back(entry.text);
-        }
-    });
 
     // The game takes some seeds from the clock's milliseconds, so those follow the run's seed.
     const int millisecond = static_cast<int>(_options.seed % 1000);
@@ -43,7 +45,6 @@ void Sandbox::Stop() {
         MakeCurrent();
     }
     _runtime.reset();
-    _sink.reset();
 }
 
 void Sandbox::Restart() {

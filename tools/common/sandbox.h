@@ -33,7 +33,7 @@ struct RunOptions {
 };
 
 /// A repeatable run of the engine for a test or a tool: a Runtime with a player's folder and a calendar of its own,
-/// and a record of the errors and exceptions that it logs.
+/// and a record of the errors and exceptions that it logs. Of two that live at once, each hears the other's too.
 class Sandbox {
 public:
     explicit Sandbox(RunOptions options = {});
@@ -70,13 +70,14 @@ protected:
     virtual std::string DescribeState() const { return {}; }
 
 private:
+    void Record(const engine::LogEntry& entry);
     void Start();
 
     RunOptions _options;
     std::optional<engine::TemporaryFolder> _temporaryFolder;
     std::vector<std::string> _errors;
     std::vector<std::string> _expectedErrors;
-    std::unique_ptr<engine::LogSink> _sink;
+    engine::LogSink _sink;
     std::unique_ptr<engine::Runtime> _runtime;
 };
 

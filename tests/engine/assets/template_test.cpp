@@ -1,0 +1,178 @@
+#include "engine/assets/template.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/enum.h"
+#include "engine/core/registry.h"
+#include "engine/scene/call.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+ENGINE_ENUM(SignSize, Small, Large);
+
+struct SignStyle : Asset {
+    ENGINE_DESCRIBED(SignStyle);
+    float weight = 0;
+};
+
+ENGINE_TYPE(SignStyle, Asset) {
+    type.Field("weight", &SignStyle::weight);
+}
+
+struct TestSign : Component {
+    ENGINE_DESCRIBED(TestSign);
+
+    void OnCreate() override { sawPartner = partner && !partner->text.empty(); }
+    void Pick(int value) { picked = value; }
+
+    std::string text;
+    SignSize size = SignSize::Small;
+    Vec3 offset;
+    Ref<TestSign> partner;
+    std::vector<Ref<Node>> rows;
+    std::shared_ptr<SignStyle> style;
+    Call onClick;
+    bool sawPartner = false;
+    int picked = -1;
+};
+
+ENGINE_TYPE(TestSign, Component) {
+    type.Field("text", &TestSign::text);
+    type.Field("size", &TestSign::size);
+    type.Field("offset", &TestSign::offset);
+    type.Field("partner", &TestSign::partner);
+    type.Field("rows", &TestSign::rows);
+    type.Field("style", &TestSign::style);
+    type.Field("onClick", &TestSign::onClick);
+    type.Method("Pick", &TestSign::Pick);
+}
+
+TestSign& SignAt(Node& root, const char* path) {
+    return *Ref(Ref(root.Find(path))->GetComponent<TestSign>());
+}
+
+using Templates = ContentTest;
+
+TEST_F(Templates, NestedIncludesAreClonedWithTheirReferencesPointingIntoTheClone) {
+    WriteResource("bold.json", R"({"type": "SignStyle", "weight": 7})");
+    WriteResource("kit/label.json", R"({"type": "Template", "name": "Label", "params": {"text": "none"},
+        "components": [{"type": "TestSign", "text": "${text}", "style": "bold.json"}]})");
+    WriteResource("kit/row.json", R"({"type": "Template", "name": "Row", "params": {"caption": "", "index": 0},
+        "components": [{"type": "TestSign", "partner": "#Label",
+                        "onClick": {"target": "#Menu", "method": "Pick", "argument": "${index}"}}],
+        "children": [{"include": "kit/label.json", "with": {"text": "${caption}"}}, {"name": "Icon"}]})");
+    WriteResource("menu.json", R"({"type": "Template", "name": "Menu",
+        "components": [{"type": "TestSign", "rows": "Rows/*"}],
+        "children": [{"name": "Rows", "children": [
+            {"include": "kit/row.json", "repeat": 2, "name": "Row${i}", "with": {"caption": "Line ${n}", "index": "${i}"},
+             "overrides": {"Icon": {"remove": true}, "Label": {"components": [{"type": "TestSign", "size": "Large"}]}}}
+        ]}]})");
+
+    Node& first = *InstantiateTemplate("menu.json");
+    Node& menu = *Instantiate(first);
+    EXPECT_THAT(SignAt(menu, ".").rows, testing::ElementsAre(menu.Find("Rows/Row0"), menu.Find("Rows/Row1")));
+    const TestSign& label = SignAt(menu, "Rows/Row1/Label");
+    EXPECT_EQ(SignAt(menu, "Rows/Row1").partner.Get(), &label);
+    EXPECT_TRUE(SignAt(menu, "Rows/Row1").sawPartner);
+    EXPECT_EQ(label.text, "Line 2");
+    EXPECT_EQ(label.size, SignSize::Large);
+    EXPECT_EQ(label.style, LoadAsset<SignStyle>("bold.json"));
+    EXPECT_EQ(menu.Find("Rows/Row1/Icon"), nullptr);
+
+    // A row cloned by itself still calls the menu that it came from.
+    SignAt(*Instantiate(*menu.Find("Rows/Row1")), ".").onClick.Invoke();
+    EXPECT_EQ(SignAt(menu, ".").picked, 1);
+    EXPECT_EQ(SignAt(first, ".").picked, -1);
+}
+
+TEST_F(Templates, BadContentNamesItsFileAndField) {
+    const auto sign = [](const std::string& fields) {
+        return R"("components": [{"type": "TestSign", )" + fields + "}]";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("colour": 1)", "colour"},
+        {R"("components": [{"type": "NoSuchClass"}])", "NoSuchClass"},
+        {R"("components": [{"type": "SignStyle"}])", "SignStyle"},
+        {sign(R"("txet": "a")"), "txet"},
+        {sign(R"("text": 3)"), "text"},
+        {sign(R"("size": "Huge")"), "size"},
+        {sign(R"("offset": [1, 2])"), "offset"},
+        {sign(R"("partner": "#Nobody")"), "partner"},
+        {sign(R"("partner": "Child")") + R"(, "children": [{"name": "Child"}])", "partner"},
+        {sign(R"("style": "missing.json")"), "style"},
+        {sign(R"("style": "plain.json")"), "style"},
+        {sign(R"("onClick": {"target": ".", "method": "Nothing"})"), "onClick"},
+        {sign(R"("text": "${unknown}")"), "unknown"},
+        {R"("include": "missing.json")", "missing.json"},
+        {R"("include": "plain.json", "overrides": {"Ghost": {"active": false}})", "Ghost"},
+        {R"("children": [{"include": "circle.json"}])", "circle.json"},
+        {R"("layer": "Nowhere")", "Nowhere"},
+        {R"("name": )", "line"},
+    };
+    WriteResource("plain.json", R"({"type": "Template", "name": "Plain"})");
+    WriteResource("circle.json", R"({"type": "Template", "children": [{"include": "circle.json"}]})");
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        WriteResource(fmt::format("bad{}.json", index), R"({"type": "Template", )" + cases[index].first + "}");
+    }
+
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const std::string file = fmt::format("bad{}.json", index);
+        EXPECT_THAT([&] { InstantiateTemplate(file); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(cases[index].second))))
+            << cases[index].first;
+    }
+    EXPECT_EQ(CountObjects(), ObjectCounts{});
+}
+
+class Scenes : public ContentTest {
+protected:
+    Scenes() {
+        WriteResource("Menu.json", R"({"type": "Scene", "nodes": [{"name": "Kept"}, {"name": "Backdrop"}]})");
+        WriteResource("Park.json", R"({"type": "Scene", "nodes": [
+            {"name": "Board", "components": [{"type": "TestSign", "partner": "#Wall"}]},
+            {"name": "Wall", "components": [{"type": "TestSign", "text": "410"}]}]})");
+        WriteResource("Broken.json", R"({"type": "Scene", "nodes": [{"name": "Half"}, {"colour": 1}]})");
+        LoadSceneNow("Menu");
+    }
+};
+
+TEST_F(Scenes, ALoadEndsOnALaterFrameAndSparesWhatIsKept) {
+    KeepAcrossLoads(*FindNode("Kept"));
+    const std::shared_ptr<AsyncLoad> load = LoadScene("Park");
+    EXPECT_FALSE(load->IsDone());
+    RunFrame();
+
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(ActiveSceneName(), "Park");
+    EXPECT_NE(FindNode("Kept"), nullptr);
+    EXPECT_EQ(FindNode("Backdrop"), nullptr);
+    EXPECT_TRUE(SignAt(*FindNode("Board"), ".").sawPartner);
+}
+
+TEST_F(Scenes, AnAdditiveSceneComesAndGoesByItself) {
+    const ObjectCounts before = CountObjects();
+    LoadSceneNow("Park", SceneMode::Additive);
+    EXPECT_EQ(ActiveSceneName(), "Menu");
+    UnloadScene("Park");
+    RunFrame();
+    EXPECT_EQ(CountObjects(), before);
+}
+
+TEST_F(Scenes, AFailedLoadEndsAndChangesNothing) {
+    const std::shared_ptr<AsyncLoad> load = LoadScene("Broken");
+    ExpectError("Broken.json");
+    RunFrame();
+    EXPECT_TRUE(load->IsDone() && load->HasFailed());
+    EXPECT_NE(FindNode("Backdrop"), nullptr);
+    EXPECT_EQ(FindNode("Half"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/enum.h"
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+ENGINE_ENUM(Weather, Unknown = -1, Clear, Rain = 0x10, Snow, Default = Clear);
+ENGINE_FLAGS(Gear, None = 0, Cap = 1 << 0, Glove = 1 << 1, Mask = 1 << 2, Fielder = Cap | Glove);
+
+bool IsNear(const Vec3& first, const Vec3& second) {
+    return Distance(first, second) < 1e-3f;
+}
+
+TEST(Math, TurnsAreLeftHandedAndApplyRollThenPitchThenYaw) {
+    EXPECT_TRUE(IsNear(AngleAxis(90, kUp) * kForward, kRight));
+    EXPECT_TRUE(IsNear(FromEuler(90, 0, 0) * kForward, -kUp));
+    const Quat composed = AngleAxis(50, kUp) * AngleAxis(20, kRight) * AngleAxis(70, kForward);
+    EXPECT_LT(Angle(FromEuler(20, 50, 70), composed), 0.1f);
+    EXPECT_TRUE(IsNear(ToEuler(FromEuler(-20, 200, 70)), {340, 200, 70}));
+    EXPECT_LT(Angle(FromEuler(ToEuler(FromEuler(90, 30, 10))), FromEuler(90, 30, 10)), 0.1f);
+    EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, 1e-3);
+}
+
+TEST(Math, HelpersAreTotal) {
+    EXPECT_EQ(Normalized(kZero), kZero);
+    EXPECT_EQ(Angle(kZero, kUp), 0);
+    EXPECT_EQ(Lerp(1.0f, 3.0f, 2.0f), 3.0f);
+    EXPECT_TRUE(IsFinite(LookRotation(kZero)));
+    EXPECT_TRUE(IsNear(LookRotation(kUp) * kForward, kUp));
+    EXPECT_TRUE(IsNear(FromToRotation(kForward, -kForward) * kForward, -kForward));
+    EXPECT_TRUE(IsFinite(Slerp(kForward, -kForward, 0.5f)));
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(-3.5), -4);
+    EXPECT_EQ(DeltaAngle(350, 10), 20);
+}
+
+TEST(Enum, NamesFollowTheDeclaration) {
+    EXPECT_EQ(EnumName(Weather::Snow), "Snow");
+    EXPECT_EQ(EnumName(Weather::Default), "Clear");
+    EXPECT_EQ(ParseEnum<Weather>("Default"), Weather::Clear);
+    EXPECT_EQ(EnumFromInt<Weather>(-1), Weather::Unknown);
+    EXPECT_FALSE(EnumFromInt<Weather>(1));
+    EXPECT_FALSE(ParseEnum<Weather>("Clear, Rain"));
+    EXPECT_EQ(ParseEnum<Gear>("Fielder"), Gear::Cap | Gear::Glove);
+    EXPECT_EQ(ParseEnum<Gear>(EnumName(Gear::Cap | Gear::Mask)), Gear::Cap | Gear::Mask);
+}
+
+TEST(Json, KeepsOrderAndValuesAndRefusesDamage) {
+    const Json json = Json::Parse(R"({"z": [1, 2.5, "é\n\""], /* why */ "a": {"n": null, "big": 621355968000000001}})");
+    EXPECT_EQ(json.Members().front().key, "z");
+    EXPECT_EQ(json["a"]["big"].AsInt64(), 621'355'968'000'000'001);
+    EXPECT_EQ(Json::Parse(json.Dump(true)), json);
+    EXPECT_EQ(Json::Parse(Json(0.1f).Dump()).AsFloat(), 0.1f);
+    EXPECT_THROW(json["a"]["big"].AsInt(), JsonError);
+    for (const std::string& text : {std::string("{\"a\": 1, \"a\": 2}"), std::string("[1,"), std::string(),
+                                    std::string(100'000, '[') + std::string(100'000, ']')}) {
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+    }
+}
+
+TEST(OrderedMap, ACopyKeepsTheOrderOfInsertion) {
+    OrderedMap<int, char> original = {{30, 'a'}, {10, 'b'}, {20, 'c'}};
+    original.erase(10);
+    original[10] = 'd';
+    original[30] = 'e';
+    OrderedMap<int, char> copy = original;
+    original.clear();
+
+    std::string letters;
+    for (const auto& [key, letter] : copy) {
+        letters += copy.at(key);
+    }
+    EXPECT_EQ(letters, "ecd");
+}
+
+TEST(Random, PlayDoesNotDependOnCosmetics) {
+    const auto draw = [](std::uint64_t seed, int cosmeticDraws) {
+        const Runtime runtime({}, seed);
+        for (int count = 0; count < cosmeticDraws; ++count) {
+            CosmeticRandom().Next();
+        }
+        return PlayRandom().Next();
+    };
+    EXPECT_EQ(draw(7, 0), draw(7, 5));
+    EXPECT_NE(draw(7, 0), draw(8, 0));
+}
+
+TEST(Random, IntegerRangesExcludeTheirEndAndMayBeEmpty) {
+    RandomStream random(1);
+    std::array<int, 3> counts{};
+    for (int draw = 0; draw < 3000; ++draw) {
+        ++counts.at(random.Range(-1, 2) + 1);
+    }
+    for (const int count : counts) {
+        EXPECT_NEAR(count, 1000, 100);
+    }
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+}  // namespace
+}  // namespace engine

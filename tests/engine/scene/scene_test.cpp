@@ -1,0 +1,150 @@
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/event.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+/// Notes its hooks, and does something in one of them.
+class Witness : public Component {
+public:
+    using Action = std::function<void(Witness&)>;
+
+    explicit Witness(Calls& calls, std::string hook = {}, Action action = {})
+        : _calls(calls), _hook(std::move(hook)), _action(std::move(action)) {}
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnSignal() { Note("handler"); }
+
+    Routine Linger() {
+        co_await NextFrame();
+        Note("routine");
+        co_await NextFrame();
+        Note("resumed");
+    }
+
+private:
+    void Note(const std::string& hook) {
+        if (hook == _hook) {
+            _action(*this);
+        }
+        _calls.push_back(GetNode().Name() + " " + hook);
+    }
+
+    Calls& _calls;
+    std::string _hook;
+    Action _action;
+};
+
+class Scene : public EngineTest {
+protected:
+    ~Scene() override { Stop(); }
+
+    Calls TakeCalls() { return std::exchange(calls, {}); }
+
+    Calls calls;
+};
+
+TEST_F(Scene, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Node> a = CreateNode("a");
+    a->AddComponent<Witness>(calls);
+    CreateNode("b")->AddComponent<Witness>(calls)->SetOrder(-1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a create", "a enable", "b create", "b enable"));
+
+    Destroy(a.Get());
+    Destroy(a.Get());
+    RunFrame();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b start", "a start", "b update", "a update", "b late", "a late", "a disable",
+                                         "a destroy"));
+    EXPECT_FALSE(a);
+}
+
+TEST_F(Scene, CreationWaitsUntilTheNodeIsFirstActive) {
+    Node* parent = CreateNode("parent");
+    parent->SetActive(false);
+    CreateNode("shown", parent)->AddComponent<Witness>(calls);
+    Node* never = CreateNode("never", parent);
+    never->AddComponent<Witness>(calls);
+    Destroy(never);
+    RunFrame();
+    parent->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("shown create", "shown enable"));
+}
+
+TEST_F(Scene, ANodeMayDestroyItselfFromAnywhere) {
+    for (const char* where :
+         {"create", "enable", "start", "update", "late", "handler", "routine", "disable", "destroy"}) {
+        SCOPED_TRACE(where);
+        calls.clear();
+        const Ref<Node> root = CreateNode("root");
+        root->SetActive(false);
+        const Ref<Witness> witness =
+            CreateNode("a", root)->AddComponent<Witness>(calls, where, [root](Witness&) { DestroyNow(root.Get()); });
+        Event<> signal;
+        signal.Add(witness.Get(), &Witness::OnSignal);
+
+        root->SetActive(true);
+        if (witness) {
+            witness->StartRoutine(witness->Linger());
+        }
+        RunFrame();
+        signal.Raise();
+        Destroy(witness.Get());
+        RunFrames(2);
+
+        EXPECT_FALSE(root);
+        EXPECT_EQ(std::ranges::count(calls, "a destroy"), 1);
+        EXPECT_EQ(CountObjects(), ObjectCounts{});
+        EXPECT_EQ(RunningRoutineCount(), 0);
+    }
+}
+
+TEST_F(Scene, TheFrameGoesOnAfterAnExceptionInAHook) {
+    CreateNode("a")->AddComponent<Witness>(calls, "update", [](Witness&) { Ref<Node>()->SetActive(false); });
+    CreateNode("b")->AddComponent<Witness>(calls);
+    RunFrame();
+    calls.clear();
+
+    ExpectError("Witness::OnUpdate on \"a\"");
+    RunFrame();
+    EXPECT_THAT(calls, ElementsAre("b update", "a late", "b late"));
+}
+
+TEST_F(Scene, AComponentSwitchedOffDuringTheUpdatesMissesItsTurn) {
+    Ref<Witness> second;
+    CreateNode("a")->AddComponent<Witness>(calls, "update", [&](Witness&) { second->SetEnabled(false); });
+    second = CreateNode("b")->AddComponent<Witness>(calls);
+    calls.clear();
+    RunFrame();
+    EXPECT_THAT(calls, ElementsAre("a start", "b start", "b disable", "a update", "a late"));
+}
+
+TEST_F(Scene, WorldTransformsFollowEveryAncestor) {
+    Node* body = CreateNode("body");
+    Node* hand = CreateNode("hand", CreateNode("arm", body));
+    hand->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(hand->Position(), Vec3(0, 0, 1));
+
+    body->SetLocalPose({5, 0, 0}, FromEuler(0, 90, 0), Vec3(2));
+    EXPECT_LT(Distance(hand->Position(), {7, 0, 0}), 1e-4f);
+    hand->SetParent(nullptr);
+    body->SetPosition(kZero);
+    EXPECT_LT(Distance(hand->Position(), {7, 0, 0}), 1e-4f);
+    EXPECT_LT(Distance(hand->Forward(), kRight), 1e-4f);
+    EXPECT_ANY_THROW(body->SetParent(body->Find("arm")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/devices.h"
+#include "engine/scene/scene.h"
+#include "probe/command.h"
+#include "probe/harness/script.h"
+#include "support/game/scenario_test.h"
+
+namespace probe {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Makes a node for each press that it sees, and throws at F1.
+class PressMarker : public engine::Component {
+public:
+    void OnUpdate() override {
+        const auto& devices = engine::Global<engine::Devices>();
+        if (devices.WasPressed(engine::Key::Enter)) {
+            engine::CreateNode(fmt::format("Enter {}", ++_presses));
+        }
+        if (devices.PadAt(1).Button(engine::PadButton::South).WasPressed()) {
+            engine::CreateNode(fmt::format("South of {}", devices.ConnectedPadCount()));
+        }
+        if (devices.Button(engine::MouseButton::Left).WasPressed()) {
+            engine::CreateNode(fmt::format("Click {} {}", devices.MousePosition().x, devices.MousePosition().y));
+        }
+        if (devices.WasPressed(engine::Key::F1)) {
+            throw std::runtime_error("balk");
+        }
+    }
+
+private:
+    int _presses = 0;
+};
+
+class Scripts : public ScenarioTest {
+protected:
+    Scripts() { engine::CreateNode("Marker")->AddComponent<PressMarker>(); }
+};
+
+TEST_F(Scripts, PressAtDeviceLevel) {
+    RunScript(*this, R"(
+        key enter x2  # twice
+        expect node "Enter 2"
+        expect not node "Enter 3"
+        axis 1 LeftX 1
+        pad 1 South down
+        wait node "South of 2" within 1
+        size 1000 400
+        click 0.5 0.25
+        expect node "Click 500 300")");
+}
+
+TEST_F(Scripts, FailWithTheLineAndTheReason) {
+    EXPECT_THAT([&] { RunScript(*this, "frames 1\nwait node Ball within 5"); },
+                ThrowsMessage<RunFailure>(testing::AllOf(HasSubstr("Line 2"), HasSubstr("node Ball"))));
+    for (const char* line : {"dance", "key Nothing", "key", "frames 1 2", "pad 4 South", "expect mood good"}) {
+        EXPECT_THROW(RunScript(*this, line), ScriptError) << line;
+    }
+    EXPECT_THAT([&] { RunScript(*this, "key F1"); }, ThrowsMessage<RunFailure>(HasSubstr("balk")));
+    ExpectError("balk");
+}
+
+TEST(Probe, ExitStatusTellsSuccessFailureAndMisuse) {
+    const engine::TemporaryFolder folder;
+    const auto play = [&](const std::string& script) {
+        engine::WriteTextFile(folder / "script", script);
+        return RunProbe({"play", folder / "script"});
+    };
+    EXPECT_EQ(play("frames 2"), 0);
+    EXPECT_EQ(play("expect node Nobody"), 1);
+    EXPECT_EQ(play("expect-error never"), 1);
+    EXPECT_EQ(play("dance"), 2);
+    EXPECT_EQ(RunProbe({"monkey", "--frames", "-3"}), 2);
+    EXPECT_EQ(RunProbe({"gallery", folder.Location(), "nothing"}), 2);
+    EXPECT_EQ(RunProbe({}), 2);
+}
+
+}  // namespace
+}  // namespace probe
