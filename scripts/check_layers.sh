@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Fails when an include points up the layers, or a library other than GLM and fmt leaks out of the engine's sources.
+source "$(dirname "$0")/setup.sh"
+
+status=0
+
+# forbid RULE INCLUDE_PATTERN GREP_ARGUMENT...
+forbid() {
+    local rule=$1 pattern=$2
+    shift 2
+    if grep -rnE "^\s*#\s*include\s*[\"<]($pattern)" "$@"; then
+        echo "^ $rule" >&2
+        status=1
+    fi
+}
+
+libraries='SDL|epoxy/|stb[_/]|tiny_gltf|unicode/|ft2build|freetype/|bt[A-Z]|Bullet|bullet/|LinearMath/|AL/|alc?\.h'
+libraries+='|sndfile|nlohmann/|pugixml|zip\.h|zlib\.h|enet/|curl/|imgui|cairo|librsvg/|flite/|fluidsynth|CLI/'
+
+forbid "The engine's core stands alone." 'engine/([^c]|c[^o])' src/engine/core
+forbid "The engine knows nothing of what is built on it." '(framework|utils|game)/' src/engine
+forbid "The framework and the utilities know nothing of the game." 'game/' src/framework src/utils
+forbid "Only the program and the tools start the game." 'app/' src/engine src/framework src/utils src/game
+forbid "What ships needs no tool and no test." '(bake|probe|common|support|gtest|gmock)/' src
+forbid "Includes are written from src/ or tools/." '\.\./' src tools tests
+forbid "Only GLM and fmt appear in headers." "$libraries" --include='*.h' src
+forbid "The game reaches libraries through the engine." "$libraries" src/framework src/utils src/game src/app
+
+if ((status == 0)); then
+    echo "The layers are in order."
+fi
+exit $status
