@@ -38,6 +38,7 @@ public:
 
     const AssetFile& GetFile() const { return _assetFile; }
 
+    std::optional<Color> FindNamedColor(std::string_view text) override;
     std::shared_ptr<Trackable> ResolveAsset(const Json& json, const ClassFilter& filter) override;
     /// "x.json" is a template's root and "x.json#Path" a node inside it.
     Trackable* ResolveReference(std::string_view text, const ClassFilter& filter) override;

@@ -116,7 +116,8 @@ void ReadPlain(Quat& value, const Json& json, ReadContext& context) {
 
 void ReadPlain(Color& value, const Json& json, ReadContext& context) {
     if (json.IsString()) {
-        const std::optional<Color> color = Color::Parse(json.AsString());
+        std::optional<Color> color = Color::Parse(json.AsString());
+        color = color ? color : context.FindNamedColor(json.AsString());
         if (!color) {
             FailExpected("a colour", json, context);
         }

@@ -65,6 +65,9 @@ public:
     /// Fails on a member of `object` that is not listed.
     void AllowOnly(const Json& object, std::initializer_list<std::string_view> keys) const;
 
+    /// A colour by a name of the content's own; nothing when there is no such name.
+    virtual std::optional<Color> FindNamedColor(std::string_view text) { return std::nullopt; }
+
     // None of these gives null: they fail instead.
     virtual Trackable* ResolveReference(std::string_view text, const ClassFilter& filter);
     virtual std::vector<Trackable*> ResolveChildren(std::string_view text, const ClassFilter& filter);

@@ -1,0 +1,101 @@
+#include "engine/ui/button.h"
+
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/key_navigation.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFocusFadeSeconds = 0.1f;
+
+}  // namespace
+
+ENGINE_TYPE(Button, Component) {
+    type.Field("onClick", &Button::_onClick);
+    type.Field("state", &Button::_state);
+    type.Method("OnClick", &Button::OnClick);
+    type.Method("OnPress", &Button::OnPress);
+}
+
+void Button::SetState(ButtonLook state, bool instant) {
+    const bool wasDisabled = _state == ButtonLook::Disabled;
+    _state = wasDisabled && state == ButtonLook::Normal && _wasPointedAt ? ButtonLook::Hover : state;
+    ShowFocus(_state == ButtonLook::Disabled ? _wasPointedAt : _state != ButtonLook::Normal, instant);
+}
+
+void Button::ShowFocus(bool hasFocus, bool instant) {
+    if (std::exchange(_showsFocus, hasFocus) != hasFocus) {
+        _focusChangedAt = Time::Real() - (instant ? kFocusFadeSeconds : 0.0f);
+    }
+}
+
+float Button::FocusAmount() const {
+    const float progress = Clamp01((Time::Real() - _focusChangedAt) / kFocusFadeSeconds);
+    return _showsFocus ? progress : 1.0f - progress;
+}
+
+bool Button::IsInteractable() const {
+    const HitArea* area = GetComponent<HitArea>();
+    return IsEnabled() && (area == nullptr || area->IsEnabled());
+}
+
+void Button::SetInteractable(bool interactable) {
+    if (HitArea* area = GetComponent<HitArea>()) {
+        area->SetEnabled(interactable);
+    }
+    SetState(interactable ? ButtonLook::Normal : ButtonLook::Disabled);
+}
+
+void Button::OnClick() {
+    if (!IsInteractable() || std::exchange(_lastClickFrame, Time::Frame()) == Time::Frame()) {
+        return;
+    }
+    const Ref<Button> self = this;
+    for (const Call& call : std::vector(_onClick)) {
+        call.Invoke();
+    }
+    if (self) {
+        OnClicked.Raise();
+    }
+}
+
+void Button::OnPress(bool isPressed) {
+    if (_state != ButtonLook::Disabled) {
+        const ButtonLook released = IsPointedAt() ? ButtonLook::Hover : ButtonLook::Normal;
+        SetState(isPressed ? ButtonLook::Pressed : released);
+    }
+}
+
+bool Button::IsPointedAt() const {
+    const UiInput& input = UiInput::Get();
+    if (const KeyNavigation* navigation = GetComponent<KeyNavigation>()) {
+        return input.Selected(navigation->Controller()) == &GetNode();
+    }
+    return input.UnderMouse() == &GetNode();
+}
+
+void Button::OnEnable() {
+    if (std::exchange(_wasPointedAt, false) && _state != ButtonLook::Disabled) {
+        SetState(ButtonLook::Normal, true);
+    }
+}
+
+void Button::OnUpdate() {
+    // The selection can be written without any notice, so it is watched.
+    const bool isPointedAt = IsPointedAt();
+    if (std::exchange(_wasPointedAt, isPointedAt) == isPointedAt) {
+        return;
+    }
+    if (_state == ButtonLook::Disabled) {
+        ShowFocus(isPointedAt, false);
+    } else if (!isPointedAt || _state == ButtonLook::Normal) {
+        SetState(isPointedAt ? ButtonLook::Hover : ButtonLook::Normal);
+    }
+}
+
+}  // namespace engine

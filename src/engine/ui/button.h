@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/scene/call.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+ENGINE_ENUM(ButtonLook, Normal, Hover, Pressed, Disabled);
+
+/// Makes its calls when its node is clicked. It is in `Hover` while it is its device's selection or, if it has no
+/// `KeyNavigation`, while the mouse is over it; the widgets at and below it then show their focus colours.
+class Button : public Component {
+public:
+    Event<> OnClicked;
+
+    ButtonLook State() const { return _state; }
+    /// `Disabled` only changes the look: such a button can still be selected and clicked, like a locked tile.
+    void SetState(ButtonLook state, bool instant = false);
+    /// Whether the component and its hit area are enabled.
+    bool IsInteractable() const;
+    /// Switches the hit area and the look together.
+    void SetInteractable(bool interactable);
+
+    /// From 0 to 1, eased.
+    float FocusAmount() const;
+
+    /// At most one click a frame counts.
+    void OnClick();
+    void OnPress(bool isPressed);
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(Button);
+
+    bool IsPointedAt() const;
+    void ShowFocus(bool hasFocus, bool instant);
+
+    std::vector<Call> _onClick;
+    ButtonLook _state = ButtonLook::Normal;
+    bool _wasPointedAt = false;
+    bool _showsFocus = false;
+    float _focusChangedAt = -1.0f;
+    int _lastClickFrame = -1;
+};
+
+}  // namespace engine

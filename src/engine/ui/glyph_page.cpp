@@ -1,0 +1,92 @@
+#include "engine/ui/glyph_page.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font_face.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWhitePatchSide = 4;
+constexpr int kGlyphMargin = 1;
+// Small glyphs are stored twice as wide, so that they can stand between two pixels and stay sharp.
+constexpr int kLargestExactSize = 64;
+constexpr float kLargestGlyphSize = 256.0f;
+constexpr int kLargeSizeStep = 8;
+constexpr Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
+
+int StoredGlyphSize(float pixelSize) {
+    const int size = RoundToInt(Clamp(pixelSize, 4.0f, kLargestGlyphSize));
+    return size <= kLargestExactSize ? size : (size + kLargeSizeStep - 1) / kLargeSizeStep * kLargeSizeStep;
+}
+
+Image ToGlyphImage(const GlyphBitmap& bitmap) {
+    Image image(bitmap.width + 2 * kGlyphMargin, bitmap.height + 2 * kGlyphMargin, kClearWhite);
+    auto coverage = bitmap.coverage.begin();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            image.SetPixel(x + kGlyphMargin, y + kGlyphMargin, Color::FromBytes(255, 255, 255, *coverage++));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+GlyphPage& GlyphPage::Get() {
+    return Global<GlyphPage>();
+}
+
+GlyphPage::GlyphPage()
+    : _texture(std::make_shared<Texture>(Image(kSide, kSide, kClearWhite), TextureOptions{.mipmaps = false})) {
+    _texture->SetPixels(0, 0, Image(kWhitePatchSide, kWhitePatchSide, kWhite));
+    Clear();
+}
+
+void GlyphPage::Clear() {
+    _entries.clear();
+    _cursor = {kWhitePatchSide, 0};
+    _rowHeight = kWhitePatchSide;
+    _isFull = false;
+}
+
+const GlyphPage::Entry& GlyphPage::Find(const FontFace& face, char32_t character, float pixelSize) {
+    const int size = StoredGlyphSize(pixelSize);
+    const auto [entry, isNew] = _entries.try_emplace({character, size, face.Name()});
+    if (isNew) {
+        entry->second = Add(face, character, size);
+    }
+    return entry->second;
+}
+
+GlyphPage::Entry GlyphPage::Add(const FontFace& face, char32_t character, int pixelSize) {
+    const int widening = pixelSize <= kLargestExactSize ? 2 : 1;
+    const GlyphBitmap bitmap = face.Rasterize(character, pixelSize * widening, pixelSize);
+    if (bitmap.coverage.empty()) {
+        return {};
+    }
+    const Image image = ToGlyphImage(bitmap);
+    if (_cursor.x + image.width > kSide) {
+        _cursor = {0, _cursor.y + _rowHeight};
+        _rowHeight = 0;
+    }
+    if (_cursor.y + image.height > kSide) {
+        _isFull = true;
+        return {};
+    }
+    _texture->SetPixels(_cursor.x, _cursor.y, image);
+
+    const Vec2 size(image.width, image.height);
+    const Vec2 inPage(_cursor.x, kSide - _cursor.y - image.height);
+    const Vec2 fromPen(bitmap.left - kGlyphMargin, bitmap.top + kGlyphMargin - image.height);
+    const Vec2 stored(widening, 1);
+    _cursor.x += image.width;
+    _rowHeight = std::max(_rowHeight, image.height);
+    return {{fromPen / stored, (fromPen + size) / stored},
+            {inPage / Vec2(kSide), (inPage + size) / Vec2(kSide)},
+            static_cast<float>(pixelSize)};
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/ui/text_table.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTouchVariant = " Mobile";
+constexpr std::string_view kControllerVariant = " Controller";
+
+bool IsControlByte(char byte) {
+    return static_cast<unsigned char>(byte) < ' ';
+}
+
+}  // namespace
+
+TextTable& TextTable::Get() {
+    return Global<TextTable>();
+}
+
+void TextTable::Load(std::string_view languageName, std::string_view file) {
+    _languageName = languageName;
+    _texts.clear();
+    while (!file.empty()) {
+        const std::size_t length = IsControlByte(file.front()) ? 1 : std::min(file.find_first_of("\r\n"), file.size());
+        ReadLine(file.substr(0, length));
+        file.remove_prefix(length);
+    }
+    Global<Settings>().SetString("Language", _languageName);
+    OnLoaded.Raise();
+    UiRoot::Broadcast("OnLocalize");
+}
+
+void TextTable::ReadLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (line.starts_with("//") || equals == std::string_view::npos || equals == 0 || equals + 1 == line.size()) {
+        return;
+    }
+    _texts[Trim(line.substr(0, equals))] = Replace(Trim(line.substr(equals + 1)), "\\n", "\n");
+}
+
+const std::string* TextTable::Find(std::string_view key, std::string_view suffix) const {
+    const auto found = _texts.find(std::string(key).append(suffix));
+    return found == _texts.end() ? nullptr : &found->second;
+}
+
+std::string TextTable::Text(std::string_view key) const {
+    if (key.empty()) {
+        return {};
+    }
+    const ControlScheme scheme = UiInput::Get().Scheme();
+    const std::string* text = nullptr;
+    if (scheme != ControlScheme::Mouse) {
+        text = Find(key, scheme == ControlScheme::Touch ? kTouchVariant : kControllerVariant);
+    }
+    text = text != nullptr ? text : Find(key, {});
+    return text != nullptr ? *text : std::string(key);
+}
+
+bool TextTable::Exists(std::string_view key) const {
+    return Find(key, {}) != nullptr || Find(key, kTouchVariant) != nullptr;
+}
+
+std::string Localize(std::string_view key) {
+    return TextTable::Get().Text(key);
+}
+
+}  // namespace engine

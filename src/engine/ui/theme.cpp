@@ -1,0 +1,96 @@
+#include "engine/ui/theme.h"
+
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/widget_layout.h"
+
+namespace engine {
+namespace {
+
+struct LoadedTheme {
+    std::shared_ptr<Theme> theme = LoadAsset<Theme>("UI/Theme.json");
+};
+
+}  // namespace
+
+ENGINE_TYPE(Font) {
+    type.Field("regular", &Font::regular);
+    type.Field("bold", &Font::bold);
+    type.Field("fallbacks", &Font::fallbacks);
+    type.Field("fallbackScale", &Font::fallbackScale);
+}
+
+ENGINE_TYPE(TextSymbol) {
+    type.Field("cap", &TextSymbol::cap);
+    type.Field("caption", &TextSymbol::caption);
+    type.Field("sprite", &TextSymbol::sprite);
+    type.Field("capColor", &TextSymbol::capColor);
+    type.Field("inkColor", &TextSymbol::inkColor);
+}
+
+ENGINE_TYPE(Theme, Asset) {
+    type.Field("fonts", &Theme::_fonts);
+    type.Field("symbolFont", &Theme::_symbolFont);
+    type.Field("atlases", &Theme::_atlases);
+    type.Field("symbols", &Theme::_symbols);
+}
+
+Theme& Theme::Get() {
+    return *Global<LoadedTheme>().theme;
+}
+
+void Theme::OnLoaded() {
+    for (const auto& [name, font] : _fonts) {
+        if (!font.regular) {
+            throw ContentError("the font " + name + " has no regular face");
+        }
+    }
+    for (auto& [name, symbol] : std::exchange(_symbols, {})) {
+        _symbols[ToLower(name)] = std::move(symbol);
+    }
+}
+
+const Font& Theme::FindFont(const std::string& name) const {
+    const auto redirected = _redirectedFonts.find(name);
+    const auto found = _fonts.find(redirected == _redirectedFonts.end() ? name : redirected->second);
+    if (found == _fonts.end()) {
+        throw ContentError(Path() + ": no font is named " + name);
+    }
+    return found->second;
+}
+
+void Theme::RedirectFont(const std::string& name, const std::string& replacement) {
+    _redirectedFonts[name] = replacement;
+    MarkChanged();
+}
+
+const AtlasSprite* Theme::FindSprite(std::string_view name) const {
+    for (const std::shared_ptr<Atlas>& atlas : _atlases) {
+        if (const AtlasSprite* sprite = atlas->Find(name)) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+const TextSymbol* Theme::FindSymbol(const std::string& name) const {
+    const auto found = _symbols.find(name);
+    return found == _symbols.end() ? nullptr : &found->second;
+}
+
+void Theme::SetSymbol(std::string_view name, TextSymbol symbol) {
+    _symbols[ToLower(name)] = std::move(symbol);
+    MarkChanged();
+}
+
+void Theme::MarkChanged() {
+    ++_version;
+    WidgetLayout::Invalidate();
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/ui/widget_drawer.h"
+
+#include <span>
+#include <utility>
+
+#include "engine/core/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/glyph_page.h"
+#include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget_layout.h"
+#include "engine/ui/widget_walk.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLeastPixelsPerUnit = 0.02f;
+// Glyphs of a widget that is being scaled or seen in perspective come in this many sizes per doubling.
+constexpr float kDensityStepsPerOctave = 4.0f;
+
+UiRect TriangleBounds(std::span<const UiTriangle> triangles) {
+    UiRect bounds{Vec2(kFloatMax), Vec2(-kFloatMax)};
+    for (const UiTriangle& triangle : triangles) {
+        for (const UiVertex& corner : triangle.corners) {
+            bounds = bounds.Union({corner.position, corner.position});
+        }
+    }
+    return bounds;
+}
+
+/// Makes the batches of one root for one camera.
+class RootBatcher {
+public:
+    RootBatcher(const UiRoot& root, const Camera& camera) : _root(root), _camera(camera) {}
+
+    void AppendTo(BatchList& batches) {
+        for (const WalkedWidget& item : WalkWidgets(_root)) {
+            if (item.widget != nullptr) {
+                AddWidget(item);
+            }
+        }
+        for (OpenBatch& open : _batches) {
+            batches.push_back(std::move(open.batch));
+        }
+    }
+
+private:
+    struct OpenBatch {
+        Batch batch;
+        /// What it covers, in the root's units.
+        std::vector<UiRect> areas;
+    };
+
+    float PixelsPerUnit(const Node& node) const {
+        const Vec2 origin(_camera.WorldToScreenPoint(node.Position()));
+        return Distance(origin, Vec2(_camera.WorldToScreenPoint(node.TransformPoint(kUp * 100.0f)))) / 100.0f;
+    }
+
+    void BeginMesh(const Node& node) {
+        const float density = std::max(PixelsPerUnit(node), kLeastPixelsPerUnit);
+        const bool isOnScreen = _root.Space() == UiSpace::Screen;
+        if (isOnScreen && std::abs(density / _rootDensity - 1.0f) < 0.001f) {
+            _mesh.Begin(_rootDensity, glm::fract(Vec2(_camera.WorldToScreenPoint(node.Position()))));
+            return;
+        }
+        const float step = std::ceil(std::log2(density) * kDensityStepsPerOctave) / kDensityStepsPerOctave;
+        _mesh.Begin(std::exp2(step), std::nullopt);
+    }
+
+    void Clip(const Node& node, const Panel& panel) {
+        const UiRect window = ConvertRect(panel.LocalRect(), panel.GetNode(), &node);
+        const UiRect bounds = TriangleBounds(_mesh.Triangles());
+        if (!window.Overlaps(bounds)) {
+            _mesh.Triangles().clear();
+        } else if (!window.Contains(bounds.min) || !window.Contains(bounds.max)) {
+            _mesh.KeepHalfPlane(window.min, {1, 0});
+            _mesh.KeepHalfPlane(window.min, {0, 1});
+            _mesh.KeepHalfPlane(window.max, {-1, 0});
+            _mesh.KeepHalfPlane(window.max, {0, -1});
+        }
+    }
+
+    void AddWidget(const WalkedWidget& item) {
+        const Node& node = item.widget->GetNode();
+        const Vec4 color =
+            item.widget->DrawColor(item.focus).ToVec4() * Vec4(Vec3(item.brightness), item.alpha * item.entranceAlpha);
+        if (color.a <= 0.0f) {
+            return;
+        }
+        BeginMesh(node);
+        item.widget->Fill(_mesh, color);
+        for (const Panel* panel = item.clip; panel != nullptr; panel = OuterClip(*panel)) {
+            Clip(node, *panel);
+        }
+        std::span<const UiTriangle> rest = _mesh.Triangles();
+        while (!rest.empty()) {
+            std::size_t count = 1;
+            while (count < rest.size() && rest[count].texture == rest.front().texture) {
+                ++count;
+            }
+            AddRun(item, rest.first(count));
+            rest = rest.subspan(count);
+        }
+    }
+
+    /// The earliest batch of these textures that nothing overlapping has been drawn over since.
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Texture>& mask, const UiRect& area) {
+        OpenBatch* found = nullptr;
+        for (auto open = _batches.rbegin(); open != _batches.rend(); ++open) {
+            if (open->batch.texture == texture && open->batch.mask == mask) {
+                found = &*open;
+            }
+            if (std::ranges::any_of(open->areas, [&area](const UiRect& other) { return other.Overlaps(area); })) {
+                break;
+            }
+        }
+        if (found == nullptr) {
+            found = &_batches.emplace_back();
+            found->batch.texture = texture;
+            found->batch.mask = mask;
+            found->batch.depthTest = _root.Space() == UiSpace::World;
+            found->batch.sortingOrder = _root.SortingOrder();
+        }
+        found->areas.push_back(area);
+        return found->batch;
+    }
+
+    void AddRun(const WalkedWidget& item, std::span<const UiTriangle> run) {
+        const Node& node = item.widget->GetNode();
+        const Vec2 slide(_root.GetNode().InverseTransformVector(item.entranceOffset));
+        const UiTexture texture = run.front().texture;
+        Batch& batch = BatchFor(texture != nullptr ? *texture : GlyphPage::Get().GetTexture(),
+                                item.mask != nullptr ? item.mask->ClipTexture() : nullptr,
+                                ConvertRect(TriangleBounds(run), node, &_root.GetNode()).Moved(slide));
+        const UiRect maskRect = item.mask != nullptr ? ConvertRect(item.mask->LocalRect(), item.mask->GetNode(), &node)
+                                                     : UiRect{Vec2(0.0f), Vec2(1.0f)};
+        const Mat4& toWorld = node.WorldMatrix();
+        for (const UiTriangle& triangle : run) {
+            for (const UiVertex& corner : triangle.corners) {
+                const Vec4 color = glm::clamp(corner.color, 0.0f, 1.0f);
+                batch.indices.push_back(static_cast<std::uint32_t>(batch.vertices.size()));
+                batch.vertices.push_back({Vec3(toWorld * Vec4(corner.position, 0.0f, 1.0f)) + item.entranceOffset,
+                                          corner.uv, Color{color.r, color.g, color.b, color.a},
+                                          (corner.position - maskRect.min) / maskRect.Size()});
+            }
+        }
+    }
+
+    const UiRoot& _root;
+    const Camera& _camera;
+    const float _rootDensity = std::max(PixelsPerUnit(_root.GetNode()), kLeastPixelsPerUnit);
+    UiMesh _mesh;
+    std::vector<OpenBatch> _batches;
+};
+
+BatchList BatchVisibleRoots(const Camera& camera) {
+    BatchList batches;
+    for (UiRoot* root : UiRoot::All()) {
+        const bool isSeen =
+            root->Space() == UiSpace::Screen
+                ? camera.overlay
+                : camera.Sees(Bounds::FromMinMax(Vec3(root->LocalRect().min, 0.0f), Vec3(root->LocalRect().max, 0.0f))
+                                  .Transformed(root->GetNode().WorldMatrix()));
+        if (isSeen && camera.layerMask.Contains(root->GetNode().Layer())) {
+            RootBatcher(*root, camera).AppendTo(batches);
+        }
+    }
+    return batches;
+}
+
+}  // namespace
+
+void WidgetDrawer::Attach() {
+    if (!std::exchange(_isAttached, true)) {
+        Global<Graphics>().OnCollectBatches.Add(this, &WidgetDrawer::Collect);
+    }
+}
+
+void WidgetDrawer::Collect(const Camera& camera, BatchList& batches) {
+    WidgetLayout::Update();
+    BatchList own = BatchVisibleRoots(camera);
+    if (!own.empty() && GlyphPage::Get().IsFull()) {
+        GlyphPage::Get().Clear();
+        own = BatchVisibleRoots(camera);
+    }
+    batches.insert(batches.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/ui/widget_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine {
+namespace {
+
+// An assigned size of 0 would mean "none".
+constexpr float kLeastAssignedSize = 0.01f;
+constexpr int kLayoutStepOrder = 100;
+
+struct LayoutState {
+    bool isStale = false;
+};
+
+const FrameStep kLayoutStep(FramePhase::Presentation, "widget layout", &WidgetLayout::Update, kLayoutStepOrder);
+
+float AlignmentFraction(FlowAlignment alignment) {
+    if (alignment == FlowAlignment::Start) {
+        return 0.0f;
+    }
+    return alignment == FlowAlignment::End ? 1.0f : 0.5f;
+}
+
+void MoveWidgetNode(Widget& widget, Vec2 position) {
+    Node& node = widget.GetNode();
+    const Vec3 target(position, node.LocalPosition().z);
+    if (target != node.LocalPosition()) {
+        node.SetLocalPosition(target);
+    }
+}
+
+}  // namespace
+
+void WidgetLayout::Invalidate() {
+    Global<LayoutState>().isStale = true;
+}
+
+void WidgetLayout::Update() {
+    for (UiRoot* root : UiRoot::All()) {
+        root->FitScreen();
+    }
+    if (std::exchange(Global<LayoutState>().isStale, false)) {
+        for (UiRoot* root : UiRoot::All()) {
+            LayOut(*root);
+        }
+    }
+}
+
+void WidgetLayout::LayOut(Widget& widget) {
+    const bool hasFlow = widget._flow != Flow::None;
+    if (hasFlow) {
+        std::vector<Widget*> items;
+        for (const Node* child : widget.GetNode().Children()) {
+            Widget* item = child->IsActive() ? child->GetComponent<Widget>() : nullptr;
+            if (item != nullptr && !item->GetPins().Any()) {
+                items.push_back(item);
+            }
+        }
+        if (widget._flow == Flow::Grid) {
+            LayOutGrid(widget, items);
+        } else {
+            LayOutLine(widget, items, widget._flow == Flow::Row ? 0 : 1);
+        }
+    }
+    if (widget.GetNode().ChildCount() > 0) {
+        LayOutFreeChildren(widget.GetNode(), widget.Widget::LocalRect(), hasFlow);
+    }
+}
+
+void WidgetLayout::LayOutFreeChildren(const Node& parent, const UiRect& area, bool hasFlow) {
+    for (const Node* child : parent.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        Widget* widget = child->GetComponent<Widget>();
+        if (widget == nullptr) {
+            // A plain node passes the area on, so moving it moves what is pinned below it.
+            LayOutFreeChildren(*child, area, false);
+        } else if (widget->GetPins().Any()) {
+            LayOutPinned(*widget, area);
+        } else if (!hasFlow) {
+            LayOut(*widget);
+        }
+    }
+}
+
+void WidgetLayout::LayOutPinned(Widget& widget, const UiRect& area) {
+    const std::optional<float> nearPins[] = {widget._left, widget._bottom};
+    const std::optional<float> farPins[] = {widget._right, widget._top};
+    for (const int axis : {0, 1}) {
+        widget._assignedSize[axis] =
+            nearPins[axis] && farPins[axis]
+                ? std::max(area.Size()[axis] - *nearPins[axis] - *farPins[axis], kLeastAssignedSize)
+                : 0.0f;
+    }
+    LayOut(widget);
+
+    const UiRect rect = widget.LocalRect();
+    Vec2 position(widget.GetNode().LocalPosition());
+    for (const int axis : {0, 1}) {
+        if (nearPins[axis]) {
+            position[axis] = area.min[axis] + *nearPins[axis] - rect.min[axis] + widget._offset[axis];
+        } else if (farPins[axis]) {
+            position[axis] = area.max[axis] - *farPins[axis] - rect.max[axis] + widget._offset[axis];
+        }
+    }
+    MoveWidgetNode(widget, position);
+}
+
+void WidgetLayout::SizeLine(Widget& container, std::span<Widget* const> items, int axis) {
+    const int across = 1 - axis;
+    const Vec2 imposed = container.ImposedSize();
+    const Vec2 room = imposed - 2.0f * container._padding;
+    const bool stretches = container._alignItems == FlowAlignment::Stretch && imposed[across] > 0.0f;
+    const auto grows = [&](const Widget* item) { return item->_grow > 0.0f && imposed[axis] > 0.0f; };
+
+    float taken = container._gap * static_cast<float>(std::max<std::ptrdiff_t>(std::ssize(items) - 1, 0));
+    float shares = 0.0f;
+    for (Widget* item : items) {
+        item->_assignedSize = Vec2(0.0f);
+        if (stretches && item->_size[across] <= 0.0f) {
+            item->_assignedSize[across] = std::max(room[across], kLeastAssignedSize);
+        }
+        if (grows(item)) {
+            shares += item->_grow;
+        } else {
+            LayOut(*item);
+            taken += item->Size()[axis];
+        }
+    }
+
+    Vec2 content(0.0f);
+    content[axis] = taken;
+    for (Widget* item : items) {
+        if (grows(item)) {
+            item->_assignedSize[axis] = std::max((room[axis] - taken) * item->_grow / shares, kLeastAssignedSize);
+            LayOut(*item);
+            content[axis] += item->_assignedSize[axis];
+        }
+        content[across] = std::max(content[across], item->Size()[across]);
+    }
+    container._contentSize = content + 2.0f * container._padding;
+}
+
+void WidgetLayout::LayOutLine(Widget& container, std::span<Widget* const> items, int axis) {
+    SizeLine(container, items, axis);
+
+    const int across = 1 - axis;
+    const Vec2 room = container.Size() - 2.0f * container._padding;
+    const float spare = container.Size()[axis] - container._contentSize[axis];
+    const bool spreads = container._justify == FlowAlignment::Stretch && items.size() > 1;
+    const float gap = container._gap + (spreads ? spare / static_cast<float>(items.size() - 1) : 0.0f);
+    Vec2 distance(0.0f);
+    distance[axis] = spreads ? 0.0f : spare * AlignmentFraction(container._justify);
+    for (Widget* item : items) {
+        distance[across] = (room[across] - item->Size()[across]) * AlignmentFraction(container._alignItems);
+        Place(container, *item, distance);
+        distance[axis] += item->Size()[axis] + gap;
+    }
+}
+
+void WidgetLayout::LayOutGrid(Widget& container, std::span<Widget* const> items) {
+    const int columns = std::max(container._columns, 1);
+    const int rows = std::max((static_cast<int>(items.size()) + columns - 1) / columns, 1);
+    const Vec2 counts(columns, rows);
+    const Vec2 gaps = (counts - 1.0f) * container._gap;
+    const Vec2 share = glm::max((container.ImposedSize() - 2.0f * container._padding - gaps) / counts, Vec2(0.0f));
+
+    Vec2 cell(share.x, 0.0f);
+    for (Widget* item : items) {
+        item->_assignedSize = {item->_size.x > 0.0f ? 0.0f : share.x, item->_size.y > 0.0f ? 0.0f : share.y};
+        LayOut(*item);
+        cell = glm::max(cell, item->Size());
+    }
+    container._contentSize = cell * counts + gaps + 2.0f * container._padding;
+
+    int index = 0;
+    for (Widget* item : items) {
+        const Vec2 place(index % columns, index / columns);
+        Place(container, *item, place * (cell + container._gap) + (cell - item->Size()) * 0.5f);
+        ++index;
+    }
+}
+
+void WidgetLayout::Place(const Widget& container, Widget& widget, Vec2 distance) {
+    const UiRect area = container.Widget::LocalRect().Grown(-container._padding);
+    const UiRect rect = widget.LocalRect();
+    const Vec2 position(area.min.x + distance.x - rect.min.x, area.max.y - distance.y - rect.max.y);
+    MoveWidgetNode(widget, position + widget._offset);
+}
+
+}  // namespace engine
