@@ -1,0 +1,121 @@
+#include "game/input/device_input_writer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clocks.h"
+#include "engine/input/devices.h"
+#include "engine/scene/runtime.h"
+
+namespace game {
+namespace {
+
+using engine::PadAxis;
+
+constexpr int kAfterDevicesOrder = 100;
+
+const engine::FrameStep kNamedInputsStep(
+    engine::FramePhase::Devices, "named inputs",
+    [] {
+        InputManagerAbstractionLayer::Instance()->BeginFrame();
+        DeviceInputWriter::Instance().WriteFrame();
+    },
+    kAfterDevicesOrder);
+
+float StrongerOf(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
+
+/// How far the control that an axis belongs to is pushed; a stick's dead zone is round.
+float TravelOf(const engine::Pad& pad, PadAxis axis) {
+    switch (axis) {
+        case PadAxis::LeftX:
+        case PadAxis::LeftY:
+            return engine::Length(pad.LeftStick());
+        case PadAxis::RightX:
+        case PadAxis::RightY:
+            return engine::Length(pad.RightStick());
+        default:
+            return pad.Axis(axis);
+    }
+}
+
+template <class Control, class Source>
+float HeldValue(const Source& source, const std::vector<Control>& positive, const std::vector<Control>& negative) {
+    const auto isHeld = [&](Control control) { return source.Button(control).IsHeld(); };
+    return (std::ranges::any_of(positive, isHeld) ? 1.0f : 0.0f) -
+           (std::ranges::any_of(negative, isHeld) ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+DeviceInputWriter& DeviceInputWriter::Instance() {
+    return engine::Global<DeviceInputWriter>();
+}
+
+void DeviceInputWriter::WriteFrame() {
+    const engine::Devices& devices = engine::Global<engine::Devices>();
+    if (!_bindings) {
+        // A run that nobody ever touches, such as a tool's, needs no bindings.
+        if (!devices.IsAnyHeld() && devices.ConnectedPadCount() == 0) {
+            return;
+        }
+        _bindings = InputBindings::Shipped();
+    }
+    for (int device = 0; device < kDeviceCount; ++device) {
+        WriteDevice(devices, device);
+    }
+}
+
+void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) {
+    std::vector<BindingState>& states = _states[device];
+    states.resize(_bindings->bindings.size());
+    std::array<float, InputUtils::kInputCount> values{};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const InputBinding& binding = _bindings->bindings[i];
+        const float value = Advance(binding, states[i], ReadControls(binding, devices, device));
+        for (const InputUtils::eInput input : binding.inputs) {
+            float& merged = values[engine::ToInt(input)];
+            merged = StrongerOf(merged, value);
+        }
+    }
+    for (int input = 0; input < InputUtils::kInputCount; ++input) {
+        if (values[input] != 0.0f) {
+            const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);
+            InputManagerAbstractionLayer::Instance()->AddInput(name, values[input]);
+        }
+    }
+}
+
+float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine::Devices& devices, int device) const {
+    const engine::Pad& pad = devices.PadAt(device);
+    float value = HeldValue(pad, binding.buttons, binding.negativeButtons);
+    if (device == 0) {
+        value = StrongerOf(value, HeldValue(devices, binding.keys, binding.negativeKeys));
+    }
+    for (const PadAxis axis : binding.axes) {
+        const float travel = TravelOf(pad, axis);
+        if (travel > _bindings->deadZone) {
+            // What is left of the travel is stretched, so that a stick starts from nothing at the dead zone's edge.
+            const float stretched = engine::InverseLerp(_bindings->deadZone, 1.0f, travel);
+            value = StrongerOf(value, pad.Axis(axis) / travel * stretched);
+        }
+    }
+    return value;
+}
+
+float DeviceInputWriter::Advance(const InputBinding& binding, BindingState& state, float value) const {
+    const bool isInScope = binding.when == eInputScope::Always || binding.when == _scope;
+    state.awaitsRelease = value != 0.0f && (state.awaitsRelease || !isInScope);
+    if (state.awaitsRelease) {
+        value = 0.0f;
+    }
+    state.holdSecondsLeft -= engine::Time::RealDelta();
+    if (value != 0.0f && state.value == 0.0f) {
+        state.holdSecondsLeft = binding.minimumHold;
+    }
+    state.value = value;
+    return value == 0.0f && state.holdSecondsLeft > 0.0f ? 1.0f : value;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/input/input_bindings.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+
+namespace game {
+namespace {
+
+template <class Control>
+std::optional<Control> FirstControlOf(const std::vector<InputBinding>& bindings, InputUtils::eInput input,
+                                      std::vector<Control> InputBinding::* controls) {
+    for (const InputBinding& binding : bindings) {
+        if (std::ranges::count(binding.inputs, input) > 0 && !(binding.*controls).empty()) {
+            return (binding.*controls).front();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_TYPE(InputBinding) {
+    type.Field("inputs", &InputBinding::inputs);
+    type.Field("when", &InputBinding::when);
+    type.Field("keys", &InputBinding::keys);
+    type.Field("negativeKeys", &InputBinding::negativeKeys);
+    type.Field("buttons", &InputBinding::buttons);
+    type.Field("negativeButtons", &InputBinding::negativeButtons);
+    type.Field("axes", &InputBinding::axes);
+    type.Field("minimumHold", &InputBinding::minimumHold);
+}
+
+ENGINE_TYPE(InputBindings, engine::Asset) {
+    type.Field("deadZone", &InputBindings::deadZone);
+    type.Field("bindings", &InputBindings::bindings);
+}
+
+std::shared_ptr<InputBindings> InputBindings::Shipped() {
+    return engine::LoadAsset<InputBindings>("input/bindings.json");
+}
+
+engine::Key InputBindings::KeyOf(InputUtils::eInput input) const {
+    return FirstControlOf(bindings, input, &InputBinding::keys).value_or(engine::Key::None);
+}
+
+std::optional<engine::PadButton> InputBindings::ButtonOf(InputUtils::eInput input) const {
+    return FirstControlOf(bindings, input, &InputBinding::buttons);
+}
+
+void InputBindings::OnLoaded() {
+    if (deadZone < 0.0f || deadZone >= 1.0f) {
+        throw std::invalid_argument("deadZone must be at least 0 and below 1");
+    }
+    for (const InputBinding& binding : bindings) {
+        if (std::ranges::count(binding.inputs, InputUtils::eInput::NumInputs) > 0) {
+            throw std::invalid_argument("NumInputs is not an input");
+        }
+    }
+}
+
+}  // namespace game
