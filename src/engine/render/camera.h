@@ -62,6 +62,8 @@ public:
     /// For widgets: draws straight onto its target, with no render scale, multisampling or image effects.
     bool overlay = false;
     bool drawShadows = true;
+    /// Whether its image effects ask for the depth of the picture.
+    bool depthTexture = false;
 
     /// The viewport in pixels of the target.
     Rect PixelRect() const;

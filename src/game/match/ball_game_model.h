@@ -36,7 +36,7 @@
 namespace engine {
 class BoxCollider;
 class Node;
-class PlayableDirector;
+class TimelinePlayer;
 }  // namespace engine
 
 namespace game {
@@ -185,7 +185,7 @@ public:
     const std::vector<engine::Ref<engine::Node>>& DefenseDefaultPositions() const { return _defenseDefaultPositions; }
     const engine::Ref<engine::Node>& LeftHandedBatterTransform() const { return _leftHandedBatterPosition; }
     const engine::Ref<engine::Node>& RightHandedBatterTransform() const { return _rightHandedBatterPosition; }
-    const engine::Ref<engine::PlayableDirector>& PlayableDirector() const { return _playableDirector; }
+    const engine::Ref<engine::TimelinePlayer>& PlayableDirector() const { return _playableDirector; }
     const engine::Ref<game::ChangeTimeOfDay>& ChangeTimeOfDay() const { return _changeTimeOfDay; }
     void SetChangeTimeOfDay(engine::Ref<game::ChangeTimeOfDay> value) { _changeTimeOfDay = std::move(value); }
     engine::Node& GetFielderDefaultPosition(eDefensePosition defensePosition) const;
@@ -838,7 +838,7 @@ private:
     engine::Ref<engine::Node> _rightHandedBatterPosition;
     engine::Ref<ExtremeFoulDetector> _extremeFoulDetector;
     engine::Ref<ExtremeFoulDelays> _extremeFoulDelays;
-    engine::Ref<engine::PlayableDirector> _playableDirector;
+    engine::Ref<engine::TimelinePlayer> _playableDirector;
     engine::Ref<game::ChangeTimeOfDay> _changeTimeOfDay;
     engine::Ref<game::Vozazezi> _vozazezi;
     std::vector<engine::Ref<Base>> _bases;
