@@ -20,6 +20,7 @@ void Shade(inout Surface surface);
 out vec4 oColor;
 
 uniform highp sampler2DShadow uShadowMap;
+uniform float uSunMask;
 uniform vec4 uLightMask;
 
 // Bends a normal by a texel of a normal map whose green points along v.
@@ -80,7 +81,7 @@ vec3 Reflected(Surface surface, vec3 albedo, vec3 toEye, vec3 toLight) {
 vec3 Lit(Surface surface) {
     vec3 albedo = ToLinear(surface.albedo);
     vec3 toEye = normalize(mix(uCameraPosition.xyz - vPosition, -uCameraForward.xyz, uCameraForward.w));
-    float sun = SunVisibility(surface.normal);
+    float sun = SunVisibility(normalize(gl_FrontFacing ? vNormal : -vNormal)) * uSunMask;
     vec3 light = albedo * Ambient(surface.normal) * surface.occlusion;
     light += Reflected(surface, albedo, toEye, uSunDirection.xyz) * uSunColor.rgb * sun;
 

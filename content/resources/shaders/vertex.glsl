@@ -87,9 +87,5 @@ void main() {
     Displace();
 #endif
     gl_Position = uViewProjection * vec4(vPosition, 1.0);
-#ifdef SHADOW_PASS
-    // What lies between the sun and the map still casts its shadow.
-    gl_Position.z = max(gl_Position.z, -1.0);
-#endif
 }
 #endif

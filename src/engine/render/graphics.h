@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/batch.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class RenderTexture;
 class SceneRenderer;
 class TextureArray;
 class Window;
+struct RenderQuality;
 
 enum class GraphicsMode { None, OffScreen, Window };
 
@@ -76,12 +78,18 @@ private:
 
     void FollowScreenSettings();
     RenderTexture& ScreenTexture();
+    RenderQuality AffordableQuality() const;
+    void DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,
+                            const BatchList& batches);
+    void DrawPicture(const std::shared_ptr<Texture>& source, const Texture& target, int slice, const Rect& pixels,
+                     const Material& material, BlendMode blend);
 
     GraphicsMode _mode = GraphicsMode::None;
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuDevice> _device;
     std::unique_ptr<SceneRenderer> _sceneRenderer;
     std::shared_ptr<RenderTexture> _screenTexture;
+    std::shared_ptr<Material> _copyMaterial;
     std::vector<PooledTexture> _pool;
     DrawStats _stats;
     std::int64_t _pictureNumber = 0;

@@ -12,6 +12,8 @@ class Camera;
 class Renderer;
 
 struct LodLevel {
+    ENGINE_DESCRIBED(LodLevel);
+
     /// The level is drawn while the group fills at least this share of the screen's height.
     float screenHeight = 0.0f;
     /// Destroyed ones are skipped.

@@ -23,12 +23,15 @@ public:
     /// Around the vertices, unless set.
     const Bounds& LocalBounds() const;
     void SetLocalBounds(const Bounds& bounds) { _bounds = bounds; }
+    /// For each bone, a box in the mesh's space around the vertices that it moves; nothing for a bone that moves none.
+    const std::vector<std::optional<Bounds>>& BoneBounds() const;
 
 private:
     friend class GpuMesh;
 
     MeshData _data;
     mutable std::optional<Bounds> _bounds;
+    mutable std::vector<std::optional<Bounds>> _boneBounds;
     mutable std::unique_ptr<GpuMesh> _gpu;
 };
 

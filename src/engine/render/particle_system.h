@@ -11,6 +11,8 @@ ENGINE_ENUM(ParticleFacing, Camera, Velocity, Up);
 
 /// How particles are born and how they age. A Vec2 holds the least and the most, with a random value between.
 struct ParticleSettings {
+    ENGINE_DESCRIBED(ParticleSettings);
+
     bool playOnEnable = true;
     bool loop = true;
     float duration = 1.0f;

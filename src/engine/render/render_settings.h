@@ -16,6 +16,8 @@ ENGINE_ENUM(AmbientMode, Skybox, ThreeColor, Flat);
 
 /// The ambient light, fog and sky of the world: `Global<RenderSettings>()`. The defaults are a fair day.
 struct RenderSettings {
+    ENGINE_DESCRIBED(RenderSettings);
+
     AmbientMode ambientMode = AmbientMode::ThreeColor;
     Color ambientSkyColor{0.66f, 0.73f, 0.85f, 1.0f};
     Color ambientEquatorColor{0.63f, 0.65f, 0.69f, 1.0f};

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <utility>
 
 #include "engine/input/device_reader.h"
 #include "engine/input/devices.h"
@@ -134,11 +135,15 @@ float Window::Dpi() const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (std::exchange(_fullScreen, fullScreen) != fullScreen) {
+        SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 void Window::SetVerticalSync(bool enabled) {
-    SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+    if (std::exchange(_verticalSync, enabled) != enabled) {
+        SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+    }
 }
 
 void Window::SetKeepAwake(bool keepAwake) {

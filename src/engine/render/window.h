@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -46,6 +47,8 @@ private:
     void* _context = nullptr;
     std::unique_ptr<DeviceReader> _reader;
     bool _hasFocus = true;
+    bool _fullScreen = false;
+    std::optional<bool> _verticalSync;
 };
 
 }  // namespace engine

@@ -1,0 +1,367 @@
+#include "engine/render/gpu/gpu_device.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/render/gpu/blank_textures.h"
+#include "engine/render/gpu/frame_uniforms.h"
+#include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWantedAnisotropy = 8.0f;
+constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe"};
+/// Textures are sent on a unit that no shader samples, so that sending one never unbinds another.
+constexpr GLenum kUploadUnit = GL_TEXTURE0 + 31;
+
+void SetEnabled(GLenum feature, bool enabled) {
+    if (enabled) {
+        glEnable(feature);
+    } else {
+        glDisable(feature);
+    }
+}
+
+void SetBlending(BlendMode mode) {
+    SetEnabled(GL_BLEND, mode != BlendMode::Opaque);
+    switch (mode) {
+        case BlendMode::Opaque:
+            break;
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Premultiplied:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+const TextureSlot* TextureOf(const Paint& paint, PropertyId id) {
+    const TextureSlot* slot = paint.overrides != nullptr ? paint.overrides->FindTexture(id) : nullptr;
+    return slot != nullptr ? slot : paint.material->FindTexture(id);
+}
+
+Vec4 VectorOf(const Paint& paint, const ShaderProperty& declared) {
+    const Vec4* value = paint.overrides != nullptr ? paint.overrides->FindVector(declared.id) : nullptr;
+    value = value != nullptr ? value : paint.material->FindVector(declared.id);
+    return value != nullptr ? *value : declared.defaultValue;
+}
+
+/// Whether the slot has a texture of the kind that the shader samples.
+bool Fills(const TextureSlot* slot, const ShaderProperty& declared) {
+    return slot != nullptr && slot->texture &&
+           (dynamic_cast<const TextureArray*>(slot->texture.get()) != nullptr) ==
+               (declared.kind == PropertyKind::TextureArray);
+}
+
+}  // namespace
+
+GpuDevice::GpuDevice()
+    : _life(std::make_shared<int>()),
+      _frameBuffer(GlObject::Kind::Buffer, _life),
+      _skinBuffer(GlObject::Kind::Buffer, _life),
+      _instanceBuffer(GlObject::Kind::Buffer, _life),
+      _batchArray(GlObject::Kind::VertexArray, _life),
+      _batchVertices(GlObject::Kind::Buffer, _life),
+      _batchIndices(GlObject::Kind::Buffer, _life),
+      _emptyArray(GlObject::Kind::VertexArray, _life) {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _isSoftware = std::ranges::any_of(kSoftwareDrivers, [&](auto name) { return driver.find(name) != driver.npos; });
+    if (!_isSoftware && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_anisotropy);
+        _anisotropy = std::min(_anisotropy, kWantedAnisotropy);
+    }
+
+    glActiveTexture(kUploadUnit);
+    glDepthFunc(GL_LEQUAL);
+    // What a mesh without normals or colours is drawn with.
+    glVertexAttrib3f(kNormalSlot, 0.0f, 1.0f, 0.0f);
+    glVertexAttrib4f(kColorSlot, 1.0f, 1.0f, 1.0f, 1.0f);
+    PrepareBatchArray();
+    SetFrame({});
+}
+
+GpuDevice::~GpuDevice() = default;
+
+void GpuDevice::PrepareBatchArray() {
+    glBindVertexArray(_batchArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _batchVertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _batchIndices.Name());
+    const auto add = [](VertexSlot slot, int floats, std::size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, floats, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), BufferOffset(offset));
+    };
+    add(kPositionSlot, 3, offsetof(BatchVertex, position));
+    add(kUvSlot, 2, offsetof(BatchVertex, uv));
+    add(kColorSlot, 4, offsetof(BatchVertex, color));
+    add(kSecondUvSlot, 2, offsetof(BatchVertex, maskUv));
+}
+
+DrawStats GpuDevice::TakeStats() {
+    return std::exchange(_stats, {});
+}
+
+void GpuDevice::BeginScene(RenderTexture& target, const Rect& pixels, int samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, GpuTexture::Of(target, _life).SceneFramebuffer(samples));
+    SetViewport(pixels);
+}
+
+void GpuDevice::EndScene(RenderTexture& target, int samples) {
+    GpuTexture& texture = GpuTexture::Of(target, _life);
+    if (samples > 1) {
+        texture.Resolve();
+    }
+    texture.MarkDrawn();
+}
+
+void GpuDevice::Clear(const std::optional<Color>& color) {
+    if (color) {
+        glClearColor(color->r, color->g, color->b, color->a);
+    }
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GpuDevice::BeginShadows(glm::ivec2 size) {
+    if (size != _shadowSize) {
+        _shadowSize = size;
+        _shadowMap = GlObject(GlObject::Kind::Texture, _life);
+        glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        _shadowFramebuffer = GlObject(GlObject::Kind::Framebuffer, _life);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+    }
+    glActiveTexture(GL_TEXTURE0 + GpuProgram::kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
+    glActiveTexture(kUploadUnit);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    Clear(std::nullopt);
+}
+
+void GpuDevice::SetViewport(const Rect& pixels) {
+    const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
+    glViewport(box.x, box.y, box.z, box.w);
+    glScissor(box.x, box.y, box.z, box.w);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GpuDevice::SetFrame(const FrameUniforms& frame) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, GpuProgram::kFrameBlock, _frameBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void GpuDevice::DrawMesh(const Mesh& mesh, int submesh, Paint paint, const Placement& placement) {
+    const bool skinned = paint.variant.skinWeights > 0;
+    paint.variant.instanced = !skinned && placement.matrices.size() > 1;
+    paint.variant.morphed = !placement.shapes.empty();
+    const GpuProgram& program = Apply(paint, placement.mirrored);
+    const GpuMesh& vertices = GpuMesh::Of(mesh, _life);
+    vertices.Bind(placement.shapes);
+    glUniform4fv(program.shapeWeights, 1, &placement.shapeWeights.x);
+    if (skinned) {
+        SendBones(placement.matrices);
+    } else if (paint.variant.instanced) {
+        SendInstances(placement.matrices);
+    } else {
+        glUniformMatrix3x4fv(program.model, 1, GL_FALSE, &placement.matrices.front()[0].x);
+    }
+    Count(vertices.Draw(submesh, paint.variant.instanced ? static_cast<int>(placement.matrices.size()) : 1));
+}
+
+void GpuDevice::SendBones(std::span<const PackedMatrix> matrices) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, GpuProgram::kSkinBlock, _skinBuffer.Name());
+    glBufferData(GL_UNIFORM_BUFFER, GpuMesh::kMostBones * sizeof(PackedMatrix), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, matrices.size_bytes(), matrices.data());
+}
+
+void GpuDevice::SendInstances(std::span<const PackedMatrix> matrices) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, matrices.size_bytes(), matrices.data(), GL_STREAM_DRAW);
+    for (int row = 0; row < PackedMatrix::length(); ++row) {
+        const GLuint slot = kFirstSpareSlot + row;
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(PackedMatrix), BufferOffset(row * sizeof(Vec4)));
+    }
+}
+
+void GpuDevice::DrawBatch(const Batch& batch, Paint paint) {
+    if (batch.indices.empty()) {
+        return;
+    }
+    MaterialProperties textures = paint.overrides != nullptr ? *paint.overrides : MaterialProperties();
+    for (const auto& [name, texture] : {std::pair("_MainTex", batch.texture), {"_MaskTex", batch.mask}}) {
+        if (texture) {
+            textures.SetTexture(name, texture);
+            textures.SetTextureClamp(name, true);
+        }
+    }
+    paint.overrides = &textures;
+    const GpuProgram& program = Apply(paint, false);
+    const PackedMatrix identity = Packed(Mat4(1.0f));
+    glUniformMatrix3x4fv(program.model, 1, GL_FALSE, &identity[0].x);
+
+    const std::span vertices(batch.vertices);
+    const std::span indices(batch.indices);
+    glBindVertexArray(_batchArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _batchVertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    Count(static_cast<int>(indices.size() / 3));
+}
+
+void GpuDevice::DrawScreen(const Paint& paint) {
+    Apply(paint, false);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(_emptyArray.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(1);
+}
+
+void GpuDevice::DrawInto(const Texture& target, int slice, const Rect& pixels, const Paint& paint) {
+    GpuTexture& texture = GpuTexture::Of(target, _life);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.ColorFramebuffer(slice));
+    SetViewport(pixels);
+    DrawScreen(paint);
+    texture.MarkDrawn();
+}
+
+void GpuDevice::Copy(const Texture& source, int sourceSlice, const Rect& sourcePixels, const Texture& target,
+                     int slice) {
+    const GLuint from = GpuTexture::Of(source, _life).ColorFramebuffer(sourceSlice);
+    GpuTexture& texture = GpuTexture::Of(target, _life);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture.ColorFramebuffer(slice));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec4 box(sourcePixels.Min(), sourcePixels.Max());
+    glBlitFramebuffer(box.x, box.y, box.z, box.w, 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    texture.MarkDrawn();
+}
+
+void GpuDevice::CopyToWindow(const Texture& source) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::Of(source, _life).ColorFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, source.Width(), source.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+Image GpuDevice::Read(const Texture& source, int slice) {
+    Image image(source.Width(), source.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GpuTexture::Of(source, _life).ColorFramebuffer(slice));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipVertically();
+    return image;
+}
+
+const GpuProgram& GpuDevice::Apply(Paint paint, bool mirrored) {
+    const Shader& shader = *paint.material->GetShader();
+    const std::vector<ShaderProperty>& properties = shader.Properties();
+    paint.variant.blended = paint.state.blend != BlendMode::Opaque;
+    for (std::size_t index = 0; index < properties.size() && index < 64; ++index) {
+        const bool filled = Fills(TextureOf(paint, properties[index].id), properties[index]);
+        paint.variant.textures |= static_cast<std::uint64_t>(filled) << index;
+    }
+
+    const GpuProgram& program = GpuShader::ProgramOf(shader, paint.material->Keywords(), paint.variant, _life);
+    glUseProgram(program.program.Name());
+    glUniform1f(program.sunMask, paint.sunMask);
+    glUniform4fv(program.lightMask, 1, &paint.lightMask.x);
+    for (std::size_t index = 0; index < properties.size(); ++index) {
+        const ShaderProperty& declared = properties[index];
+        const GpuProgram::Property& place = program.properties[index];
+        if (declared.kind == PropertyKind::Float) {
+            glUniform1f(place.location, VectorOf(paint, declared).x);
+        } else if (declared.kind == PropertyKind::Vector) {
+            const Vec4 value = VectorOf(paint, declared);
+            glUniform4fv(place.location, 1, &value.x);
+        } else {
+            BindTexture(declared, place, TextureOf(paint, declared.id));
+        }
+    }
+    ApplyState(paint.state, mirrored);
+    return program;
+}
+
+void GpuDevice::ApplyState(const DrawState& state, bool mirrored) {
+    SetBlending(state.blend);
+    SetEnabled(GL_CULL_FACE, state.cull != CullMode::Off);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetEnabled(GL_DEPTH_TEST, state.depthTest);
+    glDepthMask(state.depthWrite);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, state.depthOffset != 0.0f);
+    glPolygonOffset(-state.depthOffset, -4.0f * state.depthOffset);
+}
+
+void GpuDevice::BindTexture(const ShaderProperty& declared, const GpuProgram::Property& place,
+                            const TextureSlot* slot) {
+    const Vec4 tiling = slot != nullptr ? Vec4(slot->scale, slot->offset) : Vec4(1.0f, 1.0f, 0.0f, 0.0f);
+    glUniform4fv(place.tilingLocation, 1, &tiling.x);
+    if (place.textureUnit < 0) {
+        return;
+    }
+    const Texture& texture = Fills(slot, declared) ? *slot->texture : BlankFor(declared);
+    TextureOptions options = texture.Options();
+    options.clamp = options.clamp || (slot != nullptr && slot->clamp);
+
+    GpuTexture& onDevice = GpuTexture::Of(texture, _life);
+    glActiveTexture(GL_TEXTURE0 + place.textureUnit);
+    onDevice.Bind();
+    glBindSampler(place.textureUnit, SamplerFor(options));
+    glActiveTexture(kUploadUnit);
+}
+
+const Texture& GpuDevice::BlankFor(const ShaderProperty& declared) {
+    if (declared.kind == PropertyKind::TextureArray) {
+        return _blankArray;
+    }
+    std::unique_ptr<Texture>& blank = _blanks[declared.blank];
+    if (!blank) {
+        blank = std::make_unique<Texture>(MakeBlankImage(declared.blank));
+    }
+    return *blank;
+}
+
+unsigned GpuDevice::SamplerFor(const TextureOptions& options) {
+    GlObject& sampler = _samplers[options.mipmaps * 4 + options.clamp * 2 + options.smooth];
+    if (!sampler.IsValid()) {
+        sampler = GlObject(GlObject::Kind::Sampler, _life);
+        const GLint near = options.smooth ? GL_LINEAR : GL_NEAREST;
+        const GLint wrap = options.clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, near);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : near);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, wrap);
+        if (options.mipmaps && _anisotropy > 1.0f) {
+            glSamplerParameterf(sampler.Name(), GL_TEXTURE_MAX_ANISOTROPY_EXT, _anisotropy);
+        }
+    }
+    return sampler.Name();
+}
+
+void GpuDevice::Count(int triangles) {
+    ++_stats.calls;
+    _stats.triangles += triangles;
+}
+
+}  // namespace engine

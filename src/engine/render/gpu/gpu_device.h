@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+
+#include "engine/render/batch.h"
+#include "engine/render/draw_state.h"
+#include "engine/render/gpu/gpu_shader.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Mesh;
+struct FrameUniforms;
+
+/// The three upper rows of a matrix to the world, as shaders take it.
+using PackedMatrix = glm::mat3x4;
+
+inline PackedMatrix Packed(const Mat4& matrix) {
+    return PackedMatrix(glm::transpose(matrix));
+}
+
+/// How the next thing is shaded.
+struct Paint {
+    const Material* material = nullptr;
+    /// Holds over the material's values. May be null.
+    const MaterialProperties* overrides = nullptr;
+    DrawState state;
+    ShaderVariant variant;
+    /// Whether the sun, and each extra light, reaches it: 0 or 1.
+    float sunMask = 1.0f;
+    Vec4 lightMask{1.0f};
+};
+
+/// Where a mesh is drawn, and how it is bent.
+struct Placement {
+    /// One for each copy; with bones, one for each bone that the mesh uses.
+    std::span<const PackedMatrix> matrices;
+    std::span<const int> shapes;
+    Vec4 shapeWeights{0.0f};
+    bool mirrored = false;
+};
+
+/// Issues the OpenGL calls. It needs a current context for its whole life.
+class GpuDevice {
+public:
+    GpuDevice();
+    ~GpuDevice();
+
+    ContextToken Context() const { return _life; }
+    bool IsSoftware() const { return _isSoftware; }
+    /// What was drawn since the last call.
+    DrawStats TakeStats();
+
+    /// Directs drawing to a rectangle of a texture, with a depth buffer.
+    void BeginScene(RenderTexture& target, const Rect& pixels, int samples);
+    void EndScene(RenderTexture& target, int samples);
+    /// Clears the depth, and the colour too if one is given.
+    void Clear(const std::optional<Color>& color);
+    /// Makes the shadow map this large, clears it and directs drawing to it.
+    void BeginShadows(glm::ivec2 size);
+    void SetViewport(const Rect& pixels);
+    void SetFrame(const FrameUniforms& frame);
+
+    void DrawMesh(const Mesh& mesh, int submesh, Paint paint, const Placement& placement);
+    void DrawBatch(const Batch& batch, Paint paint);
+    /// One triangle over the whole viewport, at the far plane.
+    void DrawScreen(const Paint& paint);
+    /// Draws over a rectangle of a texture or of one of its slices.
+    void DrawInto(const Texture& target, int slice, const Rect& pixels, const Paint& paint);
+
+    void Copy(const Texture& source, int sourceSlice, const Rect& sourcePixels, const Texture& target, int slice);
+    void CopyToWindow(const Texture& source);
+    Image Read(const Texture& source, int slice);
+
+private:
+    const GpuProgram& Apply(Paint paint, bool mirrored);
+    void ApplyState(const DrawState& state, bool mirrored);
+    void BindTexture(const ShaderProperty& declared, const GpuProgram::Property& place, const TextureSlot* slot);
+    const Texture& BlankFor(const ShaderProperty& declared);
+    unsigned SamplerFor(const TextureOptions& options);
+    void SendInstances(std::span<const PackedMatrix> matrices);
+    void SendBones(std::span<const PackedMatrix> matrices);
+    void PrepareBatchArray();
+    void Count(int triangles);
+
+    /// First, so that it outlives the objects below.
+    std::shared_ptr<const void> _life;
+    GlObject _frameBuffer;
+    GlObject _skinBuffer;
+    GlObject _instanceBuffer;
+    GlObject _batchArray;
+    GlObject _batchVertices;
+    GlObject _batchIndices;
+    GlObject _emptyArray;
+    GlObject _shadowMap;
+    GlObject _shadowFramebuffer;
+    glm::ivec2 _shadowSize{0};
+    std::array<GlObject, 8> _samplers;
+    std::map<BlankTexture, std::unique_ptr<Texture>> _blanks;
+    TextureArray _blankArray;
+    DrawStats _stats;
+    float _anisotropy = 1.0f;
+    bool _isSoftware = false;
+};
+
+}  // namespace engine

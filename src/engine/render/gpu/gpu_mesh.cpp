@@ -1,0 +1,125 @@
+#include "engine/render/gpu/gpu_mesh.h"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+std::size_t AppendVertexValues(std::vector<std::byte>& bytes, const std::vector<T>& values) {
+    const std::size_t offset = bytes.size();
+    const std::span added = std::as_bytes(std::span(values));
+    bytes.insert(bytes.end(), added.begin(), added.end());
+    return offset;
+}
+
+template <typename T>
+void AddFloatAttribute(std::vector<std::byte>& bytes, VertexSlot slot, const std::vector<T>& values) {
+    if (!values.empty()) {
+        const std::size_t offset = AppendVertexValues(bytes, values);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, BufferOffset(offset));
+    }
+}
+
+}  // namespace
+
+GpuMesh& GpuMesh::Of(const Mesh& mesh, const ContextToken& context) {
+    if (!mesh._gpu || !mesh._gpu->_vertexArray.IsValid()) {
+        mesh._gpu = std::make_unique<GpuMesh>(mesh.Data(), context);
+    }
+    return *mesh._gpu;
+}
+
+GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
+    : _vertexArray(GlObject::Kind::VertexArray, context),
+      _vertices(GlObject::Kind::Buffer, context),
+      _indices(GlObject::Kind::Buffer, context),
+      _vertexCount(data.positions.size()) {
+    data.Validate();
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    std::vector<std::byte> bytes;
+    AddFloatAttribute(bytes, kPositionSlot, data.positions);
+    AddFloatAttribute(bytes, kNormalSlot, data.normals);
+    AddFloatAttribute(bytes, kUvSlot, data.uvs);
+    AddFloatAttribute(bytes, kSecondUvSlot, data.uvs2);
+    AddFloatAttribute(bytes, kColorSlot, data.colors);
+    AddSkin(data, bytes);
+    for (BlendShape shape : data.blendShapes) {
+        shape.positions.resize(_vertexCount, kZero);
+        shape.normals.resize(_vertexCount, kZero);
+        _shapeOffsets.push_back(AppendVertexValues(bytes, shape.positions));
+        AppendVertexValues(bytes, shape.normals);
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
+
+    std::size_t first = 0;
+    for (const auto& indices : data.submeshes) {
+        _submeshes.push_back({first, static_cast<int>(indices.size())});
+        first += indices.size();
+    }
+    const std::vector<std::uint32_t> indices = data.Triangles();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+}
+
+void GpuMesh::AddSkin(const MeshData& data, std::vector<std::byte>& bytes) {
+    if (data.boneWeights.empty()) {
+        return;
+    }
+    std::vector<int> places(data.bindPoses.size(), -1);
+    std::vector<BoneWeights> skin = data.boneWeights;
+    for (BoneWeights& vertex : skin) {
+        for (std::size_t i = 0; i < vertex.bones.size(); ++i) {
+            const int bone = std::exchange(vertex.bones[i], 0);
+            if (vertex.weights[i] == 0.0f) {
+                continue;
+            }
+            if (places[bone] < 0) {
+                places[bone] = static_cast<int>(_usedBones.size());
+                _usedBones.push_back(bone);
+            }
+            vertex.bones[i] = static_cast<std::uint16_t>(places[bone]);
+        }
+    }
+    if (std::ssize(_usedBones) > kMostBones) {
+        throw std::runtime_error("mesh '" + data.name + "' is moved by too many bones");
+    }
+
+    const std::size_t offset = AppendVertexValues(bytes, skin);
+    glEnableVertexAttribArray(kBonesSlot);
+    glVertexAttribIPointer(kBonesSlot, 4, GL_UNSIGNED_SHORT, sizeof(BoneWeights), BufferOffset(offset));
+    glEnableVertexAttribArray(kWeightsSlot);
+    glVertexAttribPointer(kWeightsSlot, 4, GL_FLOAT, GL_FALSE, sizeof(BoneWeights),
+                          BufferOffset(offset + offsetof(BoneWeights, weights)));
+}
+
+void GpuMesh::Bind(std::span<const int> shapes) const {
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    for (std::size_t spare = 0; spare < 2 * kMostActiveShapes; ++spare) {
+        const GLuint slot = kFirstSpareSlot + spare;
+        if (spare / 2 >= shapes.size()) {
+            glDisableVertexAttribArray(slot);
+            continue;
+        }
+        const std::size_t offset = _shapeOffsets.at(shapes[spare / 2]) + (spare % 2) * _vertexCount * sizeof(Vec3);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 0);
+        glVertexAttribPointer(slot, 3, GL_FLOAT, GL_FALSE, 0, BufferOffset(offset));
+    }
+}
+
+int GpuMesh::Draw(int submesh, int instances) const {
+    const IndexRange& range = _submeshes.at(submesh);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                            BufferOffset(range.first * sizeof(std::uint32_t)), instances);
+    return range.count / 3 * instances;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/render/gpu/gl_object.h"
+
+namespace engine {
+
+class Mesh;
+struct MeshData;
+
+/// The attribute locations of vertex.glsl. Instances and blend shapes never meet, so they share theirs.
+enum VertexSlot : unsigned {
+    kPositionSlot,
+    kNormalSlot,
+    kUvSlot,
+    kSecondUvSlot,
+    kColorSlot,
+    kBonesSlot,
+    kWeightsSlot,
+    kFirstSpareSlot,
+};
+
+/// A mesh on the graphics device.
+class GpuMesh {
+public:
+    static constexpr int kMostBones = 320;
+    static constexpr int kMostActiveShapes = 4;
+
+    static GpuMesh& Of(const Mesh& mesh, const ContextToken& context);
+
+    GpuMesh(const MeshData& data, const ContextToken& context);
+
+    /// The bones that move a vertex. The vertices on the device count bones by their place in this list.
+    const std::vector<int>& UsedBones() const { return _usedBones; }
+    /// Binds the vertices, with these blend shapes in the spare slots.
+    void Bind(std::span<const int> shapes) const;
+    /// Returns the number of triangles drawn.
+    int Draw(int submesh, int instances) const;
+
+private:
+    struct IndexRange {
+        std::size_t first = 0;
+        int count = 0;
+    };
+
+    void AddSkin(const MeshData& data, std::vector<std::byte>& bytes);
+
+    GlObject _vertexArray;
+    GlObject _vertices;
+    GlObject _indices;
+    std::vector<IndexRange> _submeshes;
+    std::vector<int> _usedBones;
+    /// Where each blend shape's positions start in the vertex buffer; its normals follow them.
+    std::vector<std::size_t> _shapeOffsets;
+    std::size_t _vertexCount = 0;
+};
+
+/// OpenGL takes an offset into a buffer in the guise of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/gpu/gpu_shader.h"
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/graphics_error.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDriverLogLength = 4096;
+
+std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywords, const ShaderVariant& variant) {
+    std::string macros;
+    const auto define = [&macros](std::string_view name, int value) {
+        if (value != 0) {
+            macros += fmt::format("#define {} {}\n", name, value);
+        }
+    };
+    define("SKINNED", variant.skinWeights > 0);
+    define("MAX_BONES", GpuMesh::kMostBones);
+    macros += fmt::format("#define SKIN_WEIGHTS {}\n", variant.skinWeights);
+    define("SHADOWED", variant.shadowCascades > 0);
+    define("SHADOW_CASCADES", variant.shadowCascades);
+    define("EXTRA_LIGHTS", variant.extraLights);
+    define("MORPHED", variant.morphed);
+    define("INSTANCED", variant.instanced);
+    define("SHADOW_PASS", variant.shadowPass);
+    define("BLENDED", variant.blended);
+    for (std::size_t index = 0; index < shader.Properties().size() && index < 64; ++index) {
+        define("HAS" + shader.Properties()[index].name, (variant.textures >> index) & 1);
+    }
+    for (const std::string& keyword : keywords) {
+        macros += fmt::format("#define {}\n", keyword);
+    }
+    return macros;
+}
+
+void AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::string& macros) {
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define {}\n{}#line 1\n{}",
+                    stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", macros, shader.Source());
+    const char* text = source.c_str();
+    const GLuint object = glCreateShader(stage);
+    glShaderSource(object, 1, &text, nullptr);
+    glCompileShader(object);
+    glAttachShader(program, object);
+    // The program keeps it alive.
+    glDeleteShader(object);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(object, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        char log[kDriverLogLength] = {};
+        glGetShaderInfoLog(object, kDriverLogLength, nullptr, log);
+        throw GraphicsError(fmt::format("The shader '{}' does not compile:\n{}", shader.ShaderName(), log));
+    }
+}
+
+void LinkStages(GLuint program, const Shader& shader) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        char log[kDriverLogLength] = {};
+        glGetProgramInfoLog(program, kDriverLogLength, nullptr, log);
+        throw GraphicsError(fmt::format("The shader '{}' does not link:\n{}", shader.ShaderName(), log));
+    }
+}
+
+void LocateUniforms(GpuProgram& result, const Shader& shader) {
+    const GLuint program = result.program.Name();
+    glUseProgram(program);
+    for (const auto& [name, binding] :
+         {std::pair("Frame", GpuProgram::kFrameBlock), {"Skin", GpuProgram::kSkinBlock}}) {
+        const GLuint block = glGetUniformBlockIndex(program, name);
+        if (block != GL_INVALID_INDEX) {
+            glUniformBlockBinding(program, block, binding);
+        }
+    }
+    glUniform1i(glGetUniformLocation(program, "uShadowMap"), GpuProgram::kShadowMapUnit);
+    result.model = glGetUniformLocation(program, "uModel");
+    result.shapeWeights = glGetUniformLocation(program, "uShapeWeights");
+    result.sunMask = glGetUniformLocation(program, "uSunMask");
+    result.lightMask = glGetUniformLocation(program, "uLightMask");
+
+    int lastUnit = GpuProgram::kShadowMapUnit;
+    for (const ShaderProperty& declared : shader.Properties()) {
+        GpuProgram::Property& property = result.properties.emplace_back();
+        property.location = glGetUniformLocation(program, declared.name.c_str());
+        if (declared.kind == PropertyKind::Texture || declared.kind == PropertyKind::TextureArray) {
+            property.tilingLocation = glGetUniformLocation(program, (declared.name + "Tiling").c_str());
+            if (property.location >= 0) {
+                property.textureUnit = ++lastUnit;
+                glUniform1i(property.location, property.textureUnit);
+            }
+        }
+    }
+}
+
+GpuProgram CompileProgram(const Shader& shader, const std::string& macros, const ContextToken& context) {
+    GpuProgram result;
+    result.program = GlObject(GlObject::Kind::Program, context);
+    AttachStage(result.program.Name(), GL_VERTEX_SHADER, shader, macros);
+    AttachStage(result.program.Name(), GL_FRAGMENT_SHADER, shader, macros);
+    LinkStages(result.program.Name(), shader);
+    LocateUniforms(result, shader);
+    return result;
+}
+
+}  // namespace
+
+const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<std::string>& keywords,
+                                       const ShaderVariant& variant, const ContextToken& context) {
+    if (!shader._gpu) {
+        shader._gpu = std::make_unique<GpuShader>();
+    }
+    GpuProgram& program = shader._gpu->_programs[keywords][variant];
+    if (!program.program.IsValid()) {
+        program = CompileProgram(shader, MacrosOf(shader, keywords, variant), context);
+    }
+    return program;
+}
+
+}  // namespace engine

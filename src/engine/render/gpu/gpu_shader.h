@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/gpu/gl_object.h"
+
+namespace engine {
+
+class Shader;
+
+/// What a draw call needs of a shader besides the material's keywords. Each combination is compiled on first use.
+struct ShaderVariant {
+    /// 0 for a mesh without bones.
+    int skinWeights = 0;
+    /// 0 for a surface that takes no shadows.
+    int shadowCascades = 0;
+    int extraLights = 0;
+    bool morphed = false;
+    bool instanced = false;
+    bool shadowPass = false;
+    bool blended = false;
+    /// One bit for each of the shader's properties that has a texture.
+    std::uint64_t textures = 0;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// One compiled variant and the places of its uniforms; -1 is the place of one that it does not use.
+struct GpuProgram {
+    static constexpr unsigned kFrameBlock = 0;
+    static constexpr unsigned kSkinBlock = 1;
+    static constexpr int kShadowMapUnit = 0;
+
+    struct Property {
+        int location = -1;
+        int tilingLocation = -1;
+        int textureUnit = -1;
+    };
+
+    GlObject program;
+    /// In the order of the shader's properties.
+    std::vector<Property> properties;
+    int model = -1;
+    int shapeWeights = -1;
+    int sunMask = -1;
+    int lightMask = -1;
+};
+
+/// The compiled variants of a shader.
+class GpuShader {
+public:
+    /// Throws GraphicsError when the driver refuses the shader.
+    static const GpuProgram& ProgramOf(const Shader& shader, const std::vector<std::string>& keywords,
+                                       const ShaderVariant& variant, const ContextToken& context);
+
+private:
+    std::map<std::vector<std::string>, std::map<ShaderVariant, GpuProgram>> _programs;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/gpu/gpu_texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAlphaByte = 3;
+
+bool HasClearPixels(const Image& image) {
+    for (std::size_t i = kAlphaByte; i < image.pixels.size(); i += Image::kBytesPerPixel) {
+        if (image.pixels[i] == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint8_t* TexelAt(Image& image, int x, int y) {
+    const std::size_t index = std::min(y, image.height - 1) * image.width + std::min(x, image.width - 1);
+    return image.pixels.data() + index * Image::kBytesPerPixel;
+}
+
+/// Half the size, with each colour counting as much as it is opaque.
+Image HalvedByAlpha(Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int sums[Image::kBytesPerPixel] = {};
+            for (int corner = 0; corner < 4; ++corner) {
+                const std::uint8_t* texel = TexelAt(image, 2 * x + corner % 2, 2 * y + corner / 2);
+                for (int channel = 0; channel < kAlphaByte; ++channel) {
+                    sums[channel] += texel[channel] * texel[kAlphaByte];
+                }
+                sums[kAlphaByte] += texel[kAlphaByte];
+            }
+            std::uint8_t* result = TexelAt(half, x, y);
+            for (int channel = 0; channel < kAlphaByte; ++channel) {
+                result[channel] = static_cast<std::uint8_t>(sums[channel] / std::max(sums[kAlphaByte], 1));
+            }
+            result[kAlphaByte] = static_cast<std::uint8_t>((sums[kAlphaByte] + 3) / 4);
+        }
+    }
+    return half;
+}
+
+/// Gives clear black texels the colour of their surroundings, which filtering would otherwise smear into a dark fringe.
+void BleedInto(Image& image, Image& half) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t* texel = TexelAt(image, x, y);
+            if ((texel[0] | texel[1] | texel[2] | texel[kAlphaByte]) == 0) {
+                std::copy_n(TexelAt(half, x / 2, y / 2), kAlphaByte, texel);
+            }
+        }
+    }
+}
+
+GlObject AttachRenderbuffer(const ContextToken& context, GLenum attachment, GLenum format, int samples, int width,
+                            int height) {
+    GlObject buffer(GlObject::Kind::Renderbuffer, context);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
+}
+
+}  // namespace
+
+GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) {
+    if (!texture._gpu || !texture._gpu->_texture.IsValid()) {
+        texture._gpu = std::make_unique<GpuTexture>(texture, context);
+    } else if (texture._firstStaleRow < texture._endStaleRow) {
+        texture._gpu->Upload(texture, texture._firstStaleRow, texture._endStaleRow);
+    }
+    texture._firstStaleRow = 0;
+    texture._endStaleRow = 0;
+    if (!texture._encoded.empty()) {
+        texture._image = {};
+    }
+    return *texture._gpu;
+}
+
+GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
+    : _context(context),
+      _texture(GlObject::Kind::Texture, context),
+      _width(std::max(texture.Width(), 1)),
+      _height(std::max(texture.Height(), 1)) {
+    _levels = texture.Options().mipmaps ? std::bit_width(static_cast<unsigned>(std::max(_width, _height))) : 1;
+    const auto* array = dynamic_cast<const TextureArray*>(&texture);
+    const int slices = array != nullptr ? array->Slices() : 1;
+    _target = array != nullptr ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    glBindTexture(_target, _texture.Name());
+    if (array != nullptr) {
+        glTexStorage3D(_target, _levels, GL_RGBA8, _width, _height, slices);
+    } else {
+        glTexStorage2D(_target, _levels, GL_RGBA8, _width, _height);
+    }
+
+    if (texture.Pixels().IsEmpty()) {
+        const Image blank(_width, _height);
+        for (int slice = 0; slice < slices && array != nullptr; ++slice) {
+            glTexSubImage3D(_target, 0, 0, 0, slice, _width, _height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            blank.pixels.data());
+        }
+        if (array == nullptr) {
+            glTexSubImage2D(_target, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+        }
+        _mipmapsAreStale = true;
+    } else if (_levels > 1 && HasClearPixels(texture.Pixels())) {
+        UploadMipmaps(texture);
+    } else {
+        Upload(texture, 0, _height);
+    }
+}
+
+void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
+    Image rows = texture.Pixels().Cropped(0, firstRow, _width, endRow - firstRow);
+    rows.FlipVertically();
+    glBindTexture(_target, _texture.Name());
+    glTexSubImage2D(_target, 0, 0, _height - endRow, _width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
+    _mipmapsAreStale = true;
+}
+
+void GpuTexture::UploadMipmaps(const Texture& texture) {
+    std::vector<Image> levels{texture.Pixels()};
+    levels.front().FlipVertically();
+    while (std::ssize(levels) < _levels) {
+        levels.push_back(HalvedByAlpha(levels.back()));
+    }
+    for (int level = _levels - 1; level >= 0; --level) {
+        Image& image = levels[level];
+        if (level + 1 < _levels) {
+            BleedInto(image, levels[level + 1]);
+        }
+        glTexSubImage2D(_target, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+}
+
+void GpuTexture::Bind() {
+    glBindTexture(_target, _texture.Name());
+    if (std::exchange(_mipmapsAreStale, false) && _levels > 1) {
+        glGenerateMipmap(_target);
+    }
+}
+
+unsigned GpuTexture::ColorFramebuffer(int slice) {
+    const bool isNew = !_colorFramebuffer.IsValid();
+    if (isNew) {
+        _colorFramebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _colorFramebuffer.Name());
+    if (_target == GL_TEXTURE_2D_ARRAY) {
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _texture.Name(), 0, slice);
+    } else if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _target, _texture.Name(), 0);
+    }
+    return _colorFramebuffer.Name();
+}
+
+unsigned GpuTexture::SceneFramebuffer(int samples) {
+    SceneBuffers& buffers = samples > 1 ? _multisampled : _singleSampled;
+    if (buffers.framebuffer.IsValid()) {
+        return buffers.framebuffer.Name();
+    }
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    const int stored = samples > 1 ? std::min(samples, mostSamples) : 0;
+
+    buffers.framebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.Name());
+    buffers.depth = AttachRenderbuffer(_context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, stored, _width, _height);
+    if (samples > 1) {
+        buffers.color = AttachRenderbuffer(_context, GL_COLOR_ATTACHMENT0, GL_RGBA8, stored, _width, _height);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _target, _texture.Name(), 0);
+    }
+    return buffers.framebuffer.Name();
+}
+
+void GpuTexture::Resolve() {
+    if (!_multisampled.framebuffer.IsValid()) {
+        return;
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ColorFramebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.framebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GpuTexture::MarkDrawn() {
+    _mipmapsAreStale = true;
+    _hasBeenDrawn = true;
+}
+
+}  // namespace engine

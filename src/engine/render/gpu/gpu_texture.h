@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/gpu/gl_object.h"
+
+namespace engine {
+
+class Texture;
+
+/// A texture on the graphics device, with the framebuffers that draw into it.
+class GpuTexture {
+public:
+    /// Sends the texture, or what has changed in it, to the device first.
+    static GpuTexture& Of(const Texture& texture, const ContextToken& context);
+
+    GpuTexture(const Texture& texture, const ContextToken& context);
+
+    /// Binds it to the active texture unit, for sampling.
+    void Bind();
+    /// A framebuffer with only this picture, or one slice of it.
+    unsigned ColorFramebuffer(int slice = 0);
+    /// A framebuffer with depth. What is drawn with several samples reaches the texture only with `Resolve`.
+    unsigned SceneFramebuffer(int samples);
+    void Resolve();
+
+    void MarkDrawn();
+    bool HasBeenDrawn() const { return _hasBeenDrawn; }
+
+private:
+    struct SceneBuffers {
+        GlObject framebuffer;
+        GlObject color;
+        GlObject depth;
+    };
+
+    void Upload(const Texture& texture, int firstRow, int endRow);
+    void UploadMipmaps(const Texture& texture);
+
+    ContextToken _context;
+    GlObject _texture;
+    GlObject _colorFramebuffer;
+    SceneBuffers _singleSampled;
+    SceneBuffers _multisampled;
+    unsigned _target = 0;
+    int _width = 0;
+    int _height = 0;
+    int _levels = 1;
+    bool _mipmapsAreStale = false;
+    bool _hasBeenDrawn = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/gpu/scene_renderer.h"
+#include "engine/render/graphics_error.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kUnseenSurfaceSize{16, 16};
+/// A temporary texture that nobody has asked for in so many pictures is given up.
+constexpr int kPooledPictures = 30;
+constexpr int kSoftwareShadowResolution = 1024;
+constexpr float kSoftwareSceneHeight = 720.0f;
+constexpr int kDebugLineLayer = 0;
+
+/// A game that cannot draw must not go on unseen.
+void DrawOrQuit(void (Graphics::*draw)()) {
+    try {
+        (Global<Graphics>().*draw)();
+    } catch (const GraphicsError& error) {
+        LogError("{}", error.what());
+        RequestQuit(1);
+    }
+}
+
+void PollWindowOrQuit() {
+    if (!Global<Graphics>().PollWindow()) {
+        RequestQuit();
+    }
+}
+
+const FrameStep kWindowStep(FramePhase::Devices, "window", &PollWindowOrQuit, -10);
+const FrameStep kDrawStep(FramePhase::Draw, "graphics", [] { DrawOrQuit(&Graphics::DrawFrame); });
+const FrameStep kTargetsStep(FramePhase::EndOfFrame, "blank targets", [] { DrawOrQuit(&Graphics::FillBlankTargets); });
+
+Rect WholeOf(const Texture& texture) {
+    return {0.0f, 0.0f, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+}
+
+std::vector<ImageEffect*> NeededEffects(const Camera& camera) {
+    std::vector<ImageEffect*> effects = camera.GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsEnabled() || !effect->IsNeeded(); });
+    return effects;
+}
+
+void RequireSlice(const TextureArray& array, int slice) {
+    if (slice < 0 || slice >= array.Slices()) {
+        throw std::out_of_range(fmt::format("no slice {} in a texture array of {}", slice, array.Slices()));
+    }
+}
+
+}  // namespace
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::Open(GraphicsMode mode, const std::string& title) {
+    if (IsOpen() || mode == GraphicsMode::None) {
+        return;
+    }
+    Screen& screen = Global<Screen>();
+    const bool offScreen = mode == GraphicsMode::OffScreen;
+    _copyMaterial = Material::Create("copy");
+    _window = std::make_unique<Window>(title, offScreen ? kUnseenSurfaceSize : glm::ivec2(screen.Size()), offScreen);
+    _device = std::make_unique<GpuDevice>();
+    _sceneRenderer = std::make_unique<SceneRenderer>(*_device);
+    _mode = mode;
+    if (!offScreen) {
+        screen.dpi = _window->Dpi() > 0.0f ? _window->Dpi() : screen.dpi;
+        FollowScreenSettings();
+    }
+}
+
+bool Graphics::IsSoftware() const {
+    return IsOpen() && _device->IsSoftware();
+}
+
+bool Graphics::PollWindow() {
+    if (_mode != GraphicsMode::Window) {
+        return true;
+    }
+    Screen& screen = Global<Screen>();
+    const Window::News news = _window->Poll(Global<Devices>());
+    screen.fullScreen = screen.fullScreen != news.fullScreenToggled;
+    screen.ReportFocus(news.hasFocus);
+    FollowScreenSettings();
+    return !news.closeRequested;
+}
+
+void Graphics::FollowScreenSettings() {
+    Screen& screen = Global<Screen>();
+    _window->SetFullScreen(screen.fullScreen);
+    _window->SetVerticalSync(screen.verticalSync);
+    _window->SetKeepAwake(screen.keepAwake);
+    const glm::ivec2 size = _window->PixelSize();
+    screen.ReportSize(size.x, size.y);
+}
+
+void Graphics::DrawFrame() {
+    if (!IsOpen()) {
+        return;
+    }
+    ++_pictureNumber;
+    _device->TakeStats();
+    RenderTexture& screen = ScreenTexture();
+    _device->BeginScene(screen, WholeOf(screen), 1);
+    _device->Clear(kBlack);
+
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const bool intoTextures : {true, false}) {
+        for (const Ref<Camera>& camera : cameras) {
+            if (camera && (camera->targetTexture != nullptr) == intoTextures) {
+                RenderCamera(*camera);
+            }
+        }
+    }
+    _device->BeginScene(screen, WholeOf(screen), 1);
+    OnScreenDrawn.Raise();
+    _stats = _device->TakeStats();
+    std::erase_if(_pool, [this](const PooledTexture& pooled) {
+        return pooled.lastUsedInPicture + kPooledPictures < _pictureNumber;
+    });
+
+    if (_mode == GraphicsMode::Window) {
+        _device->CopyToWindow(screen);
+        _window->Present();
+    }
+}
+
+Image Graphics::Screenshot() {
+    Open(GraphicsMode::OffScreen);
+    DrawFrame();
+    Image picture = ReadPixels(ScreenTexture());
+    for (std::size_t alpha = Image::kBytesPerPixel - 1; alpha < picture.pixels.size(); alpha += Image::kBytesPerPixel) {
+        picture.pixels[alpha] = UINT8_MAX;
+    }
+    return picture;
+}
+
+void Graphics::FillBlankTargets() {
+    if (!IsOpen()) {
+        return;
+    }
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera && camera->targetTexture &&
+            !GpuTexture::Of(*camera->targetTexture, _device->Context()).HasBeenDrawn()) {
+            RenderCamera(*camera);
+        }
+    }
+}
+
+void Graphics::RenderCamera(Camera& camera) {
+    if (!IsOpen()) {
+        return;
+    }
+    camera.OnPreRender.Raise();
+    BatchList batches;
+    OnCollectBatches.Raise(camera, batches);
+    if (!camera.overlay && camera.layerMask.Contains(kDebugLineLayer)) {
+        Global<DebugLines>().AddBatches(camera, batches);
+    }
+
+    RenderQuality quality = AffordableQuality();
+    if (camera.targetTexture) {
+        quality.renderScale = 1.0f;
+        quality.samples = camera.targetTexture->Samples();
+    }
+    RenderTexture& target = camera.targetTexture ? *camera.targetTexture : ScreenTexture();
+    const bool isPlain = quality.samples <= 1 && quality.renderScale == 1.0f && NeededEffects(camera).empty();
+    if (camera.overlay || isPlain) {
+        const auto clearColor =
+            camera.clear == CameraClear::Color ? std::optional(camera.backgroundColor) : std::nullopt;
+        _sceneRenderer->Draw(camera, {target, camera.PixelRect(), 1, clearColor}, quality, batches, _pictureNumber);
+    } else {
+        DrawThroughEffects(camera, target, quality, batches);
+    }
+    camera.OnPostRender.Raise();
+}
+
+void Graphics::DrawThroughEffects(Camera& camera, RenderTexture& target, const RenderQuality& quality,
+                                  const BatchList& batches) {
+    const Rect pixels = camera.PixelRect();
+    const glm::ivec2 size(glm::round(pixels.Size() * quality.renderScale));
+    std::shared_ptr<RenderTexture> picture = TemporaryTexture(size.x, size.y, quality.samples);
+    const Color background = camera.clear == CameraClear::Color ? camera.backgroundColor : kClear;
+    _sceneRenderer->Draw(camera, {*picture, WholeOf(*picture), picture->Samples(), background}, quality, batches,
+                         _pictureNumber);
+
+    for (ImageEffect* effect : NeededEffects(camera)) {
+        const std::shared_ptr<RenderTexture> result = TemporaryTexture(size.x, size.y);
+        effect->OnRenderImage(picture, *result);
+        picture = result;
+    }
+    const BlendMode blend = camera.clear == CameraClear::Depth ? BlendMode::Premultiplied : BlendMode::Opaque;
+    DrawPicture(picture, target, 0, pixels, *_copyMaterial, blend);
+}
+
+RenderQuality Graphics::AffordableQuality() const {
+    RenderQuality quality = Global<RenderQuality>();
+    // Without a graphics card, a player is better served by a game that moves. Stills keep the full quality.
+    if (_mode == GraphicsMode::Window && IsSoftware()) {
+        quality.samples = 1;
+        quality.shadowResolution = std::min(quality.shadowResolution, kSoftwareShadowResolution);
+        quality.renderScale = std::min(quality.renderScale, kSoftwareSceneHeight / Global<Screen>().Height());
+    }
+    return quality;
+}
+
+void Graphics::DrawPicture(const std::shared_ptr<Texture>& source, const Texture& target, int slice, const Rect& pixels,
+                           const Material& material, BlendMode blend) {
+    MaterialProperties input;
+    input.SetTexture("_MainTex", source);
+    input.SetTextureClamp("_MainTex", true);
+    const DrawState state{.blend = blend, .depthTest = false, .depthWrite = false};
+    _device->DrawInto(target, slice, pixels, {.material = &material, .overrides = &input, .state = state});
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture& destination, const Material* material) {
+    if (IsOpen()) {
+        const Material& used = material != nullptr && material->GetShader() ? *material : *_copyMaterial;
+        DrawPicture(source, destination, 0, WholeOf(destination), used, used.State().blend);
+    }
+}
+
+void Graphics::CopyScreen(const Rect& pixels, RenderTexture& destination) {
+    if (IsOpen()) {
+        _device->Copy(ScreenTexture(), 0, pixels, destination, 0);
+    }
+}
+
+void Graphics::CopyToSlice(const Texture& source, TextureArray& destination, int slice) {
+    RequireSlice(destination, slice);
+    if (IsOpen()) {
+        _device->Copy(source, 0, WholeOf(source), destination, slice);
+    }
+}
+
+void Graphics::CopySlice(const TextureArray& source, int sourceSlice, TextureArray& destination, int slice) {
+    RequireSlice(source, sourceSlice);
+    RequireSlice(destination, slice);
+    if (IsOpen()) {
+        // One array cannot be read and drawn into at once.
+        const std::shared_ptr<RenderTexture> between = TemporaryTexture(source.Width(), source.Height());
+        _device->Copy(source, sourceSlice, WholeOf(source), *between, 0);
+        CopyToSlice(*between, destination, slice);
+    }
+}
+
+Image Graphics::ReadPixels(const Texture& texture, int slice) {
+    return IsOpen() ? _device->Read(texture, slice) : Image(texture.Width(), texture.Height());
+}
+
+std::shared_ptr<RenderTexture> Graphics::TemporaryTexture(int width, int height, int samples) {
+    const auto wanted = std::make_shared<RenderTexture>(width, height, false, samples);
+    for (PooledTexture& pooled : _pool) {
+        const RenderTexture& texture = *pooled.texture;
+        if (pooled.texture.use_count() == 1 && WholeOf(texture) == WholeOf(*wanted) &&
+            texture.Samples() == wanted->Samples()) {
+            pooled.lastUsedInPicture = _pictureNumber;
+            return pooled.texture;
+        }
+    }
+    _pool.push_back({wanted, _pictureNumber});
+    return wanted;
+}
+
+RenderTexture& Graphics::ScreenTexture() {
+    const Screen& screen = Global<Screen>();
+    if (!_screenTexture || WholeOf(*_screenTexture).Size() != screen.Size()) {
+        _screenTexture = std::make_shared<RenderTexture>(screen.Width(), screen.Height());
+        // Dragging a window's edge would otherwise leave a set of textures behind at every size.
+        _pool.clear();
+    }
+    return *_screenTexture;
+}
+
+}  // namespace engine
