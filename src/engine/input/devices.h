@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 

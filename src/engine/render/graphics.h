@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "engine/render/batch.h"
 #include "engine/render/draw_state.h"
 #include "engine/render/image.h"

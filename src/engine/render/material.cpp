@@ -13,7 +13,7 @@ namespace {
 template <typename T>
 T ReadMaterialValue(const Json& json, ReadContext& context) {
     T value{};
-    detail::ReadValue(value, json, context);
+    ReadValue(value, json, context);
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clocks.h"
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"

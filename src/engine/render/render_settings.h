@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/enum.h"
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 

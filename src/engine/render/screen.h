@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 
 namespace engine {

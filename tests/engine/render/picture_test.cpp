@@ -1,0 +1,244 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/graphics_error.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/light.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+::testing::AssertionResult Shows(Color actual, Color wanted) {
+    constexpr float kTolerance = 0.12f;
+    if (Distance(Vec3(actual.ToVec4()), Vec3(wanted.ToVec4())) < kTolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << actual.ToHex() << " is not " << wanted.ToHex();
+}
+
+/// A camera ten metres before the origin looks along +z at a black background.
+class Picturing : public EngineTest {
+protected:
+    Picturing() {
+        Global<Screen>().ReportSize(320, 180);
+        Global<Graphics>().Open(GraphicsMode::OffScreen);
+        _camera = AddCamera();
+    }
+
+    static Camera* AddCamera() {
+        Camera* camera = CreateNode("Camera")->AddComponent<Camera>();
+        camera->GetNode().SetPosition({0, 0, -10});
+        camera->clear = CameraClear::Color;
+        return camera;
+    }
+
+    /// A square of one metre that faces the camera.
+    static MeshData Square() {
+        MeshData square;
+        square.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+        square.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        square.submeshes = {{0, 1, 2, 0, 2, 3}};
+        square.RecalculateNormals();
+        return square;
+    }
+
+    static std::shared_ptr<Material> Plain(Color color, std::string_view shader = "unlit") {
+        auto material = Material::Create(shader);
+        material->SetMainColor(color);
+        material->SetKeyword("EXACT_COLOR", shader == "unlit");
+        return material;
+    }
+
+    template <class T = MeshRenderer>
+    T* AddSquare(Vec3 position, std::shared_ptr<Material> material, float size = 1) {
+        T* renderer = CreateNode("Square")->AddComponent<T>();
+        renderer->GetNode().SetLocalPose(position, kNoRotation, Vec3(size));
+        renderer->SetSharedMesh(_square);
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    void Shoot() { _picture = Global<Graphics>().Screenshot(); }
+
+    Color At(Vec3 position) const {
+        const Vec3 pixel = _camera->WorldToScreenPoint(position);
+        return _picture.Pixel(FloorToInt(pixel.x), _picture.height - 1 - FloorToInt(pixel.y));
+    }
+
+    Ref<Camera> _camera;
+    std::shared_ptr<Mesh> _square = std::make_shared<Mesh>(Square());
+    Image _picture;
+};
+
+TEST_F(Picturing, PlusXIsRightPlusYIsUpAndOnlyFrontsAreDrawn) {
+    AddSquare({4, 0, 0}, Plain(kRed));
+    AddSquare({0, 4, 0}, Plain(kGreen));
+    AddSquare({-4, 0, 0}, Plain(kBlue))->GetNode().Rotate({0, 180, 0});
+    AddSquare({0, -4, 0}, Plain(kCyan))->GetNode().SetLocalScale({-1, 1, 1});
+    Shoot();
+
+    EXPECT_TRUE(Shows(_picture.Pixel(222, 90), kRed));
+    EXPECT_TRUE(Shows(_picture.Pixel(160, 28), kGreen));
+    EXPECT_TRUE(Shows(At({-4, 0, 0}), kBlack));
+    EXPECT_TRUE(Shows(At({0, -4, 0}), kCyan)) << "a mirrored object keeps its front";
+}
+
+TEST_F(Picturing, BonesAndBlendShapesMoveALitMeshAndItsShadow) {
+    Light* sun = CreateNode("Sun")->AddComponent<Light>();
+    sun->castShadows = true;
+    sun->GetNode().SetForward({0, -1, 1});
+    AddSquare({0, 0, 2}, Plain(kWhite, "lit"), 30);
+
+    MeshData data = Square();
+    data.bindPoses = {Mat4(1), Mat4(1)};
+    data.boneNames = {"Unused", "Arm"};
+    data.boneWeights.assign(4, {.bones = {1}});
+    data.blendShapes = {{"Unused", std::vector(4, kDown), {}}, {"Raised", std::vector(4, Vec3(0, 4, 0)), {}}};
+    // Its node is far out of sight: only the bones count.
+    auto* figure = AddSquare<SkinnedMeshRenderer>({500, 0, 0}, Plain(kRed, "figure"));
+    figure->SetSharedMesh(std::make_shared<Mesh>(data));
+    figure->SetRootBone(&figure->GetNode());
+    CreateNode("Arm", &figure->GetNode())->SetPosition({3, 0, 0});
+    figure->SetBlendShapeWeight("Raised", 50);
+    Shoot();
+
+    EXPECT_TRUE(figure->IsVisible());
+    EXPECT_GT(At({3, 2, 0}).r, 0.8f);
+    EXPECT_LT(At({3, 2, 0}).g, 0.3f);
+    const float lit = At({-3, 0, 2}).g;
+    const float shaded = At({3, 0, 2}).g;
+    EXPECT_GT(lit, 0.85f);
+    EXPECT_LT(shaded, lit - 0.2f);
+    EXPECT_GT(shaded, 0.4f) << "the ambient light reaches into shadows";
+}
+
+TEST_F(Picturing, ATargetTextureKeepsItsPictureAndCanBeCopiedBetweenSlices) {
+    Camera* studio = AddCamera();
+    studio->layerMask = 1u << 5;
+    studio->backgroundColor = kBlue;
+    studio->targetTexture = std::make_shared<RenderTexture>(64, 64, true, 2);
+    Node& subject = AddSquare({0, 3, 0}, Plain(kYellow), 5)->GetNode();
+    subject.SetLayer(5);
+    _camera->layerMask = 1u;
+    AddSquare(kZero, Plain(kWhite), 8)->SharedMaterial()->SetMainTexture(studio->targetTexture);
+
+    RunFrames(1);
+    studio->SetEnabled(false);
+    subject.SetActive(false);
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 2, 0}), kYellow));
+    EXPECT_TRUE(Shows(At({0, -2, 0}), kBlue));
+
+    Graphics& graphics = Global<Graphics>();
+    TextureArray array(32, 32, 3);
+    graphics.CopyToSlice(*studio->targetTexture, array, 2);
+    graphics.CopySlice(array, 2, array, 0);
+    EXPECT_TRUE(Shows(graphics.ReadPixels(array, 0).Pixel(16, 8), kYellow));
+    EXPECT_EQ(graphics.ReadPixels(array, 1).Pixel(16, 8), kClear);
+    EXPECT_THROW(graphics.CopySlice(array, 0, array, 3), std::out_of_range);
+}
+
+TEST_F(Picturing, ParticlesFlyHideBehindSolidThingsAndDie) {
+    ParticleSystem* dust = CreateNode("Dust")->AddComponent<ParticleSystem>();
+    dust->settings = {.maxParticles = 5, .spreadDegrees = 0, .speed = {6, 6}, .size = {3, 3}, .colors = {kGreen}};
+    dust->GetNode().SetForward(kUp);
+    dust->Emit(10);
+    EXPECT_EQ(dust->ParticleCount(), 5);
+    RunFrames(30);
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 3, 0}), kGreen));
+    EXPECT_TRUE(Shows(At(kZero), kBlack));
+
+    AddSquare({0, 2.7f, -1}, Plain(kRed));
+    Shoot();
+    EXPECT_TRUE(Shows(At({0, 3, 0}), kRed));
+    RunFrames(31);
+    EXPECT_EQ(dust->ParticleCount(), 0);
+}
+
+TEST_F(Picturing, CopiesShareOneCallUnseenThingsCostNoneAndOwnMaterialsStayPrivate) {
+    Global<RenderQuality>().samples = 1;
+    const auto shared = Plain(kRed);
+    MeshRenderer* last = nullptr;
+    for (int x = -4; x <= 4; x += 2) {
+        last = AddSquare({x, 0, 0}, shared);
+    }
+    const MeshRenderer* behind = AddSquare({0, 0, -20}, Plain(kBlue));
+    Shoot();
+    EXPECT_EQ(Global<Graphics>().Stats().calls, 1);
+    EXPECT_EQ(Global<Graphics>().Stats().triangles, 10);
+    EXPECT_FALSE(behind->IsVisible());
+
+    last->OwnMaterial()->SetMainColor(kGreen);
+    Shoot();
+    EXPECT_EQ(Global<Graphics>().Stats().calls, 2);
+    EXPECT_TRUE(Shows(At({2, 0, 0}), kRed));
+    EXPECT_TRUE(Shows(At({4, 0, 0}), kGreen));
+}
+
+TEST_F(Picturing, ALodGroupDrawsOneLevelByItsHeightOnTheScreen) {
+    MeshRenderer* doomed = AddSquare(kZero, Plain(kBlue));
+    LodGroup* group = CreateNode("Group")->AddComponent<LodGroup>();
+    group->SetLevels({{0.4f, {AddSquare(kZero, Plain(kRed)), doomed}}, {0.05f, {AddSquare(kZero, Plain(kGreen))}}});
+    group->RecalculateBounds();
+    DestroyNow(doomed);
+
+    for (const auto& [distance, color] : {std::pair(2.0f, kRed), {10.0f, kGreen}, {20.0f, kBlack}}) {
+        _camera->GetNode().SetPosition({0, 0, -distance});
+        Shoot();
+        EXPECT_TRUE(Shows(At(kZero), color)) << distance;
+    }
+    group->ForceLevel(0);
+    Shoot();
+    EXPECT_TRUE(Shows(At(kZero), kRed));
+}
+
+TEST_F(Picturing, AnOverlayLiesOverAScaledAndProcessedSceneAndFollowsItsTexture) {
+    Global<RenderQuality>().renderScale = 0.5f;
+    _camera->backgroundColor = kWhite;
+    _camera->GetNode().AddComponent<PostProcess>()->vignette = 1;
+    Camera* overlay = AddCamera();
+    overlay->depth = 1;
+    overlay->overlay = true;
+    overlay->clear = CameraClear::Depth;
+
+    const auto page = std::make_shared<Texture>(Image(8, 8, kRed), TextureOptions{.mipmaps = false});
+    Global<Graphics>().OnCollectBatches.Add(overlay, [&](const Camera& camera, BatchList& batches) {
+        if (&camera == overlay) {
+            batches.push_back({.texture = page});
+            batches.back().AddQuad({{-2, -2, 0}, {0, 0}}, {{-2, 2, 0}, {0, 1}}, {{2, 2, 0}, {1, 1}},
+                                   {{2, -2, 0}, {1, 0}});
+        }
+    });
+    Shoot();
+    page->SetPixels(0, 0, Image(8, 4, kBlue.WithAlpha(0.5f)));
+    Shoot();
+
+    EXPECT_TRUE(Shows(At({0, 1, 0}), {0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Shows(At({0, -1, 0}), kRed));
+    EXPECT_LT(_picture.Pixel(0, 0).r, 0.4f);
+}
+
+TEST_F(Picturing, AShaderThatDoesNotCompileIsNamed) {
+    const auto shader = std::make_shared<Shader>("broken", "void main() { nonsense; }", nullptr);
+    AddSquare(kZero, std::make_shared<Material>(shader));
+    try {
+        Shoot();
+        FAIL();
+    } catch (const GraphicsError& error) {
+        EXPECT_NE(std::string_view(error.what()).find("'broken'"), std::string_view::npos);
+    }
+}
+
+}  // namespace
+}  // namespace engine
