@@ -65,6 +65,7 @@ private:
     void OnSaveDoneGameProgress(eOperationResult result, ISaveContainer* userData, const std::string& operationId);
     void OnLoadDoneGameProgress(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result,
                                 ISaveContainer* userData, const std::string& operationId);
+    void HandleLoadResult(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result);
     bool IsSaveEnabled() const;
     void SwitchSavingOff();
 

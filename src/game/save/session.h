@@ -21,6 +21,9 @@ ENGINE_ENUM(eRosterUpdateError, None, NoInternetConnection, VersionFileInvalid, 
 /// Knows who is playing on this device, loads their files, and says when the menus can rely on them.
 class Session : public engine::Trackable {
 public:
+    /// The one that the global data holds.
+    static Session& Current();
+
     /// `saveVersion` is the number written into every file.
     explicit Session(int saveVersion = 0);
 

@@ -46,7 +46,7 @@ struct UserContainers {
 };
 
 /// One local player, or the computer, and his saved records. Change a record, then call its save operation.
-class User : public engine::Trackable {
+class User : public engine::Trackable, public std::enable_shared_from_this<User> {
 public:
     using Callback = std::function<void()>;
 
@@ -138,6 +138,7 @@ private:
     void QueueRosterSave(std::shared_ptr<ZarvoRoster> roster, Callback onSaveDone);
     void OnLoadStartRosters(const std::string& operationId);
     void PostLoadRoster(bool mustWrite);
+    void FinishRosterRead();
     bool ApplyRosterAction(const RosterAction& action);
     void OnSaveDoneRosters(eOperationResult result, ISaveContainer* container, const std::string& operationId);
     void SaveBlankRosterCollection();
@@ -150,7 +151,7 @@ private:
     bool _rosterLoadInProgress = false;
     bool _areRostersInMemory = false;
     std::vector<RosterAction> _rostersModifications;
-    Callback _onLoadDoneCallback;
+    std::vector<Callback> _onLoadDoneCallbacks;
     Callback _onSaveDoneCallback;
 };
 

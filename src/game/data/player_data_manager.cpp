@@ -1,0 +1,160 @@
+#include "game/data/player_data_manager.h"
+
+#include "engine/core/registry.h"
+#include "game/data/player_data_list.h"
+#include "game/data/player_stats_list.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/data/zarvo_player_attributes_list.h"
+#include "game/data/zarvo_player_list.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/session.h"
+#include "game/season/franchise.h"
+#include "game/season/player_progress.h"
+
+namespace game {
+namespace {
+
+SimulationDataManager& Database() {
+    return *SimulationDataManager::Instance();
+}
+
+User& FacadeUser() {
+    return *Session::Current().MainUser();
+}
+
+Season& FranchiseSeason() {
+    return *FacadeUser().FranchiseCoreData()->CurrentSeason();
+}
+
+}  // namespace
+
+ENGINE_TYPE(PlayerDataManager, engine::Component) {}
+
+bool PlayerDataManager::UsesFranchise() const {
+    if (_dataSource < eDataSource::Default || _dataSource > eDataSource::StandalonePostseason) {
+        throw InvalidDataSourceException(fmt::format("DataSource {} is not supported.", _dataSource));
+    }
+    return _dataSource == eDataSource::Franchise;
+}
+
+std::shared_ptr<PlayerData> PlayerDataManager::GetPlayerData(int id) const {
+    return UsesFranchise() ? FacadeUser().FranchiseSeasonalData()->PlayerListGenerated()->TryGetPlayer(id)
+                           : Database().GetPlayerList(_rosterType)->TryGetPlayer(id);
+}
+
+std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStats(int id) const {
+    if (_dataSource == eDataSource::StandalonePostseason) {
+        return FacadeUser().PostseasonData()->GetPlayerStatsByPlayerId(id);
+    }
+    if (UsesFranchise() && FranchiseSeason().Completed()) {
+        return FranchiseSeason().Postseason()->GetPlayerStatsByPlayerId(id);
+    }
+    return GetPlayerStatsRegularSeason(id);
+}
+
+std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStatsRegularSeason(int id) const {
+    if (UsesFranchise()) {
+        return FranchiseSeason().GetPlayerStatsByPlayerId(id);
+    }
+    const bool isShipped = _rosterType == eRosterType::Original;
+    return (isShipped ? Database().PlayerStatsList() : Database().PlayerStatsListUpdated())
+        ->TryGetPlayerStatsRecord(id);
+}
+
+const ZarvoPlayerAttributesList& PlayerDataManager::Attributes() const {
+    if (UsesFranchise()) {
+        return *FacadeUser().FranchiseSeasonalData()->PlayerAttributesGenerated();
+    }
+    const bool isShipped = _rosterType == eRosterType::Original;
+    return *(isShipped ? Database().ZarvoPlayerAttributesList() : Database().ZarvoPlayerAttributesListUpdated());
+}
+
+std::shared_ptr<BattingAttributes> PlayerDataManager::GetPlayerBattingAttributes(int id) const {
+    return Attributes().GetBattingAttributes(id);
+}
+
+std::shared_ptr<PitchingAttributes> PlayerDataManager::GetPlayerPitchingAttributes(int id) const {
+    return Attributes().GetPitchingAttributes(id);
+}
+
+std::shared_ptr<FieldingAttributes> PlayerDataManager::GetPlayerFieldingAttributes(int id) const {
+    return Attributes().GetFieldingAttributes(id);
+}
+
+ZarvoPlayerInjuryList* PlayerDataManager::Injuries() const {
+    if (_dataSource == eDataSource::StandalonePostseason) {
+        return FacadeUser().PostseasonData()->GetInjuries();
+    }
+    if (_dataSource != eDataSource::Franchise) {
+        return nullptr;
+    }
+    Season& season = FranchiseSeason();
+    return season.Completed() ? season.Postseason()->GetInjuries() : season.PlayerInjuries();
+}
+
+std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id) const {
+    // TODO(menus): answer null while App::M().Menu().ReturningToStart().
+    if (!Session::Current().MainUser()) {
+        return nullptr;
+    }
+    if (_dataSource == eDataSource::Franchise && GameSetup::Current().IsTeamPlayerInjuriesValid()) {
+        const auto injury = GameSetup::Current().GetPlayerInjury(TeamSide::Home, id);
+        return injury ? injury : GameSetup::Current().GetPlayerInjury(TeamSide::Away, id);
+    }
+    const ZarvoPlayerInjuryList* injuries = Injuries();
+    return injuries ? injuries->GetInjury(id) : nullptr;
+}
+
+std::shared_ptr<PlayerInjury> PlayerDataManager::ClearPlayerInjury(int id) {
+    ZarvoPlayerInjuryList* injuries = Injuries();
+    return injuries ? injuries->ClearInjury(id) : nullptr;
+}
+
+std::shared_ptr<PlayerProgress> PlayerDataManager::GetPlayerProgress(int id) const {
+    if (_dataSource != eDataSource::Franchise) {
+        return nullptr;
+    }
+    return FacadeUser().FranchiseSeasonalData()->PlayerProgressList()->GetPlayerProgress(id);
+}
+
+std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) const {
+    if (_dataSource != eDataSource::Franchise || !Session::Current().MainUser()) {
+        return nullptr;
+    }
+    return FacadeUser().FranchiseCoreData()->PlayerTrades()->TryGetTradeInfo(id);
+}
+
+std::vector<int> PlayerDataManager::GetAllPlayerIds() const {
+    return UsesFranchise() ? FacadeUser().FranchiseSeasonalData()->PlayerListGenerated()->GetPlayerIdCollection()
+                           : Database().GetPlayerList(_rosterType)->GetPlayerIdCollections();
+}
+
+std::vector<int> PlayerDataManager::GetAllInjuredPlayerIds() const {
+    const ZarvoPlayerInjuryList* injuries = Injuries();
+    return injuries ? injuries->GetPlayerIdCollection() : std::vector<int>();
+}
+
+std::vector<int> PlayerDataManager::GetPlayerIdsByTeam(eTeam team) const {
+    return KeepTeam(GetAllPlayerIds(), team);
+}
+
+std::vector<int> PlayerDataManager::GetInjuredPlayerIdsByTeam(eTeam team) const {
+    return KeepTeam(GetAllInjuredPlayerIds(), team);
+}
+
+std::vector<int> PlayerDataManager::KeepTeam(std::vector<int> ids, eTeam team) const {
+    if (eTeamExtension::IsRegular(team)) {
+        std::erase_if(ids, [&](int id) {
+            const auto player = GetPlayerData(id);
+            return !player || player->Team() != team || player->PlayerType() == ePlayerDataType::Deleted;
+        });
+    } else if (!ids.empty()) {
+        const auto roster = Database().GetZarvoTeam(team, _rosterType);
+        std::erase_if(ids, [&](int id) { return !roster->ContainsPlayer(id); });
+    }
+    return ids;
+}
+
+}  // namespace game

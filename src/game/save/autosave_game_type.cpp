@@ -1,0 +1,226 @@
+#include "game/save/autosave_game_type.h"
+
+#include <utility>
+
+#include "engine/core/global.h"
+#include "framework/core/log.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/platform/core.h"
+#include "game/save/session.h"
+#include "game/save/storage/save_object.h"
+
+namespace game {
+namespace {
+
+struct AutosaveState {
+    AutosaveGameType::Trigger trigger;
+    engine::Ref<AutosaveGameType> enabled;
+};
+
+void RunCallbacks(const std::vector<AutosaveGameType::Callback>& callbacks) {
+    for (const AutosaveGameType::Callback& callback : callbacks) {
+        if (callback) {
+            callback();
+        }
+    }
+}
+
+}  // namespace
+
+AutosaveGameType::Trigger& AutosaveGameType::OnAutosaveTriggered() {
+    return engine::Global<AutosaveState>().trigger;
+}
+
+AutosaveGameType* AutosaveGameType::EnabledAutosave() {
+    return engine::Global<AutosaveState>().enabled.Get();
+}
+
+AutosaveGameType::AutosaveGameType(IBufferDeserializer& reader)
+    : _saveTime(reader.ReadDateTime("Z"_id)), _hasAutoSave(reader.ReadBool("Y"_id)) {}
+
+void AutosaveGameType::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.WriteDateTime("Z"_id, _saveTime);
+    writer.WriteBool("Y"_id, HasAutoSave());
+}
+
+bool AutosaveGameType::HasGameInProgress() const {
+    const auto snapshot = GameInProgress();
+    return snapshot && snapshot->IsDataValid();
+}
+
+eTeam AutosaveGameType::HomeTeam() const {
+    const auto snapshot = GameInProgress();
+    return snapshot ? snapshot->HomeTeamInfo.Team : eTeam::None;
+}
+
+eTeam AutosaveGameType::AwayTeam() const {
+    const auto snapshot = GameInProgress();
+    return snapshot ? snapshot->AwayTeamInfo.Team : eTeam::None;
+}
+
+void AutosaveGameType::EnableAutosave() {
+    if (_enabled) {
+        return;
+    }
+    if (AutosaveGameType* other = EnabledAutosave()) {
+        other->DisableAutosave();
+    }
+    engine::Global<AutosaveState>().enabled = this;
+    _user = Session::Current().MainUser();
+
+    const SaveFileInfo file{.filename = AutosaveFileName(),
+                            .title = UILocalization::kSaveDataTitle(),
+                            .description = UILocalization::kSaveDataSettingsSubTitle(),
+                            .profile = _user->Profile()};
+    _saveGameInProgress =
+        std::make_shared<SaveObject<game::GameInProgress>>(Version(Session::Current().SaveVersion()), file);
+    if (!_gameInProgress) {
+        _gameInProgress = std::make_shared<game::GameInProgress>();
+    }
+    _saveGameInProgress->OnSaveDone.Add(this, &AutosaveGameType::OnSaveDoneGameProgress);
+    _saveGameInProgress->OnLoadDone.Add(this, &AutosaveGameType::OnLoadDoneGameProgress);
+    OnAutosaveTriggered().Add(this, &AutosaveGameType::Autosave);
+    _enabled = true;
+}
+
+void AutosaveGameType::DisableAutosave() {
+    if (!_enabled) {
+        return;
+    }
+    OnAutosaveTriggered().Remove(this, &AutosaveGameType::Autosave);
+    engine::Global<AutosaveState>().enabled = nullptr;
+    _enabled = false;
+    _saveGameInProgress = nullptr;
+
+    // What was under way will never be reported.
+    RunCallbacks(std::exchange(_saveCallbacks, {}));
+    RunCallbacks(std::exchange(_loadCallbacks, {}));
+}
+
+void AutosaveGameType::Execute() {
+    if (_saveGameInProgress && _saveGameInProgress->HasPendingOperations()) {
+        _saveGameInProgress->Execute();
+    }
+}
+
+void AutosaveGameType::Autosave(const game::GameInProgress& progress, Callback callback, bool isValid) {
+    SaveGameProgress(progress, std::move(callback), isValid);
+}
+
+bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Callback callback, bool isValid) {
+    if (!_saveGameInProgress || !IsSaveEnabled()) {
+        RunCallbacks({callback});
+        return false;
+    }
+    _hasAutoSave = isValid;
+    _saveTime = engine::DateTime::Now();
+    _saveCallbacks.push_back(std::move(callback));
+    if (&progress != _gameInProgress.get()) {
+        _gameInProgress->CopyDataFrom(progress);
+    }
+    _gameInProgress->SetIsDataValid(isValid);
+    _saveGameInProgress->Save(_gameInProgress.get());
+    SaveModeRecord();
+    return true;
+}
+
+void AutosaveGameType::SaveModeRecord() {
+    if (!_user) {
+        return;
+    }
+    if (GameMode() == eGameMode::Exhibition) {
+        _user->SaveExhibitionData();
+    } else if (GameMode() == eGameMode::Franchise) {
+        _user->SaveFranchiseCoreData();
+    } else if (GameMode() == eGameMode::Postseason) {
+        _user->SavePostseasonData();
+    }
+}
+
+void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveContainer*, const std::string&) {
+    if (result == eOperationResult::DeviceRemoved) {
+        SwitchSavingOff();
+        Core::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
+    } else if (result != eOperationResult::Success) {
+        framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
+        Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+    }
+    RunCallbacks(std::exchange(_saveCallbacks, {}));
+}
+
+bool AutosaveGameType::LoadGameProgress(Callback callback) {
+    if (!_saveGameInProgress) {
+        RunCallbacks({callback});
+        return false;
+    }
+    _loadCallbacks.push_back(std::move(callback));
+    _saveGameInProgress->Load();
+    return true;
+}
+
+void AutosaveGameType::OnLoadDoneGameProgress(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result,
+                                              ISaveContainer*, const std::string&) {
+    // A save that waits behind this read has a newer snapshot than the file.
+    if (_saveCallbacks.empty()) {
+        HandleLoadResult(std::move(newObject), result);
+    }
+    if (!IsSaveEnabled()) {
+        _saveGameInProgress = nullptr;
+        RunCallbacks(std::exchange(_saveCallbacks, {}));
+    }
+    if (result == eOperationResult::BindError) {
+        Session::Current().CheckAndDispatchOnReady();
+    }
+    RunCallbacks(std::exchange(_loadCallbacks, {}));
+}
+
+void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result) {
+    switch (result) {
+        case eOperationResult::Success:
+            _gameInProgress = std::static_pointer_cast<game::GameInProgress>(newObject);
+            return;
+        case eOperationResult::NoSpace:
+            Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+            break;
+        case eOperationResult::InvalidName:
+        case eOperationResult::NoData:
+            break;
+        case eOperationResult::BindError:
+            Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kWarningNotSaveDataOwner());
+            SwitchSavingOff();
+            break;
+        case eOperationResult::Corrupted:
+            Core::MessageBox(UILocalization::kDataCorrupted_Title(), UILocalization::kDataCorrupted_Message());
+            _saveGameInProgress->KeepFileAside();
+            break;
+        default:
+            framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
+            return;
+    }
+    ResetGameInProgress();
+}
+
+void AutosaveGameType::ResetGameInProgress() {
+    _hasAutoSave = false;
+    _gameInProgress = std::make_shared<game::GameInProgress>();
+}
+
+void AutosaveGameType::UpdateSaveTime(bool hasAutosave) {
+    _hasAutoSave = hasAutosave;
+    if (hasAutosave) {
+        _saveTime = engine::DateTime::Now();
+    }
+}
+
+bool AutosaveGameType::IsSaveEnabled() const {
+    return _user && _user->IsSaveEnabled();
+}
+
+void AutosaveGameType::SwitchSavingOff() {
+    if (IsSaveEnabled()) {
+        _user->Profile()->SetIsSaveEnabled(false);
+    }
+}
+
+}  // namespace game

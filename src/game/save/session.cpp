@@ -1,0 +1,306 @@
+#include "game/save/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/boot/global_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/localization/ui_localization.h"
+#include "game/save/exhibition.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/storage/save_container.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void AttachFile(SaveContainer<T>& container, const framework::ProfilePtr& profile, int version,
+                const std::string& descriptionKey) {
+    const SaveFileInfo file{.filename = std::string(Filenames::GetFilename<T>()),
+                            .title = UILocalization::kSaveDataTitle(),
+                            .description = UILocalization::Get(descriptionKey),
+                            .profile = profile};
+    container.SetSaveObject(std::make_shared<SaveObject<T>>(Version(version), file, &container));
+}
+
+int CountContainers(const std::vector<std::shared_ptr<User>>& users, bool (ISaveContainer::*isBusy)() const) {
+    int count = 0;
+    for (const auto& user : users) {
+        count += static_cast<int>(std::ranges::count_if(user->AllSaveContainers(), isBusy));
+    }
+    return count;
+}
+
+}  // namespace
+
+Session& Session::Current() {
+    return GlobalData::Instance()->Session();
+}
+
+Session::Session(int saveVersion) : _saveVersion(saveVersion) {
+    // TODO(online-play): subscribe OnMainUserChangeRequired to the multiplayer manager's request.
+    // TODO(platform): subscribe OnRosterUpdateResult to RosterUpdateTask's result.
+    Reset();
+}
+
+void Session::Reset() {
+    _isReady = false;
+    Dispose();
+    _users.clear();
+    _mainUser = nullptr;
+    _secondaryUser = nullptr;
+    _startingDevice = framework::Device::Invalid;
+    _profilesRequested = false;
+    _profiles = framework::ProfileCollectionFactory::Create(SaveFileInfo().gameIdentifier, 0);
+    _inProgressLoadCount = 0;
+    _mainUserDevice = framework::Device::Ai;
+
+    AddUser(nullptr, false, {}).Options()->SetFieldingControlType(eFielderControlType::Automatic);
+    _rosterUpdateChecked = false;
+    OnSessionEnded.Raise();
+}
+
+void Session::Dispose() {
+    std::ranges::for_each(_users, &User::Dispose);
+    DisposeProfileCollection();
+}
+
+void Session::DisposeProfileCollection() {
+    if (_profiles) {
+        _profiles->Dispose();
+        _profiles = nullptr;
+    }
+}
+
+void Session::Execute() {
+    if (_profiles) {
+        _profiles->Execute();
+    }
+    // A copy, since a completion may end the session.
+    std::ranges::for_each(std::vector(_users), &User::Execute);
+    UpdateInProgressLoads();
+    UpdateInProgressSaves();
+}
+
+User* Session::HostUser() const {
+    // TODO(online-play): for the guest of an online match, FindUser(Device::NetworkDevice).
+    return MainUser();
+}
+
+User* Session::FindUser(framework::Device device) const {
+    const auto found = std::ranges::find(_users, device, &User::Device);
+    return found == _users.end() ? nullptr : found->get();
+}
+
+void Session::CheckAndDispatchOnReady() {
+    if (_inProgressLoadCount == 0 && _inProgressSaveCount == 0) {
+        SetSessionReady();
+    }
+}
+
+void Session::SetSessionReady() {
+    if (!std::exchange(_isReady, true)) {
+        // TODO(ui): force-hide the overlay's loading icon.
+        OnReady.Raise();
+    }
+}
+
+void Session::UpdateInProgressLoads() {
+    if (_inProgressLoadCount < 1) {
+        return;
+    }
+    _inProgressLoadCount = CountContainers(_users, &ISaveContainer::IsLoading);
+    if (_inProgressLoadCount == 0) {
+        if (_mainUser) {
+            SimulationDataManager::Instance()->LoadActiveRoster(engine::Bind(this, &Session::SetSessionReady));
+        }
+        EnqueueSavingRequest();
+    }
+}
+
+void Session::UpdateInProgressSaves() {
+    if (_inProgressSaveCount < 1) {
+        return;
+    }
+    _inProgressSaveCount = CountContainers(_users, &ISaveContainer::IsSaving);
+    // A save from before the last reset says nothing about profiles that have not been asked for yet.
+    if (_profilesRequested) {
+        CheckAndDispatchOnReady();
+    }
+}
+
+void Session::EnqueueSavingRequest() {
+    if (_inProgressLoadCount != 0) {
+        return;
+    }
+    for (const framework::ProfilePtr& profile : *_profiles) {
+        User* user = FindUser(profile->Device());
+        if (!user || !user->IsSaveEnabled()) {
+            continue;
+        }
+        for (ISaveContainer* container : user->AllSaveContainers()) {
+            if (container->NeverSaved()) {
+                user->SaveContainerData(*container);
+            }
+        }
+    }
+    CheckAndDispatchOnReady();
+}
+
+void Session::RetrieveProfiles(framework::Device mainDevice) {
+    _mainUserDevice = mainDevice;
+    if (std::exchange(_profilesRequested, true)) {
+        return;
+    }
+    _profiles->OnReady.Add(this, &Session::OnProfilesLoaded);
+    _profiles->OnRefresh.Add(this, &Session::OnProfileCollectionRefresh);
+    _profiles->OnSignIn.Add(this, &Session::OnProfileSignIn);
+    _profiles->OnMainUserChanged.Add(this, &Session::HandleMainUserChanged);
+    _profiles->OnSecondaryUserChanged.Add(this, &Session::HandleSecondaryUserChanged);
+    _profiles->RetrieveProfiles(mainDevice, true);
+}
+
+void Session::OnProfilesLoaded() {
+    _profiles->OnReady.Remove(this, &Session::OnProfilesLoaded);
+    // The one local profile is the main one, whichever controller pressed start.
+    if (_profiles->Count() > 0 && !_profiles->FindProfile(_mainUserDevice)) {
+        _mainUserDevice = (*_profiles)[0]->Device();
+    }
+    if (dynamic_cast<framework::SharedProfileCollection*>(_profiles.get())) {
+        RetrieveSharedSaveData();
+    } else {
+        RetrieveSaveData();
+    }
+}
+
+void Session::RetrieveSaveData() {
+    _inProgressLoadCount = 0;
+    for (const framework::ProfilePtr& profile : *_profiles) {
+        RetrieveProfileSaveData(profile);
+    }
+    EnqueueSavingRequest();
+}
+
+void Session::RetrieveProfileSaveData(const framework::ProfilePtr& profile) {
+    const bool isMain = profile->Device() == _mainUserDevice;
+    if (!isMain && !profile->IsLocalProfile()) {
+        AddUser(profile, false, {});
+        return;
+    }
+    StartLoads(AddUser(profile, isMain, CreateContainers(profile, isMain)).Containers());
+    if (isMain && !profile->IsSaveEnabled()) {
+        SetSessionReady();
+    }
+}
+
+void Session::RetrieveSharedSaveData() {
+    if (_profiles->Count() > 0) {
+        const framework::ProfilePtr& first = (*_profiles)[0];
+        const UserContainers shared = CreateContainers(first, first->Device() == _mainUserDevice);
+        for (const framework::ProfilePtr& profile : *_profiles) {
+            AddUser(profile, profile->IsLocalProfile(), profile->IsLocalProfile() ? shared : UserContainers());
+        }
+        StartLoads(shared);
+    }
+    EnqueueSavingRequest();
+}
+
+UserContainers Session::CreateContainers(const framework::ProfilePtr& profile, bool isMain) const {
+    UserContainers containers;
+    containers.CreateMissing(isMain);
+    if (!profile->IsSaveEnabled()) {
+        return containers;
+    }
+    AttachFile(*containers.options, profile, _saveVersion, "SaveData_Settings_SubTitle");
+    if (isMain) {
+        AttachFile(*containers.rosters, profile, _saveVersion, "SaveData_Rosters_SubTitle");
+        AttachFile(*containers.gameProgress, profile, _saveVersion, "SaveData_Progress_SubTitle");
+        AttachFile(*containers.exhibition, profile, _saveVersion, "SaveData_Exhibition_SubTitle");
+        AttachFile(*containers.franchiseCore, profile, _saveVersion, "SaveData_FranchiseCore_SubTitle");
+        AttachFile(*containers.franchiseSeasonal, profile, _saveVersion, "SaveData_FranchiseSeasonal_SubTitle");
+        AttachFile(*containers.postseason, profile, _saveVersion, "SaveData_Postseason_SubTitle");
+    }
+    return containers;
+}
+
+void Session::StartLoads(const UserContainers& containers) {
+    for (ISaveContainer* container : containers.All()) {
+        // Custom rosters are read on demand.
+        if (container->SaveObject() && container != containers.rosters.get()) {
+            ++_inProgressLoadCount;
+            container->Load();
+        }
+    }
+}
+
+User& Session::AddUser(const framework::ProfilePtr& profile, bool isMainUser, UserContainers containers) {
+    const auto user = std::make_shared<User>(profile, isMainUser, std::move(containers));
+    user->OnSaveStarted = engine::Bind(this, [this] { ++_inProgressSaveCount; });
+    if (isMainUser) {
+        std::ranges::for_each(_users, &User::clearMainUser);
+        _mainUser = user.get();
+    } else if (profile && _secondaryUser && _secondaryUser->Device() == user->Device()) {
+        _profiles->SetSecondaryDevice(user->Device());
+        _secondaryUser = user.get();
+    }
+
+    if (const auto old = std::ranges::find(_users, user->Device(), &User::Device); old != _users.end()) {
+        *old = user;
+    } else {
+        _users.push_back(user);
+    }
+    OnNewAddUser.Raise(*user, isMainUser);
+    return *user;
+}
+
+void Session::HandleMainUserChanged(framework::ProfilePtr profile) {
+    _mainUserDevice = profile->Device();
+    RetrieveSaveData();
+}
+
+void Session::HandleSecondaryUserChanged(framework::ProfilePtr profile) {
+    _secondaryUser = profile ? FindUser(profile->Device()) : nullptr;
+    // TODO(menus): refresh the overlay's gamer-info header.
+}
+
+void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& updates) {
+    using framework::eProfileUpdate;
+    for (const auto& [profile, update] : updates) {
+        const bool concernsMainUser = update == eProfileUpdate::SIGNIN_MAINUSER ||
+                                      update == eProfileUpdate::SIGNOUT_MAINUSER ||
+                                      update == eProfileUpdate::SWITCH_MAINUSER;
+        if (concernsMainUser && !_profiles->IsMainUserProfileChangeAllowed()) {
+            HandleMainProfileLost();
+        } else {
+            RetrieveProfileSaveData(profile);
+        }
+    }
+}
+
+void Session::HandleMainProfileLost() {
+    // TODO(derby): outside its three menus, a derby handles this itself (DerbyGame::HandleMainProfileSignOut).
+    // TODO(boot): Utils::GoToStartMenu().
+}
+
+void Session::OnProfileSignIn(framework::ProfilePtr) {
+    // TODO(platform): RichPresenceZarvo::SetPresenceOnConnect with the profile's device.
+}
+
+void Session::OnMainUserChangeRequired() {
+    if (!_isReady) {
+        OnSessionEndedDuringSignIn.Raise();
+    }
+}
+
+void Session::OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError, bool, int, int, bool) {
+    _rosterUpdateChecked = true;
+    if (result == eRosterUpdateResult::RosterUpdated && _mainUser && _mainUser->FranchiseCoreData()) {
+        _mainUser->FranchiseCoreData()->HasDownloadedNewRoster = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,293 @@
+#include "game/save/user.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/core/log.h"
+#include "framework/io/profile_collection.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_setup.h"
+#include "game/platform/core.h"
+#include "game/save/exhibition.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/storage/save_container.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+void CreateIfMissing(std::shared_ptr<SaveContainer<T>>& container, bool withRecord) {
+    if (!container) {
+        container = std::make_shared<SaveContainer<T>>(withRecord);
+    }
+}
+
+}  // namespace
+
+void UserContainers::CreateMissing(bool isMainUser) {
+    CreateIfMissing(options, true);
+    CreateIfMissing(rosters, true);
+    CreateIfMissing(gameProgress, isMainUser);
+    CreateIfMissing(exhibition, isMainUser);
+    CreateIfMissing(franchiseCore, isMainUser);
+    CreateIfMissing(franchiseSeasonal, isMainUser);
+    CreateIfMissing(postseason, isMainUser);
+}
+
+std::array<ISaveContainer*, 7> UserContainers::All() const {
+    return {options.get(),       rosters.get(),           gameProgress.get(), exhibition.get(),
+            franchiseCore.get(), franchiseSeasonal.get(), postseason.get()};
+}
+
+User::User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserContainers containers)
+    : _profile(std::move(profile)), _isMainUser(isMainUser), _containers(std::move(containers)) {
+    _containers.CreateMissing(isMainUser);
+    for (ISaveContainer* container : AllSaveContainers()) {
+        if (const auto& saveObject = container->SaveObject()) {
+            const bool holdsRosters = container == _containers.rosters.get();
+            saveObject->OnLoadDone.Add(this, &User::OnLoadDone);
+            saveObject->OnSaveDone.Add(this, holdsRosters ? &User::OnSaveDoneRosters : &User::OnSaveDone);
+        }
+    }
+    if (HasRosterFile()) {
+        _containers.rosters->SaveObject()->OnLoadStart.Add(this, &User::OnLoadStartRosters);
+    }
+    // TODO(debug-pages): the main user's page "MainUser", with the debug flag.
+}
+
+void User::Execute() {
+    for (ISaveContainer* container : AllSaveContainers()) {
+        container->Execute();
+    }
+    if (GameProgress()) {
+        Exhibition()->Execute();
+        FranchiseCoreData()->Execute();
+        PostseasonData()->Execute();
+    }
+}
+
+void User::SignOut() {
+    if (!_profile || _profile->IsGuest()) {
+        return;
+    }
+    std::ranges::for_each(AllSaveContainers(), &ISaveContainer::Clear);
+    if (_isMainUser) {
+        GameSetup::Current().SetDoStartupDownloadRosterCheck(true);
+    }
+}
+
+void User::Dispose() {
+    std::ranges::for_each(AllSaveContainers(), &ISaveContainer::Dispose);
+    if (HasRosterFile()) {
+        _containers.rosters->SaveObject()->OnLoadStart.Remove(this, &User::OnLoadStartRosters);
+    }
+    OnOptionsLoaded = nullptr;
+}
+
+framework::Device User::Device() const {
+    return _profile ? _profile->Device() : framework::Device::Ai;
+}
+
+bool User::IsSaveEnabled() const {
+    return _profile && _profile->IsSaveEnabled();
+}
+
+std::shared_ptr<Options> User::Options() const {
+    return _containers.options->SaveData();
+}
+
+std::shared_ptr<RosterCollection> User::Rosters() const {
+    return _containers.rosters->SaveData();
+}
+
+std::shared_ptr<GameProgress> User::GameProgress() const {
+    return _containers.gameProgress->SaveData();
+}
+
+std::shared_ptr<Exhibition> User::Exhibition() const {
+    return _containers.exhibition->SaveData();
+}
+
+std::shared_ptr<Franchise> User::FranchiseCoreData() const {
+    return _containers.franchiseCore->SaveData();
+}
+
+std::shared_ptr<FranchiseSeasonalData> User::FranchiseSeasonalData() const {
+    return _containers.franchiseSeasonal->SaveData();
+}
+
+std::shared_ptr<Postseason> User::PostseasonData() const {
+    return _containers.postseason->SaveData();
+}
+
+bool User::IsSavingUserData() const {
+    return std::ranges::any_of(AllSaveContainers(), &ISaveContainer::IsSaving);
+}
+
+void User::SaveOptionsData() {
+    SaveContainerData(*_containers.options);
+}
+
+void User::SaveGameProgressData() {
+    SaveContainerData(*_containers.gameProgress);
+}
+
+void User::SaveExhibitionData() {
+    SaveContainerData(*_containers.exhibition);
+}
+
+void User::SaveFranchiseCoreData() {
+    SaveContainerData(*_containers.franchiseCore);
+}
+
+void User::SaveFranchiseSeasonalData() {
+    SaveContainerData(*_containers.franchiseSeasonal);
+}
+
+void User::SavePostseasonData() {
+    SaveContainerData(*_containers.postseason);
+}
+
+void User::SaveContainerData(ISaveContainer& container) {
+    if (IsSaveEnabled()) {
+        if (OnSaveStarted) {
+            OnSaveStarted();
+        }
+        container.SetNeverSaved(false);
+        if (container.Save()) {
+            return;
+        }
+    }
+    if (const Callback callback = _onSaveDoneCallback) {
+        callback();
+    }
+}
+
+void User::OnLoadDone(std::shared_ptr<IBufferSerializable> record, eOperationResult result, ISaveContainer* container,
+                      const std::string&) {
+    const bool holdsRosters = container == _containers.rosters.get();
+    HandleLoadResult(*container, std::move(record), result);
+    container->DispatchLoadReadyToEnd();
+
+    if (!IsSaveEnabled()) {
+        container->DisableSave();
+        if (std::ranges::count(ProgressFamily(), container) > 0) {
+            std::ranges::for_each(ProgressFamily(), &ISaveContainer::DisableSave);
+        }
+    }
+    if (holdsRosters) {
+        FinishRosterRead();
+    }
+}
+
+void User::HandleLoadResult(ISaveContainer& container, std::shared_ptr<IBufferSerializable> record,
+                            eOperationResult result) {
+    switch (result) {
+        case eOperationResult::Success:
+            container.SetRecord(std::move(record));
+            ApplyLoadedRecord(container);
+            break;
+        case eOperationResult::InvalidName:
+        case eOperationResult::NoData:
+            StartAfresh(container, false);
+            break;
+        case eOperationResult::Corrupted:
+            Core::MessageBox(UILocalization::kDataCorrupted_Title(), UILocalization::kDataCorrupted_Message());
+            StartAfresh(container, true);
+            break;
+        case eOperationResult::NoSpace:
+        case eOperationResult::Other:
+            GiveUpStorage(container, UILocalization::kNotEnoughSpaceCantSave());
+            break;
+        case eOperationResult::BindError:
+            GiveUpStorage(container, UILocalization::kWarningNotSaveDataOwner());
+            break;
+        default:
+            framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
+    }
+}
+
+void User::ApplyLoadedRecord(const ISaveContainer& container) {
+    if (&container == _containers.options.get()) {
+        ApplyLoadedOption();
+    } else if (&container == _containers.rosters.get()) {
+        PostLoadRoster(false);
+    } else if (&container == _containers.gameProgress.get() && !GameProgress()->ActiveRosterName().empty()) {
+        SimulationDataManager::Instance()->LoadAndSetActiveRoster();
+    }
+}
+
+void User::ApplyLoadedOption() {
+    // TODO(audio): set the music, effects and voice category volumes from Options().
+    if (OnOptionsLoaded) {
+        OnOptionsLoaded(*this);
+    }
+}
+
+void User::StartAfresh(ISaveContainer& container, bool saveAtOnce) {
+    const std::vector<ISaveContainer*> lost = ResetTogetherWith(container);
+    for (ISaveContainer* each : lost) {
+        // A partner that is still being read finds its file gone, and starts afresh as well.
+        if (each->SaveObject()) {
+            each->SaveObject()->KeepFileAside();
+        }
+        each->ResetData();
+    }
+    if (&container == _containers.rosters.get()) {
+        PostLoadRoster(true);
+        return;
+    }
+    // The first-save pass writes a pair, once neither half is being read.
+    if (saveAtOnce && lost.size() == 1) {
+        SaveContainerData(container);
+    }
+}
+
+void User::GiveUpStorage(ISaveContainer& container, const std::string& message) {
+    Core::MessageBox(UILocalization::kErrorTitle(), message);
+    _profile->SetIsSaveEnabled(false);
+    std::ranges::for_each(ResetTogetherWith(container), &ISaveContainer::ResetData);
+}
+
+std::vector<ISaveContainer*> User::ResetTogetherWith(ISaveContainer& container) const {
+    const std::vector<ISaveContainer*> franchise{_containers.franchiseCore.get(), _containers.franchiseSeasonal.get()};
+    return std::ranges::count(franchise, &container) > 0 ? franchise : std::vector{&container};
+}
+
+std::array<ISaveContainer*, 5> User::ProgressFamily() const {
+    return {_containers.gameProgress.get(), _containers.exhibition.get(), _containers.franchiseCore.get(),
+            _containers.franchiseSeasonal.get(), _containers.postseason.get()};
+}
+
+void User::OnSaveDone(eOperationResult result, ISaveContainer* container, const std::string& operationId) {
+    // A report without a container only releases whoever waits for the rosters.
+    if (result == eOperationResult::Success || !container) {
+        return;
+    }
+    if (result == eOperationResult::DeviceRemoved) {
+        HandleSaveDataFailure(operationId);
+        Core::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
+        return;
+    }
+    if (result == eOperationResult::NotEnoughMemory) {
+        HandleSaveDataFailure(operationId);
+    } else {
+        framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
+    }
+    Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
+}
+
+void User::HandleSaveDataFailure(const std::string& operationId) {
+    _profile->SetIsSaveEnabled(false);
+    if (HasRosterFile()) {
+        _containers.rosters->SaveObject()->SendSaveOperationCallback(operationId);
+    }
+    std::ranges::for_each(AllSaveContainers(), &ISaveContainer::DisableSave);
+}
+
+}  // namespace game

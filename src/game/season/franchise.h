@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/save/autosave_game_type.h"
+#include "game/season/season.h"
+#include "game/season/zarvo_player_trades.h"
+
+namespace game {
+
+/// A franchise of up to ten seasons. Its bulky part is `FranchiseSeasonalData`.
+// TODO(season): everything but the autosave slot. Take players in with `FranchiseSeasonalData::AddDatabasePlayer`.
+class Franchise : public AutosaveGameType {
+public:
+    static constexpr int kMaxNumSeasons = 10;
+    static constexpr std::string_view kTypeName = "Game.Franchise";
+
+    Franchise() = default;
+    explicit Franchise(IBufferDeserializer& reader) : AutosaveGameType(reader) {}
+
+    eGameMode GameMode() const override { return eGameMode::Franchise; }
+    std::string AutosaveFileName() const override { return "franchisegip"; }
+    void Clear() override {}
+    void PrepareGame(bool /*continueGame*/) override {}
+    bool Initialized() const { return false; }
+
+    const std::shared_ptr<Season>& CurrentSeason() const { return _currentSeason; }
+    ZarvoPlayerTrades* PlayerTrades() { return &_trades; }
+
+    bool HasDownloadedNewRoster = false;
+
+private:
+    std::shared_ptr<Season> _currentSeason = std::make_shared<Season>();
+    ZarvoPlayerTrades _trades;
+};
+
+}  // namespace game

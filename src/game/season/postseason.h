@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/data/player_stats.h"
+#include "game/save/autosave_game_type.h"
+#include "game/season/i_season.h"
+#include "game/season/zarvo_player_injury_list.h"
+
+namespace game {
+
+/// A postseason: a franchise's own, or the stand-alone one.
+// TODO(season): the bracket, the games, the statistics and the stored form.
+class Postseason : public AutosaveGameType, public ISeason {
+public:
+    static constexpr std::string_view kTypeName = "Game.Postseason";
+
+    Postseason() = default;
+    explicit Postseason(IBufferDeserializer& reader) : AutosaveGameType(reader) {}
+
+    eGameMode GameMode() const override { return eGameMode::Postseason; }
+    std::string AutosaveFileName() const override { return "postseasongip"; }
+    void Clear() override {}
+    void PrepareGame(bool /*continueGame*/) override {}
+    bool Initialized() const { return false; }
+
+    int GamesPlayed() const { return 0; }
+    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }
+    ZarvoPlayerInjuryList* GetInjuries() { return &_injuries; }
+
+private:
+    ZarvoPlayerInjuryList _injuries;
+};
+
+}  // namespace game

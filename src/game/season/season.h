@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/season/postseason.h"
+
+namespace game {
+
+/// One regular season of a franchise.
+// TODO(season): the schedule, the standings, the statistics and the stored form.
+class Season : public ISeason {
+public:
+    bool Completed() const { return false; }
+    const std::shared_ptr<game::Postseason>& Postseason() const { return _postseason; }
+    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }
+    ZarvoPlayerInjuryList* PlayerInjuries() { return &_injuries; }
+
+private:
+    std::shared_ptr<game::Postseason> _postseason = std::make_shared<game::Postseason>();
+    ZarvoPlayerInjuryList _injuries;
+};
+
+}  // namespace game
