@@ -7,11 +7,11 @@ namespace game {
 std::string HandednessExt::GetHandednessString(eHandedness hand) {
     switch (hand) {
         case eHandedness::Left:
-            return UILocalization::Get("PlayerLeftHand");
+            return UILocalization::Text{"PlayerLeftHand"}();
         case eHandedness::Right:
-            return UILocalization::Get("PlayerRightHand");
+            return UILocalization::Text{"PlayerRightHand"}();
         case eHandedness::Switch:
-            return UILocalization::Get("PlayerSwitchHand");
+            return UILocalization::Text{"PlayerSwitchHand"}();
         default:
             return "";
     }
@@ -20,10 +20,10 @@ std::string HandednessExt::GetHandednessString(eHandedness hand) {
 std::string HandednessExt::GetHandednessLongString(eHandedness hand) {
     switch (hand) {
         case eHandedness::Left:
-            return UILocalization::Get("SeasonHubLeftHandedPitcher");
+            return UILocalization::Text{"SeasonHubLeftHandedPitcher"}();
         case eHandedness::Right:
         case eHandedness::Switch:
-            return UILocalization::Get("SeasonHubRightHandedPitcher");
+            return UILocalization::Text{"SeasonHubRightHandedPitcher"}();
         default:
             return "";
     }

@@ -22,7 +22,7 @@ void AttachFile(SaveContainer<T>& container, const framework::ProfilePtr& profil
                 const std::string& descriptionKey) {
     const SaveFileInfo file{.filename = std::string(Filenames::GetFilename<T>()),
                             .title = UILocalization::kSaveDataTitle(),
-                            .description = UILocalization::Get(descriptionKey),
+                            .description = UILocalization::Text{descriptionKey}(),
                             .profile = profile};
     container.SetSaveObject(std::make_shared<SaveObject<T>>(Version(version), file, &container));
 }
