@@ -97,7 +97,12 @@ template <engine::NamedEnum E>
 struct fmt::formatter<E, char> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(E value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", engine::EnumName(value));
+        // Not fmt::format_to: from fmt's light header, Clang asks for it by a name that Debian's library lacks.
+        auto out = context.out();
+        for (const char letter : engine::EnumName(value)) {
+            *out++ = letter;
+        }
+        return out;
     }
 };
 

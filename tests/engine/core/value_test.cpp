@@ -41,7 +41,7 @@ TEST(Math, HelpersAreTotal) {
 }
 
 TEST(Enum, NamesFollowTheDeclaration) {
-    EXPECT_EQ(EnumName(Weather::Snow), "Snow");
+    EXPECT_EQ(fmt::format("<{}>", Weather::Snow), "<Snow>");
     EXPECT_EQ(EnumName(Weather::Default), "Clear");
     EXPECT_EQ(ParseEnum<Weather>("Default"), Weather::Clear);
     EXPECT_EQ(EnumFromInt<Weather>(-1), Weather::Unknown);
