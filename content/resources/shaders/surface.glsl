@@ -65,7 +65,7 @@ vec3 Ambient(vec3 direction) {
 float Diffuse(float facing) {
 #ifdef TWO_TONE
     // A soft step between the lit and the shaded side, with a little roundness left in the lit one.
-    return smoothstep(-0.08, 0.3, facing) * (0.66 + 0.28 * facing);
+    return smoothstep(-0.02, 0.3, facing) * (0.56 + 0.4 * facing);
 #else
     return max(facing, 0.0);
 #endif

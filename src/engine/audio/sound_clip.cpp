@@ -1,0 +1,137 @@
+#include "engine/audio/sound_clip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/assets/asset_loader.h"
+
+namespace engine {
+namespace {
+
+constexpr sf_count_t kLongestClipFrames = sf_count_t{48000} * 60 * 30;
+/// The Ogg encoder works on the stack, so it is fed a little at a time.
+constexpr sf_count_t kEncodedFramesAtOnce = 4096;
+constexpr double kOggQuality = 0.5;
+constexpr float kFullScaleSample = 32767.0f;
+
+/// A sound file in memory, opened with libsndfile.
+class MemorySound {
+public:
+    explicit MemorySound(std::string_view bytes) : _bytes(bytes) { Open(SFM_READ); }
+    explicit MemorySound(const SF_INFO& info) : _info(info) { Open(SFM_WRITE); }
+    MemorySound(const MemorySound&) = delete;
+    ~MemorySound() { Close(); }
+
+    SNDFILE* File() const { return _file; }
+    const SF_INFO& Info() const { return _info; }
+
+    std::string TakeWritten() {
+        Close();
+        return std::move(_written);
+    }
+
+private:
+    static MemorySound& Self(void* user) { return *static_cast<MemorySound*>(user); }
+
+    void Open(int mode) {
+        _io.get_filelen = [](void* user) -> sf_count_t { return std::ssize(Self(user)._bytes); };
+        _io.tell = [](void* user) { return Self(user)._position; };
+        _io.seek = [](sf_count_t offset, int from, void* user) { return Self(user).Seek(offset, from); };
+        _io.read = [](void* to, sf_count_t count, void* user) { return Self(user).Read(to, count); };
+        _io.write = [](const void* from, sf_count_t count, void* user) { return Self(user).Write(from, count); };
+        _file = sf_open_virtual(&_io, mode, &_info, this);
+        if (_file == nullptr) {
+            throw std::runtime_error(mode == SFM_READ ? "not a WAV or Ogg sound" : "the sound cannot be encoded");
+        }
+    }
+
+    void Close() {
+        if (_file != nullptr) {
+            sf_close(_file);
+            _file = nullptr;
+        }
+    }
+
+    sf_count_t Seek(sf_count_t offset, int from) {
+        const sf_count_t origin = from == SEEK_SET ? 0 : from == SEEK_CUR ? _position : std::ssize(_bytes);
+        _position = std::max<sf_count_t>(origin + offset, 0);
+        return _position;
+    }
+
+    sf_count_t Read(void* to, sf_count_t count) {
+        if (_position >= std::ssize(_bytes)) {
+            return 0;
+        }
+        const auto copied = static_cast<sf_count_t>(_bytes.copy(static_cast<char*>(to), count, _position));
+        _position += copied;
+        return copied;
+    }
+
+    sf_count_t Write(const void* from, sf_count_t count) {
+        _written.resize(std::max<std::size_t>(_written.size(), _position + count));
+        std::memcpy(_written.data() + _position, from, count);
+        _bytes = _written;
+        _position += count;
+        return count;
+    }
+
+    std::string_view _bytes;
+    std::string _written;
+    sf_count_t _position = 0;
+    SF_VIRTUAL_IO _io{};
+    SF_INFO _info{};
+    SNDFILE* _file = nullptr;
+};
+
+std::shared_ptr<Asset> LoadSoundFile(const AssetFile& file) {
+    return std::make_shared<SoundClip>(file.ReadBytes());
+}
+
+const AssetLoader kWavLoader(".wav", &LoadSoundFile);
+const AssetLoader kOggLoader(".ogg", &LoadSoundFile);
+
+}  // namespace
+
+std::string EncodeSound(const SoundSamples& samples, SoundFormat format) {
+    const bool ogg = format == SoundFormat::Ogg;
+    MemorySound sound(SF_INFO{.samplerate = samples.sampleRate,
+                              .channels = samples.channels,
+                              .format = ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16});
+    if (ogg) {
+        double quality = kOggQuality;
+        sf_command(sound.File(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    }
+    const sf_count_t frames = std::ssize(samples.values) / samples.channels;
+    for (sf_count_t done = 0; done < frames; done += kEncodedFramesAtOnce) {
+        sf_writef_short(sound.File(), &samples.values[done * samples.channels],
+                        std::min(kEncodedFramesAtOnce, frames - done));
+    }
+    return sound.TakeWritten();
+}
+
+SoundClip::SoundClip(std::string encoded) : _encoded(std::move(encoded)) {
+    const SF_INFO info = MemorySound(_encoded).Info();
+    if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestClipFrames) {
+        throw std::runtime_error("a sound must be mono or stereo, not empty and not endless");
+    }
+    _seconds = static_cast<float>(info.frames) / info.samplerate;
+}
+
+SoundSamples SoundClip::Decode() const {
+    const MemorySound sound(_encoded);
+    const SF_INFO& info = sound.Info();
+    // A loud Ogg decodes to beyond full scale, which the library's own conversion would wrap round.
+    std::vector<float> levels(info.frames * info.channels);
+    levels.resize(sf_readf_float(sound.File(), levels.data(), info.frames) * info.channels);
+
+    SoundSamples samples{info.samplerate, info.channels, std::vector<std::int16_t>(levels.size())};
+    std::ranges::transform(levels, samples.values.begin(), [](float level) {
+        return static_cast<std::int16_t>(std::clamp(level, -1.0f, 1.0f) * kFullScaleSample);
+    });
+    return samples;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/input/devices.h"
+
+#include <SDL.h>
+
+#include "engine/input/device_reader.h"
+#include "engine/render/screen.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Inputting : public EngineTest {
+protected:
+    Devices& _devices = Global<Devices>();
+};
+
+TEST_F(Inputting, ATapShorterThanAFrameIsOnePressAndOneRelease) {
+    _devices.ReportKey(Key::Space, true);
+    _devices.ReportKey(Key::Space, false);
+    RunFrame();
+    EXPECT_TRUE(_devices.WasPressed(Key::Space));
+    EXPECT_TRUE(_devices.IsAnyHeld());
+    RunFrame();
+    EXPECT_TRUE(_devices.WasReleased(Key::Space));
+    RunFrame();
+    EXPECT_FALSE(_devices.WasReleased(Key::Space) || _devices.IsAnyHeld());
+}
+
+TEST_F(Inputting, TheLeftButtonIsATouchThatLosingTheFocusCancels) {
+    const auto nextPhase = [this] {
+        RunFrame();
+        return _devices.Touches().size() == 1 ? std::optional(_devices.Touches()[0].phase) : std::nullopt;
+    };
+    _devices.ReportMouseMove({10, 20});
+    _devices.ReportMouseButton(MouseButton::Left, true);
+    _devices.ReportMouseMove({15, 20});
+    EXPECT_EQ(nextPhase(), TouchPhase::Began);
+    EXPECT_EQ(_devices.Touches()[0].position, Vec2(10, 20));
+    EXPECT_EQ(nextPhase(), TouchPhase::Moved);
+    EXPECT_EQ(_devices.Touches()[0].delta, Vec2(5, 0));
+    EXPECT_EQ(nextPhase(), TouchPhase::Stationary);
+
+    Global<Screen>().ReportFocus(false);
+    EXPECT_EQ(nextPhase(), TouchPhase::Canceled);
+    EXPECT_EQ(nextPhase(), std::nullopt);
+}
+
+TEST_F(Inputting, AControllerCanBePluggedPlayedAndUnpluggedWhileAButtonIsHeld) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    DeviceReader reader;
+    const auto runFrame = [&] {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            reader.Read(event, _devices, {1280, 720}, 1);
+        }
+        RunFrame();
+    };
+    // Whatever is really plugged into this machine comes first.
+    runFrame();
+    const int slot = _devices.ConnectedPadCount();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    runFrame();
+    const Pad& pad = _devices.PadAt(slot);
+    ASSERT_TRUE(pad.IsConnected());
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    runFrame();
+    EXPECT_TRUE(pad.Button(PadButton::South).WasPressed());
+    EXPECT_TRUE(pad.Button(PadButton::RightTrigger).WasPressed());
+    EXPECT_EQ(pad.LeftStick(), Vec2(0, 1));
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Controller);
+
+    SDL_JoystickDetachVirtual(index);
+    runFrame();
+    EXPECT_FALSE(pad.IsConnected());
+    EXPECT_TRUE(pad.Button(PadButton::South).WasReleased());
+    EXPECT_EQ(pad.LeftStick(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace engine
