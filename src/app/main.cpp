@@ -7,6 +7,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/start_game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/file.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -30,9 +31,6 @@ void RunUntilQuit(engine::Runtime& runtime) {
         countTime();
         std::this_thread::sleep_for(Seconds(pacer.SecondsToRest(engine::Global<engine::Screen>().targetFrameRate)));
         countTime();
-        if (!engine::Global<engine::Graphics>().PollWindow()) {
-            return;
-        }
         for (int left = pacer.TakeFrames(); left > 0 && !engine::IsQuitRequested(); --left) {
             runtime.RunFrame(/*draw=*/left == 1);
         }
@@ -47,6 +45,9 @@ int Play(std::vector<std::string> arguments) {
     engine::Runtime runtime({dataFolder.string(), engine::DefaultUserFolder().string(), std::move(arguments)},
                             std::random_device()());
     engine::Global<engine::Graphics>().Open(engine::GraphicsMode::Window, game::kGameTitle);
+    if (!engine::Global<engine::Audio>().OpenDevice()) {
+        fmt::print(stderr, "No sound device was found, so the game is silent.\n");
+    }
     game::StartGame();
     RunUntilQuit(runtime);
     return engine::RequestedExitCode();

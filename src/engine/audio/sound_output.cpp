@@ -33,29 +33,34 @@ void SetPan(ALuint source, float pan) {
 
 }  // namespace
 
+struct SoundOutput::Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
 std::unique_ptr<SoundOutput> SoundOutput::OpenDevice(int channelCount) {
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return Open(alcOpenDevice(nullptr), attributes, channelCount, false);
+    return Open(attributes, channelCount, false);
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenRecorder(int channelCount) {
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                  ALC_SHORT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
                                  ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, channelCount, true);
+    return Open(attributes, channelCount, true);
 }
 
-std::unique_ptr<SoundOutput> SoundOutput::Open(ALCdevice* device, const int* attributes, int channelCount,
-                                               bool records) {
-    if (device == nullptr) {
+SoundOutput::SoundOutput(bool records) : _device(std::make_unique<Device>()), _records(records) {}
+
+std::unique_ptr<SoundOutput> SoundOutput::Open(const int* attributes, int channelCount, bool records) {
+    std::unique_ptr<SoundOutput> output(new SoundOutput(records));
+    Device& device = *output->_device;
+    device.handle = records ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device.context = device.handle != nullptr ? alcCreateContext(device.handle, attributes) : nullptr;
+    if (device.context == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<SoundOutput> output(new SoundOutput(device, records));
-    output->_context = alcCreateContext(device, attributes);
-    if (output->_context == nullptr) {
-        return nullptr;
-    }
-    alcMakeContextCurrent(output->_context);
+    alcMakeContextCurrent(device.context);
     alDistanceModel(AL_NONE);
     output->_channels.resize(channelCount);
     for (Channel& channel : output->_channels) {
@@ -67,8 +72,8 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(ALCdevice* device, const int* att
 }
 
 SoundOutput::~SoundOutput() {
-    if (_context != nullptr) {
-        alcMakeContextCurrent(_context);
+    if (_device->context != nullptr) {
+        alcMakeContextCurrent(_device->context);
         for (const Channel& channel : _channels) {
             alDeleteSources(1, &channel.source);
         }
@@ -76,14 +81,16 @@ SoundOutput::~SoundOutput() {
             alDeleteBuffers(1, &decoded.buffer);
         }
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
+        alcDestroyContext(_device->context);
     }
-    alcCloseDevice(_device);
+    if (_device->handle != nullptr) {
+        alcCloseDevice(_device->handle);
+    }
 }
 
 void SoundOutput::PlayFrame(std::span<const HeardVoice> voices) {
     ++_frame;
-    alcMakeContextCurrent(_context);
+    alcMakeContextCurrent(_device->context);
     for (std::size_t index = 0; index < _channels.size() && index < voices.size(); ++index) {
         Follow(_channels[index], voices[index]);
     }
@@ -159,7 +166,7 @@ void SoundOutput::RecordFrame() {
     const int frames = RoundToInt(kRecordingRate * kFrameSeconds);
     const std::size_t end = _recording.values.size();
     _recording.values.resize(end + static_cast<std::size_t>(frames) * kRecordingChannels);
-    alcRenderSamplesSOFT(_device, &_recording.values[end], frames);
+    alcRenderSamplesSOFT(_device->handle, &_recording.values[end], frames);
 }
 
 }  // namespace engine

@@ -9,9 +9,6 @@
 
 #include "engine/audio/sound_clip.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace engine {
 
 /// What one channel of the output is to sound like in this frame. Without a clip it is silent.
@@ -53,8 +50,10 @@ private:
         std::int64_t lastHeardInFrame = 0;
     };
 
-    SoundOutput(ALCdevice* device, bool records) : _device(device), _records(records) {}
-    static std::unique_ptr<SoundOutput> Open(ALCdevice* device, const int* attributes, int channelCount, bool records);
+    struct Device;
+
+    explicit SoundOutput(bool records);
+    static std::unique_ptr<SoundOutput> Open(const int* attributes, int channelCount, bool records);
 
     void Follow(Channel& channel, const HeardVoice& voice);
     /// 0 while a long clip is still being decoded.
@@ -62,8 +61,7 @@ private:
     void ForgetLongClips();
     void RecordFrame();
 
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
+    std::unique_ptr<Device> _device;
     bool _records = false;
     std::vector<Channel> _channels;
     std::map<const SoundClip*, DecodedClip> _clips;
