@@ -1,0 +1,292 @@
+#include "engine/animation/animator.h"
+
+#include <functional>
+
+#include "engine/animation/state_behaviour.h"
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+#include "support/engine_test.h"
+#include "support/test_figure.h"
+
+namespace engine {
+
+struct AnimatorJournal {
+    std::string text;
+};
+
+class JournalBehaviour : public StateBehaviour {
+    ENGINE_DESCRIBED(JournalBehaviour);
+
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { Global<AnimatorJournal>().text += "enter "; }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { Global<AnimatorJournal>().text += "exit "; }
+};
+
+ENGINE_TYPE(JournalBehaviour, StateBehaviour) {}
+
+class AnimatedPanel : public Component {
+    ENGINE_DESCRIBED(AnimatedPanel);
+
+public:
+    void OnClosed(int code) { closedWith = code; }
+
+    Color color = kWhite;
+    int closedWith = 0;
+};
+
+ENGINE_TYPE(AnimatedPanel, Component) {
+    type.Field("color", &AnimatedPanel::color);
+    type.Method("OnClosed", &AnimatedPanel::OnClosed);
+}
+
+namespace {
+
+using support::TestFigure;
+
+constexpr const char* kFielderGraph = R"({ "type": "AnimatorGraph",
+    "parameters": [{"name": "throw", "kind": "Trigger"}, {"name": "catch", "kind": "Trigger"},
+                   {"name": "fall", "kind": "Trigger"}, {"name": "side", "kind": "Int", "default": -1},
+                   {"name": "speed"}, {"name": "tired", "kind": "Bool"}],
+    "clips": {"idle": {"length": 1, "loop": true, "events": [{"time": 0.5, "string": "breath"}]},
+              "run": {"length": 0.5, "loop": true},
+              "throw": {"length": 1, "events": [{"time": 0.2, "string": "release"}, {"time": 0.85, "string": "end"}]}},
+    "layers": [{
+        "anyState": [{"to": "Down", "when": ["fall"], "duration": 0.1}],
+        "machines": [{"path": "Catch", "entries": [{"to": "Catch.Right", "when": ["side == 1"]}],
+                      "transitions": [{"to": "Idle", "exitTime": 1}]}],
+        "states": [
+            {"path": "Idle", "clip": "idle", "tag": "Running", "transitions": [
+                {"to": "Throw", "when": ["throw", "!tired"], "duration": 0.1}, {"to": "Catch", "when": ["catch"]},
+                {"to": "Run", "when": ["speed > 0.1"], "exitTime": 0.5}]},
+            {"path": "Run", "motion": {"x": "speed", "children": [{"clip": "idle"}, {"clip": "run", "position": [1, 0]}]}},
+            {"path": "Throw", "clip": "throw", "behaviours": [{"type": "JournalBehaviour"}],
+             "transitions": [{"to": "Idle", "exitTime": 0.8, "duration": 0.1}]},
+            {"path": "Catch.Left"}, {"path": "Catch.Right"}, {"path": "Down"}]}]})";
+
+class AnimatorTest : public ContentTest {
+protected:
+    Animator& Spawn(const char* graph = kFielderGraph) {
+        WriteResource("graph.json", graph);
+        Animator* animator = CreateNode("Animated")->AddComponent<Animator>();
+        animator->SetGraph(LoadAsset<AnimatorGraph>("graph.json"));
+        animator->OnClipEvent.Add(animator, [](const AnimationEvent& event) {
+            Global<AnimatorJournal>().text += event.stringParameter + " ";
+        });
+        return *animator;
+    }
+
+    static void Play(Animator& animator, float seconds, float step = 0.01f) {
+        for (int count = RoundToInt(seconds / step); count > 0; --count) {
+            animator.Advance(step);
+        }
+    }
+};
+
+TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> act;
+        float seconds;
+        const char* current;
+        const char* next;
+    };
+    const auto fire = [](const char* trigger) { return [=](Animator& a) { a.SetTrigger(trigger); }; };
+    const auto late = [](Animator& a) {
+        Play(a, 0.6f);
+        a.SetFloat("speed", 1.0f);
+    };
+    const Case cases[] = {
+        {"a fade shows both states", fire("throw"), 0.05f, "Idle", "Throw"},
+        {"and ends", fire("throw"), 0.11f, "Base Layer.Throw", nullptr},
+        {"an exit time leads back", fire("throw"), 0.85f, "Throw", "Idle"},
+        {"the trigger was consumed", fire("throw"), 1.5f, "Idle", nullptr},
+        {"a machine's default", fire("catch"), 0.01f, "Base Layer.Catch.Left", nullptr},
+        {"a machine's entry", [](Animator& a) { a.SetInt("side", 1), a.SetTrigger("catch"); }, 0.01f, "Right", nullptr},
+        {"a machine's exit", fire("catch"), 1.05f, "Idle", nullptr},
+        {"any state cuts into a fade", [](Animator& a) { a.SetTrigger("throw"), Play(a, 0.03f), a.SetTrigger("fall"); },
+         0.02f, "Throw", "Down"},
+        {"a trigger waits",
+         [](Animator& a) { a.SetBool("tired", true), a.SetTrigger("throw"), Play(a, 2.0f), a.SetBool("tired", false); },
+         0.2f, "Throw", nullptr},
+        {"a reset one does not", [](Animator& a) { a.SetTrigger("throw"), a.ResetTrigger("throw"); }, 0.2f, "Idle",
+         nullptr},
+        {"a loop waits for its next lap", late, 0.85f, "Idle", nullptr},
+        {"and leaves then", late, 0.95f, "Run", nullptr},
+        {"the shortest fade is seen", [](Animator& a) { a.CrossFade("Down", 0.001f); }, 0.01f, "Idle", "Down"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Animator& animator = Spawn();
+        test.act(animator);
+        Play(animator, test.seconds);
+        EXPECT_TRUE(animator.CurrentState().IsName(test.current));
+        EXPECT_TRUE(test.next ? animator.NextState().IsName(test.next) : !animator.IsInTransition());
+    }
+}
+
+TEST_F(AnimatorTest, EventsFireOnceAndInOrderWhateverTheStep) {
+    for (const float step : {0.01f, 1.0f / 60.0f, 0.25f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(step);
+        Animator& animator = Spawn();
+        Global<AnimatorJournal>().text.clear();
+        animator.SetTrigger("throw");
+        Play(animator, 3.0f, step);
+        const std::string& journal = Global<AnimatorJournal>().text;
+        if (step < 0.1f) {
+            EXPECT_EQ(journal, "enter release end exit breath breath ");
+        }
+        EXPECT_EQ(journal.find("release"), journal.rfind("release"));
+        EXPECT_LT(journal.find("release"), journal.find("end"));
+        EXPECT_NE(journal.find("end"), std::string::npos);
+        EXPECT_NEAR((animator.IsInTransition() ? animator.NextState() : animator.CurrentState()).normalizedTime, 2.2f,
+                    1e-3f);
+    }
+}
+
+TEST_F(AnimatorTest, ABlendSharesOneTimeAndACrossFadeIsMeasuredByTheCurrentState) {
+    Animator& animator = Spawn();
+    animator.SetFloat("speed", 0.5f);
+    animator.Play("Run");
+    EXPECT_FLOAT_EQ(animator.CurrentState().length, 0.75f);
+    animator.CrossFade("Down", 0.4f);
+    Play(animator, 0.28f);
+    EXPECT_TRUE(animator.IsInTransition());
+    Play(animator, 0.03f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Down"));
+}
+
+TEST_F(AnimatorTest, TracksWriteFieldsAndEventsCallMethods) {
+    Animator& animator = Spawn(R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "close", "clip": {
+        "tracks": [{"field": "position.y", "keys": [[0, 0], [1, -40]]},
+                   {"component": "AnimatedPanel", "field": "color.a", "keys": [[0, 1], [1, 0, "EaseInQuad"]]},
+                   {"node": "Glow", "field": "active", "keys": [[0, true], [0.75, false]]}],
+        "events": [{"time": 1, "method": "OnClosed", "int": 7}]}}]}]})");
+    const AnimatedPanel* panel = animator.GetNode().AddComponent<AnimatedPanel>();
+    const Node* glow = CreateNode("Glow", &animator.GetNode());
+    RunFrames(30);
+    EXPECT_NEAR(animator.GetNode().LocalPosition().y, -20.0f, 0.01f);
+    EXPECT_NEAR(panel->color.a, 0.75f, 0.001f);
+    EXPECT_TRUE(glow->IsActive());
+    RunFrames(60);
+    EXPECT_FALSE(glow->IsActive());
+    EXPECT_EQ(panel->closedWith, 7);
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 1.5f, 0.001f);
+}
+
+TEST_F(AnimatorTest, AGraphThatNamesWhatIsNotThereDoesNotLoad) {
+    for (const char* state :
+         {R"("clip": "none")", R"("transitions": [{"to": "B"}])", R"("transitions": [{"to": "A", "when": ["x > 1"]}])",
+          R"("behaviours": [{"type": "No"}])"}) {
+        const std::string graph =
+            fmt::format(R"({{"type": "AnimatorGraph", "layers": [{{"states": [{{"path": "A", {}}}]}}]}})", state);
+        EXPECT_THROW(Spawn(graph.c_str()), ContentError) << state;
+    }
+}
+
+TEST_F(AnimatorTest, BakedFilesPlayAsWhatWasWritten) {
+    const auto graph = TestFigure::MakeGraph();
+    ClipSet set;
+    set.clips = {TestFigure::MakeLunge()};
+    graph->skeletonAsset = "skeleton.json";
+    graph->clipSetAssets = {"moves.clips"};
+    WriteResource("skeleton.json", graph->skeleton->ToJson().Dump());
+    WriteResource("moves.clips", set.ToBytes());
+    WriteResource("cut.clips", set.ToBytes().substr(0, set.ToBytes().size() - 5));
+    WriteResource("figure.json", graph->ToJson().Dump());
+
+    Animator* built = TestFigure::Spawn(graph);
+    Animator* loaded = TestFigure::Spawn(LoadAsset<AnimatorGraph>("figure.json"));
+    built->Play("Lunge");
+    loaded->Play("Lunge");
+    RunFrames(20);
+    EXPECT_EQ(built->BodyPartNode(BodyPart::RightHand)->Position(),
+              loaded->BodyPartNode(BodyPart::RightHand)->Position());
+    EXPECT_THROW(LoadAsset<ClipSet>("cut.clips"), ContentError);
+}
+
+TEST_F(AnimatorTest, MirroringReflectsPoseAndRootMotion) {
+    Animator* right = TestFigure::Spawn();
+    Animator* left = TestFigure::Spawn();
+    left->SetBool("Mirror", true);
+    for (Animator* animator : {right, left}) {
+        animator->SetApplyRootMotion(true);
+        animator->Play("Lunge");
+    }
+    RunFrames(70);
+    EXPECT_LT(Distance(right->GetNode().Position(), Vec3(1, 0, 3)), 1e-3f);
+    EXPECT_LT(Angle(right->GetNode().Forward(), kRight), 0.1f);
+    EXPECT_LT(Distance(left->GetNode().Position(), Vec3(-1, 0, 3)), 1e-3f);
+    EXPECT_LT(Distance(right->BodyPartNode(BodyPart::RightHand)->Position() * Vec3(-1, 1, 1),
+                       left->BodyPartNode(BodyPart::LeftHand)->Position()),
+              1e-3f);
+}
+
+TEST_F(AnimatorTest, TargetMatchingPutsTheHandOnItsPoint) {
+    for (const bool mirrored : {false, true}) {
+        Animator* animator = TestFigure::Spawn();
+        animator->GetNode().SetLocalScale(Vec3(1.1f));
+        animator->GetNode().SetEulerAngles({0, 30, 0});
+        animator->SetBool("Mirror", mirrored);
+        animator->SetApplyRootMotion(true);
+        animator->Play("Lunge");
+        const Vec3 base(2.5f, 0, 1.5f);
+        animator->MatchTarget({.position = base, .part = BodyPart::RightHand, .startTime = 0.2f, .endTime = 0.75f});
+        RunFrames(45);
+        const Vec3 hand = animator->BodyPartNode(mirrored ? BodyPart::LeftHand : BodyPart::RightHand)->Position();
+        EXPECT_LT(Distance(Vec3(hand.x, 0, hand.z), base), 0.01f);
+        EXPECT_EQ(animator->GetNode().Position().y, 0.0f);
+        RunFrames(1);
+        EXPECT_FALSE(animator->IsMatchingTarget());
+    }
+}
+
+TEST_F(AnimatorTest, TheLookAtTurnsTheHeadAndAGoalBendsTheArm) {
+    Animator* animator = TestFigure::Spawn();
+    const Vec3 sight(50, 1.7f, 50);
+    const Vec3 grip(0.4f, 1.3f, 0.3f);
+    animator->OnIkPass.Add(animator, [=](int) {
+        animator->SetLookAtPosition(sight);
+        animator->SetLookAtWeight(1.0f, 0.2f, 1.0f);
+        animator->SetLimbGoal(BodyPart::RightHand, grip, 1.0f);
+    });
+    RunFrames(1);
+    EXPECT_NEAR(Angle(animator->GetNode().FindDescendant("Head")->Forward(), kForward), 45.0f, 0.1f);
+    EXPECT_NEAR(Angle(animator->GetNode().FindDescendant("Chest")->Forward(), kForward), 9.0f, 0.1f);
+    EXPECT_LT(Distance(animator->BodyPartNode(BodyPart::RightHand)->Position(), grip), 0.005f);
+}
+
+TEST_F(AnimatorTest, APoseIsTheSameWhetherOrNotEveryFrameWasLookedAt) {
+    Animator* watched = TestFigure::Spawn();
+    Animator* unseen = TestFigure::Spawn();
+    const auto handOf = [](Animator* animator) { return animator->BodyPartNode(BodyPart::RightHand)->WorldMatrix(); };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Animator* animator : {watched, unseen}) {
+            if (frame == 5) {
+                animator->OnIkPass.Add(animator, [=](int) {
+                    animator->SetLookAtPosition({5, 3, 5});
+                    animator->SetLookAtWeight(0.8f, 0.5f);
+                });
+                animator->CrossFade("Lunge", 0.3f);
+            } else if (frame == 39) {
+                animator->Play("Lunge", 0, 0.9f);
+            }
+        }
+        RunFrames(frame == 39 ? 0 : 1);
+        handOf(watched);
+    }
+    EXPECT_EQ(handOf(watched), handOf(unseen));
+}
+
+TEST(Easing, EveryKindRunsFromNothingToAllThroughItsKnownPoints) {
+    for (const eEase kind : EnumValues<eEase>()) {
+        EXPECT_NEAR(Ease(kind, 0.0f), 0.0f, 1e-6f) << EnumName(kind);
+        EXPECT_NEAR(Ease(kind, 1.0f), 1.0f, 1e-6f) << EnumName(kind);
+    }
+    EXPECT_FLOAT_EQ(Ease(eEase::EaseInOutCubic, 0.25f), 0.0625f);
+    EXPECT_FLOAT_EQ(Ease(eEase::EaseOutInQuad, 0.25f), 0.375f);
+    EXPECT_NEAR(Ease(eEase::EaseOutBack, 0.5f), 1.0877f, 1e-4f);
+    EXPECT_NEAR(Ease(eEase::EaseOutBounce, 0.5f), 0.7656f, 1e-4f);
+    EXPECT_NEAR(Ease(eEase::EaseOutElastic, 0.5f), 1.0156f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine

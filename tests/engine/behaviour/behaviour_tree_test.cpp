@@ -1,0 +1,128 @@
+#include "engine/behaviour/behaviour_tree.h"
+
+#include "engine/assets/assets.h"
+#include "engine/behaviour/navigation.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+
+/// Writes "(name" when it starts and ")" when it ends into the variable "Journal".
+class JournalTask : public ActionTask {
+    ENGINE_DESCRIBED(JournalTask);
+
+    void OnStart() override {
+        Owner().Variables().Get<std::string>("Journal") += "(" + Name();
+        if (_restartsTree.Value()) {
+            _restartsTree.Set(false);
+            Owner().DisableTree();
+            Owner().EnableTree();
+        }
+    }
+    TaskStatus OnUpdate() override { return _answer; }
+    void OnEnd() override { Owner().Variables().Get<std::string>("Journal") += ")"; }
+
+    TaskStatus _answer = TaskStatus::Success;
+    TaskValue<bool> _restartsTree;
+};
+
+ENGINE_TYPE(JournalTask, ActionTask) {
+    type.Field("answer", &JournalTask::_answer);
+    type.Field("restartsTree", &JournalTask::_restartsTree);
+}
+
+namespace {
+
+class BehaviourTreeTest : public ContentTest {
+protected:
+    BehaviourTree& Start(const std::string& root) {
+        WriteResource("tree.json", R"({"type": "BehaviourTreeAsset", "variables": {
+            "Journal": {"type": "SharedString"}, "Flag": {"type": "SharedBool"}}, "root": )" +
+                                       root + "}");
+        _tree = CreateNode("Agent")->AddComponent<BehaviourTree>();
+        _tree->SetAsset(LoadAsset<BehaviourTreeAsset>("tree.json"));
+        _tree->EnableTree();
+        return *_tree;
+    }
+
+    /// What one tick does.
+    std::string Tick() {
+        BehaviourTree::TickAll();
+        return std::exchange(_tree->Variables().Get<std::string>("Journal"), "");
+    }
+
+    Ref<BehaviourTree> _tree;
+};
+
+TEST_F(BehaviourTreeTest, InstantTasksChainAndTheRootStartsAgainInTheNextTick) {
+    Start(R"({"type": "Selector", "children": [{"type": "JournalTask", "name": "a", "answer": "Failure"},
+        {"type": "Sequence", "children": [{"type": "JournalTask", "name": "b"},
+            {"type": "SetVariable", "variable": "Flag", "value": true}, {"type": "JournalTask", "name": "c"}]},
+        {"type": "JournalTask", "name": "d"}]})");
+    EXPECT_EQ(Tick(), "(a)(b)(c)");
+    EXPECT_EQ(Tick(), "(a)(b)(c)");
+    EXPECT_TRUE(_tree->Variables().Get<bool>("Flag"));
+    EXPECT_EQ(_tree->FindTasks<JournalTask>().size(), 4u);
+    EXPECT_THROW(_tree->Variables().Get<float>("Flag"), VariableError);
+}
+
+TEST_F(BehaviourTreeTest, ReactiveBranchesFollowTheirConditions) {
+    Start(R"({"type": "Selector", "reactive": true, "children": [
+        {"type": "Sequence", "reactive": true, "children": [{"type": "CompareVariable", "variable": "Flag", "value": true},
+            {"type": "JournalTask", "name": "catch", "answer": "Inactive"}]},
+        {"type": "JournalTask", "name": "idle", "answer": "Running"}]})");
+    EXPECT_EQ(Tick(), "(idle");
+    EXPECT_EQ(Tick(), "");
+    auto raised = std::make_unique<SharedBool>();
+    raised->Set(true);
+    _tree->Variables().Install("Flag", std::move(raised));
+    EXPECT_EQ(Tick(), ")(catch");
+    EXPECT_EQ(Tick(), "");
+    _tree->Variables().Set("Flag", false);
+    EXPECT_EQ(Tick(), ")(idle");
+}
+
+TEST_F(BehaviourTreeTest, ATreeCanBeRestartedFromInsideItsOwnTick) {
+    Start(R"({"type": "Selector", "children": [{"type": "Sequence", "children": [{"type": "JournalTask", "name": "a"},
+        {"type": "JournalTask", "name": "b", "restartsTree": "$Flag"}, {"type": "JournalTask", "name": "c"}]},
+        {"type": "JournalTask", "name": "d"}]})")
+        .Variables()
+        .Set("Flag", true);
+    EXPECT_EQ(Tick(), "(a)(b)");
+    EXPECT_EQ(_tree->ExecutionStatus(), TaskStatus::Running);
+    EXPECT_EQ(Tick(), "(a)(b)(c)");
+    _tree->DisableTree();
+    EXPECT_EQ(Tick(), "");
+}
+
+TEST_F(BehaviourTreeTest, MistakesShowWhenTheFileIsLoaded) {
+    for (const char* root :
+         {R"({"type": "Sequence"})", R"({"type": "NoSuchTask"})", R"({"type": "WaitTask", "seconds": "$Flag"})",
+          R"({"type": "SetVariable", "variable": "Missing"})"}) {
+        EXPECT_THROW(Start(root), ContentError) << root;
+    }
+}
+
+TEST_F(BehaviourTreeTest, AnAgentRunsToTheEdgeOfItsAreaAndStopsThere) {
+    CreateNode("Field")->AddComponent<NavigationArea>()->SetOutline({{-5, -5}, {20, -5}, {20, 20}, {-5, 20}});
+    NavigationAgent* agent = CreateNode("Fielder")->AddComponent<NavigationAgent>();
+    agent->SetSpeed(8.0f);
+    agent->SetAcceleration(16.0f);
+    agent->SetDestination({30, 2, 0});
+    EXPECT_FLOAT_EQ(agent->RemainingDistance(), 20.0f);
+    RunFrames(60);
+    EXPECT_NEAR(agent->GetNode().Position().x, 6.0f, 0.1f);
+    RunFrames(125);
+    EXPECT_LT(Distance(agent->GetNode().Position(), Vec3(20, 0, 0)), 1e-3f);
+    EXPECT_LT(Length(agent->Velocity()), 0.01f);
+    EXPECT_LT(Angle(agent->GetNode().Forward(), kRight), 1.0f);
+
+    agent->SetDestination(kZero);
+    agent->SetEnabled(false);
+    agent->SetEnabled(true);
+    EXPECT_FALSE(agent->HasPath());
+}
+
+}  // namespace
+}  // namespace engine

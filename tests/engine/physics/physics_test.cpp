@@ -1,0 +1,130 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct ContactJournal : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { text += "+" + other.GetNode().Name(); }
+    void OnTriggerExit(Collider& other) override { text += "-" + other.GetNode().Name(); }
+    void OnCollisionEnter(const Collision& collision) override { normal = collision.normal; }
+
+    std::string text;
+    Vec3 normal{0.0f};
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class Shape>
+    static Shape* Place(const char* name, Vec3 position, int layer = 0) {
+        Node* node = CreateNode(name);
+        node->SetPosition(position);
+        node->SetLayer(layer);
+        return node->AddComponent<Shape>();
+    }
+
+    static MeshCollider* PlaceGround() {
+        MeshData data;
+        data.positions = {{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}};
+        data.submeshes = {{0, 1, 2, 0, 2, 3}};
+        MeshCollider* ground = Place<MeshCollider>("Ground", kZero, 22);
+        ground->SetMesh(std::make_shared<Mesh>(std::move(data)));
+        return ground;
+    }
+};
+
+TEST_F(PhysicsTest, RaysFindTheNearestShapeOnTheirLayers) {
+    PlaceGround();
+    Place<SphereCollider>("Ball", {0, 5, 10}, 11)->SetIsTrigger(true);
+    Place<CapsuleCollider>("Pole", {0, 5, 20}, 23);
+    Place<BoxCollider>("Wall", {0, 5, 30}, 8)->GetNode().SetLocalScale({10, 10, 2});
+    struct Case {
+        Vec3 from;
+        Vec3 to;
+        LayerMask layers;
+        Triggers triggers;
+        const char* hit;
+        Vec3 point;
+        Vec3 normal;
+    };
+    const Case cases[] = {
+        {{0, 5, 0}, {0, 5, 99}, kAllLayers, Triggers::Hit, "Ball", {0, 5, 9.5f}, kBack},
+        {{0, 5, 0}, {0, 5, 99}, kAllLayers, Triggers::Ignore, "Pole", {0, 5, 19.5f}, kBack},
+        {{0, 5, 0}, {0, 5, 99}, LayerBit(8), Triggers::Hit, "Wall", {0, 5, 29}, kBack},
+        {{0, 9, 20}, {0, -9, 20}, kAllLayers, Triggers::Hit, "Pole", {0, 6, 20}, kUp},
+        {{0, 5, 30}, {0, -9, 30}, kAllLayers, Triggers::Hit, "Ground", {0, 0, 30}, kUp},
+        {{7, 1, 7}, {7, -1, 7}, LayerBit(22), Triggers::Hit, "Ground", {7, 0, 7}, kUp},
+        {{0, 5, 0}, {0, 5, 9}, kAllLayers, Triggers::Hit, nullptr},
+        {{7, 1, 7}, {7, 1, 7}, kAllLayers, Triggers::Hit, nullptr},
+    };
+    for (const Case& test : cases) {
+        const std::optional<RayHit> hit = physics::Linecast(test.from, test.to, test.layers, test.triggers);
+        ASSERT_EQ(hit.has_value(), test.hit != nullptr) << &test - cases;
+        if (hit) {
+            EXPECT_EQ(hit->collider->GetNode().Name(), test.hit);
+            EXPECT_LT(Distance(hit->point, test.point) + Distance(hit->normal, test.normal), 1e-3f) << test.hit;
+        }
+    }
+    EXPECT_TRUE(physics::Raycast({3, 50, 4}, kDown));
+}
+
+TEST_F(PhysicsTest, ACapsuleFindsAThinBoxThatItOnlyGrazes) {
+    Place<BoxCollider>("Zone", {0, 1, 0}, 10)->SetSize({0.5f, 0.6f, 0.02f});
+    EXPECT_EQ(physics::OverlapCapsule({0.28f, 1, -1}, {0.28f, 1, 1}, 0.04f, LayerBit(10)).size(), 1u);
+    EXPECT_EQ(physics::OverlapCapsule({0, 1, 1}, {0, 1, -1}, 0.04f, LayerBit(10)).size(), 1u);
+    EXPECT_EQ(physics::OverlapCapsule({0.30f, 1, -1}, {0.30f, 1, 1}, 0.04f, LayerBit(10)).size(), 0u);
+}
+
+TEST_F(PhysicsTest, ASphereEnabledWhileItOverlapsReportsAnEntry) {
+    Place<SphereCollider>("Runner", {0.8f, 0, 0}, 21)->SetIsTrigger(true);
+    Place<SphereCollider>("Umpire", kZero, 3);
+    SphereCollider* glove = Place<SphereCollider>("Glove", kZero, 14);
+    glove->SetIsTrigger(true);
+    glove->SetEnabled(false);
+    glove->GetNode().AddComponent<RigidBody>()->SetIsKinematic(true);
+    const ContactJournal* journal = glove->GetNode().AddComponent<ContactJournal>();
+    physics::IgnoreLayerPair(3, 14);
+    RunFrames(5);
+    EXPECT_EQ(journal->text, "");
+
+    glove->SetEnabled(true);
+    RunFrames(5);
+    glove->SetEnabled(false);
+    glove->SetEnabled(true);
+    RunFrames(5);
+    glove->GetNode().SetPosition({-0.25f, 0, 0});
+    RunFrames(5);
+    EXPECT_EQ(journal->text, "+Runner+Runner-Runner");
+}
+
+TEST_F(PhysicsTest, ATumblingBatComesToRestOnTheGround) {
+    PlaceGround();
+    CapsuleCollider* bat = Place<CapsuleCollider>("Bat", {5, 1.3f, -8});
+    bat->SetRadius(0.035f);
+    bat->SetHeight(0.85f);
+    const ContactJournal* journal = bat->GetNode().AddComponent<ContactJournal>();
+    RigidBody* body = bat->GetNode().AddComponent<RigidBody>();
+    body->AddImpulse({1, 1, 0});
+    body->AddAngularImpulse({0.2f, 0, 0.3f});
+    RunFrames(360);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_NEAR(bat->GetNode().Position().y, 0.035f, 0.02f);
+    EXPECT_GT(journal->normal.y, 0.99f);
+}
+
+TEST_F(PhysicsTest, AWalkerSlidesAlongAWall) {
+    PlaceGround();
+    Place<BoxCollider>("Wall", {0, 2, 3}, 8)->SetSize({40, 4, 0.1f});
+    CharacterBody* walker = Place<CharacterBody>("Fielder", kZero);
+    walker->SetCenter({0, 0.9f, 0});
+    EXPECT_FALSE(walker->Move({0, 0, 1}));
+    EXPECT_TRUE(walker->Move({4, 0, 4}));
+    EXPECT_LT(Distance(walker->GetNode().Position(), Vec3(4, 0, 2.45f)), 0.02f);
+}
+
+}  // namespace
+}  // namespace engine
