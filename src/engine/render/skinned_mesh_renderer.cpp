@@ -15,12 +15,20 @@ ENGINE_TYPE(SkinnedMeshRenderer, MeshRenderer) {
 }
 
 const std::vector<Ref<Node>>& SkinnedMeshRenderer::Bones() const {
-    if (_bones.empty() && _rootBone && SharedMesh()) {
+    const bool stale = _bonesFoundFor != nullptr && _bonesFoundFor != SharedMesh().get();
+    if ((_bones.empty() || stale) && _rootBone && SharedMesh()) {
+        _bones.clear();
+        _bonesFoundFor = SharedMesh().get();
         for (const std::string& name : SharedMesh()->Data().boneNames) {
             _bones.emplace_back(_rootBone->Name() == name ? _rootBone.Get() : _rootBone->FindDescendant(name));
         }
     }
     return _bones;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Node>> bones) {
+    _bones = std::move(bones);
+    _bonesFoundFor = nullptr;
 }
 
 int SkinnedMeshRenderer::BlendShapeCount() const {

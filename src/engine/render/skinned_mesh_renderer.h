@@ -18,7 +18,7 @@ public:
     /// One node for each bind pose of the mesh. When none are given, the mesh's bone names are looked up under the
     /// root bone.
     const std::vector<Ref<Node>>& Bones() const;
-    void SetBones(std::vector<Ref<Node>> bones) { _bones = std::move(bones); }
+    void SetBones(std::vector<Ref<Node>> bones);
     const Ref<Node>& RootBone() const { return _rootBone; }
     void SetRootBone(Ref<Node> rootBone) { _rootBone = std::move(rootBone); }
 
@@ -43,6 +43,8 @@ public:
 
 private:
     mutable std::vector<Ref<Node>> _bones;
+    /// Set while the bones are those that were looked up by name, which another mesh must do again.
+    mutable const Mesh* _bonesFoundFor = nullptr;
     Ref<Node> _rootBone;
     std::vector<float> _blendShapeWeights;
     SkinQuality _quality = SkinQuality::Auto;

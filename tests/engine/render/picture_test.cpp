@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/graphics_error.h"
@@ -227,6 +228,18 @@ TEST_F(Picturing, AnOverlayLiesOverAScaledAndProcessedSceneAndFollowsItsTexture)
     EXPECT_TRUE(Shows(At({0, 1, 0}), {0.5f, 0.5f, 1}));
     EXPECT_TRUE(Shows(At({0, -1, 0}), kRed));
     EXPECT_LT(_picture.Pixel(0, 0).r, 0.4f);
+}
+
+TEST_F(Picturing, EveryShippedShaderCompilesWithShadowsAndExtraLights) {
+    CreateNode("Sun")->AddComponent<Light>()->castShadows = true;
+    CreateNode("Lamp")->AddComponent<Light>()->kind = LightKind::Point;
+    for (const std::string& path : ResourcePaths()) {
+        if (path.ends_with(".shader")) {
+            AddSquare(kZero, std::make_shared<Material>(LoadAsset<Shader>(path)));
+        }
+    }
+    _camera->GetNode().AddComponent<PostProcess>()->bloomIntensity = 1;
+    EXPECT_NO_THROW(Shoot());
 }
 
 TEST_F(Picturing, AShaderThatDoesNotCompileIsNamed) {
