@@ -45,7 +45,9 @@ float SunVisibility(vec3 normal) {
             texel = uCascadeTexels[cascade];
         }
     }
-    vec3 lifted = vPosition + (normal * 1.8 + uSunDirection.xyz * 1.5) * texel;
+    // Looking from a little above the surface keeps it from shading itself; the more it slants, the higher.
+    float slant = length(cross(normal, uSunDirection.xyz));
+    vec3 lifted = vPosition + (normal * (1.5 * slant) + uSunDirection.xyz * 0.5) * texel;
     vec3 place = (toMap * vec4(lifted, 1.0)).xyz;
     vec3 spread = vec3(uShadowInfo.xy * 0.6, 0.0);
     vec3 across = vec3(-spread.x, spread.y, 0.0);
