@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/trackable.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+class Fielder;
+
+/// What a camera asks about the current play. On an observing device it answers with what the peer has sent.
+class BallGameModelAbstraction : public engine::Trackable {
+public:
+    /// Flat, and shorter than 1 for a ball that rises or falls.
+    engine::Vec3 OverthrowDirection() const { return _overthrowDirection; }
+    bool CheckBallThrownAndClearFlag();
+    bool CheckOverthrownAndClearFlag();
+    void StartWatching();
+    void StopWatching();
+    void ClearFlags();
+
+    bool ThereAreMultipleRunners() const;
+
+    /// False, with the origin, when the ball has no path.
+    bool GetFirstBouncePosition(engine::Vec3& position) const;
+
+    /// Both are true when the ball has no path.
+    bool DoesBallStopWithinDistance(float testDistance) const;
+    bool DoesBallStopWithinDistanceXZ(float testDistance) const;
+    bool BallPassedDistanceFromHomePlate(float testDistance) const;
+    engine::Vec3 GetBallPosition() const;
+
+private:
+    void BallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
+    void OnOverthrow(eThrowLocation throwLocation, engine::Vec3 ballVelocity);
+
+    bool _ballThrown = false;
+    bool _overthrown = false;
+    engine::Vec3 _overthrowDirection{0.0f};
+};
+
+}  // namespace game

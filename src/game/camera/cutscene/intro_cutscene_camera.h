@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/camera/camera_mode.h"
+
+namespace game {
+
+class CameraSpline;
+
+/// Starts the intro of a match, the same variant on both devices, and gives the match back when it is over.
+class IntroCutsceneCamera : public engine::Component {
+    ENGINE_DESCRIBED(IntroCutsceneCamera);
+
+public:
+    CameraMode Mode() const { return CameraMode::IntroCutScene; }
+    bool IsMultiplayer() const;
+
+    void Begin();
+    void SkipIntroCutscene();
+
+    /// Follows an intro of splines to its end, closes it with a flight to the batter's side, and then starts play.
+    void OnSplineEnded(CameraSpline* nextSpline);
+
+private:
+    engine::Routine DelayStartIntro();
+    void Watch(CameraSpline* spline);
+    void PlaySideSpline();
+
+    engine::Ref<CameraSpline> introSpline;
+    bool playedThirdSpline = false;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/ref.h"
+#include "game/camera/camera_focus.h"
+
+namespace engine {
+class Node;
+class Timeline;
+class TimelineClip;
+class TimelineTrack;
+}  // namespace engine
+
+namespace game {
+
+ENGINE_ENUM(CutsceneType, Intro, HRSequence, GSSequence);
+
+/// What a track of a cutscene acts on. For a player that is the node of his animator.
+ENGINE_ENUM(TimelineBindings, Batter, Pitcher, FirstBaseRunner, SecondBaseRunner, ThirdBaseRunner, MainCamera, Vozazezi,
+            Gameobject, VirtualCamera, FirstBaseFielder, SecondBaseFielder, ThirdBaseFielder, ShortStop, Catcher,
+            LeftField, CenterField, RightField);
+
+/// How one track of a cutscene is bound to the running match.
+struct TimelineClipInfo {
+    ENGINE_DESCRIBED(TimelineClipInfo);
+
+    TimelineBindings m_Binding = TimelineBindings::Batter;
+    engine::Ref<engine::Node> m_ActivateGO;
+    engine::Ref<engine::Node> m_VirtualCamera;  ///< A template.
+    eFocus m_Follow = eFocus::None;
+    eFocus m_LookAt = eFocus::None;
+
+    /// Null for an actor who is not there.
+    engine::Node* GetObject(const engine::TimelineTrack& track) const;
+    engine::Node* GetFollowObject() const;
+    engine::Node* GetLookAtObject() const;
+};
+
+/// One variant of a cutscene.
+struct TimelineTracks {
+    ENGINE_DESCRIBED(TimelineTracks);
+
+    CutsceneType m_Type = CutsceneType::Intro;
+    std::shared_ptr<engine::Timeline> m_TimelineAsset;
+    std::vector<TimelineClipInfo> m_TimelineClipInfos;  ///< In the order of the timeline's tracks.
+};
+
+/// Walks through one actor's clips, and puts him where each of them starts.
+class AnimationOffsetClip {
+public:
+    AnimationOffsetClip(TimelineBindings binding, const engine::TimelineTrack& track);
+
+    engine::Node* GetAnimObject() const;
+    void OffsetRootObject() const;
+    const engine::TimelineClip* GetCurrentClip() const;
+    void GoToNextClip() { ++m_ClipIndex; }
+
+    /// Catches up with the timeline's time.
+    void Follow(float time);
+
+private:
+    TimelineBindings m_Binding;
+    std::vector<const engine::TimelineClip*> m_Clips;
+    std::size_t m_ClipIndex = 0;
+    bool m_IsClipPlaying = false;
+};
+
+/// The node of the first animator at or below this one, or null.
+engine::Node* AnimatedNodeOf(const engine::Node* node);
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/easing.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+/// How a value that a marker changes gets to its new one.
+struct Interp {
+    ENGINE_DESCRIBED(Interp);
+
+    engine::eEase m_EaseType = engine::eEase::Linear;
+    float m_Duration = 0.0f;
+};
+
+/// A marker at a fraction of a flight, and what it changes there.
+struct CameraSplineEvent {
+    ENGINE_DESCRIBED(CameraSplineEvent);
+
+    float m_Percentage = 0.0f;  ///< From 0 to 1.
+    bool m_ChangeDuration = false;
+    float m_Duration = 0.0f;
+    bool m_ChangeFOV = false;
+    bool m_InterpolateFOV = false;
+    Interp m_FOVInterp;
+    float m_FOV = 0.0f;
+    bool m_ChangeRotation = false;
+    bool m_InterpolateRotation = false;
+    Interp m_RotInterp;
+    engine::Vec3 m_Rotation{0.0f};
+    bool m_ChangeEaseType = false;
+    engine::eEase m_EaseType = engine::eEase::Linear;
+    bool m_ChangeFocus = false;
+    engine::Ref<engine::Node> m_FocusTransform;
+    bool m_ChangeTimeScale = false;
+    bool m_InterpolateTimeScale = false;
+    Interp m_TimeScaleInterp;
+    float m_TimeScale = 0.0f;
+
+    bool Verified = false;  ///< It has fired in this run.
+};
+
+/// A flight of a camera along a Bezier curve. What its markers change stays changed when it ends.
+class CameraSpline : public engine::Component {
+    ENGINE_DESCRIBED(CameraSpline);
+
+public:
+    /// When a flight ends by itself; with the successor that has just started, or null.
+    engine::Event<CameraSpline*> OnSplineEnd;
+
+    engine::eEase m_EaseType = engine::eEase::Linear;
+    float m_Duration = 1.0f;
+    bool m_Loop = false;
+    std::vector<engine::Ref<engine::Node>> m_Points;
+    engine::Ref<engine::Camera> m_Camera;
+    bool m_SetInitialRotation = false;
+    engine::Vec3 m_InitialRotation{0.0f};
+    engine::Ref<engine::Node> m_FocusTransform;
+    engine::Ref<CameraSpline> m_NextImmediateSpline;
+    std::vector<engine::Ref<CameraSpline>> m_NextRandomSplines;
+    bool m_TurnOnAO = false;  ///< Switches ambient occlusion off after a flight that has no successor.
+    std::vector<CameraSplineEvent> m_Events;
+    float m_Delay = 0.0f;
+
+    void RunBezier();
+    void Stop();
+
+    /// With `drawing`, the time is the curve's plain parameter from 0 to 1. A spline without points is its own node.
+    engine::Vec3 BezierCurve(float elapsedTime, bool drawing) const;
+
+    /// An aid to editing: adopts the child nodes as points, and shows curve, markers and points as debug lines.
+    void DrawGizmos();
+
+private:
+    engine::Routine Fly(float delay);
+    void LookAtFocus() const;
+    void CheckAndSendEvent(float fraction);
+    void FireEvent(const CameraSplineEvent& event);
+    void EndFlight();
+    void ForgetFiredEvents();
+
+    engine::Routine InterpolateFOV(Interp interp, float target);
+    engine::Routine InterpolateRotation(Interp interp, engine::Vec3 target);
+    engine::Routine InterpolateTimeScale(Interp interp, float target);
+
+    engine::RoutineHandle interpolateInterp;
+    engine::RoutineHandle fovInterp;
+    engine::RoutineHandle rotationInterp;
+    engine::RoutineHandle timeScaleInterp;
+    bool isStopped = true;
+};
+
+}  // namespace game

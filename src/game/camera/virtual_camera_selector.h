@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/camera/ball_game_model_abstraction.h"
+#include "game/camera/camera_focus.h"
+#include "game/camera/camera_mode.h"
+#include "game/camera/shot_constants.h"
+
+namespace engine {
+class Animator;
+class TargetGroup;
+class VirtualCamera;
+}  // namespace engine
+
+namespace game {
+
+class IntroCutsceneCamera;
+
+/// Carries out each camera mode: gives its virtual cameras their targets and the offset that suits the play, and fires
+/// the triggers by which the rig's animator picks one. It also follows a throw from the thrower to the receiver.
+class VirtualCameraSelector : public engine::Component {
+    ENGINE_DESCRIBED(VirtualCameraSelector);
+
+public:
+    struct VirtualCameraProperty {
+        ENGINE_DESCRIBED(VirtualCameraProperty);
+
+        engine::Ref<engine::VirtualCamera> m_VirtualCam;
+        std::string m_BoolCondition;  ///< The trigger to fire, if any.
+        eFocus m_Follow = eFocus::None;
+        eFocus m_LookAt = eFocus::None;
+        CameraMode cameraMode = CameraMode::Fielding;
+    };
+
+    /// The player to frame while no fielder has been named by a play.
+    int currentFielderId = 0;
+
+    void Initialize(CameraMode mode, CameraMode previousMode, bool forcedRPC);
+
+    /// The mode last applied, where a pop-up behind the lines makes `Fielding` into `PopFoul`.
+    CameraMode CurrentState() const { return currentState; }
+
+    std::vector<const VirtualCameraProperty*> GetPropertiesForMode(CameraMode mode) const;
+    const VirtualCameraProperty* GetPropertyForMode(CameraMode mode) const;
+    void SetupFollow(const VirtualCameraProperty& property);
+    void SetupLookAt(const VirtualCameraProperty& property);
+
+    /// Where the camera stands, from what it follows: behind it as the ball flies, and above.
+    engine::Vec3 GetOffsetForCurrentPlay(CameraMode mode);
+    static engine::Vec3 GetCurrentOffset(const FieldingCameraConstants& constants);
+    static engine::Vec3 GetCurrentOffset(const SharedNoDoubterCameraConstants& constants, engine::Vec3 orientation);
+    FieldingCameraConstants& GetInfieldCameraConstants() const;
+    static void SetOffsetForCurrentCamera(engine::VirtualCamera& virtualCamera, engine::Vec3 offset);
+
+    engine::Node* GetFielderFromCurrentId() const;
+    void ResetBooleans();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    CameraMode RefineFieldingMode();
+    void StartCutAwayShot();
+    void ApplyProperty(const VirtualCameraProperty& property, int index, CameraMode mode, CameraMode previousMode);
+    engine::Node* TargetOf(eFocus focus) const;
+    engine::Node* FramedFielder() const;
+    void SetGroupMember(std::size_t index, engine::Node* target);
+
+    bool IsInfieldPlay(engine::Vec3 bounce) const;
+    engine::Vec3 NoDoubterOffset(engine::Vec3 heading, float angle) const;
+    FieldingCameraConstants& OrientFieldingShot(engine::Vec3 heading, engine::Vec3 bounce, float angle);
+    engine::Vec3 LineShift(engine::Vec3 heading, float angle) const;
+
+    void OnBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
+    engine::Routine WaitAndCallOnBallCaught(float catchTime, engine::Ref<Fielder> receiver);
+    void OnBallCaught(Fielder* fielder);
+    void OnPlayReset(bool newHalfInning, bool newBatter);
+    void OnBestCatcherChanged();
+    void OnBallHasTouchedGround();
+    void OnRestoreInProgressGame() { currentState = CameraMode::Bat; }
+
+    engine::Ref<IntroCutsceneCamera> introCutScene;
+    engine::Vec3 currentPlayOffset{0.0f};
+    std::shared_ptr<FieldingCameraConstants> _overthrowCameraConstants;
+    std::shared_ptr<FieldingCameraConstants> _outfieldCameraConstants;
+    std::shared_ptr<FieldingCameraConstants> _infieldMultiRunnerCameraConstants;
+    std::shared_ptr<FieldingCameraConstants> _infieldSingleRunnerCameraConstants;
+    std::shared_ptr<SharedFieldingCameraConstants> _sharedFieldingCameraConstants;
+    std::shared_ptr<FieldingCameraConstants> _foulCameraConstants;
+    std::shared_ptr<SharedNoDoubterCameraConstants> _noDoubterCameraConstants;
+    engine::Ref<engine::TargetGroup> _fieldingCamTargetGroup;
+    engine::Ref<engine::Node> _FlyBallLandingSpotLocator;
+    std::vector<VirtualCameraProperty> properties;
+    std::vector<VirtualCameraProperty> noDoubterCutCams;
+    BallGameModelAbstraction _model;
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<Fielder> currentFielder;
+
+    /// The share of a throw's flight after which the camera goes to the receiver.
+    float throwTimeCameraSwitchRatio = 0.8f;
+    CameraMode currentState = CameraMode::Bat;
+
+    /// The foul shot framed a pop-up, so the next shot that follows the ball works its offset out anew.
+    bool orientationResetNeeded = false;
+};
+
+}  // namespace game
