@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/event_method.h"
 #include "engine/animation/field_writer.h"
@@ -41,6 +43,10 @@ void ClipPlayer::OnDisable() {
 
 void ClipPlayer::AddClip(std::shared_ptr<AnimationClip> clip) {
     _clips.push_back(std::move(clip));
+}
+
+bool ClipPlayer::HasClip(std::string_view clipName) const {
+    return std::ranges::any_of(_clips, [&](const auto& clip) { return clip->Name() == clipName; });
 }
 
 bool ClipPlayer::Play(std::string_view clipName) {

@@ -20,6 +20,7 @@ public:
     ~ClipPlayer() override;
 
     void AddClip(std::shared_ptr<AnimationClip> clip);
+    bool HasClip(std::string_view clipName) const;
 
     /// Plays the clip of that name, or the first. One that already plays goes on. False when there is no such clip.
     bool Play(std::string_view clipName = {});

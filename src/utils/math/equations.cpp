@@ -12,8 +12,8 @@ namespace utils {
 namespace {
 
 constexpr float kSmallestLeadingCoefficient = 0.001f;
-/// How close to zero a discriminant counts as zero, relative to the terms that it is the sum of.
-constexpr double kRelativeTolerance = 1e-12;
+/// The rounding that a sum of a few doubles may have gathered, relative to its terms.
+constexpr double kRelativeTolerance = 1e-14;
 /// How far a resolvent root may stray from the real axis or below zero, relative to the largest root.
 constexpr double kResolventTolerance = 1e-7;
 
@@ -112,7 +112,9 @@ CubicEquation::CubicSolutions CubicEquation::GetSolutions() const {
         return {};
     }
 
-    if (h <= kRelativeTolerance * g * g) {
+    // A repeated root makes h zero but for the rounding of f and g, which grows with the size of the roots.
+    const double size = std::max({std::abs(b), std::sqrt(std::abs(c)), std::cbrt(std::abs(_d / _a))});
+    if (h <= kRelativeTolerance * size * size * (std::abs(g) * size + f * f)) {
         const double i = std::sqrt(std::abs(g * g / 4.0 - h));
         const double j = std::cbrt(i);
         const double k = i > 0.0 ? std::acos(std::clamp(-g / (2.0 * i), -1.0, 1.0)) : 0.0;

@@ -1,0 +1,123 @@
+#include "framework/scene/kelm_animation.h"
+
+#include <algorithm>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "framework/core/log.h"
+
+namespace framework {
+
+ENGINE_TYPE(Kelm_Animation, engine::Component) {
+    type.Field("mf_globalAnimationSpeed", &Kelm_Animation::mf_globalAnimationSpeed);
+}
+
+bool Kelm_Animation::Select(const std::string& name) {
+    if (!AnimExists(name)) {
+        Log::Warning("{0} animation \"{1}\" does not exist!", GetNode().Name(), name);
+        return false;
+    }
+    if (name == msz_currentAnimName) {
+        return false;
+    }
+    msz_currentAnimName = name;
+    return true;
+}
+
+void Kelm_Animation::PlayAnim(const std::string& name, WrapMode mode, float speed) {
+    if (Select(name)) {
+        DoPlayAnim(name, mode);
+        SetCurrentAnimSpeed(speed);
+    }
+}
+
+void Kelm_Animation::CrossFade(const std::string& name, float time, WrapMode mode, float speed) {
+    if (Select(name)) {
+        DoCrossFade(name, time, mode);
+        SetCurrentAnimSpeed(speed);
+    }
+}
+
+ENGINE_TYPE(Kelm_AnimationLegacy, Kelm_Animation) {}
+
+void Kelm_AnimationLegacy::OnCreate() {
+    mo_animation = GetComponent<engine::ClipPlayer>();
+}
+
+void Kelm_AnimationLegacy::OnUpdate() {
+    if (_wrapMode == WrapMode::Loop && !CurrentAnimName().empty() && IsAnimDone()) {
+        mo_animation->Play(CurrentAnimName());
+    }
+}
+
+bool Kelm_AnimationLegacy::AnimExists(const std::string& name) const {
+    return mo_animation->HasClip(name);
+}
+
+void Kelm_AnimationLegacy::DoPlayAnim(const std::string& name, WrapMode mode) {
+    _wrapMode = mode;
+    mo_animation->Play(name);
+}
+
+bool Kelm_AnimationLegacy::IsAnimDone() const {
+    return !mo_animation->IsPlaying();
+}
+
+void Kelm_AnimationLegacy::SetAnimEnable(bool enable) {
+    mo_animation->SetEnabled(enable);
+}
+
+void Kelm_AnimationLegacy::SetCurrentAnimSpeed(float speed) {
+    mo_animation->SetSpeed(GlobalAnimationSpeed() * speed);
+}
+
+void Kelm_AnimationLegacy::Stop() {
+    Kelm_Animation::Stop();
+    mo_animation->Stop();
+}
+
+ENGINE_TYPE(Kelm_AnimationMaterial::MaterialAnimation) {
+    type.Field("msz_name", &MaterialAnimation::msz_name);
+    type.Field("mo_Material", &MaterialAnimation::mo_Material);
+    type.Field("mf_Time", &MaterialAnimation::mf_Time);
+}
+
+ENGINE_TYPE(Kelm_AnimationMaterial, Kelm_Animation) {
+    type.Field("mo_Renderer", &Kelm_AnimationMaterial::mo_Renderer);
+    type.Field("mto_MaterialAnimations", &Kelm_AnimationMaterial::mto_MaterialAnimations);
+}
+
+void Kelm_AnimationMaterial::OnCreate() {
+    if (!mo_Renderer) {
+        mo_Renderer = GetComponent<engine::Renderer>();
+    }
+    mo_DefaultMaterial = mo_Renderer->SharedMaterial();
+}
+
+void Kelm_AnimationMaterial::OnUpdate() {
+    if (!IsAnimDone()) {
+        mo_AnimationTimer.Update(engine::Time::Delta() * GlobalAnimationSpeed() * mf_CurrentAnimationSpeed);
+    }
+}
+
+bool Kelm_AnimationMaterial::AnimExists(const std::string& name) const {
+    return std::ranges::count(mto_MaterialAnimations, name, &MaterialAnimation::msz_name) > 0;
+}
+
+void Kelm_AnimationMaterial::SetAnimEnable(bool /*enable*/) {
+    mo_Renderer->SetSharedMaterial(mo_DefaultMaterial);
+}
+
+void Kelm_AnimationMaterial::Stop() {
+    Kelm_Animation::Stop();
+    mo_Renderer->SetSharedMaterial(mo_DefaultMaterial);
+}
+
+ENGINE_TYPE(MaterialRef, engine::Component) {
+    type.Field("_material", &MaterialRef::_material);
+}
+
+}  // namespace framework

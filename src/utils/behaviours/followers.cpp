@@ -1,0 +1,64 @@
+#include "utils/behaviours/followers.h"
+
+#include <algorithm>
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "framework/core/game_hooks.h"
+#include "utils/math/vector_tools.h"
+#include "utils/misc/utilities.h"
+
+namespace utils {
+
+using engine::Vec3;
+
+ENGINE_TYPE(Follow, engine::Component) {
+    type.Field("mo_Target", &Follow::mo_Target);
+    type.Field("mf_FollowDistance", &Follow::mf_FollowDistance);
+    type.Field("mf_FollowSpeed_Quadratic", &Follow::mf_FollowSpeed_Quadratic);
+    type.Field("mf_FollowSpeed_Linear", &Follow::mf_FollowSpeed_Linear);
+    type.Field("mf_FollowSpeed_Constant", &Follow::mf_FollowSpeed_Constant);
+    type.Field("mv3_Offset", &Follow::mv3_Offset);
+    type.Field("mb_FollowX", &Follow::mb_FollowX);
+    type.Field("mb_FollowY", &Follow::mb_FollowY);
+    type.Field("mb_FollowZ", &Follow::mb_FollowZ);
+}
+
+void Follow::OnFixedUpdate() {
+    if (!mo_Target || framework::IsGameFlowPaused()) {
+        return;
+    }
+    const Vec3 position = GetNode().Position();
+    const Vec3 toGoal = (mo_Target->Position() + mv3_Offset - position) * Vec3(mb_FollowX, mb_FollowY, mb_FollowZ);
+    const float excess = engine::Length(toGoal) - mf_FollowDistance;
+    if (excess > 0.0f) {
+        const float speed =
+            mf_FollowSpeed_Constant + excess * (mf_FollowSpeed_Linear + excess * mf_FollowSpeed_Quadratic);
+        GetNode().SetPosition(position +
+                              engine::Normalized(toGoal) * std::min(excess, engine::Time::FixedDelta() * speed));
+    }
+}
+
+ENGINE_TYPE(FollowRotation, engine::Component) {
+    type.Field("mo_Target", &FollowRotation::mo_Target);
+    type.Field("mf_FollowAngularSpeed_Quadratic", &FollowRotation::mf_FollowAngularSpeed_Quadratic);
+    type.Field("mf_FollowAngularSpeed_Linear", &FollowRotation::mf_FollowAngularSpeed_Linear);
+    type.Field("mf_FollowAngularSpeed_Constant", &FollowRotation::mf_FollowAngularSpeed_Constant);
+}
+
+void FollowRotation::OnFixedUpdate() {
+    if (!mo_Target || framework::IsGameFlowPaused()) {
+        return;
+    }
+    Vec3 angles = GetNode().EulerAngles();
+    const Vec3 goal = mo_Target->EulerAngles();
+    for (int axis = 0; axis < Vec3::length(); ++axis) {
+        const float left = VectorTools::GetAngleBetween(angles[axis], goal[axis]);
+        const float amount = mf_FollowAngularSpeed_Constant +
+                             left * (mf_FollowAngularSpeed_Linear + left * mf_FollowAngularSpeed_Quadratic);
+        angles[axis] = Utilities::MoveToTargetAngle(angles[axis], goal[axis], amount);
+    }
+    GetNode().SetEulerAngles(angles);
+}
+
+}  // namespace utils

@@ -1,0 +1,53 @@
+#include "utils/behaviours/self_removal.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+
+namespace utils {
+
+ENGINE_TYPE(SelfDestructSwitch, engine::Component) {
+    type.Field("mb_SelfDestruct", &SelfDestructSwitch::mb_SelfDestruct);
+    type.Method("SelfDestruct", &SelfDestructSwitch::SelfDestruct);
+}
+
+void SelfDestructSwitch::OnUpdate() {
+    if (mb_SelfDestruct) {
+        engine::Destroy(&GetNode());
+    }
+}
+
+ENGINE_TYPE(ParticleAutodestruct, engine::Component) {
+    type.Field("mo_ParticleSystem", &ParticleAutodestruct::mo_ParticleSystem);
+}
+
+void ParticleAutodestruct::OnUpdate() {
+    if (!mo_ParticleSystem || !mo_ParticleSystem->IsPlaying()) {
+        engine::Destroy(&GetNode());
+    }
+}
+
+ENGINE_TYPE(AutoDestructParticles, ParticleAutodestruct) {}
+
+void AutoDestructParticles::OnCreate() {
+    mo_ParticleSystem = GetComponent<engine::ParticleSystem>();
+}
+
+ENGINE_TYPE(AutoDestructWhenNoChildren, engine::Component) {}
+
+void AutoDestructWhenNoChildren::OnUpdate() {
+    if (GetNode().ChildCount() == 0) {
+        engine::Destroy(&GetNode());
+    }
+}
+
+ENGINE_TYPE(DisableSelf, engine::Component) {
+    type.Method("DisableThisObject", &DisableSelf::DisableThisObject);
+    type.Method("DestroyThisObject", &DisableSelf::DestroyThisObject);
+}
+
+void DisableSelf::DestroyThisObject() {
+    engine::Destroy(&GetNode());
+}
+
+}  // namespace utils

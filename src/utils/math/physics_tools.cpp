@@ -1,0 +1,95 @@
+#include "utils/math/physics_tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clocks.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/layers.h"
+#include "framework/core/vector_ext.h"
+#include "framework/scene/kelm_game_object.h"
+
+namespace utils::PhysicsTools {
+namespace {
+
+using engine::Vec3;
+using framework::Vector3Ext::WithY;
+
+struct Approach {
+    Vec3 velocity;
+    bool hasArrived;
+};
+
+Approach ApproachAlong(Vec3 toTarget, float speed, float threshold) {
+    const float distance = engine::Length(toTarget);
+    if (distance <= threshold) {
+        return {engine::kZero, true};
+    }
+    return {engine::Normalized(toTarget) * std::min(speed, distance * 0.5f / engine::Time::FixedDelta()), false};
+}
+
+Approach FaceAndApproach(framework::Kelm_GameObject& actor, Vec3 target, float speed, float threshold, bool face) {
+    const Vec3 toTarget = target - actor.GetPosition();
+    const Approach approach = ApproachAlong(toTarget, speed, threshold);
+    if (face && !approach.hasArrived) {
+        actor.FaceDirection(toTarget);
+    }
+    return approach;
+}
+
+}  // namespace
+
+std::uint32_t GetCollisionLayerMask(int layer) {
+    std::uint32_t mask = 0;
+    for (int other = 0; other < engine::kLayerCount; ++other) {
+        if (!engine::LayerName(other).empty() && !engine::physics::IsLayerPairIgnored(layer, other)) {
+            mask |= std::uint32_t{1} << other;
+        }
+    }
+    return mask;
+}
+
+Vec3 GetLaunchSpeed(Vec3 start, Vec3 target, float heightAboveTarget) {
+    return GetLaunchSpeed(start, target, heightAboveTarget, engine::Length(engine::physics::Gravity()));
+}
+
+Vec3 GetLaunchSpeed(Vec3 start, Vec3 target, float heightAboveTarget, float gravity) {
+    const float timeUp = std::sqrt(2.0f * (heightAboveTarget - (start.y - target.y)) / gravity);
+    const float timeDown = std::sqrt(2.0f * heightAboveTarget / gravity);
+    return WithY((target - start) / (timeUp + timeDown), timeUp * gravity);
+}
+
+float GetImpulseMagnitude(float mass1, float mass2, engine::Vec2 impactNormal, engine::Vec2 impactVelocity,
+                          float elasticity) {
+    const auto inverse = [](float mass) { return mass > 0.0f ? 1.0f / mass : 0.0f; };
+    return -(elasticity + 1.0f) * engine::Dot(impactVelocity, impactNormal) /
+           (engine::SqrLength(impactNormal) * (inverse(mass1) + inverse(mass2)));
+}
+
+bool FixedMoveToMoveTarget(framework::Kelm_GameObject& actor, engine::RigidBody& body, Vec3 target, float speed,
+                           float minimumMoveThreshold, bool faceMovementDirection) {
+    const Approach approach = FaceAndApproach(actor, target, speed, minimumMoveThreshold, faceMovementDirection);
+    body.AddVelocityChange(approach.velocity - body.Velocity());
+    return approach.hasArrived;
+}
+
+bool FixedMoveToMoveTarget_XZ(framework::Kelm_GameObject& actor, engine::RigidBody& body, Vec3 target, float speed,
+                              float minimumMoveThreshold, bool faceMovementDirection) {
+    const Vec3 toTarget = WithY(target - actor.GetPosition(), 0.0f);
+    const Approach approach = ApproachAlong(toTarget, speed, minimumMoveThreshold);
+    if (faceMovementDirection && !approach.hasArrived) {
+        actor.FaceDirection_XZ(toTarget);
+    }
+    body.AddVelocityChange(WithY(approach.velocity - body.Velocity(), 0.0f));
+    return approach.hasArrived;
+}
+
+bool FixedMoveToMoveTarget(framework::Kelm_GameObject& actor, Vec3 target, float speed, float minimumMoveThreshold,
+                           bool faceMovementDirection) {
+    const Approach approach = FaceAndApproach(actor, target, speed, minimumMoveThreshold, faceMovementDirection);
+    actor.SetPosition(actor.GetPosition() + approach.velocity * engine::Time::FixedDelta());
+    return approach.hasArrived;
+}
+
+}  // namespace utils::PhysicsTools

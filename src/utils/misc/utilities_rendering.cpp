@@ -1,0 +1,35 @@
+#include "engine/render/renderer.h"
+#include "utils/misc/utilities.h"
+
+namespace utils::Utilities {
+
+void GetRenderers(const engine::Node& root, std::vector<engine::Renderer*>& outRenderers) {
+    std::ranges::copy(root.GetComponentsInChildren<engine::Renderer>(true), std::back_inserter(outRenderers));
+}
+
+void SetRenderLayer(engine::Node& root, int layer) {
+    for (const engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->GetNode().SetLayer(layer);
+    }
+}
+
+void EnableRender(engine::Node& root, bool enabled) {
+    for (engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->SetEnabled(enabled);
+    }
+}
+
+engine::Bounds GetRenderBounds(const engine::Node& root) {
+    constexpr float kEmptyExtent = 0.001f;
+    const std::vector<engine::Renderer*> renderers = root.GetComponentsInChildren<engine::Renderer>(true);
+    if (renderers.empty()) {
+        return {root.Position(), engine::Vec3(kEmptyExtent)};
+    }
+    engine::Bounds bounds = renderers.front()->WorldBounds();
+    for (const engine::Renderer* renderer : renderers) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+}  // namespace utils::Utilities

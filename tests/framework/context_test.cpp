@@ -1,0 +1,217 @@
+#include <functional>
+
+#include "framework/async/task_adapters.h"
+#include "framework/context/gf_context.h"
+#include "framework/context/gf_context_component.h"
+#include "framework/context/gf_context_system.h"
+#include "framework/core/errors.h"
+#include "support/engine_test.h"
+
+namespace framework {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+enum class Screen { None, A, B };
+
+/// What the components of a test write down, and the tasks that the test wants them to return.
+struct Script {
+    Trace trace;
+    std::map<std::string, GFAsyncTaskPtr> nextTasks;
+};
+
+class Recorder : public GFContextComponent {
+public:
+    Recorder(Script& script, std::string name)
+        : GFContextComponent({1, 1, 1, 1, 1, 1}, GFContextRunScope::eRunWhenEntered),
+          _script(script),
+          _name(std::move(name)) {}
+
+    int frames = 0;
+
+private:
+    GFAsyncTaskPtr Load(std::uint32_t) override { return Record("load"); }
+    GFAsyncTaskPtr Enter(std::uint32_t) override { return Record("enter"); }
+    GFAsyncTaskPtr Leave(std::uint32_t) override { return Record("leave"); }
+    GFAsyncTaskPtr Unfocus(std::uint32_t) override { return Record("unfocus"); }
+    GFAsyncTaskPtr Focus(std::uint32_t) override { return Record("focus"); }
+    void Run(float) override { ++frames; }
+
+    GFAsyncTaskPtr Record(const std::string& action) {
+        _script.trace.push_back(action + " " + _name);
+        auto task = _script.nextTasks.extract(_script.trace.back());
+        return task ? task.mapped() : DoneTask();
+    }
+
+    Script& _script;
+    std::string _name;
+};
+
+class Flow : public GFContextMgr {
+public:
+    Flow(GFAsyncTaskMgr& tasks, Script& script, std::string prefix = "")
+        : GFContextMgr(tasks), _script(script), _prefix(std::move(prefix)) {
+        RegisterContextUid(Screen::A);
+        RegisterContextUid(Screen::B);
+    }
+
+private:
+    std::unique_ptr<GFContext> CreateContext(GFId uid) override {
+        auto context = std::make_unique<GFContext>(AsyncTaskMgr());
+        context->AddContextComponent<Recorder>(_script, _prefix + (uid == Screen::A ? "A" : "B"));
+        return context;
+    }
+
+    Script& _script;
+    std::string _prefix;
+};
+
+class Popups : public Flow {
+public:
+    Popups(GFAsyncTaskMgr& tasks, Script& script) : Flow(tasks, script, "popup ") {}
+};
+
+class Contexts : public EngineTest {
+protected:
+    Contexts() {
+        popups.AddFocusPriority(flow);
+        system.SetEntryPoint<Flow>(Screen::A);
+    }
+
+    Trace Step() {
+        system.UpdateSession(0.1f);
+        return std::exchange(script.trace, {});
+    }
+
+    GFMasterAsyncTaskPtr Hold(const std::string& step) {
+        auto task = system.AsyncTaskMgr().CreateMasterTask(step);
+        script.nextTasks[step] = task;
+        return task;
+    }
+
+    Script script;
+    GFContextSystem system;
+    Flow& flow = system.AddContextMgr<Flow>(script);
+    Popups& popups = system.AddContextMgr<Popups>(script);
+};
+
+TEST_F(Contexts, GoingThereAndBackLoadsEachContextOnce) {
+    system.StartSession();
+    const auto toB = flow.RequestContextTransition(Screen::B);
+    EXPECT_EQ(flow.BackTransitionContextUid(), Screen::A);
+    flow.RequestContextBackTransition();
+    EXPECT_TRUE(script.trace.empty());
+
+    EXPECT_EQ(Step(), (Trace{"load A", "enter A", "leave A", "load B", "enter B", "leave B", "enter A"}));
+    EXPECT_TRUE(toB.LeaveContextTask->IsDone());
+    EXPECT_FALSE(toB.LeaveNavigationContextTask->IsDone());
+    EXPECT_EQ(flow.PreviousContextUid(), Screen::B);
+    EXPECT_THROW(flow.RequestContextBackTransition(), InvalidOperationError);
+}
+
+TEST_F(Contexts, PopupUnfocusesTheFlowAndHoldsItsTransitions) {
+    system.StartSession();
+    Step();
+    popups.RequestContextTransition(Screen::A);
+    EXPECT_EQ(Step(), (Trace{"unfocus A", "load popup A", "enter popup A"}));
+
+    flow.RequestContextTransition(Screen::B);
+    EXPECT_EQ(Step(), Trace{});
+
+    popups.RequestContextEnd();
+    EXPECT_EQ(Step(), (Trace{"leave popup A", "focus A", "leave A", "load B", "enter B"}));
+}
+
+TEST_F(Contexts, ContextThatFinishesLeavingUnderAPopupCanBeEnteredAgain) {
+    system.StartSession();
+    const auto leave = Hold("leave A");
+    flow.RequestContextTransition(Screen::B);
+    Step();
+    popups.RequestContextTransition(Screen::A);
+    Step();
+    leave->SetDone();
+    Step();
+    popups.RequestContextEnd();
+    Step();
+
+    flow.RequestContextBackTransition();
+    EXPECT_EQ(Step(), (Trace{"leave B", "enter A"}));
+}
+
+TEST_F(Contexts, FailedTaskIsLoggedAndTheNextVisitCompletes) {
+    ExpectError("has failed, and will never be considered done!");
+    auto& follower = flow.GetOrCreate(Screen::A).AddContextComponent<Recorder>(script, "follower");
+    auto& leader = flow.GetOrCreate(Screen::A).AddContextComponent<Recorder>(script, "leader");
+    flow.GetOrCreate(Screen::A).AddContextComponentDependency(GFContextAction::eEnter, leader, follower);
+    Hold("enter leader")->SetFailed();
+    system.StartSession();
+    Step();
+    EXPECT_EQ(flow.GetOrCreate(Screen::A).EnterStatus(), GFContextEnterStatus::eEntered);
+    EXPECT_EQ(leader.EnterStatus(), GFContextEnterStatus::eEntering);
+    EXPECT_EQ(follower.EnterStatus(), GFContextEnterStatus::eNotEntered);
+
+    const auto again = flow.RequestContextTransition(Screen::A);
+    EXPECT_EQ(Step(), (Trace{"leave A", "leave leader", "enter A", "enter leader", "enter follower"}));
+    EXPECT_TRUE(again.EnterContextTask->IsDone());
+    EXPECT_EQ(follower.EnterStatus(), GFContextEnterStatus::eEntered);
+}
+
+TEST_F(Contexts, ComponentRunsOnlyWhileEnteredAndTerminationLeavesEverything) {
+    auto& runner = flow.GetOrCreate(Screen::A).AddContextComponent<Recorder>(script, "runner");
+    const auto enter = Hold("enter runner");
+    const GFAsyncTaskPtr session = system.StartSession();
+    Step();
+    EXPECT_EQ(runner.frames, 0);
+    enter->SetDone();
+    Step();
+    Step();
+    EXPECT_EQ(runner.frames, 2);
+
+    system.TerminateSession();
+    EXPECT_EQ(flow.RequestContextTransition(Screen::B).EnterContextTask, nullptr);
+    Step();
+    Step();
+    EXPECT_EQ(runner.frames, 3);
+    EXPECT_TRUE(session->IsDone());
+    EXPECT_EQ(flow.GetOrCreate(Screen::A).LoadStatus(), GFContextLoadStatus::eLoaded);
+}
+
+using Tasks = EngineTest;
+
+TEST_F(Tasks, HandlersRunLaterOnceEachAndSurviveEachOthersFate) {
+    GFAsyncTaskMgr tasks;
+    const auto task = tasks.CreateMasterTask("test");
+    int calls = 0;
+    GFAsyncTask::EventHandler thrower([](GFAsyncTask&) { throw std::runtime_error("handler"); });
+    GFAsyncTask::EventHandler counter([&](GFAsyncTask&) { ++calls; });
+    {
+        GFAsyncTask::EventHandler gone([&](GFAsyncTask&) { calls += 100; });
+        task->AddEventHandler(gone);
+    }
+    task->AddEventHandler(thrower);
+    task->AddEventHandler(counter);
+    EXPECT_THROW(task->AddEventHandler(counter), InvalidArgumentError);
+    task->SetDone();
+    EXPECT_EQ(calls, 0);
+
+    EXPECT_THROW(tasks.RunFrame(0.1f), std::runtime_error);
+    tasks.RunFrame(0.1f);
+    tasks.RunFrame(0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Tasks, SequenceGoesOnInTheFrameInWhichItsTimerEnds) {
+    int calls = 0;
+    const auto count = [&] { return std::make_shared<DelegateTask>([&] { ++calls; }); };
+    TaskSequence sequence({count(), std::make_shared<TimerTask>(0.5f, true), count(), count()});
+    EXPECT_EQ(sequence.Execute(0.0f), Task::Status::Running);
+    RunFrames(29);
+    EXPECT_EQ(sequence.Execute(0.0f), Task::Status::Running);
+    EXPECT_EQ(calls, 1);
+    RunFrames(2);
+    EXPECT_EQ(sequence.Execute(0.0f), Task::Status::Succeeded);
+    EXPECT_EQ(calls, 3);
+}
+
+}  // namespace
+}  // namespace framework

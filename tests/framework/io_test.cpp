@@ -1,0 +1,220 @@
+#include <optional>
+
+#include "engine/assets/bundle.h"
+#include "engine/scene/scene.h"
+#include "framework/io/archive.h"
+#include "framework/io/crc32.h"
+#include "framework/io/file_requests.h"
+#include "framework/io/global_storage.h"
+#include "framework/io/jenkins96.h"
+#include "framework/io/resource_streamer.h"
+#include "support/engine_test.h"
+#include "support/loopback.h"
+
+namespace framework {
+namespace {
+
+std::string Word(std::size_t value, int bytes = 4) {
+    std::string word;
+    for (int i = 0; i < bytes; ++i) {
+        word += static_cast<char>(value >> (8 * i));
+    }
+    return word;
+}
+
+/// A zip file whose entries are stored as they are.
+std::string Zip(const std::map<std::string, std::string>& files) {
+    constexpr std::size_t kVersion = 10;
+    std::string entries;
+    std::string directory;
+    for (const auto& [name, text] : files) {
+        const std::string fields = Word(kVersion, 2) + Word(0, 8) + Word(Crc32(engine::AsBytes(text))) +
+                                   Word(text.size()) + Word(text.size()) + Word(name.size(), 2) + Word(0, 2);
+        directory += "PK\1\2" + Word(kVersion, 2) + fields + std::string(10, '\0') + Word(entries.size()) + name;
+        entries += "PK\3\4" + fields + name + text;
+    }
+    return entries + directory + "PK\5\6" + Word(0) + Word(files.size(), 2) + Word(files.size(), 2) +
+           Word(directory.size()) + Word(entries.size()) + Word(0, 2);
+}
+
+std::string Hashed(const std::string& data) {
+    return Word(static_cast<std::uint32_t>(Jenkins96::ComputeHash(engine::AsBytes(data)))) + data;
+}
+
+std::string NotesBundle() {
+    return Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": ["notes.txt"]})"},
+                {"notes.txt", "Play ball"}});
+}
+
+/// An archive of one entry, whose directory may lie about the count, the offset or the length.
+std::string ArchiveOf(const std::string& data, std::size_t count = 1, std::size_t offset = 152,
+                      std::optional<std::size_t> length = {}) {
+    std::string name = "Notes.rtcheck";
+    name.resize(Archive::kRelativePathLength);
+    return Hashed(Word(1) + Word(1) + Word(count) + Word(offset) + Word(length.value_or(data.size())) + name) +
+           Hashed(data);
+}
+
+std::string Flipped(std::string bytes, std::size_t index) {
+    bytes.at(index) ^= 1;
+    return bytes;
+}
+
+class Files : public ContentTest {
+protected:
+    Files() { engine::CreateNode("Streamer")->AddComponent<ResourceStreamer>(); }
+
+    /// Makes one request of a queue, with the callback that it is given, and returns what that was called with.
+    template <class Result>
+    Result Await(RequestQueue& queue, const std::function<void(std::function<void(const Result&)>)>& request) {
+        constexpr int kFrameLimit = 10'000'000;
+        std::optional<Result> result;
+        request([&](const Result& reported) { result = reported; });
+        RunUntil(
+            [&] {
+                queue.Execute(0.0f);
+                return result.has_value();
+            },
+            "the request's callback", kFrameLimit);
+        return *result;
+    }
+
+    GlobalStorage::WriteResult Store(const std::string& name, const BytesPtr& bytes) {
+        GlobalStorage::Writer writer;
+        return Await<GlobalStorage::WriteResult>(
+            writer, [&](auto done) { writer.Write(name, bytes, static_cast<int>(bytes->size()), 0, done); });
+    }
+
+    GlobalStorage::DeleteResult Delete(const std::string& name) {
+        GlobalStorage::Deleter deleter;
+        return Await<GlobalStorage::DeleteResult>(deleter, [&](auto done) { deleter.Delete(name, 0, done); });
+    }
+
+    FileDownloaderResult Download(const std::string& url, std::uint32_t crc = 0) {
+        FileDownloader downloader;
+        return Await<FileDownloaderResult>(downloader, [&](auto done) { downloader.Download(url, crc, done); });
+    }
+
+    RequestBundleResult Request(const BundlePath& path) {
+        std::optional<RequestBundleResult> result;
+        Streamer().RequestAssetBundle(path, [&](const std::string&, RequestBundleResult r) { result = r; });
+        RunUntil([&] { return result.has_value(); }, "the bundle");
+        return *result;
+    }
+
+    static void Ship(const std::string& name, const std::string& bytes) {
+        engine::WriteTextFile(engine::Bundle::ShippedPath(name), bytes);
+    }
+    static ResourceStreamer& Streamer() { return *ResourceStreamer::Instance(); }
+    static BundlePath Stored(const std::string& archive) { return {archive, "Notes.rtcheck", true, -1, false}; }
+};
+
+TEST(Jenkins96, MatchesThePublishedHash) {
+    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes("")), -1119235827);
+    EXPECT_EQ(Jenkins96::ComputeHash(engine::AsBytes("abc")), 622741395);
+}
+
+TEST_F(Files, BundleRequestedTwiceLoadsOnceAndStaysUntilTheSecondRelease) {
+    Ship("notes.rtcheck", Hashed(NotesBundle()));
+    EXPECT_EQ(Request("notes.rtcheck"), RequestBundleResult::Succeeded);
+    engine::RemoveFile(engine::Bundle::ShippedPath("notes.rtcheck"));
+    EXPECT_EQ(Request("notes.rtcheck"), RequestBundleResult::Succeeded);
+
+    Streamer().ReleaseAssetBundle("notes.rtcheck");
+    ASSERT_NE(Streamer().GetAsset<engine::TextAsset>("notes.txt"), nullptr);
+    EXPECT_EQ(Streamer().GetAsset<engine::TextAsset>("notes.txt")->Text(), "Play ball");
+    Streamer().ReleaseAssetBundle("notes.rtcheck");
+    EXPECT_EQ(Streamer().GetAsset("notes.txt"), nullptr);
+}
+
+TEST_F(Files, ReleaseDuringTheLoadCancelsIt) {
+    Ship("notes", NotesBundle());
+    std::vector<std::string> calls;
+    Streamer().RequestAssetBundle("notes", [&](auto&, RequestBundleResult r) { calls.push_back(engine::EnumName(r)); });
+    Streamer().ReleaseAssetBundle("notes", [&](auto&, ReleaseBundleResult) { calls.emplace_back("released"); });
+    EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested("notes"));
+    RunFrames(20);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Cancelled", "released"}));
+    EXPECT_EQ(Streamer().GetAsset("notes.txt"), nullptr);
+}
+
+TEST_F(Files, DamagedBundlesAndArchivesFail) {
+    const std::string bundle = NotesBundle();
+    // The byte lies in a time stamp, which nothing but our hash guards.
+    constexpr std::size_t kTimeStamp = 4 + 10;
+    for (const auto& [name, bytes] : std::map<std::string, std::string>{
+             {"flipped.rtcheck", Flipped(Hashed(bundle), kTimeStamp)}, {"short.rtcheck", "ab"}, {"noise", "no zip"}}) {
+        Ship(name, bytes);
+        EXPECT_EQ(Request(name), RequestBundleResult::Failed) << name;
+        EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested(name));
+    }
+    for (const auto& [name, bytes] :
+         std::map<std::string, std::string>{{"flipped header", Flipped(ArchiveOf(bundle), 5)},
+                                            {"flipped entry", Flipped(ArchiveOf(bundle), 152 + kTimeStamp)},
+                                            {"huge count", ArchiveOf(bundle, 0x7fffffff)},
+                                            {"negative count", ArchiveOf(bundle, 0xffffffff)},
+                                            {"offset past the end", ArchiveOf(bundle, 1, 0x7ffffffe)},
+                                            {"negative offset", ArchiveOf(bundle, 1, 0xfffffff0)},
+                                            {"length past the end", ArchiveOf(bundle, 1, 152, bundle.size() + 1)},
+                                            {"stump", "short"}}) {
+        engine::WriteTextFile(UserFolder() / name, bytes);
+        EXPECT_EQ(Request(Stored(name)), RequestBundleResult::Failed) << name;
+    }
+}
+
+TEST_F(Files, DownloadedArchiveIsStoredFlatAndLoadsAsABundle) {
+    support::LoopbackServer server;
+    server.Serve("/roster", ArchiveOf(NotesBundle()));
+    const FileDownloaderResult download = Download(server.Url("/roster"));
+    ASSERT_EQ(download.Error, FileDownloaderResult::ErrorCode::Success);
+
+    EXPECT_TRUE(Store("Roster/abc", download.Data).Suceeded);
+    EXPECT_EQ(Store("Roster/abc", ShareBytes({1})).Error, GlobalStorage::eError::Other);
+    EXPECT_EQ(engine::ListFiles(UserFolder()), std::vector<std::string>{"Roster~abc"});
+    EXPECT_EQ(Request(Stored("Roster/abc")), RequestBundleResult::Succeeded);
+    EXPECT_NE(Streamer().GetAsset("notes.txt"), nullptr);
+}
+
+TEST_F(Files, DownloadsAreJudgedByStatusAndChecksum) {
+    using Code = FileDownloaderResult::ErrorCode;
+    support::LoopbackServer server;
+    server.Serve("/404", "busy", 503);
+    server.Serve("/empty", "");
+    server.Serve("/notes", NotesBundle());
+    const std::uint32_t crc = Crc32(engine::AsBytes(NotesBundle()));
+
+    EXPECT_EQ(Download(server.Url("/missing")).Error, Code::NotFound);
+    EXPECT_EQ(Download(server.Url("/404")).Error, Code::Failure);
+    EXPECT_EQ(Download(server.Url("/empty")).Error, Code::Failure);
+    EXPECT_EQ(Download(server.Url("/notes"), crc).Error, Code::Success);
+    EXPECT_EQ(Download(server.Url("/notes"), crc + 1).Error, Code::BadCRC);
+}
+
+TEST_F(Files, StorageKeepsToItsOwnFilesAndReportsRealErrors) {
+    engine::WriteTextFile(UserFolder() / "options", "the player's");
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "options", {"options\0x", 9}}) {
+        EXPECT_FALSE(Store(name, ShareBytes({1})).Suceeded) << name;
+        EXPECT_FALSE(Delete(name).Suceeded) << name;
+    }
+    EXPECT_EQ(engine::ListFiles(UserFolder()), std::vector<std::string>{"options"});
+
+    engine::WriteTextFile(UserFolder() / "folder" / "file", "x");
+    EXPECT_FALSE(Delete("folder").Suceeded);
+    EXPECT_TRUE(Delete("missing").Suceeded);
+}
+
+TEST_F(Files, ReadGivesExactlyItsRangeAndRefusesOnePastTheEnd) {
+    engine::WriteTextFile(UserFolder() / "digits", "0123456789");
+    GlobalStorage::Reader reader;
+    const auto read = [&](int offset, int length) {
+        return Await<GlobalStorage::ReadResult>(reader,
+                                                [&](auto done) { reader.Read("digits", offset, length, 0, done); });
+    };
+    EXPECT_EQ(engine::AsText(*read(2, 3).Buffer), "234");
+    EXPECT_EQ(engine::AsText(*read(7, GlobalStorage::Reader::kFullLength).Buffer), "789");
+    EXPECT_FALSE(read(8, 3).Suceeded);
+    EXPECT_FALSE(read(-1, 3).Suceeded);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,189 @@
+#include "engine/scene/scene.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "framework/core/culler.h"
+#include "framework/core/filter.h"
+#include "framework/core/log.h"
+#include "framework/core/singleton.h"
+#include "framework/scene/kelm_events.h"
+#include "support/engine_test.h"
+#include "utils/enums/enum_list.h"
+#include "utils/fsm/state_machine.h"
+#include "utils/misc/object_pools.h"
+
+namespace framework {
+namespace {
+
+ENGINE_ENUM(eGateEvent, None = -1, Push, Pull, First = 0, Count = 2);
+
+class GateEvents : public Kelm_EventList<eGateEvent> {
+    ENGINE_DESCRIBED(GateEvents);
+};
+
+class GateShut : public utils::State {
+    ENGINE_DESCRIBED(GateShut);
+    bool Execute() override { return SM()->ExecuteTransitions(); }
+};
+
+class GateOpen : public utils::State {
+    ENGINE_DESCRIBED(GateOpen);
+};
+
+/// Passes straight on to the open state.
+class GateSwinging : public utils::State {
+    ENGINE_DESCRIBED(GateSwinging);
+    bool In() override { return SM()->ChangeState<GateOpen>(); }
+};
+
+class GateMachine : public utils::StateMachine {
+    ENGINE_DESCRIBED(GateMachine);
+
+    void CreateTransitions() override { SetTransitions<GateShut>({0}); }
+    bool CheckAndExecuteTransition(int id) override {
+        return GetComponent<Kelm_EventReceiver>()->CheckEvent(eGateEvent::Push) && Transition<GateSwinging>(id);
+    }
+    void Execute(float deltaTime) override {
+        GetComponent<Kelm_EventReceiver>()->ReceiveEvents();
+        StateMachine::Execute(deltaTime);
+    }
+};
+
+class GateKeeper : public ManagerSingleton<GateKeeper> {
+    ENGINE_DESCRIBED(GateKeeper);
+
+    void Init() override { StartRoutine(Watch()); }
+    engine::Routine Watch() {
+        while (true) {
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+ENGINE_TYPE(GateEvents, Kelm_EventListBase) {}
+ENGINE_TYPE(GateShut, utils::State) {}
+ENGINE_TYPE(GateOpen, utils::State) {}
+ENGINE_TYPE(GateSwinging, utils::State) {}
+ENGINE_TYPE(GateMachine, utils::StateMachine) {}
+ENGINE_TYPE(GateKeeper, engine::Component) {}
+
+class SceneActors : public ContentTest {
+protected:
+    SceneActors() {
+        WriteResource("Empty.json", R"({"type": "Scene", "nodes": []})");
+        WriteResource("Yard.json", R"({"type": "Scene", "nodes": [
+            {"name": "Gate", "components": [
+                {"type": "GateEvents"}, {"type": "Kelm_EventReceiver", "mo_EventList": "."},
+                {"type": "GateShut"}, {"type": "GateSwinging"}, {"type": "GateOpen"},
+                {"type": "GateMachine", "mb_startState": "."}, {"type": "GateKeeper"}]},
+            {"name": "Spare", "components": [{"type": "GateKeeper"}]}]})");
+        engine::LoadSceneNow("Yard");
+    }
+};
+
+TEST_F(SceneActors, EventChangesTheStateInTheNextStep) {
+    auto* machine = engine::FindComponent<GateMachine>();
+    auto* receiver = engine::FindComponent<Kelm_EventReceiver>();
+    RunFrames(2);
+    receiver->SendEvent(Log::Channel::Warning);
+    RunFrame();
+    receiver->SendEvent(eGateEvent::Push);
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push));
+    EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateShut>());
+
+    RunFrame();
+    EXPECT_EQ(machine->GetCurrentState(), engine::FindComponent<GateOpen>());
+    EXPECT_EQ(machine->GetLastState(), engine::FindComponent<GateSwinging>());
+    RunFrame();
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push));
+}
+
+TEST_F(SceneActors, FirstManagerIsTheInstanceUntilItsSceneIsReplaced) {
+    EXPECT_EQ(GateKeeper::Instance()->GetNode().Name(), "Gate");
+    engine::DestroyNow(engine::FindNode("Spare"));
+    EXPECT_TRUE(GateKeeper::IsValid());
+    EXPECT_EQ(engine::RunningRoutineCount(), 1);
+
+    engine::LoadScene("Empty");
+    RunFrames(2);
+    EXPECT_FALSE(GateKeeper::IsValid());
+    EXPECT_EQ(engine::RunningRoutineCount(), 0);
+}
+
+TEST_F(SceneActors, PoolReusesTheMostRecentlyReturnedCopyFirst) {
+    auto* pool = engine::CreateNode("Pool")->AddComponent<utils::GameObjectPool>();
+    const engine::Node* prefab = engine::CreateNode("Ball");
+    const std::vector<engine::Node*> first = pool->Spawn(prefab, 2);
+    pool->Unspawn(first[0]);
+    pool->Unspawn(first[1]);
+    EXPECT_TRUE(pool->PreLoad(prefab, 2).empty());
+
+    const std::vector<engine::Node*> second = pool->Spawn(prefab, 3);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], first[1]);
+    EXPECT_TRUE(second[1]->IsActive());
+}
+
+struct Bush : ICullable {
+    bool Culled() const override { return culled; }
+    void SetCulled(bool value) override { culled = value; }
+
+    bool culled = false;
+};
+
+TEST_F(SceneActors, CulledElementShowsAgainWhenTheCameraTurnsToIt) {
+    const std::vector<engine::Ref<engine::Camera>> cameras = {
+        engine::CreateNode("Eye")->AddComponent<engine::Camera>()};
+    Bush ahead;
+    Bush behind;
+    Culler culler(5, 3);
+    culler.AddElement(ahead, {{0, 0, 40}, engine::Vec3(0.5f)});
+    culler.AddElement(behind, {{0, 0, -40}, engine::Vec3(0.5f)});
+    culler.Execute(cameras);
+    EXPECT_TRUE(!ahead.culled && behind.culled);
+
+    cameras[0]->GetNode().SetForward(engine::kBack);
+    culler.Execute(cameras);
+    EXPECT_TRUE(ahead.culled && !behind.culled);
+}
+
+using Helpers = EngineTest;
+
+TEST_F(Helpers, MessagesReachTheSinksWithTheirChannel) {
+    std::vector<std::string> lines;
+    const engine::LogSink sink(
+        [&](const engine::LogEntry& entry) { lines.push_back(fmt::format("{}: {}", entry.channel, entry.text)); });
+    Log::Gameplay("{1} {0:0.0}", 2.25f, eGateEvent::Pull);
+    Log::Warning(true, "holds");
+    Log::Warning(false, "a {brace}");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Gameplay: Pull 2.3", "Warning: a {brace}"}));
+}
+
+TEST_F(Helpers, FilterSeesChangesMadeDuringAWalk) {
+    std::vector<int> list = {1, 2, 3, 4};
+    const auto isEven = [](int value) { return value % 2 == 0; };
+    std::vector<int> seen;
+    for (const int value : Filter<int>(list, isEven)) {
+        seen.push_back(value);
+        if (value == 2) {
+            list.push_back(6);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector{2, 4, 6}));
+    EXPECT_EQ(Filter<int>(list, isEven, true).First(), 6);
+    EXPECT_EQ(Filter<int>(list, isEven, true).List(), seen);
+}
+
+TEST_F(Helpers, EnumListHasASlotForEachRealMemberAndPicksByWeight) {
+    utils::EnumIntList<eGateEvent> weights;
+    EXPECT_EQ(weights.Data.size(), 2u);
+    EXPECT_THROW(weights[eGateEvent::None], std::out_of_range);
+    EXPECT_EQ(utils::EnumTools::SelectWeightedValue(weights), eGateEvent::None);
+
+    engine::ReadContext context("test");
+    weights.ReadJson(engine::Json::Parse(R"({"Data": [0, 3]})"), context);
+    EXPECT_EQ(utils::EnumTools::SelectWeightedValue(weights), eGateEvent::Pull);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,137 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "utils/containers/time_range.h"
+#include "utils/math/ellipse.h"
+#include "utils/math/equations.h"
+#include "utils/math/math_utils.h"
+#include "utils/math/quaternion_tools.h"
+#include "utils/math/vector_tools.h"
+#include "utils/misc/utilities.h"
+
+namespace utils {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Roots = std::vector<float>;
+
+void ExpectRoots(const Roots& found, const Roots& expected, float tolerance = 1e-4f) {
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_NEAR(found[i], expected[i], tolerance);
+    }
+}
+
+Roots Sorted(Roots roots) {
+    std::ranges::sort(roots);
+    return roots;
+}
+
+/// The product of x² + p1 x + q1 and x² + p2 x + q2.
+QuarticEquation Product(float p1, float q1, float p2, float q2) {
+    return {1, p1 + p2, q1 + q2 + p1 * p2, p1 * q2 + p2 * q1, q1 * q2};
+}
+
+TEST(Equations, KnownPolynomialsGiveTheirRootsInOrder) {
+    ExpectRoots(QuadraticEquation(1, -3, 2).Solve(), {1, 2});
+    ExpectRoots(QuadraticEquation(0, 2, -4).Solve(), {2});
+    ExpectRoots(QuadraticEquation(0, 0, 1).Solve(), {});
+    ExpectRoots(CubicEquation(2, -4, -22, 24).Solve(), {4, -3, 1});
+    ExpectRoots(CubicEquation(1, -3, 3, -1).Solve(), {1, 1, 1});
+    ExpectRoots(CubicEquation(1, 0, 0, -8).Solve(), {2});
+    ExpectRoots(CubicEquation(0, 1, 1, 1).Solve(), {});
+    ExpectRoots(QuarticEquation(1, -11, 41, -61, 30).Solve(), {5, 3, 1, 2});
+    ExpectRoots(QuarticEquation(1, -3, 3, -3, 2).Solve(), {2, 1});
+    ExpectRoots(QuarticEquation(1, 0, 5, 0, 4).Solve(), {});
+}
+
+TEST(Equations, RootsAreFoundAgainOverASeededSweep) {
+    engine::RandomStream random(7);
+    // Quarters keep the coefficients exact, so repeated and symmetric roots come up as they are.
+    const auto draw = [&] { return static_cast<float>(random.Range(-16, 17)) / 4.0f; };
+    for (int i = 0; i < 20000 && !HasFailure(); ++i) {
+        const float a = draw();
+        const float b = draw();
+        const float c = draw();
+        const float d = draw();
+        SCOPED_TRACE(fmt::format("{} {} {} {}", a, b, c, d));
+        ExpectRoots(Sorted(CubicEquation(1, -(a + b + c), a * b + a * c + b * c, -a * b * c).Solve()),
+                    Sorted({a, b, c}));
+        ExpectRoots(Sorted(Product(-(a + b), a * b, -(c + d), c * d).Solve()), Sorted({a, b, c, d}), 2e-3f);
+        if (d != 0.0f) {
+            ExpectRoots(Sorted(Product(-(a + b), a * b, -2 * c, c * c + d * d).Solve()), Sorted({a, b}), 2e-3f);
+        }
+    }
+}
+
+TEST(TimeRanges, MergingAndCuttingFollowTheTolerance) {
+    std::vector<TimeRange> set = {{2, 3}, {0, 1}, {1.000005f, 1.5f}};
+    TimeRange::MergeOverlapingRanges(set);
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[0].MaxTime(), 1.5f);
+
+    const struct {
+        TimeRange excluded;
+        bool inclusive;
+        Roots ends;
+    } kCuts[] = {{{0.5f, 0.7f}, false, {0, 0.5f, 0.7f, 1}},
+                 {{-1, 2}, false, {}},
+                 {{2, 3}, false, {0, 1}},
+                 {{1, 2}, false, {}},
+                 {{0, 0.5f}, false, {0.5f, 1}},
+                 {{0, 0.5f}, true, {0, 0, 0.5f, 1}}};
+    for (const auto& cut : kCuts) {
+        Roots ends;
+        for (const TimeRange& piece : TimeRange::Exclude(cut.excluded, TimeRange(0, 1), cut.inclusive)) {
+            ends.insert(ends.end(), {piece.MinTime(), piece.MaxTime()});
+        }
+        ExpectRoots(ends, cut.ends);
+    }
+}
+
+TEST(Geometry, TurnsTakeTheShorterWayAndStopAtTheTarget) {
+    const Vec3 turned = VectorTools::TurnToward_XZ(engine::kForward, engine::kLeft, 30);
+    EXPECT_NEAR(turned.x, -0.5f, 1e-5f);
+    EXPECT_NEAR(VectorTools::TurnToward_XZ(engine::kForward, engine::kRight, 120).x, 1, 1e-5f);
+    EXPECT_NEAR(VectorTools::TurnToward_XY(engine::kRight, engine::kDown, 30).y, -0.5f, 1e-5f);
+    EXPECT_EQ(Utilities::MoveToTargetAngle(350, 10, 5), 355);
+    EXPECT_EQ(Utilities::MoveToTargetAngle(350, 10, 30), 10);
+    EXPECT_EQ(VectorTools::GetAbsoluteAngle({0, -1}), 270);
+}
+
+TEST(Geometry, CircleCrossingsComeNearestFirst) {
+    Vec2 first;
+    Vec2 second;
+    EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {2, 0}, {-2, 0}, first, second), 2u);
+    EXPECT_EQ(first, Vec2(1, 0));
+    EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {0, 0}, {-2, 0}, first, second), 1u);
+    EXPECT_EQ(first, Vec2(-1, 0));
+    EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {0, 0}, {0, 0}, first, second), 0u);
+}
+
+TEST(Geometry, EulerAnglesSurviveTheRoundTripEvenLookingStraightDown) {
+    for (const Vec3& angles : {Vec3(20, 30, 10), Vec3(90, 40, 0), Vec3(270, 200, 0)}) {
+        const Vec3 back = QuaternionTools::QuaternionToVector3(QuaternionTools::Vector3ToQuaternion(angles));
+        ExpectRoots({back.x, back.y, back.z}, {angles.x, angles.y, angles.z}, 1e-2f);
+    }
+}
+
+TEST(Geometry, EllipseIsReachedFromItsCentreAndItsFoci) {
+    const Ellipse ellipse(engine::kZero, engine::kRight, engine::kForward, 3, 5);
+    ExpectRoots({ellipse.GetPointAtAngleFromCenter(90).y, ellipse.GetPointAtAngleFromFocalOne(0).x,
+                 ellipse.GetPointAtAngleFromFocalTwo(0).x, ellipse.SnapPointToEllipse({0, -1}).y},
+                {4, 5, 5, -4});
+}
+
+TEST(Numbers, NearestMultipleBreaksTiesAwayFromZero) {
+    for (const auto [n, expected] : {std::pair{13, 12}, {14, 16}, {-13, -12}, {-14, -16}, {0, 0}}) {
+        EXPECT_EQ(MathUtils::ClosestNumberDivisibleBy(n, 4), expected);
+    }
+}
+
+}  // namespace
+}  // namespace utils
