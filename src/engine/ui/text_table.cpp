@@ -18,31 +18,36 @@ bool IsControlByte(char byte) {
     return static_cast<unsigned char>(byte) < ' ';
 }
 
+void ReadTextLine(std::string_view line, TextTable::Texts& texts) {
+    const std::size_t equals = line.find('=');
+    if (line.starts_with("//") || equals == std::string_view::npos || equals == 0 || equals + 1 == line.size()) {
+        return;
+    }
+    texts[Trim(line.substr(0, equals))] = Replace(Trim(line.substr(equals + 1)), "\\n", "\n");
+}
+
 }  // namespace
 
 TextTable& TextTable::Get() {
     return Global<TextTable>();
 }
 
-void TextTable::Load(std::string_view languageName, std::string_view file) {
-    _languageName = languageName;
-    _texts.clear();
+TextTable::Texts TextTable::Parse(std::string_view file) {
+    Texts texts;
     while (!file.empty()) {
         const std::size_t length = IsControlByte(file.front()) ? 1 : std::min(file.find_first_of("\r\n"), file.size());
-        ReadLine(file.substr(0, length));
+        ReadTextLine(file.substr(0, length), texts);
         file.remove_prefix(length);
     }
+    return texts;
+}
+
+void TextTable::Load(std::string_view languageName, std::string_view file) {
+    _languageName = languageName;
+    _texts = Parse(file);
     Global<Settings>().SetString("Language", _languageName);
     OnLoaded.Raise();
     UiRoot::Broadcast("OnLocalize");
-}
-
-void TextTable::ReadLine(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    if (line.starts_with("//") || equals == std::string_view::npos || equals == 0 || equals + 1 == line.size()) {
-        return;
-    }
-    _texts[Trim(line.substr(0, equals))] = Replace(Trim(line.substr(equals + 1)), "\\n", "\n");
 }
 
 const std::string* TextTable::Find(std::string_view key, std::string_view suffix) const {

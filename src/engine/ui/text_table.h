@@ -12,7 +12,11 @@ namespace engine {
 /// The texts of the current language, by key.
 class TextTable {
 public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
     static TextTable& Get();
+    /// The texts of a file of "key = text" lines.
+    static Texts Parse(std::string_view file);
 
     /// Raised after every load, just before "OnLocalize" goes to everything under the interface roots.
     Event<> OnLoaded;
@@ -27,10 +31,9 @@ public:
 
 private:
     const std::string* Find(std::string_view key, std::string_view suffix) const;
-    void ReadLine(std::string_view line);
 
     std::string _languageName;
-    std::map<std::string, std::string, std::less<>> _texts;
+    Texts _texts;
 };
 
 /// Short for `TextTable::Get().Text(key)`.

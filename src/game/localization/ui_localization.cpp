@@ -1,0 +1,100 @@
+#include "game/localization/ui_localization.h"
+
+#include "engine/core/global.h"
+#include "engine/core/unicode.h"
+#include "engine/ui/text_table.h"
+
+namespace game::UILocalization {
+namespace {
+
+constexpr std::string_view kBreadcrumbSeparator = " / ";
+constexpr std::string_view kLastBreadcrumbColor = "[454545]";
+
+constexpr std::string_view kCatalogueKeys[] = {
+#define TEXT_AS(name, key) key,
+#define TEXT(key) #key,
+#include "game/localization/text_keys.inc"
+#undef TEXT
+#undef TEXT_AS
+};
+
+struct CachedTexts {
+    std::map<LocalizedMessage, std::string> gameEvents = {
+        {LocalizedMessage::None, ""},
+        {LocalizedMessage::Out, kOut()},
+        {LocalizedMessage::DoublePlay, kDoublePlay()},
+        {LocalizedMessage::TriplePlay, kTriplePlay()},
+        {LocalizedMessage::Safe, kSafe()},
+        {LocalizedMessage::MilesPerHour, kMilesPerHour()},
+        {LocalizedMessage::Ball, kBall()},
+        {LocalizedMessage::Foul, kFoul()},
+        {LocalizedMessage::Strike, kStrike()},
+        {LocalizedMessage::StrikeOut, kStrikeOut()},
+        {LocalizedMessage::Homerun, kHomeRun()},
+        {LocalizedMessage::GroundRuleDouble, kGroundRuleDouble()},
+        {LocalizedMessage::HitByPitch, kHitByPitch()},
+        {LocalizedMessage::GrandSlam, kGrandSlam()},
+        {LocalizedMessage::InFieldFly, kInFieldFly()},
+        {LocalizedMessage::Walk, kWalk()},
+    };
+    std::array<std::string, 12> months = {
+        kCalendarMonthJanuary(),   kCalendarMonthFebruary(), kCalendarMonthMarch(),    kCalendarMonthApril(),
+        kCalendarMonthMay(),       kCalendarMonthJune(),     kCalendarMonthJuly(),     kCalendarMonthAugust(),
+        kCalendarMonthSeptember(), kCalendarMonthOctober(),  kCalendarMonthNovember(), kCalendarMonthDecember(),
+    };
+};
+
+std::string AppendBreadcrumbs(std::string title, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        title += kBreadcrumbSeparator;
+        if (&key == &keys.back()) {
+            title += kLastBreadcrumbColor;
+        }
+        title += engine::ToUpper(engine::Localize(key));
+    }
+    return title;
+}
+
+}  // namespace
+
+std::string Text::operator()() const {
+    return engine::Localize(key);
+}
+
+std::span<const std::string_view> AllKeys() {
+    return kCatalogueKeys;
+}
+
+std::map<LocalizedMessage, std::string>& kLocalizedGameEvents() {
+    return engine::Global<CachedTexts>().gameEvents;
+}
+
+const std::array<std::string, 12>& kLocalizedMonths() {
+    return engine::Global<CachedTexts>().months;
+}
+
+std::string GetEventMessage(LocalizedMessage message) {
+    const auto entry = kLocalizedGameEvents().find(message);
+    return entry == kLocalizedGameEvents().end() ? "" : entry->second;
+}
+
+std::string GetScreenTitle(const std::vector<std::string>& breadcrumbKeysRelativeToHomeScreen) {
+    return AppendBreadcrumbs(kHomeScreenTitle(), breadcrumbKeysRelativeToHomeScreen);
+}
+
+std::string GetScreenTitle(eGameMode mode, const std::vector<std::string>& breadcrumbKeys) {
+    const bool namesMode = mode == eGameMode::Franchise || mode == eGameMode::Postseason;
+    std::string title = kHomeScreenTitle();
+    if (namesMode) {
+        title += kBreadcrumbSeparator;
+    }
+    if (breadcrumbKeys.empty()) {
+        title += kLastBreadcrumbColor;
+    }
+    if (namesMode) {
+        title += mode == eGameMode::Franchise ? kFranchiseLabel() : kFullPostSeasonLabel();
+    }
+    return AppendBreadcrumbs(std::move(title), breadcrumbKeys);
+}
+
+}  // namespace game::UILocalization
