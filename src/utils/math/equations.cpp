@@ -38,7 +38,7 @@ std::vector<double> RootsFromRealResolvent(const std::vector<double>& squares, d
         if (middle >= 0.0 || middle - least > kResolventTolerance * largest) {
             return {};
         }
-        const double root = std::copysign(std::sqrt(std::max(greatest, 0.0)), g);
+        const double root = std::copysign(std::sqrt(std::max(greatest, 0.0)), -g);
         return {root, root};
     }
     const double p = std::sqrt(std::max(greatest, 0.0));
