@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bake/animation/graph_builder.h"
+
+/// The graphs of the figures that have little to do.
+namespace bake {
+
+std::shared_ptr<engine::AnimatorGraph> UmpireController(ClipStudio& studio);
+std::shared_ptr<engine::AnimatorGraph> DerbyPitcherController(ClipStudio& studio);
+std::shared_ptr<engine::AnimatorGraph> HomeRunController(ClipStudio& studio);
+/// Stands, for a model shown in a menu.
+std::shared_ptr<engine::AnimatorGraph> PreviewController(ClipStudio& studio);
+
+}  // namespace bake
