@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "game/animation/common_anim_helper.h"
+#include "game/boot/global_data.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
 
 namespace game {
 namespace {
@@ -61,7 +64,10 @@ int AnimatorBridge::StringToHash(std::string_view name) {
 }
 
 std::string AnimatorBridge::HashToString(int hash) {
-    // TODO(boot): answer only while GlobalData::CheckConfigDebugFlag holds.
+    const engine::Ref<GlobalData> globalData = GlobalData::Instance();
+    if (!globalData || !globalData->CheckConfigDebugFlag()) {
+        return {};
+    }
     const auto& names = engine::Global<RememberedNames>().animHashToName;
     const auto found = names.find(hash);
     return found == names.end() ? std::string() : found->second;
@@ -70,8 +76,8 @@ std::string AnimatorBridge::HashToString(int hash) {
 void AnimatorBridge::SetAnimator(engine::Animator* animator) {
     _animator = animator;
     if (animator != nullptr) {
-        // TODO(match): speed 0 while SimulationManager is paused.
-        animator->SetSpeed(1.0f);
+        const engine::Ref<SimulationManager> simulation = SimulationManager::Instance();
+        animator->SetSpeed(simulation && simulation->IsPaused() ? 0.0f : 1.0f);
         animator->SetApplyRootMotion(false);
     }
 }
@@ -91,8 +97,8 @@ engine::Node* AnimatorBridge::transform() const {
 }
 
 bool AnimatorBridge::IsNetworkObserver() const {
-    // TODO(match): ask BallGameModel::IsNetworkObserver.
-    return false;
+    const engine::Ref<BallGameModel> match = BallGameModel::Instance();
+    return match && match->IsNetworkObserver();
 }
 
 bool AnimatorBridge::ShouldSendRPC() const {

@@ -181,7 +181,7 @@ void DefenseController::AddFlyBallShuffle() {
     blend.parameterX = "flyBallX";
     blend.parameterY = "flyBallY";
     // The game negates x for a right-hander.
-    for (const engine::Vec2 direction : {engine::Vec2(0, 0), {0, 1}, {0, -1}, {-1, 0}, {1, 0}}) {
+    for (const engine::Vec2& direction : {engine::Vec2(0, 0), {0, 1}, {0, -1}, {-1, 0}, {1, 0}}) {
         const float bearing = std::atan2(0.0f - direction.x, direction.y) * engine::kRadToDeg;
         Motion cycle =
             GaitCycle(_library, kShuffleSpeed * engine::Length(direction), std::round(bearing), Stride::Style::Shuffle);

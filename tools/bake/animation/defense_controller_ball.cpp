@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "bake/animation/defense_controller.h"
