@@ -1,6 +1,7 @@
 #include "game/animation/state_behaviours.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/registry.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clocks.h"
+#include "engine/core/registry.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/fielding/get_up_behaviours.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/registry.h"
 
 namespace game {
 
