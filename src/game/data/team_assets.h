@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "game/data/portrait_paths.h"
+
+namespace engine {
+class Template;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+/// One team's art.
+class SingleTeamAssets {
+    ENGINE_DESCRIBED(SingleTeamAssets);
+
+public:
+    eTeam Team() const { return _team; }
+    const std::shared_ptr<engine::Template>& Logo3D() const { return _logo3D; }
+    const std::shared_ptr<engine::Texture>& BigLogo2d() const { return _bigLogo2d; }
+
+private:
+    eTeam _team = eTeam::None;
+    std::shared_ptr<engine::Template> _logo3D;
+    std::shared_ptr<engine::Texture> _bigLogo2d;
+};
+
+/// Holds the art of all teams for the menus or for a match, and serves player portraits. It remembers which portraits
+/// are on screen, in two list sides and eight numbered slots, so that the others can be unloaded.
+class TeamAssets : public framework::ManagerSingleton<TeamAssets>, public PortraitPaths {
+    ENGINE_DESCRIBED(TeamAssets);
+
+public:
+    using Picture = std::shared_ptr<engine::Texture>;
+
+    static constexpr std::string_view kBackEndTeamAssetFile = "TeamSpecific/Console/BackEnd/TeamAssets";
+    static constexpr std::string_view kFrontEndTeamAssetFile = "TeamSpecific/Console/FrontEnd/TeamAssets";
+
+    static void CreateTeamAssets(std::string_view name);
+    static void DeleteTeamAssets();
+    static void SetNewInstance(engine::Node& node);
+
+    /// Indexed by team.
+    const std::vector<SingleTeamAssets>& Teams() const { return _teams; }
+    void ClearLists();
+    void ClearSelectLists(eTeam /*home*/, eTeam /*away*/) { ClearLists(); }
+    void Validate() {}
+
+    static std::string GetPlayerPicturePath(int playerId, bool includeExtension,
+                                            std::string_view directory = kPlayerPictureDirectory);
+    static std::string GetUpdatedPlayerPicturePath(int playerId, bool includeExtension);
+    static std::string GetPlayerPictureImageNotFound(bool includeExtension);
+    static bool IsUpdatedPlayerPicture(std::string_view path);
+
+    static Picture GetPlayerPicture(int id, eListSide side = eListSide::None);
+    static Picture GetPlayerPicture(int id, int slot);
+    static Picture GetPlayerPictureFromResources(int id, eListSide side);
+    static void SwapPlayerPictures(int firstSlot, int secondSlot);
+    static void UnloadPortraits();
+    static void UnloadUnusedPortraits();
+
+    void OnCreate() override;
+
+protected:
+    void DoDestroy() override { DeleteTeamAssets(); }
+
+private:
+    std::vector<SingleTeamAssets> _teams;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "bake/league/athlete.h"
+#include "game/data/player_stats.h"
+#include "game/data/zarvo_player_attributes_list.h"
+
+namespace bake {
+
+/// Adds his batting, pitching and fielding records.
+void AddRatings(engine::RandomStream& random, const Athlete& athlete, game::ZarvoPlayerAttributesList& ratings);
+
+/// A season that a player of his talent and playing time could have had.
+std::shared_ptr<game::PlayerStats> DrawLastSeason(engine::RandomStream& random, const Athlete& athlete);
+
+}  // namespace bake
