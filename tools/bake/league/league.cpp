@@ -78,7 +78,6 @@ Squad League::FillActiveRoster(const Source& source) {
         std::ranges::stable_sort(pitchers, std::greater(), &Athlete::Worth);
         squad.pitchers.insert(squad.pitchers.end(), pitchers.begin(), pitchers.end());
     }
-    squad.pitchers.at(ZarvoTeam::kPitchersInRotation)->isCloser = true;
     return squad;
 }
 
@@ -95,6 +94,7 @@ Squad League::CreateClub(const engine::Json& row) {
     for (Athlete* athlete : club.Everyone()) {
         athlete->values.team = static_cast<eTeam>(row["value"].AsInt());
     }
+    club.pitchers.at(ZarvoTeam::kPitchersInRotation)->isCloser = true;
     GiveNumbers(club);
     GiveSignatureStyles(club, row["code"].AsString());
     return club;
@@ -107,6 +107,7 @@ Squad League::CreateAlumni(const engine::Json& years) {
         athlete->values.playerType = PlayerDataTypeExt::GetAlumniTypeForYear(lastYear);
         return athlete;
     });
+    squad.pitchers.at(ZarvoTeam::kPitchersInRotation)->isCloser = true;
     GiveNumbers(squad);
     return squad;
 }

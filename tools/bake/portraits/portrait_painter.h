@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "bake/common/image.h"
+#include "game/data/player_data.h"
+
+namespace bake {
+
+/// What a player wears for his picture.
+struct PortraitKit {
+    engine::Color cap;
+    engine::Color bill;
+    engine::Color jersey;
+    Image emblem;
+};
+
+/// Draws head-and-shoulders pictures on a clear background, by filling in content/portraits/head.svg.
+class PortraitPainter {
+public:
+    static constexpr int kEmblemSize = 48;
+
+    explicit PortraitPainter(std::string svg) : _svg(std::move(svg)) {}
+
+    /// `seed` shapes the features that a player's record says nothing about.
+    Image Paint(const game::PlayerData::Values& player, const PortraitKit& kit, std::uint64_t seed) const;
+    /// A faceless figure in shades of one colour.
+    Image PaintSilhouette(engine::Color tone, const Image& emblem) const;
+
+private:
+    std::string _svg;
+};
+
+}  // namespace bake
