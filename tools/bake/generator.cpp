@@ -80,10 +80,8 @@ void Context::WriteResource(const std::string& path, std::string_view text) {
 }
 
 void Context::WriteToBundle(const std::string& bundle, const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (engine::Contains(bundle, "/")) {
-        throw std::invalid_argument("A bundle's name may not hold a slash: " + bundle);
-    }
-    Write("bundles/" + bundle + "/" + path, bytes);
+    // A bundle is one folder until the installer packs it, even when its name has a slash.
+    Write("bundles/" + engine::Replace(bundle, "/", "%2F") + "/" + path, bytes);
 }
 
 void Context::WriteToBundle(const std::string& bundle, const std::string& path, std::string_view text) {

@@ -62,7 +62,7 @@ void Installer::Add(const engine::Path& folder) {
         if (slash == name.npos) {
             throw std::invalid_argument(file.string() + " must lie in the folder of a bundle.");
         }
-        AddSource("bundles/" + name.substr(0, slash), name.substr(slash + 1), file);
+        AddSource("bundles/" + engine::Replace(name.substr(0, slash), "%2F", "/"), name.substr(slash + 1), file);
     }
 }
 

@@ -21,6 +21,7 @@ Options::Options(IBufferDeserializer& reader) {
     _baseRunningType = reader.ReadInRange("b"_id, eBaseRunningType::Smart, eBaseRunningType::Classic);
     _ballHeightIndicator = reader.ReadInRange("c"_id, eBallHeightIndicator::Off, eBallHeightIndicator::Static);
     _cpuDifficulty = reader.ReadInRange("d"_id, eAiDifficulty::Easy, eAiDifficulty::Hard);
+    // TODO(batting): a match that exists already takes this difficulty into its DifficultyContext.
     _favoriteTeam = reader.ReadInRange("e"_id, eTeam::HRB, eTeam::NL_Classics);
     _rosterType = reader.ReadInRange("f"_id, eRosterType::Invalid, eRosterType::Custom);
     SetMusicVolumeValue(ReadVolume(reader, "g"_id));

@@ -1,0 +1,149 @@
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+#include "game/data/player_stats.h"
+#include "game/data/team_assets.h"
+#include "game/data/team_extension.h"
+#include "game/data/team_model.h"
+#include "game/data/team_player_stats.h"
+#include "game/data/team_roster.h"
+#include "game/data/vexa_team_info.h"
+#include "game/data/zarvo_player_attributes_list.h"
+#include "game/data/zarvo_player_list.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+class ShippedLeague : public DatabaseTest {
+protected:
+    static std::shared_ptr<TeamRoster> MatchRoster(eTeam team, bool useDH = true, eHandedness hand = eHandedness::Right,
+                                                   int size = kFullRosterSize) {
+        return Database().GetZarvoTeam(team, eRosterType::Original)->GetRosterData(useDH, hand, size);
+    }
+
+    static void ExpectPlayable(const TeamRoster& roster, bool useDH, int size) {
+        std::set<eOffensePosition> roles;
+        for (int slot = 0; slot < ZarvoTeam::kRequiredFielders; ++slot) {
+            roles.insert(
+                ZarvoTeamPositionExt::GetStartingOffensivePosition(roster.Fielders().at(slot).ZarvoPosition, useDH));
+        }
+        EXPECT_EQ(roles.size(), ZarvoTeam::kRequiredFielders);
+        EXPECT_FALSE(roles.contains(eOffensePosition::None));
+        EXPECT_EQ(roster.Fielders()[8].PlayerId == ZarvoTeam::kPitcherBatterEntryId, !useDH);
+
+        TeamPlayerStats stats(0);
+        stats.InitLineupStats(roster.Team(), roster, eRosterType::Original, useDH);
+        std::set<int> ids;
+        for (const auto& record : stats.PlayerStatRecords()) {
+            ids.insert(record->Id());
+            ASSERT_TRUE(Players().GetPlayerData(record->Id()));
+            if (eTeamExtension::IsRegular(roster.Team())) {
+                EXPECT_EQ(Players().GetPlayerData(record->Id())->Team(), roster.Team());
+            }
+        }
+        EXPECT_EQ(ids.size(), size + roster.Minors().size() + (roster.Reserves() ? roster.Reserves()->size() : 0));
+    }
+};
+
+TEST_F(ShippedLeague, EveryTeamCanPlayInAllEightVariants) {
+    for (int value = 0; value < kTeamCount; ++value) {
+        const auto team = static_cast<eTeam>(value);
+        SCOPED_TRACE(engine::EnumName(team));
+        for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+            for (const bool useDH : {false, true}) {
+                ExpectPlayable(*MatchRoster(team, useDH, eHandedness::Left, size), useDH, size);
+                ExpectPlayable(*MatchRoster(team, useDH, eHandedness::Right, size), useDH, size);
+            }
+        }
+        const auto ratings = TeamModelData::GetTeamStats(team);
+        EXPECT_EQ(ratings.size(), 6u);
+        for (const auto& [stat, rating] : ratings) {
+            EXPECT_TRUE(rating > 40.0f && rating < 99.0f) << engine::EnumName(stat) << " " << rating;
+        }
+    }
+}
+
+TEST_F(ShippedLeague, TheBuiltInNamesAgreeWithTheDatabase) {
+    for (const eTeam team : eTeamExtension::GetAllTeams()) {
+        const auto info = Database().GetVexaTeamInfo(team);
+        EXPECT_EQ(eTeamExtension::GetCodeName(team), info->Abbreviation());
+        EXPECT_EQ(eTeamExtension::GetTeamName(team), info->Name());
+        EXPECT_EQ(eTeamExtension::GetTeamLocation(team), info->City());
+        for (const UniformSelectionData& choice : eTeamExtension::GetUniformMenuData(team)) {
+            EXPECT_EQ(eTeamExtension::GetTeamFromUniform(choice.Uniform), team);
+        }
+    }
+    EXPECT_EQ(LeagueExt::GetDivisionTeams(eLeague::National, eDivision::West).size(), 5u);
+    EXPECT_EQ(eTeamExtension::GetTeamFromSortIndex(0), eTeam::OKH);
+    EXPECT_EQ(eTeamExtension::GetSortIndexFromTeam(eTeam::AL_AllStar), -1);
+}
+
+TEST_F(ShippedLeague, EveryPlayerIsCompleteAndLastSeasonLooksLikeBaseball) {
+    PlayerStats league;
+    for (const auto& player : Database().PlayerList()->GetRawList()) {
+        const int id = player->Id();
+        ASSERT_TRUE(Database().ZarvoPlayerAttributesList()->HasValidAttributes(id, eZarvoTeamPosition::ReliefPitcher));
+        ASSERT_TRUE(engine::FindResource<engine::Texture>(PortraitPaths::LookAlikePicture(player->StoredValues())));
+        const auto pitching = Players().GetPlayerPitchingAttributes(id);
+        ASSERT_GT(std::min({pitching->PitchSlowProbabilityUpper(), pitching->PitchMediumProbabilityUpper(),
+                            pitching->PitchFastProbabilityUpper(), pitching->PitchCurveProbabilityUpper()}),
+                  0.0f);
+        if (player->PlayerType() == ePlayerDataType::Standard) {
+            league.AppendCareer(*Players().GetPlayerStats(id));
+        }
+    }
+    EXPECT_NEAR(league.GetAVG(), 0.25f, 0.015f);
+    EXPECT_NEAR(league.GetOPS(), 0.73f, 0.05f);
+    EXPECT_NEAR(league.GetERA(), 4.2f, 0.5f);
+}
+
+TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {
+    const auto roster = MatchRoster(eTeam::KNG);
+    const auto lineupText = [&] {
+        std::pair<std::string, std::string> text;
+        roster->ConvertLineupToOnlineData(text.first, text.second);
+        return text;
+    };
+    const auto before = lineupText();
+    for (const auto& [positions, ids] :
+         {std::pair{"1,x", "1,2"}, {"1,9", "1"}, {"1,44", "1,2"}, {"1,9", "1,777777"}, {"1,9", "1,1"}, {"", ""}}) {
+        EXPECT_THROW(roster->UpdateLineupFromOnlineData(positions, ids), std::invalid_argument);
+        EXPECT_EQ(lineupText(), before);
+    }
+    roster->UpdateLineupFromOnlineData("1,9", "1,2");
+    EXPECT_EQ(lineupText().second, "1,2");
+}
+
+TEST_F(ShippedLeague, RepairsPutPlayersBackAmongTheirOwnKind) {
+    const auto roster = MatchRoster(eTeam::KNG);
+    const int fielder = roster->Fielders().back().PlayerId;
+    const int reliever = roster->Pitchers().back().PlayerId;
+    std::swap(roster->Fielders().back().PlayerId, roster->Pitchers().back().PlayerId);
+    roster->FixFieldersInBullpen();
+    roster->FixPitchersOnBench();
+    EXPECT_EQ(roster->Fielders().back().PlayerId, fielder);
+    EXPECT_EQ(roster->Pitchers().back().PlayerId, reliever);
+}
+
+TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {
+    const auto held = TeamAssets::GetPlayerPicture(5, eListSide::Left);
+    const auto passing = TeamAssets::GetPlayerPicture(1);
+    EXPECT_EQ(held->Name(), "5");
+    TeamAssets::UnloadUnusedPortraits();
+    EXPECT_EQ(TeamAssets::GetPlayerPicture(5), held);
+    EXPECT_NE(TeamAssets::GetPlayerPicture(1), passing);
+
+    const int legend = MatchRoster(eTeam::AL_Legends)->Pitchers().front().PlayerId;
+    EXPECT_EQ(TeamAssets::GetPlayerPicture(legend)->Name(), "HeadAlumniLegend");
+    EXPECT_EQ(TeamAssets::GetPlayerPicture(777777)->Name(), "ImageNotFound");
+
+    const auto generated = Players().GetPlayerData(5)->Clone();
+    generated->SetId(-100);
+    Database().PlayerList()->AddPlayer(generated);
+    EXPECT_TRUE(TeamAssets::GetPlayerPicture(-100)->Path().starts_with("PlayerHeads/Looks/"));
+}
+
+}  // namespace
+}  // namespace game

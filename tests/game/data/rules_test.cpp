@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "game/data/player_attributes.h"
+#include "game/data/player_stat_data.h"
+#include "game/data/zarvo_team.h"
+
+namespace game {
+namespace {
+
+using enum eZarvoTeamPosition;
+
+TEST(Positions, WhoMayFillWhichPosition) {
+    using enum ePositionMatchQuality;
+    struct Case {
+        eZarvoTeamPosition natural;
+        eZarvoTeamPosition wanted;
+        ePositionMatchQuality firstMatch;
+        ePositionMatchQuality firstMatchByHistory;
+    };
+    PositionHistoryData::Histories histories{};
+    histories[engine::ToInt(ThirdBase) - 1] = eDefensePositionHistory::Secondary;
+    const PositionHistoryData playedThird(histories);
+
+    for (const Case& c :
+         {Case{Catcher, Catcher, Exact, Exact}, Case{Catcher, FirstBase, Bad, Any},
+          Case{FirstBase, ThirdBase, Good, Good}, Case{FirstBase, Shortstop, Good, Awful},
+          Case{FirstBase, LeftField, Awful, Any}, Case{LeftField, DesignatedHitter, Awful, Any},
+          Case{ReliefPitcher, StartingPitcher, Good, Good}, Case{StartingPitcher, DesignatedHitter, Any, Any}}) {
+        for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any}) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", c.natural, c.wanted, quality));
+            EXPECT_EQ(ZarvoTeamPositionExt::IsQualityMatch(c.natural, c.wanted, quality), quality >= c.firstMatch);
+            EXPECT_EQ(ZarvoTeamPositionExt::IsQualityMatch(c.natural, playedThird, c.wanted, quality),
+                      quality >= c.firstMatchByHistory);
+        }
+    }
+}
+
+TEST(Statistics, FiguresSumPlayedAndSimulatedGamesAndHandleEmptyOnes) {
+    PlayerStatData row{.StatsObj = std::make_shared<PlayerStats>()};
+    PlayerStats& stats = *row.StatsObj;
+    stats.UpdatePlayerStat(eStats::Walks, eStatUpdateMode::eNormal, 2);
+    stats.UpdatePlayerStat(eStats::EarnedRuns, eStatUpdateMode::eNormal, 3);
+    EXPECT_EQ(stats.GetOBPasString(), "1.000");
+    EXPECT_EQ(stats.GetOPSasString(), ".000");
+    EXPECT_EQ(stats.GetERAasString(), "INF");
+    EXPECT_EQ(stats.GetWHIPasString(), "0.00");
+    EXPECT_EQ(PlayerStats::GetWHIPasString(0, 0, 0), "0");
+
+    stats.UpdatePlayerStat(eStats::AtBats, eStatUpdateMode::eNormal, 12);
+    stats.UpdatePlayerStat(eStats::AtBats, eStatUpdateMode::eSimulated, 8);
+    stats.UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 5);
+    stats.UpdatePlayerStat(eStats::HomeRuns, eStatUpdateMode::eSimulated, 1);
+    stats.UpdatePlayerStat(eStats::OutsRecorded, eStatUpdateMode::eNormal, 28);
+    EXPECT_EQ(row.GetBattingStats(eBattingStat::BattingAverage), ".250");
+    EXPECT_EQ(stats.GetSLGasString(), ".400");
+    EXPECT_EQ(row.GetPitchingStats(ePitchingStat::EarnedRunAverage), "2.89");
+    EXPECT_EQ(row.GetPitchingStats(ePitchingStat::InningsPitched), "9.1");
+}
+
+TEST(Ratings, APitchCountsInItsSpeedClassAndAmongTheCurves) {
+    const PitchingAttributes pitcher(1, false, false, 70, 50, 50, 50, 40, 60, 80, {},
+                                     {8, 4, 0, 2, 1, 0, 0, 16, 0, 0, 32}, 6);
+    EXPECT_EQ(pitcher.PitchTypeProbabilityUpper(), 63);
+    EXPECT_EQ(pitcher.PitchFastProbabilityUpper(), 12);
+    EXPECT_EQ(pitcher.PitchMediumProbabilityUpper(), 3);
+    EXPECT_EQ(pitcher.PitchSlowProbabilityUpper(), 16);
+    EXPECT_EQ(pitcher.PitchCurveProbabilityUpper(), 5);
+    EXPECT_THROW(pitcher.GetAttribute(eAttributes::Contact), std::invalid_argument);
+}
+
+/// Thirteen fielders, and a staff with the given slots.
+bool IsValidRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition eighthBatter = RightField) {
+    ZarvoTeam roster(team);
+    for (int order = 1; order <= 13; ++order) {
+        const auto position = order > 9 ? BenchPlayer : static_cast<eZarvoTeamPosition>(order);
+        const ZarvoTeam::LineupData row{order, order == 8 ? eighthBatter : position};
+        roster.AddActiveFielder(order, std::array{row, row, row, row});
+    }
+    for (const int slot : staff) {
+        roster.AddPitcher(100 + slot, slot);
+    }
+    roster.PrepareLineups();
+    return roster.Validate(team);
+}
+
+TEST(ClubRoster, ValidationFindsTheWrongSizeAMissingCloserAndASharedPosition) {
+    const std::vector<int> staff{7, 8, 9, 10, 11, 12, 6, 5, 4, 3, 2, 1};
+    EXPECT_TRUE(IsValidRoster(eTeam::HRB, staff));
+    EXPECT_FALSE(IsValidRoster(eTeam::HRB, staff, Catcher));
+    EXPECT_FALSE(IsValidRoster(eTeam::HRB, {1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 7, 8}));
+}
+
+}  // namespace
+}  // namespace game

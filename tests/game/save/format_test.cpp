@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/save/format/record_file.h"
+#include "game/save/options.h"
+
+namespace game {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// A record whose fields a test chooses.
+struct Scratch : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "S";
+
+    explicit Scratch(std::function<void(IBufferSerializer&)> fields) : write(std::move(fields)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { write(writer); }
+
+    std::function<void(IBufferSerializer&)> write;
+};
+
+struct Note : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "N";
+
+    explicit Note(std::string value) : text(std::move(value)) {}
+    explicit Note(IBufferDeserializer& reader) : text(reader.ReadString("a"_id)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { writer.Write("a"_id, text); }
+
+    std::string text;
+};
+
+TEST(SaveFormat, FieldIdsPackAndPrint) {
+    EXPECT_EQ("SO"_id, 0x4CF000);
+    EXPECT_EQ("abcd"_id, 0x8628E4);
+    EXPECT_EQ(FourCC::FromInt("abcd"_id), "abcd");
+    EXPECT_EQ(FourCC::FromInt("r"_id + 5), "r");
+    for (const char* bad : {"", "a1", "abcde"}) {
+        EXPECT_THROW(FourCC::Generate(bad), BufferSerializationException) << bad;
+    }
+}
+
+TEST(SaveFormat, DefaultOptionsHaveTheBytesThatExistingFilesHave) {
+    Bytes start{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0xF0, 0x4C, 0x09, 0x90, 0x00, 0x15};
+    const std::string_view name = "Game.SaveGame.Options";
+    start.insert(start.end(), name.begin(), name.end());
+    start.insert(start.end(), {0x0F, 0, 0, 0, 0x00, 0x00, 0xAC, 0x01});
+
+    const Bytes file = EncodeRecord(Options());
+    ASSERT_EQ(file.size(), 162u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + start.size()), start);
+}
+
+TEST(SaveFormat, LongTextsAndRecordsSwitchToWiderSizes) {
+    struct Case {
+        int textLength;
+        eFieldType recordType;
+        std::size_t fileSize;
+    };
+    // Besides its text the payload has 6 bytes of name and count, and the text's header of 5 or 6.
+    for (const Case& c :
+         {Case{0, eFieldType::Object, 29}, Case{254, eFieldType::Object, 283}, Case{255, eFieldType::Object, 285},
+          Case{65522, eFieldType::Object, 12 + 6 + 65534}, Case{65523, eFieldType::LargeObject, 12 + 8 + 65535}}) {
+        const Note note(std::string(c.textLength, 'x'));
+        const Bytes file = EncodeRecord(note);
+        EXPECT_EQ(file.size(), c.fileSize);
+        EXPECT_EQ(static_cast<eFieldType>(file[15]), c.recordType);
+        EXPECT_EQ(DecodeRecord<Note>(file)->text, note.text);
+    }
+    EXPECT_EQ(DecodeRecord<Note>(EncodeRecord(Note("Núñez")))->text, "N??ez");
+    EXPECT_THROW(EncodeRecord(Note(std::string(70000, 'x'))), BufferSerializationException);
+}
+
+TEST(SaveFormat, MisuseIsRefused) {
+    const Scratch repeatsAnId([](IBufferSerializer& writer) {
+        writer.Write("a"_id, 1);
+        writer.Write("a"_id, 2);
+    });
+    EXPECT_THROW(EncodeRecord(repeatsAnId), BufferSerializationException);
+
+    Bytes buffer(64);
+    BufferSerializer writer(buffer, Version());
+    writer.Write("a"_id, 7);
+    writer.CloseBuffer();
+    EXPECT_THROW(writer.Write("b"_id, 1), BufferClosedException);
+
+    BufferDeserializer reader(buffer);
+    EXPECT_EQ(reader.ReadInt32("a"_id), 7);
+    EXPECT_THROW(reader.ReadInt64("a"_id), BufferSerializationException);
+    EXPECT_THROW(reader.ReadInt32("b"_id), BufferSerializationException);
+    EXPECT_THROW(reader.ReadCount("a"_id), BufferCorruptedException) << "more elements than the scope has fields";
+    EXPECT_THROW(DecodeRecord<Options>(EncodeRecord(Note("a"))), BufferSerializationException);
+}
+
+TEST(SaveFormat, CutOrImpossibleFilesAreRefused) {
+    const Bytes file = EncodeRecord(Options());
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        EXPECT_THROW(DecodeRecord<Options>(std::span(file).first(length)), std::runtime_error) << length;
+    }
+    Options impossible;
+    impossible.SetFavoriteTeam(static_cast<eTeam>(400));
+    EXPECT_THROW(DecodeRecord<Options>(EncodeRecord(impossible)), BufferCorruptedException);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "game/data/team_roster.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/platform/core.h"
+#include "game/save/exhibition.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/season/franchise.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+class SavedGames : public DatabaseTest {
+protected:
+    engine::Path File(const std::string& name) const { return UserFolder() / name; }
+
+    /// Leaves a mark in four of the files.
+    void PlayAndSave() {
+        SignIn();
+        MainUser().Options()->SetFavoriteTeam(eTeam::ARC);
+        MainUser().GameProgress()->totalHits = 12;
+        MainUser().Exhibition()->SetNumberOfInnings(5);
+        MainUser().FranchiseSeasonalData()->SetSeasonsPlayed(1);
+        MainUser().SaveOptionsData();
+        MainUser().SaveGameProgressData();
+        MainUser().SaveExhibitionData();
+        MainUser().SaveFranchiseSeasonalData();
+    }
+
+    static int LeadOffMan() {
+        const auto club = Database().GetZarvoTeam(eTeam::HRB, Players().RosterType());
+        return club->GetRosterData(true, eHandedness::Right, kFullRosterSize)->Fielders().front().PlayerId;
+    }
+};
+
+TEST_F(SavedGames, AFirstStartWritesDefaultsAndTheNextFindsWhatWasSaved) {
+    EXPECT_EQ(Session::Current().Users().size(), 1u);
+    EXPECT_FALSE(Session::Current().IsReady());
+    PlayAndSave();
+    EXPECT_EQ(engine::ListFiles(UserFolder()),
+              (std::vector<std::string>{"exhibition", "franchisecore", "franchiseseasonal", "options", "postseason",
+                                        "zarvo"}));
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::ARC);
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
+    EXPECT_FALSE(Core::TakeMessage());
+}
+
+TEST_F(SavedGames, ADamagedFileCostsOnlyItselfAndIsKeptAside) {
+    PlayAndSave();
+    engine::WriteTextFile(File("exhibition"), "not a saved game");
+    engine::RemoveFile(File("postseason"));
+    RestartAndSignIn();
+
+    EXPECT_TRUE(Core::TakeMessage());
+    EXPECT_EQ(engine::ReadTextFile(File("exhibition.damaged")), "not a saved game");
+    EXPECT_EQ(MainUser().Exhibition()->NumberOfInnings(), 9);
+    RestartAndSignIn();
+    EXPECT_FALSE(Core::TakeMessage());
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
+    EXPECT_EQ(MainUser().FranchiseSeasonalData()->SeasonsPlayed(), 1);
+}
+
+TEST_F(SavedGames, TheTwoFilesOfAFranchiseAreResetTogether) {
+    PlayAndSave();
+    const engine::Bytes seasonal = engine::ReadFile(File("franchiseseasonal"));
+    engine::WriteTextFile(File("franchisecore"), "not a saved game");
+    RestartAndSignIn();
+
+    EXPECT_EQ(MainUser().FranchiseSeasonalData()->SeasonsPlayed(), 0);
+    EXPECT_EQ(engine::ReadFile(File("franchiseseasonal.damaged")), seasonal);
+    EXPECT_TRUE(engine::FileExists(File("franchisecore")) && engine::FileExists(File("franchiseseasonal")));
+    EXPECT_EQ(MainUser().Exhibition()->NumberOfInnings(), 5);
+}
+
+TEST_F(SavedGames, ASaveThatFailsTellsThePlayerAndLeavesTheOldFile) {
+    PlayAndSave();
+    MainUser().GameProgress()->totalHits = 99;
+    MainUser().GameProgress()->completedTutorials = {std::string(70000, 'x')};
+    MainUser().SaveGameProgressData();
+    ExpectError("Serialization failed");
+    EXPECT_TRUE(Core::TakeMessage());
+
+    // With a file where the folder should be, nothing can be written.
+    const engine::Path moved = UserFolder().string() + ".moved";
+    std::filesystem::rename(UserFolder(), moved);
+    engine::WriteTextFile(UserFolder(), "");
+    MainUser().SaveOptionsData();
+    engine::RemoveFile(UserFolder());
+    std::filesystem::rename(moved, UserFolder());
+    ExpectError("Error is not managed yet : 6");
+    EXPECT_TRUE(Core::TakeMessage());
+    EXPECT_FALSE(MainUser().IsSavingUserData());
+
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
+    EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::ARC);
+}
+
+TEST_F(SavedGames, ASaveDuringTheReadWaitsAndDoesNotWriteDefaultsOverTheFile) {
+    PlayAndSave();
+    Session::Current().Reset();
+    Session::Current().RetrieveProfiles(framework::Device::LocalPadDevice1);
+    MainUser().SaveOptionsData();
+    EXPECT_TRUE(MainUser().IsSavingUserData());
+    RunFrames(kFramesForFileWork);
+    EXPECT_FALSE(MainUser().IsSavingUserData());
+
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::ARC);
+}
+
+TEST_F(SavedGames, ARosterSavedOnTheFirstRunIsInPlayAfterARestart) {
+    constexpr int kNewcomer = 9002;
+    SignIn();
+    const int shippedLeadOffMan = LeadOffMan();
+    Database().GetZarvoTeam(eTeam::HRB, eRosterType::Original)->ReplacePlayer(shippedLeadOffMan, kNewcomer);
+    bool isSaved = false;
+    MainUser().SaveCurrentTeamListAsRoster("Mine", eRosterType::Original, [&] { isSaved = true; });
+    RunUntil([&] { return isSaved; }, "the roster to be saved");
+    MainUser().SetActiveRosterName("Mine");
+    MainUser().SaveGameProgressData();
+
+    RestartAndSignIn();
+    EXPECT_EQ(Players().RosterType(), eRosterType::Current);
+    EXPECT_EQ(LeadOffMan(), kNewcomer);
+    EXPECT_TRUE(Players().GetPlayerData(kNewcomer) && Players().GetPlayerStats(kNewcomer));
+
+    MainUser().DeleteRoster("Mine", nullptr);
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(LeadOffMan(), shippedLeadOffMan);
+    EXPECT_TRUE(MainUser().RosterNames().empty());
+}
+
+TEST_F(SavedGames, TenRostersFitAndSurviveAStrayWrite) {
+    SignIn();
+    while (MainUser().CanCreateNewRoster()) {
+        MainUser().SaveRoster("Roster " + std::to_string(MainUser().RosterNames().size()), nullptr);
+        RunFrames(kFramesForFileWork);
+    }
+    MainUser().SaveRostersData();
+
+    RestartAndSignIn();
+    MainUser().ReloadRosters(nullptr);
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(MainUser().RosterNames().size(), User::MaxNumberOfGlobalRosters);
+}
+
+TEST_F(SavedGames, AnUnfinishedMatchIsKeptByTheOneEnabledRecord) {
+    SignIn();
+    MainUser().FranchiseCoreData()->EnableAutosave();
+    MainUser().Exhibition()->EnableAutosave();
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
+    EXPECT_FALSE(engine::FileExists(File("franchisegip")));
+
+    RestartAndSignIn();
+    const auto exhibition = MainUser().Exhibition();
+    EXPECT_TRUE(exhibition->HasAutoSave());
+    exhibition->EnableAutosave();
+    exhibition->LoadGameProgress(nullptr);
+    RunUntil([&] { return exhibition->HasGameInProgress(); }, "the snapshot");
+    EXPECT_EQ(exhibition->HomeTeam(), eTeam::FRP);
+}
+
+TEST_F(SavedGames, TheAutosaveRoutinesCompleteWhenSavingIsOff) {
+    SignIn();
+    MainUser().Profile()->SetIsSaveEnabled(false);
+    int completions = 0;
+    const auto count = [&](AutosaveGameType&) { ++completions; };
+    Database().StartRoutine(MainUser().GameProgress()->LoadInProgressGameAsync(eGameMode::Exhibition, count));
+    Database().StartRoutine(MainUser().GameProgress()->ResetAutosaveGameAsync(eGameMode::Exhibition, count));
+    RunFrames(kFramesForFileWork);
+    EXPECT_EQ(completions, 2);
+}
+
+}  // namespace
+}  // namespace game
