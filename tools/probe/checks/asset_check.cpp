@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "probe/content_check.h"
@@ -14,13 +16,13 @@ void LoadEveryResource(Harness& harness, Findings& findings) {
 
 /// All bundles are open together, since content may name the assets of any open bundle.
 void LoadEveryBundle(Harness& harness, Findings& findings) {
-    std::vector<std::shared_ptr<engine::Bundle>> bundles;
+    std::map<std::string, std::shared_ptr<engine::Bundle>> bundles;
     for (const std::string& name : engine::ListFiles(harness.DataFolder() / "bundles")) {
-        findings.Try([&] { bundles.push_back(engine::Bundle::OpenFile(engine::Bundle::ShippedPath(name))); });
+        findings.Try([&] { bundles.emplace(name, engine::Bundle::OpenFile(engine::Bundle::ShippedPath(name))); });
     }
-    for (const std::shared_ptr<engine::Bundle>& bundle : bundles) {
+    for (const auto& [name, bundle] : bundles) {
         for (const std::string& path : bundle->Paths()) {
-            findings.Try([&] { engine::LoadAsset<engine::Asset>(bundle->Name() + ":" + path); });
+            findings.Try([&] { engine::LoadAsset<engine::Asset>(name + ":" + path); });
         }
     }
 }
