@@ -73,8 +73,8 @@ Vec2 CharachterController::ApplyDeadZone(Vec2 stick) {
 }
 
 void CharachterController::ReadStick() {
-    xValue = InputManagerAbstractionLayer::Instance()->GetAxis("Horizontal");
-    yValue = InputManagerAbstractionLayer::Instance()->GetAxis("Vertical");
+    xValue = InputManagerAbstractionLayer::Instance()->GetAxis("AnalogHorizontal");
+    yValue = InputManagerAbstractionLayer::Instance()->GetAxis("AnalogVertical");
     const Vec2 input = ApplyDeadZone({xValue, yValue});
     afvXaxis.Add(input.x);
     afvYaxis.Add(input.y);
@@ -131,14 +131,15 @@ void CharachterController::UpdatePivot(float turnAngle) {
 
 void CharachterController::ReadButtons() {
     const auto& devices = engine::Global<engine::Devices>();
-    const auto input = InputManagerAbstractionLayer::Instance();
+    const engine::Pad& pad = devices.PadAt(0);
     const bool inFlyBallMotion = IsAnimPlaying(engine::AnimatorHash("Base Layer.FlyballMotion"));
-    if ((devices.WasPressed(engine::Key::F) || input->GetButtonUp("PadA")) && !inFlyBallMotion) {
+    if ((devices.WasPressed(engine::Key::F) || pad.Button(engine::PadButton::South).WasReleased()) &&
+        !inFlyBallMotion) {
         const Vec3 toTarget = lookAtTarget->Position() - GetNode().Position();
         animator->SetBool("targetBehind", engine::Dot(toTarget, GetNode().Forward()) < 0.0f);
         animator->SetTrigger("toFlyBall");
     }
-    if (devices.WasPressed(engine::Key::G) || input->GetButtonUp("PadB")) {
+    if (devices.WasPressed(engine::Key::G) || pad.Button(engine::PadButton::East).WasReleased()) {
         if (IsAnimPlaying(engine::AnimatorHash("Base Layer.Locomotion"))) {
             animator->SetTrigger("locomotionToBackPedal");
         } else if (inFlyBallMotion || IsAnimPlaying(engine::AnimatorHash("Base Layer.BackPedalMotion"))) {

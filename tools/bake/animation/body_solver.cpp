@@ -72,6 +72,32 @@ std::pair<Quat, Quat> BendLimb(Vec3 upperBone, Vec3 lowerBone, Vec3 bindPole, Ve
             Align(bindDirection, bindHinge, glm::normalize(direction * distance - middle), hinge)};
 }
 
+/// Swings a limb's pole outwards about the limb until its middle joint is clear of the ground.
+Vec3 PoleAboveGround(Vec3 pole, Vec3 start, Vec3 toEnd, float boneLength, float outwardTurn) {
+    constexpr float kClearance = 0.055f;
+    constexpr int kMaxDegrees = 95;
+    const Vec3 direction = Unit(toEnd, -kAxisY);
+    const float half = glm::length(toEnd) / 2.0f;
+    const float bulge = std::sqrt(std::max(boneLength * boneLength - half * half, 0.0f));
+    Vec3 side = Perpendicular(pole, direction);
+    for (int degrees = 0; degrees < kMaxDegrees && start.y + toEnd.y / 2.0f + side.y * bulge < kClearance; ++degrees) {
+        side = About(direction, outwardTurn) * side;
+    }
+    return side;
+}
+
+/// `degrees` holds the twist about the forearm, then the bends about the thumb's and the palm's directions.
+Quat WristRotation(Vec3 degrees, float side) {
+    const Vec3 bend = kAxisZ * degrees.y + Rig::PalmDirection(side) * degrees.z;
+    return About(Rig::FingerDirection(side), degrees.x) * About(Unit(bend, kAxisZ), glm::length(bend));
+}
+
+/// The part of a rotation that is about `axis`, in radians.
+float TwistAbout(Quat rotation, Vec3 axis) {
+    const float along = glm::dot(Vec3(rotation.x, rotation.y, rotation.z), axis);
+    return 2.0f * std::atan2(along * std::copysign(1.0f, rotation.w), std::abs(rotation.w));
+}
+
 float Pick(Vec3 leftAndRight, float sign) {
     return sign < 0.0f ? leftAndRight.x : leftAndRight.y;
 }
@@ -221,8 +247,8 @@ void BodySolver::SolveLeg(JointPoses& joints, const BodyPose& pose, const Side& 
     const Vec3 hinge = joints.rotations[_pelvis] * kAxisX * 0.6f + BearingRotation(bearing) * kAxisX;
     const Vec3 pole =
         About(direction, -side.sign * Pick(pose[Channel::Knees], side.sign)) * glm::cross(direction, hinge);
-    const auto [thigh, shin] =
-        BendLimb(_rig.Joints()[side.knee].offset, _rig.Joints()[side.foot].offset, kAxisZ, toAnkle, pole);
+    const auto [thigh, shin] = BendLimb(_rig.Joints()[side.knee].offset, _rig.Joints()[side.foot].offset, kAxisZ,
+                                        toAnkle, PoleAboveGround(pole, hip, toAnkle, kLegReach / 2.0f, -side.sign));
     Place(joints, side.hip, thigh);
     Place(joints, side.knee, shin);
     Place(joints, side.foot, Attitude({heel, bearing, 0.0f}));
@@ -255,7 +281,8 @@ void BodySolver::BendArm(JointPoses& joints, const Side& side, Vec3 wrist, float
     const Vec3 neutralPole = chest * Vec3(side.sign * 0.12f, -0.9f, -0.46f);
     const Vec3 pole = About(direction, side.sign * elbowLift) * (Arc(neutral, direction) * neutralPole);
     const auto [upperArm, forearm] =
-        BendLimb(_rig.Joints()[side.elbow].offset, _rig.Joints()[side.hand].offset, -kAxisZ, toWrist, pole);
+        BendLimb(_rig.Joints()[side.elbow].offset, _rig.Joints()[side.hand].offset, -kAxisZ, toWrist,
+                 PoleAboveGround(pole, joints.positions[side.shoulder], toWrist, kArmReach / 2.0f, side.sign));
     Place(joints, side.shoulder, upperArm);
     Place(joints, side.elbow, forearm);
 }
@@ -275,25 +302,38 @@ void BodySolver::SolveArm(JointPoses& joints, const BodyPose& pose, const Side& 
     const Vec3 freeWrist = joints.positions[side.shoulder] + chest * offset;
     BendArm(joints, side, glm::mix(freeWrist, bat.grip, grip), elbowLift);
 
-    Quat hand = joints.rotations[side.elbow];
-    const Vec3 forearm = hand * fingers;
-    const Vec3 palm = pose[side.sign < 0.0f ? Channel::LeftPalm : Channel::RightPalm];
-    if (glm::length(palm) > 1e-3f) {
-        const Vec3 facing = glm::normalize(palm);
-        const Vec3 pointing =
-            Perpendicular(forearm + kAxisY * (0.5f * (joints.positions[side.shoulder].y - 1.0f)), facing);
-        Quat turned = Align(fingers, Rig::PalmDirection(side.sign), pointing, facing);
-        const Quat bend = Arc(forearm, pointing);
-        turned = Limited(bend, kMaxWristDegrees) * glm::inverse(bend) * turned;
-        hand = glm::slerp(hand, turned, std::min(glm::length(palm), 1.0f));
-    }
+    const Vec3 wrist = pose[side.sign < 0.0f ? Channel::LeftPalm : Channel::RightPalm];
+    Quat hand = joints.rotations[side.elbow] * WristRotation(wrist, side.sign);
     if (grip > 0.0f) {
-        const Vec3 knuckles = Perpendicular(forearm + chest * kAxisZ * 0.3f, bat.direction);
+        // The knuckles lead the swing, which keeps the grip steady when arm and bat are in line.
+        const Vec3 leading = BearingRotation(pose[Channel::BatAim].x) * -kAxisX;
+        const Vec3 knuckles = Perpendicular(joints.rotations[side.elbow] * fingers * 0.85f + leading, bat.direction);
         hand = glm::slerp(hand, Align(fingers, kAxisZ, knuckles, bat.direction), grip);
         const Vec3 wristOnBat = bat.grip - hand * _rig.Joints()[side.weapon].offset;
         BendArm(joints, side, glm::mix(freeWrist, wristOnBat, grip), elbowLift);
     }
     PoseHand(joints, side, hand, std::lerp(Pick(pose[Channel::Fingers], side.sign), 1.0f, grip));
+}
+
+Vec3 BodySolver::WristFacing(BodyPose pose, Channel palm, Vec3 facing) const {
+    const float weight = std::min(glm::length(facing), 1.0f);
+    const Side& side = palm == Channel::LeftPalm ? _left : _right;
+    pose[palm] = Vec3(0.0f);
+    pose[Channel::Grip] = Vec3(0.0f);
+    const JointPoses joints = Solve(pose);
+
+    // Reaching straight at the ball, the fingers point up above the waist and down below it.
+    const Quat relaxed = joints.rotations[side.hand];
+    const Vec3 fingers = Rig::FingerDirection(side.sign);
+    const Vec3 normal = Unit(facing, kAxisZ);
+    const Vec3 pointing = Perpendicular(relaxed * fingers + kAxisY * (joints.positions[side.hand].y - 0.7f), normal);
+    const Quat wrist = glm::inverse(relaxed) * Align(fingers, Rig::PalmDirection(side.sign), pointing, normal);
+
+    const float twist = TwistAbout(wrist, fingers);
+    Quat bend = Limited(glm::angleAxis(-twist, fingers) * wrist, kMaxWristDegrees);
+    bend = bend.w < 0.0f ? -bend : bend;
+    const Vec3 turn = glm::axis(bend) * glm::angle(bend);
+    return glm::degrees(Vec3(twist, turn.z, glm::dot(turn, Rig::PalmDirection(side.sign)))) * weight;
 }
 
 void BodySolver::PoseHand(JointPoses& joints, const Side& side, Quat hand, float curl) const {
@@ -302,10 +342,7 @@ void BodySolver::PoseHand(JointPoses& joints, const Side& side, Quat hand, float
     const Vec3 fingers = Rig::FingerDirection(side.sign);
 
     // The forearm takes part of the hand's twist, which spares the skin of the wrist.
-    const Quat wrist = glm::inverse(joints.rotations[side.elbow]) * hand;
-    const float twist =
-        2.0f * std::atan2(glm::dot(Vec3(wrist.x, wrist.y, wrist.z), fingers) * std::copysign(1.0f, wrist.w),
-                          std::abs(wrist.w));
+    const float twist = TwistAbout(glm::inverse(joints.rotations[side.elbow]) * hand, fingers);
     joints.rotations[side.elbow] *= glm::angleAxis(0.8f * std::sin(twist), fingers);
     Place(joints, side.hand, hand);
     Place(joints, side.weapon, hand);

@@ -8,7 +8,7 @@
 
 namespace bake {
 
-/// Every channel's value at one moment.
+/// Every channel's value at one moment. The palms' channels hold wrist angles here: see `BodySolver::WristFacing`.
 struct BodyPose {
     std::array<engine::Vec3, kChannelCount> values{};
     bool gloved = false;
@@ -31,6 +31,8 @@ public:
     explicit BodySolver(const Rig& rig);
 
     JointPoses Solve(const BodyPose& pose) const;
+    /// The wrist angles that make a palm of this pose face a direction, whose length is its weight.
+    engine::Vec3 WristFacing(BodyPose pose, Channel palm, engine::Vec3 facing) const;
     /// The joints whose rotation a pose can change.
     std::vector<int> PosedJoints() const;
     const Rig& GetRig() const { return _rig; }

@@ -65,7 +65,9 @@ game::ThrowCatchTagData DescribeClip(const ClipStudio& studio, const engine::Ani
     data.stateList.push_back({data.Id, state.speed, clip.name, state.tag});
     for (const engine::AnimatorTransition& exit : state.transitions) {
         data.transitionList.push_back({ShortName(exit.to), exit.duration, exit.exitTime.value_or(-1.0f), exit.offset});
-        data.ExitTime = std::min(data.ExitTime, exit.exitTime.value_or(1.0f) * clip.length);
+        if (exit.exitTime && exit.conditions.empty()) {
+            data.ExitTime = *exit.exitTime * clip.length;
+        }
     }
     for (const engine::AnimatorCondition& condition : ParseConditions(conditions)) {
         data.conditionsList.push_back(ToTableCondition(condition));

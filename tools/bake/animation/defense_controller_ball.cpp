@@ -18,6 +18,7 @@ constexpr std::array kSideNames = {"Left", "Middle", "Right"};
 constexpr std::array kSpeedNames = {"Stand", "Jog", "Run"};
 constexpr int kSpeedClasses = 3;
 constexpr float kCatchFade = 0.09f;
+constexpr float kTagFade = 0.06f;
 
 /// The machines of catches, each entered by a trigger of its own.
 const std::map<std::string, std::string> kCatchTriggers = {{"WallCatches", "isWallCatch"},
@@ -49,8 +50,17 @@ void DefenseController::AddRow(StateBuilder& state, eAnimationGroups group, cons
 void DefenseController::AddCatch(const std::string& machine, const std::string& id, Motion motion,
                                  const std::string& conditions) {
     const bool endsOnTheGround = std::ranges::count(motion.events, "CanKneel", &MotionEvent::name) > 0;
+    const bool standsStill = motion.strides.empty() && !endsOnTheGround && motion.name != "Jump";
     StateBuilder state = AddMember(machine, id, std::move(motion), conditions).With("AnimationStateEvent");
     state.State().tag = "Catch_RootMotion";
+    if (standsStill) {
+        // On a base he brings the glove straight down from the catch, without taking the ball out.
+        constexpr float kSecureSeconds = 0.06f;
+        const float secured = (_studio.EventTime(id, "CatchBall") + kSecureSeconds) / _studio.Clip(id).length;
+        state.At(secured, "isTagInterrupt, iRunningSpeed == 0, tagHeight == 0", "Tags.Base_TagLow", kTagFade);
+        state.At(secured, "isTagInterrupt, iRunningSpeed == 0", "Tags.Base_Tag", kTagFade);
+    }
+    state.On(standsStill ? "isTagInterrupt, iRunningSpeed > 0" : "isTagInterrupt", "Tags", kTagFade);
     if (endsOnTheGround) {
         state.Then("LocomotionSS.Idles.Gen_GetUp_KneelIdle", 0.05f, "bShouldKneel").Then("GetUp.FromDive", 0.05f);
     } else {
@@ -278,9 +288,22 @@ void DefenseController::AddTags() {
     add("AbsorbTags", "TagAbsorb", false, 2);
     _base.Enter("Tags", "", "Tags.Tag_Stand");
     _base.Enter("AbsorbTags", "", "Tags.Tag_Stand");
-    for (const std::string interrupt : {"", "Interrupt"}) {
-        _base.FromAnyState("isTag" + interrupt, "Tags", 0.06f);
-        _base.FromAnyState("isTagAbsorb" + interrupt, "AbsorbTags", 0.06f);
+    for (const bool low : {false, true}) {
+        Motion motion = TagMotion(_library, low ? "tag_low" : "tag_high", low ? kLowSeconds : kMediumSeconds, 0);
+        motion.name = low ? "Base_TagLow" : "Base_Tag";
+        StateBuilder state = _base.Add("Tags." + motion.name, "Tagging", _studio.Record(motion)).Then(kRest, 0.15f);
+        AddRow(state, eAnimationGroups::Tag, "isTagInterrupt",
+               fmt::format("tagHeight == {}, iRunningSpeed == 0", low ? 0 : 1));
+    }
+
+    _base.FromAnyState("isTag", "Tags", kTagFade);
+    _base.FromAnyState("isTagAbsorb", "AbsorbTags", kTagFade);
+    _base.FromAnyState("isTagAbsorbInterrupt", "AbsorbTags", kTagFade);
+    // Not from any state, because each catch decides for itself.
+    for (engine::AnimatorState& state : _base.States()) {
+        if (state.tag != "Catch_RootMotion") {
+            StateBuilder(state, 1.0f).On("isTagInterrupt", "Tags", kTagFade);
+        }
     }
 }
 

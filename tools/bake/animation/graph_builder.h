@@ -51,6 +51,7 @@ public:
     void Enter(const std::string& machine, std::string_view conditions, std::string to);
 
     engine::AnimatorLayer& Settings() { return _layer; }
+    std::deque<engine::AnimatorState>& States() { return _states; }
     engine::AnimatorLayer Build() const;
 
 private:

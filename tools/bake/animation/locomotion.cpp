@@ -63,7 +63,8 @@ Motion TurnOnTheSpot(const MotionLibrary& library, int degrees) {
     motion.At(turning * 0.5f, Channel::Hips, {0.0f, 0.89f, 0.0f});
     // The foot on the inside of the turn steps first.
     motion.strides.push_back({0.05f, turning, Stride::Style::Shuffle, degrees < 0 ? 0.5f : 0.0f});
-    return TurnedTo(motion, bearing, 0.0f, turning);
+    // Any turning during the fade into the clip would be partly lost.
+    return TurnedTo(motion, bearing, 0.08f, turning);
 }
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "bake/animation/gait.h"
 
@@ -37,8 +38,18 @@ Performance::Performance(Motion motion, const BodySolver& solver)
     }
     _leftFoot = ResolveFoot(Channel::LeftFoot);
     _rightFoot = ResolveFoot(Channel::RightFoot);
-    ResolveHand(Channel::LeftHand, "joint_WeaponLT");
-    ResolveHand(Channel::RightHand, "joint_WeaponRT");
+
+    // Where a hand must be to hold the ball depends on its wrist, and the wrist on the arm.
+    constexpr int kWristPasses = 3;
+    for (const auto& [hand, palm, holder] : {std::tuple(Channel::LeftHand, Channel::LeftPalm, "joint_WeaponLT"),
+                                             {Channel::RightHand, Channel::RightPalm, "joint_WeaponRT"}}) {
+        _curves[Slot(palm)] = {};
+        ResolveHand(hand, holder);
+        for (int pass = 0; pass < kWristPasses; ++pass) {
+            ResolvePalm(palm);
+            ResolveHand(hand, holder);
+        }
+    }
 }
 
 void Performance::CloseLoop() {
@@ -91,6 +102,16 @@ void Performance::ResolveHand(Channel channel, const char* holdingJoint) {
     }
     _curves[Slot(channel)] = KeyCurve(std::move(offsets));
     _armLengths[channel == Channel::LeftHand ? 0 : 1] = KeyCurve(std::move(lengths));
+}
+
+void Performance::ResolvePalm(Channel channel) {
+    std::vector<KeyCurve::Point> angles;
+    for (const auto& [millisecond, key] : _motion.keys[Slot(channel)]) {
+        const float time = static_cast<float>(millisecond) / 1000.0f;
+        const bool relaxed = key.value == Vec3(0.0f);
+        angles.push_back({time, relaxed ? key.value : _solver.WristFacing(PoseAt(time), channel, key.value)});
+    }
+    _curves[Slot(channel)] = KeyCurve(std::move(angles));
 }
 
 Vec3 Performance::FootAt(const FootCurves& foot, float time) const {

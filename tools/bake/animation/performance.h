@@ -28,6 +28,7 @@ private:
     void CloseLoop();
     FootCurves ResolveFoot(Channel channel) const;
     void ResolveHand(Channel channel, const char* holdingJoint);
+    void ResolvePalm(Channel channel);
     engine::Vec3 FootAt(const FootCurves& foot, float time) const;
     BodyPose PoseAt(float time) const;
 

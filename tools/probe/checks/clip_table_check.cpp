@@ -90,6 +90,12 @@ public:
                 Check({game::ConditionsInfo("isTag"), {"tagHeight", height}, {"iRunningSpeed", speed}},
                       eAnimationGroups::Tag, "isTag", kRunningState, {"tagpoint", "tagEnd"});
             }
+            _fielder.Restart("Base Layer.Catches.Catch_Medium_Middle_Stand");
+            _fielder.Run(_table->GetAnimationData("Catch_Medium_Middle_Stand")->EventTime);
+            Ask({{"tagHeight", height}}, "isTagInterrupt");
+            _findings.Require(_fielder.RunUntilTag("Tagging", 0.1f) &&
+                                  _fielder.NewestState().IsName(height == 0 ? "Base_TagLow" : "Base_Tag"),
+                              "A standing catch does not lead straight to the tag at a base");
         }
     }
 

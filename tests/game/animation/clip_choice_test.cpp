@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "game/animation/animation_constants.h"
+#include "game/animation/animation_hash_lookup.h"
+#include "game/animation/controller_tree_cache.h"
+#include "game/animation/signature_controllers.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Mode = AnimationCondition::eConditionMode;
+using ClipChoice = EngineTest;
+
+ThrowCatchTagData CatchClip(std::string id, std::vector<AnimationCondition> conditions) {
+    ThrowCatchTagData clip;
+    clip.Id = std::move(id);
+    clip.Group = eAnimationGroups::Catch;
+    clip.conditionsList = std::move(conditions);
+    return clip;
+}
+
+TEST_F(ClipChoice, ConditionsAreJudgedAgainstTheRequest) {
+    const ConditionsList request = TransitionConditionsData(eCatchRunSpeed::Jog, eCatchHeight::Medium, eCatchSide::Left,
+                                                            eCatchType::Reaching, false, false, false, false, 0.0f)
+                                       .GetConditionsList();
+    const std::pair<AnimationCondition, bool> cases[] = {
+        {{Mode::If, "isCatch", 0}, true},
+        {{Mode::If, "isBarehand", 0}, false},
+        {{Mode::IfNot, "isWallCatch", 0}, true},
+        {{Mode::IfNot, "isCatch", 0}, false},
+        {{Mode::IfNot, "isForceCatch", 0}, false},
+        {{Mode::Equals, "catchSide", -1}, true},
+        {{Mode::Greater, "catchHeight", 1}, true},
+        {{Mode::Less, "catchHeight", 2}, false},
+        {{Mode::Greater, "iWallHeight", -5}, false},
+        {{Mode::NotEqual, "iRunningSpeed", 1}, false},
+        {{Mode::Equals, "random", 7}, true},
+        {{Mode::Equals, "iComebacker", 7}, true},
+    };
+    for (const auto& [condition, holds] : cases) {
+        EXPECT_EQ(CatchClip("", {condition}).ValidateConditions(request), holds) << condition.ToString();
+    }
+}
+
+TEST_F(ClipChoice, TheFirstValidClipOfTheGroupWins) {
+    std::vector clips = {CatchClip("throw", {}), CatchClip("wall", {{Mode::If, "isWallCatch", 0}}),
+                         CatchClip("first", {}), CatchClip("second", {})};
+    clips[0].Group = eAnimationGroups::Throw;
+    EXPECT_EQ(AnimationData::GetAnimationData(clips, {}, eAnimationGroups::Catch)->Id, "first");
+    EXPECT_EQ(AnimationData::GetAnimationData(clips, {}, eAnimationGroups::Tag), nullptr);
+}
+
+TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
+    ThrowCatchTagData clip;
+    clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
+    clip.AnimationRadiusXZ = 2.0f;
+    clip.JointHeight = 1.5f;
+    const engine::Vec3 point = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight);
+    EXPECT_LT(engine::Distance(point, {11.6f, 1.5f, 18.8f}), 1e-4f);
+}
+
+TEST_F(ClipChoice, AGlideNeedsBothOfItsAngles) {
+    ThrowCatchTagData clip = CatchClip("glide", {{Mode::Greater, "flyballCatchAngle", -30.0f}});
+    ExpectError("Could not find the max flyball catch angle for glide");
+    EXPECT_FALSE(clip.GetTransitionFlyballCatchAngles());
+    clip.conditionsList.emplace_back(Mode::Less, "flyballCatchAngle", 45);
+    EXPECT_EQ(clip.GetTransitionFlyballCatchAngles()->MaxAngle, 45.0f);
+}
+
+TEST_F(ClipChoice, CatchKeysSpreadRangesAndListExactClipsFirst) {
+    auto data = std::make_shared<AnimationData>();
+    const AnimationCondition diving(Mode::Equals, "catchType", 2);
+    data->AddThrowCatchTagDataList({
+        CatchClip("range", {diving,
+                            {Mode::Greater, "catchHeight", 1},
+                            {Mode::Less, "catchHeight", 4},
+                            {Mode::Equals, "iRunningSpeed", 0}}),
+        CatchClip("exact", {diving, {Mode::Equals, "catchHeight", 2}}),
+        CatchClip("crossed", {diving, {Mode::Greater, "catchHeight", 3}, {Mode::Less, "catchHeight", 2}}),
+        CatchClip("left", {{Mode::Equals, "catchSide", -1}}),
+    });
+    auto* lookup = engine::CreateNode("Lookup")->AddComponent<AnimationHashLookup>();
+    lookup->handednessData = {data};
+    RunFrames(1);
+
+    constexpr auto kTable = AnimationHashLookup::eHashTables::RightHanded;
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(10240, kTable)->Id, "exact");
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(11264, kTable)->Id, "range");
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(-16384, kTable)->Id, "left");
+    EXPECT_EQ(lookup->GetCatchTypeDataList(eCatchType::Diving, kTable).size(), 3u);
+    EXPECT_TRUE(lookup->GetCatchTypeDataList(eCatchType::FlyballGlide, kTable).empty());
+}
+
+TEST_F(ClipChoice, TheTreeCachePrefersOwnStatesAndCountsVariantsAtAnyDepth) {
+    ControllerTreeCache cache;
+    cache.SetControllerCache(
+        {"Root", {{"Walk_01", 1}}, {{"Inner", {{"Walk_02", 1}}, {{"Deep", {{"Walk_03", 3}, {"Run", 4}}}}}}});
+    EXPECT_EQ(cache.GetState(1)->Name, "Walk_01");
+    EXPECT_EQ(cache.GetState(4)->Name, "Run");
+    EXPECT_EQ(cache.GetState(5), nullptr);
+    EXPECT_EQ(cache.GetStateMatchCount("Walk"), 3);
+}
+
+TEST_F(ClipChoice, HomeRunVariantsAreDrawnByWeight) {
+    AnimationConstants constants;
+    EXPECT_EQ(constants.GetHRVeerValue(0.5f), -1);
+    constants.HomerunVeerPercentages = {0.25f, 0.25f, 0.5f};
+    for (const auto& [value, variant] : {std::pair(0.0f, 0), {0.25f, 1}, {0.75f, 2}, {1.0f, 2}, {-0.1f, 2}}) {
+        EXPECT_EQ(constants.GetHRVeerValue(value), variant) << value;
+    }
+    constants.HomerunApproachBaseDistances = {{{{1, 4.0f}}, 3.0f}};
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 1), 4.0f);
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 2), 3.0f);
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(-1, 1), 0.0f);
+}
+
+TEST_F(ClipChoice, ControllerNamesPickTheirTables) {
+    EXPECT_EQ(ControllerConversionUtil::GetDefensiveMapping("PlayerController_Defense_LH"),
+              eDefensiveAnimationControllers::PlayerController_Defense_RH);
+    EXPECT_EQ(ControllerConversionUtil::GetDefensiveMapping("DefenseSignatureController_7"),
+              eDefensiveAnimationControllers::Unknown);
+    EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("DefenseSignatureController_7"),
+              eSignatureAnimationControllers::PlayerController_Signature_Pitching);
+}
+
+}  // namespace
+}  // namespace game
