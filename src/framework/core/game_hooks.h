@@ -13,6 +13,8 @@ namespace framework {
 struct GameHooks {
     /// True while the game flow is paused or a scene is loading.
     std::function<bool()> isGameFlowPaused = [] { return false; };
+    std::function<bool()> isSceneLoading = [] { return false; };
+    std::function<void(const std::string& scene, const std::string& loadingScreen)> loadScene = [](auto&, auto&) {};
     std::function<bool()> isHomeRunDerbyContext = [] { return false; };
     std::function<bool()> isGameModeActive = [] { return false; };
     /// True while the controller-disconnect alert is open.

@@ -42,6 +42,7 @@ void PackAtlas(Context& context, const std::string& folder, const std::string& a
 
 BAKE_GENERATOR(ui_atlases) {
     PackAtlas(context, "atlases/Icons", "Icons", [](const std::string& name) { return std::vector{name}; });
+    PackAtlas(context, "atlases/Prompts", "Prompts", [](const std::string& name) { return std::vector{name}; });
     PackAtlas(context, "emblems", "Logos",
               [](const std::string& code) { return std::vector{code, "Logo_" + code + "_small"}; });
 }

@@ -1,0 +1,36 @@
+#include "engine/core/host.h"
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+
+namespace engine {
+
+int ProcessId() {
+    return getpid();
+}
+
+std::vector<std::string> OwnAddresses() {
+    std::array<char, NI_MAXHOST> text{};
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    wanted.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (gethostname(text.data(), text.size() - 1) != 0 || getaddrinfo(text.data(), nullptr, &wanted, &found) != 0) {
+        return {};
+    }
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> list(found, freeaddrinfo);
+
+    std::vector<std::string> addresses;
+    for (const addrinfo* entry = list.get(); entry != nullptr; entry = entry->ai_next) {
+        if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) == 0) {
+            addresses.emplace_back(text.data());
+        }
+    }
+    return addresses;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "game/input/prompts/prompt_symbols.h"
+
+#include "engine/core/strings.h"
+#include "engine/input/devices.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_root.h"
+#include "game/input/input_bindings.h"
+
+namespace game {
+namespace {
+
+using engine::TextSymbol;
+using InputUtils::eInput;
+
+struct InputSymbol {
+    std::string_view name;
+    eInput input;
+};
+
+constexpr InputSymbol kInputSymbols[] = {
+    {"button_1", eInput::UI_Select},
+    {"button_2", eInput::UI_Back},
+    {"button_3", eInput::UI_Action1},
+    {"button_4", eInput::UI_Action2},
+    {"button_Start", eInput::UI_Start},
+    {"b_L1", eInput::UI_LeftBumper},
+    {"b_R1", eInput::UI_RightBumper},
+    {"b_L2", eInput::UI_LeftTrigger},
+    {"b_R2", eInput::UI_RightTrigger},
+    {"swing", eInput::Batting_Swing},
+    {"bunt", eInput::Batting_Bunt},
+    {"pitch", eInput::Pitching_Pitch},
+    {"pickoff", eInput::Pitching_PickOff},
+    {"throw", eInput::Fielding_Throw},
+    {"switch_fielder", eInput::Fielding_Switch},
+    {"advance", eInput::Running_Advance},
+    {"retreat", eInput::Running_Return},
+    {"throw_first", eInput::Modern_ThrowFirst},
+    {"throw_second", eInput::Modern_ThrowSecond},
+    {"throw_third", eInput::Modern_ThrowThird},
+    {"throw_home", eInput::Modern_ThrowHome},
+};
+
+struct DirectionSymbol {
+    std::string_view name;
+    std::string_view keySprite;
+    std::string_view controllerSprite;
+};
+
+constexpr DirectionSymbol kDirectionSymbols[] = {
+    {"DPad", "arrows_all", "dpad"},
+    {"move", "arrows_all", "stick"},
+    {"Dpad_Up", "arrow_up", "dpad_up"},
+    {"Dpad_Down", "arrow_down", "dpad_down"},
+    {"Dpad_Left", "arrow_left", "dpad_left"},
+    {"Dpad_Right", "arrow_right", "dpad_right"},
+    {"Dpad_LR", "arrows_left_right", "dpad_left_right"},
+};
+
+constexpr engine::Color kSouthButtonColor{0.3f, 0.84f, 0.53f, 1.0f};
+constexpr engine::Color kEastButtonColor{1.0f, 0.45f, 0.45f, 1.0f};
+constexpr engine::Color kWestButtonColor{0.4f, 0.7f, 1.0f, 1.0f};
+constexpr engine::Color kNorthButtonColor{1.0f, 0.8f, 0.25f, 1.0f};
+
+constexpr int kAfterNamedInputsOrder = 110;
+
+const engine::FrameStep kPromptSymbolsStep(
+    engine::FramePhase::Devices, "prompt symbols",
+    [] {
+        if (engine::UiRoot::Main() != nullptr) {
+            engine::Global<PromptSymbols>().Refresh();
+        }
+    },
+    kAfterNamedInputsOrder);
+
+TextSymbol CaptionedCap(std::string caption) {
+    TextSymbol symbol;
+    symbol.cap = TextSymbol::Cap::Key;
+    symbol.caption = std::move(caption);
+    return symbol;
+}
+
+TextSymbol PictureSymbol(TextSymbol::Cap cap, std::string_view sprite) {
+    TextSymbol symbol;
+    symbol.cap = cap;
+    symbol.sprite = sprite;
+    return symbol;
+}
+
+TextSymbol FaceButtonSymbol(std::string caption, const engine::Color& color) {
+    TextSymbol symbol = CaptionedCap(std::move(caption));
+    symbol.cap = TextSymbol::Cap::Round;
+    symbol.capColor = color;
+    return symbol;
+}
+
+TextSymbol SymbolOfKey(engine::Key key) {
+    return CaptionedCap(key == engine::Key::Escape ? "Esc" : engine::Replace(engine::EnumName(key), "Digit", ""));
+}
+
+TextSymbol SymbolOfButton(engine::PadButton button) {
+    using enum engine::PadButton;
+    switch (button) {
+        case South:
+            return FaceButtonSymbol("A", kSouthButtonColor);
+        case East:
+            return FaceButtonSymbol("B", kEastButtonColor);
+        case West:
+            return FaceButtonSymbol("X", kWestButtonColor);
+        case North:
+            return FaceButtonSymbol("Y", kNorthButtonColor);
+        case Start:
+            return PictureSymbol(TextSymbol::Cap::Round, "menu");
+        case LeftBumper:
+            return CaptionedCap("LB");
+        case RightBumper:
+            return CaptionedCap("RB");
+        case LeftTrigger:
+            return CaptionedCap("LT");
+        case RightTrigger:
+            return CaptionedCap("RT");
+        default:
+            return CaptionedCap(std::string(engine::EnumName(button)));
+    }
+}
+
+}  // namespace
+
+void PromptSymbols::Refresh() {
+    const bool showsController = engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Controller;
+    if (_showsController == showsController) {
+        return;
+    }
+    _showsController = showsController;
+
+    engine::Theme& theme = engine::Theme::Get();
+    const std::shared_ptr<InputBindings> bindings = InputBindings::Shipped();
+    for (const auto& [name, input] : kInputSymbols) {
+        const std::optional<engine::PadButton> button = showsController ? bindings->ButtonOf(input) : std::nullopt;
+        theme.SetSymbol(name, button ? SymbolOfButton(*button) : SymbolOfKey(bindings->KeyOf(input)));
+    }
+    for (const auto& [name, keySprite, controllerSprite] : kDirectionSymbols) {
+        theme.SetSymbol(name, showsController ? PictureSymbol(TextSymbol::Cap::None, controllerSprite)
+                                              : PictureSymbol(TextSymbol::Cap::Key, keySprite));
+    }
+    theme.SetSymbol("controller", PictureSymbol(TextSymbol::Cap::None, showsController ? "gamepad" : "keyboard"));
+}
+
+}  // namespace game

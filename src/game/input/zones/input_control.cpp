@@ -1,0 +1,101 @@
+#include "game/input/zones/input_control.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "framework/core/game_hooks.h"
+#include "game/input/zones/input_controller.h"
+
+namespace game {
+namespace {
+
+bool RayMeetsBox(const engine::Ray& ray, const engine::Bounds& box) {
+    float enters = 0.0f;
+    float leaves = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float toMin = box.Min()[axis] - ray.origin[axis];
+        const float toMax = box.Max()[axis] - ray.origin[axis];
+        if (ray.direction[axis] != 0.0f) {
+            const auto [first, last] = std::minmax({toMin / ray.direction[axis], toMax / ray.direction[axis]});
+            enters = std::max(enters, first);
+            leaves = std::min(leaves, last);
+        } else if (toMin > 0.0f || toMax < 0.0f) {
+            return false;
+        }
+    }
+    return enters <= leaves;
+}
+
+}  // namespace
+
+ENGINE_TYPE(InputControl, engine::Component) {
+    type.Field("mb_TakeTouch", &InputControl::mb_TakeTouch);
+    type.Field("me_MappedAxis", &InputControl::me_MappedAxis);
+    type.Field("me_MappedButton", &InputControl::me_MappedButton);
+    type.Field("mte_ActiveControlModes", &InputControl::mte_ActiveControlModes);
+}
+
+void InputControl::OnCreate() {
+    mo_Collider = GetComponent<engine::Collider>();
+}
+
+std::span<const sAssignedTouch> InputControl::AssignedTouches() const {
+    const InputController* controller = InputController::GetInstance();
+    return controller != nullptr ? controller->GetAssignedTouches(*this) : std::span<const sAssignedTouch>();
+}
+
+void InputControl::EnableCollider(bool enabled) {
+    mo_Collider->SetEnabled(enabled);
+}
+
+bool InputControl::IsColliderEnabled() const {
+    return mo_Collider->IsEnabled();
+}
+
+bool InputControl::HasTouchInZone() const {
+    return std::ranges::any_of(InputController::GetInstance()->GetTouchList(),
+                               [this](const auto& touch) { return IsTouchInZone(touch->GetPosition()); });
+}
+
+bool InputControl::IsTouchInZone(engine::Vec2 screenPosition) const {
+    return std::ranges::any_of(engine::Camera::All(), [&](const auto& camera) {
+        return RayMeetsBox(camera->ScreenPointToRay(screenPosition), mo_Collider->WorldBounds());
+    });
+}
+
+void InputControl::SetAxis(eAxis /*axis*/, engine::Vec2 value) {
+    InputController::GetInstance()->SetAxis(me_MappedAxis, -value);
+}
+
+bool InputControl::IsInActiveMode() const {
+    const eControlMode mode = InputController::GetInstance()->CurrentMode();
+    return mode != eControlMode::ke_None && std::ranges::count(mte_ActiveControlModes, mode) > 0;
+}
+
+ENGINE_TYPE(TouchPad, InputControl) {}
+
+ENGINE_TYPE(TouchTargetSetter, InputControl) {
+    type.Field("mo_TouchTarget", &TouchTargetSetter::mo_TouchTarget);
+    type.Field("me_TouchTargetID", &TouchTargetSetter::me_TouchTargetID);
+}
+
+void TouchTargetSetter::OnUpdate() {
+    const auto touches = AssignedTouches();
+    if (framework::IsGameFlowPaused() || touches.empty() || !touches.front().GetTouchInfo().IsTapped()) {
+        return;
+    }
+    InputController& controller = *InputController::GetInstance();
+    const sAssignedTouch& tap = touches.front();
+    if (mo_TouchTarget) {
+        controller.SendTouchTarget(me_TouchTargetID, mo_TouchTarget->Position());
+    } else if (tap.GetCamera() != nullptr) {
+        const auto collision = controller.CollideTouchPoint(tap.GetTouchInfo().GetPosition(), *tap.GetCamera());
+        if (collision && collision->o_CollidedControl == this) {
+            controller.SendTouchTarget(me_TouchTargetID, collision->o_HitInfo.point);
+        }
+    }
+}
+
+}  // namespace game

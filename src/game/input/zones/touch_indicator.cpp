@@ -1,0 +1,42 @@
+#include "game/input/zones/touch_indicator.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "framework/core/game_hooks.h"
+#include "game/input/zones/input_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kIndicatorWorldZ = 75.0f;
+
+}  // namespace
+
+ENGINE_TYPE(TouchIndicator, engine::Component) {
+    type.Field("mto_touchIndicatorEffects", &TouchIndicator::mto_touchIndicatorEffects);
+}
+
+void TouchIndicator::OnUpdate() {
+    const InputController* controller = InputController::GetInstance();
+    if (controller == nullptr || framework::IsGameFlowPaused()) {
+        return;
+    }
+    const auto touches = controller->AssignedTouches();
+    for (std::size_t i = 0; i < mto_touchIndicatorEffects.size(); ++i) {
+        engine::ParticleSystem& effect = *mto_touchIndicatorEffects[i];
+        if (i >= touches.size()) {
+            effect.Stop();
+            continue;
+        }
+        const engine::Vec2 pixel = touches[i].GetTouchInfo().GetPosition();
+        const engine::Vec3 point = GetComponent<engine::Camera>()->ScreenToWorldPoint({pixel, 0.0f});
+        effect.GetNode().SetPosition({point.x, point.y, kIndicatorWorldZ});
+        if (i >= _shownTouches) {
+            effect.Play();
+        }
+    }
+    _shownTouches = touches.size();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/localization/localized_labels.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+
+namespace game {
+
+ENGINE_TYPE(LocalizedPlatformButtonLabel, engine::Component) {
+    type.Field("buttonCallout", &LocalizedPlatformButtonLabel::buttonCallout);
+    type.Field("label", &LocalizedPlatformButtonLabel::label);
+    type.Field("localizeText", &LocalizedPlatformButtonLabel::localizeText);
+    type.Field("localizationString", &LocalizedPlatformButtonLabel::localizationString);
+    type.Method("SetLocalizedString", &LocalizedPlatformButtonLabel::SetLocalizedString);
+}
+
+void LocalizedPlatformButtonLabel::OnCreate() {
+    if (localizeText) {
+        SetLocalizedString(localizationString);
+    }
+}
+
+void LocalizedPlatformButtonLabel::SetLocalizedString(std::string newString) {
+    localizationString = std::move(newString);
+    if (label) {
+        label->SetText(engine::Localize(localizationString));
+    }
+}
+
+void LocalizedPlatformButtonLabel::SetContentActive(bool labelActive, bool spriteActive) {
+    if (label) {
+        label->SetEnabled(labelActive);
+    }
+    if (buttonCallout) {
+        buttonCallout->SetEnabled(spriteActive);
+    }
+}
+
+ENGINE_TYPE(ModifyStringAfterLocalization, engine::Component) {
+    type.Field("add0", &ModifyStringAfterLocalization::add0);
+    type.Field("add1", &ModifyStringAfterLocalization::add1);
+}
+
+engine::Routine ModifyStringAfterLocalization::FillPlaceholders() {
+    co_await engine::EndOfFrame();
+    engine::Label& label = *GetComponent<engine::Label>();
+    label.SetText(engine::Replace(engine::Replace(label.Text(), "{0}", add0), "{1}", add1));
+}
+
+}  // namespace game
