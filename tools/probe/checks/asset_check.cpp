@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "probe/content_check.h"
@@ -14,15 +12,24 @@ void LoadEveryResource(Harness& harness, Findings& findings) {
     }
 }
 
-/// All bundles are open together, since content may name the assets of any open bundle.
+/// Content may name the assets of any open bundle, so the main ones are open together. Those in folders (one for each
+/// portrait) stand alone, and are more than a process may have open.
 void LoadEveryBundle(Harness& harness, Findings& findings) {
-    std::map<std::string, std::shared_ptr<engine::Bundle>> bundles;
+    std::vector<std::shared_ptr<engine::Bundle>> bundles;
     for (const std::string& name : engine::ListFiles(harness.DataFolder() / "bundles")) {
-        findings.Try([&] { bundles.emplace(name, engine::Bundle::OpenFile(engine::Bundle::ShippedPath(name))); });
+        findings.Try([&] {
+            const auto bundle = engine::Bundle::OpenFile(engine::Bundle::ShippedPath(name));
+            if (name.find('/') == name.npos) {
+                bundles.push_back(bundle);
+            } else {
+                bundle->LoadAll<engine::Asset>();
+                bundle->Unload(true);
+            }
+        });
     }
-    for (const auto& [name, bundle] : bundles) {
+    for (const std::shared_ptr<engine::Bundle>& bundle : bundles) {
         for (const std::string& path : bundle->Paths()) {
-            findings.Try([&] { engine::LoadAsset<engine::Asset>(name + ":" + path); });
+            findings.Try([&] { engine::LoadAsset<engine::Asset>(bundle->Name() + ":" + path); });
         }
     }
 }
