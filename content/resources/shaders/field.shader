@@ -1,0 +1,97 @@
+// The playing field, drawn from its measures so that every edge stays sharp. Home plate's point is the origin.
+@color _GrassColor 0.3 0.57 0.22 1
+@color _SandColor 0.72 0.47 0.29 1
+@color _ChalkColor 0.98 0.98 0.96 1
+// Noise about one half: blades, clay grain, broad patches and scuffs.
+@texture _Detail grey
+// How worn the chalk is, how damp the clay, and how scuffed.
+@float _GameTime 0
+@float _Wetness 0
+@float _LayerMask_C_Push 0
+@float _Tile 1
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+const float kBasePath = 27.432;
+const float kPathHalfWidth = 0.95;
+
+// 1 inside a shape whose signed distance is given, with an edge a pixel wide.
+float Inside(float distance, float pixel) {
+    return clamp(0.5 - distance / pixel, 0.0, 1.0);
+}
+
+float BoxDistance(vec2 place, vec2 halfSize) {
+    vec2 over = abs(place) - halfSize;
+    return max(over.x, over.y);
+}
+
+float Bands(float along, float pixel) {
+    return clamp((abs(fract(along) - 0.5) - 0.25) / max(pixel, 0.012), -1.0, 1.0);
+}
+
+// From -1 to 1. `turned` is the place to the right of and out from the plate.
+float Mown(vec2 place, vec2 turned, float pixel) {
+    const float kPair = 1.0 / 7.3;
+    pixel *= kPair;
+#if defined(MOW_CHECKS)
+    return 0.6 * (Bands(place.x * kPair, pixel) + Bands(place.y * kPair, pixel));
+#elif defined(MOW_DIAMONDS)
+    return 0.6 * (Bands(turned.x * kPair + 0.25, pixel) + Bands(turned.y * kPair, pixel));
+#elif defined(MOW_DIAGONALS)
+    return Bands(turned.y * kPair, pixel);
+#elif defined(MOW_RINGS)
+    return Bands(distance(place, vec2(12.71)) * kPair, pixel);
+#elif defined(MOW_RAYS)
+    return Bands(atan(turned.x, turned.y + 22.0) * 10.0, pixel);
+#else
+    return Bands(turned.x * kPair, pixel);
+#endif
+}
+
+// Negative on the clay. `folded` is the place mirrored onto the first-base side.
+float ClayDistance(vec2 folded) {
+    float skin = max(distance(folded, vec2(13.04)) - 28.96, -kPathHalfWidth - folded.y);
+    float lawn = BoxDistance(folded - 0.5 * kBasePath, vec2(0.5 * kBasePath - kPathHalfWidth));
+    float bases = min(distance(folded, vec2(kBasePath, 0.0)), distance(folded, vec2(kBasePath))) - 3.1;
+    float circles = min(distance(folded, vec2(0.15)) - 3.96, distance(folded, vec2(12.71)) - 2.74);
+    float onDeck = distance(folded, vec2(2.5, -9.0)) - 0.9;
+    return min(min(max(skin, -lawn), bases), min(circles, onDeck));
+}
+
+float ChalkDistance(vec2 folded, vec2 turned) {
+    vec2 inBox = vec2(abs(turned.x) - 0.978, turned.y - 0.216);
+    float box = BoxDistance(inBox, vec2(0.61, 0.915));
+    float line = max(abs(folded.y - 0.05) - 0.05, 1.6 - folded.x);
+    float catcher = max(abs(BoxDistance(turned + vec2(0.0, 1.0), vec2(0.55, 1.4))) - 0.035, turned.y + 0.7);
+    float lane = max(abs(folded.y + 0.8) - 0.035, abs(vPosition.x - 19.2) - 5.4);
+    float coach = max(abs(BoxDistance(folded - vec2(24.4, -7.0), vec2(3.0, 2.4))) - 0.04, -7.2 - folded.y);
+    return min(min(abs(box) - 0.038, line), min(catcher, min(lane, coach)));
+}
+
+void Shade(inout Surface surface) {
+    vec2 place = vPosition.xz;
+    vec2 turned = vec2(place.x - place.y, place.x + place.y) * 0.70711;
+    vec2 folded = vec2(max(place.x, place.y), min(place.x, place.y));
+    float pixel = max(fwidth(folded.y), 0.004);
+    vec4 fine = texture(_Detail, place * (0.23 * _Tile)) - 0.5;
+    vec4 broad = texture(_Detail, turned * 0.021) - 0.5;
+
+    // Play churns the clay most around the plate.
+    float traffic = 0.35 + clamp(1.3 - length(turned) * 0.45, 0.0, 1.0);
+    vec3 clay = _SandColor.rgb * (1.0 + 0.2 * fine.g + 0.12 * broad.b + 0.08 * broad.r);
+    clay *= 1.0 - _Wetness * (0.07 + 0.1 * broad.a) + _LayerMask_C_Push * traffic * (0.3 * fine.a + 0.03);
+#ifdef TRACK
+    vec3 ground = clay;
+#else
+    vec3 grass = _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * Mown(place, turned, pixel));
+    grass.r *= 1.0 + 0.22 * broad.b;
+    float toClay = ClayDistance(folded) + 0.05 * fine.r;
+    // The turf's edge throws a little shade on the clay.
+    clay *= 1.0 - 0.14 * clamp(1.0 + toClay * 6.0, 0.0, 1.0);
+    vec3 ground = mix(grass, clay, Inside(toClay, pixel + 0.015));
+#endif
+    float wear = _GameTime * (traffic - 0.25) * clamp(0.6 + 2.5 * fine.b, 0.0, 1.0);
+    float chalk = Inside(ChalkDistance(folded, turned), pixel) * clamp(0.95 + 0.4 * fine.g - wear, 0.0, 1.0);
+    surface.albedo = mix(ground, _ChalkColor.rgb, chalk);
+}
+#endif

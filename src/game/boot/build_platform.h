@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+/// `BuildTargets::Platform`. Stored data uses the values.
+ENGINE_ENUM(BuildPlatform, Windows, Linux, OSX, iPhone, Android, OlderConsoleB, ConsoleB, OlderConsoleA, ConsoleA,
+            ConsoleC);
+
+}  // namespace game

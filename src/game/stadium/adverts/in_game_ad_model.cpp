@@ -1,0 +1,105 @@
+#include "game/stadium/adverts/in_game_ad_model.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "game/boot/global_data.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/models/model_mgr.h"
+
+namespace game {
+
+ENGINE_TYPE(AdUpdateAsset, engine::Asset) {
+    type.Field("AdMasterTexture", &AdUpdateAsset::AdMasterTexture);
+    type.Field("AdMasterCutoutTexture", &AdUpdateAsset::AdMasterCutoutTexture);
+    type.Field("AdPaddingMasterTexture", &AdUpdateAsset::AdPaddingMasterTexture);
+    type.Field("AdPaddingMasterNightTexture", &AdUpdateAsset::AdPaddingMasterNightTexture);
+    type.Field("Dugout1Texture", &AdUpdateAsset::Dugout1Texture);
+    type.Field("Dugout2Texture", &AdUpdateAsset::Dugout2Texture);
+}
+
+ENGINE_TYPE(AdUpdater, engine::Component) {
+    type.Field("UpdateMaterial", &AdUpdater::UpdateMaterial);
+}
+
+std::string AdUpdateAsset::GetBundleName(eTeam stadium) {
+    return "ads/ads_" + engine::ToLower(eTeamExtension::GetCodeName(stadium));
+}
+
+std::shared_ptr<engine::Texture> AdUpdateAsset::TextureOf(UpdateType type) const {
+    return std::array{AdMasterTexture, AdMasterCutoutTexture, AdPaddingMasterTexture, AdPaddingMasterNightTexture,
+                      Dugout1Texture,  Dugout2Texture}
+        .at(engine::ToInt(type));
+}
+
+engine::Routine InGameAdModel::GetUpdatedAd(AdUpdateAsset::UpdateType adType, engine::Ref<engine::Renderer> renderer) {
+    co_await _loading;
+    if (!GlobalData::IsValid()) {
+        co_return;
+    }
+    if (const eTeam stadium = GameSetup::Current().CurrentStadiumTeam(); stadium != _currentStadium) {
+        UnloadAds();
+        _currentStadium = stadium;
+        // TODO(platform): the path is ContentModel's GetUpdateBundlePath(AdUpdateAsset::GetBundleName(stadium)).
+        const std::string path;
+        if (path.empty()) {
+            co_return;
+        }
+        _loading = engine::StartRoutine(*this, LoadAds(path));
+        co_await _loading;
+    }
+    if (renderer) {
+        Apply(adType, *renderer);
+    }
+}
+
+engine::Routine InGameAdModel::LoadAds(std::string path) {
+    const std::shared_ptr<engine::AsyncLoad> load = engine::Bundle::OpenFileAsync(path);
+    co_await engine::Loaded(load);
+    _loadedBundle = load->bundle;
+    if (!_loadedBundle) {
+        co_return;
+    }
+    try {
+        const auto assets = _loadedBundle->LoadAll<AdUpdateAsset>();
+        _loadedAsset = assets.empty() ? nullptr : assets.front();
+    } catch (const engine::ContentError& error) {
+        engine::LogWarning("{}", error.what());
+    }
+}
+
+void InGameAdModel::Apply(AdUpdateAsset::UpdateType adType, engine::Renderer& renderer) {
+    const auto index = static_cast<size_t>(adType);
+    if (index >= matCache.size()) {
+        return;
+    }
+    if (matCache[index]) {
+        renderer.SetSharedMaterial(matCache[index]);
+    } else if (_loadedAsset && _loadedAsset->TextureOf(adType)) {
+        matCache[index] = renderer.OwnMaterial();
+        matCache[index]->SetMainTexture(_loadedAsset->TextureOf(adType));
+    }
+}
+
+void InGameAdModel::UnloadAds() {
+    _loading.Stop();
+    if (_loadedBundle) {
+        std::exchange(_loadedBundle, nullptr)->Unload(true);
+    }
+    _loadedAsset = nullptr;
+    matCache = {};
+    _currentStadium = eTeam::None;
+}
+
+void AdUpdater::OnStart() {
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
+        StartRoutine(ModelMgr::Instance().InGameAd().GetUpdatedAd(UpdateMaterial, renderer));
+    }
+}
+
+}  // namespace game

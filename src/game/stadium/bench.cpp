@@ -1,0 +1,25 @@
+#include "game/stadium/bench.h"
+
+#include "engine/core/registry.h"
+#include "game/match/ball_game_model.h"
+
+namespace game {
+
+ENGINE_TYPE(Bench, framework::Kelm_GameObject) {
+    type.Field("Type", &Bench::Type);
+}
+
+void Bench::OnUpdate() {
+    if (!_registered && BallGameModel::IsValid()) {
+        _registered = true;
+        BallGameModel::Instance()->RegisterDugout(*this);
+    }
+}
+
+void Bench::OnDisable() {
+    if (BallGameModel::IsValid()) {
+        BallGameModel::Instance()->UnregisterDugout(*this);
+    }
+}
+
+}  // namespace game

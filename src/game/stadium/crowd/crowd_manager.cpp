@@ -1,0 +1,281 @@
+#include "game/stadium/crowd/crowd_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "game/boot/global_data.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kReactKey = engine::AnimatorHash("react");
+constexpr int kReactTypeKey = engine::AnimatorHash("reactType");
+constexpr int kIsReactKey = engine::AnimatorHash("isReact");
+constexpr int kReturnToIdleKey = engine::AnimatorHash("returnToIdle");
+constexpr int kCrowdMoodKey = engine::AnimatorHash("crowdMood");
+constexpr int kReactionTag = engine::AnimatorHash("Reaction");
+constexpr int kReactionCount = 7;
+
+float FanDelay() {
+    return engine::CosmeticRandom().Range(0.1f, 2.0f);
+}
+
+}  // namespace
+
+ENGINE_TYPE(CrowdManager, engine::Component) {
+    type.Field("crowdAnimators", &CrowdManager::crowdAnimators);
+    type.Field("defaultMinBaselineMood", &CrowdManager::defaultMinBaselineMood);
+    type.Field("defaultMaxBaselineMode", &CrowdManager::defaultMaxBaselineMode);
+    type.Field("maxMood", &CrowdManager::maxMood);
+    type.Field("decrementMoodValue", &CrowdManager::decrementMoodValue);
+    type.Field("decrementMoodInterval", &CrowdManager::decrementMoodInterval);
+    type.Field("debugReactEnabled", &CrowdManager::debugReactEnabled);
+}
+
+bool IsCrowdDisabled() {
+    // TODO(boot): the configuration file's disableCrowd.
+    return false;
+}
+
+bool CrowdManager::CrowdReactionEvent::ReadyToExecute() const {
+    return engine::Time::Now() > creationTime + delayTime;
+}
+
+void CrowdManager::OnCreate() {
+    baselineMood = engine::CosmeticRandom().Range(defaultMinBaselineMood, defaultMaxBaselineMode);
+    ballGameModel = BallGameModel::Instance();
+    if (SimulationManager::IsValid() && ballGameModel) {
+        SimulationManager::Instance()->OnLogic.Add(this, &CrowdManager::Execute);
+        SubscribeToMatch(*ballGameModel);
+    }
+    // TODO(derby): play HomeRun on the derby's OnCrowdCheer.
+}
+
+void CrowdManager::SubscribeToMatch(BallGameModel& match) {
+    match.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) {
+        if (event == eOffenseEvent::HomeRun || event == eOffenseEvent::GrandSlam) {
+            PlayReactAnimation(eCrowdReactions::HomeRun);
+        }
+    });
+    match.OnRunnerTouchedBase.Add(this, [this](Runner*, eBaseType base) {
+        PlayReactAnimation(base == eBaseType::ke_HomePlate ? eCrowdReactions::RunScores : eCrowdReactions::BaseHit);
+    });
+    match.OnBallMissed.Add(this, [this] { PlayReactAnimation(eCrowdReactions::Error); });
+    match.OnRunToNextBase.Add(this, [this](Runner*, bool, bool isSteal, bool) {
+        if (isSteal) {
+            PlayReactAnimation(eCrowdReactions::RunnerStartsStealBase);
+        }
+    });
+    match.OnOut.Add(this, [this](Runner*, eOutType, int) { OnOut(); });
+    match.OnPlayReset.Add(this, [this](bool, bool) { OnPlayReset(); });
+}
+
+void CrowdManager::OnStart() {
+    const bool isDerby = GlobalData::IsValid() && GameSetup::Current().GameMode() == eGameMode::Derby;
+    if (isDerby) {
+        defaultMinBaselineMood = 5.0f;
+        defaultMaxBaselineMode = 8.0f;
+    }
+    float total = 0.0f;
+    for (engine::Animator* fan : crowdAnimators) {
+        baselineMood = engine::CosmeticRandom().Range(defaultMinBaselineMood, defaultMaxBaselineMode);
+        fan->SetFloat(kCrowdMoodKey, baselineMood);
+        total += baselineMood;
+    }
+    avgMoodValue = total / static_cast<float>(std::max(FanCount(), 1));
+    if (debugReactEnabled || isDerby) {
+        PlayRandomReactAnimation();
+    }
+}
+
+void CrowdManager::OnUpdate() {
+    // TODO(derby): while a derby runs, the fans move only at a time scale of exactly 1.
+    if (!SimulationManager::IsValid()) {
+        return;
+    }
+    const bool moves = !SimulationManager::Instance()->IsPaused() ||
+                       (TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying());
+    for (engine::Animator* fan : crowdAnimators) {
+        fan->SetSpeed(moves ? 1.0f : 0.0f);
+    }
+}
+
+bool CrowdManager::IsFanActive(int fan) const {
+    return crowdAnimators[fan]->GetNode().IsActiveInHierarchy();
+}
+
+void CrowdManager::PlayReactAnimation(eCrowdReactions reaction) {
+    if (IsCrowdDisabled()) {
+        return;
+    }
+    for (int fan = 0; fan < FanCount(); ++fan) {
+        const auto pending = crowdReactionEvents.find(fan);
+        if (pending != crowdReactionEvents.end() && IsFanActive(fan)) {
+            ExecuteCrowdReactionEvent(pending->second);
+        }
+        crowdReactionEvents[fan] = {engine::Time::Now(), FanDelay(), fan, reaction, true};
+    }
+    checkForReact = true;
+}
+
+void CrowdManager::ExecuteCrowdReactionEvent(const CrowdReactionEvent& event) {
+    engine::Animator& fan = *crowdAnimators.at(event.crowdAnimatorIndex);
+    fan.SetInt(kReactTypeKey, engine::ToInt(event.crowdReaction));
+    fan.SetTrigger(kReactKey);
+    fan.SetBool(kIsReactKey, event.reactBool);
+}
+
+void CrowdManager::Execute(float) {
+    std::erase_if(crowdReactionEvents, [this](const auto& entry) {
+        const bool plays = IsFanActive(entry.first) && entry.second.ReadyToExecute();
+        if (plays) {
+            ExecuteCrowdReactionEvent(entry.second);
+        }
+        return plays;
+    });
+    if (engine::Time::Now() > decrementMoodTimestamp + decrementMoodInterval) {
+        decrementMoodTimestamp = engine::Time::Now();
+        if (avgMoodValue > defaultMinBaselineMood) {
+            ChangeMood(decrementMoodValue);
+        }
+    }
+    // TODO(derby): stop here too when the derby manager holds settings.
+    if (!ballGameModel || !ballGameModel->Score()) {
+        return;
+    }
+    if (const float change = OnPlayResetNextFrame ? SituationMood() : 0.0f; change > 0.0f) {
+        ChangeMood(change);
+    }
+    if (checkForReact) {
+        CheckIfAnimatorIsInReact();
+    }
+}
+
+/// Only the first rule that applies can pass the gate, so those that add to another never count.
+float CrowdManager::SituationMood() const {
+    constexpr float kByRunners[] = {0.0f, 1.0f, 1.5f, 2.0f};
+    constexpr int kSecondInning = 1;
+    constexpr int kEighthInning = 7;
+    constexpr int kFirstExtraInning = 9;
+    if (const int runners = ballGameModel->RunnersOnBase(); runners >= 1 && runners <= 3) {
+        return kByRunners[runners];
+    }
+    const std::shared_ptr<AtBat>& atBat = ballGameModel->CurrentAtBat();
+    const int inning = ballGameModel->Inning();
+    if ((atBat && atBat->Strikes() == 2 && atBat->Balls() == 3) || inning == kSecondInning) {
+        return 1.0f;
+    }
+    if (inning >= kFirstExtraInning) {
+        return 3.0f;
+    }
+    return inning >= kEighthInning ? 2.0f : 0.0f;
+}
+
+void CrowdManager::CheckIfAnimatorIsInReact() {
+    for (int index = 0; index < FanCount(); ++index) {
+        engine::Animator& fan = *crowdAnimators[index];
+        if (IsFanActive(index) && fan.GetBool(kIsReactKey) && !fan.IsInTransition() &&
+            fan.CurrentState().tagHash == kReactionTag) {
+            fan.SetBool(kIsReactKey, false);
+        }
+    }
+    checkForReact = FanCount() > 0;
+}
+
+void CrowdManager::ChangeMood(float modifier) {
+    if (std::exchange(OnPlayResetNextFrame, false)) {
+        UpdateCrowdMood(modifier);
+    }
+}
+
+void CrowdManager::UpdateCrowdMood(float modifier) {
+    // The sweep goes on while the live fans are switched off.
+    engine::StartRoutine(*this, SweepMood(modifier));
+}
+
+engine::Routine CrowdManager::SweepMood(float modifier) {
+    co_await engine::NextFrame();
+    float total = 0.0f;
+    for (int fan = 0; fan < FanCount(); ++fan) {
+        co_await engine::Seconds(FanDelay());
+        float& mood = crowdAnimatorsMoodValues[fan];
+        const float current = IsFanActive(fan) ? crowdAnimators[fan]->GetFloat(kCrowdMoodKey) : mood;
+        const float jitter = engine::CosmeticRandom().Range(-0.1f * modifier, 0.1f * modifier);
+        mood = engine::Clamp(current + modifier + jitter, 0.0f, maxMood);
+        total += mood;
+        if (IsFanActive(fan)) {
+            crowdAnimators[fan]->SetFloat(kCrowdMoodKey, mood);
+        }
+    }
+    avgMoodValue = total / static_cast<float>(std::max(FanCount(), 1));
+}
+
+void CrowdManager::OnOut() {
+    totalOuts = (totalOuts + 1) % BallGameModel::kOutPerInningSide;
+    PlayReactAnimation(totalOuts == 0 ? eCrowdReactions::ThirdOutOfInning : eCrowdReactions::FirstOrSecondOutOfInning);
+}
+
+void CrowdManager::OnPlayReset() {
+    OnPlayResetNextFrame = true;
+    if (!IsCrowdDisabled()) {
+        ResetAnimators();
+    }
+}
+
+void CrowdManager::ResetAnimators() {
+    for (int fan = 0; fan < FanCount(); ++fan) {
+        ResetAnimator(fan);
+    }
+}
+
+void CrowdManager::ResetAnimator(int fan) {
+    if (!IsFanActive(fan)) {
+        return;
+    }
+    crowdAnimators[fan]->ResetTrigger(kReactKey);
+    if (baselineMood >= 1.0f) {
+        crowdAnimators[fan]->SetTrigger(kReturnToIdleKey);
+    }
+}
+
+void CrowdManager::ToggleCrowdSource(bool enabled) {
+    for (int fan = 0; fan < FanCount(); ++fan) {
+        if (!IsFanActive(fan)) {
+            continue;
+        }
+        if (!enabled) {
+            crowdAnimatorsMoodValues[fan] = crowdAnimators[fan]->GetFloat(kCrowdMoodKey);
+        } else if (crowdAnimatorsMoodValues.contains(fan)) {
+            engine::StartRoutine(*this, ResetAnimatorLater(fan));
+            ResetAnimator(fan);
+            crowdAnimators[fan]->SetFloat(kCrowdMoodKey, crowdAnimatorsMoodValues[fan]);
+        }
+    }
+}
+
+engine::Routine CrowdManager::ResetAnimatorLater(int fan) {
+    co_await engine::Seconds(engine::CosmeticRandom().Range(0.1f, 0.3f));
+    ResetAnimator(fan);
+}
+
+void CrowdManager::PlayRandomReactAnimation() {
+    engine::StartRoutine(*this, ReactAtRandom());
+}
+
+engine::Routine CrowdManager::ReactAtRandom() {
+    co_await engine::NextFrame();
+    for (int fan = 0; fan < FanCount(); ++fan) {
+        co_await engine::Seconds(FanDelay());
+        const auto reaction = static_cast<eCrowdReactions>(engine::CosmeticRandom().Range(0, kReactionCount));
+        ExecuteCrowdReactionEvent({.crowdAnimatorIndex = fan, .crowdReaction = reaction, .reactBool = true});
+    }
+    checkForReact = true;
+}
+
+}  // namespace game

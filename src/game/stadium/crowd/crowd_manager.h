@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+#include "game/match/match_enums.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace game {
+
+class BallGameModel;
+
+/// Whether the configuration file switches the crowd off.
+bool IsCrowdDisabled();
+
+/// Makes the live fans react to the match, each after a delay of their own, and keeps their moods.
+class CrowdManager : public engine::Component {
+public:
+    ENGINE_NESTED_ENUM(eCrowdReactions, Error, BaseHit, RunScores, HomeRun, FirstOrSecondOutOfInning, ThirdOutOfInning,
+                       RunnerStartsStealBase);
+
+    struct CrowdReactionEvent {
+        bool ReadyToExecute() const;
+
+        float creationTime = 0.0f;
+        float delayTime = 0.0f;
+        int crowdAnimatorIndex = -1;
+        eCrowdReactions crowdReaction = eCrowdReactions::Error;
+        bool reactBool = false;
+    };
+
+    void PlayReactAnimation(eCrowdReactions reaction);
+    void ExecuteCrowdReactionEvent(const CrowdReactionEvent& event);
+    /// Only the first change after a play reset goes through.
+    void ChangeMood(float modifier);
+    void UpdateCrowdMood(float modifier);
+    void ResetAnimators();
+    void ResetAnimator(int fan);
+    void ToggleCrowdSource(bool enabled);
+    void PlayRandomReactAnimation();
+    void CheckIfAnimatorIsInReact();
+    void Execute(float deltaTime);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    std::vector<engine::Ref<engine::Animator>> crowdAnimators;
+
+private:
+    ENGINE_DESCRIBED(CrowdManager);
+
+    int FanCount() const { return static_cast<int>(crowdAnimators.size()); }
+    bool IsFanActive(int fan) const;
+    void SubscribeToMatch(BallGameModel& match);
+    void OnOut();
+    void OnPlayReset();
+    float SituationMood() const;
+    engine::Routine SweepMood(float modifier);
+    engine::Routine ResetAnimatorLater(int fan);
+    engine::Routine ReactAtRandom();
+
+    std::map<int, float> crowdAnimatorsMoodValues;
+    float defaultMinBaselineMood = 0.0f;
+    float defaultMaxBaselineMode = 3.0f;
+    float maxMood = 10.0f;
+    bool OnPlayResetNextFrame = false;
+    float baselineMood = 0.0f;
+    engine::Ref<BallGameModel> ballGameModel;
+    int totalOuts = 0;
+    float decrementMoodValue = -0.5f;
+    float decrementMoodInterval = 10.0f;
+    float decrementMoodTimestamp = 0.0f;
+    float avgMoodValue = 0.0f;
+    bool debugReactEnabled = false;
+    std::map<int, CrowdReactionEvent> crowdReactionEvents;
+    bool checkForReact = false;
+};
+
+}  // namespace game

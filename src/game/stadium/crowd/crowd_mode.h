@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+/// How many live fans the crowd's picture is drawn from.
+ENGINE_ENUM(eCrowdMode, SourceDisabled, LowVariety, HighVariety, Count);
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/stadium/effects/fireworks_manager.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+
+namespace game {
+namespace {
+
+constexpr float kFireworksLeadSeconds = 1.5f;
+constexpr float kFireworksSoundFade = 0.1f;
+
+}  // namespace
+
+ENGINE_TYPE(FireworksManager, engine::Component) {
+    type.Field("lifespan", &FireworksManager::lifespan);
+    type.Field("fireworksTemplate", &FireworksManager::fireworksTemplate);
+}
+
+void FireworksManager::OnStart() {
+    // TODO(derby): when there is a derby, call CelebrateHomeRun for each DerbyHitResult that is a home run.
+    locators.assign(GetNode().Children().begin(), GetNode().Children().end());
+}
+
+void FireworksManager::CelebrateHomeRun(const VozazeziTrajectory& path, engine::Component& host) {
+    host.StartRoutine(ShowFireworks(path.FirstBounceTime() - path.StartTime() - kFireworksLeadSeconds));
+}
+
+engine::Routine FireworksManager::ShowFireworks(float delay) {
+    co_await engine::Seconds(delay);
+    if (!fireworksTemplate) {
+        engine::LogWarning("The fireworks template is missing");
+        co_return;
+    }
+    const engine::Ref<engine::Node> fireworks = engine::InstantiateInactive(*fireworksTemplate);
+    for (int i = 0; i < fireworks->ChildCount() && i < std::ssize(locators); ++i) {
+        fireworks->Child(i).SetPosition(locators[i]->Position());
+    }
+    fireworks->SetActive(true);
+    const auto sound = engine::Global<engine::Audio>().Play("sfx_gameplay_fireworks");
+
+    co_await engine::Seconds(lifespan);
+    engine::Destroy(fireworks);
+    if (sound) {
+        sound->Stop(kFireworksSoundFade);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/stadium/effects/post_process_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/render/image_effect.h"
+
+namespace game {
+
+ENGINE_TYPE(PostProcessManager, engine::Component) {
+    type.Field("bloomIntensity", &PostProcessManager::bloomIntensity);
+    type.Field("bloomThreshhold", &PostProcessManager::bloomThreshhold);
+    type.Field("bloomStep", &PostProcessManager::bloomStep);
+}
+
+ENGINE_TYPE(PostProcessDelayedActivation, engine::Component) {
+    type.Field("Delay", &PostProcessDelayedActivation::Delay);
+    type.Field("ExtraDelay", &PostProcessDelayedActivation::ExtraDelay);
+}
+
+void PostProcessManager::OnCreate() {
+    _effects = GetComponent<engine::PostProcess>();
+    if (!_effects) {
+        engine::LogWarning("{} has no PostProcess component", GetNode().Name());
+    }
+    ShowPostProcess(false);
+}
+
+void PostProcessManager::OnEnable() {
+    // TODO(ui): subscribe ShowPostProcess to the events of BladeScreenWipe and MatchTeamBackground.
+}
+
+void PostProcessManager::OnDisable() {
+    // TODO(ui): unsubscribe.
+}
+
+void PostProcessManager::ShowPostProcess(bool activate) {
+    if (_effects) {
+        _effects->SetEnabled(activate);
+        doBloomActivate = doBloomActivate || activate;
+    }
+}
+
+void PostProcessManager::OnUpdate() {
+    if (!doBloomActivate || !_effects) {
+        return;
+    }
+    if (postProcessTime >= 1.0f) {
+        doBloomActivate = false;
+        postProcessTime = 0.0f;
+        return;
+    }
+    _effects->bloomIntensity = bloomIntensity.Evaluate(postProcessTime);
+    _effects->bloomThreshold = bloomThreshhold.Evaluate(postProcessTime);
+    postProcessTime += bloomStep;
+}
+
+void PostProcessDelayedActivation::OnStart() {
+    StartRoutine(SwitchAfter(Delay, true));
+    StartRoutine(SwitchAfter(Delay + ExtraDelay, false));
+    StartRoutine(SwitchAfter(Delay + 2 * ExtraDelay, true));
+}
+
+engine::Routine PostProcessDelayedActivation::SwitchAfter(float seconds, bool enabled) {
+    co_await engine::Seconds(seconds);
+    if (auto* effects = GetComponent<engine::PostProcess>()) {
+        effects->SetEnabled(enabled);
+    }
+}
+
+}  // namespace game

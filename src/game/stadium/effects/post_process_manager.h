@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/curve.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class PostProcess;
+}  // namespace engine
+
+namespace game {
+
+/// Switches the picture effects of the menus' background camera, and fades their bloom in.
+class PostProcessManager : public engine::Component {
+public:
+    void ShowPostProcess(bool activate);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(PostProcessManager);
+
+    /// It holds the effects' settings itself.
+    engine::Ref<engine::PostProcess> _effects;
+    engine::Curve bloomIntensity;
+    engine::Curve bloomThreshhold;
+    float bloomStep = 0.05f;
+    float postProcessTime = 0.0f;
+    bool doBloomActivate = false;
+};
+
+/// Switches the picture effects on its node on, off and on again just after it starts.
+class PostProcessDelayedActivation : public engine::Component {
+public:
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(PostProcessDelayedActivation);
+
+    engine::Routine SwitchAfter(float seconds, bool enabled);
+
+    float Delay = 0.001f;
+    float ExtraDelay = 0.005f;
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/stadium/effects/render_behaviours.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/sprite.h"
+#include "game/match/ball_game_model.h"
+
+namespace game {
+namespace {
+
+engine::Renderer& RendererBeside(const engine::Component& component) {
+    return *engine::Ref(component.GetComponent<engine::Renderer>());
+}
+
+}  // namespace
+
+ENGINE_TYPE(OutOfFieldComponentDisable, engine::Component) {
+    type.Field("BaselineOffset", &OutOfFieldComponentDisable::BaselineOffset);
+    type.Field("Component", &OutOfFieldComponentDisable::_component);
+}
+
+ENGINE_TYPE(FlareFlicker, engine::Component) {
+    type.Field("_highAlpha", &FlareFlicker::_highAlpha);
+    type.Field("_lowAlpha", &FlareFlicker::_lowAlpha);
+}
+
+ENGINE_TYPE(NoShadow, engine::Component) {}
+
+ENGINE_TYPE(UVFrameInfo) {
+    type.Field("Tilling", &UVFrameInfo::Tilling);
+    type.Field("Offset", &UVFrameInfo::Offset);
+}
+
+ENGINE_TYPE(UVSwitch, engine::Component) {
+    type.Field("TimePerFrame", &UVSwitch::TimePerFrame);
+    type.Field("Frames", &UVSwitch::Frames);
+}
+
+ENGINE_TYPE(UVTextureAnimation, engine::Component) {
+    type.Field("scrollSpeed", &UVTextureAnimation::scrollSpeed);
+}
+
+ENGINE_TYPE(RenderPriority, engine::Component) {
+    type.Field("DrawOrder", &RenderPriority::DrawOrder);
+    type.Field("UpdateRealTime", &RenderPriority::UpdateRealTime);
+}
+
+ENGINE_TYPE(FaceCamera, framework::Kelm_GameObject) {
+    type.Field("m_Reverse", &FaceCamera::m_Reverse);
+}
+
+void OutOfFieldComponentDisable::OnCreate() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        const auto switchOn = [this](auto...) { _component->SetEnabled(true); };
+        match->OnPlayReset.Add(this, switchOn);
+        match->OnBallHit.Add(this, switchOn);
+    }
+}
+
+void OutOfFieldComponentDisable::OnUpdate() {
+    const engine::Vec3 p = GetNode().Position();
+    const bool isOut = (p.x < BaselineOffset && p.z > 0) || (p.z < BaselineOffset && p.x > 0);
+    if (!std::exchange(activated, isOut) && isOut) {
+        _component->SetEnabled(false);
+    }
+}
+
+void FlareFlicker::OnStart() {
+    _flareSprite = GetComponent<engine::Sprite>();
+    SetEnabled(_flareSprite != nullptr);
+}
+
+void FlareFlicker::OnUpdate() {
+    _flareSprite->SetAlpha(engine::CosmeticRandom().Range(_lowAlpha, _highAlpha));
+}
+
+void NoShadow::AllowShadows(bool allowed) {
+    if (auto* camera = GetComponent<engine::Camera>()) {
+        camera->drawShadows = allowed;
+    }
+}
+
+void UVSwitch::ShowFrame(size_t index) {
+    if (Frames.empty()) {
+        return;
+    }
+    _index = index % Frames.size();
+    _lastChange = engine::Time::Now();
+    engine::Material& material = *RendererBeside(*this).OwnMaterial();
+    material.SetTextureOffset("_MainTex", Frames[_index].Offset);
+    material.SetTextureScale("_MainTex", Frames[_index].Tilling);
+}
+
+void UVSwitch::OnUpdate() {
+    if (engine::Time::Now() - _lastChange > TimePerFrame) {
+        ShowFrame(_index + 1);
+    }
+}
+
+void UVTextureAnimation::OnUpdate() {
+    RendererBeside(*this).OwnMaterial()->SetTextureOffset("_MainTex", {engine::Time::Now() * scrollSpeed, 0.0f});
+}
+
+void RenderPriority::OnEnable() {
+    RendererBeside(*this).SetSortingOrder(DrawOrder);
+}
+
+void RenderPriority::OnUpdate() {
+    if (UpdateRealTime) {
+        RendererBeside(*this).SetSortingOrder(DrawOrder);
+    }
+}
+
+void FaceCamera::OnUpdate() {
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        const engine::Node& view = camera->GetNode();
+        SetRotation(engine::LookRotation(view.Forward(), m_Reverse ? engine::kUp : view.Up()));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/easing.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Material;
+}  // namespace engine
+
+namespace game {
+
+class FieldManager;
+
+/// Ages the field by a step each half inning, and catches up when an unfinished match is restored.
+class FieldWear : public engine::Component {
+public:
+    void OnCreate() override;
+
+protected:
+    explicit FieldWear(float halfInnings) : m_HalfInningsCompleted(halfInnings) {}
+
+    virtual void ShowWear() = 0;
+    /// Where a channel stands after the steps so far.
+    float Worn(float start, float end, engine::eEase ease) const;
+
+private:
+    ENGINE_DESCRIBED(FieldWear);
+
+    void OnHalfInningChanged();
+    void OnRestoreInProgressGame();
+
+    /// The half innings over which the wear runs.
+    float m_HalfInningsCompleted;
+    int _steps = 0;
+};
+
+/// Wears the chalk, dries the clay and scuffs it, through the FieldManager on its node.
+class FieldChanger : public FieldWear {
+public:
+    FieldChanger() : FieldWear(20.0f) {}
+
+private:
+    ENGINE_DESCRIBED(FieldChanger);
+
+    void ShowWear() override;
+
+    float m_ChalkStartValue = 0.0f;
+    float m_ChalkEndValue = 0.0f;
+    engine::eEase m_ChalkEase = engine::eEase::Linear;
+    float m_WetStartValue = 0.0f;
+    float m_WetEndValue = 0.0f;
+    engine::eEase m_WetEase = engine::eEase::Linear;
+    float m_LayerCPushStartValue = 0.0f;
+    float m_LayerCPushEndValue = 0.0f;
+    engine::eEase m_LayerCPushEase = engine::eEase::Linear;
+};
+
+/// Wears only the chalk, straight in its materials.
+class FieldChangerMobile : public FieldWear {
+public:
+    FieldChangerMobile() : FieldWear(18.0f) {}
+
+    void SetChalk(float chalk);
+
+private:
+    ENGINE_DESCRIBED(FieldChangerMobile);
+
+    void ShowWear() override { SetChalk(Worn(m_ChalkStartValue, m_ChalkEndValue, m_ChalkEase)); }
+
+    std::vector<std::shared_ptr<engine::Material>> m_Materials;
+    float m_ChalkStartValue = 0.0f;
+    float m_ChalkEndValue = 1.0f;
+    engine::eEase m_ChalkEase = engine::eEase::EaseOutQuad;
+};
+
+}  // namespace game

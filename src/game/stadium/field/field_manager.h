@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class BoxCollider;
+class Material;
+}  // namespace engine
+
+namespace game {
+
+struct PebbleRadialLocation {
+    ENGINE_DESCRIBED(PebbleRadialLocation);
+
+    engine::Ref<engine::Node> trans;
+    float radius = 0.0f;
+    /// Drops each pebble onto the dirt.
+    bool pebbleShaping = false;
+};
+
+/// Holds the inputs of the field's shader and writes each change to all its materials. It also scatters pebbles.
+class FieldManager : public engine::Component {
+public:
+    ENGINE_NESTED_ENUM(DebugMode, None, Tint, Normals, Heights);
+
+    engine::Color secure_SandColor() const { return SandColor; }
+    void SetSecure_SandColor(engine::Color value) { Change(SandColor, value); }
+    engine::Color secure_OuterSandColor() const { return OuterSandColor; }
+    void SetSecure_OuterSandColor(engine::Color value) { Change(OuterSandColor, value); }
+    engine::Color secure_ChalkColor() const { return ChalkColor; }
+    void SetSecure_ChalkColor(engine::Color value) { Change(ChalkColor, value); }
+    float GameTime() const { return _GameTime; }
+    void SetGameTime(float value) { Change(_GameTime, value, "_GameTime"); }
+    float secure_ChalkBaseNormal() const { return ChalkBaseNormal; }
+    void SetSecure_ChalkBaseNormal(float value) { Change(ChalkBaseNormal, value, "_ChalkBaseNormal"); }
+    float secure_Wetness() const { return Wetness; }
+    void SetSecure_Wetness(float value) { Change(Wetness, value, "_Wetness"); }
+    float secure_WetnessSharpenEdges() const { return WetnessSharpenEdges; }
+    void SetSecure_WetnessSharpenEdges(float value) { Change(WetnessSharpenEdges, value, "_WetnessSharpenEdges"); }
+    float secure_wetContrast() const { return _wetContrast; }
+    void SetSecure_wetContrast(float value) { Change(_wetContrast, value, "_wetContrast"); }
+    float secure_wetSaturation() const { return _wetSaturation; }
+    void SetSecure_wetSaturation(float value) { Change(_wetSaturation, value, "_wetSaturation"); }
+    float secure_LayerMask_A_Push() const { return _LayerMask_A_Push; }
+    void SetSecure_LayerMask_A_Push(float value) { Change(_LayerMask_A_Push, value, "_LayerMask_A_Push"); }
+    float secure_LayerMask_B_Push() const { return _LayerMask_B_Push; }
+    void SetSecure_LayerMask_B_Push(float value) { Change(_LayerMask_B_Push, value, "_LayerMask_B_Push"); }
+    float secure_LayerMask_C_Push() const { return _LayerMask_C_Push; }
+    void SetSecure_LayerMask_C_Push(float value) { Change(_LayerMask_C_Push, value, "_LayerMask_C_Push"); }
+    float secure_BlendContrast() const { return _BlendContrast; }
+    void SetSecure_BlendContrast(float value) { Change(_BlendContrast, value, "_BlendContrast"); }
+    float secure_BlendSand() const { return _BlendSand; }
+    void SetSecure_BlendSand(float value) { Change(_BlendSand, value, "_BlendSand"); }
+    float secure_Scale() const { return Scale; }
+    void SetSecure_Scale(float value) { Change(Scale, value, "_Tile"); }
+    float secure_QualityDistance() const { return _QualityDistance; }
+    void SetSecure_QualityDistance(float value) { Change(_QualityDistance, value, "_QualityDistance"); }
+    float secure_QualityFadePow() const { return _QualityFadePow; }
+    void SetSecure_QualityFadePow(float value) { Change(_QualityFadePow, value, "_QualityFadePow"); }
+    float secure_QualityFadeOffset() const { return _QualityFadeOffset; }
+    void SetSecure_QualityFadeOffset(float value) { Change(_QualityFadeOffset, value, "_QualityFadeOffset"); }
+    bool secure_UseAlbedoAndMasks() const { return UseAlbedoAndMasks; }
+    void SetSecure_UseAlbedoAndMasks(bool value);
+    DebugMode debugMode() const { return _debugMode; }
+    void SetDebugMode(DebugMode value);
+    float Density() const { return density; }
+    void SetDensity(float value);
+
+    /// Writes every input, changed or not.
+    void UpdateParams();
+    void UpdatePebbles();
+
+private:
+    ENGINE_DESCRIBED(FieldManager);
+
+    void Change(float& field, float value, const char* input);
+    void Change(engine::Color& field, engine::Color value);
+    void WriteColor(const engine::Color& field);
+    void WriteKeyword(const char* keyword, bool enabled);
+    std::optional<engine::Vec3> PickPointOnLine() const;
+    std::optional<engine::Vec3> PickPointInCircle() const;
+    void PlacePebble(const engine::Vec3& point);
+
+    std::vector<std::shared_ptr<engine::Material>> Materials;
+    engine::Color SandColor = engine::kWhite;
+    /// For the materials with "Outer" in their name.
+    engine::Color OuterSandColor = engine::kWhite;
+    engine::Color ChalkColor = engine::kWhite;
+    float _GameTime = 0.0f;
+    float ChalkBaseNormal = 0.5f;
+    float Wetness = 0.0f;
+    float WetnessSharpenEdges = 0.0f;
+    float _wetContrast = 0.7f;
+    float _wetSaturation = 0.85f;
+    float _LayerMask_A_Push = 0.0f;
+    float _LayerMask_B_Push = 0.0f;
+    float _LayerMask_C_Push = 0.0f;
+    float _BlendContrast = 0.0f;
+    float _BlendSand = 0.0f;
+    float Scale = 1.0f;
+    float _QualityDistance = 10.0f;
+    float _QualityFadePow = 10.0f;
+    float _QualityFadeOffset = 0.0f;
+    engine::Ref<engine::Node> Direction;
+    bool UseAlbedoAndMasks = true;
+    DebugMode _debugMode = DebugMode::None;
+    engine::Ref<engine::Node> dirtField;
+    float density = 0.0f;
+    float pebbleMinScale = 1.0f;
+    float pebbleMaxScale = 2.0f;
+    engine::Color pebbleColor;
+    std::vector<engine::Ref<engine::Node>> pebbles;
+    std::vector<PebbleRadialLocation> pebbleRadialLocations;
+    std::vector<engine::Ref<engine::BoxCollider>> pebbleLineSpawners;
+    /// The oldest first.
+    std::vector<engine::Ref<engine::Node>> pebbleBuffer;
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/stadium/lighting/sky.h"
+
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+ENGINE_TYPE(LightDirectionFeeder, engine::Component) {
+    type.Field("_Material", &LightDirectionFeeder::_Material);
+    type.Field("RealtimeUpdate", &LightDirectionFeeder::RealtimeUpdate);
+}
+
+ENGINE_TYPE(SunDirection, LightDirectionFeeder) {}
+
+ENGINE_TYPE(SetLightDirection, LightDirectionFeeder) {
+    type.Field("L", &SetLightDirection::L);
+}
+
+ENGINE_TYPE(SubstanceLowerMemory, engine::Component) {}
+
+ENGINE_TYPE(CheapSkyManager, engine::Component) {
+    type.Field("Sun", &CheapSkyManager::Sun);
+}
+
+ENGINE_TYPE(CloudsManager, engine::Component) {
+    type.Field("cloudsTop", &CloudsManager::cloudsTop);
+    type.Field("cloudsMiddle", &CloudsManager::cloudsMiddle);
+    type.Field("cloudsBottom", &CloudsManager::cloudsBottom);
+    type.Field("speed", &CloudsManager::speed);
+    type.Field("density", &CloudsManager::density);
+    type.Field("densityOffset", &CloudsManager::densityOffset);
+    type.Field("scatterMap1Tiling", &CloudsManager::scatterMap1Tiling);
+    type.Field("scatterMap2Tiling", &CloudsManager::scatterMap2Tiling);
+    type.Field("DensityMapTiling", &CloudsManager::DensityMapTiling);
+    type.Field("TextureMapTiling", &CloudsManager::TextureMapTiling);
+}
+
+ENGINE_TYPE(SkyboxConstants, engine::Component) {
+    type.Field("_numDaySkyboxes", &SkyboxConstants::_numDaySkyboxes);
+    type.Field("_numNightSkyboxes", &SkyboxConstants::_numNightSkyboxes);
+    type.Field("_skyboxScale", &SkyboxConstants::_skyboxScale);
+}
+
+void LightDirectionFeeder::SetVector() {
+    if (_Material && Source() != nullptr) {
+        _Material->SetVector("_L", engine::Vec4(-Source()->Forward(), 0.0f));
+    }
+}
+
+void LightDirectionFeeder::OnUpdate() {
+    if (RealtimeUpdate) {
+        SetVector();
+    }
+}
+
+void CheapSkyManager::FindDirectionalLight() {
+    if (!Sun) {
+        engine::Light* first = engine::FindComponent<engine::Light>();
+        Sun = first != nullptr && first->kind == engine::LightKind::Directional ? first : nullptr;
+    }
+    SkyMaterial = engine::Global<engine::RenderSettings>().skybox;
+}
+
+void CheapSkyManager::OnUpdate() {
+    if (SkyMaterial && Sun) {
+        SkyMaterial->SetVector("L", engine::Vec4(Sun->GetNode().Forward(), 0.0f));
+    }
+}
+
+void CloudsManager::OnUpdate() {
+    UpdateLayer(cloudsTop, density - densityOffset);
+    UpdateLayer(cloudsMiddle, density);
+    UpdateLayer(cloudsBottom, density - densityOffset);
+}
+
+void CloudsManager::UpdateLayer(const engine::Node* layer, float layerDensity) const {
+    // A widget has no material of its own here, so a layer is a renderer.
+    const auto* renderer = layer != nullptr ? layer->GetComponent<engine::Renderer>() : nullptr;
+    const std::shared_ptr<engine::Material> material = renderer != nullptr ? renderer->SharedMaterial() : nullptr;
+    if (!material) {
+        return;
+    }
+    material->SetFloat("_Speed", speed);
+    material->SetFloat("_Density", layerDensity);
+    material->SetTextureScale("_ScatterMap0", engine::Vec2(scatterMap1Tiling));
+    material->SetTextureScale("_ScatterMap1", engine::Vec2(scatterMap2Tiling));
+    material->SetTextureScale("_DensityMap", engine::Vec2(DensityMapTiling));
+    material->SetTextureScale("_TextureMap", engine::Vec2(TextureMapTiling));
+}
+
+}  // namespace game

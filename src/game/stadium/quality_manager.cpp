@@ -1,0 +1,304 @@
+#include "game/stadium/quality_manager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/assets/assets.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "utils/math/math_utils.h"
+
+namespace game {
+namespace {
+
+constexpr int kHighSpecMemoryMinimumRequirement = 3072;
+constexpr int kMostProcessorsOfANormalDevice = 4;
+constexpr float kNarrowestWidescreen = 1.6842105f;
+constexpr float shadowDistanceBattingView = 55.0f;
+constexpr float shadowDistanceFieldingView = 120.0f;
+constexpr float shadowDistanceBattingViewLowQuality = 16.0f;
+constexpr float shadowDistanceFieldingViewLowQuality = 90.0f;
+/// Ten metres beyond the near plane, which is the same for all shots.
+constexpr float kCloseUpShadowDepth = 10.3f;
+constexpr float kSlowFps = 40.0f;
+constexpr float kFastFps = 50.0f;
+constexpr int kTargetFrameRate = 60;
+
+engine::Vec2 ScaledResolution(engine::Vec2 size, float factor) {
+    constexpr int kPixelMultiple = 8;
+    const auto scaled = [factor](float pixels) {
+        return utils::MathUtils::ClosestNumberDivisibleBy(static_cast<int>(pixels * factor), kPixelMultiple);
+    };
+    return {scaled(size.x), scaled(size.y)};
+}
+
+}  // namespace
+
+ENGINE_TYPE(QualityLevel) {
+    type.Field("samples", &QualityLevel::samples);
+    type.Field("shadowResolution", &QualityLevel::shadowResolution);
+    type.Field("shadowCascades", &QualityLevel::shadowCascades);
+    type.Field("leastShadowDistance", &QualityLevel::leastShadowDistance);
+    type.Field("lodBias", &QualityLevel::lodBias);
+}
+
+ENGINE_TYPE(QualityLevels, engine::Asset) {
+    type.Field("levels", &QualityLevels::levels);
+}
+
+ENGINE_TYPE(QualityManager, engine::Component) {}
+
+bool QualityManager::IsMobileLowQuality() {
+    return currentQualitySettingsType() == eQualitySettingsType::MobileLow;
+}
+
+bool QualityManager::IsMobileQuality() {
+    return IsMobileLowQuality() || currentQualitySettingsType() == eQualitySettingsType::MobileHigh;
+}
+
+bool QualityManager::IsMobilePlatform() {
+    return Shared().currentPlatform == BuildPlatform::iPhone || Shared().currentPlatform == BuildPlatform::Android;
+}
+
+QualityManager::eMergeSkinnedMeshesMode QualityManager::mergeSkinnedMeshesMode() {
+    return IsMobileLowQuality() ? eMergeSkinnedMeshesMode::Disabled : Shared().mergeSkinnedMeshesMode;
+}
+
+bool QualityManager::ShouldReduceScreenResolutionQuality() {
+    return Shared().dynamicallyScaleScreenResolution && IsMobilePlatform() &&
+           Shared().screenResolutionQuality != eScreenResolutionQuality::Low;
+}
+
+bool QualityManager::ShouldIncreaseScreenResolutionQuality() {
+    return Shared().dynamicallyScaleScreenResolution && IsMobilePlatform() &&
+           Shared().screenResolutionQuality != eScreenResolutionQuality::High;
+}
+
+std::string QualityManager::ToDisplayName(eQualitySettingsType type) {
+    switch (type) {
+        case eQualitySettingsType::MobileLow:
+            return "Mobile Low";
+        case eQualitySettingsType::MobileHigh:
+        case eQualitySettingsType::ConsoleC:
+            return "Mobile High";
+        case eQualitySettingsType::ConsoleB:
+            return "Console B";
+        case eQualitySettingsType::ConsoleBSlim:
+            return "Console B Slim";
+        case eQualitySettingsType::ConsoleBPro:
+            return "Console B Pro";
+        default:
+            return "[Unknown]";
+    }
+}
+
+void QualityManager::OnCreate() {
+    ManagerSingleton::OnCreate();
+    InitializeQuality();
+    if (IsMobilePlatform()) {
+        SharedState& shared = Shared();
+        shared.dynamicallyScaleScreenResolution = true;
+        shared.screenResolutions = {
+            {eScreenResolutionQuality::High, shared.screenResolutionDefault},
+            {eScreenResolutionQuality::Medium, ScaledResolution(shared.screenResolutionDefault, 0.8f)},
+            {eScreenResolutionQuality::Low, ScaledResolution(shared.screenResolutionDefault, 0.666667f)},
+        };
+    }
+}
+
+void QualityManager::InitializeQuality() {
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    SharedState& shared = Shared();
+    if (screen.Aspect() < kNarrowestWidescreen) {
+        shared.isWidescreen = false;
+    }
+    shared.screenResolutionDefault = screen.Size();
+    shared.currentQualityLevel = GetCurrentQuality();
+    ApplyQualityLevel();
+    screen.targetFrameRate = kTargetFrameRate;
+    shared.currentPlatform = BuildPlatform::Android;
+    SetAndroidSpecificQuality();
+}
+
+QualityManager::eQuality QualityManager::GetCurrentQuality() {
+    const int processors = engine::ProcessorCount();
+    const bool hasFewProcessors = processors >= 1 && processors <= kMostProcessorsOfANormalDevice;
+    return hasFewProcessors || engine::MemoryMegabytes() < kHighSpecMemoryMinimumRequirement ? eQuality::Normal
+                                                                                             : eQuality::High;
+}
+
+void QualityManager::SetAndroidSpecificQuality() {
+    SetQualitySettingsType(currentQualityLevel() == eQuality::High ? eQualitySettingsType::MobileHigh
+                                                                   : eQualitySettingsType::MobileLow);
+    engine::Global<engine::Screen>().keepAwake = true;
+    AndroidJitInit();
+}
+
+void QualityManager::AndroidJitInit() {
+    // Compiled code needs no warming up, which leaves only this.
+    for (engine::Node* camera : engine::FindAllWithTag("VideoCamera")) {
+        camera->SetActive(false);
+    }
+}
+
+void QualityManager::Setup() {
+    // TODO(debug-pages): with the configuration's showFPS, monitor on any platform and find the HUDFPS display.
+    Shared().monitorFrameRate = Shared().monitorFrameRate || IsMobilePlatform();
+}
+
+void QualityManager::ToggleFrameTimings(bool enabled) {
+    // TODO(debug-pages): switch the timing labels of HUDFPS, and feed them on the one console that captures timings.
+    Shared().frameTimingsEnabled = enabled;
+}
+
+QualityManager::eQualitySettingsType QualityManager::SetQualitySettingsType(eQualitySettingsType type) {
+    if (std::exchange(Shared().currentQualitySettingsType, type) != type) {
+        ApplyQualityLevel();
+    }
+    return type;
+}
+
+QualityManager::eQualitySettingsType QualityManager::IncrementQualitySettingsType() {
+    const int next = (engine::ToInt(currentQualitySettingsType()) + 1) % engine::ToInt(eQualitySettingsType::Count);
+    return SetQualitySettingsType(static_cast<eQualitySettingsType>(next));
+}
+
+QualityManager::eQualitySettingsType QualityManager::DecrementQualitySettingsType() {
+    const int previous = std::max(0, engine::ToInt(currentQualitySettingsType()) - 1);
+    return SetQualitySettingsType(static_cast<eQualitySettingsType>(previous));
+}
+
+void QualityManager::ApplyQualityLevel() {
+    const QualityLevel level = engine::LoadAsset<QualityLevels>("stadium/quality_levels.json")
+                                   ->levels.at(engine::ToInt(currentQualitySettingsType()));
+    engine::RenderQuality& quality = engine::Global<engine::RenderQuality>();
+    quality.samples = level.samples;
+    quality.shadowResolution = level.shadowResolution;
+    quality.shadowCascades = level.shadowCascades;
+    quality.lodBias = level.lodBias;
+    Shared().leastShadowDistance = level.leastShadowDistance;
+}
+
+void QualityManager::OnEnteringGameplay() {
+    if (IsMobileLowQuality()) {
+        engine::Global<engine::RenderQuality>().skinWeights = 2;
+    }
+    Shared().dynamicallyScaleScreenResolution = IsMobilePlatform();
+}
+
+void QualityManager::OnExitingGameplay() {
+    if (IsMobileLowQuality()) {
+        engine::Global<engine::RenderQuality>().skinWeights = 4;
+    }
+    Shared().dynamicallyScaleScreenResolution = false;
+    if (Shared().screenResolutionQuality != eScreenResolutionQuality::High) {
+        SetScreenResolutionQuality(eScreenResolutionQuality::High);
+    }
+}
+
+void QualityManager::UpdateShadowSettings(bool fieldingModeEnabled) {
+    // The renderer splits its cascades by itself.
+    if (IsMobileQuality()) {
+        SetShadowDistance(fieldingModeEnabled ? shadowDistanceFieldingViewLowQuality
+                                              : shadowDistanceBattingViewLowQuality);
+    } else {
+        SetShadowDistance(fieldingModeEnabled ? shadowDistanceFieldingView : shadowDistanceBattingView);
+    }
+}
+
+void QualityManager::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {
+    const std::string& tag = camera.GetNode().Tag();
+    if (IsMobileQuality() && (tag == "WideFOVCloseUp" || tag == "NarrowFOVCloseUp")) {
+        SetShadowDistance(kCloseUpShadowDepth);
+    }
+}
+
+void QualityManager::SetShadowDistance(float distance) {
+    engine::Global<engine::RenderQuality>().shadowDistance = std::max(distance, Shared().leastShadowDistance);
+}
+
+void QualityManager::SetScreenResolutionQuality(eScreenResolutionQuality step) {
+    SharedState& shared = Shared();
+    const auto size = shared.screenResolutions.find(step);
+    if (size == shared.screenResolutions.end()) {
+        return;
+    }
+    shared.screenResolutionQuality = step;
+    // The window may have been resized since start-up; the step is a share of whatever it is now.
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    const engine::Vec2 pixels = size->second / shared.screenResolutionDefault * screen.Size();
+    screen.RequestResolution(engine::RoundToInt(pixels.x), engine::RoundToInt(pixels.y));
+}
+
+void QualityManager::ReduceScreenResolutionQuality() {
+    SetScreenResolutionQuality(Shared().screenResolutionQuality == eScreenResolutionQuality::High
+                                   ? eScreenResolutionQuality::Medium
+                                   : eScreenResolutionQuality::Low);
+}
+
+void QualityManager::IncreaseScreenResolutionQuality() {
+    SetScreenResolutionQuality(Shared().screenResolutionQuality == eScreenResolutionQuality::Low
+                                   ? eScreenResolutionQuality::Medium
+                                   : eScreenResolutionQuality::High);
+}
+
+void QualityManager::ToggleScreenResolutionQuality() {
+    if (Shared().screenResolutionQuality == eScreenResolutionQuality::High) {
+        SetScreenResolutionQuality(eScreenResolutionQuality::Low);
+    } else {
+        IncreaseScreenResolutionQuality();
+    }
+}
+
+float QualityManager::AvgFps() const {
+    return std::accumulate(fpsArray.begin(), fpsArray.end(), 0.0f) / totalIntervalsToAvg;
+}
+
+void QualityManager::OnUpdate() {
+    if (!Shared().monitorFrameRate) {
+        return;
+    }
+    // Logic always steps alike; what a slow machine shows is several steps to a picture.
+    const engine::Graphics& graphics = engine::Global<engine::Graphics>();
+    _timeSinceLastPicture += engine::Time::Delta();
+    const bool isNewPicture = std::exchange(_lastPicture, graphics.PictureNumber()) != graphics.PictureNumber();
+    if ((isNewPicture || graphics.Mode() != engine::GraphicsMode::Window) && _timeSinceLastPicture > 0.0f) {
+        SampleFrameRate(std::exchange(_timeSinceLastPicture, 0.0f));
+    }
+}
+
+void QualityManager::SampleFrameRate(float frameTime) {
+    frameRateIntervalTimeRemaining -= frameTime;
+    frameRateAccum += engine::Time::Scale() / frameTime;
+    ++frameRateFrames;
+    if (frameRateIntervalTimeRemaining <= 0.0f) {
+        fpsArray[fpsArrayIndex] = frameRateAccum / static_cast<float>(frameRateFrames);
+        frameRateAccum = 0.0f;
+        frameRateFrames = 0;
+        frameRateIntervalTimeRemaining = frameRateUpdateInterval;
+        fpsArrayIndex = (fpsArrayIndex + 1) % totalIntervalsToAvg;
+    }
+    if (Shared().dynamicallyScaleScreenResolution) {
+        DecideResolution(frameTime);
+    }
+}
+
+void QualityManager::DecideResolution(float frameTime) {
+    screenResolutionAdjustmentTimeRemaining -= frameTime;
+    if (screenResolutionAdjustmentTimeRemaining > 0.0f) {
+        return;
+    }
+    screenResolutionAdjustmentTimeRemaining = screenResolutionAdjustmentInterval;
+    if (AvgFps() < kSlowFps && ShouldReduceScreenResolutionQuality()) {
+        ReduceScreenResolutionQuality();
+    } else if (AvgFps() > kFastFps && ShouldIncreaseScreenResolutionQuality()) {
+        IncreaseScreenResolutionQuality();
+    }
+}
+
+}  // namespace game

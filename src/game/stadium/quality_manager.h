@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "framework/core/singleton.h"
+#include "game/boot/build_platform.h"
+#include "game/camera/camera_mode.h"
+#include "game/stadium/crowd/crowd_mode.h"
+
+namespace engine {
+class VirtualCamera;
+}  // namespace engine
+
+namespace game {
+
+/// What one tier asks of the renderer.
+struct QualityLevel {
+    ENGINE_DESCRIBED(QualityLevel);
+
+    int samples = 1;
+    int shadowResolution = 1024;
+    int shadowCascades = 1;
+    /// Shadows reach this far even when a view asks for less.
+    float leastShadowDistance = 0.0f;
+    float lodBias = 1.0f;
+};
+
+class QualityLevels : public engine::Asset {
+public:
+    /// By tier.
+    std::array<QualityLevel, 6> levels;
+
+private:
+    ENGINE_DESCRIBED(QualityLevels);
+};
+
+/// Decides at start-up how much graphics work the device can carry, and lowers the resolution when play runs slow.
+class QualityManager : public framework::ManagerSingleton<QualityManager> {
+public:
+    ENGINE_NESTED_ENUM(eQuality, Normal, High);
+    ENGINE_NESTED_ENUM(eQualitySettingsType, MobileLow, MobileHigh, ConsoleC, ConsoleB, ConsoleBSlim, ConsoleBPro,
+                       Count);
+    ENGINE_NESTED_ENUM(eMergeSkinnedMeshesMode, Disabled, MergeSharedMaterials, MergeToSingleMesh);
+    ENGINE_NESTED_ENUM(eScreenResolutionQuality, Low, Medium, High);
+
+    /// What outlasts the object.
+    struct SharedState {
+        BuildPlatform currentPlatform = BuildPlatform::Windows;
+        int forceBatterLodIndex = 0;
+        bool removedMergedRenderers = true;
+        bool isWidescreen = true;
+        engine::Vec2 screenResolutionDefault{0.0f};
+        eScreenResolutionQuality screenResolutionQuality = eScreenResolutionQuality::High;
+        std::map<eScreenResolutionQuality, engine::Vec2> screenResolutions;
+        eMergeSkinnedMeshesMode mergeSkinnedMeshesMode = eMergeSkinnedMeshesMode::MergeToSingleMesh;
+        eCrowdMode crowdMode = eCrowdMode::HighVariety;
+        bool frameTimingsEnabled = false;
+        bool monitorFrameRate = false;
+        bool dynamicallyScaleScreenResolution = false;
+
+    private:
+        friend class QualityManager;
+
+        eQuality currentQualityLevel = eQuality::Normal;
+        eQualitySettingsType currentQualitySettingsType = eQualitySettingsType::MobileLow;
+        float leastShadowDistance = 0.0f;
+    };
+
+    static constexpr int kDefaultOrder = -200;
+
+    static SharedState& Shared() { return engine::Global<SharedState>(); }
+    static eQuality currentQualityLevel() { return Shared().currentQualityLevel; }
+    static eQualitySettingsType currentQualitySettingsType() { return Shared().currentQualitySettingsType; }
+    static bool IsMobileLowQuality();
+    static bool IsMobileQuality();
+    static bool IsMobilePlatform();
+    static eMergeSkinnedMeshesMode mergeSkinnedMeshesMode();
+    static void SetMergeSkinnedMeshesMode(eMergeSkinnedMeshesMode mode) { Shared().mergeSkinnedMeshesMode = mode; }
+    static bool ShouldDisplayFirstOrThirdCamera() { return IsMobilePlatform() && !Shared().isWidescreen; }
+    static bool ShouldReduceScreenResolutionQuality();
+    static bool ShouldIncreaseScreenResolutionQuality();
+    static std::string ToDisplayName(eQualitySettingsType type);
+
+    static void InitializeQuality();
+    static eQuality GetCurrentQuality();
+    static void Setup();
+    static eQualitySettingsType SetQualitySettingsType(eQualitySettingsType type);
+    static eQualitySettingsType IncrementQualitySettingsType();
+    static eQualitySettingsType DecrementQualitySettingsType();
+    static void OnEnteringGameplay();
+    static void OnExitingGameplay();
+    static void OnFieldingModeEnabled(bool enabled) { UpdateShadowSettings(enabled); }
+    static void OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera);
+    static void ToggleFrameTimings(bool enabled);
+    static void SetScreenResolutionQuality(eScreenResolutionQuality step);
+    static void ReduceScreenResolutionQuality();
+    static void IncreaseScreenResolutionQuality();
+    static void ToggleScreenResolutionQuality();
+
+    void OnCameraModeChanged(CameraMode mode) { UpdateShadowSettings(mode != CameraMode::Bat); }
+    /// Slots that are not yet written count as 0.
+    float AvgFps() const;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(QualityManager);
+
+    static constexpr float frameRateUpdateInterval = 0.5f;
+    static constexpr int totalIntervalsToAvg = 20;
+    static constexpr float screenResolutionAdjustmentInterval = 10.0f;
+
+    static void SetAndroidSpecificQuality();
+    static void AndroidJitInit();
+    static void ApplyQualityLevel();
+    static void UpdateShadowSettings(bool fieldingModeEnabled);
+    static void SetShadowDistance(float distance);
+    void SampleFrameRate(float frameTime);
+    void DecideResolution(float frameTime);
+
+    float frameRateAccum = 0.0f;
+    int frameRateFrames = 0;
+    float frameRateIntervalTimeRemaining = frameRateUpdateInterval;
+    std::array<float, totalIntervalsToAvg> fpsArray{};
+    int fpsArrayIndex = 0;
+    float screenResolutionAdjustmentTimeRemaining = screenResolutionAdjustmentInterval;
+    int64_t _lastPicture = 0;
+    float _timeSinceLastPicture = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,334 @@
+#include "game/stadium/stadium_scoreboard.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_assets.h"
+#include "game/data/team_colors.h"
+#include "game/data/vexa_team_info.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTeamTexturePath = "TeamSpecific/HighResTeamIcons/";
+constexpr const char* kNameLogoPath = "TeamNameLogos/";
+
+BallGameModel& ShownMatch() {
+    return *BallGameModel::Instance();
+}
+
+const VexaTeamInfo& TeamInfoOn(TeamSide side) {
+    return *SimulationDataManager::Instance()->GetVexaTeamInfo(GameSetup::Current().GetTeam(side));
+}
+
+engine::Color BoardColor(TeamSide side) {
+    return SimulationDataManager::Instance()->TeamColors()->Of(TeamInfoOn(side).Id()).Tint3Color();
+}
+
+void Tint(const std::vector<engine::Ref<engine::Sprite>>& sprites, TeamSide side) {
+    for (engine::Sprite* sprite : sprites) {
+        sprite->SetRgb(BoardColor(side));
+    }
+}
+
+void ShowTeamPicture(engine::Picture& picture, const char* folder, TeamSide side) {
+    picture.SetTexture(
+        engine::FindResource<engine::Texture>(folder + engine::ToUpper(TeamInfoOn(side).Abbreviation())));
+}
+
+void ShowPortrait(engine::Picture& picture, const PlayerData& player) {
+    picture.SetTexture(TeamAssets::GetPlayerPicture(player.Id()));
+}
+
+void ShowNumber(engine::Label& label, int number) {
+    label.SetText(std::to_string(number));
+}
+
+std::string InitialAndLastName(const PlayerData& player) {
+    return engine::Characters(player.FirstName(), 0, 1) + ". " + player.LastName();
+}
+
+std::shared_ptr<PlayerStats> WithThisMatch(const std::shared_ptr<PlayerStats>& base, int playerId, TeamSide side) {
+    auto sum = std::make_shared<PlayerStats>();
+    sum->InitRecord(playerId, base ? base->MaxStamina() : 0.0f);
+    if (base) {
+        sum->SetPlayerStats(*base);
+    }
+    if (const auto today = GameSetup::Current().GetPlayerStatRecord(side, playerId)) {
+        sum->UpdatePlayerStats(*today, eStatUpdateMode::eBoth);
+    }
+    return sum;
+}
+
+/// Null in a mode without statistics.
+std::shared_ptr<PlayerStats> BoardStats(const PlayerData& player, TeamSide side, bool isBatter) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const int id = player.Id();
+    switch (GameSetup::Current().GameMode()) {
+        case eGameMode::Exhibition:
+            return players.GetPlayerStats(id);
+        case eGameMode::Postseason:
+        case eGameMode::Franchise:
+            // TODO(season): early postseason series show the regular season, and an all-star game adds nothing.
+            return WithThisMatch(players.GetPlayerStats(id), id, side);
+        default:
+            return nullptr;
+    }
+}
+
+int TotalOf(const std::shared_ptr<PlayerStats>& stats, eStats stat) {
+    return stats ? stats->GetTotalStat(stat) : 0;
+}
+
+std::string AverageOf(const std::shared_ptr<PlayerStats>& stats) {
+    return stats ? stats->GetAVGasString() : ".000";
+}
+
+}  // namespace
+
+ENGINE_TYPE(StadiumScoreboard, framework::Kelm_GameObject) {
+    type.Field("_countPanel", &StadiumScoreboard::_countPanel);
+    type.Field("_inningScorePanel", &StadiumScoreboard::_inningScorePanel);
+    type.Field("_battingOrderPanel", &StadiumScoreboard::_battingOrderPanel);
+    type.Field("_currentBatterPanel", &StadiumScoreboard::_currentBatterPanel);
+    type.Field("_fieldingPanel", &StadiumScoreboard::_fieldingPanel);
+    type.Field("_pitcherPanel", &StadiumScoreboard::_pitcherPanel);
+    type.Field("_homerunMoviePanel", &StadiumScoreboard::_homerunMoviePanel);
+    type.Field("_outCount", &StadiumScoreboard::_outCount);
+    type.Field("_strikeCount", &StadiumScoreboard::_strikeCount);
+    type.Field("_ballCount", &StadiumScoreboard::_ballCount);
+    type.Field("_homeNameInningBoardLabel", &StadiumScoreboard::_homeNameInningBoardLabel);
+    type.Field("_awayNameInningBoardLabel", &StadiumScoreboard::_awayNameInningBoardLabel);
+    type.Field("_homeScoreLabels", &StadiumScoreboard::_homeScoreLabels);
+    type.Field("_awayScoreLabels", &StadiumScoreboard::_awayScoreLabels);
+    type.Field("_homeRuns", &StadiumScoreboard::_homeRuns);
+    type.Field("_homeHits", &StadiumScoreboard::_homeHits);
+    type.Field("_homeErrors", &StadiumScoreboard::_homeErrors);
+    type.Field("_awayRuns", &StadiumScoreboard::_awayRuns);
+    type.Field("_awayHits", &StadiumScoreboard::_awayHits);
+    type.Field("_awayErrors", &StadiumScoreboard::_awayErrors);
+    type.Field("_homeTeamTint", &StadiumScoreboard::_homeTeamTint);
+    type.Field("_awayTeamTint", &StadiumScoreboard::_awayTeamTint);
+    type.Field("_fielderLabels", &StadiumScoreboard::_fielderLabels);
+    type.Field("_battingLabels", &StadiumScoreboard::_battingLabels);
+    type.Field("_avgLabels", &StadiumScoreboard::_avgLabels);
+    type.Field("_labelLocations", &StadiumScoreboard::_labelLocations);
+    type.Field("_battingPanelTint", &StadiumScoreboard::_battingPanelTint);
+    type.Field("_battingTeamTints", &StadiumScoreboard::_battingTeamTints);
+    type.Field("_fieldingTeamTints", &StadiumScoreboard::_fieldingTeamTints);
+    type.Field("_curBatterFirstName", &StadiumScoreboard::_curBatterFirstName);
+    type.Field("_curBatterLastName", &StadiumScoreboard::_curBatterLastName);
+    type.Field("_curBatterNumber", &StadiumScoreboard::_curBatterNumber);
+    type.Field("_avgStat", &StadiumScoreboard::_avgStat);
+    type.Field("_hrStat", &StadiumScoreboard::_hrStat);
+    type.Field("_sbStat", &StadiumScoreboard::_sbStat);
+    type.Field("_rbiStat", &StadiumScoreboard::_rbiStat);
+    type.Field("_playerPicture", &StadiumScoreboard::_playerPicture);
+    type.Field("_teamLogo", &StadiumScoreboard::_teamLogo);
+    type.Field("_battingNameLogo", &StadiumScoreboard::_battingNameLogo);
+    type.Field("_pitcherName", &StadiumScoreboard::_pitcherName);
+    type.Field("_eraStat", &StadiumScoreboard::_eraStat);
+    type.Field("_soStat", &StadiumScoreboard::_soStat);
+    type.Field("_whipStat", &StadiumScoreboard::_whipStat);
+    type.Field("_pitcherPicture", &StadiumScoreboard::_pitcherPicture);
+    type.Field("_pitchingNameLogo", &StadiumScoreboard::_pitchingNameLogo);
+    type.Field("_hrMovie", &StadiumScoreboard::_hrMovie);
+    type.Method("ShowHRVideo", &StadiumScoreboard::ShowHRVideo);
+}
+
+std::array<std::pair<engine::Node*, const char*>, 7> StadiumScoreboard::PanelsAndLocators() const {
+    return {{{_countPanel, "CountPanelLocator"},
+             {_inningScorePanel, "InningScoreLocator"},
+             {_battingOrderPanel, "BattingOrderLocator"},
+             {_currentBatterPanel, "CurrentBatterLocator"},
+             {_fieldingPanel, "FieldingPanelLocator"},
+             {_pitcherPanel, "PitcherPanelLocator"},
+             {_homerunMoviePanel, "HomeRunMovieLocator"}}};
+}
+
+void StadiumScoreboard::OnStart() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnSetupCompleted.Add(this, &StadiumScoreboard::OnSetupCompleted);
+    }
+    PlacePanels();
+}
+
+void StadiumScoreboard::PlacePanels() {
+    for (const auto& [panel, locatorName] : PanelsAndLocators()) {
+        if (engine::Node* locator = engine::FindNode(locatorName)) {
+            panel->SetPosition(locator->Position());
+            panel->SetRotation(locator->Rotation());
+            panel->SetLocalScale(locator->LocalScale());
+            locator->SetActive(false);
+            panel->SetActive(false);
+        }
+    }
+}
+
+void StadiumScoreboard::OnSetupCompleted() {
+    SimulationManager::Instance()->OnLogic.Add(this, &StadiumScoreboard::FillWhenReady);
+}
+
+void StadiumScoreboard::FillWhenReady(float) {
+    if (ShownMatch().State() == eBallGameState::Uninitialized) {
+        return;
+    }
+    SimulationManager::Instance()->OnLogic.RemoveAll(this);
+    Subscribe();
+    PlacePanels();
+    UpdateLineScore();
+    UpdateCount();
+    UpdatePanels();
+    _homeTeamTint->SetRgb(BoardColor(TeamSide::Home));
+    _awayTeamTint->SetRgb(BoardColor(TeamSide::Away));
+    for (const auto& [panel, locatorName] : PanelsAndLocators()) {
+        panel->SetActive(true);
+    }
+}
+
+void StadiumScoreboard::Subscribe() {
+    BallGameModel& match = ShownMatch();
+    match.OnStrikeCountChanged.Add(this, [this](auto...) { UpdateCount(); });
+    match.OnOut.Add(this, [this](auto...) {
+        UpdateCount();
+        UpdateBattingOrder();
+    });
+    match.OnGameOver.Add(this, [this](auto...) { UpdateLineScore(); });
+    match.OnPlayReset.Add(this, &StadiumScoreboard::OnPlayReset);
+    match.OnPitcherSubstitution.Add(this, [this](auto...) { UpdatePitcher(); });
+    match.Score()->OnUpdatedInningRuns.Add(this, &StadiumScoreboard::UpdateInning);
+    match.Score()->OnUpdatedHits.Add(this, &StadiumScoreboard::UpdateTotals);
+    match.Score()->OnUpdatedErrors.Add(this, &StadiumScoreboard::UpdateTotals);
+}
+
+void StadiumScoreboard::OnPlayReset(bool newHalfInning, bool newBatter) {
+    if (newHalfInning) {
+        UpdateFielders();
+        UpdatePitcher();
+        UpdateBattingOrder();
+        UpdateLineScore();
+    }
+    if (newBatter) {
+        UpdateCurrentBatter();
+    }
+    // A new batter would otherwise stand in with the last one's count.
+    UpdateCount();
+}
+
+void StadiumScoreboard::UpdatePanels() {
+    UpdateCurrentBatter();
+    UpdateFielders();
+    UpdatePitcher();
+    UpdateBattingOrder();
+}
+
+void StadiumScoreboard::ShowHRVideo(bool on) {
+    _hrMovie->GetNode().SetActive(on);
+}
+
+void StadiumScoreboard::UpdateCount() {
+    const std::shared_ptr<AtBat>& atBat = ShownMatch().CurrentAtBat();
+    ShowNumber(*_ballCount, atBat ? atBat->Balls() : 0);
+    ShowNumber(*_strikeCount, atBat ? atBat->Strikes() : 0);
+    ShowNumber(*_outCount, ShownMatch().Outs());
+}
+
+void StadiumScoreboard::UpdateLineScore() {
+    _homeNameInningBoardLabel->SetText(TeamInfoOn(TeamSide::Home).Name());
+    _awayNameInningBoardLabel->SetText(TeamInfoOn(TeamSide::Away).Name());
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        UpdateTotals(side);
+        for (int inning = 0; inning < std::ssize(ShownMatch().Score()->GetDetailedTeamRuns(side)); ++inning) {
+            UpdateInning(inning, side);
+        }
+    }
+}
+
+void StadiumScoreboard::UpdateInning(int inning, TeamSide side) {
+    const Labels& cells = side == TeamSide::Home ? _homeScoreLabels : _awayScoreLabels;
+    engine::Label& cell = *cells.at(std::min(static_cast<size_t>(inning), cells.size() - 1));
+    cell.GetNode().SetActive(true);
+    ShowNumber(cell, ShownMatch().Score()->GetDetailedTeamRuns(side).at(inning));
+    UpdateTotals(side);
+}
+
+void StadiumScoreboard::UpdateTotals(TeamSide side) {
+    const GameScore& score = *ShownMatch().Score();
+    const bool isHome = side == TeamSide::Home;
+    ShowNumber(*(isHome ? _homeRuns : _awayRuns), score.GetTotalTeamRuns(side));
+    ShowNumber(*(isHome ? _homeHits : _awayHits), score.GetTotalHits(side));
+    ShowNumber(*(isHome ? _homeErrors : _awayErrors), score.GetTotalErrors(side));
+}
+
+void StadiumScoreboard::UpdateFielders() {
+    for (size_t i = 0; i < _fielderLabels.size(); ++i) {
+        if (const auto entry = ShownMatch().GetCurrentFielderEntry(static_cast<eDefensePosition>(i + 1))) {
+            _fielderLabels[i]->SetText(InitialAndLastName(*entry->PlayerData()));
+        }
+    }
+    Tint(_fieldingTeamTints, ShownMatch().GetDefenseSide());
+    ShowTeamPicture(*_pitchingNameLogo, kNameLogoPath, ShownMatch().GetDefenseSide());
+}
+
+void StadiumScoreboard::UpdateCurrentBatter() {
+    const std::shared_ptr<PlayerData> batter = ShownMatch().GetCurrentBatter();
+    if (!batter) {
+        return;
+    }
+    const TeamSide side = ShownMatch().GetOffenseSide();
+    const engine::Node& slot = _labelLocations.at(ShownMatch().GetTeamBatterIndex(side))->GetNode();
+    _battingPanelTint->GetNode().SetPosition(slot.Position());
+    const std::shared_ptr<PlayerStats> stats = BoardStats(*batter, side, true);
+    _curBatterFirstName->SetText(batter->FirstName());
+    _curBatterLastName->SetText(batter->LastName());
+    ShowNumber(*_curBatterNumber, batter->Number());
+    _avgStat->SetText(AverageOf(stats));
+    ShowNumber(*_hrStat, TotalOf(stats, eStats::HomeRuns));
+    ShowNumber(*_sbStat, TotalOf(stats, eStats::StolenBases));
+    ShowNumber(*_rbiStat, TotalOf(stats, eStats::RunsBattedIn));
+    ShowPortrait(*_playerPicture, *batter);
+}
+
+void StadiumScoreboard::UpdatePitcher() {
+    const std::shared_ptr<PlayerData> pitcher = ShownMatch().GetCurrentPitcher();
+    if (!pitcher) {
+        return;
+    }
+    const std::shared_ptr<PlayerStats> stats = BoardStats(*pitcher, ShownMatch().GetDefenseSide(), false);
+    _pitcherName->SetText(InitialAndLastName(*pitcher));
+    _eraStat->SetText(stats ? stats->GetERAasString() : "0.00");
+    _whipStat->SetText(stats ? stats->GetWHIPasString() : "0.00");
+    ShowNumber(*_soStat, TotalOf(stats, eStats::StrikeOutsThrown));
+    ShowPortrait(*_pitcherPicture, *pitcher);
+}
+
+void StadiumScoreboard::UpdateBattingOrder() {
+    const TeamSide side = ShownMatch().GetOffenseSide();
+    const std::shared_ptr<LineupCard> card = ShownMatch().GetLineup(side);
+    _battingPanelTint->SetRgb(BoardColor(side));
+    for (int slot = 0; slot < std::ssize(_battingLabels); ++slot) {
+        if (const auto entry = card->GetCurrentBatterEntry(slot)) {
+            _battingLabels[slot]->SetText(fmt::format("{}.   {}", slot + 1, InitialAndLastName(*entry->PlayerData())));
+            _avgLabels.at(slot)->SetText(AverageOf(BoardStats(*entry->PlayerData(), side, true)));
+        }
+    }
+    Tint(_battingTeamTints, side);
+    ShowTeamPicture(*_teamLogo, kTeamTexturePath, side);
+    ShowTeamPicture(*_battingNameLogo, kNameLogoPath, side);
+}
+
+}  // namespace game

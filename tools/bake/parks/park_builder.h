@@ -1,0 +1,90 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bake/parks/wall_ring.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
+
+namespace bake {
+
+/// The crowd is cut into so many meshes, so that what is out of view is not drawn.
+inline constexpr int kCrowdSectors = 8;
+/// The adverts' picture is a grid of this many each way.
+inline constexpr int kAdvertGrid = 4;
+inline constexpr float kScoreboardDistance = 152.7f;
+
+inline constexpr Color kConcrete = Color::FromRgb(0xB9B6AE);
+inline constexpr Color kDarkSteel = Color::FromRgb(0x2A3140);
+inline constexpr Color kLineYellow = Color::FromRgb(0xFFD21F);
+
+/// Builds the meshes of one park: one for each material or collider of content/parks/stadium.json.
+class ParkBuilder {
+public:
+    ParkBuilder(const ParkPlan& plan, uint32_t seed) : _plan(plan), _ring(plan), _random(seed) {}
+
+    std::vector<MeshData> Build();
+
+private:
+    /// A bank of seats behind the wall.
+    struct Deck {
+        Vec2 Back() const;
+
+        /// The depth and height of its front edge.
+        Vec2 front;
+        int rows = 0;
+        float rise = 0;
+    };
+
+    void Add(const std::string& part, const MeshData& mesh, Color color = engine::kWhite);
+
+    // park_builder_field.cpp
+    void BuildGround();
+    void BuildGroundColliders();
+    void BuildBases();
+    void BuildWall();
+    void BuildWallCollider();
+    void BuildWallSigns();
+    void BuildDistanceSign(const Section& section, float across);
+    void BuildFoulPoles();
+    void BuildDugout(const std::string& part, Color color);
+
+    // park_builder_stands.cpp
+    void BuildStands();
+    void BuildLowerDeck(std::span<const Section> run, const Deck& deck);
+    void BuildUpperDeck(std::span<const Section> run, const Deck& lower);
+    void BuildSeats(const Section& section, const Deck& deck);
+    void BuildFans(const Section& section, const Deck& deck);
+    void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color);
+    void BuildGarden(std::span<const Section> run, float height, bool isBattersEye);
+    void BuildLightTower(Vec2 place, float height);
+    void BuildScoreboardFrame();
+    void BuildFlag(Vec3 foot, Color color);
+
+    // park_builder_surroundings.cpp
+    void BuildLandscape();
+    void BuildHorizon();
+    void BuildSkyline(int count, float tallest);
+    void BuildWoods(int count);
+    void BuildTree(const std::string& part, Vec3 foot, float height);
+    void BuildLandmark();
+    bool IsWater(Vec2 point) const;
+    /// A random dry place outside the stands and clear of the landmark.
+    Vec2 FindPlot(float bearingReach, float nearest, float farthest);
+
+    const ParkPlan& _plan;
+    WallRing _ring;
+    engine::RandomStream _random;
+    engine::OrderedMap<std::string, MeshData> _parts;
+};
+
+inline Color Shaded(Color color, float brightness) {
+    return (color * brightness).WithAlpha(1.0f);
+}
+
+/// Shows one cell of the adverts' picture.
+MeshData WithAdvert(MeshData quad, int advert);
+
+}  // namespace bake

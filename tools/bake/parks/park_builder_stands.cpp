@@ -1,0 +1,316 @@
+#include <algorithm>
+
+#include "bake/parks/park_builder.h"
+#include "game/stadium/crowd/seat_layout.h"
+
+namespace bake {
+namespace {
+
+constexpr float kSeatWidth = 0.85f;
+constexpr float kRowDepth = 1.25f;
+constexpr float kAisleHalfWidth = 0.45f;
+constexpr float kFanSize = 1.75f;
+constexpr float kFirstRowDepth = 0.4f;
+constexpr float kLowerRise = 0.5f;
+constexpr float kUpperRise = 0.75f;
+constexpr int kGrandstandRows = 16;
+constexpr int kUpperRows = 12;
+constexpr int kRowsOverDugout = 3;
+/// Where the fans look; the crowd's manager has the same point.
+constexpr Vec3 kFocalPoint{12.0f, 0.0f, 12.0f};
+
+/// Calls `use` for each longest run of neighbouring sections that `belongs` accepts. The list is no ring.
+template <class Belongs, class Use>
+void ForEachRun(std::span<const Section> sections, const Belongs& belongs, const Use& use) {
+    for (auto start = sections.begin(); (start = std::find_if(start, sections.end(), belongs)) != sections.end();) {
+        const auto end = std::find_if_not(start, sections.end(), belongs);
+        use(std::span(start, end));
+        start = end;
+    }
+}
+
+float HighestWall(std::span<const Section> run) {
+    float height = 0;
+    for (const Section& section : run) {
+        height = std::max(height, std::min(section.wallHeights[0], section.wallHeights[1]));
+    }
+    return height;
+}
+
+Quat FacingPlate(Vec2 place) {
+    return engine::LookRotation(OnGround(place));
+}
+
+/// An upright quad about `centre` that looks along -z once turned.
+MeshData Panel(Vec3 centre, Vec2 size, Quat rotation) {
+    const Vec2 half = size * 0.5f;
+    return Placed(Quad({-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}), centre,
+                  rotation);
+}
+
+}  // namespace
+
+Vec2 ParkBuilder::Deck::Back() const {
+    return front + Vec2(kRowDepth, rise) * static_cast<float>(rows);
+}
+
+void ParkBuilder::BuildStands() {
+    // Begin where the left-field stands do, so that no run is cut in two.
+    std::vector<Section> sections = _ring.sections;
+    const auto foulEnd = std::ranges::find(sections.rbegin(), sections.rend(), ParkZone::Foul, &Section::zone);
+    std::ranges::rotate(sections, foulEnd.base());
+    const auto forZone = [&sections](ParkZone zone, const auto& use) {
+        ForEachRun(sections, [zone](const Section& section) { return section.zone == zone; }, use);
+    };
+
+    forZone(ParkZone::Foul, [this](std::span<const Section> run) {
+        const Deck lower{{kFirstRowDepth, HighestWall(run) + 0.2f}, kGrandstandRows, kLowerRise};
+        BuildLowerDeck(run, lower);
+        const auto isNear = [this](const Section& section) {
+            return engine::Length(section.At(0.5f, 0, 0)) < _plan.upperDeckReach;
+        };
+        ForEachRun(run, isNear, [&](std::span<const Section> near) { BuildUpperDeck(near, lower); });
+    });
+    forZone(ParkZone::BattersEye, [this](std::span<const Section> run) { BuildGarden(run, HighestWall(run), true); });
+    for (const int side : {0, 1}) {
+        forZone(side == 0 ? ParkZone::LeftField : ParkZone::RightField, [&](std::span<const Section> run) {
+            if (_plan.bleachers[side] == 0) {
+                BuildGarden(run, HighestWall(run), false);
+                return;
+            }
+            const Deck lower{{kFirstRowDepth, HighestWall(run) + 0.2f}, _plan.bleachers[side], kLowerRise};
+            BuildLowerDeck(run, lower);
+            // The upper bleachers keep to the corner, which leaves the view open.
+            const size_t corner = run.size() * 2 / 3;
+            if (_plan.upperBleachers[side]) {
+                BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower);
+            }
+        });
+    }
+
+    for (const Vec2& place : {Vec2(22, -56), Vec2(76, -47)}) {
+        BuildLightTower(place, 46);
+        BuildLightTower({place.y, place.x}, 46);
+    }
+    BuildLightTower(AtBearing(-36, _plan.fence[1] + 36), 44);
+    BuildLightTower(AtBearing(36, _plan.fence[3] + 36), 44);
+}
+
+void ParkBuilder::BuildLowerDeck(std::span<const Section> run, const Deck& deck) {
+    constexpr float kConcourseDepth = 4.0f;
+    const Vec2 back = deck.Back();
+    const Vec2 parapet(back.x + kConcourseDepth, back.y + 1.3f);
+    for (const Section& section : run) {
+        Deck own = deck;
+        if (section.isDugout) {
+            own = {deck.front + Vec2(kRowDepth, deck.rise) * float{kRowsOverDugout}, deck.rows - kRowsOverDugout,
+                   deck.rise};
+        } else {
+            Add("Structure", section.Band({deck.front.x, 0}, deck.front), Shaded(_plan.wall, 0.55f));
+        }
+        BuildSeats(section, own);
+        Add("Structure", section.Band(back, {parapet.x, back.y}), kConcrete);
+        Add("Structure", section.Band({parapet.x, back.y}, parapet), _plan.primary);
+        Add("Facade", MappedTo(section.Band(parapet, {parapet.x, 0}), {0, 1}, {1, 0}), _plan.masonry);
+    }
+    BuildEndWalls(run, {{deck.front.x, 0}, deck.front + Vec2(0, 0.9f), back + Vec2(0, 1.3f), parapet, {parapet.x, 0}},
+                  _plan.masonry);
+}
+
+void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower) {
+    constexpr float kRibbonHeight = 1.7f;
+    const Vec2 concourse = lower.Back();
+    const Vec2 lip = concourse + Vec2(-2.0f, 3.4f);
+    const Vec2 suites(concourse.x + 1.5f, lip.y);
+    const Deck deck{lip + Vec2(0.2f, kRibbonHeight - 0.4f), kUpperRows, kUpperRise};
+    const Vec2 back = deck.Back();
+    const Vec2 crown = back + Vec2(0, _plan.roof ? 4.2f : 2.0f);
+    const Vec2 eaves = crown + Vec2(-6.0f, 0.9f);
+    int index = _random.Range(0, kAdvertGrid * kAdvertGrid);
+    for (const Section& section : run) {
+        const float windows = std::max(1.0f, std::round(section.WidthAt(suites.x) / 3.0f));
+        Add("Suites", MappedTo(section.Band({suites.x, concourse.y}, suites), {0, 0}, {windows, 1}));
+        Add("Structure", section.Band(suites, lip), kDarkSteel);
+        Add("Structure", section.Band(lip, lip + Vec2(0, kRibbonHeight)), _plan.primary);
+        Add("Structure", section.Band(lip + Vec2(0, kRibbonHeight), deck.front), _plan.accent);
+        if (const float half = (kRibbonHeight - 0.3f) * 2 / section.WidthAt(lip.x); half < 0.48f) {
+            const MeshData board = section.Band(lip + Vec2(-0.08f, 0.15f), lip + Vec2(-0.08f, kRibbonHeight - 0.15f),
+                                                0.5f - half, 0.5f + half);
+            Add("Ribbon", WithAdvert(board, index * 7));
+        }
+        BuildSeats(section, deck);
+        Add("Structure", section.Band(back, crown), Shaded(_plan.masonry, 0.8f));
+        Add("Facade", MappedTo(section.Band(crown, {crown.x, 0}), {0, 2}, {2, 0}), _plan.masonry);
+        if (_plan.roof) {
+            Add("Structure", section.Band(crown, eaves), Shaded(kConcrete, 0.9f));
+            Add("Structure", section.Band(eaves, eaves + Vec2(0, 0.7f)), _plan.secondary);
+            Add("Structure", section.Band(eaves + Vec2(0, 0.7f), crown), Color::FromRgb(0xDCDFE3));
+        }
+        const Color flags[] = {_plan.primary, _plan.accent, _plan.secondary};
+        BuildFlag(section.At(0.5f, crown.x, crown.y), flags[index++ % 3]);
+    }
+    BuildEndWalls(run,
+                  {{suites.x, 0}, suites, lip, lip + Vec2(0, kRibbonHeight + 0.4f), back + Vec2(0, 1.5f), {back.x, 0}},
+                  _plan.masonry);
+}
+
+void ParkBuilder::BuildSeats(const Section& section, const Deck& deck) {
+    const Vec2 back = deck.Back();
+    MeshData slope = section.Band(deck.front, back);
+    const Vec3 middle = section.At(0.5f, 0, 0);
+    const Vec3 across = engine::Normalized(section.At(1, back.x, 0) - section.At(0, back.x, 0));
+    for (size_t i = 0; i < slope.positions.size(); ++i) {
+        const Vec3& corner = slope.positions[i];
+        slope.uvs[i] = {engine::Dot(corner - middle, across) / kSeatWidth, (corner.y - deck.front.y) / deck.rise};
+    }
+    Add("Seats", slope);
+
+    // Half an aisle runs up each side.
+    const Vec3 lift(0, 0.06f, 0);
+    for (const float side : {0.0f, 1.0f}) {
+        const Vec3 foot = section.At(side, deck.front.x, deck.front.y) + lift;
+        const Vec3 head = section.At(side, back.x, back.y) + lift;
+        const Vec3 left = across * (side == 0.0f ? 0.0f : -kAisleHalfWidth);
+        const Vec3 right = left + across * kAisleHalfWidth;
+        Add("Structure", Quad(foot + left, head + left, head + right, foot + right), kConcrete);
+    }
+    BuildFans(section, deck);
+}
+
+void ParkBuilder::BuildFans(const Section& section, const Deck& deck) {
+    const float firstDepth = deck.front.x + kRowDepth / 2;
+    const float widening = section.WidthAt(firstDepth + kRowDepth) - section.WidthAt(firstDepth);
+    game::SeatLayout layout;
+    layout.seatsInRow = engine::RoundToInt((section.WidthAt(firstDepth) - 2 * kAisleHalfWidth) / kSeatWidth);
+    layout.numberOfRows = deck.rows;
+    layout.spaceBetweenSeats = kSeatWidth;
+    layout.spaceBetweenRows = kRowDepth;
+    layout.changeInHeight = deck.rise;
+    layout.seatingDirection = game::SeatLayout::eSeatDirection::Center;
+    layout.rowsPerExpansion = std::abs(widening) < 0.01f ? 0 : engine::CeilToInt(kSeatWidth / widening);
+    layout.XOffset = 0;
+    layout.YOffset = deck.front.y + deck.rise / 2;
+    layout.ZOffset = -firstDepth;
+
+    for (const game::SeatLayout::Seat& seat : layout.LayOutSeats()) {
+        const float depth = -seat.position.z;
+        const float sideways = seat.position.x + _random.Range(-0.14f, 0.14f);
+        const float size = kFanSize * _random.Range(0.92f, 1.08f);
+        const Vec3 foot = section.At(0.5f + sideways / section.WidthAt(depth), depth, seat.position.y - 0.1f);
+        const Vec3 away = (foot - kFocalPoint) * Vec3(1, 0, 1);
+        const float turn = std::atan2(foot.x - foot.z, 60.0f - foot.x - foot.z) / (2 * engine::kPi) + 0.5f;
+        const int sector = std::min(static_cast<int>(turn * kCrowdSectors), kCrowdSectors - 1);
+        // The colour carries three dice for the shader: which fan, whether the seat is taken, and a shade.
+        Add("Crowd" + std::to_string(sector),
+            Panel(foot + engine::kUp * (size / 2), Vec2(size), engine::LookRotation(away)),
+            {_random.Value(), _random.Value(), _random.Value(), 1.0f});
+    }
+}
+
+void ParkBuilder::BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color) {
+    for (const bool isLeft : {true, false}) {
+        const Section& section = isLeft ? run.front() : run.back();
+        MeshData wall = Polygon(profile);
+        for (Vec3& position : wall.positions) {
+            // Just inside the end, so that two runs that meet do not share a plane.
+            position = section.At(isLeft ? 0.004f : 0.996f, position.x, position.z);
+        }
+        wall.RecalculateNormals();
+        Add("Structure", wall, color);
+        wall.Flip();
+        Add("Structure", wall, color);
+    }
+}
+
+void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool isBattersEye) {
+    const Color lawn = Shaded(_plan.grass, isBattersEye ? 0.62f : 0.9f);
+    const Color screen = Color::FromRgb(0x173B2A);
+    const Vec2 foot(kFirstRowDepth, height - 0.4f);
+    const Vec2 crest = foot + (isBattersEye ? Vec2(13.0f, 2.5f) : Vec2(20.0f, 3.5f));
+    const Vec2 top(crest.x, isBattersEye ? 13.0f : crest.y + 1.0f);
+    for (const Section& section : run) {
+        Add("Structure", section.Band({foot.x, 0}, foot), screen);
+        Add("Structure", section.Band(foot, crest), lawn);
+        Add("Wall", MappedTo(section.Band(crest, top), {0, 0}, {2, 1}), isBattersEye ? screen : _plan.masonry);
+        Add("Structure", section.Band(top, {top.x, 0}), Shaded(_plan.masonry, 0.8f));
+        const int trees = engine::RoundToInt(section.WidthAt(crest.x) / 3.5f);
+        for (int i = 0; i < trees; ++i) {
+            const float t = _random.Range(0.45f, 0.85f);
+            const Vec2 place = engine::Lerp(foot, crest, t);
+            const float across = (static_cast<float>(i) + 0.5f) / static_cast<float>(trees);
+            BuildTree("Structure", section.At(across, place.x, place.y - 0.3f), _random.Range(4.5f, 6.0f) + 2 * t);
+        }
+        if (!isBattersEye && !section.IsWedge()) {
+            const Color flowers = _random.Chance(0.5f) ? _plan.secondary : _plan.accent;
+            Add("Structure",
+                section.Band(engine::Lerp(foot, crest, 0.1f) + Vec2(0, 0.2f),
+                             engine::Lerp(foot, crest, 0.2f) + Vec2(0, 0.4f), 0.12f, 0.88f),
+                flowers);
+        }
+    }
+    BuildEndWalls(run, {{foot.x, 0}, foot, crest, {crest.x, 0}}, screen);
+}
+
+void ParkBuilder::BuildLightTower(Vec2 place, float height) {
+    constexpr Vec2 kBankSize{12.0f, 6.0f};
+    const Quat facing = engine::LookRotation(OnGround(place - Vec2(35.0f)));
+    const Color steel = Color::FromRgb(0x8E97A3);
+    for (const float side : {-1.0f, 1.0f}) {
+        Add("Structure",
+            Placed(Cylinder(0.6f, 0.35f, height, 6), OnGround(place) + facing * Vec3(side * 2.2f, 0, 1.2f)), steel);
+    }
+    for (float y = 14.0f; y < height - 3; y += 4.0f) {
+        const float lean = engine::RoundToInt(y / 4) % 2 == 0 ? 42.0f : -42.0f;
+        Add("Structure",
+            Placed(Box({5.9f, 0.25f, 0.25f}), OnGround(place, y) + facing * Vec3(0, 0, 1.2f),
+                   facing * engine::FromEuler(0, 0, lean)),
+            steel);
+    }
+    const Quat tilted = facing * engine::FromEuler(-16, 0, 0);
+    const Vec3 centre = OnGround(place, height);
+    Add("Structure", Placed(Box(Vec3(kBankSize + 0.6f, 0.8f)), centre, tilted), kDarkSteel);
+    Add("Lamps", MappedTo(Panel(centre + tilted * Vec3(0, 0, -0.5f), kBankSize, tilted), {0, 0}, {8, 4}));
+    Add("Flares", Panel(centre + tilted * Vec3(0, 0, -2.0f), kBankSize * Vec2(3.4f, 4.6f), tilted));
+}
+
+void ParkBuilder::BuildScoreboardFrame() {
+    // The panels of stadium/scoreboard.json hang a little in front of it.
+    constexpr Vec2 kScreenSize{48.0f, 20.0f};
+    constexpr float kCentreHeight = 27.0f;
+    const Vec2 place = AtBearing(0, kScoreboardDistance);
+    const Quat facing = FacingPlate(place);
+    const auto at = [&](float x, float y, float z) { return OnGround(place, kCentreHeight) + facing * Vec3(x, y, z); };
+    const float top = kScreenSize.y / 2;
+    Add("Structure", Placed(Box(Vec3(kScreenSize + 2.0f, 2.0f)), at(0, 0, 1.8f), facing), _plan.primary);
+    Add("Structure", Panel(at(0, 0, 0.5f), kScreenSize + 0.4f, facing), Color::FromRgb(0x060B16));
+    Add("Structure", Placed(Box({33.0f, 5.0f, 1.6f}), at(0, top + 3.3f, 1.8f), facing), _plan.secondary);
+    Add("NameSign", Panel(at(0, top + 3.3f, 0.7f), {32.0f, 4.0f}, facing));
+    for (const float x : {-20.0f, -7.0f, 7.0f, 20.0f}) {
+        Add("Structure", Placed(Box({1.4f, kCentreHeight, 1.4f}), at(x, -kCentreHeight / 2, 2.0f), facing), kDarkSteel);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        BuildFlag(at(side * 23.5f, top + 1, 1.8f), _plan.accent);
+        BuildFlag(at(side * 19.5f, top + 1, 1.8f), _plan.secondary);
+    }
+    int advert = _random.Range(0, kAdvertGrid * kAdvertGrid);
+    Add("Structure", Placed(Box({kScreenSize.x + 2, 3.6f, 1.6f}), at(0, -top - 2.8f, 1.8f), facing), kDarkSteel);
+    for (const float x : {-18.0f, -6.0f, 6.0f, 18.0f}) {
+        Add("Ribbon", WithAdvert(Panel(at(x, -top - 2.8f, 0.7f), {11.4f, 2.85f}, facing), advert++));
+    }
+}
+
+void ParkBuilder::BuildFlag(Vec3 foot, Color color) {
+    constexpr float kHeight = 5.0f;
+    Add("Structure", Placed(Cylinder(0.08f, 0.05f, kHeight, 4), foot), engine::kWhite);
+    const float phase = _random.Range(0.0f, 6.0f);
+    MeshData pennant = Surface(4, 1, [&](float u, float v) {
+        const float ripple = 0.25f * u * std::sin(u * 7.0f + phase);
+        const Vec3 tip = Vec3(2.0f * u + ripple, 0, -2.0f * u + ripple);
+        return foot + tip + engine::kUp * (kHeight - 0.8f + (v - 0.5f) * 1.5f * (1.0f - 0.9f * u) - 0.3f * u * u);
+    });
+    Add("Structure", pennant, color);
+    pennant.Flip();
+    Add("Structure", pennant, color);
+}
+
+}  // namespace bake

@@ -1,0 +1,197 @@
+#include <algorithm>
+
+#include "bake/common/noise.h"
+#include "bake/parks/park_builder.h"
+
+namespace bake {
+namespace {
+
+constexpr Vec2 kParkCentre{36.0f, 36.0f};
+constexpr float kLandmarkDistance = 235.0f;
+constexpr float kShoreDistance = 275.0f;
+constexpr float kHorizonStart = 480.0f;
+constexpr float kHorizonEnd = 900.0f;
+
+/// What a setting puts around a park.
+struct Scenery {
+    Color ground;
+    Color hills;
+    Color peaks;
+    float hillHeight;
+    int buildings;
+    float tallestBuilding;
+    int trees;
+};
+
+Scenery SceneryOf(ParkSetting setting) {
+    const auto rgb = Color::FromRgb;
+    switch (setting) {
+        case ParkSetting::City:
+            return {rgb(0x7F8A7A), rgb(0x55785A), rgb(0x6D8A70), 60, 150, 135, 120};
+        case ParkSetting::Harbor:
+            return {rgb(0x868C84), rgb(0x4F7A5C), rgb(0x7C9272), 85, 90, 85, 90};
+        case ParkSetting::Coast:
+            return {rgb(0xC9BC8E), rgb(0x4C8A55), rgb(0x8FA66A), 100, 45, 45, 170};
+        case ParkSetting::Plains:
+            return {rgb(0x9DAA58), rgb(0x7FA04E), rgb(0xC9B85E), 62, 28, 38, 220};
+        case ParkSetting::Forest:
+            return {rgb(0x4A7A42), rgb(0x2E6240), rgb(0x4E8250), 130, 12, 30, 380};
+        case ParkSetting::Mountains:
+            return {rgb(0x63835A), rgb(0x4F6B6A), rgb(0xF4F8FC), 250, 26, 42, 260};
+        case ParkSetting::Desert:
+            return {rgb(0xD2A56C), rgb(0xB5653C), rgb(0xD98F58), 135, 22, 34, 60};
+    }
+    return {};
+}
+
+MeshData PieceMesh(const LandmarkPiece& piece) {
+    const Vec3 size = piece.size;
+    switch (piece.shape) {
+        case LandmarkShape::Box:
+            return Placed(Box(size), engine::kUp * (size.y / 2));
+        case LandmarkShape::Column:
+            return Cylinder(size.x, size.z, size.y, 14);
+        case LandmarkShape::Ball:
+            return Ellipsoid(size, 14, 8);
+        case LandmarkShape::Roof:
+            return Placed(
+                Prism(std::vector<Vec2>{{-size.x / 2, 0}, {size.x / 2, 0}, {0, size.y}}, -size.z / 2, size.z / 2),
+                engine::kZero, engine::FromEuler(-90, 0, 0));
+        case LandmarkShape::Hoop:
+            break;
+    }
+    std::vector<Vec3> path;
+    for (float degrees = 0; degrees <= 360.0f; degrees += 12.0f) {
+        path.push_back(engine::AngleAxis(degrees, engine::kForward) * engine::kUp * size.x);
+    }
+    return Tube(path, std::span(&size.y, 1), 5, false);
+}
+
+}  // namespace
+
+void ParkBuilder::BuildLandscape() {
+    const Scenery scenery = SceneryOf(_plan.setting);
+    const Noise noise(_random.NextBits());
+    MeshData land = Surface(72, 16, [](float u, float v) {
+        return OnGround(kParkCentre + AtBearing(360.0f * u, 20.0f + kHorizonEnd * v * v), -0.4f);
+    });
+    for (const Vec3& position : land.positions) {
+        const Vec2 point(position.x, position.z);
+        const bool isPaved = engine::Distance(point, kParkCentre) < 140.0f;
+        const Color dry =
+            isPaved ? Color::FromRgb(0x8F9194) : Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
+        land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);
+    }
+    Add("Landscape", land);
+    BuildHorizon();
+    BuildSkyline(scenery.buildings, scenery.tallestBuilding);
+    BuildWoods(scenery.trees);
+    BuildLandmark();
+}
+
+bool ParkBuilder::IsWater(Vec2 point) const {
+    const bool hasSea = _plan.setting == ParkSetting::Harbor || _plan.setting == ParkSetting::Coast;
+    const Vec2 seaward = AtBearing(_plan.landmarkBearing * 1.5f, 1.0f);
+    return hasSea && engine::Dot(point, seaward) > kShoreDistance && engine::Angle(point, seaward) < 42.0f;
+}
+
+void ParkBuilder::BuildHorizon() {
+    const Scenery scenery = SceneryOf(_plan.setting);
+    const Noise noise(_random.NextBits());
+    const MeshData smooth = Surface(150, 7, [&](float u, float v) {
+        const Vec2 point = kParkCentre + AtBearing(360.0f * u, engine::Lerp(kHorizonStart, kHorizonEnd, v));
+        float relief = 0.55f + 0.75f * noise.Fractal(point / 210.0f, 3);
+        if (_plan.setting == ParkSetting::Desert) {
+            // Tablelands.
+            relief = 0.15f * relief + engine::SmoothStep(0.0f, 0.62f, (relief - 0.5f) * 9.0f);
+        }
+        const float height = scenery.hillHeight * std::max(relief, 0.1f) * engine::SmoothStep(0.0f, 1.0f, v * 1.5f);
+        return OnGround(point, IsWater(point) && v < 0.8f ? -3.0f : height * (IsWater(point) ? 0.4f : 1.0f) - 1.0f);
+    });
+    MeshData hills = Faceted(smooth);
+    for (const Vec3& position : hills.positions) {
+        const float altitude = position.y / scenery.hillHeight;
+        hills.colors.push_back(engine::Lerp(scenery.hills, scenery.peaks, (altitude - 0.42f) * 5.0f));
+    }
+    Add("Landscape", hills);
+}
+
+Vec2 ParkBuilder::FindPlot(float bearingReach, float nearest, float farthest) {
+    const Vec2 landmark = AtBearing(_plan.landmarkBearing, kLandmarkDistance);
+    while (true) {
+        const float bearing = _random.Range(-bearingReach, bearingReach);
+        const Vec2 plot = kParkCentre + AtBearing(bearing, _random.Range(nearest, farthest));
+        if (!IsWater(plot * 1.08f) && engine::Distance(plot, landmark) > 38.0f) {
+            return plot;
+        }
+    }
+}
+
+void ParkBuilder::BuildSkyline(int count, float tallest) {
+    constexpr uint32_t kWalls[] = {0xC9D3DD, 0x9DB4CC, 0xD8C9B0, 0xB98A72, 0x8296AE, 0xE3E1DA, 0x6F8FB0};
+    // The metres that the picture of eight by eight windows covers.
+    constexpr float kWindowTile = 30.0f;
+    for (int i = 0; i < count; ++i) {
+        // Most stand beyond the outfield, where the cameras look.
+        const Vec2 plot = FindPlot(i % 3 == 0 ? 180.0f : 65.0f, 235.0f, 440.0f);
+        const float rank = _random.Value();
+        Vec3 size(_random.Range(18.0f, 34.0f), engine::Lerp(16.0f, tallest, rank * rank), _random.Range(18.0f, 30.0f));
+        const Color color = Color::FromRgb(_random.Pick(kWalls));
+        const Quat turn = engine::FromEuler(0, _random.Chance(0.7f) ? 20.0f : 55.0f, 0);
+        const Vec2 shift = Vec2(_random.Range(0, 8), _random.Range(0, 8)) / 8.0f;
+        Vec3 foot = OnGround(plot, -0.4f);
+        for (int storey = size.y > 70.0f ? 2 : 1; storey > 0; --storey) {
+            MeshData block = Box(size);
+            for (size_t corner = 0; corner < block.positions.size(); ++corner) {
+                const Vec3 local = block.positions[corner] + size * 0.5f;
+                block.uvs[corner] = shift + Vec2(local.x + local.z, local.y) / kWindowTile;
+            }
+            Add("Buildings", Placed(block, foot + engine::kUp * (size.y / 2), turn), color);
+            foot.y += size.y;
+            Add("Landscape", Placed(Box({size.x + 1, 1.6f, size.z + 1}), foot, turn), Shaded(color, 0.72f));
+            size *= Vec3(0.62f, 0.22f, 0.62f);
+        }
+        if (rank > 0.9f) {
+            Add("Landscape", Placed(Cylinder(0.8f, 0.1f, tallest * 0.16f, 4), foot), kConcrete);
+        }
+    }
+}
+
+void ParkBuilder::BuildWoods(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 plot = FindPlot(i % 2 == 0 ? 180.0f : 80.0f, 138.0f, i % 3 == 0 ? 400.0f : 230.0f);
+        BuildTree("Landscape", OnGround(plot, -0.4f), _random.Range(15.0f, 26.0f));
+    }
+}
+
+void ParkBuilder::BuildTree(const std::string& part, Vec3 foot, float height) {
+    const bool isAlpine = _plan.setting == ParkSetting::Forest || _plan.setting == ParkSetting::Mountains;
+    const bool isConifer = _random.Chance(isAlpine ? 0.8f : 0.15f);
+    const Color leaves = engine::Lerp(Color::FromRgb(isConifer ? 0x1F5A38 : 0x3B8238),
+                                      Color::FromRgb(isConifer ? 0x357548 : 0x79A83E), _random.Value());
+    const Vec3 scale = Vec3(_random.Range(0.9f, 1.15f), 1.0f, _random.Range(0.9f, 1.15f)) * height;
+    const Quat turn = engine::FromEuler(0, _random.Range(0.0f, 360.0f), 0);
+    constexpr Vec2 kTrunk[] = {{0.04f, 0.0f}, {0.03f, 0.35f}};
+    constexpr Vec2 kConifer[] = {{0.27f, 0.14f}, {0.11f, 0.5f}, {0.19f, 0.48f}, {0.0f, 1.0f}};
+    constexpr Vec2 kCrown[] = {{0.0f, 0.24f}, {0.29f, 0.36f}, {0.35f, 0.6f}, {0.23f, 0.88f}, {0.0f, 1.0f}};
+    Add(part, Placed(Lathe(kTrunk, 3), foot, turn, scale), Color::FromRgb(0x5A4030));
+    MeshData foliage = isConifer ? Lathe(kConifer, 6) : Lathe(kCrown, 6);
+    for (const Vec3& position : foliage.positions) {
+        foliage.colors.push_back(Shaded(leaves, 0.7f + 0.45f * position.y));
+    }
+    Add(part, Placed(foliage, foot, turn, scale));
+}
+
+void ParkBuilder::BuildLandmark() {
+    const Vec3 foot = OnGround(AtBearing(_plan.landmarkBearing, kLandmarkDistance), -0.4f);
+    const Quat facing = engine::LookRotation(foot * Vec3(1, 0, 1));
+    for (const LandmarkPiece& piece : _plan.landmarkPieces) {
+        MeshData mesh = Placed(PieceMesh(piece), piece.at, engine::FromEuler(piece.turn));
+        for (int copy = 0; copy < piece.copies; ++copy) {
+            Add(piece.glows ? "LandmarkLights" : "Landmark", Placed(mesh, foot, facing), piece.color);
+            mesh = Placed(Placed(mesh, -piece.pivot), piece.pivot + piece.step, engine::FromEuler(piece.spin));
+        }
+    }
+}
+
+}  // namespace bake

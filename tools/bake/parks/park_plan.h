@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+
+namespace bake {
+
+class Context;
+
+/// What surrounds a park.
+ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
+ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
+ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof);
+
+/// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
+struct LandmarkPiece {
+    ENGINE_DESCRIBED(LandmarkPiece);
+
+    LandmarkShape shape = LandmarkShape::Box;
+    /// The middle of the piece's underside; of a ball or hoop, its centre.
+    engine::Vec3 at = engine::kZero;
+    /// A column's is its lower radius, height and upper radius; a hoop's its radius and thickness.
+    engine::Vec3 size = engine::kOne;
+    engine::Vec3 turn = engine::kZero;
+    engine::Color color = engine::kWhite;
+    /// Lit at night.
+    bool glows = false;
+    /// Each further copy is moved by `step` and turned by `spin` about `pivot`.
+    int copies = 1;
+    engine::Vec3 step = engine::kZero;
+    engine::Vec3 spin = engine::kZero;
+    engine::Vec3 pivot = engine::kZero;
+};
+
+/// One row of content/parks/parks.json. Lists run from left field to right field.
+struct ParkPlan {
+    ENGINE_DESCRIBED(ParkPlan);
+
+    std::string code;
+    /// To the left pole, left centre, centre, right centre and the right pole.
+    std::array<float, 5> fence{};
+    /// Straight walls between those five points, in place of a curve.
+    bool angled = false;
+    /// Of the four walls between them.
+    std::array<float, 4> heights{};
+    /// Rows of seats beyond the left and the right wall; none makes a garden.
+    std::array<int, 2> bleachers{};
+    std::array<bool, 2> upperBleachers{};
+    /// How far from the plate the upper deck runs along the lines.
+    float upperDeckReach = 70.0f;
+    bool roof = true;
+    Mowing mowing = Mowing::Stripes;
+    engine::Color grass;
+    engine::Color clay;
+    engine::Color wall;
+    engine::Color seats;
+    engine::Color masonry;
+    ParkSetting setting = ParkSetting::City;
+    std::string landmark;
+    /// Degrees to the right of centre field.
+    float landmarkBearing = 24.0f;
+
+    // From the club and the landmark table.
+    std::string name;
+    std::string nickname;
+    engine::Color primary;
+    engine::Color secondary;
+    engine::Color accent;
+    std::vector<LandmarkPiece> landmarkPieces;
+};
+
+std::vector<ParkPlan> ReadParkPlans(Context& context);
+
+}  // namespace bake

@@ -1,0 +1,167 @@
+#include "bake/common/canvas.h"
+#include "bake/common/noise.h"
+#include "bake/generator.h"
+#include "bake/parks/park_builder.h"
+#include "engine/core/value_type.h"
+
+namespace bake {
+namespace {
+
+using engine::kBlack;
+using engine::kWhite;
+
+Color Grey(float level) {
+    return {level, level, level, 1.0f};
+}
+
+/// Four layers of noise about one half: blades, clay grain, broad patches and scuffs.
+Image DrawGroundDetail(uint32_t seed) {
+    const Noise noise(seed);
+    return GenerateImage(512, 512, [&](Vec2 uv) {
+        const float blades = 0.6f * noise.Fractal(uv * 128.0f, 2, 128, 0.8f) + 0.4f * noise.Fractal(uv * 24.0f, 2, 24);
+        const float pebbles = engine::SmoothStep(0.3f, 0.0f, noise.Cells(uv * 56.0f, 56) * 5.0f);
+        const float grain = 0.7f * noise.Fractal(uv * 64.0f + 64.0f, 3, 64, 0.8f) + pebbles;
+        const float patches = noise.Fractal(uv * 6.0f, 4, 6, 0.6f);
+        const float scuffs = noise.Fractal(uv * 16.0f + 32.0f, 3, 16, 0.6f);
+        return Color{0.5f + 0.6f * blades, 0.5f + 0.5f * grain, 0.5f + 0.6f * patches, 0.5f + 0.6f * scuffs};
+    });
+}
+
+Image DrawWallPad() {
+    Canvas canvas(128, 128, Grey(0.55f));
+    canvas.RoundedRect({2, -8}, {124, 132}, 5)
+        .Fill(Paint::Linear({0, 0}, {0, 128}, {{0, Grey(1.0f)}, {0.8f, Grey(0.92f)}, {1, Grey(0.75f)}}));
+    return canvas.ToImage();
+}
+
+Image DrawSeat() {
+    Canvas canvas(64, 64, Grey(0.36f));
+    canvas.RoundedRect({6, 3}, {52, 30}, 8).Fill(Grey(1.0f));
+    canvas.RoundedRect({8, 33}, {48, 15}, 5).Fill(Grey(0.75f));
+    return canvas.ToImage();
+}
+
+/// One bay of the outer wall, with an arch.
+Image DrawFacade() {
+    Canvas canvas(128, 128, Grey(0.95f));
+    canvas.Rect({0, 0}, {128, 12}).Fill(kWhite);
+    canvas.Rect({0, 12}, {128, 3}).Fill(Grey(0.7f));
+    canvas.RoundedRect({28, 32}, {72, 140}, 36).FillOutlined(Grey(0.3f), kWhite, 5);
+    return canvas.ToImage();
+}
+
+Image DrawSuite(bool isGlow) {
+    Canvas canvas(64, 64, isGlow ? kBlack : Grey(0.82f));
+    const Color top = Color::FromRgb(isGlow ? 0xFFE2A8 : 0x24405E);
+    const Color bottom = Color::FromRgb(isGlow ? 0xB9793A : 0x6C97BC);
+    canvas.Rect({3, 10}, {58, 36}).Fill(Paint::Linear({0, 10}, {0, 46}, {{0, top}, {1, bottom}}));
+    return canvas.ToImage();
+}
+
+Image DrawWindows(uint32_t seed, bool isGlow) {
+    const Noise noise(seed);
+    Canvas canvas(256, 256, isGlow ? kBlack : kWhite);
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const float chance = noise.White(column, row);
+            const Color lit = chance > 0.5f ? Shaded(Color::FromRgb(0xFFDC9A), chance) : kBlack;
+            const Color glass = engine::Lerp(Color::FromRgb(0x4C6A8C), Color::FromRgb(0x8FB0CE), chance);
+            canvas.Rect(Vec2(column, row) * 32.0f + Vec2(4, 7), {24, 18}).Fill(isGlow ? lit : glass);
+        }
+    }
+    return canvas.ToImage();
+}
+
+Image DrawLamp() {
+    Canvas canvas(64, 64, Grey(0.14f));
+    canvas.Circle({32, 32}, 27).Fill(Paint::Radial({32, 32}, 27, {{0, kWhite}, {0.75f, Grey(0.92f)}, {1, Grey(0.6f)}}));
+    return canvas.ToImage();
+}
+
+Image DrawFlare() {
+    return GenerateImage(128, 128, [](Vec2 uv) {
+        const float closeness = engine::Clamp01(1.0f - 2.0f * engine::Distance(uv, Vec2(0.5f)));
+        return kWhite.WithAlpha(closeness * closeness * closeness);
+    });
+}
+
+Image DrawDigits() {
+    Canvas canvas(640, 128, kWhite.WithAlpha(0));
+    for (int digit = 0; digit < 10; ++digit) {
+        canvas.Text(std::to_string(digit), {32 + 64 * digit, 64}, {.size = 140}).Fill(kWhite);
+    }
+    Image image = canvas.ToImage();
+    BleedEdges(image);
+    return image;
+}
+
+/// A rosette of so many points, or a ring for none.
+void DrawBrandMark(Canvas& canvas, Vec2 centre, int points, Color color, Color background) {
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float bearing = 135.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points);
+        corners.push_back(centre + AtBearing(bearing, i % 2 == 0 ? 46.0f : 26.0f));
+    }
+    (points > 0 ? canvas.Polygon(corners) : canvas.Circle(centre, 40)).Fill(color);
+    canvas.Circle(centre, points > 0 ? 12.0f : 24.0f).Fill(background);
+}
+
+Image DrawAdverts(const engine::Json& brands) {
+    constexpr Vec2 kSize{512, 128};
+    engine::ReadContext file("parks/adverts.json");
+    Canvas canvas(kAdvertGrid * static_cast<int>(kSize.x), kAdvertGrid * static_cast<int>(kSize.y));
+    for (int i = 0; i < kAdvertGrid * kAdvertGrid; ++i) {
+        const engine::Json& brand = brands.At(i);
+        std::array<Color, 3> colors;
+        engine::ReadMember(colors, brand, "colors", file);
+        const auto [background, ink, accent] = colors;
+        const Vec2 corner = Vec2(i % kAdvertGrid, i / kAdvertGrid) * kSize;
+        const char* fonts[] = {kHeadingFont, kBoldItalicFont, kBlackFont};
+        canvas.Rect(corner, kSize).Fill(background);
+        DrawBrandMark(canvas, corner + Vec2(68, 64), brand.Get("points", 0), accent, background);
+        canvas
+            .Text(brand.At("name").AsString(), corner + Vec2(310, 50),
+                  {.font = fonts[i % 3], .size = i % 3 == 0 ? 88.0f : 68.0f, .maxWidth = 360})
+            .Fill(ink);
+        canvas.Text(brand.At("line").AsString(), corner + Vec2(310, 106), {.font = kBoldFont, .size = 24, .spacing = 3})
+            .Fill(accent);
+    }
+    return canvas.ToImage();
+}
+
+Image DrawFieldLogo(const std::string& first, const std::string& second) {
+    const Color navy = Color::FromRgb(0x14294A);
+    Canvas canvas(512, 256, kWhite.WithAlpha(0));
+    canvas.RoundedRect({16, 16}, {480, 224}, 60).FillOutlined(navy, kWhite, 8);
+    canvas.Text(first, {256, 84}, {.size = 110, .maxWidth = 400}).Fill(kWhite);
+    canvas.Text(second, {256, 176}, {.size = 110, .maxWidth = 400}).Fill(kLineYellow);
+    Image image = canvas.ToImage();
+    BleedEdges(image);
+    return image;
+}
+
+}  // namespace
+
+BAKE_GENERATOR(park_textures) {
+    const auto write = [&context](const std::string& name, const Image& image) {
+        context.WriteResource("stadium/textures/" + name + ".png", image.EncodePng());
+    };
+    write("ground_detail", DrawGroundDetail(context.Seed("ground")));
+    write("wall_pad", DrawWallPad());
+    write("seat", DrawSeat());
+    write("facade", DrawFacade());
+    write("suite", DrawSuite(false));
+    write("suite_glow", DrawSuite(true));
+    write("windows", DrawWindows(context.Seed("windows"), false));
+    write("windows_glow", DrawWindows(context.Seed("windows"), true));
+    write("lamp", DrawLamp());
+    write("flare", DrawFlare());
+    write("digits", DrawDigits());
+    write("adverts", DrawAdverts(context.ReadJson("parks/adverts.json")));
+    write("logo_0", DrawFieldLogo("OPENING", "DAY"));
+    write("logo_1", DrawFieldLogo("ALL-STAR", "GAME"));
+    write("logo_2", DrawFieldLogo("VEXA", "POSTSEASON"));
+    write("logo_3", DrawFieldLogo("VEXA", "SERIES"));
+}
+
+}  // namespace bake

@@ -1,0 +1,77 @@
+#include "engine/assets/bundle.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/global.h"
+#include "engine/core/unicode.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "game/boot/global_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/match/setup/game_setup.h"
+#include "game/stadium/quality_manager.h"
+#include "probe/gallery.h"
+#include "probe/harness/harness.h"
+
+namespace probe {
+namespace {
+
+struct ParkView {
+    const char* name;
+    engine::Vec3 from;
+    engine::Vec3 to;
+    float fieldOfView;
+};
+
+constexpr ParkView kParkViews[] = {
+    {"plate", {-9.5f, 5.5f, -9.5f}, {80.0f, 12.0f, 80.0f}, 44.0f},
+    {"above", {-78.0f, 120.0f, -78.0f}, {44.0f, 0.0f, 44.0f}, 48.0f},
+    {"outfield", {62.0f, 9.0f, 40.0f}, {0.0f, 9.0f, 4.0f}, 40.0f},
+};
+
+void DrawParks(Harness& harness, const engine::Path& folder) {
+    constexpr int kParksPerSheet = 6;
+    harness.OpenRenderer();
+    engine::Node* keeper = engine::CreateNode("Gallery");
+    engine::KeepAcrossLoads(*keeper);
+    keeper->AddComponent<game::SimulationDataManager>();
+    keeper->AddComponent<game::GlobalData>();
+    keeper->AddComponent<game::QualityManager>();
+    engine::Camera& camera = *keeper->AddComponent<engine::Camera>();
+    camera.farClip = 1500.0f;
+
+    for (int first = 0; first < game::kClubCount; first += kParksPerSheet) {
+        ContactSheet sheet(6, 480, 270);
+        for (int club = first; club < first + kParksPerSheet; ++club) {
+            const std::string code = engine::EnumName(static_cast<game::eTeam>(club));
+            const auto bundle =
+                engine::Bundle::OpenFile(engine::Bundle::ShippedPath("stadiums/stadium_" + engine::ToLower(code)));
+            game::GameSetup& setup = game::GameSetup::Current();
+            setup.SetTeam(game::TeamSide::Home, static_cast<game::eTeam>(club), game::eRosterType::Original, false,
+                          false);
+            for (const bool isDay : {true, false}) {
+                const std::string name = code + (isDay ? "_D" : "_N");
+                setup.SetDayTime(isDay);
+                engine::LoadSceneNow("Stadium_" + name);
+                harness.RunFrames(30);
+                for (const ParkView& view : kParkViews) {
+                    keeper->SetPosition(view.from);
+                    keeper->LookAt(view.to);
+                    camera.fieldOfView = view.fieldOfView;
+                    const engine::Image picture = engine::Global<engine::Graphics>().Screenshot();
+                    const engine::DrawStats stats = engine::Global<engine::Graphics>().Stats();
+                    sheet.Add(picture, fmt::format("{}: {} calls, {} triangles", name, stats.calls, stats.triangles));
+                    if (club == first) {
+                        picture.SavePng(folder / fmt::format("park_{}_{}.png", name, view.name));
+                    }
+                }
+            }
+            bundle->Unload(true);
+        }
+        sheet.Save(folder / fmt::format("parks_{}.png", first / kParksPerSheet + 1));
+    }
+}
+
+const Gallery kParksGallery("parks", DrawParks);
+
+}  // namespace
+}  // namespace probe
