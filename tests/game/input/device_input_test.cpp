@@ -1,0 +1,126 @@
+#include "engine/input/devices.h"
+#include "game/input/device_input_writer.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadAxis;
+using engine::PadButton;
+using InputUtils::eInput;
+using InputUtils::eInputQuadrant;
+
+class DeviceInput : public EngineTest {
+protected:
+    struct Tally {
+        int presses = 0;
+        int releases = 0;
+        int heldFrames = 0;
+    };
+
+    Tally Watch(eInput input, int frames = 30) {
+        Tally tally;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrame();
+            tally.presses += table.GetButtonDown(InputUtils::GetInputName(input, 0));
+            tally.releases += table.GetButtonUp(InputUtils::GetInputName(input, 0));
+            tally.heldFrames += IsHeld(input, 0);
+        }
+        return tally;
+    }
+
+    void Tap(Key key) {
+        devices.ReportKey(key, true);
+        devices.ReportKey(key, false);
+    }
+
+    bool IsHeld(eInput input, int device) const { return table.GetButton(InputUtils::GetInputName(input, device)); }
+
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
+};
+
+TEST_F(DeviceInput, EachControllerWritesOnlyItsOwnNames) {
+    const int first = devices.ReportPadConnected("first");
+    const int second = devices.ReportPadConnected("second");
+    devices.ReportPadButton(first, PadButton::South, true);
+    devices.ReportPadButton(second, PadButton::West, true);
+    RunFrame();
+    for (int device = 0; device < InputUtils::kControllerCount; ++device) {
+        EXPECT_EQ(IsHeld(eInput::Batting_Swing, device), device == first);
+        EXPECT_EQ(IsHeld(eInput::Batting_Bunt, device), device == second);
+    }
+}
+
+TEST_F(DeviceInput, AKeyAndAButtonOnOneNameAreOnePressAndUnpluggingReleases) {
+    const int pad = devices.ReportPadConnected("pad");
+    devices.ReportPadButton(pad, PadButton::South, true);
+    Tap(Key::Enter);
+    const Tally held = Watch(eInput::UI_Select);
+    EXPECT_EQ(held.presses, 1);
+    EXPECT_EQ(held.releases, 0);
+
+    devices.ReportPadDisconnected(pad);
+    EXPECT_EQ(Watch(eInput::UI_Select).releases, 1);
+    EXPECT_FALSE(IsHeld(eInput::UI_Select, 0));
+}
+
+TEST_F(DeviceInput, ATapShorterThanAFrameIsOnePressOfEveryNameOnTheKey) {
+    DeviceInputWriter::Instance().SetMatchHasFocus(true);
+    for (const InputBinding& binding : InputBindings::Shipped()->bindings) {
+        if (binding.keys.empty() || binding.when == eInputScope::Menus) {
+            continue;
+        }
+        for (const eInput input : binding.inputs) {
+            Tap(binding.keys.front());
+            const Tally tally = Watch(input);
+            EXPECT_EQ(tally.presses, 1) << engine::EnumName(input);
+            EXPECT_EQ(tally.releases, 1) << engine::EnumName(input);
+        }
+    }
+    // A swing that is let go within six frames is checked.
+    Tap(Key::Space);
+    EXPECT_GT(Watch(eInput::Batting_Swing).heldFrames, 10);
+}
+
+TEST_F(DeviceInput, OnePressOfEscapePausesOrGoesBackButNeverBoth) {
+    DeviceInputWriter::Instance().SetMatchHasFocus(true);
+    devices.ReportKey(Key::Escape, true);
+    RunFrame();
+    EXPECT_TRUE(IsHeld(eInput::UI_Start, 0));
+    EXPECT_FALSE(IsHeld(eInput::UI_Back, 0));
+
+    DeviceInputWriter::Instance().SetMatchHasFocus(false);
+    EXPECT_EQ(Watch(eInput::UI_Back).presses, 0);
+    devices.ReportKey(Key::Escape, false);
+    RunFrame();
+    devices.ReportKey(Key::Escape, true);
+    EXPECT_EQ(Watch(eInput::UI_Back).presses, 1);
+
+    DeviceInputWriter::Instance().SetMatchHasFocus(true);
+    EXPECT_EQ(Watch(eInput::UI_Start).presses, 0);
+}
+
+TEST_F(DeviceInput, DirectionsChooseBasesAndARestingStickWritesNothing) {
+    DeviceInputWriter::Instance().SetMatchHasFocus(true);
+    const int pad = devices.ReportPadConnected("pad");
+    devices.ReportPadAxis(pad, PadAxis::LeftX, 0.15f);
+    EXPECT_EQ(Watch(eInput::AnalogHorizontal).heldFrames, 0);
+
+    devices.ReportPadAxis(pad, PadAxis::LeftX, -0.9f);
+    RunFrame();
+    EXPECT_EQ(InputUtils::GetInputQuadrant(0, false, true), eInputQuadrant::Left);
+    devices.ReportPadAxis(pad, PadAxis::LeftX, 0.0f);
+    devices.ReportKey(Key::W, true);
+    RunFrames(2);
+    EXPECT_EQ(InputUtils::GetInputQuadrant(0, true, false), eInputQuadrant::Up);
+    EXPECT_EQ(InputUtils::GetInputQuadrant(0, false, true), eInputQuadrant::Up);
+
+    EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({-1.0f, 1.0f}), eInputQuadrant::Up);
+    EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({1.0f, 1.0f}), eInputQuadrant::Right);
+    EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({-1.0f, -1.0f}), eInputQuadrant::Left);
+}
+
+}  // namespace
+}  // namespace game
