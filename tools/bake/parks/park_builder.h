@@ -78,6 +78,8 @@ private:
     WallRing _ring;
     engine::RandomStream _random;
     engine::OrderedMap<std::string, MeshData> _parts;
+    /// Neighbours follow one another.
+    std::vector<MeshData> _fans;
 };
 
 inline Color Shaded(Color color, float brightness) {

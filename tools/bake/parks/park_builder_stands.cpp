@@ -10,6 +10,7 @@ constexpr float kSeatWidth = 0.85f;
 constexpr float kRowDepth = 1.25f;
 constexpr float kAisleHalfWidth = 0.45f;
 constexpr float kFanSize = 1.75f;
+constexpr float kFanLeanDegrees = 24.0f;
 constexpr float kFirstRowDepth = 0.4f;
 constexpr float kLowerRise = 0.5f;
 constexpr float kUpperRise = 0.75f;
@@ -86,6 +87,10 @@ void ParkBuilder::BuildStands() {
                 BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower);
             }
         });
+    }
+
+    for (size_t fan = 0; fan < _fans.size(); ++fan) {
+        Add("Crowd" + std::to_string(fan * kCrowdSectors / _fans.size()), _fans[fan]);
     }
 
     for (const Vec2& place : {Vec2(22, -56), Vec2(76, -47)}) {
@@ -198,12 +203,11 @@ void ParkBuilder::BuildFans(const Section& section, const Deck& deck) {
         const float size = kFanSize * _random.Range(0.92f, 1.08f);
         const Vec3 foot = section.At(0.5f + sideways / section.WidthAt(depth), depth, seat.position.y - 0.1f);
         const Vec3 away = (foot - kFocalPoint) * Vec3(1, 0, 1);
-        const float turn = std::atan2(foot.x - foot.z, 60.0f - foot.x - foot.z) / (2 * engine::kPi) + 0.5f;
-        const int sector = std::min(static_cast<int>(turn * kCrowdSectors), kCrowdSectors - 1);
+        // Leaning back, the fans still fill the stands for a camera that looks down on them.
+        const Quat pose = engine::LookRotation(away) * engine::FromEuler(kFanLeanDegrees, 0, 0);
         // The colour carries three dice for the shader: which fan, whether the seat is taken, and a shade.
-        Add("Crowd" + std::to_string(sector),
-            Panel(foot + engine::kUp * (size / 2), Vec2(size), engine::LookRotation(away)),
-            {_random.Value(), _random.Value(), _random.Value(), 1.0f});
+        _fans.push_back(Painted(Panel(foot + pose * engine::kUp * (size / 2), Vec2(size), pose),
+                                {_random.Value(), _random.Value(), _random.Value(), 1.0f}));
     }
 }
 
@@ -227,7 +231,7 @@ void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool i
     const Color screen = Color::FromRgb(0x173B2A);
     const Vec2 foot(kFirstRowDepth, height - 0.4f);
     const Vec2 crest = foot + (isBattersEye ? Vec2(13.0f, 2.5f) : Vec2(20.0f, 3.5f));
-    const Vec2 top(crest.x, isBattersEye ? 13.0f : crest.y + 1.0f);
+    const Vec2 top(crest.x, isBattersEye ? 11.0f : crest.y + 1.0f);
     for (const Section& section : run) {
         Add("Structure", section.Band({foot.x, 0}, foot), screen);
         Add("Structure", section.Band(foot, crest), lawn);

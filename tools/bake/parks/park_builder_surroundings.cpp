@@ -27,9 +27,9 @@ Scenery SceneryOf(ParkSetting setting) {
     const auto rgb = Color::FromRgb;
     switch (setting) {
         case ParkSetting::City:
-            return {rgb(0x7F8A7A), rgb(0x55785A), rgb(0x6D8A70), 60, 150, 135, 120};
+            return {rgb(0x67884F), rgb(0x55785A), rgb(0x6D8A70), 60, 150, 135, 120};
         case ParkSetting::Harbor:
-            return {rgb(0x868C84), rgb(0x4F7A5C), rgb(0x7C9272), 85, 90, 85, 90};
+            return {rgb(0x628A55), rgb(0x4F7A5C), rgb(0x7C9272), 85, 90, 85, 90};
         case ParkSetting::Coast:
             return {rgb(0xC9BC8E), rgb(0x4C8A55), rgb(0x8FA66A), 100, 45, 45, 170};
         case ParkSetting::Plains:
@@ -77,9 +77,9 @@ void ParkBuilder::BuildLandscape() {
     });
     for (const Vec3& position : land.positions) {
         const Vec2 point(position.x, position.z);
-        const bool isPaved = engine::Distance(point, kParkCentre) < 140.0f;
+        const bool isPaved = engine::Distance(point, kParkCentre) < 112.0f;
         const Color dry =
-            isPaved ? Color::FromRgb(0x8F9194) : Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
+            isPaved ? Color::FromRgb(0x8B8A84) : Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
         land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);
     }
     Add("Landscape", land);
