@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "framework/core/device.h"
 
 namespace game {
+
+using framework::Device;
 
 /// Each value equals that of the same logical input of the input layer. The direction pad reports as the left stick.
 ENGINE_ENUM(UIInputType, SELECT, BACK, ACTION_ONE, ACTION_TWO, BUMPER_LEFT, BUMPER_RIGHT, START, ANALOG_HORIZONTAL,

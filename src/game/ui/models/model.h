@@ -22,7 +22,7 @@ public:
     const T& Value() const { return _value; }
 
     void SetValue(T value) {
-        if (value == _value) {
+        if (IsCurrent(value)) {
             return;
         }
         _value = value;
@@ -33,6 +33,15 @@ public:
     void UnsubscribeValueChanged() { OnValueChanged.Clear(); }
 
 private:
+    bool IsCurrent(const T& value) const {
+        if constexpr (requires { value.GetLifetime(); }) {
+            // A reference to a destroyed object reads as null, but replacing it by null is still a change.
+            return value.GetLifetime() == _value.GetLifetime();
+        } else {
+            return value == _value;
+        }
+    }
+
     T _value{};
 };
 

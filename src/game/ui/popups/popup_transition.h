@@ -27,7 +27,7 @@ ENGINE_ENUM(ePopupTransition, None = 0, ResetSeason, ResetPostSeason, ResetOnboa
             FriendlySessionIsFull, FriendlySessionUnavailableAutoDecline, FriendlyAcceptInvite, FriendlyInviteAccepted,
             HostLoseFriendlySessionInGame, FriendlySessionInGameLostByHost, GuestLoseFriendlySessionInGame,
             FriendlySessionInGameLostByGuest, FriendlyDualDisconnectionTeamSelect, FriendlyDualDisconnectionInGame,
-            HostConnectionFailed, HostConnectionFailedNoInternet, HostConnectionFailedNoXboxLive,
+            HostConnectionFailed, HostConnectionFailedNoInternet, HostConnectionFailedNoService,
             FriendlyDualDisconnectionNewsPaper, ParentalControlEnabled = 88, MissingPrivileges,
             NeedAccesToOnlineService, StorageDeviceRemoved, CouldntRetrieveSR, RankedDisconnectionInFrontEnd, GameReady,
             SignedOut, SignedOutDuringLoadFlow, ContinuePreviousGame, ForceContinuePreviousGame, MaxSeasonsReached,

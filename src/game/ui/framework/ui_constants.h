@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+namespace game {
+
+struct HudConstants {
+    ENGINE_DESCRIBED(HudConstants);
+
+    float XOffsetMultiplier() const { return _xOffsetMultiplier; }
+    float YOffsetMultiplier() const { return _yOffsetMultiplier; }
+    float RunnerTrackerCatchUpOffset() const { return _runnerTrackerCatchUpOffset; }
+    float RunnerTrackerHoldBackOffset() const { return _runnerTrackerHoldBackOffset; }
+
+private:
+    float _xOffsetMultiplier = 0.0f;
+    float _yOffsetMultiplier = 0.0f;
+    float _runnerTrackerCatchUpOffset = 0.0f;
+    float _runnerTrackerHoldBackOffset = 0.0f;
+};
+
+struct OptionsConstants {
+    ENGINE_DESCRIBED(OptionsConstants);
+
+    int MinScreenSizeOffset() const { return _minScreenSizeOffset; }
+    int MaxScreenSizeOffset() const { return _maxScreenSizeOffset; }
+    float SizeOffsetMultiplier() const { return _sizeOffsetMultiplier; }
+
+private:
+    int _minScreenSizeOffset = 0;
+    int _maxScreenSizeOffset = 0;
+    float _sizeOffsetMultiplier = 0.0f;
+};
+
+/// The tuning of the interface: the resource UI/UIConstants.json, which the global data holds.
+class UIConstants : public engine::Asset {
+public:
+    const game::HudConstants& HudConstants() const { return _hudConstants; }
+    const game::OptionsConstants& OptionsConstants() const { return _optionsConstants; }
+
+    float musicVolumeMultiplier = 0.0f;
+    float musicStingerVolumeMultiplier = 1.0f;
+
+private:
+    ENGINE_DESCRIBED(UIConstants);
+
+    game::HudConstants _hudConstants;
+    game::OptionsConstants _optionsConstants;
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/ui/helpers/color_helpers.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_mesh.h"
+#include "game/ui/framework/menu_utils.h"
+
+namespace game {
+
+ENGINE_TYPE(GradientSprite, engine::Sprite) {
+    type.Field("mGradientLeftTop", &GradientSprite::mGradientLeftTop);
+    type.Field("mGradientRightTop", &GradientSprite::mGradientRightTop);
+    type.Field("mGradientLeftBottom", &GradientSprite::mGradientLeftBottom);
+    type.Field("mGradientRightBottom", &GradientSprite::mGradientRightBottom);
+}
+
+ENGINE_TYPE(WidgetColorFollower, engine::Component) {
+    type.Field("source", &WidgetColorFollower::source);
+}
+
+ENGINE_TYPE(TakeWidgetRGB, WidgetColorFollower) {}
+ENGINE_TYPE(TakeWidgetRGBA, WidgetColorFollower) {}
+ENGINE_TYPE(TakeWidgetRGBFor3D, WidgetColorFollower) {}
+
+ENGINE_TYPE(BlendWidgetRGB, WidgetColorFollower) {
+    type.Field("color", &BlendWidgetRGB::color);
+    type.Field("blend", &BlendWidgetRGB::blend);
+}
+
+ENGINE_TYPE(BlendWidgetRGBA, BlendWidgetRGB) {}
+
+ENGINE_TYPE(EchoColor, engine::Component) {
+    type.Field("ObjectToEcho", &EchoColor::ObjectToEcho);
+}
+
+ENGINE_TYPE(EchoSpriteColor, engine::Component) {
+    type.Field("ObjectToEcho", &EchoSpriteColor::ObjectToEcho);
+}
+
+ENGINE_TYPE(EchoText, engine::Component) {
+    type.Field("TextToEcho", &EchoText::TextToEcho);
+}
+
+ENGINE_TYPE(EchoTexture, engine::Component) {
+    type.Field("ObjectToEcho", &EchoTexture::ObjectToEcho);
+}
+
+ENGINE_TYPE(WidgetColor2018, engine::Component) {
+    type.Field("colorSelected", &WidgetColor2018::colorSelected);
+}
+
+ENGINE_TYPE(AnimatedGradientColor, engine::Component) {
+    type.Field("colorTop", &AnimatedGradientColor::colorTop);
+    type.Field("colorBottom", &AnimatedGradientColor::colorBottom);
+}
+
+ENGINE_TYPE(VexaButtonFontFixer, engine::Component) {
+    type.Field("LabelToForceColor", &VexaButtonFontFixer::LabelToForceColor);
+    type.Field("BackgroundToTrack", &VexaButtonFontFixer::BackgroundToTrack);
+    type.Field("DefaultFontColor", &VexaButtonFontFixer::DefaultFontColor);
+    type.Field("SelectedFontColor", &VexaButtonFontFixer::SelectedFontColor);
+    type.Field("DefaultBackground", &VexaButtonFontFixer::DefaultBackground);
+}
+
+ENGINE_TYPE(VexaFontColorFixer, engine::Component) {
+    type.Field("HighlightAnimation", &VexaFontColorFixer::HighlightAnimation);
+    type.Field("LabelsToChange", &VexaFontColorFixer::LabelsToChange);
+    type.Field("DefaultFontColor", &VexaFontColorFixer::DefaultFontColor);
+    type.Field("SelectedFontColor", &VexaFontColorFixer::SelectedFontColor);
+}
+
+void TintRenderer(const engine::Node& node, const engine::Color& color, bool keepsAlpha) {
+    auto* renderer = node.GetComponent<engine::Renderer>();
+    if (const auto material = renderer != nullptr ? renderer->OwnMaterial() : nullptr) {
+        material->SetColor("_Color", keepsAlpha ? color.WithAlpha(material->GetColor("_Color").a) : color);
+    }
+}
+
+void GradientSprite::SetCorners(const engine::Color& leftTop, const engine::Color& rightTop,
+                                const engine::Color& leftBottom, const engine::Color& rightBottom) {
+    mGradientLeftTop = leftTop;
+    mGradientRightTop = rightTop;
+    mGradientLeftBottom = leftBottom;
+    mGradientRightBottom = rightBottom;
+}
+
+engine::UiGradient GradientSprite::CornerShades() const {
+    return {mGradientLeftBottom.ToVec4(), mGradientRightBottom.ToVec4(), mGradientLeftTop.ToVec4(),
+            mGradientRightTop.ToVec4()};
+}
+
+void WidgetColorFollower::OnLateUpdate() {
+    if (source) {
+        Follow(source->GetColor());
+    }
+}
+
+engine::Widget& WidgetColorFollower::Own() const {
+    return *engine::Ref(GetComponent<engine::Widget>());
+}
+
+void EchoColor::OnUpdate() {
+    if (auto* own = GetComponent<engine::Sprite>(); own != nullptr && ObjectToEcho) {
+        own->SetColor(ObjectToEcho->GetColor());
+    }
+}
+
+void EchoSpriteColor::OnUpdate() {
+    if (auto* own = GetComponent<engine::Sprite>(); own != nullptr && ObjectToEcho) {
+        own->SetColor(ObjectToEcho->GetColor());
+    }
+}
+
+void EchoText::OnUpdate() {
+    if (auto* own = GetComponent<engine::Label>(); own != nullptr && TextToEcho) {
+        own->SetText(TextToEcho->Text());
+    }
+}
+
+void EchoTexture::OnUpdate() {
+    if (auto* own = GetComponent<engine::Picture>(); own != nullptr && ObjectToEcho) {
+        own->SetTexture(ObjectToEcho->GetTexture());
+    }
+}
+
+void WidgetColor2018::OnEnable() {
+    using engine::Color;
+    constexpr Color kColors[] = {Color::FromBytes(25, 25, 25, 250), Color::FromBytes(19, 19, 19, 130),
+                                 Color::FromBytes(19, 19, 19, 47), Color::FromBytes(25, 25, 25, 250),
+                                 Color::FromBytes(145, 145, 145)};
+    if (auto* own = GetComponent<engine::Widget>(); own != nullptr && colorSelected != ColorElements::NONE) {
+        own->SetColor(kColors[engine::ToInt(colorSelected) - 1]);
+    }
+}
+
+void AnimatedGradientColor::OnLateUpdate() {
+    if (auto* own = GetComponent<engine::Label>()) {
+        own->SetGradient(colorTop, colorBottom);
+    }
+}
+
+void VexaButtonFontFixer::OnUpdate() {
+    const engine::Color color =
+        BackgroundToTrack->SpriteName() == DefaultBackground ? DefaultFontColor : SelectedFontColor;
+    LabelToForceColor->SetGradient(color, color);
+}
+
+void VexaFontColorFixer::OnUpdate() {
+    const bool isHighlighted = !HighlightAnimation.empty() && MenuUtils::IsInState(&GetNode(), HighlightAnimation);
+    for (const engine::Ref<engine::Label>& label : LabelsToChange) {
+        label->SetColor(isHighlighted ? SelectedFontColor : DefaultFontColor);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/ui/models/device_model.h"
+
+#include "game/save/session.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+DeviceModelData::DeviceModelData() {
+    UIManager::OnGlobalDataReady().Add(this, &DeviceModelData::HandleGlobalDataReady);
+}
+
+void DeviceModelData::HandleGlobalDataReady() {
+    engine::StartRoutine(*this, WaitForSession());
+}
+
+engine::Routine DeviceModelData::WaitForSession() {
+    co_await engine::Until([] { return UISession::Current() != nullptr && UISession::Current()->IsReady(); });
+    HandleSessionReady();
+}
+
+void DeviceModelData::HandleSessionReady() {
+    UISession::Current()->OnReady.RemoveAll(this);
+    framework::BaseProfileCollection* profiles = UISession::Profiles();
+    if (profiles->IsReady()) {
+        Initialize();
+    } else {
+        profiles->OnReady.Add(this, &DeviceModelData::Initialize);
+    }
+}
+
+void DeviceModelData::Initialize() {
+    framework::BaseProfileCollection& profiles = *UISession::Profiles();
+    profiles.OnReady.RemoveAll(this);
+    TakeDevices(profiles);
+    profiles.OnProfileCollectionChanged.Add(this, &DeviceModelData::TakeDevices);
+    UISession::Current()->OnSessionEnded.Add(this, &DeviceModelData::HandleSessionEnded);
+}
+
+void DeviceModelData::TakeDevices(framework::BaseProfileCollection& profiles) {
+    const User* mainUser = UISession::MainUser();
+    if (mainUser != nullptr && profiles.MainDevice() != mainUser->Device()) {
+        _primary.SetValue(mainUser->Device());
+    }
+    const User* secondaryUser = UISession::Current()->SecondaryUser();
+    if (secondaryUser != nullptr && profiles.SecondaryDevice() != secondaryUser->Device()) {
+        _secondary.SetValue(secondaryUser->Device());
+    }
+}
+
+void DeviceModelData::HandleSessionEnded() {
+    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
+        profiles->OnProfileCollectionChanged.RemoveAll(this);
+    }
+    UISession::Current()->OnSessionEnded.RemoveAll(this);
+    UISession::Current()->OnReady.Add(this, &DeviceModelData::HandleSessionReady);
+}
+
+Device DeviceModel::Local() {
+    const User* mainUser = UISession::MainUser();
+    return Primary() == Device::NetworkDevice && mainUser != nullptr ? mainUser->Device() : Primary();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/models/model.h"
+
+namespace framework {
+class BaseProfileCollection;
+}  // namespace framework
+
+namespace game {
+
+/// The devices of the two local users. They follow the session's profiles once the session is ready.
+class DeviceModelData : public ModelData {
+public:
+    DeviceModelData();
+
+    Property<Device>& Primary() { return _primary; }
+    Property<Device>& Secondary() { return _secondary; }
+
+private:
+    void HandleGlobalDataReady();
+    engine::Routine WaitForSession();
+    void HandleSessionReady();
+    void Initialize();
+    void TakeDevices(framework::BaseProfileCollection& profiles);
+    void HandleSessionEnded();
+
+    Property<Device> _primary{Device::Invalid};
+    Property<Device> _secondary{Device::Invalid};
+};
+
+/// Which input device belongs to the primary and which to the secondary user of the menus.
+class DeviceModel : public Model {
+public:
+    DeviceModelData& Data() { return _data; }
+
+    Device Primary() { return _data.Primary().Value(); }
+    void SetPrimary(Device device) { _data.Primary().SetValue(device); }
+    Device Secondary() { return _data.Secondary().Value(); }
+    void SetSecondary(Device device) { _data.Secondary().SetValue(device); }
+    /// The primary device, or the first pad while there is none.
+    Device Default() { return Primary() == Device::Invalid ? Device::LocalPadDevice1 : Primary(); }
+    /// The primary device, or the main user's where that is the network.
+    Device Local();
+
+private:
+    DeviceModelData _data;
+};
+
+}  // namespace game

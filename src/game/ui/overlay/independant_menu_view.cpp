@@ -1,0 +1,173 @@
+#include "game/ui/overlay/independant_menu_view.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/localization/ui_localization.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/storage/save_container.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/ui_view_mgr.h"
+#include "game/ui/overlay/loading_icon.h"
+
+namespace game {
+namespace {
+
+constexpr float kOnlineDeltaTime = 1.0f;
+constexpr float kPenaltyPauseTime = 10.0f;
+constexpr int kWarningRemainingPauseTime = 30;
+
+void SendTimerToOpponent(int seconds) {
+    // TODO(boot): have the multiplayer manager send "RPC_IndependantMenu_UpdateRankedOpponentTimer" with the seconds to
+    // the others and, when they are 0, "RPC_IndependantMenu_RankedOpponentTimerOver" after it.
+}
+
+}  // namespace
+
+ENGINE_TYPE(IndependantMenuView, engine::Component) {
+    type.Field("_loadingIconPanel", &IndependantMenuView::_loadingIconPanel);
+    type.Field("_loadingIconController", &IndependantMenuView::_loadingIconController);
+    type.Field("_rankedTimer", &IndependantMenuView::_rankedTimer);
+    type.Field("_rankedTimerLabel", &IndependantMenuView::_rankedTimerLabel);
+    type.Field("_forfeitMessage", &IndependantMenuView::_forfeitMessage);
+}
+
+engine::Panel* IndependantMenuView::Panel() const {
+    return GetComponent<engine::Panel>();
+}
+
+void IndependantMenuView::OnUpdate() {
+    if (!_initialized && UISession::Current() != nullptr) {
+        UISession::Current()->OnNewAddUser.Add(this, &IndependantMenuView::OnNewAddUser);
+        _initialized = true;
+    }
+    DrainQueues();
+}
+
+void IndependantMenuView::DrainQueues() {
+    const std::scoped_lock lock(_queueMutex);
+    for (const LoadingIconInfo& info : std::exchange(ShowLoadingIconQueue, {})) {
+        ShowLoadingIcon(info.operationId, info.status);
+    }
+    for (const std::string& operationId : std::exchange(HideOperationIdQueue, {})) {
+        HideLoadingIcon(operationId);
+    }
+}
+
+void IndependantMenuView::ShowLoadingIcon(std::string_view uniqueID, LoadingIconStatus status) {
+    if (std::this_thread::get_id() != _mainThread) {
+        const std::scoped_lock lock(_queueMutex);
+        ShowLoadingIconQueue.push_back({std::string(uniqueID), status});
+        return;
+    }
+    ShowLoadingIcon(uniqueID, status == LoadingIconStatus::SAVING ? "SavingLabel" : "LoadingLabel");
+}
+
+void IndependantMenuView::ShowLoadingIcon(std::string_view uniqueID, std::string_view localizationKey) {
+    if (_loadingIconController) {
+        _loadingIconController->ShowLoadingIcon(uniqueID, localizationKey);
+    }
+}
+
+void IndependantMenuView::HideLoadingIcon(std::string_view uniqueID) {
+    if (std::this_thread::get_id() != _mainThread) {
+        const std::scoped_lock lock(_queueMutex);
+        HideOperationIdQueue.emplace_back(uniqueID);
+    } else if (_loadingIconController) {
+        _loadingIconController->HideLoadingIcon(uniqueID);
+    }
+}
+
+void IndependantMenuView::ForceHideLoadingIcon() {
+    if (_loadingIconController) {
+        _loadingIconController->ForceHideLoadingIcon();
+    }
+}
+
+void IndependantMenuView::OnNewAddUser(User& newUser, bool isMainUser) {
+    const ISaveContainer* containers[] = {newUser.Containers().options.get(), newUser.Containers().gameProgress.get()};
+    for (const ISaveContainer* container : containers) {
+        if (container == nullptr || !container->SaveObject()) {
+            continue;
+        }
+        SaveObjectBase& file = *container->SaveObject();
+        file.OnSaveStart.Add(this, [this](const std::string& id) { ShowLoadingIcon(id, LoadingIconStatus::SAVING); });
+        file.OnLoadStart.Add(this, [this](const std::string& id) { ShowLoadingIcon(id, LoadingIconStatus::LOADING); });
+        file.OnSaveDone.Add(this, [this](auto, auto, const std::string& id) { HideLoadingIcon(id); });
+        file.OnLoadDone.Add(this, [this](auto, auto, auto, const std::string& id) { HideLoadingIcon(id); });
+    }
+}
+
+void IndependantMenuView::SetRankedTimerVisibility(bool isVisible) {
+    _rankedTimer->SetActive(isVisible);
+    if (!isVisible) {
+        _rankedTimerLabel->SetText({});
+    }
+}
+
+void IndependantMenuView::SetRankedTimer(int second, bool warningActive) {
+    const bool warns = warningActive && second <= kWarningRemainingPauseTime;
+    _rankedTimerLabel->SetText(fmt::format("[{}]{}[-] ", warns ? "ff0000" : "ffffff", second));
+}
+
+void IndependantMenuView::StartRankedTimer() {
+    if (_currentPauseTime > 0.0f) {
+        _currentPauseTime += kPenaltyPauseTime;
+    }
+    StopRankedTimer();
+    _pauseTimer = StartRoutine(CountPauseDown());
+}
+
+void IndependantMenuView::ResetRankedTimer() {
+    _currentPauseTime = 0.0f;
+    StopRankedTimer();
+}
+
+engine::Routine IndependantMenuView::CountPauseDown() {
+    while (_currentPauseTime < kMaxPauseTime) {
+        const int seconds = engine::RoundToInt(kMaxPauseTime - _currentPauseTime);
+        SetRankedTimer(seconds, true);
+        if (!UISession::IsOnline()) {
+            _currentPauseTime = 0.0f;
+            co_return;
+        }
+        SendTimerToOpponent(seconds);
+        co_await engine::RealSeconds(kOnlineDeltaTime);
+        _currentPauseTime += kOnlineDeltaTime;
+    }
+    OfferForfeit();
+}
+
+void IndependantMenuView::OfferForfeit() {
+    _currentPauseTime = kMaxPauseTime;
+    SetRankedTimer(0, true);
+    SetForfeitMessage(UILocalization::kRanked_ForfeitOpportunity());
+    SetForfeitMessageVisibility(true);
+    onShowForfeitPrompt.Raise();
+    SendTimerToOpponent(0);
+}
+
+void IndependantMenuView::SetForfeitMessage(std::string msg) {
+    _forfeitMessage->SetText(std::move(msg));
+}
+
+void IndependantMenuView::SetForfeitMessageVisibility(bool isVisible) {
+    _forfeitMessage->GetNode().SetActive(isVisible);
+}
+
+LoadingIconScope::LoadingIconScope(std::string_view uniqueID, IndependantMenuView::LoadingIconStatus status)
+    : _uniqueID(uniqueID), _overlay(UIViewMgr::Instance().IndependentMV()) {
+    if (_overlay) {
+        _overlay->ShowLoadingIcon(_uniqueID, status);
+    }
+}
+
+LoadingIconScope::~LoadingIconScope() {
+    if (_overlay) {
+        _overlay->HideLoadingIcon(_uniqueID);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
+
+namespace engine {
+class Label;
+class Panel;
+}  // namespace engine
+
+namespace game {
+
+class GamerInfoPanel;
+class LoadingIcon;
+class Popup_Onboarding_Manager;
+class User;
+
+/// The layer above every screen: the loading icon, the ranked pause timer and the forfeit message.
+class IndependantMenuView : public engine::Component {
+public:
+    enum class LoadingIconStatus { SAVING, LOADING, NONE };
+
+    static constexpr float kMaxPauseTime = 180.0f;
+
+    engine::Event<> onShowForfeitPrompt;
+
+    // Lent to the tutorials, and to whoever shows the user's name.
+    engine::Ref<Popup_Onboarding_Manager> onboardingPopup;
+    engine::Ref<Popup_Onboarding_Manager> onboardingUpperText;
+    engine::Ref<engine::Node> lowerLetterbox;
+    engine::Ref<GamerInfoPanel> GamerTagHeader;
+
+    /// These two may be called from any thread.
+    void ShowLoadingIcon(std::string_view uniqueID, LoadingIconStatus status);
+    void HideLoadingIcon(std::string_view uniqueID);
+    void ShowLoadingIcon(std::string_view uniqueID, std::string_view localizationKey);
+    void ForceHideLoadingIcon();
+
+    void SetRankedTimerVisibility(bool isVisible);
+    void SetRankedTimer(int second, bool warningActive);
+    /// Each further pause of a match costs ten seconds more.
+    void StartRankedTimer();
+    void StopRankedTimer() { _pauseTimer.Stop(); }
+    void ResetRankedTimer();
+    void SetForfeitMessage(std::string msg);
+    void SetForfeitMessageVisibility(bool isVisible);
+    void InitScreen() {}
+
+    engine::Node* LoadingIconPanel() const { return _loadingIconPanel; }
+    engine::Panel* Panel() const;
+    engine::Node* RankedTimer() const { return _rankedTimer; }
+    engine::Label* RankedTimerLabel() const { return _rankedTimerLabel; }
+    engine::Label* ForfeitMessage() const { return _forfeitMessage; }
+
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(IndependantMenuView);
+
+    struct LoadingIconInfo {
+        std::string operationId;
+        LoadingIconStatus status;
+    };
+
+    void OnNewAddUser(User& newUser, bool isMainUser);
+    void DrainQueues();
+    engine::Routine CountPauseDown();
+    void OfferForfeit();
+
+    engine::Ref<engine::Node> _loadingIconPanel;
+    engine::Ref<LoadingIcon> _loadingIconController;
+    engine::Ref<engine::Node> _rankedTimer;
+    engine::Ref<engine::Label> _rankedTimerLabel;
+    engine::Ref<engine::Label> _forfeitMessage;
+    float _currentPauseTime = 0.0f;
+    engine::RoutineHandle _pauseTimer;
+    bool _initialized = false;
+
+    const std::thread::id _mainThread = std::this_thread::get_id();
+    std::mutex _queueMutex;
+    std::vector<LoadingIconInfo> ShowLoadingIconQueue;
+    std::vector<std::string> HideOperationIdQueue;
+};
+
+/// Shows the loading icon for as long as it lives, if there is an overlay.
+class LoadingIconScope {
+public:
+    LoadingIconScope(std::string_view uniqueID, IndependantMenuView::LoadingIconStatus status);
+    LoadingIconScope(const LoadingIconScope&) = delete;
+    ~LoadingIconScope();
+
+private:
+    std::string _uniqueID;
+    engine::Ref<IndependantMenuView> _overlay;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/ui/popups/popup_ui_view_factory.h"
+
+#include "engine/scene/scene.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_transition_map.h"
+
+namespace game {
+namespace {
+
+using PopupKind = UIElementID::Popup::eID;
+
+constexpr std::pair<PopupKind, UIScreenID> kPopupScreens[] = {
+    {PopupKind::Settings, UIScreenID::eSettings},
+    {PopupKind::Online, UIScreenID::eOnlinePopup},
+    {PopupKind::TeamSelectionOptions, UIScreenID::eTeamSelectionOptions},
+    {PopupKind::HRDWinnerPopup, UIScreenID::eDerbyWinner},
+    {PopupKind::GenericOnboarding, UIScreenID::eGenericOnboarding},
+    {PopupKind::Generic, UIScreenID::eGenericPopupUIView},
+};
+
+const engine::Node* PopupPrefab(PopupKind id) {
+    for (const auto& [kind, screen] : kPopupScreens) {
+        if (kind == id) {
+            return UIView::RetrievePrefab(screen);
+        }
+    }
+    return UIView::RetrievePrefab(static_cast<eElementID>(id));
+}
+
+}  // namespace
+
+PopupUIView* PopupUIViewFactory::Instantiate(UIElementID::Popup::eID id) {
+    const engine::Node* prototype = PopupPrefab(id);
+    if (prototype == nullptr) {
+        return nullptr;
+    }
+    engine::Node* copy = engine::Instantiate(*prototype, engine::FindWithTag(UITags::kPopupLayer));
+    PopupUIView* view = copy->GetComponent<PopupUIView>();
+    copy->SetActive(view == nullptr);
+    return view;
+}
+
+GenericPopupUIView* PopupUIViewFactory::Instantiate(ePopupTransition id, Action onPressButton1, Action onPressButton2,
+                                                    Action onPressButton3) {
+    auto* popup = dynamic_cast<GenericPopupUIView*>(Instantiate(PopupKind::Generic));
+    if (const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(id)) {
+        popup->SetData(*data);
+        const Action actions[] = {onPressButton1, onPressButton2, onPressButton3};
+        for (int number = 1; number <= popup->ButtonCount(); ++number) {
+            popup->ButtonEvent(number).Add(popup, [popup, action = actions[number - 1]](Device) {
+                popup->PopupController()->Close();
+                popup->Input().Suspend();
+                if (action) {
+                    action();
+                }
+            });
+        }
+    }
+    popup->Init();
+    return popup;
+}
+
+}  // namespace game

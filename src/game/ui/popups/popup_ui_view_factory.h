@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/framework/ui_element.h"
+#include "game/ui/popups/popup_transition.h"
+
+namespace game {
+
+class GenericPopupUIView;
+class PopupUIView;
+
+/// Makes widget popups on the popup layer. They come back inactive, for the caller to fill and then activate.
+class PopupUIViewFactory {
+public:
+    using Action = std::function<void()>;
+
+    /// Null when there is no template.
+    PopupUIView* Instantiate(UIElementID::Popup::eID id);
+    /// A popup of the catalogue. A button closes it and then calls its action, which may be empty.
+    GenericPopupUIView* Instantiate(ePopupTransition id, Action onPressButton1, Action onPressButton2 = {},
+                                    Action onPressButton3 = {});
+};
+
+}  // namespace game

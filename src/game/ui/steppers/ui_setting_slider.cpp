@@ -1,0 +1,138 @@
+#include "game/ui/steppers/ui_setting_slider.h"
+
+#include <utility>
+
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "framework/core/log.h"
+#include "game/ui/framework/ui_sound.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+
+namespace game {
+namespace {
+
+constexpr UISound::SoundType kVolumeSoundType = UISound::SoundType::eSelect;
+constexpr UISound::SoundEvent kVolumeSound = UISound::SoundEvent::eVolume;
+
+}  // namespace
+
+ENGINE_TYPE(UISettingSlider, UIElement) {
+    type.Field("_descriptionField", &UISettingSlider::_descriptionField);
+    type.Field("_valueField", &UISettingSlider::_valueField);
+    type.Field("_slider", &UISettingSlider::_slider);
+    type.Field("_minValue", &UISettingSlider::_minValue);
+    type.Field("_maxValue", &UISettingSlider::_maxValue);
+    type.Field("_incValue", &UISettingSlider::_incValue);
+    type.Field("_isHorizontal", &UISettingSlider::_isHorizontal);
+    type.Field("_repeatKeySpeed", &UISettingSlider::_repeatKeySpeed);
+    type.Method("OnExternalValueChanged", &UISettingSlider::OnExternalValueChanged);
+    type.Method("OnHover", &UISettingSlider::OnHover);
+    type.Method("OnFocus", &UISettingSlider::OnFocus);
+}
+
+void UISettingSlider::Reset() {
+    SetDescription({});
+    SetValue(_minValue);
+}
+
+void UISettingSlider::OnStart() {
+    using enum UIInputType;
+    Init();
+    for (const UIInputType axis :
+         {_isHorizontal ? ANALOG_HORIZONTAL : ANALOG_VERTICAL, _isHorizontal ? DPAD_HORIZONTAL : DPAD_VERTICAL}) {
+        Input().AddEventReceiver(axis, this, &UISettingSlider::HandleDirectionalInput);
+    }
+    _slider->OnDragFinished.Add(this, &UISettingSlider::FinishChange);
+}
+
+void UISettingSlider::OnDestroy() {
+    UISound::Stop(kVolumeSoundType, kVolumeSound);
+    UIElement::OnDestroy();
+}
+
+void UISettingSlider::SetDescription(std::string text) {
+    if (_descriptionField) {
+        _descriptionField->SetText(std::move(text));
+    }
+}
+
+void UISettingSlider::SetValue(float value) {
+    _value = engine::Clamp(value, _minValue, _maxValue);
+    framework::Log::Warning(_value == value, "UISettingSlider: original value is Out of Range.");
+    _valueField->SetText(fmt::format("{}%", engine::RoundToInt(GetPercentageValue(_value))));
+    _isWritingSlider = true;
+    _slider->SetValue(GetNormalizedValue(_value));
+    _isWritingSlider = false;
+}
+
+bool UISettingSlider::HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (UIKitExtensions::GetSelectedObject(device) != &GetNode()) {
+        return false;
+    }
+    ChangeValue(state);
+    if (std::exchange(_repeatState, state) == state) {
+        return true;
+    }
+    _repeatDirectionalInput.Stop();
+    if (state == UIInputState::NONE) {
+        FinishChange();
+    } else {
+        _repeatDirectionalInput = StartRoutine(RepeatDirectionalInput(device));
+    }
+    return true;
+}
+
+engine::Routine UISettingSlider::RepeatDirectionalInput(Device device) {
+    co_await engine::Seconds(_repeatKeySpeed);
+    while (UIKitExtensions::GetSelectedObject(device) == &GetNode()) {
+        ChangeValue(_repeatState);
+        co_await engine::Seconds(_repeatKeySpeed);
+    }
+    _repeatState = UIInputState::NONE;
+}
+
+void UISettingSlider::ChangeValue(UIInputState state) {
+    const float old = _value;
+    if (state != UIInputState::NONE) {
+        const bool lowers = state == UIInputState::UP || state == UIInputState::LEFT;
+        SetValue(engine::Clamp(old + (lowers ? -_incValue : _incValue), _minValue, _maxValue));
+    }
+    ExecuteValueChanged(FloatValue(_value));
+    if (_value == old) {
+        StopVolumeSound();
+    } else if (!UISound::IsPlaying(kVolumeSoundType, kVolumeSound)) {
+        _changeValueSoundRequested = true;
+        UISound::Play(kVolumeSoundType, kVolumeSound);
+    }
+}
+
+void UISettingSlider::OnExternalValueChanged() {
+    if (_isWritingSlider || std::exchange(_isInitializing, false)) {
+        return;
+    }
+    if (!std::exchange(_changeValueSoundRequested, true)) {
+        UISound::Play(kVolumeSoundType, kVolumeSound);
+    }
+    SetValue(engine::Lerp(_minValue, _maxValue, _slider->Value()));
+    ExecuteValueChanged(FloatValue(_value));
+}
+
+void UISettingSlider::FinishChange() {
+    StopVolumeSound();
+    OnValueChangeFinish.Raise();
+}
+
+void UISettingSlider::OnHover(bool focused) {
+    if (!focused) {
+        StopVolumeSound();
+    }
+}
+
+void UISettingSlider::StopVolumeSound() {
+    if (std::exchange(_changeValueSoundRequested, false)) {
+        UISound::Stop(kVolumeSoundType, kVolumeSound);
+    }
+}
+
+}  // namespace game

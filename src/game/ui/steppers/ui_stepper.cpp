@@ -1,0 +1,157 @@
+#include "game/ui/steppers/ui_stepper.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Color kDarkUnfocusedTintColor{0.265625f, 0.296875f, 0.34765625f, 1.0f};
+constexpr engine::Color kUnfocusedTintColor{0.54296875f, 0.54296875f, 0.54296875f, 1.0f};
+constexpr engine::Color kLabelBlue{0.0703125f, 0.13671875f, 0.26953125f, 1.0f};
+constexpr engine::Color kStepperWhite{0.99609375f, 0.99609375f, 0.99609375f, 1.0f};
+constexpr engine::Color kUnfocusedDescTintColor{0.41015625f, 0.41015625f, 0.41015625f, 1.0f};
+
+void ShowStateSprite(engine::Sprite* sprite, const std::string& name) {
+    if (sprite != nullptr && !name.empty()) {
+        sprite->SetSpriteName(name);
+    }
+}
+
+void TintIfPresent(engine::Widget* widget, const engine::Color& color) {
+    if (widget != nullptr) {
+        widget->SetColor(color);
+    }
+}
+
+}  // namespace
+
+using StepperArrow = UIStepper::Arrow;
+
+ENGINE_TYPE(StepperArrow) {
+    type.Field("Indicator", &StepperArrow::Indicator);
+    type.Field("IndicatorIcon", &StepperArrow::IndicatorIcon);
+    type.Field("NormalState", &StepperArrow::NormalState);
+    type.Field("SelectState", &StepperArrow::SelectState);
+    type.Field("DeselectState", &StepperArrow::DeselectState);
+    type.Field("IconNormalState", &StepperArrow::IconNormalState);
+    type.Field("IconSelectState", &StepperArrow::IconSelectState);
+    type.Field("Sound", &StepperArrow::Sound);
+}
+
+ENGINE_TYPE(UIStepper, UIElement) {
+    type.Field("_descriptionField", &UIStepper::_descriptionField);
+    type.Field("Prev", &UIStepper::Prev);
+    type.Field("Next", &UIStepper::Next);
+    type.Field("IndicatorBacking", &UIStepper::IndicatorBacking);
+    type.Field("DescriptionBacking", &UIStepper::DescriptionBacking);
+    type.Field("FocusedRowIcon", &UIStepper::FocusedRowIcon);
+    type.Method("OnNextTap", &UIStepper::OnNextTap);
+    type.Method("OnPrevTap", &UIStepper::OnPrevTap);
+    type.Method("OnDirectionalInput", &UIStepper::OnDirectionalInput);
+}
+
+ENGINE_TYPE(UITextStepper, UIStepper) {
+    type.Field("_useFocusColors", &UITextStepper::_useFocusColors);
+    type.Field("_dataField", &UITextStepper::_dataField);
+    type.Method("OnItemFocused", &UITextStepper::OnItemFocused);
+    type.Method("OnItemUnFocused", &UITextStepper::OnItemUnFocused);
+}
+
+void UIStepper::Reset() {
+    _isHorizontal = true;
+    _isLooping = false;
+    _currentIndex = -1;
+    _data.clear();
+    SetDescription({});
+    OnDirectionalInput(InputUtils::eInputQuadrant::None);
+}
+
+void UIStepper::SetDescription(std::string text) {
+    if (_descriptionField) {
+        _descriptionField->SetText(std::move(text));
+    }
+}
+
+int UIStepper::GetValue(bool getCurrentIndex) const {
+    return getCurrentIndex ? _currentIndex : _data.at(static_cast<std::size_t>(_currentIndex)).Uid;
+}
+
+int UIStepper::GetDataIndex(int dataUid) const {
+    const auto found = std::ranges::find(_data, dataUid, &CommonButtonData::Uid);
+    return found == _data.end() ? -1 : static_cast<int>(found - _data.begin());
+}
+
+void UIStepper::OnDirectionalInput(InputUtils::eInputQuadrant direction) {
+    using enum InputUtils::eInputQuadrant;
+    if (ModelMgr::Instance().Popup().IsControllerDisconnectPopupOpen()) {
+        return;
+    }
+    if (direction == (_isHorizontal ? Left : Up)) {
+        ChangeValue(StepperEvent::ePrev);
+    } else if (direction == (_isHorizontal ? Right : Down)) {
+        ChangeValue(StepperEvent::eNext);
+    } else if (direction == None) {
+        SetIndicatorState(StepperEvent::ePrev, StepperIndicatorState::eInactive);
+        SetIndicatorState(StepperEvent::eNext, StepperIndicatorState::eInactive);
+    }
+}
+
+void UIStepper::ChangeValue(StepperEvent dirEvent) {
+    if (_data.empty()) {
+        return;
+    }
+    const bool isNext = dirEvent == StepperEvent::eNext;
+    const int count = static_cast<int>(_data.size());
+    const int old = GetValue(true);
+    const int wanted = isNext ? old + 1 : std::max(old, 0) - 1;
+    const int index = _isLooping ? (wanted + count) % count : engine::Clamp(wanted, 0, count - 1);
+    UISound::Play(UISound::SoundType::eSelect, (isNext ? Next : Prev).Sound);
+    SetValue(index);
+    ExecuteValueChanged(nullptr);
+    if (index != old || _isLooping) {
+        SetIndicatorState(dirEvent, StepperIndicatorState::eInactive);
+    }
+}
+
+void UIStepper::SetIndicatorState(StepperEvent dirEvent, StepperIndicatorState state) {
+    const Arrow& arrow = dirEvent == StepperEvent::eNext ? Next : Prev;
+    const bool isActive = state == StepperIndicatorState::eActive;
+    ShowStateSprite(arrow.Indicator, isActive ? arrow.SelectState : arrow.NormalState);
+    ShowStateSprite(arrow.IndicatorIcon, isActive ? arrow.IconSelectState : arrow.IconNormalState);
+}
+
+void UIStepper::SetActive(bool active) {
+    for (const Arrow* arrow : {&Prev, &Next}) {
+        ShowStateSprite(arrow->Indicator, active ? arrow->NormalState : arrow->DeselectState);
+    }
+}
+
+void UITextStepper::SetValue(int dataId) {
+    _dataField->SetText(engine::ToUpper(Data().at(static_cast<std::size_t>(dataId)).Label));
+    UIStepper::SetValue(dataId);
+}
+
+void UITextStepper::ShowFocus(bool hasFocus) {
+    if (FocusedRowIcon) {
+        FocusedRowIcon->GetNode().SetActive(hasFocus);
+    }
+    if (!_useFocusColors) {
+        return;
+    }
+    for (const Arrow* arrow : {&Prev, &Next}) {
+        TintIfPresent(arrow->Indicator, hasFocus ? kStepperWhite : kUnfocusedTintColor);
+        TintIfPresent(arrow->IndicatorIcon, hasFocus ? engine::kBlack : kDarkUnfocusedTintColor);
+    }
+    TintIfPresent(IndicatorBacking, hasFocus ? kLabelBlue : kDarkUnfocusedTintColor);
+    TintIfPresent(DescriptionBacking, hasFocus ? kStepperWhite : kUnfocusedDescTintColor);
+    TintIfPresent(DescriptionField(), hasFocus ? kLabelBlue : kStepperWhite);
+}
+
+}  // namespace game

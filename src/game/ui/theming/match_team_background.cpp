@@ -1,0 +1,239 @@
+#include "game/ui/theming/match_team_background.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/theming/match_team_color.h"
+
+namespace game {
+namespace {
+
+/// From the start of the transition to the moment at which the pictures are hidden behind it.
+constexpr float kSkinSwapSeconds = 0.25f;
+
+struct BackgroundEvents {
+    engine::Event<bool> showPostProcess;
+    engine::Event<> updateGamertagColors;
+    engine::Event<MatchTeamBackground::BGSkin, bool, float> newMenuLoaded;
+};
+
+std::string SkinBundleFile(eTeam team) {
+    // TODO(platform): ask the content model's GetBundlePath, which prefers a downloaded copy.
+    return engine::Bundle::ShippedPath(MenuSkinData::GetBundlePath(team));
+}
+
+}  // namespace
+
+ENGINE_TYPE(MenuSkinData, engine::Asset) {
+    type.Field("Stadium", &MenuSkinData::Stadium);
+    type.Field("Stripe", &MenuSkinData::Stripe);
+    type.Field("Stripe2", &MenuSkinData::Stripe2);
+}
+
+ENGINE_TYPE(MatchTeamBackground, TeamFollower) {
+    type.Field("currentSkin", &MatchTeamBackground::currentSkin);
+    type.Field("BGStripe1", &MatchTeamBackground::BGStripe1);
+    type.Field("BGStripe2", &MatchTeamBackground::BGStripe2);
+    type.Field("BGStadium", &MatchTeamBackground::BGStadium);
+    type.Field("objectsToRefresh", &MatchTeamBackground::objectsToRefresh);
+    type.Field("Clouds", &MatchTeamBackground::Clouds);
+    type.Field("OverlayFX", &MatchTeamBackground::OverlayFX);
+    type.Field("particlesDust", &MatchTeamBackground::particlesDust);
+    type.Method("BGTransition", &MatchTeamBackground::BGTransition);
+    type.Method("TurnOnPostProcessEffects", &MatchTeamBackground::TurnOnPostProcessEffects);
+    type.Method("TurnOffPostProcessEffects", &MatchTeamBackground::TurnOffPostProcessEffects);
+    type.Method("EventUpdateGamertagColors", &MatchTeamBackground::EventUpdateGamertagColors);
+}
+
+ENGINE_TYPE(BackgroundEvent, engine::Component) {
+    type.Field("background", &BackgroundEvent::background);
+    type.Field("animationDelay", &BackgroundEvent::animationDelay);
+    type.Field("forceAnimation", &BackgroundEvent::forceAnimation);
+}
+
+ENGINE_TYPE(UpdateTeamBackground, engine::Component) {
+    type.Method("UpdateBG", &UpdateTeamBackground::UpdateBG);
+}
+
+std::string MenuSkinData::GetBundlePath(eTeam team) {
+    return "menuskin/menuskin_" + engine::ToLower(eTeamExtension::GetCodeName(team));
+}
+
+std::string MenuSkinData::GetAssetName(eTeam team) {
+    return "MenuSkin_" + eTeamExtension::GetCodeName(team);
+}
+
+std::string MenuSkinData::GetAssetPath(eTeam team) {
+    return "Assets/UI/MenuSkinAssets/" + GetAssetName(team) + ".asset";
+}
+
+engine::Event<bool>& MatchTeamBackground::ShowPostProcess() {
+    return engine::Global<BackgroundEvents>().showPostProcess;
+}
+
+engine::Event<>& MatchTeamBackground::UpdateGamertagColors() {
+    return engine::Global<BackgroundEvents>().updateGamertagColors;
+}
+
+engine::Event<MatchTeamBackground::BGSkin, bool, float>& BackgroundEvent::NewMenuLoaded() {
+    return engine::Global<BackgroundEvents>().newMenuLoaded;
+}
+
+void MatchTeamBackground::OnEnable() {
+    TeamFollower::OnEnable();
+    ShowBackgroundExtras(true);
+    BackgroundEvent::NewMenuLoaded().Add(this, &MatchTeamBackground::AnimateBackground);
+    BladeScreenWipe::ShowBackgroundExtras().Add(this, &MatchTeamBackground::ShowBackgroundExtras);
+}
+
+void MatchTeamBackground::OnDisable() {
+    TeamFollower::OnDisable();
+    BackgroundEvent::NewMenuLoaded().RemoveAll(this);
+    BladeScreenWipe::ShowBackgroundExtras().RemoveAll(this);
+}
+
+std::optional<eTeam> MatchTeamBackground::TeamOfSkin(BGSkin skin) {
+    const User* user = UISession::MainUser();
+    switch (skin) {
+        case BGSkin::None:
+            return eTeam::None;
+        case BGSkin::Favorite:
+            return FavoriteTeamOf(user);
+        case BGSkin::Postseason:
+            return PostseasonTeamOf(user) ? std::optional(eTeam::Postseason) : std::nullopt;
+        case BGSkin::Derby:
+            return eTeam::Derby;
+        case BGSkin::HomeTeam:
+            return TeamInMatch(TeamSide::Home);
+        case BGSkin::AwayTeam:
+            return TeamInMatch(TeamSide::Away);
+        case BGSkin::Franchise:
+            return FranchiseTeamOf(user);
+        case BGSkin::CurrentMode:
+            if (UISession::GameMode() == eGameMode::Franchise) {
+                return TeamOfSkin(BGSkin::Franchise);
+            }
+            return TeamOfSkin(UISession::GameMode() == eGameMode::Postseason ? BGSkin::Postseason : BGSkin::Favorite);
+        case BGSkin::Generic:
+            return eTeam::Zarvo;
+    }
+    return std::nullopt;
+}
+
+void MatchTeamBackground::SetBackground(BGSkin skin) {
+    if (const std::optional<eTeam> team = TeamOfSkin(skin)) {
+        SetBackgroundAssets(*team);
+    }
+}
+
+void MatchTeamBackground::AnimateBackground(BGSkin skin, bool forceChange, float delay) {
+    const bool changes = std::exchange(currentSkin, skin) != skin || forceChange;
+    if (!changes) {
+        SetBackground(skin);
+    }
+    StartRoutine(PlayTransition(delay, changes ? std::optional(skin) : std::nullopt));
+}
+
+engine::Routine MatchTeamBackground::PlayTransition(float delay, std::optional<BGSkin> skinToSet) {
+    co_await engine::Seconds(delay);
+    BGTransition();
+    co_await engine::Seconds(kSkinSwapSeconds);
+    if (skinToSet) {
+        SetBackground(*skinToSet);
+    }
+}
+
+void MatchTeamBackground::BGTransition() const {
+    if (engine::Animator* animator = GetComponent<engine::Animator>()) {
+        animator->Play("Transition");
+    }
+}
+
+void MatchTeamBackground::ShowBackgroundExtras(bool activate) {
+    for (engine::Node* extra : {particlesDust, OverlayFX, Clouds}) {
+        MenuUtils::SetActive(extra, activate);
+    }
+}
+
+void MatchTeamBackground::SetBackgroundAssets(eTeam team) {
+    if (!ModelMgr::Instance().Menu().ReturningToStart()) {
+        engine::StartRoutine(_loadHost, ChangeAssets(team));
+    }
+}
+
+engine::Routine MatchTeamBackground::ChangeAssets(eTeam team) {
+    // A bundle's name comes from the database.
+    co_await engine::Until([this] { return !BusyLoadingSkin && SimulationDataManager::IsValid(); });
+    BusyLoadingSkin = true;
+    eTeam teamToLoad = team;
+    if (team == eTeam::Postseason) {
+        if (!MenuSkinPostseason) {
+            co_await LoadSkin(team);
+            MenuSkinPostseason = _skinLoaded;
+        }
+        teamToLoad = PostseasonTeamOf(UISession::MainUser()).value_or(team);
+    }
+    if (MenuSkinTeam != teamToLoad) {
+        co_await LoadSkin(teamToLoad);
+        MenuSkin = _skinLoaded;
+        MenuSkinTeam = MenuSkin ? teamToLoad : eTeam::None;
+    }
+    ApplySkin(team == eTeam::Postseason);
+    BusyLoadingSkin = false;
+}
+
+engine::Routine MatchTeamBackground::LoadSkin(eTeam team) {
+    const std::string path = team == eTeam::None ? std::string() : SkinBundleFile(team);
+    if (path == _skinPath) {
+        co_return;
+    }
+    _skinBundle.reset();
+    _skinLoaded.reset();
+    _skinPath.clear();
+    if (path.empty()) {
+        co_return;
+    }
+    const std::shared_ptr<engine::AsyncLoad> load = engine::Bundle::OpenFileAsync(path);
+    co_await engine::Loaded(load);
+    if (load->bundle) {
+        _skinPath = path;
+        _skinBundle = load->bundle;
+        _skinLoaded = _skinBundle->Load<MenuSkinData>(MenuSkinData::GetAssetName(team));
+    }
+}
+
+void MatchTeamBackground::ApplySkin(bool hasPostseasonStripes) {
+    const MenuSkinData blank;
+    const MenuSkinData& skin = MenuSkin ? *MenuSkin : blank;
+    const MenuSkinData& stripes = hasPostseasonStripes && MenuSkinPostseason ? *MenuSkinPostseason : skin;
+    BGStripe1->SetTexture(stripes.Stripe);
+    BGStripe2->SetTexture(stripes.Stripe2);
+    BGStadium->SetTexture(skin.Stadium);
+    ShowBackgroundExtras(MenuSkin != nullptr);
+    for (MatchTeamColor* color : objectsToRefresh) {
+        if (color != nullptr) {
+            color->UpdateColor();
+        }
+    }
+}
+
+void UpdateTeamBackground::UpdateBG() const {
+    if (const engine::Node* background = engine::FindWithTag(UITags::kMenuBackground)) {
+        background->Child(0).SetActive(false);
+        background->Child(0).SetActive(true);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/ui/theming/team_follower.h"
+
+namespace game {
+
+/// Gives the widgets and the renderer of its node the colour of the team that its source picks.
+class MatchTeamColor : public TeamFollower {
+public:
+    ENGINE_NESTED_ENUM(UIColorSource, favoriteTeam, player1Selection, player2Selection, teamAtBat, teamOnDefense, derby,
+                       franchise, postSeason, activeSeason, homeTeam, awayTeam, manageRosters, playingUserTeam,
+                       currentMode, winningTeam, losingTeam, waitForCode, generic, derbySelect);
+
+    UIColorSource colorSource = UIColorSource::favoriteTeam;
+    bool useAsHighlightColor = false;
+    /// Ignores teams, and applies the hover colour once.
+    bool hoverOverride = false;
+
+    void UpdateColor();
+    void UpdateColorFromUser(const User* user);
+    void SetToTeam(eTeam team);
+    void SetToBlack() { FinishUpdatingColor(engine::kBlack); }
+    /// Each widget keeps its own translucency.
+    void FinishUpdatingColor(const engine::Color& color);
+    void FinishUpdatingGradient(const engine::Color& primary, const engine::Color& highlight);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Refresh() override { UpdateColor(); }
+
+private:
+    ENGINE_DESCRIBED(MatchTeamColor);
+
+    std::optional<eTeam> PickTeam(const User* user) const;
+    static std::optional<eTeam> TeamOfGameMode(const User* user);
+    engine::Color StandInColor() const;
+
+    engine::Color _hoverColor = engine::kBlack;
+    float _highlightOffset = 0.1f;
+};
+
+/// Gives the widgets and the renderer of its node one fixed colour of the menus.
+class MenuBasePalette : public engine::Component {
+public:
+    ENGINE_NESTED_ENUM(eMenuPalette, menuTitle, menuText, menuField, logoField, menuLightText, menuDarkBG,
+                       menuDarkBGAlt, menuBar, menuTextLocked, injuryField = 100, staminabarBG, dropShadow = 200,
+                       rosterStrip, highlight, HUDBackground = 300, HUDForeground);
+
+    eMenuPalette menuPalette = eMenuPalette::menuTitle;
+
+    static engine::Color ColorOf(eMenuPalette entry);
+    void UpdateColor();
+
+    void OnEnable() override { UpdateColor(); }
+
+private:
+    ENGINE_DESCRIBED(MenuBasePalette);
+
+    float _gradientOffset = 0.1f;
+};
+
+}  // namespace game

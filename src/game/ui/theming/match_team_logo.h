@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/theming/team_follower.h"
+
+namespace game {
+
+/// Shows a team's logo on the picture or the sprite of its node.
+class MatchTeamLogo : public TeamFollower {
+public:
+    ENGINE_NESTED_ENUM(logoType, Favorite, Player1, Player2, Franchise, NextGameHome, NextGameAway, PostSeason,
+                       ActiveSeason, homeTeam, awayTeam, manageRosters);
+
+    /// The code of the team shown. It stays while the type picks no team.
+    std::string teamName;
+    std::string pathToAssets = "TeamSpecific/HighResTeamLogos/";
+    logoType type = logoType::Favorite;
+    bool useTeamWatermark = false;
+
+    void UpdateLogo();
+
+protected:
+    void Refresh() override { UpdateLogo(); }
+
+private:
+    ENGINE_DESCRIBED(MatchTeamLogo);
+
+    std::optional<eTeam> PickTeam() const;
+};
+
+/// Writes a team's name or code into the label of its node.
+class MatchTeamName : public TeamFollower {
+public:
+    ENGINE_NESTED_ENUM(nameType, Favorite, Player1, Player2, Franchise, NextGameHome, NextGameAway, PostSeason);
+
+    bool forceCaps = false;
+    bool shortCode = false;
+    nameType type = nameType::Favorite;
+
+    void UpdateName();
+
+protected:
+    void Refresh() override { UpdateName(); }
+
+private:
+    ENGINE_DESCRIBED(MatchTeamName);
+
+    std::optional<eTeam> PickTeam() const;
+};
+
+}  // namespace game

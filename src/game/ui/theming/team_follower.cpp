@@ -1,0 +1,110 @@
+#include "game/ui/theming/team_follower.h"
+
+#include "engine/core/registry.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
+
+namespace game {
+namespace {
+
+struct TeamFollowers {
+    engine::Event<> refresh;
+};
+
+}  // namespace
+
+ENGINE_TYPE(TeamFollower, engine::Component) {}
+
+void TeamFollower::RefreshAll() {
+    engine::Global<TeamFollowers>().refresh.Raise();
+}
+
+void TeamFollower::OnEnable() {
+    Refresh();
+    engine::Global<TeamFollowers>().refresh.Add(this, &TeamFollower::Refresh);
+    if (UISession::Current() != nullptr) {
+        ListenToSession();
+    } else {
+        UIManager::OnGlobalDataReady().Add(this, &TeamFollower::ListenToSession);
+    }
+}
+
+void TeamFollower::ListenToSession() {
+    UISession::Current()->OnReady.Add(this, &TeamFollower::OnSessionReady);
+    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
+        profiles->OnMainUserChanged.Add(this, &TeamFollower::OnMainUserChangeRequired);
+    }
+}
+
+void TeamFollower::OnDisable() {
+    engine::Global<TeamFollowers>().refresh.RemoveAll(this);
+    UIManager::OnGlobalDataReady().RemoveAll(this);
+    if (Session* session = UISession::Current()) {
+        session->OnReady.RemoveAll(this);
+    }
+    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
+        profiles->OnMainUserChanged.RemoveAll(this);
+    }
+}
+
+void TeamFollower::OnSessionReady() {
+    Refresh();
+}
+
+void TeamFollower::OnMainUserChangeRequired(std::shared_ptr<framework::Profile> profile) {
+    User* user = UISession::Current()->FindUser(profile->Device());
+    if (user == nullptr || ModelMgr::Instance().Menu().ReturningToStart()) {
+        return;
+    }
+    user->OnOptionsLoaded = [earlier = user->OnOptionsLoaded, self = engine::Ref(this)](User& loaded) {
+        if (earlier) {
+            earlier(loaded);
+        }
+        if (self) {
+            self->Refresh();
+        }
+    };
+}
+
+std::optional<eTeam> TeamFollower::FavoriteTeamOf(const User* user) {
+    return user != nullptr && user->Options() ? std::optional(user->Options()->FavoriteUITeam()) : std::nullopt;
+}
+
+std::optional<eTeam> TeamFollower::FranchiseTeamOf(const User* user) {
+    const std::shared_ptr<Franchise> franchise = user != nullptr ? user->FranchiseCoreData() : nullptr;
+    // TODO(season): franchise->UserTeam().
+    return franchise && franchise->Initialized() ? FavoriteTeamOf(user) : std::nullopt;
+}
+
+std::optional<eTeam> TeamFollower::PostseasonTeamOf(const User* user) {
+    const std::shared_ptr<Postseason> postseason = user != nullptr ? user->PostseasonData() : nullptr;
+    // TODO(season): postseason->ChosenUserTeam().
+    return postseason && postseason->Initialized() ? FavoriteTeamOf(user) : std::nullopt;
+}
+
+std::optional<eTeam> TeamFollower::TeamOfPlayer(PlayingUser player) {
+    const GameSetup* setup = UISession::Setup();
+    return setup != nullptr && setup->GetUser(player) ? std::optional(setup->GetTeamFromPlayingUser(player))
+                                                      : std::nullopt;
+}
+
+std::optional<eTeam> TeamFollower::TeamInMatch(TeamSide side) {
+    const GameSetup* setup = UISession::Setup();
+    return setup != nullptr && BallGameModel::IsValid() ? std::optional(setup->GetTeam(side)) : std::nullopt;
+}
+
+std::optional<eTeam> TeamFollower::ManagedRosterTeam() {
+    // TODO(roster-screens): the CurrentTeam of UIScreenFactory::ManageRostersViewInstance(), when it has one.
+    return std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/data/team.h"
+#include "game/match/game_mode.h"
+#include "game/match/team_side.h"
+
+namespace framework {
+class Profile;
+}  // namespace framework
+
+namespace game {
+
+class User;
+
+/// The base of what shows the team that matters: it refreshes when the session becomes ready, and when a new main
+/// user's options have been loaded.
+class TeamFollower : public engine::Component {
+public:
+    /// Refreshes every enabled one, as after the favourite team has been changed.
+    static void RefreshAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    virtual void Refresh() = 0;
+
+    // Each is nothing where that team does not exist now.
+    static std::optional<eTeam> FavoriteTeamOf(const User* user);
+    static std::optional<eTeam> FranchiseTeamOf(const User* user);
+    static std::optional<eTeam> PostseasonTeamOf(const User* user);
+    static std::optional<eTeam> TeamOfPlayer(PlayingUser player);
+    static std::optional<eTeam> TeamInMatch(TeamSide side);
+    static std::optional<eTeam> ManagedRosterTeam();
+
+private:
+    ENGINE_DESCRIBED(TeamFollower);
+
+    void ListenToSession();
+    void OnSessionReady();
+    void OnMainUserChangeRequired(std::shared_ptr<framework::Profile> profile);
+};
+
+}  // namespace game

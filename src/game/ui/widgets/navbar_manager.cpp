@@ -1,0 +1,159 @@
+#include "game/ui/widgets/navbar_manager.h"
+
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/model_mgr.h"
+
+namespace game {
+namespace {
+
+using InputUtils::eInput;
+
+std::string_view SymbolOfInput(eInput input) {
+    constexpr std::pair<eInput, std::string_view> kSymbols[] = {
+        {eInput::UI_Select, "[button_1]"},   {eInput::UI_Back, "[button_2]"},      {eInput::UI_Action1, "[button_3]"},
+        {eInput::UI_Action2, "[button_4]"},  {eInput::UI_Start, "[button_Start]"}, {eInput::UI_LeftBumper, "[b_L1]"},
+        {eInput::UI_RightBumper, "[b_R1]"},  {eInput::UI_LeftTrigger, "[b_L2]"},   {eInput::LeftTrigger, "[b_L2]"},
+        {eInput::UI_RightTrigger, "[b_R2]"}, {eInput::RightTrigger, "[b_R2]"}};
+    for (const auto& [known, symbol] : kSymbols) {
+        if (known == input) {
+            return symbol;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+using Navbar = NavbarManager::Navbar;
+
+ENGINE_TYPE(NavbarVariables, SegmentUIView) {
+    type.Field("label", &NavbarVariables::label);
+    type.Field("symbol", &NavbarVariables::symbol);
+    type.Field("BG", &NavbarVariables::BG);
+    type.Field("input", &NavbarVariables::_input);
+    type.Method("OnClick", &NavbarVariables::OnClick);
+}
+
+ENGINE_TYPE(Navbar) {
+    type.Field("key", &Navbar::key);
+    type.Field("inputToFake", &Navbar::inputToFake);
+    type.Field("startDisabled", &Navbar::startDisabled);
+}
+
+ENGINE_TYPE(NavbarManager, engine::Component) {
+    type.Field("navbars", &NavbarManager::navbars);
+    type.Field("useStandardPosition", &NavbarManager::useStandardPosition);
+    type.Field("standardPositionX", &NavbarManager::standardPositionX);
+    type.Field("standardPositionY", &NavbarManager::standardPositionY);
+    type.Field("suffixAndroid", &NavbarManager::suffixAndroid);
+}
+
+void NavbarVariables::Show(eInput input, std::string caption) {
+    _input = input;
+    label->SetText(std::move(caption));
+    if (symbol) {
+        symbol->SetText(std::string(SymbolOfInput(input)));
+    }
+}
+
+void NavbarVariables::OnClick() {
+    const auto press = [](eInput input) {
+        const std::string& name = InputUtils::GetInputName(input, ModelMgr::Instance().Device().Default());
+        InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);
+    };
+    press(_input);
+    // The listener reads the triggers by their other names.
+    if (_input == eInput::UI_LeftTrigger || _input == eInput::UI_RightTrigger) {
+        press(_input == eInput::UI_LeftTrigger ? eInput::LeftTrigger : eInput::RightTrigger);
+    }
+}
+
+void NavbarManager::OnEnable() {
+    if (navbars.empty()) {
+        return;
+    }
+    if (useStandardPosition) {
+        GetNode().SetLocalPosition(engine::Vec3(standardPositionX, standardPositionY, GetNode().LocalPosition().z));
+    }
+    SegmentUIViewManager& segments = SegmentUIViewManager::Instance();
+    for (const Navbar& entry : navbars) {
+        auto* item =
+            segments.Instantiate<NavbarVariables>(eElementID::M_SegmentNavBar, &GetNode(), !entry.startDisabled);
+        if (item != nullptr) {
+            item->Show(entry.inputToFake, ProcessLocalization(entry.key));
+            item->GetNode().SetName("Navbar_" + entry.key);
+            _items.push_back(item);
+        }
+    }
+}
+
+void NavbarManager::ClearAllNavbars() {
+    for (const NavbarVariables* item : std::exchange(_items, {})) {
+        if (item != nullptr) {
+            item->GetComponent<engine::Widget>()->SetAlpha(0.0f);
+            engine::Destroy(&item->GetNode());
+        }
+    }
+}
+
+std::string NavbarManager::ProcessLocalization(std::string_view key) const {
+    for (const std::string& candidate : {std::string(key), std::string(key) + suffixAndroid}) {
+        if (engine::TextTable::Get().Exists(candidate)) {
+            return engine::Localize(candidate);
+        }
+    }
+    return "!!!" + std::string(key);
+}
+
+engine::Node* NavbarManager::GetNavbar(eInput returnThis, int returnChild) const {
+    for (const NavbarVariables* item : _items) {
+        if (item != nullptr && item->InputToFake() == returnThis) {
+            return &item->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+void NavbarManager::SetNavbarTitle(eInput navBarKey, std::string_view newTitle) const {
+    if (const engine::Node* item = GetNavbar(navBarKey)) {
+        item->GetComponent<NavbarVariables>()->label->SetText(ProcessLocalization(newTitle));
+    }
+}
+
+void NavbarManager::LockNavbar(eInput lockThis) const {
+    MenuUtils::SetAllButtonsForObject(GetNavbar(lockThis), engine::ButtonLook::Disabled);
+}
+
+void NavbarManager::UnlockNavbar(eInput unlockThis) const {
+    if (IsLocked(unlockThis)) {
+        MenuUtils::SetAllButtonsForObject(GetNavbar(unlockThis), engine::ButtonLook::Normal);
+    }
+}
+
+void NavbarManager::RemoveNavbar(eInput removeThis) const {
+    MenuUtils::SetActive(GetNavbar(removeThis), false);
+}
+
+void NavbarManager::RevealNavbar(eInput revealThis) const {
+    MenuUtils::SetActive(GetNavbar(revealThis), true);
+    UnlockNavbar(revealThis);
+}
+
+bool NavbarManager::IsShowing(eInput hint) const {
+    return GetNavbar(hint) != nullptr && GetNavbar(hint)->IsActive();
+}
+
+bool NavbarManager::IsLocked(eInput hint) const {
+    const engine::Button* button =
+        GetNavbar(hint) != nullptr ? GetNavbar(hint)->GetComponent<engine::Button>() : nullptr;
+    return button != nullptr && button->State() == engine::ButtonLook::Disabled;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/input/input_utils.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+/// One prompt of the bar: it shows the key or button of its input, and a click on it presses that input.
+class NavbarVariables : public SegmentUIView {
+public:
+    void Show(InputUtils::eInput input, std::string caption);
+    InputUtils::eInput InputToFake() const { return _input; }
+    void OnClick();
+
+    engine::Ref<engine::Label> label;
+    engine::Ref<engine::Label> symbol;
+    engine::Ref<engine::Sprite> BG;
+
+private:
+    ENGINE_DESCRIBED(NavbarVariables);
+
+    InputUtils::eInput _input = InputUtils::eInput::UI_Select;
+};
+
+/// The bar of prompts at the foot of a screen. It builds its items whenever it is enabled; the flow of its widget
+/// places those that are showing. Items are addressed by their input, and an input without one is ignored.
+class NavbarManager : public engine::Component {
+public:
+    struct Navbar {
+        ENGINE_DESCRIBED(Navbar);
+
+        std::string key;
+        InputUtils::eInput inputToFake = InputUtils::eInput::UI_Select;
+        bool startDisabled = false;
+    };
+
+    std::vector<Navbar> navbars;
+
+    engine::Node* GetNavbar(InputUtils::eInput returnThis, int returnChild = 0) const;
+    void SetNavbarTitle(InputUtils::eInput navBarKey, std::string_view newTitle) const;
+    /// A locked item is dimmed.
+    void LockNavbar(InputUtils::eInput lockThis) const;
+    void UnlockNavbar(InputUtils::eInput unlockThis) const;
+    void RemoveNavbar(InputUtils::eInput removeThis) const;
+    /// Shows and unlocks.
+    void RevealNavbar(InputUtils::eInput revealThis) const;
+    void RevealNavbarItem(InputUtils::eInput input) const { RevealNavbar(input); }
+    void ClearAllNavbars();
+    bool IsShowing(InputUtils::eInput hint) const;
+    bool IsLocked(InputUtils::eInput hint) const;
+
+    /// A missing text shows as "!!!" and its key.
+    std::string ProcessLocalization(std::string_view key) const;
+
+    void OnEnable() override;
+    void OnDisable() override { ClearAllNavbars(); }
+
+private:
+    ENGINE_DESCRIBED(NavbarManager);
+
+    bool useStandardPosition = true;
+    int standardPositionX = 0;
+    int standardPositionY = -540;
+    std::string suffixAndroid = "_Android";
+    std::vector<engine::Ref<NavbarVariables>> _items;
+};
+
+}  // namespace game

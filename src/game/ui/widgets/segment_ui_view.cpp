@@ -1,0 +1,131 @@
+#include "game/ui/widgets/segment_ui_view.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "engine/core/unicode.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/title_bar_model.h"
+
+namespace game {
+
+ENGINE_TYPE(SegmentUIView, UIView) {}
+
+ENGINE_TYPE(MenuBackgroundManager, SegmentUIView) {
+    type.Field("consoleBackground", &MenuBackgroundManager::consoleBackground);
+    type.Field("mobileBackground", &MenuBackgroundManager::mobileBackground);
+}
+
+ENGINE_TYPE(TitleBarView, SegmentUIView) {
+    type.Field("labelTitle", &TitleBarView::labelTitle);
+    type.Field("labelHeading", &TitleBarView::labelHeading);
+    type.Field("anchor", &TitleBarView::anchor);
+    type.Field("ReferenceColor", &TitleBarView::ReferenceColor);
+    type.Field("screenPosition", &TitleBarView::screenPosition);
+    type.Field("titleKey", &TitleBarView::titleKey);
+    type.Field("showsMode", &TitleBarView::showsMode);
+}
+
+ENGINE_TYPE(HUDMusic, SegmentUIView) {
+    type.Field("songNames", &HUDMusic::songNames);
+    type.Field("songDisplayName", &HUDMusic::songDisplayName);
+    type.Field("label", &HUDMusic::label);
+}
+
+ENGINE_TYPE(LoadingBarSegmentUIView, SegmentUIView) {
+    type.Field("bar", &LoadingBarSegmentUIView::bar);
+}
+
+SegmentUIViewManager& SegmentUIViewManager::Instance() {
+    return engine::Global<SegmentUIViewManager>();
+}
+
+SegmentUIView* SegmentUIViewManager::Instantiate(eElementID id, engine::Node* parent, bool initiallyActive) {
+    const engine::Node* prototype = UIView::RetrievePrefab(id);
+    if (prototype == nullptr) {
+        return nullptr;
+    }
+    engine::Node* copy = engine::Instantiate(*prototype, parent);
+    SegmentUIView* segment = copy->GetComponent<SegmentUIView>();
+    if (segment != nullptr) {
+        copy->SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
+        copy->SetActive(initiallyActive);
+    }
+    return segment;
+}
+
+void MenuBackgroundManager::ActivateFirst(bool show) {
+    const engine::Node* node = engine::FindWithTag(UITags::kMenuBackground);
+    if (auto* manager = node != nullptr ? node->GetComponent<MenuBackgroundManager>() : nullptr) {
+        manager->ActivateBackground(show);
+    }
+}
+
+void MenuBackgroundManager::ActivateBackground(bool show) {
+    mobileBackground->SetActive(show);
+    engine::Destroy(consoleBackground.Get());
+}
+
+void TitleBarView::OnStart() {
+    if (anchor) {
+        anchor->SetLocalPosition({screenPosition, 0.0f});
+    }
+    if (!titleKey.empty() && labelTitle->Text().empty()) {
+        Init(titleKey, showsMode);
+    }
+}
+
+void TitleBarView::Init(std::string_view breadcrumb, bool showMode) {
+    titleKey.clear();
+    ShowTitle(
+        ModelMgr::Instance().TitleBar().SetTitleBar(breadcrumb, ReferenceColor->GetColor(), showMode).value_or(""));
+}
+
+void TitleBarView::InitWithPath(std::string_view path, std::string_view breadcrumb) {
+    titleKey.clear();
+    ShowTitle(ModelMgr::Instance().TitleBar().SetTitleBarWithPath(path, breadcrumb, ReferenceColor->GetColor()));
+}
+
+void TitleBarView::ShowTitle(const std::string& title) {
+    if (!labelHeading) {
+        labelTitle->SetText(title);
+        return;
+    }
+    const std::string separator = ModelMgr::Instance().TitleBar().Separator();
+    std::vector<std::string> titles = engine::Split(title, separator);
+    // The grey that opens the path is not for the heading.
+    labelHeading->SetText(titles.size() == 1 ? title.substr(title.find(']') + 1) : titles.back());
+    titles.pop_back();
+    labelTitle->SetText(engine::Join(titles, separator));
+}
+
+void HUDMusic::OnStart() {
+    // TODO(audio): songNames are the audio ids of the hub's menu music, in the order of the template's display names.
+}
+
+void HUDMusic::OnUpdate() {
+    if (!label) {
+        return;
+    }
+    const engine::Ref<engine::Voice> music = engine::Global<engine::Audio>().Music();
+    std::string name = music ? music->Id() : std::string();
+    for (std::size_t i = 0; i < std::min(songNames.size(), songDisplayName.size()); ++i) {
+        if (engine::EqualsIgnoreCase(songNames[i], name)) {
+            name = songDisplayName[i];
+            break;
+        }
+    }
+    label->SetText(engine::ToUpper(name));
+}
+
+void LoadingBarSegmentUIView::SetLoadingBarValue(float v) {
+    if (bar) {
+        bar->SetFillAmount(v);
+    }
+}
+
+}  // namespace game
