@@ -2,7 +2,7 @@
 
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
-#include "game/characters/uniform_info.h"
+#include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/zarvo_player_list.h"
 #include "game/match/setup/game_setup.h"

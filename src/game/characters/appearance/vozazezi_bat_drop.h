@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/scene/kelm_game_object.h"
+
+namespace engine {
+class Collider;
+class Renderer;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+/// How the bat is thrown; directions are in world space.
+struct BatDropData {
+    ENGINE_DESCRIBED(BatDropData);
+
+    engine::Vec3 ForceDir{0.0f};
+    float ForceSpeed = 0.0f;
+    engine::Vec3 TorqueDir{0.0f};
+    float TorqueSpeed = 0.0f;
+};
+
+/// The loose bat that the batter lets go of as he starts to run.
+class VozazeziBatDrop : public framework::Kelm_GameObject {
+public:
+    void Drop(const engine::Node& location, int dropId);
+    void Reset();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    ENGINE_DESCRIBED(VozazeziBatDrop);
+
+    std::vector<BatDropData> _batDropData;
+    engine::Ref<engine::Renderer> _renderer;
+    engine::Ref<engine::RigidBody> _rigidBody;
+    engine::Ref<engine::Collider> _collider;
+};
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#pragma once
+
+// The entries of the catalogue of parts.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/characters/parts/part_enums.h"
+#include "game/data/player_enums.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class Node;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+/// A node's local placement, as an asset stores it.
+struct TransformData {
+    ENGINE_DESCRIBED(TransformData);
+
+    static TransformData Of(const engine::Node& node);
+    void ApplyTo(engine::Node& node) const;
+
+    engine::Vec3 position{0.0f};
+    /// Euler angles.
+    engine::Vec3 rotation{0.0f};
+    engine::Vec3 scale{1.0f};
+};
+
+struct PlayerJointData {
+    ENGINE_DESCRIBED(PlayerJointData);
+
+    eJointType jointType = eJointType::joint_Unknown;
+    TransformData transformData;
+};
+
+struct PlayerTexture {
+    ENGINE_DESCRIBED(PlayerTexture);
+
+    std::string ToString() const;
+
+    ePlayerTextureGroupType playerTextureGroupType = ePlayerTextureGroupType::Unknown;
+    ePlayerTextureType playerTextureType = ePlayerTextureType::Unknown;
+    eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
+    std::shared_ptr<engine::Texture> texture;
+};
+
+/// The textures that one material slot of a model wears.
+struct PlayerTextureGroup {
+    ENGINE_DESCRIBED(PlayerTextureGroup);
+
+    const PlayerTexture* GetPlayerTextureForMaterialPropertyType(eMaterialPropertyType property) const;
+    void AddOrReplacePlayerTexture(eMaterialPropertyType property, const PlayerTexture& texture);
+    /// Removes the first texture of the property, if there is one.
+    void RemovePlayerTexture(eMaterialPropertyType property);
+    bool HasPlayerTexture(ePlayerTextureType type, eMaterialPropertyType property) const;
+
+    ePlayerTextureGroupType playerTextureGroupType = ePlayerTextureGroupType::Unknown;
+    ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
+    std::vector<PlayerTexture> playerTextures;
+};
+
+/// A texture that goes into the material while a variant is worn.
+struct PlayerTextureSwap {
+    ENGINE_DESCRIBED(PlayerTextureSwap);
+
+    ePlayerTextureType playerTextureType = ePlayerTextureType::Unknown;
+    eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
+};
+
+/// One level of detail of a variant.
+struct PlayerMeshLOD {
+    ENGINE_DESCRIBED(PlayerMeshLOD);
+
+    std::string ToString() const;
+
+    eLODType LODType = eLODType::Unknown;
+    std::shared_ptr<engine::Mesh> mesh;
+    /// In the order of the mesh's bind poses; empty for a plain mesh.
+    std::vector<eJointType> boneJointTypes;
+    eJointType rootBoneJointType = eJointType::joint_Unknown;
+};
+
+/// A variant of a part.
+struct PlayerMesh {
+    ENGINE_DESCRIBED(PlayerMesh);
+
+    const PlayerMeshLOD* GetPlayerMeshLOD(eLODType lod) const;
+    std::shared_ptr<engine::Mesh> GetMeshForLodType(eLODType lod) const;
+    const PlayerJointData* GetPlayerJointData(eJointType jointType) const;
+    /// Captures the placements of those nodes that are joints. Throws when a joint comes twice.
+    void SetPlayerJointData(std::span<engine::Node* const> nodes);
+    std::string ToString() const;
+
+    /// The model that the meshes were authored on, if there is one.
+    engine::Ref<engine::Node> modelTemplate;
+    ePlayerRendererGroupType playerRendererGroupType = ePlayerRendererGroupType::Unknown;
+    ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
+    ePlayerMeshType playerMeshType = ePlayerMeshType::Unknown;
+    std::vector<PlayerMeshLOD> playerMeshLODs;
+    std::vector<PlayerTextureSwap> playerTextureSwaps;
+    /// Placements that the model's joints take when the variant is put on.
+    std::vector<PlayerJointData> playerJointDataList;
+};
+
+struct PlayerMaterialLOD {
+    ENGINE_DESCRIBED(PlayerMaterialLOD);
+
+    eLODType LODType = eLODType::Unknown;
+    std::shared_ptr<engine::Material> material;
+};
+
+struct PlayerMaterial {
+    ENGINE_DESCRIBED(PlayerMaterial);
+
+    std::shared_ptr<engine::Material> GetMaterialForLodType(eLODType lod) const;
+
+    ePlayerMaterialType playerMaterialType = ePlayerMaterialType::Unknown;
+    std::vector<PlayerMaterialLOD> playerMaterialLODs;
+};
+
+struct PlayerHairColor {
+    ENGINE_DESCRIBED(PlayerHairColor);
+
+    eHairColor hairColorType = eHairColor::Blonde;
+    engine::Color color;
+};
+
+struct PlayerBatColor {
+    ENGINE_DESCRIBED(PlayerBatColor);
+
+    eBatColor batColorType = eBatColor::LightWood;
+    engine::Color color;
+};
+
+struct PlayerMittColor {
+    ENGINE_DESCRIBED(PlayerMittColor);
+
+    eMittColor mittColorType = eMittColor::LightBrown;
+    engine::Color color;
+};
+
+struct BatTexture {
+    ENGINE_DESCRIBED(BatTexture);
+
+    eBatTextureGroupType batTextureGroupType = eBatTextureGroupType::Tape;
+    eBatTextureType batTextureType = eBatTextureType::Tape_RubberSpiral;
+    eMaterialPropertyType materialPropertyType = eMaterialPropertyType::Unknown;
+    std::shared_ptr<engine::Texture> texture;
+};
+
+}  // namespace game

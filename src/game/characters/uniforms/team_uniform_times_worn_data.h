@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/routine.h"
+#include "game/data/team.h"
+#include "game/data/uniform.h"
+
+namespace game {
+
+struct UniformTimesWornData {
+    ENGINE_DESCRIBED(UniformTimesWornData);
+
+    eUniformType UniformType = eUniformType::None;
+    int TimesWorn = 0;
+};
+
+/// How often a team wears each of its uniforms, which is how likely the computer is to pick it.
+class TeamUniformTimesWornData : public engine::Asset {
+public:
+    using UniformTimesWornDelegate = std::function<void(const std::shared_ptr<TeamUniformTimesWornData>&)>;
+
+    /// -1 for a type that is not listed.
+    int GetTimeWornFromType(eUniformType type) const;
+
+    static std::string GetAssetPath(eTeam team);
+    /// Fetches the counts whether or not the uniforms are loaded; the callback gets null on any failure.
+    static engine::Routine GetTeamUniformTimesWornData(eTeam team, UniformTimesWornDelegate callback);
+    static void UnloadBundle(eTeam team);
+    static void UnloadAllBundles();
+
+    eTeam Team = eTeam::None;
+    std::vector<UniformTimesWornData> UniformTimesWorn;
+
+private:
+    ENGINE_DESCRIBED(TeamUniformTimesWornData);
+};
+
+}  // namespace game

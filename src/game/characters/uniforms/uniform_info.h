@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "game/data/team.h"
+#include "game/data/uniform.h"
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+class LetteringFont;
+class TeamUniformAsset;
+
+/// What a uniform looks like; its asset and the match's record of it both are one.
+struct UniformLook {
+    ENGINE_DESCRIBED(UniformLook);
+
+    static constexpr int kPulloverCut = 2;
+    /// The value of `ForceSocks`, and of a player's own choice, that adds stirrups.
+    static constexpr int kStirrups = 2;
+
+    std::shared_ptr<engine::Texture> FullBodyTexture;
+    std::shared_ptr<engine::Texture> FullBodyBumpMap;
+    std::shared_ptr<engine::Texture> FullBodyPacked;
+    std::shared_ptr<engine::Texture> PantTexture;
+    std::shared_ptr<engine::Texture> PantRoadTexture;
+    std::shared_ptr<engine::Texture> PantBumpMap;
+    std::shared_ptr<engine::Texture> PantPacked;
+    engine::Color Color0 = engine::kClear;
+    engine::Color Color1 = engine::kClear;
+    engine::Color Color2 = engine::kClear;
+    int JerseyCut = 0;
+    bool NumTopLeft = false;
+    bool NumTopRight = false;
+    bool NumSleeveLeft = false;
+    bool NumSleeveRight = false;
+    bool NumLegLeft = false;
+    bool NumLegRight = false;
+    bool IsGlossy = false;
+    engine::Color HelmetBaseColor = engine::kClear;
+    engine::Color HelmetFrontColor = engine::kClear;
+    engine::Color HelmetBillColor = engine::kClear;
+    int ForceSocks = 0;
+    bool Belt = false;
+    std::shared_ptr<engine::Texture> FontDiffuseMap;
+    std::shared_ptr<LetteringFont> Font;
+    /// For the numbers other than the one on the back.
+    std::shared_ptr<engine::Texture> AltFontDiffuseMap;
+    std::shared_ptr<LetteringFont> AltFont;
+    std::shared_ptr<engine::Texture> CapTexture;
+    bool NoLettering = false;
+    /// For these, 0 keeps the default; a radius of -1 straightens the name.
+    float FontNameRadius = 0.0f;
+    float FontAutoAdjustLongNames = 0.0f;
+    float FontNameSize = 0.0f;
+    float FontNumberSize = 0.0f;
+    float FontNameSpacing = 0.0f;
+    float FontNumberSpacing = 0.0f;
+    engine::Vec2 FontNameOffset{0.0f};
+    engine::Vec2 FontNumberOffset{0.0f};
+    engine::Vec2 FontNumberFrontLeftOffset{0.0f};
+    engine::Vec2 FontNumberFrontRightOffset{0.0f};
+};
+
+/// The uniform that a team wears in a match.
+class UniformInfo : public UniformLook {
+public:
+    UniformInfo() = default;
+    explicit UniformInfo(const TeamUniformAsset& uniformAsset) { UpdateFromTeamUniformAsset(uniformAsset); }
+
+    void UpdateFromTeamUniformAsset(const TeamUniformAsset& uniformAsset);
+    /// Lets go of the textures, except the road pants.
+    void Clear();
+    std::string ToString() const;
+
+    eUniform Id{};
+};
+
+struct eUniformExtension {
+    static constexpr int kUniformLengthStandard = 5;
+    static constexpr int kUniformLengthAllStar = 1;
+
+    static int GetLength(bool isAllStar) { return isAllStar ? kUniformLengthAllStar : kUniformLengthStandard; }
+    /// None unless the team's bundle is loaded and holds a uniform of the type.
+    static eUniform GetUniform(eTeam team, eUniformType uniformType);
+};
+
+struct eUniformTypeExtension {
+    /// None while the team's bundle is not loaded.
+    static eUniformType GetTypeFromUniform(eUniform uniform);
+};
+
+}  // namespace game
