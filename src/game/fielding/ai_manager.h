@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "framework/core/singleton.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/catch_enums.h"
+#include "game/fielding/catching/wedge_editor_context.h"
+#include "game/fielding/outs/timing_cache.h"
+#include "game/match/base_type.h"
+
+namespace engine {
+class BehaviourTree;
+}
+
+namespace game {
+
+class Fielder;
+class VozazeziTrajectory;
+
+/// What the whole defence shares: the clip tables, the timing cache and the wedges. It outlives scenes.
+class AIManager : public framework::ManagerSingleton<AIManager> {
+    ENGINE_DESCRIBED(AIManager);
+
+public:
+    using BaseFielderMap = std::map<eBaseType, engine::Ref<Fielder>>;
+    ENGINE_NESTED_ENUM(GlobalVar, CoveredBases, AssignedBaseCover, RunnersInRundown);
+
+    static constexpr float kWedgesStartAngle = 270.0f;
+
+    engine::Event<eBaseType, Fielder*> OnBaseCovered;
+    engine::Event<eBaseType, Fielder*> OnBaseCoverAssigned;
+
+    game::TimingCache& TimingCache() { return _timingCache; }
+    void ResetTimings() { _timingCache.Reset(); }
+
+    void EnableAllBehavior();
+    void DisableAllBehavior();
+    float DeltaTime() const;
+
+    /// Null for a controller without a table.
+    const AnimationData* GetDataForController(eDefensiveAnimationControllers controllerType) const;
+    const AnimationData* GetDataForController(eSignatureAnimationControllers controllerType) const;
+    const AnimationData* GetDataForController(std::string_view controllerName) const;
+    const AnimationData* GetPitchDataForController(std::string_view controllerName) const;
+    /// Of the times from the start of a clip to its catch.
+    float GetAverageAnimTime(eCatchType type) const { return CatchTimesOf(type).average; }
+    float GetMinAnimTime(eCatchType type) const { return CatchTimesOf(type).min; }
+    float GetMaxAnimTime(eCatchType type) const { return CatchTimesOf(type).max; }
+
+    // The trees' global maps. Who really stands on a base is for the dispatcher to say.
+    BaseFielderMap& GetCoveredBases() const;
+    void SetCoveredBases(BaseFielderMap map);
+    BaseFielderMap& GetBaseCoverAssignment() const;
+    void SetBaseCoverAssignment(BaseFielderMap map);
+    bool IsBaseCovered(eBaseType theBase) const { return GetFielderCoveringBase(theBase) != nullptr; }
+    Fielder* GetFielderCoveringBase(eBaseType theBase) const;
+    void CoverBase(eBaseType theBase, Fielder* fielder);
+    void AssignCoverBase(eBaseType theBase, Fielder* fielder);
+
+    std::vector<CatchFielderSelector::CatchWedge>& CatchWedges() { return _catchWedges; }
+    std::vector<Fielder*> GetFielderFromWedges(const VozazeziTrajectory& trajectory, bool onHit, bool wasError) const;
+    engine::Vec2 GetTrajPosForWedge(const VozazeziTrajectory& trajectory) const;
+    std::vector<Fielder*> GetFieldersForWedgeWithPoint(engine::Vec2 point) const;
+
+    void OnUpdate() override;
+
+protected:
+    void Init() override;
+
+private:
+    struct CatchTimes {
+        float average = 0.0f;
+        float min = 0.0f;
+        float max = 0.0f;
+    };
+
+    CatchTimes CatchTimesOf(eCatchType type) const;
+    void MeasureCatchTimes();
+
+    std::vector<std::shared_ptr<AnimationData>> _animationData;
+    game::TimingCache _timingCache;
+    std::vector<CatchFielderSelector::CatchWedge> _catchWedges;
+    std::array<CatchTimes, engine::ToInt(eCatchType::Count)> _catchTimes{};
+    std::vector<engine::Ref<engine::BehaviourTree>> _disabledTrees;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/data/positions.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+/// Where a cut-off man lines up.
+struct CutoffData {
+    eBaseType BaseToCutoff = eBaseType::ke_FirstBase;
+    /// From the base towards the ball: a fraction or, above 1, per cent.
+    float PercentDistanceFromBase = 0.0f;
+    /// Who plays the ball.
+    eDefensePosition PlayLocation = eDefensePosition::ke_Pitcher;
+};
+
+}  // namespace game

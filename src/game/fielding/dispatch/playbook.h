@@ -1,0 +1,144 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/described.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "game/ball/ball_enums.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+/// The playbook's name for a fielder, and for the place where he plays the ball.
+ENGINE_ENUM(PlayLocation, LeftField, CenterField, RightField, ThirdBase, ShortStop, SecondBase, FirstBase, Pitcher,
+            Catcher);
+ENGINE_ENUM(ActionTypes, MoveTo, Cover, Cutoff, Support);
+ENGINE_ENUM(OutfieldDepth, None, Shallow, Deep);
+
+/// One step of one fielder.
+struct PlaybookAction {
+    ENGINE_DESCRIBED(PlaybookAction);
+
+public:
+    ActionTypes ActionType = ActionTypes::MoveTo;
+    /// Counts from 1.
+    int ActionId = 1;
+    bool IsUsingBaseToMove = true;
+    engine::Vec3 MoveTarget = engine::kZero;
+    eThrowLocation BaseToMove = eThrowLocation::ke_FirstBase;
+    eBaseType CoverLocation = eBaseType::ke_FirstBase;
+    float CoverDistance = 0.0f;
+    float CutoffDistance = 0.0f;
+    eBaseType CutoffBase = eBaseType::ke_FirstBase;
+};
+
+struct PlaybookActionCollection {
+    ENGINE_DESCRIBED(PlaybookActionCollection);
+
+public:
+    void Add(const PlaybookAction& action) { Actions.push_back(action); }
+    /// Renumbers those that follow.
+    void Remove(int id);
+    int Count() const { return static_cast<int>(Actions.size()); }
+
+    std::vector<PlaybookAction> Actions;
+};
+
+struct PlayBookFielder {
+    ENGINE_DESCRIBED(PlayBookFielder);
+
+public:
+    /// Sends a baseman or the catcher to his own base.
+    void CreateDefaultActionForFielder();
+
+    PlayLocation FielderPosition = PlayLocation::LeftField;
+    PlaybookActionCollection FielderActions;
+};
+
+/// What everybody does in one situation.
+struct PlaybookPlay {
+    ENGINE_DESCRIBED(PlaybookPlay);
+
+public:
+    PlaybookPlay() = default;
+    /// With nine fielders and their default actions.
+    PlaybookPlay(game::PlayLocation location, game::RunnersOnBase runnersOnBase, game::FieldSide side);
+
+    const PlayBookFielder* GetFielder(game::PlayLocation fielderPosition) const;
+
+    game::PlayLocation PlayLocation = game::PlayLocation::LeftField;
+    game::RunnersOnBase RunnersOnBase = game::RunnersOnBase::None;
+    game::FieldSide FieldSide = game::FieldSide::None;
+    std::vector<PlayBookFielder> Fielders;
+};
+
+struct PlaybookCollection {
+    ENGINE_DESCRIBED(PlaybookCollection);
+
+public:
+    /// Unless there is one for that situation.
+    void Add(PlaybookPlay play);
+    /// Only an exact match; null otherwise.
+    const PlaybookPlay* Get(PlayLocation location, RunnersOnBase runnersOnBase, FieldSide fieldSide) const;
+    void CreatePlaysForLocation(PlayLocation location, RunnersOnBase runners);
+    int Count() const { return static_cast<int>(Plays.size()); }
+
+    std::vector<PlaybookPlay> Plays;
+};
+
+/// The plays of the defence.
+class DefensivePlaybookContext : public engine::Asset {
+    ENGINE_DESCRIBED(DefensivePlaybookContext);
+
+public:
+    static PlayLocation FromDefensePositon(eDefensePosition position);
+    static FieldSide GetFieldSideForLocation(PlayLocation location);
+
+    const game::PlaybookCollection& PlaybookCollection() const { return _playbookCollection; }
+
+private:
+    game::PlaybookCollection _playbookCollection;
+};
+
+struct ShiftInfo {
+    ENGINE_DESCRIBED(ShiftInfo);
+
+public:
+    bool operator==(const ShiftInfo& other) const { return PlayLocation == other.PlayLocation; }
+
+    game::PlayLocation PlayLocation = game::PlayLocation::LeftField;
+    engine::Vec3 Destination = engine::kZero;
+};
+
+/// Where the fielders stand before the pitch.
+class PlaybookShift {
+    ENGINE_DESCRIBED(PlaybookShift);
+
+public:
+    void Add(PlayLocation location, engine::Vec3 destination);
+    std::optional<engine::Vec3> Get(PlayLocation selectedFielder) const;
+    void Set(PlayLocation selectedFielder, engine::Vec3 newDestination);
+
+private:
+    std::vector<ShiftInfo> _fielderShiftLocation;
+};
+
+/// For each hand of batter, a shift for each value of RunnersOnBase.
+class DefensiveShiftingContext : public engine::Asset {
+    ENGINE_DESCRIBED(DefensiveShiftingContext);
+
+public:
+    const std::vector<PlaybookShift>& LeftBatterDefensiveShifts() const { return _leftBatterDefensiveShifts; }
+    const std::vector<PlaybookShift>& RightBatterDefensiveShifts() const { return _rightBatterDefensiveShifts; }
+
+private:
+    std::vector<PlaybookShift> _leftBatterDefensiveShifts;
+    std::vector<PlaybookShift> _rightBatterDefensiveShifts;
+};
+
+}  // namespace game

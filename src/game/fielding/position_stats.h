@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/described.h"
+#include "game/data/positions.h"
+
+namespace game {
+
+class PositionStats {
+    ENGINE_DESCRIBED(PositionStats);
+
+public:
+    float MaxThrowSpeed() const { return _maxThrowSpeed; }
+    float MaxFastThrowSpeed() const { return _maxFastThrowSpeed; }
+    float MaxThrowDistance() const { return _maxThrowDistance; }
+
+private:
+    float _maxThrowSpeed = 0.0f;
+    float _maxFastThrowSpeed = 0.0f;
+    float _maxThrowDistance = 0.0f;
+};
+
+/// The throwing limits of the nine positions.
+class PositionStatsList : public engine::Asset {
+    ENGINE_DESCRIBED(PositionStatsList);
+
+public:
+    const PositionStats& GetPositionStats(eDefensePosition position) const {
+        return _positionList.at(static_cast<std::size_t>(position));
+    }
+
+private:
+    std::vector<PositionStats> _positionList;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class Character;
+class Fielder;
+
+// The bases of the tasks of the figures' trees. A subclass that overrides OnAwake calls its base's.
+
+/// An action that hears of its tree's reset and of a new model.
+class AbstractAction : public engine::ActionTask {
+public:
+    virtual void Reset() {}
+    virtual void OnModelChange(engine::Node* /*newModel*/) {}
+};
+
+class AbstractCharacterAction : public AbstractAction {
+public:
+    void OnAwake() override;
+
+protected:
+    engine::Ref<Character> _character;
+};
+
+class AbstractFielderAction : public AbstractAction {
+public:
+    void OnAwake() override;
+
+protected:
+    engine::Ref<Fielder> _fielder;
+};
+
+class AbstractFielderConditional : public engine::ConditionalTask {
+public:
+    void OnAwake() override;
+
+protected:
+    engine::Ref<Fielder> _fielder;
+};
+
+inline engine::TaskStatus SuccessIf(bool condition) {
+    return condition ? engine::TaskStatus::Success : engine::TaskStatus::Failure;
+}
+
+}  // namespace game

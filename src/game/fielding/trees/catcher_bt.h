@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/described.h"
+#include "game/characters/figures/character.h"
+#include "game/fielding/trees/player_bt.h"
+
+namespace game {
+
+/// The tree of the catcher for as long as he crouches behind the plate.
+class CatcherBT : public PlayerBT {
+    ENGINE_DESCRIBED(CatcherBT);
+
+public:
+    eBTType BTType() const override { return eBTType::Catcher; }
+    void Reset() override;
+    void EnableCatcherBehavior() { Value(_enableCatcher) = true; }
+
+private:
+    Slot<bool> _enableCatcher{"EnableCatcher"};
+};
+
+}  // namespace game

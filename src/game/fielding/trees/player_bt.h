@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/behaviour/shared_variable.h"
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/node.h"
+#include "game/characters/figures/character.h"
+#include "game/fielding/fielding_enums.h"
+
+namespace game {
+
+/// The base of a figure's behaviour trees. It gives the variables that all of them share (fielding/trees/player.json)
+/// typed accessors, which work whether the tree runs or not.
+class PlayerBT : public engine::BehaviourTree {
+    ENGINE_DESCRIBED(PlayerBT);
+
+public:
+    virtual eBTType BTType() const = 0;
+    virtual void OnAwake() {}
+    virtual void OnModelChange(engine::Node* newModel);
+    /// A running tree starts again from its root; one that is off stays off.
+    virtual void Reset();
+
+    eBTBranchType CurrentBranch() const { return Value(_currentBranch); }
+    void SetCurrentBranch(eBTBranchType branch) { Value(_currentBranch) = branch; }
+    eMovementType MovementType() const { return Value(_movementType); }
+    void SetMovementType(eMovementType type) { Value(_movementType) = type; }
+    void ResetMovement() { SetMovementType(eMovementType::None); }
+    void SetMovementToPosition(engine::Vec3 target);
+    engine::Vec3 GetMovementTargetPos() const { return Value(_moveTargetPos); }
+    void SetMovementToObject(engine::Node& target);
+    engine::Node* GetMovementTargetObj() const { return Value(_moveTargetObj); }
+    /// Asks for movement along the user's stick.
+    void SetImpulse(float speed, engine::Vec3 direction);
+    engine::Vec3 GetImpulse() const { return Value(_impulse); }
+
+    bool GetAIVariable() const { return Value(_isAI); }
+    void SetAIVariable(bool isAI) { Value(_isAI) = isAI; }
+    engine::Vec3 GetCurrentMoveDirection() const { return Value(_currentMoveDirection); }
+    void SetCurrentMoveDirection(engine::Vec3 direction) { Value(_currentMoveDirection) = direction; }
+    float GetCurrentMoveSpeed() const { return Value(_currentMoveSpeed); }
+    void SetCurrentMoveSpeed(float speed) { Value(_currentMoveSpeed) = speed; }
+    float GetTargetMovingSpeed() const { return Value(_targetMovingSpeed); }
+    void SetTargetMovingSpeed(float speed) { Value(_targetMovingSpeed) = speed; }
+    float GetAcceleration() const { return Value(_acceleration); }
+    void SetAcceleration(float acceleration) { Value(_acceleration) = acceleration; }
+    float GetAngularSpeed() const { return Value(_angularSpeed); }
+    void SetAngularSpeed(float degreesPerSecond) { Value(_angularSpeed) = degreesPerSecond; }
+    float GetArriveDistance() const { return Value(_arriveDistance); }
+    void SetArriveDistance(float distance) { Value(_arriveDistance) = distance; }
+
+    void OnCreate() override { OnAwake(); }
+
+protected:
+    /// A variable of the tree, looked up by its name once.
+    template <class T>
+    struct Slot {
+        std::string_view name;
+        mutable T* value = nullptr;
+    };
+
+    /// Makes the variable if the tree lacks it.
+    template <class T>
+    T& Value(const Slot<T>& slot) const {
+        if (slot.value == nullptr) {
+            if (Variables().Find<T>(slot.name) == nullptr) {
+                Variables().Set(slot.name, T{});
+            }
+            slot.value = &Variables().Get<T>(slot.name);
+        }
+        return *slot.value;
+    }
+
+    void ResetFielderTasks();
+
+private:
+    Slot<eBTBranchType> _currentBranch{"CurrentBranch"};
+    Slot<eMovementType> _movementType{"MovementType"};
+    Slot<engine::Vec3> _moveTargetPos{"MoveTargetPos"};
+    Slot<engine::Ref<engine::Node>> _moveTargetObj{"MoveTargetObj"};
+    Slot<bool> _isAI{"IsAI"};
+    Slot<float> _acceleration{"Acceleration"};
+    Slot<float> _angularSpeed{"AngularSpeed"};
+    Slot<float> _arriveDistance{"ArriveDistance"};
+    Slot<float> _currentMoveSpeed{"CurrentMoveSpeed"};
+    Slot<engine::Vec3> _currentMoveDirection{"CurrentMoveDirection"};
+    Slot<float> _targetMovingSpeed{"TargetMovingSpeed"};
+    Slot<engine::Vec3> _impulse{"Impulse"};
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/behaviour/shared_variable.h"
+#include "engine/core/described.h"
+#include "engine/core/ref.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/dispatch/cutoff_data.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/outs/tag_data.h"
+#include "game/fielding/throwing/throw_data.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+class Fielder;
+
+// The kinds of variable that the game's trees may declare.
+
+class SharedBaseType : public engine::Shared<eBaseType> {
+    ENGINE_DESCRIBED(SharedBaseType);
+};
+
+class SharedBranchType : public engine::Shared<eBTBranchType> {
+    ENGINE_DESCRIBED(SharedBranchType);
+};
+
+class SharedControllerType : public engine::Shared<eControllerType> {
+    ENGINE_DESCRIBED(SharedControllerType);
+};
+
+class SharedMovementType : public engine::Shared<eMovementType> {
+    ENGINE_DESCRIBED(SharedMovementType);
+};
+
+class SharedRole : public engine::Shared<eRole> {
+    ENGINE_DESCRIBED(SharedRole);
+};
+
+/// A variable that holds a record, or none.
+template <class Record>
+class SharedRecord : public engine::Shared<std::shared_ptr<Record>> {
+public:
+    std::string ToString() const override { return this->mValue ? "set" : "null"; }
+};
+
+class SharedPitchData : public SharedRecord<PitchData> {
+    ENGINE_DESCRIBED(SharedPitchData);
+};
+
+class SharedCatchData : public SharedRecord<CatchData> {
+    ENGINE_DESCRIBED(SharedCatchData);
+
+public:
+    std::string ToString() const override;
+};
+
+class SharedTagData : public SharedRecord<TagData> {
+    ENGINE_DESCRIBED(SharedTagData);
+};
+
+class SharedThrowData : public SharedRecord<ThrowData> {
+    ENGINE_DESCRIBED(SharedThrowData);
+};
+
+class SharedCutoffData : public SharedRecord<CutoffData> {
+    ENGINE_DESCRIBED(SharedCutoffData);
+};
+
+template <class T, class R>
+class SharedMap : public engine::Shared<std::map<T, R>> {
+public:
+    bool Contains(const T& key) const { return this->mValue.contains(key); }
+    void AddOrReplace(const T& key, R value) { this->mValue.insert_or_assign(key, std::move(value)); }
+};
+
+class SharedBaseFielderMap : public SharedMap<eBaseType, engine::Ref<Fielder>> {
+    ENGINE_DESCRIBED(SharedBaseFielderMap);
+};
+
+}  // namespace game
