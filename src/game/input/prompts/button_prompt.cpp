@@ -1,0 +1,145 @@
+#include "game/input/prompts/button_prompt.h"
+
+#include <bit>
+
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/localization/ui_localization.h"
+#include "game/ui/selection/ui_focus_controller.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Vec3 kHalfTurn{0.0f, 180.0f, 0.0f};
+
+int BitOfPromptType(PromptType type) {
+    return std::bit_width(static_cast<unsigned>(type)) - 1;
+}
+
+}  // namespace
+
+std::string_view PromptTextureOf(PromptType type) {
+    return kPromptTextures[BitOfPromptType(type)];
+}
+
+void SetPromptButtonInput(engine::Node& /*promptButton*/, PromptType /*type*/) {
+    // TODO(ui): write the first input of the button's SetInFocusAndActivate.
+}
+
+ENGINE_TYPE(ButtonPrompt, engine::Component) {
+    type.Field("_uiLabel", &ButtonPrompt::_uiLabel);
+    type.Field("_uiSprite", &ButtonPrompt::_uiSprite);
+    type.Field("_inactiveTextColor", &ButtonPrompt::_inactiveTextColor);
+    type.Field("_inactiveSpriteColor", &ButtonPrompt::_inactiveSpriteColor);
+    type.Field("Type", &ButtonPrompt::Type);
+    type.Field("Label", &ButtonPrompt::Label);
+}
+
+ButtonPrompt& ButtonPrompt::Init(PromptType type, std::string label) {
+    Type = type;
+    Label = std::move(label);
+    return *this;
+}
+
+float ButtonPrompt::Width() const {
+    return static_cast<float>(_uiSprite->Width());
+}
+
+float ButtonPrompt::Height() const {
+    return static_cast<float>(_uiSprite->Height());
+}
+
+void ButtonPrompt::SetUsable(bool usable) {
+    _uiSprite->SetColor(usable ? engine::kWhite : _inactiveSpriteColor);
+    _uiLabel->SetColor(usable ? engine::kWhite : _inactiveTextColor);
+}
+
+ENGINE_TYPE(MobileButtonPrompt, ButtonPrompt) {
+    type.Field("_uiButton", &MobileButtonPrompt::Button);
+    type.Field("_uiSpriteLeft", &MobileButtonPrompt::SpriteLeft);
+    type.Field("_uiSpriteLeftPressed", &MobileButtonPrompt::SpriteLeftPressed);
+    type.Field("_uiSpriteCenter", &MobileButtonPrompt::SpriteCenter);
+    type.Field("_uiSpriteCenterPressed", &MobileButtonPrompt::SpriteCenterPressed);
+    type.Field("_uiSpriteCenterAlone", &MobileButtonPrompt::SpriteCenterAlone);
+    type.Field("_uiSpriteCenterAlonePressed", &MobileButtonPrompt::SpriteCenterAlonePressed);
+}
+
+void MobileButtonPrompt::SetSprite(Position position) {
+    if (Sprite() == nullptr) {
+        SetSprite(GetNode().Find("icon")->GetComponent<engine::Sprite>());
+    }
+    if (TextField() == nullptr) {
+        SetTextField(GetComponentInChildren<engine::Label>());
+    }
+    if (!Button) {
+        Button = GetComponentInChildren<engine::Button>();
+    }
+    ShowParts(false);
+    StartRoutine(ApplyShape(position));
+}
+
+void MobileButtonPrompt::ShowParts(bool show) {
+    // Faded and not disabled, so that a row can measure the prompt meanwhile.
+    Sprite()->SetAlpha(show ? 1.0f : 0.0f);
+    TextField()->SetAlpha(show ? 1.0f : 0.0f);
+}
+
+engine::Routine MobileButtonPrompt::ApplyShape(Position position) {
+    co_await engine::NextFrame();
+    ShowParts(true);
+    if (position == Position::Center) {
+        _normalSprite = SpriteCenter;
+        _pressedSprite = SpriteCenterPressed;
+    } else if (position == Position::CenterAlone) {
+        _normalSprite = SpriteCenterAlone;
+        _pressedSprite = SpriteCenterAlonePressed;
+    } else {
+        _normalSprite = SpriteLeft;
+        _pressedSprite = SpriteLeftPressed;
+    }
+    Sprite()->SetSpriteName(_normalSprite);
+    if (position == Position::Right) {
+        // The left cap faces the other way, and the text is turned back.
+        GetNode().SetEulerAngles(kHalfTurn);
+        TextField()->GetNode().SetLocalEulerAngles(kHalfTurn);
+    }
+}
+
+void MobileButtonPrompt::OnUpdate() {
+    if (Button && !_normalSprite.empty()) {
+        Sprite()->SetSpriteName(Button->State() == engine::ButtonLook::Pressed ? _pressedSprite : _normalSprite);
+    }
+}
+
+ENGINE_TYPE(BackPrompt, engine::Component) {
+    type.Field("promptContainer", &BackPrompt::promptContainer);
+    type.Field("buttonPromptPrefab", &BackPrompt::buttonPromptPrefab);
+}
+
+void BackPrompt::OnCreate() {
+    ButtonPrompt& prompt = *engine::Instantiate(*buttonPromptPrefab, &promptContainer->GetNode());
+    prompt.GetNode().SetPosition(promptContainer->GetNode().Position());
+    prompt.GetNode().SetActive(true);
+    if (prompt.TextField() != nullptr) {
+        prompt.TextField()->SetText(UILocalization::kPromptBack());
+    }
+    if (prompt.Sprite() != nullptr) {
+        prompt.Type = PromptType::eB_Button;
+        prompt.Sprite()->UseNativeSize();
+    }
+}
+
+ENGINE_TYPE(SplitControllerToggle, engine::Component) {
+    type.Field("controllerIcons", &SplitControllerToggle::controllerIcons);
+    type.Field("callouts", &SplitControllerToggle::callouts);
+}
+
+ENGINE_TYPE(SplitControllerToggle_2Player, engine::Component) {
+    type.Field("leftBumperIcon", &SplitControllerToggle_2Player::leftBumperIcon);
+    type.Field("rightBumperIcon", &SplitControllerToggle_2Player::rightBumperIcon);
+}
+
+}  // namespace game

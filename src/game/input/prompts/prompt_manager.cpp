@@ -1,0 +1,189 @@
+#include "game/input/prompts/prompt_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_table.h"
+#include "engine/ui/theme.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/prompts/prompt_segment_view.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/device_model.h"
+
+namespace game {
+
+ENGINE_TYPE(PromptManager::Prompt) {
+    type.Field("key", &PromptManager::Prompt::key);
+    type.Field("buttonHint", &PromptManager::Prompt::buttonHint);
+    type.Field("startDisabled", &PromptManager::Prompt::startDisabled);
+}
+
+ENGINE_TYPE(PromptManager, engine::Component) {
+    type.Field("prompts", &PromptManager::prompts);
+}
+
+void PromptManager::OnEnable() {
+    GetNode().SetLocalPosition({standardPositionX, standardPositionY, GetNode().LocalPosition().z});
+    _themeVersion = engine::Theme::Get().Version();
+    float posX = 0.0f;
+    for (Prompt& prompt : prompts) {
+        auto* segment = App::V().Segment().Instantiate<PromptSegmentView>(eElementID::SegmentPrompt, &GetNode());
+        if (segment == nullptr) {
+            return;
+        }
+        segment->GetNode().SetLocalPosition({posX, 0.0f, 0.0f});
+        segment->GetNode().SetLocalScale(engine::kOne);
+        segment->promptText->SetText(engine::Localize(prompt.key));
+        segment->SetHint(prompt.buttonHint);
+        segment->isVisible = !prompt.startDisabled;
+        prompt.promptWidth = segment->promptWidth;
+        if (segment->isVisible) {
+            posX += distanceBetweenPrompts + prompt.promptWidth;
+            segment->Play("Show");
+        }
+        currentPrompts.emplace_back(segment);
+    }
+}
+
+void PromptManager::OnDisable() {
+    for (const auto& segment : std::exchange(currentPrompts, {})) {
+        if (segment) {
+            // Hidden too, in case the bar is enabled again before the end of the frame.
+            segment->GetNode().SetActive(false);
+            engine::Destroy(&segment->GetNode());
+        }
+    }
+}
+
+void PromptManager::OnLateUpdate() {
+    // A key cap is not as wide as a controller's button, so the row is measured again when the symbols change.
+    const int themeVersion = engine::Theme::Get().Version();
+    if (std::exchange(_themeVersion, themeVersion) == themeVersion) {
+        return;
+    }
+    float shift = 0.0f;
+    for (const auto& segment : currentPrompts) {
+        segment->MoveBy(shift);
+        const float growth = segment->Measure();
+        shift += segment->isVisible ? growth : 0.0f;
+    }
+}
+
+void PromptManager::ShowPrompt(ButtonHint hint, bool show) {
+    if (show) {
+        RevealPrompt(hint);
+    } else {
+        RemovePrompt(hint, false);
+    }
+}
+
+void PromptManager::RevealPrompt(ButtonHint hint) {
+    if (GetNode().ChildCount() == 0) {
+        engine::LogWarning("PromptManager.RevealPrompt() was called before child objects were instantiated.");
+        return;
+    }
+    ChangeVisibility(hint, true, "Show");
+}
+
+void PromptManager::RemovePrompt(ButtonHint hint, bool fastHide) {
+    ChangeVisibility(hint, false, fastHide ? "FastHide" : "Hide");
+}
+
+void PromptManager::ChangeVisibility(ButtonHint hint, bool isVisible, std::string_view state) {
+    float shift = 0.0f;
+    for (const auto& segment : currentPrompts) {
+        segment->MoveBy(shift);
+        if (segment->buttonHint == hint && segment->isVisible != isVisible) {
+            segment->Play(state);
+            segment->isVisible = isVisible;
+            shift = isVisible ? segment->promptWidth : -segment->promptWidth;
+        }
+    }
+}
+
+void PromptManager::LockPrompt(ButtonHint hint, bool locked) {
+    for (const auto& segment : currentPrompts) {
+        if (segment->buttonHint == hint) {
+            segment->Play(locked ? "Lock" : "Unlock");
+        }
+    }
+}
+
+void PromptManager::RenamePrompt(ButtonHint hint, const std::string& newString) {
+    float shift = 0.0f;
+    for (const auto& segment : currentPrompts) {
+        segment->MoveBy(shift);
+        if (segment->buttonHint == hint) {
+            segment->promptText->SetText(newString);
+            segment->Play("Show");
+            shift = segment->Measure();
+        }
+    }
+}
+
+void PromptManager::ShowAllPrompts(bool show, bool quickly) {
+    if (show) {
+        PlayOnAll("Show");
+    } else {
+        PlayOnAll(quickly ? "FastHide" : "Hide");
+    }
+}
+
+void PromptManager::PlayOnAll(std::string_view state) {
+    for (const auto& segment : currentPrompts) {
+        segment->Play(state);
+    }
+}
+
+engine::Routine PromptManager::ConvertOnDelay() {
+    co_await engine::NextFrame();
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    const bool isLeftHalf = input.GetSplitControllerType(static_cast<int>(App::M().Device().Primary())) ==
+                            InputManagerAbstractionLayer::SplitControllerType::LeftHalf;
+    for (const auto& segment : currentPrompts) {
+        engine::Label& label = *segment->buttonHintLabel;
+        if (!input.IsUsingSplitControllers()) {
+            label.SetText(segment->originalHint);
+        } else if (isLeftHalf) {
+            label.SetText(engine::Replace(label.Text(), "[b_R1]", "[b_L2]"));
+        } else {
+            label.SetText(engine::Replace(engine::Replace(label.Text(), "[b_R1]", "[b_R2]"), "[b_L1]", "[b_R1]"));
+        }
+    }
+}
+
+ENGINE_TYPE(PromptToggle, engine::Component) {
+    type.Field("_promptManager", &PromptToggle::_promptManager);
+    type.Field("ButtonHint", &PromptToggle::ButtonHint);
+    type.Field("showButton", &PromptToggle::showButton);
+    type.Method("OnHover", &PromptToggle::OnHover);
+}
+
+void PromptToggle::OnHover() {
+    if (_promptManager) {
+        _promptManager->ShowPrompt(ButtonHint, showButton);
+    }
+}
+
+ENGINE_TYPE(PromptBarToggle, engine::Component) {
+    type.Field("_promptManagerHide", &PromptBarToggle::_promptManagerHide);
+    type.Field("_promptManagerShow", &PromptBarToggle::_promptManagerShow);
+    type.Method("OnHover", &PromptBarToggle::OnHover);
+}
+
+void PromptBarToggle::OnHover() {
+    if (_promptManagerShow) {
+        _promptManagerShow->SetActive(true);
+    }
+    if (_promptManagerHide) {
+        _promptManagerHide->SetActive(false);
+    }
+}
+
+ENGINE_TYPE(PromptBackgroundSingleton, engine::Component) {
+    type.Field("_promptBackground", &PromptBackgroundSingleton::_promptBackground);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/input/prompts/prompt_segment_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "game/input/touch/mobile_input_listener.h"
+
+namespace game {
+namespace {
+
+/// Directions have none.
+std::optional<InputUtils::eInput> InputOfHint(PromptManager::ButtonHint hint) {
+    using enum PromptManager::ButtonHint;
+    using InputUtils::eInput;
+    switch (hint) {
+        case button_1:
+            return eInput::UI_Select;
+        case button_2:
+            return eInput::UI_Back;
+        case button_3:
+            return eInput::UI_Action1;
+        case button_4:
+            return eInput::UI_Action2;
+        case button_Start:
+            return eInput::UI_Start;
+        case b_L1:
+            return eInput::UI_LeftBumper;
+        case b_R1:
+            return eInput::UI_RightBumper;
+        case b_L2:
+            return eInput::LeftTrigger;
+        case b_R2:
+            return eInput::RightTrigger;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(PromptSegmentView, SegmentUIView) {
+    type.Field("promptText", &PromptSegmentView::promptText);
+    type.Field("buttonHintLabel", &PromptSegmentView::buttonHintLabel);
+    type.Field("animator", &PromptSegmentView::animator);
+    type.Method("OnClick", &PromptSegmentView::OnClick);
+}
+
+void PromptSegmentView::OnCreate() {
+    if (!animator) {
+        animator = GetComponent<engine::Animator>();
+    }
+}
+
+void PromptSegmentView::SetHint(PromptManager::ButtonHint hint) {
+    buttonHint = hint;
+    originalHint = hint == PromptManager::ButtonHint::None ? "" : fmt::format("[{}]", engine::EnumName(hint));
+    buttonHintLabel->SetText(originalHint);
+    Measure();
+}
+
+float PromptSegmentView::Measure() {
+    const float before = std::exchange(promptWidth, static_cast<float>(buttonHintLabel->Width() + promptText->Width()));
+    GetComponent<engine::Widget>()->SetWidth(promptWidth);
+    return promptWidth - before;
+}
+
+void PromptSegmentView::MoveBy(float distance) {
+    GetNode().SetLocalPosition(GetNode().LocalPosition() + engine::kRight * distance);
+}
+
+void PromptSegmentView::Play(std::string_view state) {
+    animator->Play(state);
+}
+
+void PromptSegmentView::OnClick() {
+    if (const auto input = InputOfHint(buttonHint)) {
+        WriteTouchInput(*input, 1.0f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "game/input/prompts/prompts_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace game {
+namespace {
+
+constexpr int kPromptsLayer = 17;
+constexpr std::string_view kPromptButtonName = "PromptButton";
+
+constexpr float kCurrentSideLength = 30.0f;
+constexpr float kYMenuOffset = 540.0f;
+constexpr float kYPromptElementOffset = 11.0f;
+constexpr float kPaddingOverTextInPromtButton = 12.0f;
+constexpr std::size_t kFirstOfSecondRow = 4;
+
+constexpr int kPooledIconSize = 18;
+constexpr int kShownIconSize = 36;
+/// An icon is raised by this share of its height while it has the larger size.
+constexpr float kShownIconRise = 0.25f;
+/// Pictures wider than these many pixels are shown one and a half times and twice as wide as high.
+constexpr float kWideIconPixels = 100.0f;
+constexpr float kVeryWideIconPixels = 150.0f;
+
+float PromptBoundsWidth(const engine::Node& prompt) {
+    return engine::WidgetBounds(prompt, prompt).Size().x;
+}
+
+/// Stretches the background around the row and a margin at each end; the first prompt is `start` from its left edge.
+void LayOutPromptRow(std::span<const engine::Ref<engine::Node>> row, engine::Sprite& background, float gap,
+                     float margin, engine::Vec2 start) {
+    float width = 2.0f * margin - gap;
+    for (const auto& prompt : row) {
+        width += PromptBoundsWidth(*prompt) + gap;
+    }
+    background.SetWidth(std::trunc(width));
+    float x = background.LocalRect().min.x + start.x;
+    for (const auto& prompt : row) {
+        prompt->SetLocalPosition({x, start.y, 0.0f});
+        x += PromptBoundsWidth(*prompt) + gap;
+    }
+}
+
+void RaiseIcon(engine::Sprite& icon, float heights) {
+    engine::Node& node = icon.GetNode();
+    node.SetLocalPosition(node.LocalPosition() + engine::kUp * (heights * icon.Size().y));
+}
+
+void EnlargeIcon(engine::Sprite& icon) {
+    icon.UseNativeSize();
+    const float pixels = icon.Size().x;
+    const float aspect = pixels > kVeryWideIconPixels ? 2.0f : pixels > kWideIconPixels ? 1.5f : 1.0f;
+    icon.SetSize(engine::Vec2(aspect, 1.0f) * static_cast<float>(kShownIconSize));
+    RaiseIcon(icon, kShownIconRise);
+}
+
+}  // namespace
+
+ENGINE_TYPE(PromptsManager, engine::Component) {
+    type.Field("_promptAtlas", &PromptsManager::_promptAtlas);
+    type.Field("_consoleButtonPromptsBar", &PromptsManager::_consoleButtonPromptsBar);
+    type.Field("_mobileButtonPromptPrefab", &PromptsManager::_mobileButtonPromptPrefab);
+    type.Field("_consolePromptsContainer", &PromptsManager::_consolePromptsContainer);
+    type.Field("_consolePrimaryBackground", &PromptsManager::_consolePrimaryBackground);
+    type.Field("_deltaBetweenButtonPrompts", &PromptsManager::DeltaBetweenButtonPrompts);
+    type.Field("_mobileDeltaBetweenButtonPrompts", &PromptsManager::MobileDeltaBetweenButtonPrompts);
+}
+
+void PromptsManager::OnCreate() {
+    ManagerSingleton::OnCreate();
+    GetNode().SetLayer(kPromptsLayer);
+}
+
+void PromptsManager::Mobile_Set(const Prompts& buttonPrompts) {
+    _activePrompts.clear();
+    _consoleButtonPromptsBar->SetActive(true);
+    _consoleButtonPromptsBar->SetLocalPosition(kPromptsBarShownPosition);
+    Status = PromptsBarStatus::Shown;
+    int index = 0;
+    for (const auto& prompt : OrderButtons(buttonPrompts)) {
+        AddWithPos(*prompt, static_cast<int>(buttonPrompts.size()), index++);
+    }
+}
+
+PromptsManager::Prompts PromptsManager::OrderButtons(Prompts buttonPrompts) {
+    std::ranges::stable_partition(buttonPrompts, [](const auto& each) { return each->Type == PromptType::eB_Button; });
+    return buttonPrompts;
+}
+
+void PromptsManager::AddWithPos(const ButtonPrompt& buttonPrompt, int totalCount, int currentIndex) {
+    using enum ButtonPrompt::Position;
+    ButtonPrompt::Position position = Center;
+    if (totalCount == 1) {
+        position = CenterAlone;
+    } else if (currentIndex == 0) {
+        position = Left;
+    } else if (currentIndex == totalCount - 1) {
+        position = Right;
+    }
+    Add(buttonPrompt.Type, buttonPrompt.Label, position);
+}
+
+void PromptsManager::Add(PromptType promptType, const std::string& promptString, ButtonPrompt::Position pos) {
+    MobileButtonPrompt& prompt = *engine::Instantiate(*_mobileButtonPromptPrefab, &_consolePromptsContainer->GetNode());
+    prompt.GetNode().SetActive(true);
+    prompt.SetSprite(pos);
+    prompt.Type = promptType;
+    prompt.TextField()->SetText(promptString);
+
+    engine::Node& button = *prompt.GetNode().Find(kPromptButtonName);
+    SetPromptButtonInput(button, promptType);
+    button.GetComponent<engine::HitArea>()->SetSize({prompt.Width(), prompt.Height()});
+
+    _activePrompts.emplace_back(&prompt.GetNode());
+    LayOutPromptRow(_activePrompts, *_consolePrimaryBackground, MobileDeltaBetweenButtonPrompts, 0.0f,
+                    {prompt.Width() * 0.5f, 0.0f});
+}
+
+ENGINE_TYPE(UIButtonPrompts, engine::Component) {
+    type.Field("_promptAtlas", &UIButtonPrompts::_promptAtlas);
+    type.Field("_prompts", &UIButtonPrompts::_prompts);
+    type.Field("_primaryBackground", &UIButtonPrompts::_primaryBackground);
+    type.Field("_deltaBetweenButtonPrompts", &UIButtonPrompts::DeltaBetweenButtonPrompts);
+    type.Field("_leftPromptsInitialPosition2", &UIButtonPrompts::LeftPromptsInitialPosition2);
+    type.Field("_rightPromptsInitialPosition2", &UIButtonPrompts::RightPromptsInitialPosition2);
+}
+
+void UIButtonPrompts::OnCreate() {
+    for (engine::Node* child : GetNode().Children()) {
+        if (auto* icon = child->GetComponentInChildren<engine::Sprite>(); icon != nullptr && _promptAtlas) {
+            icon->SetAtlas(_promptAtlas);
+        }
+        child->SetActive(false);
+    }
+    const engine::Vec3 position = GetNode().LocalPosition();
+    GetNode().Parent()->SetLocalPosition({position.x, -kYMenuOffset, position.z});
+}
+
+engine::Node* UIButtonPrompts::Take(std::size_t index, PromptType promptType, const std::string& text,
+                                    bool makePixelPerfect) {
+    if (index >= _prompts.size()) {
+        engine::LogWarning("UIButtonPrompts: Not enough prompts in UIPromptsPrefab. Limit is {}",
+                           GetNode().ChildCount());
+        return nullptr;
+    }
+    engine::Node* item = _prompts[index];
+    item->SetActive(true);
+    if (auto* icon = item->GetComponentInChildren<engine::Sprite>()) {
+        icon->SetSpriteName(std::string(PromptTextureOf(promptType)));
+        if (makePixelPerfect) {
+            icon->UseNativeSize();
+        } else if (icon->Height() != kShownIconSize) {
+            EnlargeIcon(*icon);
+        }
+    }
+    if (auto* label = item->GetComponentInChildren<engine::Label>()) {
+        label->SetText(text);
+    }
+    return item;
+}
+
+void UIButtonPrompts::Add(PromptType promptType, const std::string& promptString, bool makePixelPerfect) {
+    engine::Node* item = Take(_activePrompts.size(), promptType, promptString, makePixelPerfect);
+    if (item == nullptr) {
+        return;
+    }
+    _activePrompts.emplace_back(item);
+
+    const engine::Vec2 iconSize = item->GetComponentInChildren<engine::Sprite>()->Size();
+    const float labelWidth = item->GetComponentInChildren<engine::Label>()->Size().x;
+    engine::Node& button = *item->Find(kPromptButtonName);
+    button.SetActive(true);
+    button.GetComponent<engine::HitArea>()->SetSize(
+        {labelWidth * 0.5f + iconSize.x + kPaddingOverTextInPromtButton, iconSize.y});
+    button.SetLocalPosition({labelWidth * 0.25f + std::trunc(iconSize.x / 2.0f), 0.0f, 0.0f});
+    if (promptType == PromptType::eStart_Button) {
+        SetPromptButtonInput(button, PromptType::eA_Button);
+    } else if (promptType <= PromptType::eY_Button) {
+        SetPromptButtonInput(button, promptType);
+    }
+
+    LayOutPromptRow(_activePrompts, *_primaryBackground, DeltaBetweenButtonPrompts, kCurrentSideLength,
+                    {kCurrentSideLength, kYPromptElementOffset});
+}
+
+void UIButtonPrompts::Add2(PromptType promptType, const std::string& promptString, bool makePixelPerfect) {
+    if (engine::Node* item =
+            Take(_activePrompts2.size() + kFirstOfSecondRow, promptType, promptString, makePixelPerfect)) {
+        _activePrompts2.emplace_back(item);
+    }
+}
+
+void UIButtonPrompts::Remove(int promptIndex) {
+    _activePrompts.at(promptIndex)->SetActive(false);
+    _activePrompts.erase(_activePrompts.begin() + promptIndex);
+}
+
+void UIButtonPrompts::RemoveAllPrompts() {
+    for (const auto& prompt : std::exchange(_activePrompts, {})) {
+        prompt->SetActive(false);
+    }
+}
+
+void UIButtonPrompts::RemoveAllPrompts2() {
+    for (const auto& prompt : std::exchange(_activePrompts2, {})) {
+        auto* icon = prompt->GetComponentInChildren<engine::Sprite>();
+        if (icon != nullptr && icon->Height() != kPooledIconSize) {
+            RaiseIcon(*icon, -kShownIconRise);
+            icon->SetSize(engine::Vec2(kPooledIconSize));
+        }
+        prompt->SetActive(false);
+    }
+}
+
+void UIButtonPrompts::Destroy() {
+    RemoveAllPrompts();
+    _prompts.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/input/touch/fake_scroll.h"
+
+#include "engine/core/registry.h"
+#include "game/input/touch/fake_input_slide.h"
+#include "game/ui/framework/ui_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(FakeScroll, engine::Component) {
+    type.Field("InputPositive", &FakeScroll::InputPositive);
+    type.Field("InputIfLineIsTooShort", &FakeScroll::InputIfLineIsTooShort);
+    type.Field("InputNegative", &FakeScroll::InputNegative);
+    type.Field("IsInYAxis", &FakeScroll::IsInYAxis);
+    type.Field("MinimumLineLenght", &FakeScroll::MinimumLineLenght);
+    type.Field("InstantScroll", &FakeScroll::InstantScroll);
+    type.Method("OnDrag", &FakeScroll::OnDrag);
+}
+
+void FakeScroll::OnDrag(engine::Vec2 delta) {
+    if (_points.empty() && engine::SqrLength(delta) >= kMaximumFirstStrokeStepSquared) {
+        return;
+    }
+    const engine::Vec2 position = UIManager::Instance()->GetUIKitCoordinateFromInput(nullptr);
+    _points.push_back(position);
+    if (!InstantScroll) {
+        ScrollCallback.Raise(position);
+    }
+}
+
+void FakeScroll::OnUpdate() {
+    if (_points.empty() || InputManagerAbstractionLayer::Instance()->anyKey()) {
+        return;
+    }
+    if (InstantScroll) {
+        const bool isLongEnough = engine::Distance(_points.front(), _points.back()) > MinimumLineLenght;
+        WriteTouchInput(isLongEnough ? GetInputNameFromPoints() : InputIfLineIsTooShort, 1.0f);
+    }
+    ResetInput();
+}
+
+InputUtils::eInput FakeScroll::GetInputNameFromPoints() const {
+    const engine::Vec2 stroke = _points.back() - _points.front();
+    return (IsInYAxis ? stroke.y : stroke.x) > 0.0f ? InputPositive : InputNegative;
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "game/input/touch/in_game_controls.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/framework/ui_manager.h"
+
+namespace game {
+
+void PlaceAtRootPoint(engine::Node& node, engine::Vec2 point) {
+    const engine::Vec2 parentOffset(UIManager::Instance()->GetOffsetUntilRoot(node));
+    node.SetLocalPosition({point - parentOffset, node.LocalPosition().z});
+}
+
+ENGINE_TYPE(InGameExclusiveStaticInput, engine::Component) {
+    type.Field("InputToFake", &InGameExclusiveStaticInput::InputToFake);
+    type.Field("PowerToFake", &InGameExclusiveStaticInput::PowerToFake);
+    type.Field("IsDefault", &InGameExclusiveStaticInput::IsDefault);
+    type.Field("ActiveSprite", &InGameExclusiveStaticInput::ActiveSprite);
+    type.Method("OnClick", &InGameExclusiveStaticInput::OnClick);
+}
+
+void InGameExclusiveStaticInput::SetActive(bool active) {
+    _active = active;
+    if (ActiveSprite) {
+        ActiveSprite->GetNode().SetActive(active);
+    }
+}
+
+void InGameExclusiveStaticInput::OnClick() {
+    for (auto* member : GetNode().Parent()->GetComponentsInChildren<InGameExclusiveStaticInput>(true)) {
+        member->SetActive(false);
+    }
+    SetActive(true);
+}
+
+void InGameExclusiveStaticInput::OnUpdate() {
+    if (_active) {
+        WriteTouchInput(InputToFake, PowerToFake);
+    }
+}
+
+ENGINE_TYPE(InGameFakeAnalogue, engine::Component) {
+    type.Field("InputXToFake", &InGameFakeAnalogue::InputXToFake);
+    type.Field("InputYToFake", &InGameFakeAnalogue::InputYToFake);
+    type.Field("AnalogStartPoint", &InGameFakeAnalogue::AnalogStartPoint);
+    type.Field("AnalogImage", &InGameFakeAnalogue::AnalogImage);
+    type.Field("MaximumAnalogRange", &InGameFakeAnalogue::MaximumAnalogRange);
+    type.Field("MinimumAnalogRange", &InGameFakeAnalogue::MinimumAnalogRange);
+    type.Field("ToleranceArea", &InGameFakeAnalogue::ToleranceArea);
+    type.Method("OnPress", &InGameFakeAnalogue::OnPress);
+}
+
+void InGameFakeAnalogue::OnCreate() {
+    if (AnalogStartPoint) {
+        _analogStartPointInitialPosition = AnalogStartPoint->LocalPosition();
+    }
+    if (AnalogImage) {
+        _analogPointInitialPosition = AnalogImage->LocalPosition();
+    }
+}
+
+void InGameFakeAnalogue::OnPress(bool isPressed) {
+    if (!AnalogStartPoint || _active || !isPressed) {
+        return;
+    }
+    _active = true;
+    _analogBasePosition = UIManager::Instance()->GetUIKitCoordinateFromInput(&GetNode());
+    PlaceAtRootPoint(*AnalogStartPoint, _analogBasePosition);
+    UpdateAnalogImagePosition();
+}
+
+void InGameFakeAnalogue::OnUpdate() {
+    if (!_active || !IsFingerOn(*ToleranceArea)) {
+        Release();
+        return;
+    }
+    if (const engine::Vec2 offset = FingerOffset(); engine::Length(offset) >= MinimumAnalogRange) {
+        WriteTouchInput(InputXToFake, std::clamp(offset.x / MaximumAnalogRange, -1.0f, 1.0f));
+        WriteTouchInput(InputYToFake, std::clamp(offset.y / MaximumAnalogRange, -1.0f, 1.0f));
+    }
+    UpdateAnalogImagePosition();
+}
+
+void InGameFakeAnalogue::UpdateAnalogImagePosition() {
+    if (AnalogImage) {
+        PlaceAtRootPoint(*AnalogImage, _analogBasePosition + engine::ClampLength(FingerOffset(), MaximumAnalogRange));
+    }
+}
+
+engine::Vec2 InGameFakeAnalogue::FingerOffset() const {
+    return UIManager::Instance()->GetUIKitCoordinateFromInput(ToleranceArea) - _analogBasePosition;
+}
+
+void InGameFakeAnalogue::Release() {
+    _active = false;
+    if (AnalogStartPoint) {
+        AnalogStartPoint->SetLocalPosition(_analogStartPointInitialPosition);
+    }
+    if (AnalogImage) {
+        AnalogImage->SetLocalPosition(_analogPointInitialPosition);
+    }
+}
+
+ENGINE_TYPE(InGameFakeInputDrag, MobileInputListener) {
+    type.Field("InputXToFake", &InGameFakeInputDrag::InputXToFake);
+    type.Field("InputYToFake", &InGameFakeInputDrag::InputYToFake);
+    type.Field("InputPowerX", &InGameFakeInputDrag::InputPowerX);
+    type.Field("InputPowerY", &InGameFakeInputDrag::InputPowerY);
+    type.Field("InputFowardActionToFake", &InGameFakeInputDrag::InputFowardActionToFake);
+    type.Field("InputBackwardActionToFake", &InGameFakeInputDrag::InputBackwardActionToFake);
+    type.Field("Base", &InGameFakeInputDrag::Base);
+    type.Method("OnDrop", &InGameFakeInputDrag::OnDrop);
+}
+
+void InGameFakeInputDrag::OnDrop(engine::Node* dragged) {
+    const auto* origin = dragged != nullptr ? dragged->GetComponent<InGameFakeInputDrag>() : nullptr;
+    if (origin == nullptr) {
+        return;
+    }
+    WriteTouchInput(InputXToFake, InputPowerX);
+    WriteTouchInput(InputYToFake, InputPowerY);
+    WriteTouchInput(Base > origin->Base ? InputFowardActionToFake : InputBackwardActionToFake, 1.0f);
+    InputSent.Raise();
+}
+
+ENGINE_TYPE(InGameGyroscope, engine::Component) {
+    type.Field("InputXToFake", &InGameGyroscope::InputXToFake);
+    type.Field("InputYToFake", &InGameGyroscope::InputYToFake);
+    type.Field("XAxisOnly", &InGameGyroscope::XAxisOnly);
+    type.Field("XAxisSensibilityFactor", &InGameGyroscope::XAxisSensibilityFactor);
+    type.Field("YAxisSensibilityFactor", &InGameGyroscope::YAxisSensibilityFactor);
+    type.Field("YAxisMaxValue", &InGameGyroscope::YAxisMaxValue);
+    type.Field("YAxisMinValue", &InGameGyroscope::YAxisMinValue);
+}
+
+void InGameGyroscope::OnUpdate() {
+    const engine::Vec3 tilt = InputManagerAbstractionLayer::Instance()->acceleration();
+    WriteTouchInput(InputXToFake, tilt.x * XAxisSensibilityFactor);
+    if (!XAxisOnly) {
+        const float halfRange = (YAxisMaxValue - YAxisMinValue) * 0.5f;
+        const float y = tilt.z * YAxisSensibilityFactor / -halfRange - (YAxisMinValue + halfRange);
+        WriteTouchInput(InputYToFake, std::clamp(y, -1.0f, 1.0f));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/input/touch/mobile_controller_map.h"
+
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "game/ui/framework/ui_sound.h"
+
+namespace game {
+namespace {
+
+struct MappedControl {
+    InputUtils::eInput input;
+    /// 0 for a button.
+    float direction = 0.0f;
+};
+
+/// In the order of `controllerMap`.
+constexpr auto kMappedControls = [] {
+    using enum InputUtils::eInput;
+    return std::to_array<MappedControl>({{UI_Select},
+                                         {UI_Back},
+                                         {UI_Action1},
+                                         {UI_Action2},
+                                         {UI_Start},
+                                         {UI_LeftBumper},
+                                         {UI_LeftTrigger},
+                                         {UI_RightBumper},
+                                         {UI_RightTrigger},
+                                         {DPad_Vertical, 1.0f},
+                                         {DPad_Vertical, -1.0f},
+                                         {DPad_Horizontal, -1.0f},
+                                         {DPad_Horizontal, 1.0f},
+                                         {RightStick_Vertical, 1.0f},
+                                         {RightStick_Vertical, -1.0f},
+                                         {RightStick_Horizontal, -1.0f},
+                                         {RightStick_Horizontal, 1.0f}});
+}();
+
+}  // namespace
+
+ENGINE_TYPE(MobileControllerMap, engine::Component) {
+    type.Field("mapToButton", &MobileControllerMap::mapToButton);
+    type.Field("_axisAmount", &MobileControllerMap::_axisAmount);
+    type.Method("OnClick", &MobileControllerMap::OnClick);
+    type.Method("OnPress", &MobileControllerMap::OnPress);
+    type.Method("OnDragOut", &MobileControllerMap::OnDragOut);
+}
+
+void MobileControllerMap::OnClick() {
+    AnimateButtonClicked();
+    const auto [input, direction] = kMappedControls.at(static_cast<std::size_t>(mapToButton));
+    if (direction == 0.0f) {
+        PressButton(input);
+    } else {
+        PressAxis(input, direction * _axisAmount);
+    }
+}
+
+void MobileControllerMap::OnPress(bool isPressed) {
+    if (isPressed) {
+        AnimateButtonPressed();
+    }
+}
+
+void MobileControllerMap::AnimateButtonClicked() {
+    PlayState("Clicked");
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+}
+
+void MobileControllerMap::AnimateButtonPressed() {
+    PlayState("Pressed");
+    UISound::Play(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric, true);
+}
+
+void MobileControllerMap::AnimateButtonRelease() {
+    PlayState("Released");
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eUnready, true);
+}
+
+void MobileControllerMap::PlayState(std::string_view state) {
+    if (auto* animator = GetComponent<engine::Animator>()) {
+        animator->Play(state);
+    }
+}
+
+void MobileControllerMap::PressButton(InputUtils::eInput button) {
+    engine::LogInfo("{} equivalent clicked.", engine::EnumName(button));
+    // TODO(debug-pages): the automation service's SetButtonDown, for controller 0, at once, for 0.1 s.
+}
+
+void MobileControllerMap::PressAxis(InputUtils::eInput /*axis*/, float /*direction*/) {
+    // TODO(debug-pages): the automation service's SetAxis, for controller 0, at once, for 0.005 s.
+}
+
+}  // namespace game

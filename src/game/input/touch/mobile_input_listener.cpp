@@ -1,0 +1,31 @@
+#include "game/input/touch/mobile_input_listener.h"
+
+#include "engine/core/registry.h"
+#include "engine/input/devices.h"
+#include "game/ui/framework/ui_manager.h"
+
+namespace game {
+
+void WriteTouchInput(InputUtils::eInput input, float power) {
+    InputManagerAbstractionLayer::Instance()->AddInput(InputUtils::GetInputName(input, 0), power);
+}
+
+float ReadTouchAxis(InputUtils::eInput input) {
+    return InputManagerAbstractionLayer::Instance()->GetAxis(InputUtils::GetInputName(input, 0));
+}
+
+bool IsFingerOn(const engine::Node& widget) {
+    return InputManagerAbstractionLayer::Instance()->anyKey() && UIManager::Instance()->IsInputOnButton(widget);
+}
+
+ENGINE_TYPE(MobileInputListener, engine::Component) {}
+
+ENGINE_TYPE(PointerOnlyContent, engine::Component) {
+    type.Field("_content", &PointerOnlyContent::_content);
+}
+
+void PointerOnlyContent::OnUpdate() {
+    _content->SetActive(engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Pointer);
+}
+
+}  // namespace game

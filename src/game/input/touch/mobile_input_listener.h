@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/input/input_utils.h"
+
+namespace game {
+
+/// Touch widgets update before whatever reads the inputs that they write.
+inline constexpr int kTouchWidgetOrder = -100;
+
+/// Writes an input of controller 0, which is the one that all touch widgets stand in for.
+void WriteTouchInput(InputUtils::eInput input, float power);
+float ReadTouchAxis(InputUtils::eInput input);
+/// Whether something is held down and the pointer is on this widget.
+bool IsFingerOn(const engine::Node& widget);
+
+/// The base of the touch widgets that send inputs.
+class MobileInputListener : public engine::Component {
+public:
+    static constexpr int kDefaultOrder = kTouchWidgetOrder;
+
+    engine::Event<> InputSent;
+
+private:
+    ENGINE_DESCRIBED(MobileInputListener);
+};
+
+/// Keeps its content active only while the player uses the mouse or a finger.
+class PointerOnlyContent : public engine::Component {
+public:
+    static constexpr int kDefaultOrder = 2 * kTouchWidgetOrder;
+
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(PointerOnlyContent);
+
+    engine::Ref<engine::Node> _content;
+};
+
+}  // namespace game

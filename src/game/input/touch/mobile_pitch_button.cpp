@@ -1,0 +1,58 @@
+#include "game/input/touch/mobile_pitch_button.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/sprite.h"
+#include "game/match/ball_game_model.h"
+
+namespace game {
+namespace {
+
+constexpr float kSpeedChangeThreshold = 0.2f;
+
+}  // namespace
+
+ENGINE_TYPE(MobilePitchButton, InGameFakeInput) {
+    type.Field("FastSpriteName", &MobilePitchButton::FastSpriteName);
+    type.Field("NormalSpriteName", &MobilePitchButton::NormalSpriteName);
+    type.Field("SlowSpriteName", &MobilePitchButton::SlowSpriteName);
+    type.Field("FastSpriteDimension", &MobilePitchButton::FastSpriteDimension);
+    type.Field("NormalSpriteDimension", &MobilePitchButton::NormalSpriteDimension);
+    type.Field("SlowSpriteDimension", &MobilePitchButton::SlowSpriteDimension);
+    type.Field("ShootSprite", &MobilePitchButton::ShootSprite);
+}
+
+void MobilePitchButton::OnCreate() {
+    if (const auto match = BallGameModel::Instance()) {
+        match->OnPlayReset.Add(this, &MobilePitchButton::OnPlayReset);
+        match->OnRestoreInProgressGame.Add(this, &MobilePitchButton::OnRestoreInProgressGame);
+    }
+}
+
+void MobilePitchButton::ActivateInput() {
+    InGameFakeInput::ActivateInput();
+    _canChange = false;
+}
+
+void MobilePitchButton::OnUpdate() {
+    InGameFakeInput::OnUpdate();
+    if (BallGameModel::IsValid() && BallGameModel::Instance()->WasPitchCaught()) {
+        _canChange = true;
+    }
+    const float speedAxis = ReadTouchAxis(InputUtils::eInput::AnalogVertical);
+    if (speedAxis < -kSpeedChangeThreshold) {
+        ShowSpeed(FastSpriteName, FastSpriteDimension);
+    } else if (speedAxis > kSpeedChangeThreshold) {
+        ShowSpeed(SlowSpriteName, SlowSpriteDimension);
+    } else {
+        ShowSpeed(NormalSpriteName, NormalSpriteDimension);
+    }
+}
+
+void MobilePitchButton::ShowSpeed(const std::string& spriteName, engine::Vec2 dimension) {
+    if (_canChange && ShootSprite->SpriteName() != spriteName) {
+        ShootSprite->SetSpriteName(spriteName);
+        ShootSprite->SetSize(glm::trunc(dimension));
+    }
+}
+
+}  // namespace game

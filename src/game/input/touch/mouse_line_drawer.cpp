@@ -1,0 +1,40 @@
+#include "game/input/touch/mouse_line_drawer.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/line_renderer.h"
+#include "game/input/touch/in_game_controls.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(MouseLineDrawer, engine::Component) {
+    type.Field("Trail", &MouseLineDrawer::Trail);
+    type.Field("ToleranceZone", &MouseLineDrawer::ToleranceZone);
+}
+
+void MouseLineDrawer::OnUpdate() {
+    if (!IsFingerStillActive()) {
+        Reset();
+        return;
+    }
+    const UIManager& manager = *UIManager::Instance();
+    _canRender = _canRender || manager.IsInputOnButton(GetNode());
+    const std::shared_ptr<User>& batter = GameSetup::Current().GetUserOffense();
+    if (_canRender && batter && batter->IsMainUser()) {
+        Trail->GetNode().SetActive(true);
+        PlaceAtRootPoint(Trail->GetNode(), manager.GetUIKitCoordinateFromInput(ToleranceZone));
+    }
+}
+
+bool MouseLineDrawer::IsFingerStillActive() const {
+    return IsFingerOn(*ToleranceZone);
+}
+
+void MouseLineDrawer::Reset() {
+    Trail->GetNode().SetActive(false);
+    _canRender = false;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/input/touch/ui_swipe_monitor.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/input/devices.h"
+#include "engine/ui/ui_root.h"
+
+namespace game {
+
+ENGINE_TYPE(UISwipeMonitor, engine::Component) {
+    type.Field("mSwipeWidget", &UISwipeMonitor::mSwipeWidget);
+    type.Field("mSwipeMonitorType", &UISwipeMonitor::mSwipeMonitorType);
+    type.Field("mSwipeDirection", &UISwipeMonitor::mSwipeDirection);
+    type.Field("mSwipeDeadZone", &UISwipeMonitor::mSwipeDeadZone);
+}
+
+void UISwipeMonitor::OnUpdate() {
+    const engine::UiRoot* root = engine::UiRoot::Main();
+    if (root == nullptr) {
+        return;
+    }
+    for (const engine::Touch& touch : engine::Global<engine::Devices>().Touches()) {
+        if (touch.phase == engine::TouchPhase::Began) {
+            Begin(touch, root->ScreenToWorld(touch.position));
+        } else {
+            Follow(touch);
+        }
+    }
+}
+
+void UISwipeMonitor::Begin(const engine::Touch& touch, const engine::Vec3& worldPoint) {
+    const engine::Vec2 local(mSwipeWidget->GetNode().InverseTransformPoint(worldPoint));
+    if (mSwipeWidget->LocalRect().Contains(local) &&
+        (mSwipeMonitorType == eSwipeMonitorType::Multi || mSwipes.empty())) {
+        mSwipes.push_back({touch.fingerId, touch.position});
+        OnSwipeStarted.Raise(this, touch.fingerId, touch.position);
+    }
+}
+
+void UISwipeMonitor::Follow(const engine::Touch& touch) {
+    const auto swipe = std::ranges::find(mSwipes, touch.fingerId, &SwipeContext::SwipeId);
+    if (swipe == mSwipes.end() || touch.phase == engine::TouchPhase::Stationary) {
+        return;
+    }
+    if (touch.phase == engine::TouchPhase::Moved) {
+        OnSwipeMoved.Raise(this, touch.fingerId, touch.position);
+        return;
+    }
+    const float travel = Travel(touch.position - swipe->StartPos);
+    mSwipes.erase(swipe);
+    if (touch.phase == engine::TouchPhase::Canceled) {
+        OnSwipeCanceled.Raise(this, touch.fingerId, touch.position);
+    } else if (travel >= mSwipeDeadZone) {
+        OnSwipeEnded.Raise(this, touch.fingerId, touch.position);
+    }
+}
+
+float UISwipeMonitor::Travel(engine::Vec2 movement) const {
+    if (mSwipeDirection == eSwipeDirection::Any) {
+        return engine::Length(movement);
+    }
+    return std::abs(mSwipeDirection == eSwipeDirection::Horizontal ? movement.x : movement.y);
+}
+
+}  // namespace game
