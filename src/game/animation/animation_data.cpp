@@ -72,10 +72,11 @@ std::optional<ConditionsList> AnimationData::GetTransitionConditionsValues(eCatc
     return std::nullopt;
 }
 
-engine::Vec3 AnimationData::ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward) {
+engine::Vec3 AnimationData::ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward,
+                                         bool rightHanded) {
+    const engine::Vec3 direction = clip.FielderToBallDirection * engine::Vec3(rightHanded ? 1.0f : -1.0f, 1.0f, 1.0f);
     const float heading = engine::SignedAngle(engine::kForward, {forward.x, 0.0f, forward.z}, engine::kUp);
-    const engine::Vec3 reach =
-        engine::AngleAxis(heading, engine::kUp) * clip.FielderToBallDirection * clip.AnimationRadiusXZ;
+    const engine::Vec3 reach = engine::AngleAxis(heading, engine::kUp) * direction * clip.AnimationRadiusXZ;
     return {position.x + reach.x, clip.JointHeight, position.y + reach.z};
 }
 

@@ -75,8 +75,9 @@ public:
 
     /// This asset's delivery for the pitcher that the animator belongs to; null, with a warning, when it has none.
     const ThrowCatchTagData* FindPitch(const AnimatorBridge& pitcher, int playerId) const;
-    /// Where a clip's hand is, for a thrower at `position` who faces `forward`.
-    static engine::Vec3 ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward);
+    /// Where a clip's hand is, for a thrower at `position` who faces `forward`. A left-hander's clip is mirrored.
+    static engine::Vec3 ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward,
+                                     bool rightHanded = true);
 
     const std::vector<ThrowCatchTagData>& DataList() const { return _dataList; }
     const std::vector<BlendToRunData>& RunBlendDataList() const { return _runBlendDataList; }

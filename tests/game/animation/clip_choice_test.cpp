@@ -59,6 +59,8 @@ TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
     clip.JointHeight = 1.5f;
     const engine::Vec3 point = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight);
     EXPECT_LT(engine::Distance(point, {11.6f, 1.5f, 18.8f}), 1e-4f);
+    const engine::Vec3 leftHanded = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight, false);
+    EXPECT_LT(engine::Distance(leftHanded, {11.6f, 1.5f, 21.2f}), 1e-4f);
 }
 
 TEST_F(ClipChoice, AGlideNeedsBothOfItsAngles) {

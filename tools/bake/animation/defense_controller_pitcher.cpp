@@ -35,7 +35,7 @@ void DefenseController::AddPitcher() {
     const std::string set = _studio.Record("PitcherIdleStretch");
     StateBuilder windupIdle =
         _base.Add("Pitcher.PitcherIdle", "ReadyToPitch",
-                  BlendAlong("stamina", {{1.0f, fresh}, {2.0f, _studio.Record("PitcherIdleTired")}}));
+                  BlendAlong("stamina", {{0.0f, _studio.Record("PitcherIdleTired")}, {1.0f, fresh}}));
     StateBuilder stretchIdle = _base.Add("Pitcher.PitcherIdle_Stretch", "ReadyToPitch", set);
 
     // A request names the windup only when he stands in it, so those rows come first.
