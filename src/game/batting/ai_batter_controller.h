@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "game/batting/batter_controller.h"
+
+namespace game {
+
+class BatterStrategy;
+
+/// The computer bats: it settles in the box, gives its manager a moment to send a pinch hitter, and then follows its
+/// strategy's one decision for the pitch.
+class AiBatterController : public BatterController {
+public:
+    explicit AiBatterController(Runner& batter);
+    ~AiBatterController() override;
+
+    void Execute(float deltaTime) override;
+    void Reset() override;
+    void Dispose() override;
+
+    game::BatterStrategy* BatterStrategy() const { return _strategy.get(); }
+
+private:
+    void WaitForManager(float deltaTime);
+    void UpdateBattingState();
+    engine::Vec3 RecenteringDisplacement(float deltaTime) const;
+    void ResetRecenterPoint();
+    void OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) { StandStill(); }
+    void StandStill() { _displacement = engine::kZero; }
+
+    std::unique_ptr<game::BatterStrategy> _strategy;
+    bool _decisionDone = false;
+    engine::Vec3 _recenterPoint;
+    bool _decisionToSubstituteDone = false;
+    float _currentDecisionTimeToSubstitute = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/data/handedness.h"
+
+namespace game {
+
+ENGINE_ENUM(eZoneDifficulty, None = -1, Easy, Hard);
+ENGINE_ENUM(ePitchSide, None = -1, PitcherSide, Opposite);
+
+/// A pitch of the computer: also where it is to end, and from where on the rubber it is thrown.
+struct AiPitchData : PitchData {
+    struct Intent {
+        eAiPitchType type = eAiPitchType::FourSeamFastBall;
+        bool inZone = true;
+        eHandedness throwSide = eHandedness::Right;
+        eZoneDifficulty band = eZoneDifficulty::Easy;
+        ePitchSide side = ePitchSide::PitcherSide;
+        bool doubleCurve = false;
+    };
+
+    AiPitchData(const PitchData& basePitch, const Intent& intent);
+
+    /// The nearest and the furthest that a band lies from the middle of the zone.
+    static engine::Vec2 GetZoneLimits(float halfWidth, bool inZone, eZoneDifficulty band);
+
+    engine::Vec2 PitchTarget{0.0f};
+    /// Along the strike zone's right axis.
+    float PitcherTargetOffset = 0.0f;
+    bool DoubleCurve = false;
+
+private:
+    static engine::Vec2 ComputePitchTarget(const Intent& intent);
+    static float ComputePitcherOffset(engine::Vec2 target, eCurveType curve, eHandedness throwSide);
+};
+
+}  // namespace game

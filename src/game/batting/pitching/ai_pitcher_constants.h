@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "game/data/ai_pitch_type.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+/// The ratings from which a pitcher favours a kind of pitch.
+struct PitchAttributeThresholds {
+    ENGINE_DESCRIBED(PitchAttributeThresholds);
+
+public:
+    float fastAttThreshold = 75.0f;
+    float mediumAttThreshold = 75.0f;
+    float dropAttThreshold = 75.0f;
+    float curveAttThreshold = 75.0f;
+    float speedDiffAttThreshold = 75.0f;
+};
+
+struct PitchThresholdBonuses {
+    ENGINE_DESCRIBED(PitchThresholdBonuses);
+
+public:
+    float fastAttBonus = 1.25f;
+    float mediumAttBonus = 1.25f;
+    float dropAttBonus = 1.25f;
+    float curveAttBonus = 1.25f;
+};
+
+struct PitchSpeedDiffBonuses {
+    ENGINE_DESCRIBED(PitchSpeedDiffBonuses);
+
+public:
+    float fastSpeedDiffBonus = 1.25f;
+    float dropSpeedDiffBonus = 1.25f;
+};
+
+/// Factors for a hitter's count.
+struct ZeroOrOneStrikePitchLogic {
+    ENGINE_DESCRIBED(ZeroOrOneStrikePitchLogic);
+
+public:
+    float curvePitchLikeliness = 0.75f;
+    float mediumPitchLikeliness = 1.25f;
+    float fastPitchLikeliness = 1.25f;
+    float insideZonePitchLikeliness = 1.25f;
+};
+
+/// Factors for a pitcher's count.
+struct TwoStrikePitchLogic {
+    ENGINE_DESCRIBED(TwoStrikePitchLogic);
+
+public:
+    float fastPitchLikeliness = 1.25f;
+    float slowPitchLikeliness = 1.25f;
+    float curvePitchLikeliness = 1.25f;
+    float insideZonePitchLikeliness = 1.25f;
+};
+
+/// The weights with which the computer chooses a kind of pitch.
+struct PitchDecisionInfo {
+    ENGINE_DESCRIBED(PitchDecisionInfo);
+
+public:
+    PitchAttributeThresholds AttributeThresholds;
+    PitchThresholdBonuses ThresholdBonuses;
+    PitchSpeedDiffBonuses SpeedDiffBonuses;
+    ZeroOrOneStrikePitchLogic ZeroOrOneStrikeLogic;
+    TwoStrikePitchLogic TwoStrikeLogic;
+};
+
+/// Tuning of the computer pitcher.
+class AIPitcherConstants : public engine::Asset {
+    ENGINE_DESCRIBED(AIPitcherConstants);
+
+public:
+    /// How far at least the pitcher steps aside on the rubber to bend a pitch back to its target.
+    float GetMinCurveDistance(eCurveType curve) const;
+    float GetMaxOutsideStrikeZoneTargetDistance(eCurveType curve) const;
+
+    float WaitTimeBeforePitch() const { return _waitTimeBeforePitch; }
+    float WaitTimeBeforeMove() const { return _waitTimeBeforeMove; }
+    bool AlwaysAimAtStrikeZone() const { return _alwaysAimAtStrikeZone; }
+    /// These seven are stored in inches and read in metres.
+    float GloveSideLightCurveMinCurveDist() const {
+        return _gloveSideLightCurveMinCurveDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float GloveSideHeavyCurveMinCurveDist() const {
+        return _gloveSideHeavyCurveMinCurveDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float ThrowSideCurveMinCurveDist() const {
+        return _throwSideCurveMinCurveDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float NoCurveOutsideZoneMaxDist() const {
+        return _noCurveOutsideZoneMaxDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float GloveSideLightCurveOutsideZoneMaxDist() const {
+        return _gloveSideLightCurveOutsideZoneMaxDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float GloveSideHeavyCurveOutsideZoneMaxDist() const {
+        return _gloveSideHeavyCurveOutsideZoneMaxDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float ThrowSideCurveOutsideZoneMaxDist() const {
+        return _throwSideCurveOutsideZoneMaxDist * utils::ConversionUtils::kInchToMeter;
+    }
+    float PitchTargetInZoneHardZoneWidth() const { return _pitchTargetInZoneHardZoneWidth; }
+    float PitchTargetOutZoneHardZoneWidth() const { return _pitchTargetOutZoneHardZoneWidth; }
+    float PitchTargetOutZoneEasyZoneWidth() const { return _pitchTargetOutZoneEasyZoneWidth; }
+    bool UseNormalDistributedHardinessPitchZone() const { return _useNormalDistributedHardinessPitchZone; }
+    const PitchDecisionInfo& PitchDecision() const { return _pitchDecision; }
+    float PitcherInterruptStrikeOutAnim() const { return _pitcherInterruptStrikeOutAnim; }
+    float StrikeZoneMiddleDeadZoneSize() const { return _strikeZoneMiddleDeadZoneSize; }
+    float PitcherSubstitutionFactor() const { return _pitcherSubstitutionFactor; }
+    float PitcherSubstitutionAlumniChance() const { return _pitcherSubstitutionAlumniChance; }
+    float PitcherSubstitutionStaminaLimit() const { return _pitcherSubstitutionStaminaLimit; }
+    float PitcherSubstitutionToReliefStaminaLimit() const { return _pitcherSubstitutionToReliefStaminaLimit; }
+    bool DebugDisplayAIPitch() const { return _debugDisplayAIPitch; }
+
+private:
+    float _waitTimeBeforePitch = 1.0f;
+    float _waitTimeBeforeMove = 0.5f;
+    bool _alwaysAimAtStrikeZone = false;
+    float _gloveSideLightCurveMinCurveDist = 0.0f;
+    float _gloveSideHeavyCurveMinCurveDist = 0.0f;
+    float _throwSideCurveMinCurveDist = 0.0f;
+    float _noCurveOutsideZoneMaxDist = 0.0f;
+    float _gloveSideLightCurveOutsideZoneMaxDist = 0.0f;
+    float _gloveSideHeavyCurveOutsideZoneMaxDist = 0.0f;
+    float _throwSideCurveOutsideZoneMaxDist = 0.0f;
+    float _pitchTargetInZoneHardZoneWidth = 1.0f;
+    float _pitchTargetOutZoneHardZoneWidth = 1.0f;
+    float _pitchTargetOutZoneEasyZoneWidth = 3.0f;
+    bool _useNormalDistributedHardinessPitchZone = false;
+    PitchDecisionInfo _pitchDecision;
+    float _pitcherInterruptStrikeOutAnim = 0.75f;
+    float _strikeZoneMiddleDeadZoneSize = 0.0f;
+    float _pitcherSubstitutionFactor = 0.5f;
+    float _pitcherSubstitutionAlumniChance = 0.5f;
+    float _pitcherSubstitutionStaminaLimit = 20.0f;
+    float _pitcherSubstitutionToReliefStaminaLimit = 0.7f;
+    bool _debugDisplayAIPitch = true;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/match/controller.h"
+
+namespace game {
+
+class Fielder;
+struct PitchData;
+
+/// Decides what the pitcher does before the release, and asks his behaviour tree to do it.
+class PitcherController : public Controller {
+public:
+    enum class PitcherStates { Idle, Pitching, PickOff };
+
+    explicit PitcherController(Fielder& pitcher);
+
+    /// This base hands an injured pitcher to the manager.
+    virtual void Execute(float deltaTime);
+    void Reset() override;
+    virtual void ResetControlScheme() {}
+    virtual std::shared_ptr<PitchData> CreatePitchData() = 0;
+
+    const engine::Ref<Fielder>& Pitcher() const { return _pitcher; }
+    /// His place on the rubber.
+    engine::Vec2 PitcherPosition() const { return _pitcherPosition; }
+    void SetPitcherPosition(engine::Vec2 position) { _pitcherPosition = position; }
+
+protected:
+    static engine::Vec2 DefaultPosition();
+
+    engine::Ref<Fielder> _pitcher;
+
+private:
+    engine::Vec2 _pitcherPosition;
+    bool _queuedToSubstituteInjury = false;
+    bool _decisionToSubstituteDoneInjury = false;
+    float _currentDecisionTimeToSubstituteInjury = 0.0f;
+};
+
+/// Only readies the tree, whose own task chooses the computer's pitch.
+class AiPitcherController : public PitcherController {
+public:
+    using PitcherController::PitcherController;
+
+    void Reset() override;
+    std::shared_ptr<PitchData> CreatePitchData() override { return nullptr; }
+    /// Marks the bands of the zone, and the target and the spot of the coming pitch.
+    static void DebugDrawZones();
+    void DebugDrawPitch() const;
+};
+
+/// On the device that only observes, the stream moves the pitcher.
+class NetworkPitcherController : public PitcherController {
+public:
+    using PitcherController::PitcherController;
+
+    std::shared_ptr<PitchData> CreatePitchData() override { return nullptr; }
+};
+
+}  // namespace game

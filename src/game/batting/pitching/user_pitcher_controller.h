@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/device.h"
+#include "game/batting/held_button.h"
+#include "game/batting/pitching/pitcher_controller.h"
+#include "game/fielding/throwing/throw_control.h"
+#include "game/save/options.h"
+
+namespace game {
+
+/// A person pitches: the stick moves him along the rubber, and at the press it chooses the speed.
+class UserPitcherController : public PitcherController {
+public:
+    explicit UserPitcherController(Fielder& pitcher);
+
+    void Execute(float deltaTime) override;
+    void Reset() override;
+    void ResetControlScheme() override;
+    std::shared_ptr<PitchData> CreatePitchData() override;
+
+    PitcherStates PitcherState() const { return _pitcherState; }
+    engine::Vec3 CalculatePitcherDisplacement(float deltaTime) const;
+
+private:
+    eFielderControlScheme ChosenControlScheme() const;
+    void UpdateAutomaticPitch();
+    void AutomaticPitch();
+    bool CanStartPitch() const;
+    void RequestPitch();
+    void UpdateMove(float deltaTime);
+    void UpdatePickOff();
+    bool CanPickOff(eThrowLocation location) const;
+
+    PitcherStates _pitcherState = PitcherStates::Idle;
+    bool _isPitching = false;
+    framework::Device _deviceNumber;
+    HeldButton _pitchButton;
+    std::vector<ThrowControl> _pickoffControlScheme;
+    eFielderControlScheme _controlScheme = eFielderControlScheme::Modern;
+    float _timeToThrow = 0.0f;
+};
+
+}  // namespace game

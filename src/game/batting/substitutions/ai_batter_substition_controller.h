@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/trackable.h"
+
+namespace game {
+
+class PlayerData;
+
+/// The computer manager's pinch hitting.
+class AIBatterSubstitionController : public engine::Trackable {
+public:
+    AIBatterSubstitionController();
+
+    void Dispose();
+    void OnAiBatterReadyToListen();
+    /// Whether the next question skips the rules.
+    bool ForceSubstitution() const { return _forceSubstitution; }
+    void SetForceSubstitution(bool force) { _forceSubstitution = force; }
+
+    static bool ShouldSubstituteBatter();
+    static std::shared_ptr<PlayerData> ComputeBatterWhichWillSubstitute(bool forced);
+    /// A hitter's worth by power and contact. Coming off the bench adds to his power.
+    static int BatterAggregate(const PlayerData& player, bool asPinchHitter);
+
+private:
+    static bool ShouldHitForPitcher(int lead);
+    static bool ShouldHitForFielder(int lead);
+
+    bool _forceSubstitution = false;
+};
+
+}  // namespace game

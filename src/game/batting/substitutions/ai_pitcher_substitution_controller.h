@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/trackable.h"
+
+namespace game {
+
+class PlayerData;
+
+/// The computer manager's pitching changes. It only chooses the man; the pause layer brings him in.
+class AIPitcherSubstitutionController : public engine::Trackable {
+public:
+    AIPitcherSubstitutionController();
+
+    void Dispose();
+    /// Returns whether it has announced a change.
+    bool OnReadyToSwitch();
+    void OnForceAIPitcherSelect();
+
+    static bool ShouldSubstitutePitcher();
+    static bool IsSaveSituation();
+    static bool IsPitcherInjured();
+
+private:
+    static bool AnnounceChange(bool forced);
+    static bool ShouldCloserEnter();
+    static std::shared_ptr<PlayerData> ChooseCloser();
+    static std::shared_ptr<PlayerData> ChooseReliever();
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "game/data/positions.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+class Fielder;
+class LineupCard;
+class PlayerData;
+class Runner;
+
+/// The one injured player who waits for the manager's attention. His own controller puts him here before a pitch.
+struct PendingInjury {
+    /// How long a controller waits before it calls the manager.
+    static constexpr float kTotalDecisionTimeToSubstitute = 0.2f;
+
+    /// Whether it is a franchise game in which this player has an injury.
+    static bool IsInjuredInFranchise(const PlayerData& player);
+    /// Whether he is, a pitch is awaited, the slot is free, and he was not the last one in it.
+    bool Accepts(const PlayerData& player) const;
+    void QueueRunner(Runner& runner, eBaseType base);
+    void QueueFielder(Fielder& fielder, int battingPosition, eDefensePosition position);
+    bool HoldsRunner(const Runner& runner) const;
+    bool HoldsFielder(const Fielder& fielder) const;
+    /// Still remembers who was last.
+    void Clear();
+
+    std::shared_ptr<PlayerData> CurrentInjury;
+    engine::Ref<Runner> CurrentRunner;
+    engine::Ref<Fielder> CurrentFielder;
+    int BattingPosition = -1;
+    eDefensePosition DefensivePosition = eDefensePosition::ke_None;
+    eBaseType RunnerBase = eBaseType::ke_None;
+    int LastInjuredPlayerQueued = -1;
+};
+
+/// The computer manager's choice of a substitute for an injured player.
+class AISubstitionController : public engine::Trackable {
+public:
+    /// Empties the slot.
+    AISubstitionController();
+
+    static PendingInjury& Slot();
+    void Dispose();
+    void OnAiSubReadyToListen();
+
+    // Each gives null when it finds nobody.
+    static std::shared_ptr<PlayerData> SelectBullpenSub(const LineupCard& lineupCard);
+    static std::shared_ptr<PlayerData> SelectCatcherSub(const LineupCard& lineupCard);
+    static std::shared_ptr<PlayerData> SelectBenchSub(const LineupCard& lineupCard, eDefensePosition position,
+                                                      bool excludeCatchers);
+    static std::shared_ptr<PlayerData> FindSub(const LineupCard& lineupCard);
+
+private:
+    static std::shared_ptr<PlayerData> ChooseSubstitute(const LineupCard& lineupCard, eDefensePosition position);
+    static void Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
+    static void Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
+};
+
+}  // namespace game

@@ -1,0 +1,559 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "game/batting/batting_state.h"
+#include "game/characters/figures/zarvo_agent.h"
+#include "game/match/match_enums.h"
+#include "game/running/base_types.h"
+#include "game/running/runner_event_list.h"
+#include "game/running/state_info.h"
+#include "utils/containers/flags.h"
+
+namespace engine {
+class AnimatorGraph;
+struct AnimationEvent;
+}  // namespace engine
+
+namespace game {
+
+class Base;
+class BatRenderer;
+class BatterController;
+class BatterEntry;
+class ChangeDirectionCurve;
+class Fielder;
+class PitcherEntry;
+class RunnerAction;
+class RunnerController;
+class RunnerStateMachine;
+struct TagInfo;
+
+/// A figure of the side at bat: the batter in the box, and every man on base. Each frame its controller decides, its
+/// action steers, and the state of its machine moves and animates it. Its source is split by topic.
+class Runner : public ZarvoAgent {
+    ENGINE_DESCRIBED(Runner);
+
+public:
+    ENGINE_NESTED_ENUM(eActiveState, Invalid, Inactive, Active, BattedIn, Retired);
+    ENGINE_NESTED_ENUM(eStatusFlags, Idle, Swinging, Walking, Running, Sliding, LeadingOff, Tagging,
+                       ReturningToStartBase, ReturningToPreviousBase, WaitingForCatch, ChangingDirection, SwingToRun);
+    ENGINE_NESTED_ENUM(eRunningMode, None, Walk, NextBase, Tag, ReturningToPreviousBase, WaitForCatch, Dugout,
+                       ApproachBase, Count);
+    ENGINE_NESTED_ENUM(eOverrunContinueState, Left, Turning, Right);
+    ENGINE_NESTED_ENUM(eAvoidPitchType, None, Front, Behind);
+    ENGINE_NESTED_ENUM(IdleType, ReadyToRun, Stand);
+    ENGINE_NESTED_ENUM(RunnerDecision, Think, Return, Next, Double);
+
+    /// The run-down that a runner is caught in.
+    struct RunDownCoverInfo {
+        RunDownCoverInfo(eBaseType startBase, eBaseType nextBase) : StartBase(startBase), NextBase(nextBase) {}
+
+        engine::Ref<Fielder> TaggingFielder;
+        eBaseType StartBase;
+        eBaseType NextBase;
+    };
+
+    static constexpr engine::Vec2 HALFWAY_RUN_TARGET_INVALID{-1.0f, -1.0f};
+    /// Where a figure waits while it is off the field.
+    static constexpr engine::Vec3 kBenchPosition{-1000.0f, -1000.0f, -1000.0f};
+    /// The idle blend of a man who stands on a base.
+    static constexpr float kAtBaseIdleBlend = 2.0f;
+
+    Runner();
+    ~Runner() override;
+
+    engine::Event<> OnActiveStateChanged;
+    engine::Event<Runner*, Base*> OnBaseTouched;
+    engine::Event<Runner*, Base*> OnStandingAtBase;
+
+    std::optional<RunDownCoverInfo> runDownCoverInfo;
+
+    // Activity and collaborators.
+    static void ResetRunnerIndex();
+    eActiveState ActiveState() const { return _activeState; }
+    void SetActiveState(eActiveState state);
+    bool IsOnBench() const { return _isOnBench; }
+    void SetIsOnBench(bool value);
+    bool TargetedForDoublePlay() const { return _targetedForDoublePlay; }
+    void SetTargetedForDoublePlay(bool value) { _targetedForDoublePlay = value; }
+    /// Null unless he bats.
+    game::BatterController* BatterController() const { return _batterController.get(); }
+    void SetBatterController(std::unique_ptr<game::BatterController> controller);
+    /// Null until he has been activated.
+    game::RunnerController* RunnerController() const { return _runnerController.get(); }
+    void SetRunnerController(std::unique_ptr<game::RunnerController> controller);
+    RunnerStateMachine& StateMachine() const { return *_runnerStateMachine; }
+    void SendEvent(RunnerEventList::eEvents event);
+    bool IsAIControlled() const override;
+    std::string ToString() const override;
+
+    // Batting.
+    game::BattingState BattingState() const { return _battingState; }
+    void SetBattingState(game::BattingState state) { _battingState = state; }
+    game::SwingInfo& SwingInfo() { return _swingInfo; }
+    const game::SwingInfo& SwingInfo() const { return _swingInfo; }
+    void SetSwingInfo(const game::SwingInfo& info) { _swingInfo = info; }
+    bool BattingRightHanded() const { return _battingRightHanded; }
+    void SetBattingRightHanded(bool value) { _battingRightHanded = value; }
+    bool IsBatting() const { return _isBatting; }
+    void SetIsBatting(bool value) { _isBatting = value; }
+    bool Swung() const { return _swung; }
+    /// These two tell the match when they are set.
+    void SetSwung(bool value);
+    void SetHoldBack(bool value);
+    bool HoldBack() const { return _holdBack; }
+    bool RealBatSupported() const { return _realBatSupported; }
+    void SetRealBatSupported(bool value) { _realBatSupported = value; }
+    float BatterLateralMovementSpeed() const { return _batterLateralMovementSpeed; }
+    float BatterVerticalMovementSpeed() const { return _batterVerticalMovementSpeed; }
+    /// Whether he began this play at the plate.
+    bool IsBatter() const;
+    bool IsBunting() const { return _battingState == game::BattingState::Bunting; }
+    bool WasBunting() const;
+    bool CanHitWithBunt() const;
+    float Stamina() const;
+    bool IsPitcher() const;
+    void Stamina_Reduction_To_Switch();
+
+    // Bases.
+    const std::array<engine::Ref<Base>, kBaseCount>& Bases() const { return _bases; }
+    /// Null for anything that is not a base.
+    Base* GetBase(eBaseType baseType) const;
+    const engine::Ref<Base>& StartBase() const { return _startBase; }
+    void SetStartBase(Base* base);
+    const engine::Ref<Base>& CurrentBase() const { return _currentBase; }
+    /// Also sets the next base.
+    void SetCurrentBase(Base* base);
+    const engine::Ref<Base>& NextBase() const { return _nextBase; }
+    engine::Ref<Base> TargetBase() const;
+    void SetTargetBase(const Base* base);
+    eThrowLocation TargetBaseLocation() const { return _targetBaseLocation; }
+    void SetTargetBaseLocation(eThrowLocation location) { _targetBaseLocation = location; }
+    const engine::Ref<Base>& VeerTargetBase() const { return _veerTargetBase; }
+    void SetVeerTargetBase(Base* base);
+    /// These four are none where there is no such base.
+    eBaseType StartBaseType() const;
+    eBaseType CurrentBaseType() const;
+    eBaseType NextBaseType() const;
+    eBaseType TargetBaseType() const { return BaseTypeExtenstion::GetBaseType(_targetBaseLocation); }
+    eBaseType AwardedBaseType() const { return _awardedBaseType; }
+    void SetAwardedBaseType(eBaseType baseType) { _awardedBaseType = baseType; }
+    bool IsTouchingCurrentBase() const { return _isTouchingCurrentBase; }
+    void SetIsTouchingCurrentBase(bool touching);
+    float CurrentBaseReachedTime() const { return _currentBaseReachedTime; }
+    bool IsStandingAtCurrentBase() const { return _isStandingAtCurrentBase; }
+    void SetIsStandingAtCurrentBase(bool value) { _isStandingAtCurrentBase = value; }
+    bool HasSafeBeenCalled() const { return _hasSafeBeenCalled; }
+    void SetHasSafeBeenCalled(bool value) { _hasSafeBeenCalled = value; }
+    bool TaggedStartBaseAfterCatch() const { return _taggedStartBaseAfterCatch; }
+    void SetTaggedStartBaseAfterCatch(bool value) { _taggedStartBaseAfterCatch = value; }
+    const std::shared_ptr<PitcherEntry>& ResponsiblePitcher() const { return _responsiblePitcher; }
+    void SetResponsiblePitcher(std::shared_ptr<PitcherEntry> pitcher) { _responsiblePitcher = std::move(pitcher); }
+    /// A man who walks to a base counts as being there.
+    bool IsAtLocation(eBaseType baseType) const;
+    ePlayPosition GetPlayPosition() const;
+    ePlayPosition UpdatePlayPosition();
+
+    // Running.
+    const std::shared_ptr<RunnerAction>& CurrentAction() const { return _currentAction; }
+    /// Clearing stops the old action; replacing it does not.
+    void SetCurrentAction(std::shared_ptr<RunnerAction> action);
+    void CurrentActionCompleted() { SetCurrentAction(nullptr); }
+    std::string CurrentActionName() const;
+    void OnActionChanged(const RunnerAction* action);
+    eRunningMode RunningMode() const { return _runningMode; }
+    void SetRunningMode(eRunningMode mode) { _runningMode = mode; }
+    utils::Flags& StatusFlags() { return _statusFlags; }
+    const utils::Flags& StatusFlags() const { return _statusFlags; }
+    void ClearActionFlags();
+    eOverrunContinueState OverrunContinueState() const { return _overrunContinueState; }
+    bool IsVeering() const { return _isVeering; }
+    void SetIsVeering(bool value) { _isVeering = value; }
+    engine::Vec2 HalfwayRunTarget() const { return _halfwayRunTarget; }
+    void SetHalfwayRunTarget(engine::Vec2 target) { _halfwayRunTarget = target; }
+    bool HasHalfwayRunTarget() const { return _halfwayRunTarget != HALFWAY_RUN_TARGET_INVALID; }
+    bool IsHalfwayRunning() const { return _isHalfwayRunning; }
+    bool HalfwayCheckTriggered() const { return _halfwayCheckTriggered; }
+    void SetHalfwayCheckTriggered(bool value) { _halfwayCheckTriggered = value; }
+    float AdvanceDistance() const { return _advanceDistance; }
+    void SetAdvanceDistance(float distance) { _advanceDistance = distance; }
+    float ReactionDelay() const { return _reactionDelay; }
+    void SetReactionDelay(float delay) { _reactionDelay = delay; }
+    bool IsSpeedBoosted() const { return isSpeedBoosted; }
+    float BaserunningSpeed() const;
+    float WalkSpeed() const;
+    float RemainingTimeToChangeDirection() const { return _remainingTimeToChangeDirection; }
+    void SetRemainingTimeToChangeDirection(float seconds) { _remainingTimeToChangeDirection = seconds; }
+    bool CanChangeDirection() const { return _canChangeDirection; }
+    void SetCanChangeDirection(bool value) { _canChangeDirection = value; }
+    int ChangeDirectionCounter() const { return _changeDirectionCounter; }
+    void SetChangeDirectionCounter(int count) { _changeDirectionCounter = count; }
+    engine::Vec2 ChangeDirectionStartPos() const { return _changeDirectionStartPos; }
+    void SetChangeDirectionStartPos(engine::Vec2 position) { _changeDirectionStartPos = position; }
+    bool TimeToBaseTracking() const { return _timeToBaseTracking; }
+    void SetTimeToBaseTracking(bool value) { _timeToBaseTracking = value; }
+    void OnBallHit() { _timeToBaseTracking = true; }
+    bool IsLeadoffComplete() const { return _isLeadoffComplete; }
+    void SetIsLeadoffComplete(bool value) { _isLeadoffComplete = value; }
+    bool TaggableForPickoff() const { return _taggableForPickoff; }
+    void SetTaggableForPickoff(bool value) { _taggableForPickoff = value; }
+    bool StealAttempt() const { return _stealAttempt; }
+    void SetStealAttempt(bool value) { _stealAttempt = value; }
+    bool IsStealing() const { return _isStealing; }
+    void SetIsStealing(bool value) { _isStealing = value; }
+    bool IsWalkCompleted() const { return _isWalkCompleted; }
+    RunnerDecision CurrentDecision() const { return _currentDecision; }
+    void SetCurrentDecision(RunnerDecision decision) { _currentDecision = decision; }
+    StateInfo& StateApproachBaseStatus() { return _stateApproachBaseStatus; }
+    const std::array<engine::Ref<engine::Node>, 2>& ApproachBaseTransforms() const { return _approachBaseTransforms; }
+    bool AllowReturnBaseWhenSafe() const { return _allowReturnBaseWhenSafe; }
+    bool DebugBaseApproach() const { return _debugBaseApproach; }
+    bool DebugRunnerDecisions() const { return _debugRunnerDecisions; }
+
+    bool IsIdle() const { return _statusFlags.GetFlag(eStatusFlags::Idle); }
+    bool IsSwinging() const { return _statusFlags.GetFlag(eStatusFlags::Swinging); }
+    bool IsWalking() const { return _statusFlags.GetFlag(eStatusFlags::Walking); }
+    bool IsTagging() const { return _statusFlags.GetFlag(eStatusFlags::Tagging); }
+    bool IsWaitingForCatch() const { return _statusFlags.GetFlag(eStatusFlags::WaitingForCatch); }
+    bool IsSliding() const { return _statusFlags.GetFlag(eStatusFlags::Sliding); }
+    bool IsLeadingOff() const { return _statusFlags.GetFlag(eStatusFlags::LeadingOff); }
+    bool IsChangingDirection() const { return _statusFlags.GetFlag(eStatusFlags::ChangingDirection); }
+    bool IsSwingToRun() const { return _statusFlags.GetFlag(eStatusFlags::SwingToRun); }
+    bool IsRunning() const { return _statusFlags.GetFlag(eStatusFlags::Running) && !IsIdle(); }
+    bool IsInMotion() const { return (IsRunning() || _isVeering) && _runningMode != eRunningMode::Dugout; }
+    bool IsReturningToBase() const;
+    bool IsApprochingBase() const;
+    bool IsInRunDown() const { return runDownCoverInfo.has_value(); }
+
+    // Inside pitches. Times are on the play clock.
+    void AvoidPitch(float avoidTime, eAvoidPitchType avoidType);
+    void ClearAvoidPitch() { _avoidPitchType = eAvoidPitchType::None; }
+    bool WillAvoidPitch() const { return _avoidPitchType != eAvoidPitchType::None; }
+    eAvoidPitchType AvoidPitchType() const { return _avoidPitchType; }
+    float AvoidPitchStartTime() const { return _avoidPitchStartTime; }
+    float AvoidPitchTime() const { return _avoidPitchTime; }
+    float AvoidPitchEndTime() const { return _avoidPitchEndTime; }
+    void HitByPitch(float contactTime);
+    void ClearHitByPitch() { _hitByPitchStartTime = engine::kInfinity; }
+    bool WillBeHitByPitch() const { return _hitByPitchStartTime != engine::kInfinity; }
+    float HitByPitchStartTime() const { return _hitByPitchStartTime; }
+    float HitByPitchTime() const { return _hitByPitchTime; }
+
+    // The outcome of the play.
+    eDeadBallType DeadBallType() const { return _deadBallType; }
+    eOutType OutReason() const { return _outReason; }
+    void SetOutReason(eOutType reason) { _outReason = reason; }
+    bool ReturnToDugout() const { return _returnToDugout; }
+    eReturnToDugoutReason ReturnToDugoutReason() const { return _returnToDugoutReason; }
+    bool IsReadyToEndPlay() const override;
+
+    // The frame.
+    void Execute(float deltaTime) override;
+    /// Takes him off the logic phase and out of sight, or puts him back on it. His node stays active.
+    void SetActive(bool active) override;
+    void OnTargetReached();
+    /// Stops him after a dead ball; after a foul he walks back.
+    void ForceIdle();
+    void UpdateStats() override;
+    void OnLateUpdate() override;
+
+    // runner_life_cycle.cpp
+    void OnCreate() override;
+    /// He becomes active when the barrier completes, a frame later at the earliest.
+    void ActivateNewRunner(const std::shared_ptr<BatterEntry>& lineupEntry,
+                           const std::shared_ptr<game::UniformInfo>& uniform, eBaseType currentBase);
+    void Reset() override;
+    void OnPlayReset(bool newHalfInning, bool newBatter) override;
+    void OnPitcherSubstitution(bool forcedSubstitution, bool dueToInjury);
+    void OnRunnerSubstitution(eBaseType baseType, int batterPos, int playerId);
+    void GoBackToDugout(eReturnToDugoutReason reason);
+    void Dispose() override;
+
+    // runner_commands.cpp
+    void RunToNextBase();
+    /// Runs two bases, rounding the first of them.
+    void RunDouble();
+    void WalkToNextBase();
+    void StealNextBase();
+    void TagForSacrificeFly();
+    void ReturnToPreviousBase();
+    void ReturnToCurrentBase();
+    void RunToBase(Base& base, float speed, eRunningMode mode);
+    /// A halfway target, if there is one, takes the place of the position and the speed.
+    void RunToTarget(engine::Vec3 position, float speed, eRunningMode mode);
+    void ApproachBase(bool pickoff, Base& base, bool useFeetForBaseTag);
+    void ApproachBaseSetTransforms(bool useFeet);
+    bool CanContinueDuringApproach() const { return !IsSliding(); }
+    void WaitForCatch();
+    void StayAtCurrentBase();
+    void ForceLeadOff();
+    void StartRun() { SendEvent(RunnerEventList::eEvents::Run); }
+    void ResetSteal();
+    void SetLeadoffParams(int leadOff, int urgency);
+    static float GetRandomCasualWalkSpeed(float min, float max);
+    void DispatchBaseTouched(Base& base, bool continueRun);
+    void DispatchStandingAtCurrentBase();
+    void PlayFirstHomeRunRun(std::function<void()> endFirstCut);
+    void PlayRunnerToHomeBase(std::function<void()> endToHomeRun);
+
+    // runner_queries.cpp
+    bool IsForcedToNextBase() const;
+    /// Where he can be forced out; after a caught fly that is the base he started on.
+    eBaseType ForcedBaseType() const;
+    bool IsForcedOut() const { return ForcedBaseType() != eBaseType::ke_None; }
+    bool IsForceOutPossible() const;
+    bool IsSafeAtCurrentBase() const { return _isTouchingCurrentBase && !IsForcedOut(); }
+    bool IsTaggable() const;
+    static int GetForcedOutPlayersBehind(const Runner& runner);
+    static bool SkipRunnerForForcedOutCount(const Runner& runner);
+    void UpdateTaggedStartBaseAfterCatch();
+    void OnOutAttempt(eThrowLocation throwLocation, eOutType outType, Fielder* fielder);
+
+    /// The play time of his arrival; infinite while he is blocked.
+    float TimeToBase(const Base& base) const;
+    float TimeToBaseFromCurrentPosition(const Base& base) const;
+    engine::Vec2 GetRunningDirection() const;
+    engine::Vec2 GetFuturePosition(float time) const;
+    /// Leads are the seconds by which he beats the ball.
+    static float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime, float timeToBase);
+    float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime, engine::Vec2 runnerPos) const;
+    float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime) const;
+    float GetRunnerLeadAtBase(const Base& base, bool forced) const;
+    float GetRunnerLeadOnSacrificeFly(float catchTime) const;
+    float GetRunnerLeadOnTag(const TagInfo& tagInfo) const;
+
+    eApproachUrgency GetApproachBaseUrgency(float& highUrgencyDist, float& medUrgencyDist) const;
+    eApproachUrgency GetApproachBaseUrgency() const;
+    float DistanceToBase(const Base& base) const;
+    bool ShouldTriggerApproachBase() const;
+    /// Both give the base he runs from and the one he runs to.
+    bool IsRundownThrowPoint(Base*& startBase, Base*& nextBase) const;
+    bool HasCrossedRundownThrowLimit(Base*& startBase, Base*& nextBase) const;
+
+    bool IsBlocked() const;
+    bool IsTargetBaseBlocked() const;
+    bool IsBlockedByRunnerInFront() const;
+    bool IsTargetedBaseAvailable() const;
+    Runner* GetRunnerInFront() const;
+    bool IsRunnerInFrontOfRunner() const;
+    engine::Vec3 ActionTarget3() const;
+
+    // runner_presentation.cpp
+    /// Returns whether the change was instant.
+    bool OnBatterToIdle(bool forceInstant);
+    engine::Routine RepositionBatterNextFrame(bool reposition);
+    bool IsAnimationControllerReady() const { return _animationControllerReady; }
+    void SetBattingAnimController(bool right);
+    void SetBattingHandedness(bool right);
+    void SetBattingPosition(bool right, bool reposition);
+    std::shared_ptr<engine::AnimatorGraph> GetRuntimeAnimationController() override;
+    const std::shared_ptr<engine::AnimatorGraph>& AnimationController() const {
+        return _defaultOffenseAnimationController;
+    }
+    const std::shared_ptr<engine::AnimatorGraph>& HomeRunController() const { return _homeRunController; }
+    const engine::Ref<engine::Node>& HRCameraRunnerPosition() const { return _HRCameraRunnerPosition; }
+    const engine::Ref<engine::Node>& HRCameraRunnerLookAt() const { return _HRCameraRunnerLookAt; }
+    void SetIdleBlendValue(float value);
+    static float GetIdleAnimBlendValue(IdleType type) { return type == IdleType::Stand ? 1.0f : 0.0f; }
+    static float GetRandomNormalIdleBlend() { return GetIdleAnimBlendValue(IdleType::Stand); }
+    void SetRandomIdleAnimTrigger();
+    void SetBuntHitAnimTrigger();
+    void ClearAnimTriggers();
+    int GetRandomAnimCount(const std::string& searchStr) const override;
+    float GetMaxUnscaledRunningSpeed() const override;
+
+    const engine::Ref<engine::Node>& VozazeziBat() const { return _vozazeziBat; }
+    const engine::Ref<engine::Node>& VozazeziBatStart() const { return _vozazeziBatStart; }
+    const engine::Ref<engine::Node>& VozazeziBatHitSpot() const { return _vozazeziBatHitSpot; }
+    engine::Node* BatJoint() const;
+    engine::Node* HandJoint() const;
+    /// While this is false EnableBat does nothing.
+    bool EnableVozazeziBatOnReset() const { return _enableVozazeziBatOnReset; }
+    void SetEnableVozazeziBatOnReset(bool value) { _enableVozazeziBatOnReset = value; }
+    void EnableBat(bool enable);
+    void VozazeziBatSetActive(bool enable);
+    void DropBat(int dropId);
+    void UpdateBat();
+    bool HasBattingGloves() const override { return _hasGloves; }
+    void SetHasBattingGloves(bool value) override { _hasGloves = value; }
+    void SetAttachedItems(bool isSubstitution) override;
+    void ShowInjuryIcon();
+    void HideInjuryIcon();
+    using ZarvoAgent::UpdateUniformNameTextures;
+    void UpdateUniformNameTextures();
+
+    void SubscribeAnimationEvents() override;
+    void UnsubscribeAnimationEvents() override;
+    void OnAnimatorIKEvent(int layerIndex) override;
+    void OnCameraModeChanged(CameraMode mode) override;
+    using ZarvoAgent::UpdateVisibility;
+    void UpdateVisibility(CameraMode mode);
+
+    // runner_replication.cpp
+    void SerializeNetworkView(BinaryWriter& writer) override;
+    void DeserializeNetworkView(BinaryReader& reader, int number) override;
+    /// Reads past the record of a runner that this device does not have.
+    static void FlushRunnerStreamData(BinaryReader& reader);
+    eStateSyncedObjectType StateSyncedObjectType() const override { return eStateSyncedObjectType::Runner; }
+    int StateSyncedObjectNumber() const override { return _runnerIndex; }
+    int StateSyncSkipPerUpdate() const override { return 0; }
+    bool StopNetworkSyncWhenInvisible() const override { return false; }
+
+private:
+    // runner.cpp
+    float LeastRunningSpeedParameter() const override;
+    static int TakeRunnerIndex();
+    bool IsSettled() const;
+    void OnBallDead(eDeadBallType deadBallType) { _deadBallType = deadBallType; }
+    void OnRunDownEnded(Runner* runner);
+    void RestoreRunningSpeed();
+
+    // runner_life_cycle.cpp
+    void OnActivateNewRunnerBarrier(eBaseType baseType);
+    void OnRunnerSubstitutionBarrier();
+    void OnPlayStarted() { Reset(); }
+    void ClearPlayState();
+    void ResetAsBatter();
+    void ResetAsBaseRunner();
+    void StartBatterSetup();
+    void RefreshInjuryIcon();
+
+    // runner_commands.cpp
+    void BeginRunForward();
+    void LeaveBase();
+    void ApplyRunDownPenalty();
+    bool TryReturnFromLeadOff();
+    void CurrentAction_OnFinished();
+    void CurrentAction_OnFinishedWalking();
+    void CurrentAction_OnFinshedDugout();
+
+    // runner_queries.cpp
+    eApproachUrgency JudgeApproachUrgency(float& highUrgencyDist, float& medUrgencyDist) const;
+    const Base& TargetOrCurrentBase() const;
+
+    // runner_presentation.cpp
+    void AttachBat();
+    void PaintBat(BatRenderer& renderer) const;
+    void AddShinGuard();
+    void AddTagColliders();
+    void RedrawLettering(ePlayPosition playPosition);
+    std::optional<engine::Vec3> ChooseLookTarget() const;
+    void OnRunnerDropBat(const engine::AnimationEvent& event);
+    void OnOverrunStateChange(const engine::AnimationEvent& event);
+    engine::Routine UpdatePlayFirstHomeRunRun(std::function<void()> endFirstCut);
+    engine::Routine UpdateRunnerToHomeBase(std::function<void()> endToHomeRun);
+
+    // runner_replication.cpp
+    void OnNetworkInstantiate();
+    void RPC_ActivateNewRunner();
+    void RPC_SetupNewBatter(bool battingRightHanded);
+    void RPC_DropBat() { DropBat(0); }
+    void RPC_EnableBat(bool enable) { VozazeziBatSetActive(enable); }
+    void RPC_ShowInjuryIcon() { ShowInjuryIcon(); }
+    void RPC_HideInjuryIcon() { HideInjuryIcon(); }
+
+    int _runnerIndex = 0;
+    eActiveState _activeState = eActiveState::Invalid;
+    bool _isOnBench = false;
+    bool _isDisposed = false;
+    bool _newRunnerAtReset = false;
+    bool _animationControllerReady = false;
+    bool _targetedForDoublePlay = false;
+    engine::Ref<framework::Kelm_EventReceiver> _eventReceiver;
+    engine::Ref<RunnerStateMachine> _runnerStateMachine;
+    std::unique_ptr<game::BatterController> _batterController;
+    std::unique_ptr<game::RunnerController> _runnerController;
+
+    game::BattingState _battingState = game::BattingState::Idle;
+    game::SwingInfo _swingInfo;
+    bool _battingRightHanded = false;
+    bool _isBatting = false;
+    bool _swung = false;
+    bool _holdBack = false;
+    bool _realBatSupported = false;
+    float _batterLateralMovementSpeed = 1.0f;
+    float _batterVerticalMovementSpeed = 1.0f;
+    engine::Ref<engine::Node> _vozazeziBat;
+    engine::Ref<engine::Node> _vozazeziBatStart;
+    engine::Ref<engine::Node> _vozazeziBatHitSpot;
+    engine::Ref<BatRenderer> _batRenderer;
+    bool _enableVozazeziBatOnReset = false;
+    bool _hasGloves = false;
+    std::shared_ptr<engine::AnimatorGraph> _defaultOffenseAnimationController;
+    std::shared_ptr<engine::AnimatorGraph> _homeRunController;
+    engine::Ref<engine::Node> _HRCameraRunnerPosition;
+    engine::Ref<engine::Node> _HRCameraRunnerLookAt;
+    bool _tagCollidersAdded = false;
+    engine::Ref<engine::Node> _injuryIcon;
+    bool _setRunnerTextureAfterSubstitution = false;
+
+    std::array<engine::Ref<Base>, kBaseCount> _bases;
+    engine::Ref<Base> _startBase;
+    engine::Ref<Base> _currentBase;
+    engine::Ref<Base> _nextBase;
+    eThrowLocation _targetBaseLocation = eThrowLocation::ke_None;
+    engine::Ref<Base> _veerTargetBase;
+    eBaseType _awardedBaseType = eBaseType::ke_None;
+    bool _isTouchingCurrentBase = false;
+    float _currentBaseReachedTime = -engine::kFloatMax;
+    bool _isStandingAtCurrentBase = false;
+    bool _hasSafeBeenCalled = false;
+    bool _taggedStartBaseAfterCatch = false;
+    std::shared_ptr<PitcherEntry> _responsiblePitcher;
+
+    std::shared_ptr<RunnerAction> _currentAction;
+    std::string _actionStr;
+    eRunningMode _runningMode = eRunningMode::None;
+    utils::Flags _statusFlags;
+    eOverrunContinueState _overrunContinueState = eOverrunContinueState::Left;
+    bool _isVeering = false;
+    engine::Vec2 _halfwayRunTarget = HALFWAY_RUN_TARGET_INVALID;
+    bool _isHalfwayRunning = false;
+    bool _halfwayCheckTriggered = false;
+    float _advanceDistance = 0.0f;
+    float _reactionDelay = 0.0f;
+    bool isSpeedBoosted = false;
+    float _baserunningSpeed = 0.0f;
+    float _originalBaseRunningSpeed = 0.0f;
+    float _runningSpeedPenalty = 0.0f;
+    float _remainingTimeToChangeDirection = 0.0f;
+    bool _canChangeDirection = false;
+    int _changeDirectionCounter = 0;
+    engine::Vec2 _changeDirectionStartPos{0.0f};
+    engine::Ref<ChangeDirectionCurve> _changeDirectionCurve;
+    bool _timeToBaseTracking = false;
+    bool _isLeadoffComplete = false;
+    bool _taggableForPickoff = false;
+    bool _stealAttempt = false;
+    bool _isStealing = false;
+    bool _isWalkCompleted = false;
+    RunnerDecision _currentDecision = RunnerDecision::Think;
+    StateInfo _stateApproachBaseStatus;
+    std::array<engine::Ref<engine::Node>, 2> _approachBaseTransforms;
+    eApproachType _forceApproachType = eApproachType::None;
+    bool _runnerAlwaysSafe = false;
+    bool _allowReturnBaseWhenSafe = false;
+    bool _debugBaseApproach = false;
+    bool _debugRunnerDecisions = false;
+
+    eAvoidPitchType _avoidPitchType = eAvoidPitchType::None;
+    float _avoidPitchStartTime = 0.0f;
+    float _avoidPitchTime = 0.0f;
+    float _avoidPitchEndTime = 0.0f;
+    float _hitByPitchStartTime = engine::kInfinity;
+    float _hitByPitchTime = 0.0f;
+    eDeadBallType _deadBallType = eDeadBallType::None;
+    eOutType _outReason = eOutType::None;
+    bool _returnToDugout = false;
+    eReturnToDugoutReason _returnToDugoutReason = eReturnToDugoutReason::None;
+};
+
+}  // namespace game
