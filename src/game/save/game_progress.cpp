@@ -7,6 +7,7 @@
 #include "game/save/exhibition.h"
 #include "game/save/session.h"
 #include "game/season/franchise.h"
+#include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
 namespace {
@@ -159,8 +160,8 @@ engine::Routine GameProgress::LoadInProgressGameAsync(eGameMode gameType, Autosa
     if (!record) {
         co_return;
     }
-    // TODO(ui): show the loading icon "START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS" as LOADING
-    // meanwhile.
+    const LoadingIconScope icon(LoadingIconOperationIDs::START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS,
+                                IndependantMenuView::LoadingIconStatus::LOADING);
     if (!record->HasGameInProgress()) {
         _loadInProgress = true;
         record->LoadGameProgress(engine::Bind(this, [this] { _loadInProgress = false; }));
@@ -178,7 +179,8 @@ engine::Routine GameProgress::ResetAutosaveGameAsync(eGameMode gameType, Autosav
     if (!record) {
         co_return;
     }
-    // TODO(ui): show the loading icon "START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS" as SAVING meanwhile.
+    const LoadingIconScope icon(LoadingIconOperationIDs::START_MENU_COMPONENT_LOADING_ICON_TASK_ID_GAME_IN_PROGRESS,
+                                IndependantMenuView::LoadingIconStatus::SAVING);
     _saveInProgress = true;
     record->SaveGameProgress(GameInProgress(), engine::Bind(this, [this] { _saveInProgress = false; }), false);
     while (_saveInProgress) {

@@ -13,6 +13,8 @@
 #include "game/save/storage/save_container.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise.h"
+#include "game/ui/framework/ui_view_mgr.h"
+#include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
 namespace {
@@ -104,7 +106,9 @@ void Session::CheckAndDispatchOnReady() {
 
 void Session::SetSessionReady() {
     if (!std::exchange(_isReady, true)) {
-        // TODO(ui): force-hide the overlay's loading icon.
+        if (IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV()) {
+            overlay->ForceHideLoadingIcon();
+        }
         OnReady.Raise();
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/render/image_effect.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/theming/match_team_background.h"
 
 namespace game {
 
@@ -26,11 +28,13 @@ void PostProcessManager::OnCreate() {
 }
 
 void PostProcessManager::OnEnable() {
-    // TODO(ui): subscribe ShowPostProcess to the events of BladeScreenWipe and MatchTeamBackground.
+    BladeScreenWipe::ShowPostProcess().Add(this, &PostProcessManager::ShowPostProcess);
+    MatchTeamBackground::ShowPostProcess().Add(this, &PostProcessManager::ShowPostProcess);
 }
 
 void PostProcessManager::OnDisable() {
-    // TODO(ui): unsubscribe.
+    BladeScreenWipe::ShowPostProcess().RemoveAll(this);
+    MatchTeamBackground::ShowPostProcess().RemoveAll(this);
 }
 
 void PostProcessManager::ShowPostProcess(bool activate) {

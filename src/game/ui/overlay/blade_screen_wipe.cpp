@@ -19,6 +19,7 @@ namespace {
 
 using eWipeState = BladeScreenWipe::eWipeState;
 
+constexpr float kBladesArrivedTime = 0.93f;
 constexpr std::string_view kForegroundMenuTags[] = {UITags::kMainMenu, UITags::kSeasonHub, UITags::kTeamSelection,
                                                     UITags::kPostSeason};
 
@@ -114,6 +115,10 @@ void BladeScreenWipe::PlayAnim(eWipeState screenWipeState) {
     _bladeAnimatior->SetBool("Reset", false);
     _bladeAnimatior->SetInt("Transition", engine::ToInt(screenWipeState));
     _currentState = screenWipeState;
+    // Blades that already stand as wanted only report it, without sweeping across the screen again.
+    const bool covers = CoversTheScreen(screenWipeState);
+    const bool moves = std::exchange(_coversScreen, covers) != covers;
+    _bladeAnimatior->Play(engine::EnumName(screenWipeState), 0, moves ? 0.0f : kBladesArrivedTime);
 }
 
 void BladeScreenWipe::OnScreenWipeStateAnimationCallback(int state) {
@@ -156,6 +161,7 @@ void BladeScreenWipe::ResetAnimation() {
     } else if (_bladeAnimatior) {
         _bladeAnimatior->SetInt("Transition", -1);
         _bladeAnimatior->SetBool("Reset", true);
+        _coversScreen = false;
     }
     _currentState = eWipeState::None;
     _isResetting = false;

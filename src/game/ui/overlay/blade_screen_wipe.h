@@ -49,6 +49,7 @@ private:
     eWipeState _endState = eWipeState::None;
     engine::RoutineHandle _delayTask;
     std::function<void()> OnScreenWipeFinished;
+    bool _coversScreen = false;
     bool _isResetting = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
@@ -58,6 +59,12 @@ void GenericPopupVariables::OnDestroy() {
     PopupUIView::OnDestroy();
     // The next popup's screen may have been made already.
     App::M().Popup().Withdraw(this);
+}
+
+void GenericPopupVariables::OnButtonPressed(eElementID id) {
+    if (const int number = GenericPopupUIView::ButtonNumber(id); number > 0) {
+        PressButton(number - 1);
+    }
 }
 
 void GenericPopupVariables::PressButton(int index) {

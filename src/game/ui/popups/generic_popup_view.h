@@ -23,6 +23,7 @@ public:
     engine::Animator* FrontPanelAnimator() const;
     engine::Node* Prompts() const { return _prompts; }
 
+    void OnButtonPressed(eElementID id) override;
     void OnPressButton1() { PressButton(0); }
     void OnPressButton2() { PressButton(1); }
     void OnPressButton3() { PressButton(2); }
@@ -44,7 +45,6 @@ private:
     engine::Ref<game::PopupManager> _popupManager;
     std::vector<engine::Ref<engine::Animator>> _animationController;
     engine::Ref<engine::Node> _prompts;
-    bool _wasIgnoringControllers = false;
 };
 
 /// The screen that shows every context popup of the catalogue.

@@ -58,8 +58,12 @@ ENGINE_TYPE(NavbarManager, engine::Component) {
 void NavbarVariables::Show(eInput input, std::string caption) {
     _input = input;
     label->SetText(std::move(caption));
+    OnEnable();
+}
+
+void NavbarVariables::OnEnable() {
     if (symbol) {
-        symbol->SetText(std::string(SymbolOfInput(input)));
+        symbol->SetText(std::string(SymbolOfInput(_input)));
     }
 }
 

@@ -15,6 +15,8 @@ public:
     InputUtils::eInput InputToFake() const { return _input; }
     void OnClick();
 
+    void OnEnable() override;
+
     engine::Ref<engine::Label> label;
     engine::Ref<engine::Label> symbol;
     engine::Ref<engine::Sprite> BG;

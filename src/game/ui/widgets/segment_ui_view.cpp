@@ -74,8 +74,8 @@ void TitleBarView::OnStart() {
     if (anchor) {
         anchor->SetLocalPosition({screenPosition, 0.0f});
     }
-    if (!titleKey.empty() && labelTitle->Text().empty()) {
-        Init(titleKey, showsMode);
+    if (!titleKey.empty()) {
+        Init(std::string(titleKey), showsMode);
     }
 }
 
@@ -101,6 +101,7 @@ void TitleBarView::ShowTitle(const std::string& title) {
     labelHeading->SetText(titles.size() == 1 ? title.substr(title.find(']') + 1) : titles.back());
     titles.pop_back();
     labelTitle->SetText(engine::Join(titles, separator));
+    labelTitle->GetNode().SetActive(!titles.empty());
 }
 
 void HUDMusic::OnStart() {

@@ -1,0 +1,210 @@
+#include "game/ui/helpers/button_animation.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/hit_area.h"
+#include "game/ui/framework/button_view.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/helpers/color_helpers.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_button_stepper.h"
+#include "game/ui/steppers/ui_setting_slider.h"
+
+namespace game {
+namespace {
+
+bool IsLockedButton(const engine::Component& sibling) {
+    const auto* button = sibling.GetComponent<engine::Button>();
+    return button != nullptr && button->State() == engine::ButtonLook::Disabled;
+}
+
+}  // namespace
+
+ENGINE_TYPE(AnimateOnHover, engine::Component) {
+    type.Field("_syncSound", &AnimateOnHover::_syncSound);
+    type.Field("_SoundDelay", &AnimateOnHover::_SoundDelay);
+    type.Field("startLocked", &AnimateOnHover::startLocked);
+    type.Method("PlayHoverSound", &AnimateOnHover::PlayHoverSound);
+    type.Method("OnClick", &AnimateOnHover::OnClick);
+}
+
+ENGINE_TYPE(AnimateOnTouch, engine::Component) {
+    type.Field("_highlightSound", &AnimateOnTouch::_highlightSound);
+    type.Field("_syncSound", &AnimateOnTouch::_syncSound);
+    type.Field("_hoverSoundDelay", &AnimateOnTouch::_hoverSoundDelay);
+    type.Field("_statePressed", &AnimateOnTouch::_statePressed);
+    type.Method("OnClick", &AnimateOnTouch::OnClick);
+    type.Method("PlayHoverSound", &AnimateOnTouch::PlayHoverSound);
+    type.Method("PlayLockedSound", &AnimateOnTouch::PlayLockedSound);
+}
+
+ENGINE_TYPE(UIButtonLight, engine::Component) {
+    type.Field("_light", &UIButtonLight::_light);
+    type.Field("_mesh", &UIButtonLight::_mesh);
+    type.Field("_label", &UIButtonLight::_label);
+    type.Field("_normalLightIntensity", &UIButtonLight::_normalLightIntensity);
+    type.Field("_overLightIntensity", &UIButtonLight::_overLightIntensity);
+    type.Field("_normalStateColor", &UIButtonLight::_normalStateColor);
+    type.Field("_selectedStateColor", &UIButtonLight::_selectedStateColor);
+    type.Field("_intensitySmooth", &UIButtonLight::_intensitySmooth);
+    type.Method("OnPress", &UIButtonLight::OnPress);
+    type.Method("OnFocus", &UIButtonLight::OnFocus);
+}
+
+ENGINE_TYPE(UIButton3D, engine::Component) {
+    type.Field("_normalState", &UIButton3D::_normalState);
+    type.Field("_hoverState", &UIButton3D::_hoverState);
+    type.Field("_pressedState", &UIButton3D::_pressedState);
+    type.Field("_disabledState", &UIButton3D::_disabledState);
+    type.Method("OnPress", &UIButton3D::OnPress);
+    type.Method("OnFocus", &UIButton3D::OnFocus);
+}
+
+void AnimateOnHover::OnEnable() {
+    _hoverSoundFrom = std::min(_hoverSoundFrom, engine::Time::Now() + _SoundDelay);
+    _clickSoundFrom = std::min(_clickSoundFrom, engine::Time::Now() + _SoundDelay);
+}
+
+bool AnimateOnHover::SoundsForItself() const {
+    return GetComponent<UIButtonStepper>() != nullptr || GetComponent<UISettingSlider>() != nullptr;
+}
+
+void AnimateOnHover::OnStart() {
+    GetNode().GetOrAddComponent<UIElement>()->Input().AddEventReceiver(UIInputType::SELECT, this,
+                                                                       &AnimateOnHover::HandleSelectInput);
+}
+
+bool AnimateOnHover::IsSelected() const {
+    const Device device = NavigationDevice(&GetNode());
+    return UIKitExtensions::GetSelectedObject(device == Device::Invalid ? Device::LocalPadDevice1 : device) ==
+           &GetNode();
+}
+
+void AnimateOnHover::OnUpdate() {
+    const bool isSelected = IsSelected();
+    if (!std::exchange(_wasSelected, isSelected) && isSelected) {
+        PlayHoverSound();
+    }
+    if (GetComponent<engine::Animator>() != nullptr) {
+        Animate(isSelected);
+    }
+}
+
+void AnimateOnHover::Animate(bool isSelected) {
+    const auto playUnless = [this](std::string_view state, std::string_view followUp) {
+        if (!MenuUtils::IsInState(&GetNode(), followUp)) {
+            MenuUtils::PlayUnlessCurrent(&GetNode(), state);
+        }
+    };
+    if (!IsLockedButton(*this)) {
+        playUnless(isSelected ? "Hover" : "Normal", isSelected ? "HoverIdle" : "Init");
+    } else if (isSelected) {
+        playUnless("Locked_Hover", "Locked_HoverIdle");
+    } else if (!MenuUtils::IsInState(&GetNode(), "Init") && std::exchange(startLocked, false)) {
+        MenuUtils::PlayUnlessCurrent(&GetNode(), "Locked_Init");
+    } else {
+        playUnless("Locked_Unhover", "Locked_Init");
+    }
+}
+
+void AnimateOnHover::PlayHoverSound() const {
+    if (engine::Time::Now() >= _hoverSoundFrom) {
+        UISound::Play(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric, _syncSound);
+    }
+}
+
+bool AnimateOnHover::HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (state == UIInputState::DOWN && IsActiveAndEnabled() && IsSelected()) {
+        OnClick();
+    }
+    return false;
+}
+
+void AnimateOnHover::OnClick() {
+    if (engine::Time::Now() >= _clickSoundFrom && !SoundsForItself()) {
+        _clickSoundFrom = engine::Time::Now() + _SoundDelay;
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+    }
+}
+
+void AnimateOnTouch::OnEnable() {
+    _soundFrom = std::min(_soundFrom, engine::Time::Now() + _hoverSoundDelay);
+}
+
+void AnimateOnTouch::OnClick() {
+    if (IsLockedButton(*this)) {
+        PlayLockedSound();
+        return;
+    }
+    if (auto* animator = GetComponent<engine::Animator>()) {
+        animator->Play(_statePressed);
+    }
+    PlayHoverSound();
+}
+
+void AnimateOnTouch::PlayIfSafe(UISound::SoundType type) const {
+    if (engine::Time::Now() >= _soundFrom) {
+        UISound::Play(type, _highlightSound, _syncSound);
+    }
+}
+
+void UIButtonLight::OnCreate() {
+    SetColor(_selectedStateColor);
+    if (_light) {
+        _light->intensity = _normalLightIntensity;
+    }
+}
+
+void UIButtonLight::OnUpdate() {
+    if (_light) {
+        const float target = _increasingIntensity ? _overLightIntensity : _normalLightIntensity;
+        _light->intensity = engine::Lerp(_light->intensity, target, _intensitySmooth * engine::Time::Delta());
+    }
+}
+
+void UIButtonLight::OnFocus(bool isOver) {
+    _increasingIntensity = isOver;
+    SetColor(isOver ? _normalStateColor : _selectedStateColor);
+}
+
+void UIButtonLight::OnPress(bool isPressed) {
+    if (!isPressed) {
+        _increasingIntensity = false;
+        SetColor(_normalStateColor);
+    }
+}
+
+void UIButtonLight::SetColor(const engine::Color& color) const {
+    if (_mesh) {
+        TintRenderer(_mesh->GetNode(), color, false);
+    }
+    if (_label) {
+        _label->SetColor(color);
+    }
+}
+
+void UIButton3D::SetState(engine::Node* state) {
+    for (engine::Node* look : {_normalState, _hoverState, _pressedState, _disabledState}) {
+        MenuUtils::SetActive(look, false);
+    }
+    MenuUtils::SetActive(state != nullptr ? state : _normalState.Get(), true);
+}
+
+bool UIButton3D::isEnabled() const {
+    const auto* area = GetComponent<engine::HitArea>();
+    return area != nullptr && area->IsEnabled();
+}
+
+void UIButton3D::SetIsEnabled(bool enabled) {
+    if (auto* area = GetComponent<engine::HitArea>(); area != nullptr && area->IsEnabled() != enabled) {
+        area->SetEnabled(enabled);
+        SetState(enabled ? _normalState : _disabledState);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_sound.h"
+
+namespace engine {
+class Label;
+class Light;
+class Renderer;
+}  // namespace engine
+
+namespace game {
+
+class UIElement;
+
+/// Sounds a button as it gains its device's selection and is chosen, and plays the states of its animator, if it has
+/// one: "Init", "Normal", "Hover" and "HoverIdle", and for a disabled button the same with "Locked_" in front.
+class AnimateOnHover : public engine::Component {
+public:
+    void PlayHoverSound() const;
+    void OnClick();
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(AnimateOnHover);
+
+    bool IsSelected() const;
+    bool SoundsForItself() const;
+    void Animate(bool isSelected);
+    bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+
+    bool _syncSound = true;
+    float _SoundDelay = 0.4f;
+    bool startLocked = true;
+    /// The game times from which each sound may play.
+    float _hoverSoundFrom = engine::kFloatMax;
+    float _clickSoundFrom = engine::kFloatMax;
+    bool _wasSelected = false;
+};
+
+/// Plays a state and a sound when its button is clicked, or the error sound if that is disabled.
+class AnimateOnTouch : public engine::Component {
+public:
+    void OnClick();
+    void PlayHoverSound() const { PlayIfSafe(UISound::SoundType::eHighlight); }
+    void PlayLockedSound() const { PlayIfSafe(UISound::SoundType::eError); }
+
+    void OnEnable() override;
+
+private:
+    ENGINE_DESCRIBED(AnimateOnTouch);
+
+    void PlayIfSafe(UISound::SoundType type) const;
+
+    UISound::SoundEvent _highlightSound = UISound::SoundEvent::eGeneric;
+    bool _syncSound = true;
+    float _hoverSoundDelay = 0.4f;
+    std::string _statePressed = "Hover";
+    float _soundFrom = engine::kFloatMax;
+};
+
+/// A button of the scene made of a light, a mesh and a label.
+class UIButtonLight : public engine::Component {
+public:
+    virtual void OnPress(bool isPressed);
+    virtual void OnFocus(bool isOver);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(UIButtonLight);
+
+    void SetColor(const engine::Color& color) const;
+
+    engine::Ref<engine::Light> _light;
+    engine::Ref<engine::Renderer> _mesh;
+    engine::Ref<engine::Label> _label;
+    float _normalLightIntensity = 0.0f;
+    float _overLightIntensity = 0.0f;
+    engine::Color _normalStateColor;
+    engine::Color _selectedStateColor;
+    float _intensitySmooth = 3.0f;
+    bool _increasingIntensity = false;
+};
+
+/// A button with a node for each of its looks.
+class UIButton3D : public engine::Component {
+public:
+    virtual void OnPress(bool isPressed) { SetState(isPressed ? _pressedState : _hoverState); }
+    virtual void OnFocus(bool isOver) { SetState(isOver ? _hoverState : _normalState); }
+    /// Null shows the normal look.
+    virtual void SetState(engine::Node* state);
+    bool isEnabled() const;
+    void SetIsEnabled(bool enabled);
+
+    void OnCreate() override { SetState(_normalState); }
+
+private:
+    ENGINE_DESCRIBED(UIButton3D);
+
+    engine::Ref<engine::Node> _normalState;
+    engine::Ref<engine::Node> _hoverState;
+    engine::Ref<engine::Node> _pressedState;
+    engine::Ref<engine::Node> _disabledState;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/ui/helpers/object_effects.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/scene/call.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
+#include "framework/core/log.h"
+
+namespace game {
+namespace {
+
+std::vector<engine::Widget*> WidgetsOfEffect(const engine::Component& effect, std::string_view name) {
+    std::vector<engine::Widget*> widgets = effect.GetComponentsInChildren<engine::Widget>(true);
+    framework::Log::Warning(!widgets.empty(), "{0}: Script is useless on GameObject: {1}", name,
+                            effect.GetNode().Name());
+    return widgets;
+}
+
+}  // namespace
+
+ENGINE_TYPE(UIObjectAlpha, engine::Component) {
+    type.Field("_alpha", &UIObjectAlpha::_alpha);
+}
+
+ENGINE_TYPE(UIObjectDepth, engine::Component) {
+    type.Field("_depth", &UIObjectDepth::_depth);
+}
+
+ENGINE_TYPE(UIObjectRotation, engine::Component) {
+    type.Field("_object", &UIObjectRotation::_object);
+    type.Field("_rotationSpeed", &UIObjectRotation::_rotationSpeed);
+    type.Field("_initialRotationAngle", &UIObjectRotation::_initialRotationAngle);
+    type.Field("_loopAnim", &UIObjectRotation::_loopAnim);
+    type.Field("_clockWise", &UIObjectRotation::_clockWise);
+    type.Field("_isRotatingOnStart", &UIObjectRotation::_isRotatingOnStart);
+    type.Method("OnRotationEnable", &UIObjectRotation::OnRotationEnable);
+}
+
+ENGINE_TYPE(SelfDestruct, engine::Component) {
+    type.Method("DestroySelf", &SelfDestruct::DestroySelf);
+}
+
+ENGINE_TYPE(UIAnimationCallback, engine::Component) {
+    type.Method("OnAnimationEnd", &UIAnimationCallback::OnAnimationEnd);
+}
+
+void UIObjectAlpha::SetAlpha(float alpha) {
+    _alpha = alpha;
+    for (engine::Widget* widget : WidgetsOfEffect(*this, "UIObjectAlpha")) {
+        widget->SetColor(widget->GetColor().WithAlpha(alpha));
+    }
+}
+
+std::vector<engine::Widget*> UIObjectDepth::GetWidgetsOrderedByDepth() const {
+    std::vector<engine::Widget*> widgets = WidgetsOfEffect(*this, "UIObjectDepth");
+    std::ranges::stable_sort(widgets, {}, &engine::Widget::Depth);
+    return widgets;
+}
+
+void UIObjectDepth::SetDepth(int depth) {
+    _depth = depth;
+    const std::vector<engine::Widget*> widgets = GetWidgetsOrderedByDepth();
+    const int shift = widgets.empty() ? 0 : depth - widgets.front()->Depth();
+    for (engine::Widget* widget : widgets) {
+        widget->SetDepth(widget->Depth() + shift);
+    }
+}
+
+void UIObjectRotation::OnCreate() {
+    _object = _object ? _object : engine::Ref(&GetNode());
+    _initialLocalRotation = _object->LocalRotation();
+    _isRotating = _isRotatingOnStart;
+    Turn(_initialRotationAngle);
+}
+
+void UIObjectRotation::OnUpdate() {
+    if (_loopAnim && _isRotating) {
+        Rotate();
+    }
+}
+
+void UIObjectRotation::Rotate() const {
+    Turn(_rotationSpeed * engine::Time::Delta());
+}
+
+void UIObjectRotation::Turn(float degrees) const {
+    _object->Rotate({0.0f, 0.0f, _clockWise ? -degrees : degrees});
+}
+
+void UIObjectRotation::OnRotationEnable(bool aEnable) {
+    _isRotating = aEnable;
+    if (!aEnable) {
+        _object->SetLocalRotation(_initialLocalRotation);
+    }
+}
+
+void SelfDestruct::DestroySelf() const {
+    engine::Destroy(&GetNode());
+}
+
+void UIAnimationCallback::OnAnimationEnd(int id) {
+    animationId = id;
+    isFinished = true;
+}
+
+void UIAnimationCallback::OnUpdate() {
+    if (!std::exchange(isFinished, false)) {
+        return;
+    }
+    const std::any argument = animationId;
+    for (engine::Node* node = &GetNode(); node != nullptr; node = node->Parent()) {
+        engine::CallByName(*node, "OnAnimationCallback", {&argument, 1});
+    }
+}
+
+}  // namespace game

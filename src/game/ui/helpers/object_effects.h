@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Widget;
+}  // namespace engine
+
+namespace game {
+
+/// Gives every widget at and below its node one translucency.
+class UIObjectAlpha : public engine::Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha);
+
+private:
+    ENGINE_DESCRIBED(UIObjectAlpha);
+
+    float _alpha = 1.0f;
+};
+
+/// Moves the widgets at and below its node in depth together, so that the lowest lands on its value.
+class UIObjectDepth : public engine::Component {
+public:
+    int Depth() const { return _depth; }
+    void SetDepth(int depth);
+    std::vector<engine::Widget*> GetWidgetsOrderedByDepth() const;
+
+private:
+    ENGINE_DESCRIBED(UIObjectDepth);
+
+    int _depth = 0;
+};
+
+/// Spins a node, its own unless it names another.
+class UIObjectRotation : public engine::Component {
+public:
+    void Rotate() const;
+    /// Stopping puts the node back as it was.
+    void OnRotationEnable(bool aEnable);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(UIObjectRotation);
+
+    void Turn(float degrees) const;
+
+    engine::Ref<engine::Node> _object;
+    /// Degrees a second.
+    float _rotationSpeed = 0.0f;
+    float _initialRotationAngle = 0.0f;
+    bool _loopAnim = true;
+    bool _clockWise = true;
+    bool _isRotatingOnStart = false;
+    engine::Quat _initialLocalRotation = engine::kNoRotation;
+    bool _isRotating = false;
+};
+
+/// Lets a clip's last event destroy its node.
+class SelfDestruct : public engine::Component {
+public:
+    void DestroySelf() const;
+
+private:
+    ENGINE_DESCRIBED(SelfDestruct);
+};
+
+/// Passes the end of an animation, a frame later, to `OnAnimationCallback(int)` on its node and all above it.
+class UIAnimationCallback : public engine::Component {
+public:
+    void OnAnimationEnd(int id);
+
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(UIAnimationCallback);
+
+    int animationId = 0;
+    bool isFinished = false;
+};
+
+}  // namespace game
