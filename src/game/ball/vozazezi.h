@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/net/remote_argument.h"
 #include "engine/render/particle_system.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/ball/ball_enums.h"
@@ -22,7 +23,6 @@
 #include "game/match/match_enums.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/online/i_state_synced_object.h"
-#include "game/online/rpc_arguments.h"
 
 namespace engine {
 class Node;
@@ -230,7 +230,7 @@ public:
     template <class... Args>
     void SendServerToClientRPC(std::string_view name, const Args&... args) {
         if (IsMultiplayer() && !IsNetworkObserver()) {
-            SendPackedRPC(name, MakeRpcArguments(args...));
+            SendPackedRPC(name, engine::MakeRemoteArguments(args...));
         }
     }
 
@@ -269,7 +269,7 @@ private:
     void ComputeStaticIndicator();
 
     // vozazezi_replication.cpp
-    void SendPackedRPC(std::string_view name, RpcArguments arguments);
+    void SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments);
     void Interpolate(float deltaTime);
     void ApplyStreamedOwner(int position, int hand);
     void OnNetworkInstantiate();

@@ -9,6 +9,7 @@
 namespace game {
 
 class GameSetup;
+class GameStatistic;
 class Session;
 
 /// Holds what outlives every scene: the session of local users, the match configuration and the configuration file.
@@ -22,6 +23,13 @@ public:
 
     int RosterSize() const { return kFullRosterSize; }
     bool CheckConfigDebugFlag() const { return false; }
+    bool CheckConfigSkipRosterAndCmsUpdate() const { return false; }
+    bool CheckConfigAutoPlay() const { return false; }
+    bool CheckConfigInfiniteGame() const { return false; }
+    bool CheckConfigMinimalGame() const { return false; }
+    float AdjustTimeScaleForAutoPlay(float value) const { return value; }
+    const std::shared_ptr<GameStatistic>& LastGameStatistics() const { return _lastGameStatistics; }
+    void SetLastGameStatistics(std::shared_ptr<GameStatistic> value) { _lastGameStatistics = std::move(value); }
     eHandedness BatterForcedHandedness() const { return eHandedness::None; }
     eHandedness FielderForcedHandedness() const { return eHandedness::None; }
 
@@ -35,6 +43,7 @@ private:
     int _saveVersion = 0;
     std::shared_ptr<game::Session> _session;
     std::shared_ptr<game::GameSetup> _gameSetup;
+    std::shared_ptr<GameStatistic> _lastGameStatistics;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
 #include "framework/core/singleton.h"
@@ -31,7 +32,6 @@
 #include "game/match/play_position.h"
 #include "game/match/team_side.h"
 #include "game/online/i_state_synced_object.h"
-#include "game/online/rpc_arguments.h"
 
 namespace engine {
 class BoxCollider;
@@ -76,7 +76,7 @@ class FielderConstants;
 class FielderDispatcher;
 class GameInProgress;
 class GameScore;
-class GoogleAnalyticsEvents;
+class AnalyticsEvents;
 class ISimulationObject;
 class InfieldFlyRuleConstants;
 class InjuryTracker;
@@ -602,7 +602,7 @@ public:
     /// Calls a method of the peer's match object, from either device.
     template <class... Args>
     void SendRPC(std::string_view name, const Args&... args) {
-        SendPackedRPC(name, MakeRpcArguments(args...));
+        SendPackedRPC(name, engine::MakeRemoteArguments(args...));
     }
 
     /// The same, but only from the simulating device of a multiplayer match.
@@ -621,7 +621,7 @@ public:
         }
     }
 
-    void SetNetworkViewID(int viewId);
+    void SetNetworkViewID(engine::NetworkViewId viewId);
     void UnsetNetworkViewID();
     void SerializeNetworkView(BinaryWriter& writer) override;
     void DeserializeNetworkView(BinaryReader& reader, int number) override;
@@ -683,7 +683,7 @@ private:
     int ParticipantCount() const;
     float ElapsedSeconds() const;
     const DifficultyData& UserDifficultyData(eAiDifficulty difficulty) const;
-    void SendPackedRPC(std::string_view name, RpcArguments arguments);
+    void SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments);
     bool HasLostConnection() const;
     void UpdateNetworkRole();
     void GenerateNetworkViewIDs();
@@ -928,7 +928,7 @@ private:
     std::array<int, 2> _currentBatterIndexToRestore{};
     std::array<bool, 2> _pitcherHasFacedOneBatter{};
     std::shared_ptr<AchievementStatsTracker> _achievementTracker;
-    std::shared_ptr<GoogleAnalyticsEvents> _analyticsEvents;
+    std::shared_ptr<AnalyticsEvents> _analyticsEvents;
     std::vector<engine::Ref<engine::Component>> _objectsToDestroy;
     engine::Ref<engine::Node> _pitchersMound;
     engine::Ref<engine::Node> _stateDrivenCamera;

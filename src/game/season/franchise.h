@@ -21,6 +21,9 @@ public:
     void Clear() override {}
     void PrepareGame(bool /*continueGame*/) override {}
     bool Initialized() const { return false; }
+    bool IsMercy() const { return true; }
+    void SetIsMercy(bool /*isOn*/) {}
+    void InitPlayerLists() {}
 
     const std::shared_ptr<Season>& CurrentSeason() const { return _currentSeason; }
     ZarvoPlayerTrades* PlayerTrades() { return &_trades; }

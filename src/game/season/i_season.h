@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "game/data/roster_type.h"
+#include "game/data/team_player_stats.h"
 
 namespace game {
 
@@ -9,6 +11,12 @@ namespace game {
 class ISeason {
 public:
     virtual ~ISeason() = default;
+
+    int RosterSize() const { return kFullRosterSize; }
+    int MaxPlayersPerTeam() const { return TeamPlayerStats::kDefaultMaxPlayersPerTeam; }
+    bool IsDayGame() const { return true; }
+    void SetIsDayGame(bool /*isDay*/) {}
+    engine::DateTime GameTime() const { return {}; }
 };
 
 }  // namespace game

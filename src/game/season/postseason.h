@@ -7,6 +7,15 @@
 
 namespace game {
 
+// TODO(season): the series.
+class PostseasonSeries {
+public:
+    int GetWins(eTeam /*team*/) const { return 0; }
+    std::vector<int> WinningPitcherIds() const { return {}; }
+    std::vector<int> LosingPitcherIds() const { return {}; }
+    std::vector<int> SavingPitcherIds() const { return {}; }
+};
+
 /// A postseason: a franchise's own, or the stand-alone one.
 // TODO(season): the bracket, the games, the statistics and the stored form.
 class Postseason : public AutosaveGameType, public ISeason {
@@ -22,6 +31,10 @@ public:
     void PrepareGame(bool /*continueGame*/) override {}
     bool Initialized() const { return false; }
 
+    bool IsMercy() const { return true; }
+    void SetIsMercy(bool /*isOn*/) {}
+    int GetTotalGamesPlayed(eTeam /*team*/) const { return 0; }
+    std::shared_ptr<PostseasonSeries> GetUserSeries() const { return std::make_shared<PostseasonSeries>(); }
     int GamesPlayed() const { return 0; }
     std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }
     ZarvoPlayerInjuryList* GetInjuries() { return &_injuries; }

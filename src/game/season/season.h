@@ -4,10 +4,18 @@
 
 namespace game {
 
+// TODO(season): the record.
+struct WinLossRecord {
+    int Wins() const { return 0; }
+    int Losses() const { return 0; }
+    int GamesPlayed() const { return 0; }
+};
+
 /// One regular season of a franchise.
 // TODO(season): the schedule, the standings, the statistics and the stored form.
 class Season : public ISeason {
 public:
+    WinLossRecord GetWinLossRecord(eTeam /*team*/) const { return {}; }
     bool Completed() const { return false; }
     const std::shared_ptr<game::Postseason>& Postseason() const { return _postseason; }
     std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }

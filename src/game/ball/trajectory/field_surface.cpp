@@ -1,0 +1,32 @@
+#include "game/ball/trajectory/field_surface.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/ball/ball_enums.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+std::optional<SurfaceType> FieldSurface::Cast(engine::Vec3 from, float length) {
+    const auto hit = engine::physics::Raycast(from, engine::kDown, length, engine::LayerBit(utils::Layers::Field));
+    if (!hit) {
+        return std::nullopt;
+    }
+    return GetContactSurfaceByTag(hit->collider->GetNode().Tag());
+}
+
+SurfaceType FieldSurface::GetContactSurfaceByTag(std::string_view surfaceTag) {
+    if (surfaceTag == "FieldGrass" || surfaceTag == "FieldBullpen") {
+        return SurfaceType::Grass;
+    }
+    if (surfaceTag == "FieldDirt") {
+        return SurfaceType::Dirt;
+    }
+    return surfaceTag == "FieldRedSlag" ? SurfaceType::Redslag : SurfaceType::None;
+}
+
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "game/ball/trajectory/rolling_trajectory.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "framework/core/debug_ext.h"
+#include "framework/core/vector_ext.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/field_surface.h"
+#include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "utils/math/equations.h"
+
+namespace game {
+
+using framework::Vector2Ext::ToVector3XZ;
+using framework::Vector3Ext::ToVector2XZ;
+using framework::Vector3Ext::WithY;
+
+namespace {
+
+constexpr float kRollSampleSeconds = 0.02f;
+/// The ground is not looked at again until the ball has moved this far, which spares most rays of a dying roll.
+constexpr float kSurfaceSampleSpacing = 0.25f;
+constexpr float kSurfaceProbeHeight = 1.0f;
+constexpr float kMaxBobbleHeight = 2.0f;
+constexpr float kBobbleIllusionSeconds = 0.1f;
+
+struct BobbleKind {
+    float randomization;
+    float max;
+    float speedMax;
+
+    float DrawForce(float speed, engine::RandomStream& random) const {
+        const float base = engine::Lerp(1.0f - randomization, 1.0f, random.Value()) * max;
+        return base + engine::Lerp(1.0f - randomization, 1.0f, random.Value()) * speed * speedMax;
+    }
+};
+
+engine::Color DebugColorOf(SurfaceType surface) {
+    switch (surface) {
+        case SurfaceType::Grass:
+            return engine::kGreen;
+        case SurfaceType::Dirt:
+            return engine::kYellow;
+        case SurfaceType::Redslag:
+            return engine::kRed;
+        default:
+            return engine::kMagenta;
+    }
+}
+
+}  // namespace
+
+RollingTrajectory::RollingTrajectory(engine::Vec3 startPosition, engine::Vec3 startVelocity, float decelerationForce,
+                                     SurfaceType surfaceType, const RollingTrajectory* previous,
+                                     const TrajectoryTuning& tuning)
+    : _startPosition(startPosition),
+      _startDirection(engine::Normalized(startVelocity)),
+      _startSpeed(engine::Length(startVelocity)),
+      _decelerationForce(decelerationForce),
+      _bobbleIllusion(tuning.ball.BobbleIllusion()),
+      _contactSurface(surfaceType) {
+    _timeAtVelocityZero = decelerationForce > 0.0f ? _startSpeed / decelerationForce : 0.0f;
+    _isBarehandedCatchPossible = _startSpeed <= tuning.bareHandedCatchMaxBallVelocity;
+    _finishes = GetTimeToNewSurfaceOrEnd(tuning.bareHandedCatchMaxBallVelocity);
+    CreateBobbles(previous, tuning);
+}
+
+bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
+    _localEndTime = _timeAtVelocityZero;
+    if (_timeAtVelocityZero <= 0.0f) {
+        return true;
+    }
+
+    std::optional<SurfaceType> seen;
+    std::optional<SurfaceType> below;
+    float probedDistance = -kNever;
+    float previousSpeed = 0.0f;
+    for (int step = 1;; ++step) {
+        const float time = static_cast<float>(step) * kRollSampleSeconds;
+        const float speed = GetSpeedAtTime(time);
+        if (GetDistance(time) - probedDistance >= kSurfaceSampleSpacing) {
+            probedDistance = GetDistance(time);
+            below = FieldSurface::Cast(GetPositionAtTime(time, true) + engine::kUp * kSurfaceProbeHeight,
+                                       2.0f * kSurfaceProbeHeight);
+        }
+        if (below) {
+            const bool becomesBareHanded = previousSpeed > bareHandedSpeed && speed <= bareHandedSpeed;
+            if ((seen && seen != below) || becomesBareHanded) {
+                _localEndTime = time;
+                return false;
+            }
+            seen = below;
+        }
+        if (time >= _timeAtVelocityZero) {
+            return true;
+        }
+        previousSpeed = speed;
+    }
+}
+
+void RollingTrajectory::CreateBobbles(const RollingTrajectory* previous, const TrajectoryTuning& tuning) {
+    if (_localEndTime <= 0.0f) {
+        return;
+    }
+    if (previous != nullptr && previous->GetBobbleStartForce(-1) > 0.0f) {
+        // The hop in progress goes on.
+        _bobbles.push_back(
+            {previous->GetBobbleStartTime(-1) - previous->LocalEndTime(), previous->GetBobbleStartForce(-1)});
+    }
+
+    const BallConstants& ball = tuning.ball;
+    const BobbleKind normal{ball.BobbleRandomization(), ball.BobbleMax(), ball.BobbleSpeedMax()};
+    std::optional<BobbleKind> opening;
+    if (previous != nullptr && previous->ContactSurface() != SurfaceType::Grass &&
+        _contactSurface == SurfaceType::Grass) {
+        opening = BobbleKind{ball.BobbleLipRandomization(), ball.BobbleLipMax(), ball.BobbleSpeedLipMax()};
+    } else if (previous != nullptr && previous->HitWall()) {
+        opening = BobbleKind{ball.BobbleReboundRandomization(), ball.BobbleReboundMax(), ball.BobbleSpeedReboundMax()};
+    }
+
+    // Seeded by the piece itself: solving a path twice gives the same hops, and draws nothing from the match.
+    engine::RandomStream random(static_cast<std::uint32_t>(tuning.bobbleSeed) ^
+                                std::bit_cast<std::uint32_t>(_startSpeed));
+    float time = 0.0f;
+    for (int step = 1; time < _localEndTime; ++step) {
+        time = static_cast<float>(step) * kRollSampleSeconds;
+        const float speed = GetSpeedAtTime(time);
+        if (speed <= ball.BobbleMinSpeed()) {
+            break;
+        }
+        const float height = GetBobbleHeight(time);
+        if (step == 1 && opening && height <= ball.BobbleMinHeight()) {
+            _bobbles.push_back({time, opening->DrawForce(speed, random)});
+        } else if (height <= 0.0f) {
+            _bobbles.push_back({time, normal.DrawForce(speed, random)});
+        }
+    }
+}
+
+RollingTrajectory::Bobble RollingTrajectory::GetBobble(int index) const {
+    if (_bobbles.empty() || index >= std::ssize(_bobbles)) {
+        return {};
+    }
+    return index < 0 ? _bobbles.back() : _bobbles[index];
+}
+
+float RollingTrajectory::GetBobbleStartTime(int index) const {
+    return GetBobble(index).startTime;
+}
+
+float RollingTrajectory::GetBobbleStartForce(int index) const {
+    return GetBobble(index).force;
+}
+
+float RollingTrajectory::GetBobbleHeight(float time) const {
+    const auto next = std::ranges::lower_bound(_bobbles, time, {}, &Bobble::startTime);
+    if (next == _bobbles.begin()) {
+        return 0.0f;
+    }
+    const Bobble& bobble = *(next - 1);
+    const float elapsed = time - bobble.startTime;
+    float height = bobble.force * elapsed + 0.5f * kBallGravity * elapsed * elapsed;
+    if (height > 0.0f) {
+        // A brief extra lift makes the start of a hop easier to see.
+        height += std::max(bobble.force * _bobbleIllusion * kBobbleIllusionSeconds - elapsed, 0.0f);
+    }
+    return std::clamp(height, 0.0f, kMaxBobbleHeight);
+}
+
+float RollingTrajectory::GetSpeedAtTime(float time) const {
+    return _startSpeed - _decelerationForce * std::min(time, _timeAtVelocityZero);
+}
+
+float RollingTrajectory::GetTimeAtSpeed(float speed) const {
+    return (_startSpeed - speed) / _decelerationForce;
+}
+
+float RollingTrajectory::GetTimeAtDistance(float distance) const {
+    float time = 0.0f;
+    return Solve(distance, time) ? time : kNever;
+}
+
+engine::Vec2 RollingTrajectory::HorizontalAcceleration() const {
+    return ToVector2XZ(_startDirection) * -_decelerationForce;
+}
+
+engine::Vec2 RollingTrajectory::HorizontalVelocity() const {
+    return ToVector2XZ(_startDirection) * _startSpeed;
+}
+
+float RollingTrajectory::GetDistance(float time) const {
+    const float rolled = std::min(time, _timeAtVelocityZero);
+    return rolled * _startSpeed - 0.5f * _decelerationForce * rolled * rolled;
+}
+
+engine::Vec2 RollingTrajectory::GetPosition2D(float time) const {
+    return ToVector2XZ(_startPosition + _startDirection * GetDistance(time));
+}
+
+engine::Vec3 RollingTrajectory::GetPositionAtTime(float time, bool) const {
+    return WithY(ToVector3XZ(GetPosition2D(time)), kBallRadius + GetBobbleHeight(time));
+}
+
+engine::Vec3 RollingTrajectory::GetVelocityAtTime(float time) const {
+    return _startDirection * GetSpeedAtTime(time);
+}
+
+unsigned RollingTrajectory::Solve(float, float& solution1, float& solution2, eAxisType) const {
+    solution1 = _duration;
+    solution2 = _duration;
+    return 1;
+}
+
+bool RollingTrajectory::Solve(float distance, float& solution) const {
+    solution = 0.0f;
+    if (distance > GetDistance(_timeAtVelocityZero)) {
+        return false;
+    }
+    float later = 0.0f;
+    if (utils::QuadraticEquation(-0.5f * _decelerationForce, _startSpeed, 0.0f).Solve(distance, solution, later) == 0) {
+        // Rounding, at the very end of the roll.
+        solution = _timeAtVelocityZero;
+    }
+    return true;
+}
+
+void RollingTrajectory::DebugDraw(float startTime, float endTime, unsigned) const {
+    framework::DebugExt::DrawLine(GetPositionAtTime(std::max(startTime, 0.0f), true), GetPositionAtTime(endTime, true),
+                                  DebugColorOf(_contactSurface));
+}
+
+std::string RollingTrajectory::DebugTrajectoryInfo() const {
+    using framework::Vector3Ext::ToString;
+    return fmt::format(
+        "Duration: {}\nDirection: {}\nStart Position: {}\nStart Velocity: {}\nHorizontal Velocity: {}\n"
+        "Horizontal Acceleration: {}\nDeceleration: {}\nMax Height: {}\nType: {}\nIsBarehandedCatchPossible: {}\n",
+        _duration, ToString(_startDirection), ToString(_startPosition), ToString(GetVelocityAtTime(0.0f)),
+        ToString(ToVector3XZ(HorizontalVelocity())), ToString(ToVector3XZ(HorizontalAcceleration())),
+        _decelerationForce, GetMaxHeight(), GetTrajectoryType(), _isBarehandedCatchPossible ? "True" : "False");
+}
+
+}  // namespace game

@@ -1,0 +1,351 @@
+#include "game/match/lineup/lineup_card.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/enum.h"
+#include "framework/core/log.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/positions.h"
+#include "game/data/roster_type.h"
+#include "game/data/team.h"
+#include "game/data/team_roster.h"
+#include "game/data/zarvo_team.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/team_side.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<PlayerData> PlayerWithId(int id) {
+    return PlayerDataManager::Instance()->GetPlayerData(id);
+}
+
+bool IsNaturalPitcher(const PlayerData& player) {
+    return ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
+}
+
+bool IsPositionOnTheField(eZarvoTeamPosition position) {
+    return position >= eZarvoTeamPosition::StartingPitcher && position <= eZarvoTeamPosition::RightField;
+}
+
+}  // namespace
+
+LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::shared_ptr<TeamRoster> teamRoster,
+                       game::TeamSide teamSide, eTeam team)
+    : _useDesignatedHitter(useDesignatedHitter),
+      _rosterType(rosterType),
+      _teamRosterData(std::move(teamRoster)),
+      _teamSide(teamSide),
+      _team(team) {
+    AddRosterFielders();
+    AddRosterPitchers();
+    _allBenchPlayers = _lineup.bench;
+    for (int i = 0; i < kBatterCount; ++i) {
+        _lineup.fieldPositions.push_back(_teamRosterData->Fielders().at(i).ZarvoPosition);
+    }
+}
+
+void LineupCard::AddRosterFielders() {
+    int index = 0;
+    for (const ZarvoTeam::LineupEntry& entry : _teamRosterData->Fielders()) {
+        const bool isInBattingOrder = index++ < kBatterCount;
+        const auto player = entry.PlayerId == ZarvoTeam::kPitcherBatterEntryId ? nullptr : PlayerWithId(entry.PlayerId);
+        if (!player) {
+            continue;
+        }
+        if (!ZarvoTeamPositionExt::IsValid(entry.ZarvoPosition)) {
+            framework::Log::Error(
+                "Invalid eZarvoTeamPosition in lineup! Team: {0}  Player: {1}) {2} {3}  lineupPosition: {4}  "
+                "eZarvoTeamPosition: {5}",
+                _team, entry.PlayerId, player->FirstName(), player->LastName(), entry.LineupPosition,
+                engine::ToInt(entry.ZarvoPosition));
+        }
+        const eOffensePosition slot = SlotOf(entry.ZarvoPosition);
+        if (slot == eOffensePosition::PitcherOrDH && !_useDesignatedHitter) {
+            continue;
+        }
+        if (isInBattingOrder && slot != eOffensePosition::None) {
+            History(slot).push_back(std::make_shared<BatterEntry>(player));
+        } else if (IsNaturalPitcher(*player)) {
+            _allPitchers.push_back(player);
+            _lineup.bullpen.emplace_back(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
+        } else {
+            _lineup.bench.push_back(player);
+        }
+    }
+}
+
+void LineupCard::AddRosterPitchers() {
+    for (const ZarvoTeam::PitcherInfo& info : _teamRosterData->Pitchers()) {
+        const auto player = PlayerWithId(info.PlayerId);
+        if (player && IsNaturalPitcher(*player)) {
+            _allPitchers.push_back(player);
+            _lineup.bullpen.push_back(info);
+        } else if (player) {
+            _lineup.bench.push_back(player);
+        }
+    }
+}
+
+std::string LineupCard::ToString() const {
+    return std::string(engine::EnumName(_team));
+}
+
+eOffensePosition LineupCard::SlotOf(eZarvoTeamPosition position) const {
+    return ZarvoTeamPositionExt::GetStartingOffensivePosition(position, _useDesignatedHitter);
+}
+
+bool LineupCard::IsPitchersPlace(int battingPosition) const {
+    return !_useDesignatedHitter && SlotAt(battingPosition) == eOffensePosition::PitcherOrDH;
+}
+
+void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher) {
+    const auto entry = std::make_shared<PitcherEntry>(replacementPitcher);
+    std::erase_if(_lineup.bullpen,
+                  [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
+    _lineup.usedPitchers.push_back(entry);
+    if (!_useDesignatedHitter) {
+        History(eOffensePosition::PitcherOrDH).push_back(std::make_shared<BatterEntry>(entry->GameData()));
+        _lastPitcherRemoved = false;
+    }
+}
+
+void LineupCard::ReplaceBatterFromBench(int battingPosition, const std::shared_ptr<PlayerData>& replacementBatter) {
+    // The argument may be an element of the bench.
+    const int id = replacementBatter->Id();
+    AppendBatter(battingPosition, replacementBatter);
+    std::erase_if(_lineup.bench, [id](const auto& player) { return player->Id() == id; });
+    if (IsPitchersPlace(battingPosition)) {
+        _lastPitcherRemoved = true;
+    }
+}
+
+void LineupCard::AppendBatter(int battingPosition, const std::shared_ptr<PlayerData>& player) {
+    History(SlotAt(battingPosition)).push_back(std::make_shared<BatterEntry>(player));
+}
+
+bool LineupCard::IsBatterReplacementAllowed(int battingPosition) const {
+    return !_lineup.bench.empty() && (!IsPitchersPlace(battingPosition) || IsPitcherReplacementAllowed());
+}
+
+void LineupCard::DisableDHPosition() {
+    if (const int place = GetDHBatterPosition(); place >= 0) {
+        _lineup.fieldPositions[place] = eZarvoTeamPosition::StartingPitcher;
+    }
+    _useDesignatedHitter = false;
+}
+
+void LineupCard::SwitchPlayerFieldPositions(eZarvoTeamPosition position1, eZarvoTeamPosition position2) {
+    if (position1 == position2 || !IsPositionOnTheField(position1) || !IsPositionOnTheField(position2)) {
+        framework::Log::Error("LineupCard::SwitchPlayerFieldPositions: Invalid positions: {0} and {1}", position1,
+                              position2);
+        return;
+    }
+    const auto first = std::ranges::find(_lineup.fieldPositions, position1);
+    const auto second = std::ranges::find(_lineup.fieldPositions, position2);
+    const auto missing = _lineup.fieldPositions.end();
+    if (first == missing || second == missing) {
+        framework::Log::Error("LineupCard::SwitchPlayerFieldPositions: Failed to find {0} in _fieldPositions",
+                              first == missing ? position1 : position2);
+        return;
+    }
+    std::swap(*first, *second);
+    std::swap(History(SlotOf(position1)).back(), History(SlotOf(position2)).back());
+}
+
+int LineupCard::GetDHBatterPosition() const {
+    const auto place = std::ranges::find(_lineup.fieldPositions, eZarvoTeamPosition::DesignatedHitter);
+    return place == _lineup.fieldPositions.end() ? -1 : static_cast<int>(place - _lineup.fieldPositions.begin());
+}
+
+eZarvoTeamPosition LineupCard::GetZarvoPosForBattingPos(int battingPos) const {
+    const bool isInOrder = battingPos >= 0 && battingPos < std::ssize(_lineup.fieldPositions);
+    return isInOrder ? _lineup.fieldPositions[battingPos] : eZarvoTeamPosition::BenchPlayer;
+}
+
+std::shared_ptr<BatterEntry> LineupCard::GetCurrentBatterEntry(int battingPosition) const {
+    return GetCurrentBatterEntry(SlotAt(battingPosition));
+}
+
+std::shared_ptr<BatterEntry> LineupCard::GetCurrentBatterEntry(eOffensePosition offensePosition) const {
+    if (!eOffensePositionExt::IsValid(offensePosition)) {
+        return nullptr;
+    }
+    const BatterHistory& history = _lineup.usedBatters[engine::ToInt(offensePosition)];
+    return history.empty() ? nullptr : history.back();
+}
+
+std::shared_ptr<PitcherEntry> LineupCard::GetCurrentPitcherEntry() const {
+    return _lastPitcherRemoved ? nullptr : GetLastPitcherEntry();
+}
+
+std::shared_ptr<PitcherEntry> LineupCard::GetFirstPitcherEntry() const {
+    return _lineup.usedPitchers.empty() ? nullptr : _lineup.usedPitchers.front();
+}
+
+std::shared_ptr<PitcherEntry> LineupCard::GetLastPitcherEntry() const {
+    return _lineup.usedPitchers.empty() ? nullptr : _lineup.usedPitchers.back();
+}
+
+std::shared_ptr<PlayerData> LineupCard::GetCurrentPitcherData() const {
+    const auto entry = GetCurrentPitcherEntry();
+    return entry ? entry->PlayerData() : nullptr;
+}
+
+std::shared_ptr<PlayerEntry> LineupCard::GetCurrentFielderEntry(eDefensePosition defensePosition) const {
+    if (defensePosition == eDefensePosition::ke_Pitcher) {
+        return GetCurrentPitcherEntry();
+    }
+    return GetCurrentBatterEntry(static_cast<eOffensePosition>(defensePosition));
+}
+
+std::shared_ptr<PlayerData> LineupCard::GetCloserPitcher() const {
+    const auto closer = std::ranges::find(_lineup.bullpen, ZarvoTeam::kCloserPitcherRotationPosition,
+                                          &ZarvoTeam::PitcherInfo::RotationPosition);
+    return closer == _lineup.bullpen.end() ? nullptr : PlayerWithId(closer->PlayerId);
+}
+
+LineupCard::Players LineupCard::GetCurrentBatters() const {
+    Players players;
+    for (const BatterHistory& history : _lineup.usedBatters) {
+        players.push_back(history.empty() ? nullptr : history.back()->PlayerData());
+    }
+    return players;
+}
+
+LineupCard::Players LineupCard::GetStartingBatters() const {
+    Players players;
+    for (const BatterHistory& history : _lineup.usedBatters) {
+        players.push_back(history.empty() ? nullptr : history.front()->PlayerData());
+    }
+    return players;
+}
+
+LineupCard::Players LineupCard::InBattingOrder(const Players& bySlot) const {
+    Players players;
+    for (int place = 0; place < kBatterCount; ++place) {
+        const eOffensePosition slot = SlotAt(place);
+        players.push_back(slot == eOffensePosition::None ? nullptr : bySlot[engine::ToInt(slot)]);
+    }
+    return players;
+}
+
+LineupCard::Players LineupCard::GetCurrentBattersInBattingOrder() const {
+    return InBattingOrder(GetCurrentBatters());
+}
+
+LineupCard::Players LineupCard::GetStartingBattersInBattingOrder() const {
+    return InBattingOrder(GetStartingBatters());
+}
+
+LineupCard::Players LineupCard::GetSubbedBatters() const {
+    Players players;
+    for (const Players& ofSlot : GetSubbedBattersByPosition()) {
+        players.insert(players.end(), ofSlot.begin(), ofSlot.end());
+    }
+    return players;
+}
+
+std::array<LineupCard::Players, LineupCard::kBatterCount> LineupCard::GetSubbedBattersByPosition() const {
+    std::array<Players, kBatterCount> players;
+    for (int slot = 0; slot < kBatterCount; ++slot) {
+        const BatterHistory& history = _lineup.usedBatters[slot];
+        for (const auto& entry : history) {
+            if (entry != history.back() && !IsNaturalPitcher(*entry->PlayerData())) {
+                players[slot].push_back(entry->PlayerData());
+            }
+        }
+    }
+    return players;
+}
+
+LineupCard::Players LineupCard::GetSubbedPitchers() const {
+    Players players;
+    for (const auto& entry : _lineup.usedPitchers) {
+        if (entry != _lineup.usedPitchers.back()) {
+            players.push_back(entry->PlayerData());
+        }
+    }
+    return players;
+}
+
+int LineupCard::GetPlayerBatterPosition(int playerId) const {
+    for (int place = 0; place < kBatterCount; ++place) {
+        if (const auto entry = GetCurrentBatterEntry(place); entry && entry->PlayerId() == playerId) {
+            return place;
+        }
+    }
+    return -1;
+}
+
+bool LineupCard::GetPlayerPositions(int playerId, eOffensePosition& defensePosition, int& batterPosition) const {
+    batterPosition = GetPlayerBatterPosition(playerId);
+    defensePosition = SlotAt(batterPosition);
+    return batterPosition >= 0;
+}
+
+std::shared_ptr<BatterEntry> LineupCard::GetBatterEntryByPlayerId(int playerId) const {
+    for (const BatterHistory& history : _lineup.usedBatters) {
+        if (const auto entry = std::ranges::find(history, playerId, &BatterEntry::PlayerId); entry != history.end()) {
+            return *entry;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<PitcherEntry> LineupCard::GetPitcherEntryByPlayerId(int playerId) const {
+    const auto entry = std::ranges::find(_lineup.usedPitchers, playerId, &PitcherEntry::PlayerId);
+    return entry == _lineup.usedPitchers.end() ? nullptr : *entry;
+}
+
+std::shared_ptr<PlayerEntry> LineupCard::GetPlayerEntryByPlayerId(int playerId) const {
+    if (auto batter = GetBatterEntryByPlayerId(playerId)) {
+        return batter;
+    }
+    return GetPitcherEntryByPlayerId(playerId);
+}
+
+bool LineupCard::TryGetPlayerEntryByPlayerId(int playerId, std::shared_ptr<PlayerEntry>& playerEntry) const {
+    playerEntry = GetPlayerEntryByPlayerId(playerId);
+    return playerEntry != nullptr;
+}
+
+bool LineupCard::HasPlayer(int playerId) const {
+    return GetPlayerEntryByPlayerId(playerId) || _teamRosterData->HasPlayer(playerId);
+}
+
+void LineupCard::Dump(std::string_view title) const {
+    const auto list = [](std::string_view heading, const Players& players) {
+        framework::Log::Info("{0}", heading);
+        int index = 0;
+        for (const auto& player : players) {
+            framework::Log::Info("  [{0}] {1}", index++, player ? player->ToString() : "<none>");
+        }
+    };
+    Players relievers;
+    Players starters;
+    for (const ZarvoTeam::PitcherInfo& info : _lineup.bullpen) {
+        (info.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition ? relievers : starters)
+            .push_back(PlayerWithId(info.PlayerId));
+    }
+    framework::Log::Info(" --- {0} ---   ", title);
+    framework::Log::Info("Lineup: {0}  DH: {1}", _team, _useDesignatedHitter);
+    list(" Batting order: ", GetCurrentBattersInBattingOrder());
+    list(" Batting order prior to any subs: ", GetStartingBattersInBattingOrder());
+    list(" Batters available: ", _lineup.bench);
+    list(" Pitcher: ", {GetCurrentPitcherData()});
+    list(" Closer : ", {GetCloserPitcher()});
+    list(" Available Relief:", relievers);
+    list(" Available Starters:", starters);
+    list(" Used Batters", GetSubbedBatters());
+    list(" Used Pitchers", GetSubbedPitchers());
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/match/lineup/lineup_entries.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
+#include "game/data/ai_pitch_type.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster_type.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+
+namespace game {
+
+namespace {
+
+bool CarriesStaminaBetweenGames() {
+    return GameSetup::Current().IsSeasonMode() &&
+           Session::Current().MainUser()->GameProgress()->ActiveSeason()->RosterSize() == kFullRosterSize;
+}
+
+}  // namespace
+
+GamePlayerData::GamePlayerData(std::shared_ptr<game::PlayerData> playerData, bool setStamina)
+    : _playerData(std::move(playerData)) {
+    if (!setStamina) {
+        return;
+    }
+    const auto season =
+        CarriesStaminaBetweenGames() ? PlayerDataManager::Instance()->GetPlayerStats(_playerData->Id()) : nullptr;
+    SetStamina(season ? season->SavedStamina() : MaxStamina());
+}
+
+float GamePlayerData::MaxStamina() const {
+    const auto attributes =
+        _playerData ? PlayerDataManager::Instance()->GetPlayerPitchingAttributes(_playerData->Id()) : nullptr;
+    return attributes ? attributes->Stamina() : kDefaultStamina;
+}
+
+void GamePlayerData::LowerStamina(PitchSpeedType type) {
+    Cheat_SetStamina(_stamina - PitchCalculator::Instance()->PitchConstants()->GetStaminaCost(type));
+}
+
+void GamePlayerData::Cheat_SetStamina(float newValue) {
+    SetStamina(newValue);
+    BallGameModel::MirrorToClient("RPC_UpdateCurrentPitcherStamina", _playerData->Id(), _stamina);
+}
+
+int PlayerEntry::PlayerId() const {
+    return PlayerData()->Id();
+}
+
+std::string PlayerEntry::ToString() const {
+    return PlayerData()->ToString();
+}
+
+BatterEntry::BatterEntry(std::shared_ptr<game::PlayerData> player)
+    : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), false)) {}
+
+PitcherEntry::PitcherEntry(std::shared_ptr<game::PlayerData> player)
+    : PlayerEntry(std::make_shared<GamePlayerData>(std::move(player), true)) {}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "game/match/setup/game_setup.h"
+
+#include <memory>
+
+#include "engine/core/random.h"
+#include "engine/render/texture.h"
+#include "framework/core/device.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/data/handedness.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster_type.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team.h"
+#include "game/data/team_extension.h"
+#include "game/data/team_player_stats.h"
+#include "game/data/team_roster.h"
+#include "game/data/vexa_team_info.h"
+#include "game/data/zarvo_team.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/team_side.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/i_season.h"
+#include "game/season/postseason.h"
+#include "game/season/season.h"
+#include "game/season/team_player_injuries.h"
+
+namespace game {
+
+namespace {
+
+int RotationSize(int rosterSize) {
+    return rosterSize == kClassicRosterSize ? ZarvoTeam::kPitchersInRotationClassic : ZarvoTeam::kPitchersInRotation;
+}
+
+int GamesPlayedThisSeason(eGameMode mode, eTeam team) {
+    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    if (mode == eGameMode::Postseason) {
+        return progress.StandalonePostseason()->GetTotalGamesPlayed(team);
+    }
+    const auto season = progress.Franchise()->CurrentSeason();
+    return season->GetWinLossRecord(team).GamesPlayed() +
+           (season->Completed() ? season->Postseason()->GetTotalGamesPlayed(team) : 0);
+}
+
+}  // namespace
+
+eHandedness GameSetup::GetPitcherHandedness(TeamSide side) const {
+    return side == TeamSide::Home ? _homeTeamPitcherHandedness : _awayTeamPitcherHandedness;
+}
+
+const std::shared_ptr<TeamRoster>& GameSetup::GetTeamRosterData(TeamSide side) const {
+    return side == TeamSide::Home ? _homeTeamRosterData : _awayTeamRosterData;
+}
+
+bool GameSetup::HomeClubUsesDH() const {
+    return SimulationDataManager::Instance()->GetVexaTeamInfo(GetTeam(TeamSide::Home))->UsesDH();
+}
+
+std::shared_ptr<TeamRoster> GameSetup::BuildTeamRosterData(TeamSide side) const {
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(GetTeam(side), GetRosterType(side));
+    auto roster = club->GetRosterData(HomeClubUsesDH(), GetPitcherHandedness(TeamSideExt::OtherSide(side)),
+                                      GlobalData::Instance()->RosterSize());
+    roster->FixFieldersInBullpen();
+    roster->FixPitchersOnBench();
+    return roster;
+}
+
+void GameSetup::ClearLineUp() {
+    for (SideData& side : _sides) {
+        side.lineupCard = nullptr;
+    }
+}
+
+void GameSetup::PrepareGame(eTeam homeTeam, eTeam awayTeam, bool isUserHome, int nbrInnings, bool continueGame) {
+    _nbInnings = nbrInnings;
+    const auto computer = SimulationDataManager::Instance()->GetVexaTeamInfo(isUserHome ? awayTeam : homeTeam);
+    SetUniform(isUserHome ? TeamSide::Away : TeamSide::Home,
+               isUserHome ? computer->AwayUniform() : computer->HomeUniform());
+    _isContinuingGameInProgress = continueGame;
+    if (continueGame) {
+        PrepareContinuedGame(homeTeam, awayTeam, isUserHome ? TeamSide::Home : TeamSide::Away);
+    }
+}
+
+void GameSetup::PrepareContinuedGame(eTeam homeTeam, eTeam awayTeam, TeamSide userSide) {
+    User& user = *Session::Current().MainUser();
+    const std::shared_ptr<GameInProgress> record = user.GameProgress()->ActiveGameInProgress();
+    for (const TeamSide side : kBothSides) {
+        SetTeam(side, side == TeamSide::Home ? homeTeam : awayTeam, user.Options()->RosterType(),
+                record->GetTeamInfo(side).UseDesignatedHitter, side == userSide);
+    }
+    SetUser(userSide, PlayingUser::Player1, user.shared_from_this());
+    SetUser(TeamSideExt::OtherSide(userSide), PlayingUser::Player2,
+            Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    _homeTeamPitcherHandedness = record->HomeTeamInfo.PitcherHandedness;
+    _awayTeamPitcherHandedness = record->AwayTeamInfo.PitcherHandedness;
+    _homeTeamRosterData = BuildTeamRosterData(TeamSide::Home);
+    _awayTeamRosterData = BuildTeamRosterData(TeamSide::Away);
+    SetUniform(userSide, record->GetTeamInfo(userSide).Uniform);
+    InitLineup();
+}
+
+bool GameSetup::InitLineup() {
+    int capacity = TeamPlayerStats::kDefaultMaxPlayersPerTeam;
+    if (IsSeasonMode()) {
+        const User* user = Session::Current().MainUser();
+        if (!user) {
+            return false;
+        }
+        capacity = user->GameProgress()->ActiveSeason()->MaxPlayersPerTeam();
+        user->GameProgress()->Franchise()->InitPlayerLists();
+        CloneSeasonInjuries();
+    }
+    for (const TeamSide side : kBothSides) {
+        InitSideLineup(side, capacity);
+    }
+    return true;
+}
+
+void GameSetup::CloneSeasonInjuries() {
+    if (eTeamExtension::IsAllStar(GetTeam(TeamSide::Home))) {
+        framework::Log::Warning("GameSetup.InitLineup() skipping injury setup for allstar game");
+        return;
+    }
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    for (SideData& side : _sides) {
+        side.injuries = std::make_shared<TeamPlayerInjuries>(side.team);
+        for (const int id : players.GetInjuredPlayerIdsByTeam(side.team)) {
+            side.injuries->ReplacePlayerInjury(players.GetPlayerInjury(id));
+        }
+    }
+}
+
+void GameSetup::InitSideLineup(TeamSide side, int statsCapacity) {
+    SideData& data = Side(side);
+    const bool useDH = HomeClubUsesDH();
+    data.lineupCard = std::make_shared<LineupCard>(useDH, data.rosterType, GetTeamRosterData(side), side, data.team);
+    data.gameStats = std::make_shared<TeamPlayerStats>(statsCapacity);
+    data.gameStats->InitLineupStats(data.team, *GetTeamRosterData(side), data.rosterType, useDH);
+    if (useDH && !data.useDH) {
+        data.lineupCard->DisableDHPosition();
+    }
+    if (!IsSeasonMode()) {
+        return;
+    }
+    for (const auto& record : data.gameStats->PlayerStatRecords()) {
+        const bool isPitcher = record && record->MaxStamina() != 0.0f;
+        if (const auto season = isPitcher ? PlayerDataManager::Instance()->GetPlayerStats(record->Id()) : nullptr) {
+            record->SetSavedStamina(season->SavedStamina());
+        }
+    }
+}
+
+int GameSetup::GetStartingPitcherIndex(eTeam team, bool isAITeam) const {
+    if (IsSeasonMode()) {
+        return GetSeasonStartingPitcherIndex(_gameMode, team, GlobalData::Instance()->RosterSize());
+    }
+    if (_gameMode != eGameMode::Exhibition || !isAITeam || eTeamExtension::IsAllStar(team)) {
+        return 0;
+    }
+    // The last man of the rotation never starts an exhibition.
+    return engine::PlayRandom().Range(0, RotationSize(GlobalData::Instance()->RosterSize()) - 1);
+}
+
+int GameSetup::GetSeasonStartingPitcherIndex(eGameMode mode, eTeam team, int rosterSize) const {
+    if (eTeamExtension::IsAllStar(team)) {
+        return 0;
+    }
+    if (mode != eGameMode::Franchise && mode != eGameMode::Postseason) {
+        framework::Log::Error("GetSeasonStartingPitcherIndex() unsupported game mode: {0}", mode);
+        return 0;
+    }
+    return GamesPlayedThisSeason(mode, team) % RotationSize(rosterSize);
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#include "game/match/simulation/simulation_manager.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBatStepSeconds = 0.001f;
+constexpr int kFrameTimeHistoryLength = 6;
+constexpr float kMenuReleaseDelay = 0.3f;
+
+bool IsDebugFlagSet() {
+    return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
+}
+
+}  // namespace
+
+ENGINE_TYPE(SimulationManager, engine::Component) {
+    type.Field("_seed", &SimulationManager::_seed);
+    type.Field("_randomSeed", &SimulationManager::_randomSeed);
+    type.Field("_showPlayTime", &SimulationManager::_showPlayTime);
+}
+
+SimulationManager::SimulationManager()
+    : _deltaTimeHistory(kFrameTimeHistoryLength), _fixedUpdate(kBatStepSeconds, [this] { OnBatLogic.Raise(); }) {}
+
+void SimulationManager::Init() {
+    SetSeed(_randomSeed ? engine::FreshSeed() : _seed);
+}
+
+void SimulationManager::SetSeed(int seed) {
+    _seed = seed;
+    _randomGenerator.emplace(seed);
+}
+
+float SimulationManager::RandomBetweenLimits(float lower, float higher) {
+    return lower + (higher - lower) * _randomGenerator->NextGlobalFloat();
+}
+
+void SimulationManager::OnUpdate() {
+    RunPhases();
+    if (IsDebugFlagSet()) {
+        OnDebugReplay.Raise(_deltaTime);
+    }
+    _fixedUpdate.Update(engine::Time::Delta());
+}
+
+// Any callback may pause the match, which stops the frame after its phase.
+void SimulationManager::RunPhases() {
+    if (IsPaused()) {
+        return;
+    }
+    _deltaTime = engine::Time::Delta();
+    _currentPlayTime += _deltaTime;
+    OnPreLogic.Raise(_deltaTime);
+    if (!IsPaused()) {
+        RunLogic();
+    }
+    if (!IsPaused()) {
+        OnCamera.Raise(_deltaTime);
+    }
+}
+
+void SimulationManager::RunLogic() {
+    if (_showPlayTime) {
+        framework::Log::Info("Time {0}", _currentPlayTime);
+    }
+    _deltaTimeHistory.Enqueue(_deltaTime);
+    OnLogic.Raise(_deltaTime);
+    if (!BallGameModel::IsValid() || !BallGameModel::Instance()->IsNetworkObserver()) {
+        engine::BehaviourTree::TickAll();
+    }
+}
+
+void SimulationManager::SetPause(bool pause) {
+    if (std::exchange(_isPaused, pause) != pause) {
+        OnPauseChanged.Raise(pause, false);
+    }
+}
+
+void SimulationManager::SetPauseSystemMenu(bool pause) {
+    if (std::exchange(_isPausedFromSystemMenu, pause) != pause && !_isPausedFromMenu) {
+        OnPauseChanged.Raise(pause, true);
+    }
+}
+
+void SimulationManager::SetPauseMenu(bool pause) {
+    if (pause) {
+        ApplyMenuPause(true);
+    } else {
+        StartRoutine(ReleaseMenuPause());
+    }
+}
+
+engine::Routine SimulationManager::ReleaseMenuPause() {
+    do {
+        co_await engine::Seconds(kMenuReleaseDelay);
+    } while (Presentation::IsPauseMenuOpen());
+    ApplyMenuPause(false);
+}
+
+void SimulationManager::ApplyMenuPause(bool pause) {
+    const bool wasPaused = IsPausedFromUser();
+    _isPausedFromMenu = pause;
+    if (IsPausedFromUser() != wasPaused) {
+        OnPauseChanged.Raise(IsPausedFromUser(), true);
+    }
+}
+
+void SimulationManager::ValidateRegistration(int maxRegistration) const {
+    const auto validate = [maxRegistration](std::string_view name, const auto& event) {
+        if (static_cast<int>(event.Count()) > maxRegistration) {
+            framework::Log::Error("Exceeding delegate registration limit for : {0}", name);
+        }
+    };
+    validate("OnPreLogic", OnPreLogic);
+    validate("OnLogic", OnLogic);
+    validate("OnCamera", OnCamera);
+    validate("OnPauseChanged", OnPauseChanged);
+    validate("OnBatLogic", OnBatLogic);
+    if (IsDebugFlagSet()) {
+        validate("OnDebugReplay", OnDebugReplay);
+    }
+}
+
+}  // namespace game

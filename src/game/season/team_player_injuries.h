@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/data/team.h"
+#include "game/save/format/buffer_serializable.h"
+
+namespace game {
+
+class PlayerInjury;
+
+/// The injuries of one club.
+// TODO(season): the list and its stored form.
+class TeamPlayerInjuries : public IBufferSerializable {
+public:
+    static constexpr std::string_view kTypeName = "Game.TeamPlayerInjuries";
+
+    explicit TeamPlayerInjuries(eTeam /*team*/) {}
+    explicit TeamPlayerInjuries(IBufferDeserializer&) {}
+    void SerializeToBuffer(IBufferSerializer&) const override {}
+
+    std::shared_ptr<PlayerInjury> GetPlayerInjury(int /*playerId*/) const { return nullptr; }
+    void ReplacePlayerInjury(const std::shared_ptr<PlayerInjury>& /*injury*/) {}
+    void UpdateInprogressGame(const TeamPlayerInjuries& /*fromGame*/) {}
+};
+
+}  // namespace game
