@@ -6,6 +6,8 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "game/ball/ball_enums.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {
@@ -49,6 +51,14 @@ ENGINE_TYPE(BallConstants, engine::Asset) {
     type.Field("_flyBallHeight", &BallConstants::_flyBallHeight);
     type.Field("_lowBallHeight", &BallConstants::_lowBallHeight);
     type.Field("_distanceActivateFlyBallFocus", &BallConstants::_distanceActivateFlyBallFocus);
+}
+
+float BallConstants::GetMaxCatchHeight(eCatchZoneType catchZoneType) const {
+    return BallGameModel::Instance()->FielderConstants()->GetMaxCatchHeight(catchZoneType);
+}
+
+float BallConstants::GetMinCatchHeight(eCatchZoneType catchZoneType) const {
+    return BallGameModel::Instance()->FielderConstants()->GetMinCatchHeight(catchZoneType);
 }
 
 engine::Vec3 BallConstants::DampSpin(engine::Vec3 spin) const {

@@ -13,6 +13,8 @@
 #include "game/data/ai_pitch_type.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/match/lineup/lineup_entries.h"
 
 namespace game {
@@ -21,6 +23,12 @@ using framework::Vector3Ext::ToVector2XZ;
 
 ENGINE_TYPE(PitchCalculator, engine::Component) {
     type.Field("_pitchConstants", &PitchCalculator::_pitchConstants);
+}
+
+std::shared_ptr<PitchData> PitchCalculator::GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const {
+    const auto attributes = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcher.PlayerData()->Id());
+    return std::make_shared<PitchData>(type, pitcher.RightHanded(), pitcher.LineupEntry()->GameData()->Stamina(),
+                                       *attributes, *_pitchConstants);
 }
 
 float PitchCalculator::CalculateDropPitchStartTime(engine::Vec3 start, engine::Vec3 ballVelocity) const {

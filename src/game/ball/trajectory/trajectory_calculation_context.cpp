@@ -3,6 +3,7 @@
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_physics_context.h"
 #include "game/camera/shot_constants.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 
@@ -13,7 +14,7 @@ TrajectoryTuning TrajectoryTuning::FromMatch(const BallConstants& ball) {
     return {.ball = ball,
             .batted = *model.BallPhysicsContext(),
             .thrown = *model.ThrownBallPhysicsContext(),
-            .bareHandedCatchMaxBallVelocity = 0.0f,
+            .bareHandedCatchMaxBallVelocity = model.FielderConstants()->BareHandedCatchMaxBallVelocity(),
             .veryNearFoulPoleDistance = model.NoDoubterCameraConstants()->DistanceLimitFromFoulPoleForNoDoubterCamera(),
             .bobbleSeed = SimulationManager::Instance()->Seed()};
 }

@@ -14,6 +14,8 @@
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/equations.h"
 #include "utils/math/line_segment.h"
