@@ -30,6 +30,8 @@ public:
     float AdjustTimeScaleForAutoPlay(float value) const { return value; }
     const std::shared_ptr<GameStatistic>& LastGameStatistics() const { return _lastGameStatistics; }
     void SetLastGameStatistics(std::shared_ptr<GameStatistic> value) { _lastGameStatistics = std::move(value); }
+    bool CheckConfigDisablePostProcessing() const { return false; }
+    float GetConfigAutoPlayTimeScaleValue() const { return 1.0f; }
     eHandedness BatterForcedHandedness() const { return eHandedness::None; }
     eHandedness FielderForcedHandedness() const { return eHandedness::None; }
 

@@ -60,7 +60,6 @@ public:
     void ResetBooleans();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     CameraMode RefineFieldingMode();

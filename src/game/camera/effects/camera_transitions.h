@@ -27,6 +27,7 @@ public:
 protected:
     /// Gets the material, the camera and a texture of the camera's size.
     void Prepare();
+    void Capture();
     engine::Routine Fade();
 
     std::shared_ptr<engine::Material> material;

@@ -1,0 +1,107 @@
+#include "game/camera/ball_game_model_abstraction.h"
+
+#include <optional>
+#include <utility>
+
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi.h"
+#include "game/match/ball_game_model.h"
+#include "game/running/runner_collection.h"
+
+namespace game {
+namespace {
+
+std::optional<engine::Vec3> BallEndPosition() {
+    const BallGameModel& match = *BallGameModel::Instance();
+    const Vozazezi& ball = *match.Vozazezi();
+    if (match.IsNetworkObserver()) {
+        return ball.NetworkEndPosition();
+    }
+    return ball.Trajectory() ? std::optional(ball.Trajectory()->GetEndPosition()) : std::nullopt;
+}
+
+float SqrGroundDistanceFromHome(engine::Vec3 position) {
+    return position.x * position.x + position.z * position.z;
+}
+
+}  // namespace
+
+bool BallGameModelAbstraction::CheckBallThrownAndClearFlag() {
+    return std::exchange(_ballThrown, false);
+}
+
+bool BallGameModelAbstraction::CheckOverthrownAndClearFlag() {
+    return std::exchange(_overthrown, false);
+}
+
+void BallGameModelAbstraction::StartWatching() {
+    ClearFlags();
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnBallThrownAttempt.Add(this, &BallGameModelAbstraction::BallThrownAttempt);
+        match->OnOverthrow.Add(this, &BallGameModelAbstraction::OnOverthrow);
+    }
+}
+
+void BallGameModelAbstraction::StopWatching() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnBallThrownAttempt.Remove(this, &BallGameModelAbstraction::BallThrownAttempt);
+        match->OnOverthrow.Remove(this, &BallGameModelAbstraction::OnOverthrow);
+    }
+}
+
+void BallGameModelAbstraction::ClearFlags() {
+    _ballThrown = false;
+    _overthrown = false;
+}
+
+void BallGameModelAbstraction::BallThrownAttempt(Fielder*, Fielder*, eThrowType, float) {
+    _ballThrown = true;
+}
+
+void BallGameModelAbstraction::OnOverthrow(eThrowLocation, engine::Vec3 ballVelocity) {
+    _overthrown = true;
+    _overthrowDirection = engine::Normalized(ballVelocity);
+    _overthrowDirection.y = 0.0f;
+}
+
+bool BallGameModelAbstraction::ThereAreMultipleRunners() const {
+    const BallGameModel* match = BallGameModel::Instance();
+    return match != nullptr && match->RunnerCollection() && match->RunnerCollection()->ActiveRunners().size() > 1;
+}
+
+bool BallGameModelAbstraction::GetFirstBouncePosition(engine::Vec3& position) const {
+    position = engine::kZero;
+    const BallGameModel* match = BallGameModel::Instance();
+    const Vozazezi* ball = match != nullptr ? match->Vozazezi().Get() : nullptr;
+    if (ball == nullptr) {
+        return false;
+    }
+    if (match->IsNetworkObserver()) {
+        position = ball->NetworkFirstBounce();
+        return true;
+    }
+    if (ball->Trajectory()) {
+        position = ball->Trajectory()->GetPosition(ball->Trajectory()->FirstBounceTime());
+    }
+    return ball->Trajectory() != nullptr;
+}
+
+bool BallGameModelAbstraction::DoesBallStopWithinDistance(float testDistance) const {
+    const std::optional<engine::Vec3> end = BallEndPosition();
+    return !end || engine::SqrLength(*end) < testDistance * testDistance;
+}
+
+bool BallGameModelAbstraction::DoesBallStopWithinDistanceXZ(float testDistance) const {
+    const std::optional<engine::Vec3> end = BallEndPosition();
+    return !end || SqrGroundDistanceFromHome(*end) < testDistance * testDistance;
+}
+
+bool BallGameModelAbstraction::BallPassedDistanceFromHomePlate(float testDistance) const {
+    return SqrGroundDistanceFromHome(GetBallPosition()) > testDistance * testDistance;
+}
+
+engine::Vec3 BallGameModelAbstraction::GetBallPosition() const {
+    return BallGameModel::Instance()->Vozazezi()->GetPosition();
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/camera/camera_helpers.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "game/camera/camera_manager.h"
+#include "game/match/ball_game_model.h"
+
+namespace game {
+namespace {
+
+struct SharedViewport {
+    engine::Rect rect;
+};
+
+}  // namespace
+
+ENGINE_TYPE(BattingViewVisibility, engine::Component) {
+    type.Field("_hideCondition", &BattingViewVisibility::_hideCondition);
+}
+
+void BattingViewVisibility::OnStart() {
+    StartRoutine(SubscribeWhenPossible());
+}
+
+engine::Routine BattingViewVisibility::SubscribeWhenPossible() {
+    co_await engine::Until(&CameraManager::IsValid);
+    CameraManager::Instance()->OnSideCameraChange.Add(this, &BattingViewVisibility::SideCameraChange);
+}
+
+void BattingViewVisibility::SideCameraChange(bool firstBaseCameraActive, bool thirdBaseCameraActive) {
+    GetNode().SetActive(!IsHidden(firstBaseCameraActive, thirdBaseCameraActive));
+}
+
+bool BattingViewVisibility::IsHidden(bool firstBaseCameraActive, bool thirdBaseCameraActive) const {
+    switch (_hideCondition) {
+        case eHideCondition::FirstBaseCameraVisible:
+            return firstBaseCameraActive;
+        case eHideCondition::ThirdBaseCameraVisible:
+            return thirdBaseCameraActive;
+        case eHideCondition::BothBaseCameraVisible:
+            return firstBaseCameraActive && thirdBaseCameraActive;
+        case eHideCondition::AlwaysHidden:
+            return CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        default:
+            return false;
+    }
+}
+
+ENGINE_TYPE(MobileCameraModeOptimizer::CameraModeConfiguration) {
+    type.Field("ComponentsToDeactivate", &CameraModeConfiguration::ComponentsToDeactivate);
+    type.Field("ComponentsToActivate", &CameraModeConfiguration::ComponentsToActivate);
+    type.Field("ObjectsToDeactivate", &CameraModeConfiguration::ObjectsToDeactivate);
+    type.Field("ObjectsToActivate", &CameraModeConfiguration::ObjectsToActivate);
+}
+
+ENGINE_TYPE(MobileCameraModeOptimizer, engine::Component) {
+    type.Field("Configurations", &MobileCameraModeOptimizer::Configurations);
+}
+
+void MobileCameraModeOptimizer::OnCreate() {
+    CameraManager::Instance()->OnCameraModeChanged.Add(this, &MobileCameraModeOptimizer::OnCameraModeChanged);
+    BallGameModel::Instance()->OnUnsetupCompleted.Add(this, &MobileCameraModeOptimizer::OnUnsetupCompleted);
+}
+
+void MobileCameraModeOptimizer::OnCameraModeChanged(CameraMode cameraMode) {
+    const int index = static_cast<int>(cameraMode);
+    if (index < 0 || index >= std::ssize(Configurations)) {
+        return;
+    }
+    const CameraModeConfiguration& configuration = Configurations[index];
+    for (const auto& component : configuration.ComponentsToDeactivate) {
+        component->SetEnabled(false);
+    }
+    for (const auto& component : configuration.ComponentsToActivate) {
+        component->SetEnabled(true);
+    }
+    for (const auto& node : configuration.ObjectsToDeactivate) {
+        node->SetActive(false);
+    }
+    for (const auto& node : configuration.ObjectsToActivate) {
+        node->SetActive(true);
+    }
+}
+
+void MobileCameraModeOptimizer::OnUnsetupCompleted() {
+    BallGameModel::Instance()->OnUnsetupCompleted.RemoveAll(this);
+    if (CameraManager* manager = CameraManager::Instance()) {
+        manager->OnCameraModeChanged.RemoveAll(this);
+    }
+}
+
+ENGINE_TYPE(ViewportAdjuster, engine::Component) {}
+
+engine::Rect ViewportAdjuster::ViewportRect() {
+    return engine::Global<SharedViewport>().rect;
+}
+
+void ViewportAdjuster::SetViewportRect(engine::Rect rect) {
+    engine::Global<SharedViewport>().rect = rect;
+}
+
+ENGINE_TYPE(ViewportAdjusterListener, engine::Component) {}
+
+ENGINE_TYPE(HomeRunCameraResize, engine::Component) {
+    type.Field("_homeRunCamera", &HomeRunCameraResize::_homeRunCamera);
+    type.Field("_homeRunBGCamera", &HomeRunCameraResize::_homeRunBGCamera);
+}
+
+void HomeRunCameraResize::OnCreate() {
+    _homeRunBGCamera->SetEnabled(false);
+}
+
+ENGINE_TYPE(SnapCamera, framework::Kelm_GameObject) {
+    type.Field("TargetPosition", &SnapCamera::TargetPosition);
+    type.Field("SnapTime", &SnapCamera::SnapTime);
+}
+
+void SnapCamera::OnEnable() {
+    mf_StartTime = engine::Time::Now();
+    mv3_StartPosition = GetPosition();
+}
+
+void SnapCamera::OnLateUpdate() {
+    const float progress = SnapTime > 0.0f ? (engine::Time::Now() - mf_StartTime) / SnapTime : 1.0f;
+    SetPosition(engine::Lerp(mv3_StartPosition, TargetPosition, progress));
+}
+
+ENGINE_TYPE(CameraInfieldClamper, engine::Component) {
+    type.Field("OffsetFromBaseline", &CameraInfieldClamper::OffsetFromBaseline);
+}
+
+void CameraInfieldClamper::OnLateUpdate() {
+    const engine::Vec3 position = GetNode().Position();
+    GetNode().SetPosition(
+        {std::max(position.x, OffsetFromBaseline), position.y, std::max(position.z, OffsetFromBaseline)});
+}
+
+}  // namespace game

@@ -1,0 +1,287 @@
+#include "game/camera/camera_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/post_effects.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "framework/async/task.h"
+#include "game/boot/global_data.h"
+#include "game/camera/main_camera.h"
+#include "game/camera/spline/camera_spline_manager.h"
+#include "game/camera/virtual_camera_selector.h"
+#include "game/data/player_data.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/stadium/quality_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::array kFieldingModes{CameraMode::Fielding, CameraMode::CurrentFielder, CameraMode::OnGoingStealAttempt,
+                                    CameraMode::Vozazezi, CameraMode::Overthrow,      CameraMode::PopFoul};
+
+}  // namespace
+
+ENGINE_TYPE(CameraManager, engine::Component) {
+    type.Field("_PiPrenderToggle", &CameraManager::_PiPrenderToggle);
+    type.Field("_cameraContainerTemplate", &CameraManager::_cameraContainerTemplate);
+    type.Field("CameraConstants", &CameraManager::_cameraConstants);
+    type.Method("RPC_ChangeMode", &CameraManager::RPC_ChangeMode);
+    type.Method("RPC_ChangeMode_With_CurrentFielder", &CameraManager::RPC_ChangeMode_With_CurrentFielder);
+    type.Method("RPC_ChangeMode_With_Vozazezi_Velocity", &CameraManager::RPC_ChangeMode_With_Vozazezi_Velocity);
+    type.Method("RPC_CameraManager_SetSideCameraActive", &CameraManager::RPC_CameraManager_SetSideCameraActive);
+    DescribeHudRelays(type);
+}
+
+void CameraManager::OnCreate() {
+    ManagerSingleton::OnCreate();
+    JoinNetwork();
+}
+
+void CameraManager::Init() {
+    BallGameModel::Instance()->OnSetupCompleted.Add(this, &CameraManager::OnSetupCompleted);
+    for (engine::Camera* camera :
+         engine::Instantiate(*_cameraContainerTemplate)->GetComponentsInChildren<engine::Camera>()) {
+        cameraList.push_back(camera);
+        AdoptCamera(cameraList.size() - 1);
+    }
+}
+
+void CameraManager::AdoptCamera(std::size_t index) {
+    engine::Camera& camera = *cameraList[index];
+    const std::string& name = camera.GetNode().Name();
+    const std::pair<std::string_view, std::size_t&> dormant[] = {{"FirstBaseCamera", firstBaseCameraIndex},
+                                                                 {"ThirdBaseCamera", thirdBaseCameraIndex},
+                                                                 {"CutsceneCamera", cutsceneCameraIndex},
+                                                                 {"FreeCam", freeCameraIndex}};
+    const auto role = std::ranges::find_if(dormant, [&](const auto& entry) { return entry.first == name; });
+    camera.SetEnabled(role == std::end(dormant));
+    if (role != std::end(dormant)) {
+        role->second = index;
+    }
+    if (name == "FreeCam") {
+        engine::Destroy(&camera.GetNode());
+    } else if (name == "MainCamera") {
+        mainCameraIndex = index;
+        mainCamera = camera.GetComponent<MainCamera>();
+        virtualCameraBrain = camera.GetComponent<engine::CameraBrain>();
+        if (virtualCameraBrain) {
+            virtualCameraBrain->OnCameraCut.Add(this, &CameraManager::VirtualCameraCut);
+            virtualCameraBrain->OnCameraActivated.Add(this, &CameraManager::VirtualCameraActivatedEvent);
+        }
+    }
+}
+
+void CameraManager::OnSetupCompleted() {
+    BallGameModel& match = *BallGameModel::Instance();
+    SimulationManager::Instance()->OnCamera.Add(this, &CameraManager::Execute);
+    match.OnFieldingModeEnabled.Add(this, &CameraManager::OnFieldingModeEnabled);
+    match.OnOutroStarted.Add(this, &CameraManager::OnOutroStarted);
+    match.OnPlayReset.Add(this, &CameraManager::OnPlayReset);
+    match.OnOverthrow.Add(this, &CameraManager::OnOverthrow);
+    if (QualityManager* quality = QualityManager::Instance()) {
+        OnCameraModeChanged.Add(quality, &QualityManager::OnCameraModeChanged);
+    }
+}
+
+void CameraManager::LeaveMatchEvents() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnFieldingModeEnabled.RemoveAll(this);
+        match->OnOutroStarted.RemoveAll(this);
+        match->OnSetupCompleted.RemoveAll(this);
+        match->OnPlayReset.RemoveAll(this);
+    }
+    if (SimulationManager* simulation = SimulationManager::Instance()) {
+        simulation->OnCamera.RemoveAll(this);
+    }
+    if (virtualCameraBrain) {
+        virtualCameraBrain->OnCameraCut.RemoveAll(this);
+        virtualCameraBrain->OnCameraActivated.RemoveAll(this);
+    }
+}
+
+void CameraManager::Dispose() {
+    LeaveMatchEvents();
+    if (QualityManager* quality = QualityManager::Instance()) {
+        OnCameraModeChanged.Remove(quality, &QualityManager::OnCameraModeChanged);
+    }
+    virtualCameraBrain = nullptr;
+    if (mainCamera) {
+        mainCamera->SetEnabled(false);
+    }
+}
+
+void CameraManager::DoDestroy() {
+    LeaveMatchEvents();
+    LeaveNetwork();
+}
+
+engine::Ref<engine::Camera> CameraManager::GetCamera(CameraInstance instance) const {
+    switch (instance) {
+        case CameraInstance::Main:
+            return cameraList.at(mainCameraIndex);
+        case CameraInstance::FirstBase:
+            return cameraList.at(firstBaseCameraIndex);
+        case CameraInstance::ThirdBase:
+            return cameraList.at(thirdBaseCameraIndex);
+        case CameraInstance::Cutscene:
+            return cameraList.at(cutsceneCameraIndex);
+        case CameraInstance::FreeCam:
+            return cameraList.at(freeCameraIndex);
+        default:
+            return cameraList.at(0);
+    }
+}
+
+VirtualCameraSelector& CameraManager::Selector() const {
+    return *mainCamera->Selector();
+}
+
+CameraMode CameraManager::CurrentMode() const {
+    return mainCamera->CurrentMode();
+}
+
+bool CameraManager::CameraIsFielding() const {
+    return std::ranges::count(kFieldingModes, CurrentMode()) > 0;
+}
+
+bool CameraManager::CameraIsBatting() const {
+    return CurrentMode() == CameraMode::Bat || CurrentMode() == CameraMode::NoDoubter;
+}
+
+bool CameraManager::CanChangeMode(CameraMode currentMode, CameraMode nextMode) {
+    return currentMode != CameraMode::Scoreboard || nextMode == CameraMode::Bat;
+}
+
+void CameraManager::ChangeMode(CameraMode mode, float forceDelay, bool sendRPC) {
+    if (sendRPC) {
+        SendModeRequest(mode, forceDelay);
+    }
+    if ((sendRPC && BallGameModel::Instance()->IsDummy()) || CurrentMode() == mode) {
+        return;
+    }
+    const std::optional<float> configured = ConfiguredDelay(mode);
+    if (configured) {
+        ChangeModeAfter(mode, forceDelay == kConfiguredDelay ? *configured : forceDelay);
+    } else {
+        DoChangeMode(mode);
+    }
+}
+
+/// Nothing for a change that does not wait.
+std::optional<float> CameraManager::ConfiguredDelay(CameraMode mode) const {
+    if (CurrentMode() == CameraMode::Fielding && mode == CameraMode::Bat) {
+        return _cameraConstants->FieldingToBattingDelay();
+    }
+    if (CurrentMode() == CameraMode::Bat && mode == CameraMode::Fielding) {
+        return _cameraConstants->BattingToFieldingDelay();
+    }
+    return std::nullopt;
+}
+
+void CameraManager::ChangeModeAfter(CameraMode mode, float delay) {
+    if (delay == 0.0f) {
+        DoChangeMode(mode);
+        return;
+    }
+    task = std::make_shared<framework::TaskSequence>(
+        framework::TaskList{std::make_shared<framework::TimerTask>(delay, false),
+                            std::make_shared<framework::DelegateTask>([this, mode] { DoChangeMode(mode); })});
+}
+
+void CameraManager::DoChangeMode(CameraMode mode) {
+    if (CanChangeMode(CurrentMode(), mode)) {
+        mainCamera->ChangeMode(mode);
+        OnCameraModeChanged.Raise(mode);
+    }
+}
+
+void CameraManager::Execute(float deltaTime) {
+    if (firstBaseCameraEnabled && thirdBaseCameraEnabled && _PiPrenderToggle) {
+        GetCamera(CameraInstance::FirstBase)->SetEnabled(_alternateCameraToggle);
+        GetCamera(CameraInstance::ThirdBase)->SetEnabled(!_alternateCameraToggle);
+        _alternateCameraToggle = !_alternateCameraToggle;
+    }
+    // The change may itself ask for another.
+    const framework::TaskPtr running = task;
+    if (running && running->Execute(deltaTime) == framework::Task::Status::Succeeded && task == running) {
+        task.reset();
+    }
+}
+
+void CameraManager::SetSideCameraActive(eThrowLocation aBase, bool isActive) {
+    if (!BallGameModel::Instance()->IsDummy()) {
+        SwitchSideCamera(aBase, isActive);
+        SendServerToClientRPC("RPC_CameraManager_SetSideCameraActive", aBase, isActive);
+    }
+}
+
+void CameraManager::SwitchSideCamera(eThrowLocation aBase, bool isActive) {
+    if (aBase != eThrowLocation::ke_FirstBase && aBase != eThrowLocation::ke_ThirdBase) {
+        return;
+    }
+    bool& switchedOn = aBase == eThrowLocation::ke_FirstBase ? firstBaseCameraEnabled : thirdBaseCameraEnabled;
+    if (std::exchange(switchedOn, isActive) == isActive) {
+        return;
+    }
+    // Both, since the other one may be sitting out its turn.
+    GetCamera(CameraInstance::FirstBase)->SetEnabled(firstBaseCameraEnabled);
+    GetCamera(CameraInstance::ThirdBase)->SetEnabled(thirdBaseCameraEnabled);
+    OnSideCameraChange.Raise(firstBaseCameraEnabled, thirdBaseCameraEnabled);
+}
+
+bool CameraManager::IsSideCameraActive(eThrowLocation aBase) const {
+    return (aBase == eThrowLocation::ke_FirstBase && GetCamera(CameraInstance::FirstBase)->IsEnabled()) ||
+           (aBase == eThrowLocation::ke_ThirdBase && GetCamera(CameraInstance::ThirdBase)->IsEnabled());
+}
+
+void CameraManager::OnFieldingModeEnabled(bool enabled, float delay, bool /*lowBall*/, bool stealing, bool pickoff) {
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (!pickoff && !match.IsDummy()) {
+        CameraMode mode = enabled ? CameraMode::Fielding : CameraMode::Bat;
+        if (enabled && stealing && match.WasBallPitched() && !match.WasBallHit()) {
+            Selector().currentFielderId = match.GetFielder(eDefensePosition::ke_Catcher)->PlayerData()->Id();
+            mode = CameraMode::OnGoingStealAttempt;
+        } else if (enabled && stealing) {
+            mode = CameraMode::CurrentFielder;
+        }
+        ChangeMode(mode, delay, true);
+    }
+    QualityManager::OnFieldingModeEnabled(enabled);
+}
+
+void CameraManager::OnOverthrow(eThrowLocation, engine::Vec3) {
+    ChangeMode(CameraMode::Overthrow, 0.0f, true);
+}
+
+void CameraManager::OnOutroStarted() {
+    if (firstBaseCameraEnabled) {
+        SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
+    }
+    if (thirdBaseCameraEnabled) {
+        SetSideCameraActive(eThrowLocation::ke_ThirdBase, false);
+    }
+}
+
+void CameraManager::OnPlayReset(bool, bool) {
+    CameraSplineManager::StopAllSplines();
+    if (auto* occlusion = mainCamera->GetComponent<engine::AmbientOcclusionEffect>()) {
+        occlusion->SetEnabled(false);
+    }
+}
+
+void CameraManager::SetupPostProcessingVolume() {
+    constexpr engine::LayerMask kDefaultLayer = 1;
+    postProcessVolume = engine::PostVolume::Foremost(kDefaultLayer);
+    if (postProcessVolume && postProcessVolume->sharedProfile &&
+        GlobalData::Instance()->CheckConfigDisablePostProcessing()) {
+        MainCamera::TogglePostEffects(*postProcessVolume->sharedProfile, {});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/camera/cutscene/timeline_clip_info.h"
+
+#include "engine/animation/animator.h"
+#include "engine/camera/timeline_tracks.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+
+namespace game {
+namespace {
+
+constexpr std::pair<TimelineBindings, eDefensePosition> kFielderBindings[] = {
+    {TimelineBindings::Pitcher, eDefensePosition::ke_Pitcher},
+    {TimelineBindings::FirstBaseFielder, eDefensePosition::ke_FirstBase},
+    {TimelineBindings::SecondBaseFielder, eDefensePosition::ke_SecondBase},
+    {TimelineBindings::ThirdBaseFielder, eDefensePosition::ke_ThirdBase},
+    {TimelineBindings::ShortStop, eDefensePosition::ke_Shortstop},
+    {TimelineBindings::Catcher, eDefensePosition::ke_Catcher},
+    {TimelineBindings::LeftField, eDefensePosition::ke_LeftField},
+    {TimelineBindings::CenterField, eDefensePosition::ke_CenterField},
+    {TimelineBindings::RightField, eDefensePosition::ke_RightField}};
+
+constexpr std::pair<TimelineBindings, eFocus> kRunnerBindings[] = {
+    {TimelineBindings::FirstBaseRunner, eFocus::FirstBaseRunner},
+    {TimelineBindings::SecondBaseRunner, eFocus::SecondBaseRunner},
+    {TimelineBindings::ThirdBaseRunner, eFocus::ThirdBaseRunner}};
+
+/// After a home run there is no current batter: he is the last man to have scored.
+Player* CutsceneBatter() {
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (Runner* batter = match.CurrentBatter()) {
+        return batter;
+    }
+    Runner* scored = match.RunnerCollection()->BattedInRunners().Last();
+    return scored != nullptr ? scored : engine::FindComponent<Runner>();
+}
+
+Player* CutscenePlayerOf(eFocus focus) {
+    return focus == eFocus::Batter ? CutsceneBatter() : PitcherOrRunnerOfFocus(focus);
+}
+
+/// Null for a binding that is neither a player nor the ball.
+engine::Node* ActorNodeOf(TimelineBindings binding) {
+    if (binding == TimelineBindings::Vozazezi) {
+        return TimelineCutsceneManager::Instance()->VozazeziSpawn();
+    }
+    const Player* player = binding == TimelineBindings::Batter ? CutsceneBatter() : nullptr;
+    for (const auto& [fielderBinding, position] : kFielderBindings) {
+        if (fielderBinding == binding) {
+            player = BallGameModel::Instance()->GetFielder(position).Get();
+        }
+    }
+    for (const auto& [runnerBinding, focus] : kRunnerBindings) {
+        if (runnerBinding == binding) {
+            player = PitcherOrRunnerOfFocus(focus);
+        }
+    }
+    return AnimatedNodeOf(NodeOf(player));
+}
+
+}  // namespace
+
+engine::Node* AnimatedNodeOf(const engine::Node* node) {
+    return node != nullptr ? NodeOf(node->GetComponentInChildren<engine::Animator>()) : nullptr;
+}
+
+ENGINE_TYPE(TimelineClipInfo) {
+    type.Field("m_Binding", &TimelineClipInfo::m_Binding);
+    type.Field("m_ActivateGO", &TimelineClipInfo::m_ActivateGO);
+    type.Field("m_VirtualCamera", &TimelineClipInfo::m_VirtualCamera);
+    type.Field("m_Follow", &TimelineClipInfo::m_Follow);
+    type.Field("m_LookAt", &TimelineClipInfo::m_LookAt);
+}
+
+ENGINE_TYPE(TimelineTracks) {
+    type.Field("m_Type", &TimelineTracks::m_Type);
+    type.Field("m_TimelineAsset", &TimelineTracks::m_TimelineAsset);
+    type.Field("m_TimelineClipInfos", &TimelineTracks::m_TimelineClipInfos);
+}
+
+engine::Node* TimelineClipInfo::GetObject(const engine::TimelineTrack& track) const {
+    switch (m_Binding) {
+        case TimelineBindings::MainCamera:
+            return NodeOf(CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get());
+        case TimelineBindings::Gameobject:
+            return m_ActivateGO;
+        case TimelineBindings::VirtualCamera:
+            return dynamic_cast<const engine::AnimationTrack*>(&track) != nullptr ? AnimatedNodeOf(m_VirtualCamera)
+                                                                                  : m_VirtualCamera.Get();
+        default:
+            return ActorNodeOf(m_Binding);
+    }
+}
+
+engine::Node* TimelineClipInfo::GetFollowObject() const {
+    if (m_Follow == eFocus::Vozazezi) {
+        return NodeOf(BallGameModel::Instance()->Vozazezi().Get());
+    }
+    return AnimatedNodeOf(NodeOf(CutscenePlayerOf(m_Follow)));
+}
+
+engine::Node* TimelineClipInfo::GetLookAtObject() const {
+    if (m_LookAt == eFocus::Vozazezi) {
+        return NodeOf(BallGameModel::Instance()->Vozazezi().Get());
+    }
+    Player* player = CutscenePlayerOf(m_LookAt);
+    return player != nullptr ? player->GetFocusPoint() : nullptr;
+}
+
+AnimationOffsetClip::AnimationOffsetClip(TimelineBindings binding, const engine::TimelineTrack& track)
+    : m_Binding(binding) {
+    for (const auto& clip : track.clips) {
+        m_Clips.push_back(clip.get());
+    }
+}
+
+engine::Node* AnimationOffsetClip::GetAnimObject() const {
+    return ActorNodeOf(m_Binding);
+}
+
+const engine::TimelineClip* AnimationOffsetClip::GetCurrentClip() const {
+    return m_ClipIndex < m_Clips.size() ? m_Clips[m_ClipIndex] : nullptr;
+}
+
+void AnimationOffsetClip::OffsetRootObject() const {
+    const auto* span = dynamic_cast<const engine::AnimationSpan*>(GetCurrentClip());
+    const engine::Node* animated = GetAnimObject();
+    if (span != nullptr && animated != nullptr && animated->Parent() != nullptr) {
+        animated->Parent()->SetPosition(span->position);
+        animated->Parent()->SetRotation(span->rotation);
+    }
+}
+
+void AnimationOffsetClip::Follow(float time) {
+    if (m_IsClipPlaying && time >= GetCurrentClip()->End()) {
+        m_IsClipPlaying = false;
+        GoToNextClip();
+        OffsetRootObject();
+    }
+    // In the same step, so that a cut never shows the actor with the last clip's travel added to his new place.
+    if (!m_IsClipPlaying && GetCurrentClip() != nullptr && time >= GetCurrentClip()->start) {
+        m_IsClipPlaying = true;
+        OffsetRootObject();
+        if (engine::Node* animated = GetAnimObject()) {
+            animated->SetLocalPosition(engine::kZero);
+            animated->SetLocalRotation(engine::kNoRotation);
+        }
+    }
+}
+
+}  // namespace game

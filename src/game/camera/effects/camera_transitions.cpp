@@ -1,0 +1,102 @@
+#include "game/camera/effects/camera_transitions.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "game/boot/global_data.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrozenFrameFadeSeconds = 0.5f;
+
+}  // namespace
+
+ENGINE_TYPE(FrozenFrameFade, engine::ImageEffect) {}
+
+void FrozenFrameFade::Prepare() {
+    if (const auto shader = material ? nullptr : engine::Shader::Find("Hidden/PlayResetTransition")) {
+        material = std::make_shared<engine::Material>(shader);
+    }
+    curCamera = GetComponent<engine::Camera>();
+    if (!tex || tex->Width() != curCamera->PixelWidth() || tex->Height() != curCamera->PixelHeight()) {
+        tex = std::make_shared<engine::RenderTexture>(curCamera->PixelWidth(), curCamera->PixelHeight());
+    }
+}
+
+engine::Routine FrozenFrameFade::Fade() {
+    for (float time = 0.0f; blendValue > 0.0f; time += engine::Time::Delta()) {
+        blendValue = std::max(0.0f, 1.0f - time / kFrozenFrameFadeSeconds);
+        co_await engine::NextFrame();
+    }
+    material.reset();
+    isPlayingTransition = false;
+    SetEnabled(false);
+}
+
+void FrozenFrameFade::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                                    engine::RenderTexture& destination) {
+    material->SetTexture("_SecondTex", tex);
+    material->SetFloat("_Blend", blendValue);
+    engine::Global<engine::Graphics>().Blit(source, destination, material.get());
+}
+
+ENGINE_TYPE(PlayResetTransitionCamera, FrozenFrameFade) {}
+
+engine::Routine PlayResetTransitionCamera::Init() {
+    // A fade that is still under way would end this freeze and take its material.
+    _fade.Stop();
+    isPlayingTransition = false;
+    Prepare();
+    blendValue = 1.0f;
+    co_await engine::EndOfFrame();
+
+    Capture();
+    co_await engine::NextFrame();
+}
+
+void PlayResetTransitionCamera::DoTransition() {
+    _fade.Stop();
+    _fade = StartRoutine(Fade());
+}
+
+/// The camera draws for it: the screen's own picture would freeze the HUD too, and may be of an earlier frame.
+void FrozenFrameFade::Capture() {
+    const std::shared_ptr<engine::RenderTexture> target = std::exchange(curCamera->targetTexture, tex);
+    curCamera->Render();
+    curCamera->targetTexture = target;
+    isPlayingTransition = true;
+}
+
+ENGINE_TYPE(FadeCameraTransition, FrozenFrameFade) {
+    type.Method("Init", &FadeCameraTransition::Init);
+}
+
+void FadeCameraTransition::Init() {
+    if (!GlobalData::Instance()->CheckConfigDisablePostProcessing()) {
+        Prepare();
+        StartRoutine(CaptureAndFade());
+    }
+}
+
+engine::Routine FadeCameraTransition::CaptureAndFade() {
+    co_await engine::EndOfFrame();
+    blendValue = 1.0f;
+    Capture();
+    co_await engine::NextFrame();
+
+    co_await Fade();
+    tex.reset();
+}
+
+ENGINE_TYPE(EnableDepthInForwardCamera, engine::Component) {}
+
+void EnableDepthInForwardCamera::OnEnable() {
+    GetComponent<engine::Camera>()->depthTexture = true;
+}
+
+}  // namespace game

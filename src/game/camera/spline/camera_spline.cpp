@@ -1,0 +1,243 @@
+#include "game/camera/spline/camera_spline.h"
+
+#include <algorithm>
+
+#include "engine/camera/post_effects.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "game/boot/global_data.h"
+#include "game/camera/camera_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kGizmoSegments = 100;
+constexpr float kGizmoMarkerRadius = 0.25f;
+constexpr float kGizmoPointRadius = 1.0f;
+
+/// The share of a change that is done after `time` of `duration`.
+float SplineEase(engine::eEase kind, float time, float duration) {
+    engine::SpringShape spring;
+    if (const CameraManager* manager = CameraManager::Instance()) {
+        spring = {manager->CameraConstants()->TensionSpring(), manager->CameraConstants()->BounceSpring()};
+    }
+    return engine::Ease(kind, time, 0.0f, 1.0f, duration, spring);
+}
+
+}  // namespace
+
+ENGINE_TYPE(Interp) {
+    type.Field("m_EaseType", &Interp::m_EaseType);
+    type.Field("m_Duration", &Interp::m_Duration);
+}
+
+ENGINE_TYPE(CameraSplineEvent) {
+    type.Field("m_Percentage", &CameraSplineEvent::m_Percentage);
+    type.Field("m_ChangeDuration", &CameraSplineEvent::m_ChangeDuration);
+    type.Field("m_Duration", &CameraSplineEvent::m_Duration);
+    type.Field("m_ChangeFOV", &CameraSplineEvent::m_ChangeFOV);
+    type.Field("m_InterpolateFOV", &CameraSplineEvent::m_InterpolateFOV);
+    type.Field("m_FOVInterp", &CameraSplineEvent::m_FOVInterp);
+    type.Field("m_FOV", &CameraSplineEvent::m_FOV);
+    type.Field("m_ChangeRotation", &CameraSplineEvent::m_ChangeRotation);
+    type.Field("m_InterpolateRotation", &CameraSplineEvent::m_InterpolateRotation);
+    type.Field("m_RotInterp", &CameraSplineEvent::m_RotInterp);
+    type.Field("m_Rotation", &CameraSplineEvent::m_Rotation);
+    type.Field("m_ChangeEaseType", &CameraSplineEvent::m_ChangeEaseType);
+    type.Field("m_EaseType", &CameraSplineEvent::m_EaseType);
+    type.Field("m_ChangeFocus", &CameraSplineEvent::m_ChangeFocus);
+    type.Field("m_FocusTransform", &CameraSplineEvent::m_FocusTransform);
+    type.Field("m_ChangeTimeScale", &CameraSplineEvent::m_ChangeTimeScale);
+    type.Field("m_InterpolateTimeScale", &CameraSplineEvent::m_InterpolateTimeScale);
+    type.Field("m_TimeScaleInterp", &CameraSplineEvent::m_TimeScaleInterp);
+    type.Field("m_TimeScale", &CameraSplineEvent::m_TimeScale);
+}
+
+ENGINE_TYPE(CameraSpline, engine::Component) {
+    type.Field("m_EaseType", &CameraSpline::m_EaseType);
+    type.Field("m_Duration", &CameraSpline::m_Duration);
+    type.Field("m_Loop", &CameraSpline::m_Loop);
+    type.Field("m_Points", &CameraSpline::m_Points);
+    type.Field("m_Camera", &CameraSpline::m_Camera);
+    type.Field("m_SetInitialRotation", &CameraSpline::m_SetInitialRotation);
+    type.Field("m_InitialRotation", &CameraSpline::m_InitialRotation);
+    type.Field("m_FocusTransform", &CameraSpline::m_FocusTransform);
+    type.Field("m_NextImmediateSpline", &CameraSpline::m_NextImmediateSpline);
+    type.Field("m_NextRandomSplines", &CameraSpline::m_NextRandomSplines);
+    type.Field("m_TurnOnAO", &CameraSpline::m_TurnOnAO);
+    type.Field("m_Events", &CameraSpline::m_Events);
+    type.Field("m_Delay", &CameraSpline::m_Delay);
+}
+
+engine::Vec3 CameraSpline::BezierCurve(float elapsedTime, bool drawing) const {
+    std::vector<engine::Vec3> points;
+    for (const engine::Ref<engine::Node>& point : m_Points) {
+        points.push_back(point->Position());
+    }
+    const float share = drawing ? elapsedTime : SplineEase(m_EaseType, elapsedTime, m_Duration);
+    for (; points.size() > 1; points.pop_back()) {
+        for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+            points[index] = engine::LerpUnclamped(points[index], points[index + 1], share);
+        }
+    }
+    return points.empty() ? GetNode().Position() : points.front();
+}
+
+void CameraSpline::RunBezier() {
+    ForgetFiredEvents();
+    isStopped = false;
+    interpolateInterp.Stop();
+    interpolateInterp = StartRoutine(Fly(m_Delay));
+}
+
+void CameraSpline::Stop() {
+    for (engine::RoutineHandle* routine : {&interpolateInterp, &fovInterp, &rotationInterp, &timeScaleInterp}) {
+        std::exchange(*routine, {}).Stop();
+    }
+    isStopped = true;
+}
+
+void CameraSpline::ForgetFiredEvents() {
+    for (CameraSplineEvent& event : m_Events) {
+        event.Verified = false;
+    }
+}
+
+engine::Routine CameraSpline::Fly(float delay) {
+    co_await engine::Seconds(delay);
+
+    m_Camera->GetNode().SetPosition(BezierCurve(0.0f, false));
+    if (m_SetInitialRotation) {
+        m_Camera->GetNode().SetEulerAngles(m_InitialRotation);
+    }
+    LookAtFocus();
+    for (float elapsed = 0.0f; elapsed < m_Duration;) {
+        m_Camera->GetNode().SetPosition(BezierCurve(elapsed, false));
+        CheckAndSendEvent(elapsed / m_Duration);
+        elapsed += engine::Time::Delta();
+        if (m_Loop && elapsed >= m_Duration) {
+            elapsed = 0.0f;
+        }
+        LookAtFocus();
+        co_await engine::NextFrame();
+    }
+    EndFlight();
+}
+
+void CameraSpline::LookAtFocus() const {
+    if (m_FocusTransform) {
+        m_Camera->GetNode().LookAt(m_FocusTransform->Position());
+    }
+}
+
+void CameraSpline::CheckAndSendEvent(float fraction) {
+    if (fraction == 0.0f && m_Loop) {
+        ForgetFiredEvents();
+    }
+    for (CameraSplineEvent& event : m_Events) {
+        if (!event.Verified && event.m_Percentage <= fraction) {
+            FireEvent(event);
+            event.Verified = true;
+        }
+    }
+}
+
+void CameraSpline::FireEvent(const CameraSplineEvent& event) {
+    if (event.m_ChangeDuration) {
+        m_Duration = event.m_Duration;
+    }
+    if (event.m_ChangeEaseType) {
+        m_EaseType = event.m_EaseType;
+    }
+    if (event.m_ChangeFocus) {
+        m_FocusTransform = event.m_FocusTransform;
+    }
+    if (event.m_ChangeFOV && event.m_InterpolateFOV) {
+        fovInterp = StartRoutine(InterpolateFOV(event.m_FOVInterp, event.m_FOV));
+    } else if (event.m_ChangeFOV) {
+        m_Camera->fieldOfView = event.m_FOV;
+    }
+    if (event.m_ChangeRotation && event.m_InterpolateRotation) {
+        rotationInterp = StartRoutine(InterpolateRotation(event.m_RotInterp, event.m_Rotation));
+    } else if (event.m_ChangeRotation) {
+        m_Camera->GetNode().SetLocalEulerAngles(event.m_Rotation);
+    }
+    if (event.m_ChangeTimeScale) {
+        const float scale = GlobalData::Instance()->AdjustTimeScaleForAutoPlay(event.m_TimeScale);
+        if (event.m_InterpolateTimeScale) {
+            timeScaleInterp = StartRoutine(InterpolateTimeScale(event.m_TimeScaleInterp, scale));
+        } else {
+            engine::Time::SetScale(scale);
+        }
+    }
+}
+
+engine::Routine CameraSpline::InterpolateFOV(Interp interp, float target) {
+    const float start = m_Camera->fieldOfView;
+    for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
+        m_Camera->fieldOfView =
+            engine::LerpUnclamped(start, target, SplineEase(interp.m_EaseType, time, interp.m_Duration));
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine CameraSpline::InterpolateRotation(Interp interp, engine::Vec3 target) {
+    const engine::Quat start = m_Camera->GetNode().LocalRotation();
+    for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
+        m_Camera->GetNode().SetLocalRotation(engine::Lerp(start, engine::FromEuler(target), time / interp.m_Duration));
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine CameraSpline::InterpolateTimeScale(Interp interp, float target) {
+    const float start = engine::Time::Scale();
+    for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
+        engine::Time::SetScale(
+            engine::LerpUnclamped(start, target, SplineEase(interp.m_EaseType, time, interp.m_Duration)));
+        co_await engine::NextFrame();
+    }
+}
+
+void CameraSpline::EndFlight() {
+    Stop();
+    CameraSpline* next = m_NextImmediateSpline;
+    if (next == nullptr && !m_NextRandomSplines.empty()) {
+        next = engine::NamedRandom("cutscenes").Pick(m_NextRandomSplines);
+    }
+    if (next != nullptr) {
+        next->m_Camera = m_Camera;
+        next->RunBezier();
+    } else if (auto* occlusion = m_TurnOnAO ? m_Camera->GetComponent<engine::AmbientOcclusionEffect>() : nullptr) {
+        occlusion->SetEnabled(false);
+    }
+    OnSplineEnd.Raise(next);
+}
+
+void CameraSpline::DrawGizmos() {
+    for (engine::Node* child : GetNode().Children()) {
+        if (std::ranges::find(m_Points, child) == m_Points.end()) {
+            m_Points.push_back(child);
+        }
+    }
+    if (std::erase_if(m_Points, [](const auto& point) { return !point; }) > 0 || m_Points.size() < 2) {
+        return;
+    }
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    const auto pointAt = [this](int segment) {
+        return BezierCurve(static_cast<float>(segment) / kGizmoSegments, true);
+    };
+    for (int segment = 0; segment < kGizmoSegments; ++segment) {
+        lines.Line(pointAt(segment), pointAt(segment + 1), engine::kGreen);
+    }
+    for (const CameraSplineEvent& event : m_Events) {
+        lines.Circle(BezierCurve(event.m_Percentage, true), kGizmoMarkerRadius, engine::kRed);
+    }
+    for (const engine::Ref<engine::Node>& point : m_Points) {
+        lines.Circle(point->Position(), kGizmoPointRadius, engine::kGreen);
+    }
+}
+
+}  // namespace game

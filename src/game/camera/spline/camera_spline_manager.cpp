@@ -1,0 +1,35 @@
+#include "game/camera/spline/camera_spline_manager.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+
+namespace game {
+
+ENGINE_TYPE(CameraSplineManager, engine::Component) {
+    type.Field("splines", &CameraSplineManager::splines);
+}
+
+CameraSpline* CameraSplineManager::Get(eCameraSplineType kind) {
+    const int index = static_cast<int>(kind);
+    return IsValid() && index >= 0 && index < std::ssize(Instance()->splines) ? Instance()->splines[index].Get()
+                                                                              : nullptr;
+}
+
+bool CameraSplineManager::Play(eCameraSplineType kind, engine::Camera* camera) {
+    CameraSpline* spline = Get(kind);
+    if (spline != nullptr) {
+        spline->m_Camera = camera;
+        spline->RunBezier();
+    }
+    return spline != nullptr;
+}
+
+void CameraSplineManager::StopAllSplines() {
+    if (IsValid()) {
+        for (const engine::Ref<CameraSpline>& spline : Instance()->splines) {
+            spline->Stop();
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,374 @@
+#include "game/camera/virtual_camera_selector.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "framework/core/log.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/cutscene/intro_cutscene_camera.h"
+#include "game/data/player_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
+#include "utils/math/math_utils.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+constexpr Vec3 kOffsetBetweenPlays{-25.0f, 15.0f, -25.0f};
+constexpr float kClosestFieldingDistance = 10.0f;
+constexpr float kDegreesToFoulLine = 45.0f;
+
+/// The members of the fielding target group.
+constexpr std::size_t kBallMember = 0;
+constexpr std::size_t kFielderMember = 1;
+
+bool BestCatcherIsOutfielder() {
+    const eDefensePosition position = BallGameModel::Instance()->BestCatcherPosition();
+    return position >= eDefensePosition::ke_LeftField && position <= eDefensePosition::ke_RightField;
+}
+
+bool HeadsForLeftField(Vec3 heading) {
+    return heading.x < heading.z;
+}
+
+Vec3 OffsetBehind(const GenericCameraConstants& constants, Vec3 orientation) {
+    const Vec3 back = -engine::Normalized(orientation) * constants.HorizontalDistance();
+    return {back.x, constants.VerticalDistance(), back.z};
+}
+
+}  // namespace
+
+ENGINE_TYPE(VirtualCameraSelector::VirtualCameraProperty) {
+    type.Field("m_VirtualCam", &VirtualCameraProperty::m_VirtualCam);
+    type.Field("m_BoolCondition", &VirtualCameraProperty::m_BoolCondition);
+    type.Field("m_Follow", &VirtualCameraProperty::m_Follow);
+    type.Field("m_LookAt", &VirtualCameraProperty::m_LookAt);
+    type.Field("cameraMode", &VirtualCameraProperty::cameraMode);
+}
+
+ENGINE_TYPE(VirtualCameraSelector, engine::Component) {
+    type.Field("introCutScene", &VirtualCameraSelector::introCutScene);
+    type.Field("_overthrowCameraConstants", &VirtualCameraSelector::_overthrowCameraConstants);
+    type.Field("_outfieldCameraConstants", &VirtualCameraSelector::_outfieldCameraConstants);
+    type.Field("_infieldMultiRunnerCameraConstants", &VirtualCameraSelector::_infieldMultiRunnerCameraConstants);
+    type.Field("_infieldSingleRunnerCameraConstants", &VirtualCameraSelector::_infieldSingleRunnerCameraConstants);
+    type.Field("_sharedFieldingCameraConstants", &VirtualCameraSelector::_sharedFieldingCameraConstants);
+    type.Field("_foulCameraConstants", &VirtualCameraSelector::_foulCameraConstants);
+    type.Field("_noDoubterCameraConstants", &VirtualCameraSelector::_noDoubterCameraConstants);
+    type.Field("_fieldingCamTargetGroup", &VirtualCameraSelector::_fieldingCamTargetGroup);
+    type.Field("_FlyBallLandingSpotLocator", &VirtualCameraSelector::_FlyBallLandingSpotLocator);
+    type.Field("properties", &VirtualCameraSelector::properties);
+    type.Field("noDoubterCutCams", &VirtualCameraSelector::noDoubterCutCams);
+    type.Field("m_Animator", &VirtualCameraSelector::m_Animator);
+    type.Field("throwTimeCameraSwitchRatio", &VirtualCameraSelector::throwTimeCameraSwitchRatio);
+}
+
+void VirtualCameraSelector::OnCreate() {
+    BallGameModel& match = *BallGameModel::Instance();
+    match.OnBallThrownAttempt.Add(this, &VirtualCameraSelector::OnBallThrownAttempt);
+    match.OnBallCaught.Add(this, &VirtualCameraSelector::OnBallCaught);
+    match.OnPlayReset.Add(this, &VirtualCameraSelector::OnPlayReset);
+    match.OnBestCatcherChanged.Add(this, &VirtualCameraSelector::OnBestCatcherChanged);
+    match.OnBallHasTouchedGround.Add(this, &VirtualCameraSelector::OnBallHasTouchedGround);
+    match.OnRestoreInProgressGame.Add(this, &VirtualCameraSelector::OnRestoreInProgressGame);
+}
+
+void VirtualCameraSelector::Initialize(CameraMode mode, CameraMode previousMode, bool /*forcedRPC*/) {
+    if (mode == CameraMode::Bat) {
+        for (const engine::AnimatorParameter& parameter : m_Animator->Parameters()) {
+            m_Animator->ResetTrigger(parameter.nameHash);
+        }
+    } else if (mode == CameraMode::Fielding) {
+        mode = RefineFieldingMode();
+    }
+    currentState = mode;
+
+    if (mode == CameraMode::IntroCutScene) {
+        introCutScene->Begin();
+    } else if (mode == CameraMode::NoDoubter) {
+        CameraManager::Instance()->ChangeMode(CameraMode::NoDoubterCutCam, 0.0f, true);
+    } else if (mode == CameraMode::NoDoubterCutCam) {
+        StartCutAwayShot();
+    }
+    int index = 0;
+    for (const VirtualCameraProperty* property : GetPropertiesForMode(mode)) {
+        ApplyProperty(*property, index++, mode, previousMode);
+    }
+}
+
+CameraMode VirtualCameraSelector::RefineFieldingMode() {
+    Vec3 bounce;
+    _model.GetFirstBouncePosition(bounce);
+    _FlyBallLandingSpotLocator->SetPosition(bounce);
+    const float angle = engine::Angle(SimMathConstants::InFrontOfHomePlate, bounce);
+    const bool isPopFoul = BallGameModel::Instance()->HitType() == eHitType::PopUp && IsInfieldPlay(bounce) &&
+                           angle >= _sharedFieldingCameraConstants->MaxFieldingCameraAngle;
+    return isPopFoul ? CameraMode::PopFoul : CameraMode::Fielding;
+}
+
+void VirtualCameraSelector::StartCutAwayShot() {
+    if (noDoubterCutCams.empty()) {
+        return;
+    }
+    const VirtualCameraProperty& shot = engine::CosmeticRandom().Pick(noDoubterCutCams);
+    SetupFollow(shot);
+    SetupLookAt(shot);
+    m_Animator->SetTrigger(shot.m_BoolCondition);
+}
+
+void VirtualCameraSelector::ApplyProperty(const VirtualCameraProperty& property, int index, CameraMode mode,
+                                          CameraMode previousMode) {
+    SetupFollow(property);
+    SetupLookAt(property);
+
+    const bool showsHit = mode == CameraMode::Fielding || mode == CameraMode::NoDoubter || mode == CameraMode::PopFoul;
+    const bool followsBall = showsHit || mode == CameraMode::Vozazezi;
+    if (showsHit && previousMode == CameraMode::Bat) {
+        currentPlayOffset = GetOffsetForCurrentPlay(mode);
+    }
+    if (followsBall && std::exchange(orientationResetNeeded, false)) {
+        currentPlayOffset = GetOffsetForCurrentPlay(mode);
+    }
+
+    if (mode == CameraMode::Overthrow) {
+        property.m_VirtualCam->followOffset = {-currentPlayOffset.x, currentPlayOffset.y, -currentPlayOffset.z};
+    } else if ((followsBall || mode == CameraMode::CurrentFielder) && GetPropertyForMode(previousMode) != nullptr) {
+        SetOffsetForCurrentCamera(*property.m_VirtualCam, currentPlayOffset);
+    } else if (followsBall || mode == CameraMode::CurrentFielder) {
+        framework::Log::Error(
+            "Null VirtualCameraProperty!  mode: {0}  previousMode: {1}  i: {2}  properties[i]!=null: {3}  "
+            "prevProperty!=null: {4}",
+            mode, previousMode, index, true, false);
+    }
+    if (!property.m_BoolCondition.empty()) {
+        m_Animator->SetTrigger(property.m_BoolCondition);
+    }
+}
+
+std::vector<const VirtualCameraSelector::VirtualCameraProperty*> VirtualCameraSelector::GetPropertiesForMode(
+    CameraMode mode) const {
+    std::vector<const VirtualCameraProperty*> found;
+    for (const VirtualCameraProperty& property : properties) {
+        if (property.cameraMode == mode) {
+            found.push_back(&property);
+        }
+    }
+    return found;
+}
+
+const VirtualCameraSelector::VirtualCameraProperty* VirtualCameraSelector::GetPropertyForMode(CameraMode mode) const {
+    const std::vector<const VirtualCameraProperty*> found = GetPropertiesForMode(mode);
+    return found.empty() ? nullptr : found.front();
+}
+
+void VirtualCameraSelector::ResetBooleans() {
+    for (const VirtualCameraProperty& property : properties) {
+        m_Animator->SetBool(property.m_BoolCondition, false);
+    }
+}
+
+void VirtualCameraSelector::SetupFollow(const VirtualCameraProperty& property) {
+    if (property.m_Follow != eFocus::FieldingCamTargetGroup) {
+        property.m_VirtualCam->follow = TargetOf(property.m_Follow);
+    }
+}
+
+void VirtualCameraSelector::SetupLookAt(const VirtualCameraProperty& property) {
+    if (property.m_LookAt != eFocus::FieldingCamTargetGroup) {
+        property.m_VirtualCam->lookAt = TargetOf(property.m_LookAt);
+        return;
+    }
+    const eHitType hit = BallGameModel::Instance()->HitType();
+    const bool isInTheAir =
+        hit == eHitType::PopUp || hit == eHitType::FlyBall || (hit == eHitType::LineDrive && BestCatcherIsOutfielder());
+    SetGroupMember(kBallMember, isInTheAir ? _FlyBallLandingSpotLocator.Get() : TargetOf(eFocus::VozazeziShadow));
+    SetGroupMember(kFielderMember, FramedFielder());
+}
+
+void VirtualCameraSelector::SetGroupMember(std::size_t index, engine::Node* target) {
+    _fieldingCamTargetGroup->members.at(index).target = target;
+}
+
+engine::Node* VirtualCameraSelector::TargetOf(eFocus focus) const {
+    const BallGameModel& match = *BallGameModel::Instance();
+    switch (focus) {
+        case eFocus::None:
+            return nullptr;
+        case eFocus::Vozazezi:
+            return NodeOf(match.Vozazezi().Get());
+        case eFocus::Batter:
+            return NodeOf(match.CurrentBatter().Get());
+        case eFocus::CurrentFielder:
+            return FramedFielder();
+        case eFocus::VozazeziIndicator:
+            return match.Vozazezi()->Indicator();
+        case eFocus::VozazeziShadow:
+            return match.Vozazezi()->Shadow();
+        case eFocus::Homeplate:
+            return NodeOf(match.GetBase(eBaseType::ke_HomePlate).Get());
+        default:
+            return NodeOf(PitcherOrRunnerOfFocus(focus));
+    }
+}
+
+engine::Node* VirtualCameraSelector::FramedFielder() const {
+    engine::Node* fielder = currentFielder ? &currentFielder->GetNode() : GetFielderFromCurrentId();
+    return fielder != nullptr ? fielder : TargetOf(eFocus::VozazeziShadow);
+}
+
+engine::Node* VirtualCameraSelector::GetFielderFromCurrentId() const {
+    const BallGameModel& match = *BallGameModel::Instance();
+    for (const Fielder* fielder : *match.FielderCollection()) {
+        if (fielder->PlayerData()->Id() == currentFielderId) {
+            return &fielder->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+bool VirtualCameraSelector::IsInfieldPlay(Vec3 bounce) const {
+    return engine::Length(bounce) < _sharedFieldingCameraConstants->InfieldHitThreshold && !BestCatcherIsOutfielder();
+}
+
+Vec3 VirtualCameraSelector::GetOffsetForCurrentPlay(CameraMode mode) {
+    const BallGameModel& match = *BallGameModel::Instance();
+    const Vec3 velocity =
+        match.IsNetworkObserver() ? match.Vozazezi()->NetworkVelocity() : match.Vozazezi()->Velocity();
+    const Vec3 heading(velocity.x, 0.0f, velocity.z);
+    Vec3 bounce;
+    _model.GetFirstBouncePosition(bounce);
+    const float angle = engine::Angle(SimMathConstants::InFrontOfHomePlate, Vec3(bounce.x, 0.0f, bounce.z));
+    if (mode == CameraMode::NoDoubter) {
+        return NoDoubterOffset(heading, angle);
+    }
+    return GetCurrentOffset(OrientFieldingShot(heading, bounce, angle)) + LineShift(heading, angle);
+}
+
+Vec3 VirtualCameraSelector::NoDoubterOffset(Vec3 heading, float angle) const {
+    const SharedNoDoubterCameraConstants& constants = *_noDoubterCameraConstants;
+    const bool toLeft = HeadsForLeftField(heading);
+    const float fromRightLine = toLeft ? kDegreesToFoulLine + angle : kDegreesToFoulLine - angle;
+    const float reach = constants.FramingOffset * fromRightLine / (2.0f * kDegreesToFoulLine);
+
+    const Runner* batter = BallGameModel::Instance()->CurrentBatter();
+    Vec3 shift(reach, 0.0f, 0.0f);
+    if (batter != nullptr && !batter->BattingRightHanded()) {
+        shift = toLeft ? Vec3(reach, 0.0f, -constants.LHBatterCamDistOnHitsToLF) : Vec3(0.0f, 0.0f, reach);
+    }
+    return GetCurrentOffset(constants, heading) + shift;
+}
+
+FieldingCameraConstants& VirtualCameraSelector::OrientFieldingShot(Vec3 heading, Vec3 bounce, float angle) {
+    const eHitType hit = BallGameModel::Instance()->HitType();
+    const bool isFarOffCentre = angle >= _sharedFieldingCameraConstants->MaxFieldingCameraAngle;
+    const bool isInfield = IsInfieldPlay(bounce);
+    if (isFarOffCentre && (!isInfield || hit == eHitType::PopUp)) {
+        orientationResetNeeded = orientationResetNeeded || isInfield;
+        _foulCameraConstants->SetOrientationXZ(bounce);
+        return *_foulCameraConstants;
+    }
+    if (isInfield) {
+        GetInfieldCameraConstants().SetOrientationXZ(heading);
+        return GetInfieldCameraConstants();
+    }
+    const Vec3 towardsBounce = engine::Normalized(Vec3(bounce.x, 0.0f, bounce.z));
+    _outfieldCameraConstants->SetOrientationXZ(hit == eHitType::FastGroundBall ? heading
+                                                                               : (heading + towardsBounce) / 2.0f);
+    return *_outfieldCameraConstants;
+}
+
+Vec3 VirtualCameraSelector::LineShift(Vec3 heading, float angle) const {
+    const SharedFieldingCameraConstants& shared = *_sharedFieldingCameraConstants;
+    if (shared.minAngleForOffsetFromLine == shared.maxAngleForOffsetFromLine) {
+        return engine::kZero;
+    }
+    const float shift = utils::MathUtils::Remap(angle, shared.minAngleForOffsetFromLine,
+                                                shared.maxAngleForOffsetFromLine, 0.0f, shared.maxOffsetFromLine, true);
+    return (HeadsForLeftField(heading) ? engine::kRight : engine::kForward) * shift;
+}
+
+Vec3 VirtualCameraSelector::GetCurrentOffset(const FieldingCameraConstants& constants) {
+    if (engine::Length(engine::Normalized(constants.OrientationXZ()) * constants.HorizontalDistance()) <
+        kClosestFieldingDistance) {
+        engine::LogError("CAMERAERROR: Camera right on top of the ball.  Ugly!  Sad!");
+    }
+    return OffsetBehind(constants, constants.OrientationXZ());
+}
+
+Vec3 VirtualCameraSelector::GetCurrentOffset(const SharedNoDoubterCameraConstants& constants, Vec3 orientation) {
+    return OffsetBehind(constants.NoDoubterCamera(), orientation);
+}
+
+FieldingCameraConstants& VirtualCameraSelector::GetInfieldCameraConstants() const {
+    return _model.ThereAreMultipleRunners() ? *_infieldMultiRunnerCameraConstants
+                                            : *_infieldSingleRunnerCameraConstants;
+}
+
+void VirtualCameraSelector::SetOffsetForCurrentCamera(engine::VirtualCamera& virtualCamera, Vec3 offset) {
+    if (!virtualCamera.lookAt) {
+        engine::LogError("wait what");
+        return;
+    }
+    virtualCamera.followOffset = offset;
+}
+
+void VirtualCameraSelector::OnBallThrownAttempt(Fielder*, Fielder* receiver, eThrowType, float catchTime) {
+    StartRoutine(WaitAndCallOnBallCaught(catchTime, receiver));
+    OnBestCatcherChanged();
+    CameraManager::Instance()->ChangeMode(CameraMode::Vozazezi, 0.0f, true);
+}
+
+engine::Routine VirtualCameraSelector::WaitAndCallOnBallCaught(float catchTime, engine::Ref<Fielder> receiver) {
+    const float flightLeft = catchTime - SimulationManager::Instance()->CurrentPlayTime();
+    co_await engine::Seconds(flightLeft * throwTimeCameraSwitchRatio);
+    if (!ModelMgr::Instance().Menu().ReturningToStart()) {
+        OnBallCaught(receiver);
+    }
+}
+
+void VirtualCameraSelector::OnBallCaught(Fielder* fielder) {
+    if (currentState == CameraMode::CurrentFielder) {
+        return;
+    }
+    if (fielder == nullptr) {
+        framework::Log::Error(
+            "Cameras: OnBallCaught: fielder is null! Was this a missed catch? The camera may screw up and forget to "
+            "track anyone! We probably want to track the ball at this point.");
+    }
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (currentState == CameraMode::Fielding || currentState == CameraMode::Vozazezi ||
+        (match.WasBallPitched() && (match.WasBallHit() || match.WasBallBunted()))) {
+        currentFielder = fielder;
+        CameraManager::Instance()->ChangeMode(CameraMode::CurrentFielder, 0.0f, true);
+    }
+}
+
+void VirtualCameraSelector::OnBestCatcherChanged() {
+    currentFielder = BallGameModel::Instance()->BestCatcher();
+    if (currentFielder) {
+        SetGroupMember(kFielderMember, &currentFielder->GetNode());
+    }
+}
+
+void VirtualCameraSelector::OnBallHasTouchedGround() {
+    SetGroupMember(kBallMember, TargetOf(eFocus::VozazeziShadow));
+}
+
+void VirtualCameraSelector::OnPlayReset(bool, bool) {
+    currentFielder = nullptr;
+    currentPlayOffset = kOffsetBetweenPlays;
+}
+
+}  // namespace game

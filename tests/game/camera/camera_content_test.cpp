@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/camera/timeline_tracks.h"
+#include "engine/core/registry.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/camera/virtual_camera_selector.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class CameraContentTest : public EngineTest {
+protected:
+    template <class T>
+    static T& InRig() {
+        return *engine::LoadAsset<engine::Template>("camera/rig.json")->Root().GetComponentInChildren<T>(true);
+    }
+};
+
+TEST_F(CameraContentTest, EveryModeThatCanBeAskedForHasAShot) {
+    engine::LoadAsset<engine::Template>("camera/camera_manager.json");
+    for (const CameraMode mode : engine::EnumValues<CameraMode>()) {
+        const bool neverAskedFor = mode == CameraMode::None || mode == CameraMode::FreeCam ||
+                                   mode == CameraMode::HomeRunSequence || mode == CameraMode::Count;
+        EXPECT_EQ(InRig<VirtualCameraSelector>().GetPropertyForMode(mode) == nullptr, neverAskedFor)
+            << engine::EnumName(mode);
+    }
+}
+
+TEST_F(CameraContentTest, EveryCutsceneBindsItsTracksAndNamesMovementsThatExist) {
+    const auto movements = engine::LoadAsset<engine::ClipSet>("animation/figures.clips");
+    const auto variants = engine::Reflected::Of(InRig<TimelineCutsceneManager>())
+                              .FindField("m_Tracks")
+                              .Get<std::vector<TimelineTracks>>();
+    for (const CutsceneType type : engine::EnumValues<CutsceneType>()) {
+        EXPECT_GT(std::ranges::count(variants, type, &TimelineTracks::m_Type), 0) << engine::EnumName(type);
+    }
+    for (const TimelineTracks& variant : variants) {
+        SCOPED_TRACE(variant.m_TimelineAsset->Name());
+        std::size_t camerasWithoutShot = 0;
+        const auto& tracks = variant.m_TimelineAsset->tracks;
+        for (std::size_t index = 0; index < variant.m_TimelineClipInfos.size(); ++index) {
+            const engine::TimelineTrack* track = tracks.at(index).get();
+            const TimelineBindings binding = variant.m_TimelineClipInfos[index].m_Binding;
+            if (dynamic_cast<const engine::ShotTrack*>(track) != nullptr) {
+                EXPECT_EQ(binding, TimelineBindings::MainCamera);
+                camerasWithoutShot -= track->clips.size();
+            } else if (dynamic_cast<const engine::ActivationTrack*>(track) != nullptr) {
+                camerasWithoutShot += binding == TimelineBindings::VirtualCamera ? 1 : 0;
+            } else if (TimelineCutsceneManager::shouldHaveRootMotion(binding)) {
+                for (const auto& clip : track->clips) {
+                    const std::string& movement = dynamic_cast<const engine::AnimationSpan&>(*clip).movement;
+                    EXPECT_TRUE(movements->Find(movement)) << movement;
+                }
+            }
+        }
+        EXPECT_EQ(camerasWithoutShot, 0u);
+    }
+}
+
+TEST_F(CameraContentTest, AFieldingShotStandsBehindTheBallsFlight) {
+    FieldingCameraConstants shot;
+    shot.SetOrientationXZ({3, 0, 0});
+    EXPECT_EQ(VirtualCameraSelector::GetCurrentOffset(shot), engine::Vec3(-59.2f, 41.5f, 0));
+    ExpectError("CAMERAERROR");
+    shot.SetOrientationXZ(engine::kZero);
+    EXPECT_EQ(VirtualCameraSelector::GetCurrentOffset(shot), engine::Vec3(0, 41.5f, 0));
+}
+
+}  // namespace
+}  // namespace game
