@@ -1,5 +1,7 @@
 #include "game/running/running_constants.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"

@@ -29,11 +29,6 @@ float SplineEase(engine::eEase kind, float time, float duration) {
 
 }  // namespace
 
-ENGINE_TYPE(Interp) {
-    type.Field("m_EaseType", &Interp::m_EaseType);
-    type.Field("m_Duration", &Interp::m_Duration);
-}
-
 ENGINE_TYPE(CameraSplineEvent) {
     type.Field("m_Percentage", &CameraSplineEvent::m_Percentage);
     type.Field("m_ChangeDuration", &CameraSplineEvent::m_ChangeDuration);
@@ -175,7 +170,7 @@ void CameraSpline::FireEvent(const CameraSplineEvent& event) {
     }
 }
 
-engine::Routine CameraSpline::InterpolateFOV(Interp interp, float target) {
+engine::Routine CameraSpline::InterpolateFOV(utils::Interp interp, float target) {
     const float start = m_Camera->fieldOfView;
     for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
         m_Camera->fieldOfView =
@@ -184,7 +179,7 @@ engine::Routine CameraSpline::InterpolateFOV(Interp interp, float target) {
     }
 }
 
-engine::Routine CameraSpline::InterpolateRotation(Interp interp, engine::Vec3 target) {
+engine::Routine CameraSpline::InterpolateRotation(utils::Interp interp, engine::Vec3 target) {
     const engine::Quat start = m_Camera->GetNode().LocalRotation();
     for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
         m_Camera->GetNode().SetLocalRotation(engine::Lerp(start, engine::FromEuler(target), time / interp.m_Duration));
@@ -192,7 +187,7 @@ engine::Routine CameraSpline::InterpolateRotation(Interp interp, engine::Vec3 ta
     }
 }
 
-engine::Routine CameraSpline::InterpolateTimeScale(Interp interp, float target) {
+engine::Routine CameraSpline::InterpolateTimeScale(utils::Interp interp, float target) {
     const float start = engine::Time::Scale();
     for (float time = 0.0f; time < interp.m_Duration && !isStopped; time += engine::Time::Delta()) {
         engine::Time::SetScale(

@@ -5,20 +5,13 @@
 #include "engine/animation/easing.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "utils/math/curves.h"
 
 namespace engine {
 class Camera;
 }
 
 namespace game {
-
-/// How a value that a marker changes gets to its new one.
-struct Interp {
-    ENGINE_DESCRIBED(Interp);
-
-    engine::eEase m_EaseType = engine::eEase::Linear;
-    float m_Duration = 0.0f;
-};
 
 /// A marker at a fraction of a flight, and what it changes there.
 struct CameraSplineEvent {
@@ -29,11 +22,11 @@ struct CameraSplineEvent {
     float m_Duration = 0.0f;
     bool m_ChangeFOV = false;
     bool m_InterpolateFOV = false;
-    Interp m_FOVInterp;
+    utils::Interp m_FOVInterp;
     float m_FOV = 0.0f;
     bool m_ChangeRotation = false;
     bool m_InterpolateRotation = false;
-    Interp m_RotInterp;
+    utils::Interp m_RotInterp;
     engine::Vec3 m_Rotation{0.0f};
     bool m_ChangeEaseType = false;
     engine::eEase m_EaseType = engine::eEase::Linear;
@@ -41,7 +34,7 @@ struct CameraSplineEvent {
     engine::Ref<engine::Node> m_FocusTransform;
     bool m_ChangeTimeScale = false;
     bool m_InterpolateTimeScale = false;
-    Interp m_TimeScaleInterp;
+    utils::Interp m_TimeScaleInterp;
     float m_TimeScale = 0.0f;
 
     bool Verified = false;  ///< It has fired in this run.
@@ -86,9 +79,9 @@ private:
     void EndFlight();
     void ForgetFiredEvents();
 
-    engine::Routine InterpolateFOV(Interp interp, float target);
-    engine::Routine InterpolateRotation(Interp interp, engine::Vec3 target);
-    engine::Routine InterpolateTimeScale(Interp interp, float target);
+    engine::Routine InterpolateFOV(utils::Interp interp, float target);
+    engine::Routine InterpolateRotation(utils::Interp interp, engine::Vec3 target);
+    engine::Routine InterpolateTimeScale(utils::Interp interp, float target);
 
     engine::RoutineHandle interpolateInterp;
     engine::RoutineHandle fovInterp;
