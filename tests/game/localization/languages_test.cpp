@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/core/unicode.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/theme.h"
 #include "game/localization/language_check.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/ui_localization.h"
@@ -36,6 +40,23 @@ TEST_F(Languages, EachLocaleLoadsAWholeLanguageAndOthersGetEnglish) {
         EXPECT_EQ(FindLanguageProblems(FileOf(SystemLanguage::English), FileOf(language)), std::vector<std::string>());
     }
     EXPECT_EQ(lastBack, "Back");
+}
+
+TEST_F(Languages, EveryFontCanDrawEveryCharacterOfTheTexts) {
+    std::set<char32_t> characters;
+    for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
+        const std::u32string text = engine::ToUtf32(FileOf(language));
+        characters.insert(text.begin(), text.end());
+    }
+    characters.erase(U'\n');
+    for (const char* name : {"Heading", "Body", "Bold"}) {
+        const engine::Font& font = engine::Theme::Get().FindFont(name);
+        for (const char32_t character : characters) {
+            const auto hasIt = [&](const auto& face) { return face->HasGlyph(character); };
+            EXPECT_TRUE(hasIt(font.regular) || std::ranges::any_of(font.fallbacks, hasIt))
+                << name << " lacks " << engine::ToUtf8(character);
+        }
+    }
 }
 
 TEST_F(Languages, TheCheckFindsAMissingKeyAndADifferentPlaceholder) {

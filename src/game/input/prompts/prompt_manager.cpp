@@ -22,10 +22,13 @@ ENGINE_TYPE(PromptManager::Prompt) {
 
 ENGINE_TYPE(PromptManager, engine::Component) {
     type.Field("prompts", &PromptManager::prompts);
+    type.Field("useStandardPosition", &PromptManager::useStandardPosition);
 }
 
 void PromptManager::OnEnable() {
-    GetNode().SetLocalPosition({standardPositionX, standardPositionY, GetNode().LocalPosition().z});
+    if (useStandardPosition) {
+        GetNode().SetLocalPosition({standardPositionX, standardPositionY, GetNode().LocalPosition().z});
+    }
     _themeVersion = engine::Theme::Get().Version();
     float posX = 0.0f;
     for (Prompt& prompt : prompts) {

@@ -33,6 +33,8 @@ public:
 
     /// From left to right.
     std::vector<Prompt> prompts;
+    /// Otherwise the bar stays where its template has it.
+    bool useStandardPosition = true;
     /// Empty while the bar is disabled.
     std::vector<engine::Ref<PromptSegmentView>> currentPrompts;
 

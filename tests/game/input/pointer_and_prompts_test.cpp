@@ -1,0 +1,156 @@
+#include "engine/assets/template.h"
+#include "engine/input/devices.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
+#include "game/input/prompts/prompt_segment_view.h"
+#include "game/input/touch/fake_input_slide.h"
+#include "game/localization/localization_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using InputUtils::eInput;
+using Hint = PromptManager::ButtonHint;
+
+class PointerInput : public EngineTest {
+protected:
+    PointerInput() {
+        engine::Global<engine::Screen>().ReportSize(1920, 1080);
+        engine::Global<SystemLocale>().name = "en_US";
+        engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+        root = UIManager::CreateRoot().UIRoot();
+        RunFrame();
+    }
+
+    void ShowTouchControls(std::initializer_list<const char*> parts) {
+        engine::InstantiateTemplate("UI/Touch/TouchControls.json", &root->GetNode());
+        for (const char* part : parts) {
+            Part(part).SetActive(true);
+        }
+        Finger({0.0f, 0.0f}, true);
+        Finger({0.0f, 0.0f}, false);
+        RunFrames(2);
+    }
+
+    engine::Node& Part(std::string_view name) const { return *root->GetNode().FindDescendant(name); }
+    Vec2 PixelOf(const engine::Node& node) const { return root->WorldToScreen(node.Position()); }
+
+    void Finger(Vec2 pixel, bool down) {
+        devices.ReportFinger(1, pixel, down);
+        RunFrame();
+    }
+
+    void Tap(Vec2 pixel) {
+        Finger(pixel, true);
+        Finger(pixel, false);
+    }
+
+    static bool WasPressed(eInput input) {
+        return InputManagerAbstractionLayer::Instance()->GetButtonDown(InputUtils::GetInputName(input, 0));
+    }
+
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    engine::UiRoot* root = nullptr;
+};
+
+TEST_F(PointerInput, TheStickAndTheSwingButtonWriteUntilAKeyHidesThem) {
+    ShowTouchControls({"VirtualStick", "PanelBatting"});
+    const Vec2 landing = PixelOf(Part("VirtualStick")) + Vec2(30.0f, 30.0f);
+    Finger(landing, true);
+    Finger(landing + Vec2(50.0f, 250.0f), true);
+    EXPECT_NEAR(ReadTouchAxis(eInput::AnalogHorizontal), 0.5f, 1e-3f);
+    EXPECT_EQ(ReadTouchAxis(eInput::AnalogVertical), 1.0f);
+    EXPECT_NEAR(engine::Distance(PixelOf(Part("Knob")), landing), 100.0f, 0.1f);
+    Finger(landing, false);
+
+    Tap(PixelOf(Part("Swing")));
+    RunFrames(50);
+    EXPECT_EQ(ReadTouchAxis(eInput::Batting_Swing), 1.0f);
+    RunFrames(15);
+    EXPECT_EQ(ReadTouchAxis(eInput::Batting_Swing), 0.0f);
+
+    devices.ReportKey(engine::Key::Space, true);
+    RunFrame();
+    EXPECT_FALSE(Part("Swing").IsActiveInHierarchy());
+}
+
+TEST_F(PointerInput, AStrokePitchesAtTheChosenSpeedAndIsPlayedBack) {
+    ShowTouchControls({"PanelPitching"});
+    FakeInputSlide& slide = *Part("Slide").GetComponent<FakeInputSlide>();
+    Tap(PixelOf(Part("Fast")));
+    RunFrames(2);
+    EXPECT_EQ(ReadTouchAxis(eInput::AnalogVertical), -1.0f);
+    EXPECT_EQ(slide.GetShootTime(), 0.2f);
+
+    for (const Vec2& pixel : {Vec2(960, 850), Vec2(960, 780), Vec2(960, 700), Vec2(912, 500), Vec2(912, 300)}) {
+        Finger(pixel, true);
+    }
+    Finger({912.0f, 300.0f}, false);
+    EXPECT_TRUE(WasPressed(eInput::Pitching_Pitch));
+    std::vector<float> steering;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrame();
+        InputManagerAbstractionLayer::Instance()->OnUserBallControllerReadInput.Raise();
+        steering.push_back(ReadTouchAxis(eInput::AnalogHorizontal));
+    }
+    EXPECT_NEAR(steering.front(), 0.0f, 1e-3f);
+    EXPECT_NEAR(std::ranges::min(steering), -0.5f, 1e-3f);
+    EXPECT_NEAR(steering.back(), 0.0f, 1e-3f);
+
+    // A speed beyond the axis's range takes the nearest time.
+    WriteTouchInput(eInput::DPad_Vertical, 7.0f);
+    EXPECT_EQ(slide.GetShootTime(), 0.2f);
+    WriteTouchInput(eInput::DPad_Vertical, -7.0f);
+    EXPECT_EQ(slide.GetShootTime(), 0.75f);
+}
+
+TEST_F(PointerInput, DraggingABaseOntoAnEarlierOneCallsTheRunnerBack) {
+    ShowTouchControls({"PanelBaserunning"});
+    const Vec2 second = PixelOf(*Part("Bases").Find("Second"));
+    Finger(PixelOf(*Part("Bases").Find("Third")), true);
+    Finger(second, true);
+    Finger(second, false);
+    EXPECT_TRUE(WasPressed(eInput::Running_Return));
+    EXPECT_FALSE(WasPressed(eInput::Running_Advance));
+    EXPECT_EQ(InputUtils::GetInputQuadrant(0), InputUtils::eInputQuadrant::Up);
+}
+
+TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
+    engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
+    node.SetActive(false);
+    PromptManager& bar = *node.AddComponent<PromptManager>();
+    bar.prompts = {
+        {"PromptSelect", Hint::button_1}, {"PromptSelect", Hint::button_3, true}, {"PromptBack", Hint::button_2}};
+    node.SetActive(true);
+    RunFrames(15);
+    const auto x = [&](int index) { return bar.currentPrompts[index]->GetNode().LocalPosition().x; };
+    const auto width = [&](int index) { return bar.currentPrompts[index]->promptWidth; };
+    EXPECT_EQ(x(1), x(2));
+    EXPECT_EQ(bar.currentPrompts[1]->GetComponent<engine::Widget>()->Alpha(), 0.0f);
+
+    Tap(PixelOf(bar.currentPrompts[2]->GetNode()) + Vec2(20.0f, 0.0f));
+    EXPECT_TRUE(WasPressed(eInput::UI_Back));
+    EXPECT_FALSE(WasPressed(eInput::UI_Action1));
+
+    bar.RevealPrompt(Hint::button_3);
+    const float keyWidth = width(0);
+    devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
+    RunFrame();
+    EXPECT_LT(width(0), keyWidth);
+    EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
+    EXPECT_EQ(x(2), x(1) + width(1));
+
+    node.SetActive(false);
+    node.SetActive(true);
+    RunFrame();
+    EXPECT_EQ(node.ChildCount(), 3);
+    EXPECT_EQ(x(1), x(2));
+}
+
+}  // namespace
+}  // namespace game
