@@ -5,6 +5,7 @@
 
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
+#include "game/audio/audio_scripts.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
@@ -223,7 +224,11 @@ void User::ApplyLoadedRecord(const ISaveContainer& container) {
 }
 
 void User::ApplyLoadedOption() {
-    // TODO(audio): set the music, effects and voice category volumes from Options().
+    if (AudioScripts* audio = AudioScripts::Instance()) {
+        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::Music, Options()->MusicVolumeValue());
+        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::SFX, Options()->SfxVolumeValue);
+        audio->LoadCategoryVolume(AudioScripts::VolumeCategory::VO, Options()->VoiceVolumeValue);
+    }
     if (OnOptionsLoaded) {
         OnOptionsLoaded(*this);
     }

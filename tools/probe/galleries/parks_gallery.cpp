@@ -8,6 +8,7 @@
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
+#include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
@@ -52,6 +53,8 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
                 const std::string name = code + (isDay ? "_D" : "_N");
                 setup.SetDayTime(isDay);
                 engine::LoadSceneNow("Stadium_" + name);
+                harness.RunFrame();
+                game::ZarvoCrowdGlobalSettings::Instance()->SetCrowdMode(game::eCrowdMode::LowVariety);
                 harness.RunFrames(30);
                 for (const ParkView& view : kParkViews) {
                     keeper->SetPosition(view.from);

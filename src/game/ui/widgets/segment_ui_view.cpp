@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "game/audio/audio_scripts.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/title_bar_model.h"
@@ -105,7 +106,9 @@ void TitleBarView::ShowTitle(const std::string& title) {
 }
 
 void HUDMusic::OnStart() {
-    // TODO(audio): songNames are the audio ids of the hub's menu music, in the order of the template's display names.
+    if (AudioScripts::IsValid()) {
+        songNames = AudioScripts::Instance()->MusicMenus->audioIDs;
+    }
 }
 
 void HUDMusic::OnUpdate() {

@@ -1,0 +1,17 @@
+#include "game/audio/commentary.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(HitCommentaryProperty) {
+    type.Field("commentaryType", &HitCommentaryProperty::commentaryType);
+    type.Field("audioClips", &HitCommentaryProperty::audioClips);
+}
+
+ENGINE_TYPE(CommentaryProperty) {
+    type.Field("commentaryType", &CommentaryProperty::commentaryType);
+    type.Field("audioStrings", &CommentaryProperty::audioStrings);
+}
+
+}  // namespace game

@@ -1,0 +1,411 @@
+#include "game/audio/sound_components.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "game/audio/audio_scripts.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/vozazezi.h"
+#include "game/match/ball_game_model.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBreakMusicId = "mu_inning_break";
+
+AudioScripts& Hub() {
+    return *AudioScripts::Instance();
+}
+
+Vozazezi* BallOfMatch() {
+    return BallGameModel::IsValid() ? BallGameModel::Instance()->Vozazezi().Get() : nullptr;
+}
+
+}  // namespace
+
+ENGINE_TYPE(SingleSound, engine::Component) {
+    type.Field("audioID", &SingleSound::audioID);
+}
+
+ENGINE_TYPE(CrowdReaction, engine::Component) {
+    type.Field("audioIDPositive", &CrowdReaction::audioIDPositive);
+    type.Field("audioIDNegative", &CrowdReaction::audioIDNegative);
+}
+
+ENGINE_TYPE(LayeredCrowdReaction, CrowdReaction) {
+    type.Field("audioIDPositive2", &LayeredCrowdReaction::audioIDPositive2);
+    type.Field("audioIDNegative2", &LayeredCrowdReaction::audioIDNegative2);
+    type.Field("audioIDPositive3", &LayeredCrowdReaction::audioIDPositive3);
+    type.Field("audioIDNegative3", &LayeredCrowdReaction::audioIDNegative3);
+    type.Field("audioIDPositive4", &LayeredCrowdReaction::audioIDPositive4);
+    type.Field("audioIDNegative4", &LayeredCrowdReaction::audioIDNegative4);
+}
+
+ENGINE_TYPE(QueuedCrowdSound, engine::Component) {
+    type.Field("audioID", &QueuedCrowdSound::audioID);
+}
+
+ENGINE_TYPE(CrowdBed, engine::Component) {
+    type.Field("audioID", &CrowdBed::audioID);
+}
+
+ENGINE_TYPE(BallSound, engine::Component) {
+    type.Field("audioID", &BallSound::audioID);
+}
+
+ENGINE_TYPE(PitchSound, engine::Component) {
+    type.Field("audioIDThrowSlow", &PitchSound::audioIDThrowSlow);
+    type.Field("audioIDThrowMedium", &PitchSound::audioIDThrowMedium);
+    type.Field("audioIDThrowFast", &PitchSound::audioIDThrowFast);
+}
+
+ENGINE_TYPE(BatSound, engine::Component) {
+    type.Field("lowAudioID", &BatSound::lowAudioID);
+    type.Field("medAudioID", &BatSound::medAudioID);
+    type.Field("highAudioID", &BatSound::highAudioID);
+    type.Field("noDoubtAudioID", &BatSound::noDoubtAudioID);
+}
+
+ENGINE_TYPE(BounceSound, BallSound) {
+    type.Field("_bounceVolumeIntensityFactor", &BounceSound::_bounceVolumeIntensityFactor);
+}
+
+ENGINE_TYPE(GroundBounceSound, BounceSound) {}
+
+ENGINE_TYPE(FlyBallSound, engine::Component) {
+    type.Field("audioID", &FlyBallSound::audioID);
+    type.Field("minPitch", &FlyBallSound::minPitch);
+    type.Field("minHeight", &FlyBallSound::minHeight);
+    type.Field("maxHeight", &FlyBallSound::maxHeight);
+    type.Field("pitchSlope", &FlyBallSound::pitchSlope);
+    type.Field("distanceVolCurve", &FlyBallSound::distanceVolCurve);
+    type.Field("heightVolCurve", &FlyBallSound::heightVolCurve);
+    type.Field("distanceScale", &FlyBallSound::distanceScale);
+    type.Field("heightScale", &FlyBallSound::heightScale);
+}
+
+ENGINE_TYPE(MusicPiece, engine::Component) {
+    type.Field("_audioID", &MusicPiece::_audioID);
+    type.Field("_fadeOut", &MusicPiece::_fadeOut);
+}
+
+ENGINE_TYPE(BreakMusic, MusicPiece) {}
+
+ENGINE_TYPE(HomeRunMusic, MusicPiece) {
+    type.Field("homeRunStringerFadeout", &HomeRunMusic::homeRunStringerFadeout);
+}
+
+ENGINE_TYPE(PlaylistMusic, engine::Component) {
+    type.Field("audioIDs", &PlaylistMusic::audioIDs);
+}
+
+ENGINE_TYPE(RallyMusic, QueuedCrowdSound) {
+    type.Field("_fadeOut", &RallyMusic::_fadeOut);
+}
+
+ENGINE_TYPE(GenericUiSound, engine::Component) {
+    type.Field("audioID", &GenericUiSound::audioID);
+}
+
+ENGINE_TYPE(BackSound, engine::Component) {
+    type.Field("audioIDBack", &BackSound::audioIDBack);
+    type.Field("audioIDUnready", &BackSound::audioIDUnready);
+    type.Field("audioIDUnpause", &BackSound::audioIDUnpause);
+}
+
+ENGINE_TYPE(SelectSound, engine::Component) {
+    type.Field("audioIDStartMenu", &SelectSound::audioIDStartMenu);
+    type.Field("audioIDSelect", &SelectSound::audioIDSelect);
+    type.Field("audioIDReady", &SelectSound::audioIDReady);
+    type.Field("audioIDUnready", &SelectSound::audioIDUnready);
+    type.Field("audioIDStartGame", &SelectSound::audioIDStartGame);
+    type.Field("audioIDPause", &SelectSound::audioIDPause);
+    type.Field("audioIDValueIncrease", &SelectSound::audioIDValueIncrease);
+    type.Field("audioIDValueDecrease", &SelectSound::audioIDValueDecrease);
+    type.Field("audioIDRandom", &SelectSound::audioIDRandom);
+    type.Field("audioIDValueSwapHome", &SelectSound::audioIDValueSwapHome);
+    type.Field("audioIDVolume", &SelectSound::audioIDVolume);
+    type.Field("audioIDOpen", &SelectSound::audioIDOpen);
+    type.Field("audioIDWarning", &SelectSound::audioIDWarning);
+    type.Field("audioIDTransitionStart", &SelectSound::audioIDTransitionStart);
+    type.Field("audioIDTransitionEnd", &SelectSound::audioIDTransitionEnd);
+}
+
+ENGINE_TYPE(AudioScript_UI_Pause, engine::Component) {
+    type.Field("audioIDPause", &AudioScript_UI_Pause::audioIDPause);
+    type.Field("audioIDUnpause", &AudioScript_UI_Pause::audioIDUnpause);
+}
+
+ENGINE_TYPE(AnnouncerSound, engine::Component) {
+    type.Field("audioID", &AnnouncerSound::audioID);
+    type.Field("probability", &AnnouncerSound::probability);
+}
+
+#define AUDIO_SCRIPT(Field, Class, Kind) \
+    ENGINE_TYPE(Class, Kind) {}
+#include "game/audio/audio_scripts.inc"
+#undef AUDIO_SCRIPT
+
+std::string AudioScript::ScriptName() const {
+    return engine::ClassName(typeid(*this));
+}
+
+void SingleSound::Play(bool syncSound) const {
+    Hub().PlayAudioScript(audioID, ScriptName(), syncSound);
+}
+
+bool SingleSound::IsPlaying() const {
+    return AudioScripts::IsAudioPlaying(audioID);
+}
+
+void CrowdReaction::Play(bool isPositiveReaction) const {
+    Hub().PlayCrowdScript(isPositiveReaction, audioIDPositive, audioIDNegative, ScriptName());
+}
+
+void LayeredCrowdReaction::Play(bool isPositiveReaction) const {
+    CrowdReaction::Play(isPositiveReaction);
+    Hub().PlayCrowdScript(isPositiveReaction, audioIDPositive2, audioIDNegative2, ScriptName());
+    Hub().PlayCrowdScript(isPositiveReaction, audioIDPositive3, audioIDNegative3, ScriptName());
+    Hub().PlayCrowdScript(isPositiveReaction, audioIDPositive4, audioIDNegative4, ScriptName());
+}
+
+void QueuedCrowdSound::Play() const {
+    Hub().PlayCrowdScript(true, audioID, audioID, ScriptName());
+}
+
+engine::Ref<engine::Voice> CrowdBed::Play() {
+    Stop();
+    _playingObject = Hub().PlayAudioScript(audioID, ScriptName());
+    return _playingObject;
+}
+
+bool CrowdBed::IsPlaying() const {
+    return _playingObject && _playingObject->IsPlaying() && !_playingObject->IsFadingOut();
+}
+
+void CrowdBed::Stop() const {
+    Hub().StopAudioScript(audioID, ScriptName());
+}
+
+void CrowdBed::StopWithFade() const {
+    Hub().StopAudioScript(audioID, ScriptName(), 1.0f);
+}
+
+void BallSound::PlayAtBall(const std::string& id, float volume) const {
+    const Vozazezi* ball = BallOfMatch();
+    Hub().Play3DAudioScript(id, ScriptName(), ball != nullptr ? &ball->GetNode() : nullptr, volume);
+}
+
+void PitchSound::Play() const {
+    const Vozazezi* ball = BallOfMatch();
+    switch (ball != nullptr && ball->PitchData() ? ball->PitchData()->Type : PitchSpeedType::None) {
+        case PitchSpeedType::Slow:
+            return PlayAtBall(audioIDThrowSlow);
+        case PitchSpeedType::Medium:
+            return PlayAtBall(audioIDThrowMedium);
+        case PitchSpeedType::Fast:
+            return PlayAtBall(audioIDThrowFast);
+        default:
+            return;
+    }
+}
+
+void BatSound::Play(HitQuality hitQuality, eHitType hitType, bool noDoubt) const {
+    if (noDoubt) {
+        PlayAtBall(noDoubtAudioID);
+    } else if (hitQuality == HitQuality::Bad || hitType == eHitType::SlowGroundBall || hitType == eHitType::PopUp) {
+        PlayAtBall(lowAudioID);
+    } else {
+        PlayAtBall(hitQuality == HitQuality::Good ? highAudioID : medAudioID);
+    }
+}
+
+void GroundBounceSound::Play(float bounceHeight) const {
+    constexpr float kSoftestBounce = 0.001f;
+    if (VolumeFor(bounceHeight) > kSoftestBounce) {
+        BounceSound::Play(bounceHeight);
+    }
+}
+
+void FlyBallSound::Play() {
+    audioObject = Hub().PlayAudioScript(audioID, ScriptName());
+}
+
+void FlyBallSound::PlayFromPlayAudioRPC() {
+    audioObject = Hub().PlayAudioScript(audioID, ScriptName(), engine::kZero, 1.0f, true, true);
+}
+
+bool FlyBallSound::Playing() const {
+    return audioObject && audioObject->IsPlaying();
+}
+
+void FlyBallSound::Pause() const {
+    if (audioObject) {
+        audioObject->Pause();
+    }
+}
+
+void FlyBallSound::Resume() const {
+    if (audioObject) {
+        audioObject->Resume();
+    }
+}
+
+void FlyBallSound::Stop(float fade) const {
+    Hub().StopAudioScript(audioID, ScriptName(), fade);
+}
+
+void FlyBallSound::OnUpdate() {
+    const Vozazezi* ball = audioObject ? BallOfMatch() : nullptr;
+    if (ball == nullptr) {
+        return;
+    }
+    const float height = engine::Clamp(ball->GetPosition().y, 0.0f, maxHeight);
+    const float distance = engine::Length(ball->GetGroundPosition());
+    audioObject->SetPitch(minPitch + height * pitchSlope);
+    audioObject->SetVolume(AudioScripts::ApplyCurve(distanceVolCurve, distance, true, distanceScale) *
+                           AudioScripts::ApplyCurve(heightVolCurve, height, true, heightScale));
+}
+
+void MusicPiece::Play() const {
+    Hub().PlayMusicScript(_audioID, ScriptName());
+}
+
+void MusicPiece::Stop() const {
+    Hub().StopMusicScript(_audioID, _fadeOut);
+}
+
+void BreakMusic::Play() {
+    audioItem = engine::Global<engine::Audio>().Play(kBreakMusicId);
+}
+
+void BreakMusic::Stop() {
+    constexpr float kFadeSeconds = 2.5f;
+    if (std::exchange(audioItem, nullptr)) {
+        engine::Global<engine::Audio>().Stop(kBreakMusicId, kFadeSeconds);
+    }
+}
+
+void HomeRunMusic::Play() {
+    playing = true;
+    Hub().StartRoutine(WaitAndPlay());
+}
+
+engine::Routine HomeRunMusic::WaitAndPlay() {
+    co_await engine::Seconds(1.0f);
+    if (playing) {
+        MusicPiece::Play();
+    }
+}
+
+void HomeRunMusic::Stop() {
+    playing = false;
+    Hub().StopMusicScript(_audioID, homeRunStringerFadeout);
+}
+
+std::vector<std::string> PlaylistMusic::RandomlyShuffle(std::vector<std::string> strings) {
+    engine::CosmeticRandom().Shuffle(strings);
+    return strings;
+}
+
+void PlaylistMusic::ShuffleAndCreatePlaylist() const {
+    AudioScripts::CreatePlaylist(RandomlyShuffle(audioIDs));
+}
+
+void PlaylistMusic::Play() {
+    if (!std::exchange(playing, true)) {
+        AudioScripts::PlayPlaylist();
+    }
+}
+
+void PlaylistMusic::Stop() {
+    if (std::exchange(playing, false)) {
+        AudioScripts::StopPlaylist();
+    }
+}
+
+void PlaylistMusic::PlayPrevious() const {
+    AudioScripts::PlayPreviousSongInPlaylist();
+}
+
+void PlaylistMusic::PlayNext() const {
+    AudioScripts::PlayNextSongInPlaylist();
+}
+
+void PlaylistMusic::RestartPlaylist() const {
+    AudioScripts::RestartPlaylist();
+}
+
+void RallyMusic::Stop() const {
+    Hub().StopAudioScript(audioID, ScriptName(), _fadeOut);
+}
+
+void RoutedUiSound::Play(SoundEvent value, bool syncSound) const {
+    Hub().PlayAudioScript(GetAudioId(value), ScriptName(), syncSound);
+}
+
+void RoutedUiSound::Stop(SoundEvent value) const {
+    Hub().StopAudioScript(GetAudioId(value), ScriptName());
+}
+
+bool RoutedUiSound::IsPlaying(SoundEvent value) const {
+    return AudioScripts::IsAudioPlaying(GetAudioId(value));
+}
+
+std::string BackSound::GetAudioId(SoundEvent value) const {
+    switch (value) {
+        case SoundEvent::eGeneric:
+            return audioIDBack;
+        case SoundEvent::eUnpause:
+            return audioIDUnpause;
+        case SoundEvent::eUnready:
+            return audioIDUnready;
+        default:
+            return {};
+    }
+}
+
+std::string SelectSound::GetAudioId(SoundEvent value) const {
+    const std::pair<SoundEvent, const std::string&> sounds[] = {
+        {SoundEvent::eGeneric, audioIDSelect},
+        {SoundEvent::eStartMenu, audioIDStartMenu},
+        {SoundEvent::eStartGame, audioIDStartGame},
+        {SoundEvent::ePause, audioIDPause},
+        {SoundEvent::eIncrease, audioIDValueIncrease},
+        {SoundEvent::eDecrease, audioIDValueDecrease},
+        {SoundEvent::eSwapHome, audioIDValueSwapHome},
+        {SoundEvent::eReady, audioIDReady},
+        {SoundEvent::eRandom, audioIDRandom},
+        {SoundEvent::eVolume, audioIDVolume},
+        {SoundEvent::eOpen, audioIDOpen},
+        {SoundEvent::eWarning, audioIDWarning},
+        {SoundEvent::eTransitionStart, audioIDTransitionStart},
+        {SoundEvent::eTransitionEnd, audioIDTransitionEnd},
+    };
+    for (const auto& [event, id] : sounds) {
+        if (event == value) {
+            return id;
+        }
+    }
+    return {};
+}
+
+std::string AudioScript_UI_Pause::GetAudioId(SoundEvent value) const {
+    if (value == SoundEvent::eGeneric) {
+        return audioIDPause;
+    }
+    return value == SoundEvent::eUnpause ? audioIDUnpause : "";
+}
+
+void AnnouncerSound::Play() const {
+    engine::RandomStream& random = engine::CosmeticRandom();
+    if (random.Range(0.0f, 100.0f) >= probability) {
+        return;
+    }
+    if (const auto line = Hub().PlayAudioScript(audioID, ScriptName())) {
+        line->SetPan(random.Range(-0.5f, 0.5f));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/audio/video/kelm_movie_player.h"
+
+#include <algorithm>
+
+#include "engine/core/file.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+namespace {
+
+struct MoviePlayerSlot {
+    engine::Ref<KelmMoviePlayer> instance;
+};
+
+}  // namespace
+
+ENGINE_TYPE(KelmMoviePlayer, engine::Component) {
+    type.Method("OnKelmMoviePlayBackDidFinished", &KelmMoviePlayer::OnKelmMoviePlayBackDidFinished);
+}
+
+ENGINE_TYPE(PlatformVideoCollection) {
+    type.Field("_platform", &PlatformVideoCollection::_platform);
+    type.Field("_bootVideos", &PlatformVideoCollection::_bootVideos);
+}
+
+ENGINE_TYPE(BootVideos, engine::Asset) {
+    type.Field("_zarvoClassic", &BootVideos::_zarvoClassic);
+    type.Field("_platformVideos", &BootVideos::_platformVideos);
+}
+
+ENGINE_TYPE(ConsoleAVideoPlayerHelper, engine::Component) {}
+
+ENGINE_TYPE(ConsoleBVideoPlayer, engine::Component) {}
+
+KelmMoviePlayer& KelmMoviePlayer::Instance() {
+    engine::Ref<KelmMoviePlayer>& instance = engine::Global<MoviePlayerSlot>().instance;
+    if (!instance) {
+        engine::LogInfo("Creating KelmMoviePlayer....");
+        instance = engine::CreateNode("KelmMoviePlayer")->AddComponent<KelmMoviePlayer>();
+    }
+    return *instance;
+}
+
+bool KelmMoviePlayer::IsValid() {
+    return engine::Global<MoviePlayerSlot>().instance;
+}
+
+void KelmMoviePlayer::PlayMovie(const std::string& path, float) {
+    if (_videoIsPlaying) {
+        engine::LogInfo("An video request for [ {}] has been done while there was already one running", path);
+        return;
+    }
+    if (!path.starts_with("jar:") && !engine::FileExists(path)) {
+        engine::LogInfo("KelmMoviePlayer.MoveToTempDir - File not found: '{}'", path);
+        OnKelmMoviePlayBackDidFinished();
+        return;
+    }
+    _videoIsPlaying = true;
+}
+
+void KelmMoviePlayer::OnUpdate() {
+    if (_videoIsPlaying) {
+        OnKelmMoviePlayBackDidFinished();
+    }
+}
+
+void KelmMoviePlayer::OnKelmMoviePlayBackDidFinished() {
+    engine::LogInfo("Playback finished!");
+    _videoIsPlaying = false;
+    OnMovieDidFinished.Raise();
+}
+
+void ZarvoVideoPlayer::Play(const std::string& path) {
+    KelmMoviePlayer::Instance().OnMovieDidFinished.Add(this, &ZarvoVideoPlayer::OnMovieFinished);
+    KelmMoviePlayer::Instance().PlayMovie("jar:" + path, 1.0f);
+}
+
+void ZarvoVideoPlayer::OnMovieFinished() {
+    KelmMoviePlayer::Instance().OnMovieDidFinished.Remove(this, &ZarvoVideoPlayer::OnMovieFinished);
+    OnPlayCompleted.Raise();
+}
+
+std::vector<std::string> BootVideos::Get() const {
+    const auto found = std::ranges::find(_platformVideos, BuildPlatform::Linux, &PlatformVideoCollection::_platform);
+    return found == _platformVideos.end() ? std::vector<std::string>() : found->_bootVideos;
+}
+
+void ConsoleAVideoPlayerHelper::OnCreate() {
+    if (auto* camera = GetComponent<engine::Camera>()) {
+        camera->OnPreRender.Add(this, [this] { onPreRender.Raise(); });
+    }
+}
+
+}  // namespace game

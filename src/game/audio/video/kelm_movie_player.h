@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/boot/build_platform.h"
+
+namespace game {
+
+/// Hands a movie file to the system's full-screen player. The desktop has none, so a movie ends a frame after it began.
+class KelmMoviePlayer : public engine::Component {
+public:
+    engine::Event<> OnMovieDidFinished;
+
+    /// Made on first use.
+    static KelmMoviePlayer& Instance();
+    static bool IsValid();
+
+    /// A path that begins with "jar:" names a file among the game's data. Dropped while another movie plays.
+    void PlayMovie(const std::string& path, float desiredVolume);
+    void OnKelmMoviePlayBackDidFinished();
+
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(KelmMoviePlayer);
+
+    bool _videoIsPlaying = false;
+};
+
+class IVideoPlayer : public engine::Trackable {
+public:
+    engine::Event<> OnPlayCompleted;
+
+    virtual void Stop() = 0;
+    virtual void Play(const std::string& path) = 0;
+    virtual void Execute(float deltaTime) = 0;
+};
+
+class ZarvoVideoPlayer : public IVideoPlayer {
+public:
+    void Stop() override {}
+    void Play(const std::string& path) override;
+    void Execute(float) override {}
+
+private:
+    void OnMovieFinished();
+};
+
+struct VideoPlayerFactory {
+    static std::unique_ptr<IVideoPlayer> CreateVideoPlayer() { return std::make_unique<ZarvoVideoPlayer>(); }
+};
+
+struct PlatformVideoCollection {
+    ENGINE_DESCRIBED(PlatformVideoCollection);
+
+    BuildPlatform _platform = BuildPlatform::Linux;
+    std::vector<std::string> _bootVideos;
+};
+
+/// The movies that each platform shows at boot.
+class BootVideos : public engine::Asset {
+public:
+    /// The id of a sound.
+    const std::string& ZarvoClassicMusic() const { return _zarvoClassic; }
+    std::vector<std::string> Get() const;
+
+private:
+    ENGINE_DESCRIBED(BootVideos);
+
+    std::string _zarvoClassic;
+    std::vector<PlatformVideoCollection> _platformVideos;
+};
+
+/// Tells one console's player when the camera on its node is about to draw.
+class ConsoleAVideoPlayerHelper : public engine::Component {
+public:
+    engine::Event<> onPreRender;
+
+    void OnCreate() override;
+
+private:
+    ENGINE_DESCRIBED(ConsoleAVideoPlayerHelper);
+};
+
+/// Marks where another console's player goes.
+class ConsoleBVideoPlayer : public engine::Component {
+    ENGINE_DESCRIBED(ConsoleBVideoPlayer);
+};
+
+}  // namespace game
