@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "engine/net/remote_argument.h"
+#include "engine/net/network_view.h"
 #include "engine/render/particle_system.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/ball/ball_enums.h"
@@ -41,7 +41,10 @@ class VozazeziTrajectory;
 
 /// The ball. A pitch is flown step by step under the pitcher's steering; every other motion is a solved path that it
 /// plays back. On the observing device of an online match it runs no logic and follows the stream.
-class Vozazezi : public framework::Kelm_GameObject, public ISimulationObject, public IStateSyncedObject {
+class Vozazezi : public framework::Kelm_GameObject,
+                 public ISimulationObject,
+                 public IStateSyncedObject,
+                 public engine::NetworkInstantiateListener {
     ENGINE_DESCRIBED(Vozazezi);
 
 public:
@@ -272,7 +275,7 @@ private:
     void SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments);
     void Interpolate(float deltaTime);
     void ApplyStreamedOwner(int position, int hand);
-    void OnNetworkInstantiate();
+    void OnNetworkInstantiate() override;
     void RPC_Vozazezi_ChangeCurrentState(int newState);
     void RPC_Pitch(float rubberRatio);
     void RPC_Throw(engine::Vec3 origin, engine::Vec3 velocity, float startTime);

@@ -24,6 +24,8 @@ public:
     int RosterSize() const { return kFullRosterSize; }
     bool CheckConfigDebugFlag() const { return false; }
     bool CheckConfigSkipRosterAndCmsUpdate() const { return false; }
+    bool CheckConfigShowTrajectories() const { return false; }
+    bool CheckConfigShowHUDHitInfo() const { return false; }
     bool CheckConfigAutoPlay() const { return false; }
     bool CheckConfigInfiniteGame() const { return false; }
     bool CheckConfigMinimalGame() const { return false; }

@@ -227,6 +227,10 @@ public:
     /// The batter's figure, for as long as he is the last active runner.
     engine::Ref<Runner> CurrentBatter() const;
     int RunnersOnBase() const;
+    /// Copies, which are empty outside a match.
+    std::vector<Runner*> AllRunners() const;
+    std::vector<Runner*> ActiveRunners() const;
+    std::vector<Fielder*> AllFielders() const;
     const std::shared_ptr<UniformInfo>& OffenseUniform() const { return Uniform(GetOffenseSide()); }
     const std::shared_ptr<UniformInfo>& DefenseUniform() const { return Uniform(GetDefenseSide()); }
     const std::shared_ptr<UniformInfo>& Uniform(TeamSide side) const {
@@ -260,6 +264,7 @@ public:
     void SetSetupNewBatter(bool value) { _setupNewBatter = value; }
     bool IsNewAtBatRequired() const;
     bool PlayActive() const { return _state == eBallGameState::Play; }
+    bool IsUnderWay() const { return _state != eBallGameState::Uninitialized && _state != eBallGameState::Destruction; }
     bool DispatchersShouldRun() const;
     int WinPitcherId() const { return _winPitcherId; }
     void SetWinPitcherId(int value) { _winPitcherId = value; }
@@ -412,8 +417,6 @@ public:
     void SaveBlackboardData();
     void RestoreBlackboardData();
     void PlayIntroAnim(std::function<void()> callback);
-    /// Whether the figures at these positions keep animating while they are out of view.
-    void SetAlwaysAnimateForPlayPositions(std::span<const ePlayPosition> playPositions, bool alwaysAnimate);
     void ResetHeadJoints(std::span<const eDefensePosition> defensivePositions);
     void ToggleHeadCorrection(std::span<const eDefensePosition> defensivePositions, bool enabled, bool applyToRunners);
     void SetFlareBlockColliders(bool enableRunnerColliders, Runner* hrRunner);
@@ -467,6 +470,8 @@ public:
 
     // Saving and continuing an unfinished match.
 
+    /// The main user's record for this mode, or null.
+    static std::shared_ptr<game::GameInProgress> SavedMatch();
     void UpdateDataForGameInProgress();
     void TryUpdateDataForGameInProgress();
     void UpdateAutosave();
@@ -682,7 +687,12 @@ private:
     // ball_game_model.cpp
     int ParticipantCount() const;
     float ElapsedSeconds() const;
+    bool IsHitStillInTheAir() const;
+    template <class T>
+    void SetMirrored(T& field, T value, std::string_view call);
     const DifficultyData& UserDifficultyData(eAiDifficulty difficulty) const;
+
+    // ball_game_model_online.cpp
     void SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments);
     bool HasLostConnection() const;
     void UpdateNetworkRole();
@@ -697,8 +707,9 @@ private:
     void BookStarters();
     void DispatchFieldingControl();
     void ChooseUniforms();
-    engine::Routine LoadUniforms(eUniform homeUniform, eUniform awayUniform);
+    engine::Routine LoadUniforms();
     void SetFieldLogos(eTeam homeTeam);
+    static bool IsNightScene();
     void AdjustNightLight();
     void CreateFieldCollision();
     void ResetSubstitutionControllers();
@@ -710,8 +721,8 @@ private:
     void CreateObjects(Request request);
     void OnObjectsCreatedBarrier(Request request);
     engine::Routine AssignObjects(Request request);
-    void AssignRunners(std::span<Runner* const> runners);
-    void AssignRestoredRunners(std::span<Runner* const> runners);
+    void AssignRunners(const CreationRequest& request);
+    void AssignRestoredRunners(const CreationRequest& request);
     engine::Routine WaitForAssembly(Request request);
     void OnCharactersSetupCompleted(Request request);
     void CreateDispatchers();
@@ -736,8 +747,9 @@ private:
     void OpenRestoreBarrier();
     void OnRestoreGameInProgressBarrier();
     engine::Routine ResetAnimationsThenEverythingElse(bool isRestoringInProgressGame);
-    void SendPlayReset();
-    void OnTrcDonePlayReset(framework::Device device);
+    void SendPlayReset(bool newBatter);
+    void AskForPitcher();
+    bool IsBetweenPitches() const;
     bool MayResumePlay() const;
     void SaveTeamData(TeamSide side);
     void SaveInningData();
@@ -747,6 +759,8 @@ private:
     void AnnouncePlayStarted();
     bool IsPlaySettled();
     bool IsBallOutOfThePark() const;
+    /// False when the play has already been booked.
+    bool BookPlay();
     void AdvanceBattingOrder();
     void ResetWipe(bool doWipeReset);
     void ScheduleHomeRunSequence();
@@ -757,8 +771,6 @@ private:
     void SyncScoreboard();
     void AnnounceGameOver(TeamSide winningSide, eForfeitType forfeitType);
     void FillLastGameStatistics();
-    bool WillEliminateUser() const;
-    engine::Routine SaveStats();
     void ForceWin(TeamSide side);
 
     // ball_game_model_pitch.cpp, ball_game_model_fielding.cpp and ball_game_model_running.cpp
@@ -924,6 +936,7 @@ private:
 
     std::array<engine::Vec3, 2> _dugouts{engine::kZero, engine::kZero};
     std::array<std::shared_ptr<UniformInfo>, 2> _uniforms;
+    std::array<eUniform, 2> _uniformIds{};
     std::array<int, 2> _currentBatterIndex{};
     std::array<int, 2> _currentBatterIndexToRestore{};
     std::array<bool, 2> _pitcherHasFacedOneBatter{};
@@ -949,6 +962,8 @@ private:
     bool _hasSavedStats = false;
     bool _hasGameEnded = false;
     bool _isPlayBooked = false;
+    bool _wasPitchCalled = false;
+    bool _isCreatingPracticeRunner = false;
     /// False while a snapshot would catch the match half way: before the first reset, and from the pitch to the next.
     bool _isSnapshotConsistent = false;
 };

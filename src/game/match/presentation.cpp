@@ -1,24 +1,50 @@
 #include "game/match/presentation.h"
 
+#include <utility>
+
+#include "game/camera/camera_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+
 namespace game {
 
-// TODO(hud): pass these on to the screen wipe, the HUD view and the home-run sequence view, where they exist.
+namespace {
+
+engine::Routine CallAfter(float seconds, Presentation::Callback callback) {
+    co_await engine::Seconds(seconds);
+    callback();
+}
+
+void WipeTo(BladeScreenWipe::eWipeState state, float delay, Presentation::Callback onDone) {
+    if (BladeScreenWipe::IsValid()) {
+        BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(delay, state, std::move(onDone));
+    } else if (onDone) {
+        BallGameModel::Instance()->StartRoutine(CallAfter(delay, std::move(onDone)));
+    }
+}
+
+}  // namespace
+
+void Presentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
+    if (CameraManager::IsValid()) {
+        CameraManager::Instance()->ChangeMode(mode, forceDelay, tellPeer);
+    }
+}
 
 bool Presentation::IsWipeInUse() {
-    return false;
+    return BladeScreenWipe::IsValid() &&
+           BladeScreenWipe::Instance()->CurrentState() != BladeScreenWipe::eWipeState::None;
 }
 
 void Presentation::CloseWipe(Callback onClosed) {
-    if (onClosed) {
-        onClosed();
-    }
+    WipeTo(BladeScreenWipe::eWipeState::Closed, 0.0f, std::move(onClosed));
 }
 
 void Presentation::OpenWipe(float delay, Callback onOpen) {
-    if (onOpen) {
-        onOpen();
-    }
+    WipeTo(BladeScreenWipe::eWipeState::Outro, delay, std::move(onOpen));
 }
+
+// TODO(hud): pass these on to the HUD view and the home-run sequence view, where they exist.
 
 void Presentation::SetHudVisible(bool visible) {}
 

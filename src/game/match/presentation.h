@@ -2,12 +2,16 @@
 
 #include <functional>
 
+#include "game/camera/camera_mode.h"
+
 namespace game {
 
 /// What a match asks of the screen, the tutorials and the sound. Any of them may be absent, as in a match without a
 /// display: what would be waited for then counts as done, so the game goes on.
 struct Presentation {
     using Callback = std::function<void()>;
+
+    static void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer);
 
     // The screen wipe.
     static bool IsWipeInUse();

@@ -38,6 +38,7 @@ public:
     void DebugAddPlayerToBase(eBaseType startingBase);
     void RemoveRunner(Runner& runner, Runner::eActiveState newState);
     /// The match calls this itself, so that the runners hear of a hit before the fielders do.
+    void OnPlayReset(bool newHalfInning, bool newBatter);
     void OnBallHit(eHitType hitType);
     void OnWalk() { AwardFirstBaseToBatter(); }
     void DispatchInputCommandReceived(Runner& runner) { OnInputReceived.Raise(&runner); }
@@ -78,7 +79,6 @@ private:
     void AwardFirstBaseToBatter();
     void ForceRunnerToDugout();
 
-    void OnPlayReset(bool newHalfInning, bool newBatter);
     void OnRestoreInProgressGame() { OnPlayReset(false, false); }
     void OnPickOffIntent(eThrowLocation location);
     void OnBallDead(eDeadBallType deadBallType);

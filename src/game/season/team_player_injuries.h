@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/data/team.h"
@@ -8,7 +9,15 @@
 
 namespace game {
 
-class PlayerInjury;
+// TODO(season): the kind, side, severity, length and date of the injury.
+class PlayerInjury {
+public:
+    int Id() const { return _id; }
+    std::string ToString() const { return std::to_string(_id); }
+
+private:
+    int _id = 0;
+};
 
 /// The injuries of one club.
 // TODO(season): the list and its stored form.

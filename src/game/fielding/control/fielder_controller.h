@@ -5,13 +5,13 @@
 #include "engine/core/ref.h"
 #include "framework/core/device.h"
 #include "game/camera/camera_mode.h"
+#include "game/fielding/control/base_fielder_controller.h"
 #include "game/match/controller.h"
 #include "game/save/options.h"
 
 namespace game {
 
 class AiFielderController;
-class BaseFielderController;
 class Fielder;
 class NetworkFielderController;
 class UserFielderController;

@@ -99,6 +99,7 @@ private:
     std::shared_ptr<PitcherEntry> _losingPitcher;
     std::shared_ptr<PlayerEntry> _fielderResponsibleForError;
     std::vector<StealAttemptInfo> _stealAttempts;
+    bool _wasHitAwarded = false;  // in this play
     TeamSide _entersWithNextHalfInning = TeamSide::None;
     std::array<int, 2> _currentPitchersInitialLead = {};
     std::array<int, 2> _currentPitchersInitialBaserunnerCount = {};

@@ -1,0 +1,320 @@
+#include "game/ball/vozazezi.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "framework/core/vector_ext.h"
+#include "framework/scene/kelm_events.h"
+#include "framework/scene/kelm_game_object.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/ball_sounds.h"
+#include "game/ball/field/fence_event.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi_bounce_detector.h"
+#include "game/ball/vozazezi_states.h"
+#include "game/batting/pitching/ball_controller.h"
+#include "game/camera/camera_manager.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_link.h"
+#include "game/match/simulation/i_execute.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/running/runner.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+using framework::Vector2Ext::ToVector3XZ;
+using framework::Vector3Ext::ToVector2XZ;
+using framework::Vector3Ext::WithY;
+
+namespace {
+
+constexpr engine::Vec3 kParkingPosition{0.0f, -500.0f, 0.0f};
+constexpr float kLostBallSeconds = 1.0f;
+constexpr float kStandardHeightInches = 68.07087f;
+
+}  // namespace
+
+ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
+    type.Field("_constants", &Vozazezi::_constants);
+    type.Field("_visualTransform", &Vozazezi::_visualTransform);
+    type.Field("_mesh", &Vozazezi::_mesh);
+    type.Field("_shadow", &Vozazezi::_shadow);
+    type.Field("_indicator", &Vozazezi::_indicator);
+    type.Field("_targetBallHeight", &Vozazezi::_targetBallHeight);
+    type.Field("_bounceParticle", &Vozazezi::_bounceParticle);
+    type.Field("_bounceParticleGrass", &Vozazezi::_bounceParticleGrass);
+    type.Field("_batVelocityCheat", &Vozazezi::_batVelocityCheat);
+    type.Field("_hitByPitchBounceSpeed", &Vozazezi::_hitByPitchBounceSpeed);
+    type.Field("_catchDroppedSpeedMin", &Vozazezi::_catchDroppedSpeedMin);
+    type.Field("_catchDroppedSpeedMax", &Vozazezi::_catchDroppedSpeedMax);
+    type.Field("_fieldingScale", &Vozazezi::_fieldingScale);
+    type.Field("_shadowFieldingScale", &Vozazezi::_shadowFieldingScale);
+    type.Field("_indicatorMinimalScale", &Vozazezi::_indicatorMinimalScale);
+    type.Field("_indicatorScaleByHeight", &Vozazezi::_indicatorScaleByHeight);
+    type.Field("_foulTipThresholdTimeInSec", &Vozazezi::_foulTipThresholdTimeInSec);
+    type.Field("_syncThreshold", &Vozazezi::_syncThreshold);
+    type.Method("RPC_Vozazezi_ChangeCurrentState", &Vozazezi::RPC_Vozazezi_ChangeCurrentState);
+    type.Method("RPC_Pitch", &Vozazezi::RPC_Pitch);
+    type.Method("RPC_Throw", &Vozazezi::RPC_Throw);
+    type.Method("RPC_ReleaseFromOwner", &Vozazezi::ReleaseFromOwner);
+    type.Method("RPC_Vozazezi_SetFirstBounceAndEndPos", &Vozazezi::RPC_Vozazezi_SetFirstBounceAndEndPos);
+    type.Method("RPC_SetIndicatorAvailability", &Vozazezi::RPC_SetIndicatorAvailability);
+    type.Method("RPC_SetIndicatorPosition", &Vozazezi::RPC_SetIndicatorPosition);
+    type.Method("RPC_ShadowSetActive", &Vozazezi::RPC_ShadowSetActive);
+    type.Method("RPC_StartWobble", &Vozazezi::RPC_StartWobble);
+    type.Method("RPC_StopWobble", &Vozazezi::RPC_StopWobble);
+}
+
+Vozazezi::Vozazezi() : _ballSpinner(*this), _wobbleEffect(*this) {}
+
+Vozazezi::~Vozazezi() = default;
+
+void Vozazezi::OnCreate() {
+    _stateMachine = GetComponent<VozazeziStateMachine>();
+    if (SimulationManager::IsValid()) {
+        SimulationManager::Instance()->OnPauseChanged.Add(this, &Vozazezi::OnPauseChanged);
+    }
+}
+
+void Vozazezi::OnDestroy() {
+    if (PlayerFactory::IsValid()) {
+        PlayerFactory::Instance()->OnInstanceDestroyed(*this);
+    }
+}
+
+void Vozazezi::Init(IExecute& executer) {
+    BallGameModel& model = *BallGameModel::Instance();
+    _executer = &executer;
+    executer.OnLogic.Add(this, &Vozazezi::Execute);
+    InitDisplay();
+    _foulDetectionRadius = _mesh->WorldScale().x * GetComponent<engine::SphereCollider>()->Radius();
+    _battingViewRadius = GetNode().WorldScale().x / 2.0f;
+    if (!IsNetworkObserver()) {
+        _bounceDetector = std::make_unique<VozazeziBounceDetector>(model);
+        model.OnRestoreInProgressGame.Add(this, &Vozazezi::OnRestoreInProgressGame);
+        model.OnBallDead.Add(this, &Vozazezi::OnBallDead);
+        if (CameraManager::IsValid()) {
+            CameraManager::Instance()->OnCameraModeChanged.Add(this, &Vozazezi::OnCameraModeChanged);
+        }
+    }
+    model.OnPlayReset.Add(this, &Vozazezi::OnPlayReset);
+    MatchLink::AddToStateStream(*this);
+}
+
+void Vozazezi::Dispose() {
+    if (CameraManager::IsValid()) {
+        CameraManager::Instance()->OnCameraModeChanged.RemoveAll(this);
+    }
+    if (const auto model = BallGameModel::Instance()) {
+        model->OnRestoreInProgressGame.RemoveAll(this);
+        model->OnBallDead.RemoveAll(this);
+        model->OnPlayReset.RemoveAll(this);
+    }
+    if (const auto executer = std::exchange(_executer, nullptr)) {
+        executer->OnLogic.RemoveAll(this);
+    }
+    _bounceDetector.reset();
+    SetTrajectory(nullptr);
+    MatchLink::RemoveFromStateStream(*this);
+}
+
+void Vozazezi::Execute(float deltaTime) {
+    if (BallGameModel::Instance()->IsGameOver()) {
+        return;
+    }
+    if (!IsNetworkObserver()) {
+        if (_trajectory && SimulationManager::Instance()->CurrentPlayTime() >= _trajectory->FirstBounceTime()) {
+            BallSounds::StopFlight();
+        }
+        if (_trajectory && IsThrown()) {
+            CheckOverThrowOutsideRange();
+        }
+        _stateMachine->Execute(deltaTime);
+        UpdateHeightScale();
+        UpdateFenceStatus();
+    } else if (!_owner) {
+        Interpolate(deltaTime);
+    }
+    UpdateShadow();
+    UpdateIndicator();
+    _wobbleEffect.Execute(SimulationManager::Instance()->CurrentPlayTime());
+}
+
+void Vozazezi::SendEvent(eEvents event) {
+    GetComponent<framework::Kelm_EventReceiver>()->SendEvent(event);
+}
+
+void Vozazezi::SetCurrentState(BallState state) {
+    _currentState = state;
+    _wasHit |= IsHit();
+    _wasThrown |= IsThrown();
+    _wasCaught |= IsCaught();
+    _wasPitched |= IsPitched();
+    SendServerToClientRPC("RPC_Vozazezi_ChangeCurrentState", state);
+}
+
+bool Vozazezi::IsReadyToEndPlay() const {
+    return !IsPitched() && (IsCaught() || BallGameModel::Instance()->IsBallDead() || (IsThrown() && IsMultiplayer()));
+}
+
+void Vozazezi::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
+    _wasPitched = _wasHit = _wasCaught = _wasThrown = false;
+    if (IsNetworkObserver()) {
+        return;
+    }
+    GetNode().SetParent(nullptr);
+    SetOwner(BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher).Get());
+    _stateMachine->Reset();
+    SetCurrentState(BallState::None);
+    SetTrajectory(nullptr);
+    SetPosition(kParkingPosition);
+    _bounceDetector->Reset();
+    InterruptBounceEventCallback.Clear();
+    _foulTrigger = eFoulTrigger::None;
+    _isBareHandedCatch = false;
+    _catchCount = 0;
+    _isCloseToFoulPole = _isFoulPoleHomeRun = false;
+    _isFoulTipPossible = _isFoulTip = false;
+    _wasOverThrown = _hasMissedThrowTarget = false;
+    _landingSide = FieldSide::None;
+    _throwLocation = eThrowLocation::ke_None;
+    _throwTarget = engine::kZero;
+    _outside = false;
+    _staticIndicatorSetForBestCatcher = false;
+    PitchReset();
+    ShadowSetActive(false);
+}
+
+void Vozazezi::OnPauseChanged(bool pause, bool /*comeFromPauseMenu*/) {
+    BallSounds::Pause(pause, BallGameModel::IsValid() && BallGameModel::Instance()->IsBallHomeRun());
+}
+
+void Vozazezi::UpdateFenceStatus() {
+    const FenceEvent* crossing = _trajectory ? _trajectory->LastFenceEvent() : nullptr;
+    if (!crossing) {
+        return;
+    }
+    const bool wasOutside = std::exchange(
+        _outside, !crossing->Collide && SimulationManager::Instance()->CurrentPlayTime() >= crossing->Time);
+    if (_outside && !wasOutside && _wasCaught && _wasThrown) {
+        StartRoutine(EndPlayAfter(kLostBallSeconds));
+    }
+}
+
+engine::Routine Vozazezi::EndPlayAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    // The next play may have begun by now.
+    if (BallGameModel::Instance()->PlayActive() && _wasThrown) {
+        BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
+    }
+}
+
+void Vozazezi::SetOwner(Fielder* owner) {
+    if (_owner && _owner.Get() != owner) {
+        _owner->attachedHand = Fielder::eAttachedHand::None;
+    }
+    _owner = owner;
+}
+
+void Vozazezi::AttachToOwner(bool attachToThrowJoint) {
+    SetTrajectory(nullptr);
+    ShadowSetActive(false);
+    if (_owner) {
+        GetNode().SetParent(attachToThrowJoint ? _owner->ThrowJoint() : _owner->CatchJoint());
+        GetNode().SetLocalPosition(engine::kZero);
+        if (!IsNetworkObserver()) {
+            _owner->attachedHand = attachToThrowJoint ? Fielder::eAttachedHand::Bare : Fielder::eAttachedHand::Glove;
+        }
+    }
+    GetNode().SetLocalRotation(engine::kNoRotation);
+}
+
+void Vozazezi::ReleaseFromOwner() {
+    SendServerToClientRPC("RPC_ReleaseFromOwner");
+    if (_owner && !IsNetworkObserver()) {
+        _owner->attachedHand = Fielder::eAttachedHand::None;
+    }
+    _isBareHandedCatch = false;
+    GetNode().SetParent(nullptr);
+    GetNode().SetLocalRotation(engine::kNoRotation);
+    ShadowSetActive(true);
+}
+
+bool Vozazezi::IsAttachedToThrowJoint() const {
+    return _owner && GetNode().Parent() && GetNode().Parent() == _owner->ThrowJoint();
+}
+
+void Vozazezi::SetPitchData(std::shared_ptr<game::PitchData> pitchData) {
+    _pitchData = std::move(pitchData);
+    OnPitchDataChange.Raise();
+}
+
+void Vozazezi::PitchReset() {
+    _enteredStrikeZone = false;
+    SetPitchData(nullptr);
+}
+
+void Vozazezi::Pitch(float rubberRatio) {
+    SendServerToClientRPC("RPC_Pitch", rubberRatio);
+    _throwLocation = eThrowLocation::ke_HomePlate;
+    SetCurrentState(BallState::Pitched);
+    _enteredStrikeZone = false;
+    SetOwner(nullptr);
+    _pitchRubberRatio = rubberRatio;
+    SendEvent(eEvents::ke_Pitched);
+}
+
+void Vozazezi::InitiatePitchingVelocity() {
+    const float height = static_cast<float>(BallGameModel::Instance()->GetCurrentBatter()->Height()) /
+                         kStandardHeightInches * _targetBallHeight;
+    const engine::Vec3 aim = WithY(ToVector3XZ(BallController::GetTargetForRubberRatio(_pitchRubberRatio)), height);
+    _pitchReleasePoint = GetPosition();
+    _pitchVelocity = engine::Normalized(aim - _pitchReleasePoint) * _pitchData->Speed;
+}
+
+void Vozazezi::CheckStrikeZoneCollision(engine::Vec3 ballPosition, engine::Vec3 ballPreviousPosition) {
+    if (_pitchData->DropBall || _enteredStrikeZone) {
+        return;
+    }
+    _enteredStrikeZone = !engine::physics::OverlapCapsule(ballPosition, ballPreviousPosition, _battingViewRadius,
+                                                          engine::LayerBit(utils::Layers::StrikeZone))
+                              .empty();
+}
+
+bool Vozazezi::Hittable() const {
+    return _pitchData && IsPitched() && !_pitchData->DropBall;
+}
+
+engine::Vec3 Vozazezi::PitchRight() const {
+    return BallGameModel::Instance()->StrikeZoneCollider()->GetNode().Right();
+}
+
+bool Vozazezi::CurvesTowardPitcherGlove(float lateralDirection) const {
+    return _pitchData->PitcherRightHanded ? lateralDirection > 0.0f : lateralDirection < 0.0f;
+}
+
+bool Vozazezi::CurvesTowardOriginalPitchAxis(float lateralDirection) const {
+    constexpr float kOnAxis = 1e-6f;
+    const engine::Vec2 flown = engine::Normalized(ToVector2XZ(GetPosition() - _pitchReleasePoint));
+    const engine::Vec2 thrown = engine::Normalized(ToVector2XZ(_pitchVelocity));
+    if (lateralDirection == 0.0f || engine::SqrLength(thrown - flown) < kOnAxis) {
+        return false;
+    }
+    return (lateralDirection < 0.0f) == (framework::Vector2Ext::Cross(flown, thrown) < 0.0f);
+}
+
+}  // namespace game

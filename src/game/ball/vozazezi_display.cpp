@@ -1,0 +1,176 @@
+#include "game/ball/vozazezi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/texture.h"
+#include "framework/core/vector_ext.h"
+#include "game/animation/catch_enums.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/trajectory/field_surface.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/camera/camera_constants.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+
+namespace game {
+
+using framework::Vector2Ext::ToVector3XZ;
+using framework::Vector3Ext::ToVector2XZ;
+using framework::Vector3Ext::WithY;
+
+namespace {
+
+constexpr float kSurfaceRayLength = 2.0f;
+constexpr float kLowestShadowCaster = 0.001f;
+
+eBallHeightIndicator IndicatorOptionOf(const User* user) {
+    return user ? user->Options()->BallHeightIndicator() : eBallHeightIndicator::Off;
+}
+
+eBallHeightIndicator IndicatorMode() {
+    switch (GameSetup::Current().GameMode()) {
+        case eGameMode::Ranked:
+            return eBallHeightIndicator::Static;
+        case eGameMode::Friendly:
+            return IndicatorOptionOf(GameSetup::Current().GetUserDefense().get());
+        default:
+            return IndicatorOptionOf(Session::Current().MainUser());
+    }
+}
+
+}  // namespace
+
+void Vozazezi::InitDisplay() {
+    _initialIndicatorRotation = _indicator->Rotation();
+    _initialShadowRotation = _shadow->Rotation();
+    _initialScale = GetNode().LocalScale();
+    _initialMeshScale = _mesh->LocalScale();
+    _shadowInitialScale = _shadow->LocalScale();
+    _isIndicatorAvailable = _indicator->IsActive();
+}
+
+void Vozazezi::OnCameraModeChanged(CameraMode mode) {
+    SetScale(mode == CameraMode::Fielding);
+}
+
+void Vozazezi::SetScale(bool fielding) {
+    // A fielder's hand may be scaled with his body.
+    const float parentScale = GetNode().Parent() ? std::abs(GetNode().Parent()->WorldScale().y) : 1.0f;
+    GetNode().SetLocalScale(_initialScale * (fielding ? _fieldingScale : 1.0f) / parentScale);
+    float shadowScale = fielding ? _shadowFieldingScale / _fieldingScale : 1.0f;
+    if (IsThrown() && CameraManager::IsValid()) {
+        shadowScale /= CameraManager::Instance()->CameraConstants()->FieldingViewScale();
+    }
+    _shadow->SetLocalScale(_shadowInitialScale * shadowScale);
+}
+
+void Vozazezi::UpdateHeightScale() {
+    const float growth = std::max(0.0f, GetPosition().y - _constants->HeightStartScale()) * _constants->ScalePerMeter();
+    _mesh->SetLocalScale(_initialMeshScale * std::min(_constants->MaxHeightScaleFactor(), 1.0f + growth));
+}
+
+void Vozazezi::ShadowSetActive(bool active) {
+    if (_shadow->IsActive() == active || IsNetworkObserver() || (active && GetPosition().y < kLowestShadowCaster)) {
+        return;
+    }
+    SendServerToClientRPC("RPC_ShadowSetActive", active);
+    _shadow->SetActive(active);
+}
+
+void Vozazezi::RPC_ShadowSetActive(bool active) {
+    _shadow->SetActive(active);
+}
+
+void Vozazezi::UpdateShadow() {
+    if (_shadow->IsActive()) {
+        _shadow->SetPosition(GetGroundPosition());
+        _shadow->SetRotation(_initialShadowRotation);
+    }
+}
+
+void Vozazezi::PlayBounceFX() {
+    if (const auto surface = FieldSurface::Cast(GetGroundPosition(), kSurfaceRayLength)) {
+        (surface == SurfaceType::Grass ? _bounceParticleGrass : _bounceParticle)->Play();
+    }
+}
+
+void Vozazezi::UpdateIndicator() {
+    const eBallHeightIndicator mode = IsNetworkObserver() ? eBallHeightIndicator::Static : IndicatorMode();
+    const bool isStatic = mode == eBallHeightIndicator::Static;
+    if (!IsNetworkObserver()) {
+        if (isStatic && !_staticIndicatorSetForBestCatcher && IsHit()) {
+            ComputeStaticIndicator();
+        }
+        const bool isReady = IsHit() && _catchCount == 0 && (!isStatic || _staticIndicatorSetForBestCatcher);
+        SetIndicatorAvailable(
+            isReady && !(BallGameModel::Instance()->IsBallFoul() && BallGameModel::Instance()->HasBallTouchedGround),
+            mode != eBallHeightIndicator::Off);
+    }
+    if (!_isIndicatorAvailable) {
+        return;
+    }
+    _indicator->SetPosition(isStatic && SimulationManager::Instance()->CurrentPlayTime() <= _staticIndicatorTime
+                                ? WithY(ToVector3XZ(_staticIndicatorPosition), kIndicatorHeight)
+                                : GetGroundPosition());
+    _indicator->SetRotation(_initialIndicatorRotation);
+    const float size = std::max(_indicatorMinimalScale, (GetPosition().y - kIndicatorHeight) * _indicatorScaleByHeight);
+    _indicator->SetLocalScale({size, size, 1.0f});
+}
+
+void Vozazezi::SetIndicatorAvailable(bool available, bool visible) {
+    if (std::exchange(_isIndicatorAvailable, available) != available) {
+        SendServerToClientRPC("RPC_SetIndicatorAvailability", available);
+        _indicator->SetActive(available && visible);
+    }
+}
+
+void Vozazezi::ComputeStaticIndicator() {
+    const engine::Ref<Fielder> catcher = BallGameModel::Instance()->BestCatcher();
+    if (!catcher || !_trajectory) {
+        return;
+    }
+    _staticIndicatorSetForBestCatcher = true;
+    _staticIndicatorTime = _trajectory->FirstBounceTime();
+    engine::Vec3 point = _trajectory->GetPosition(_staticIndicatorTime);
+    const auto best = catcher->HasCatches() ? catcher->BestCatchNotOfType(eCatchType::FlyballGlide) : nullptr;
+    if (best && !best->IntentionalMiss && catcher->BestCatchTime() < _staticIndicatorTime) {
+        _staticIndicatorTime = catcher->BestCatchTime();
+        point = best->CatchType == eCatchType::Diving
+                    ? _trajectory->GetPosition(_trajectory->GetNextBounceTime(_staticIndicatorTime))
+                    : best->MinDetail.BallPosition;
+    }
+    if (_trajectory->FirstFenceTime() < _trajectory->FirstBounceTime()) {
+        point = _trajectory->GetPosition(_trajectory->FirstFenceTime());
+    }
+    _staticIndicatorPosition = ToVector2XZ(point);
+    SendServerToClientRPC("RPC_SetIndicatorPosition", WithY(point, 0.0f),
+                          _staticIndicatorTime - SimulationManager::Instance()->CurrentPlayTime());
+}
+
+void Vozazezi::RPC_SetIndicatorAvailability(bool active) {
+    SetIndicatorAvailable(active,
+                          GameSetup::Current().IsFlyBallIndicatorOn() && IndicatorMode() != eBallHeightIndicator::Off);
+}
+
+void Vozazezi::RPC_SetIndicatorPosition(engine::Vec3 position, float delta) {
+    if (std::isfinite(engine::SqrLength(position) + delta)) {
+        _staticIndicatorPosition = ToVector2XZ(position);
+        _staticIndicatorTime = SimulationManager::Instance()->CurrentPlayTime() + delta;
+    }
+}
+
+}  // namespace game

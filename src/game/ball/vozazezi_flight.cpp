@@ -1,0 +1,262 @@
+#include "game/ball/vozazezi.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "framework/core/vector_ext.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/ball_sounds.h"
+#include "game/ball/field/fence_event.h"
+#include "game/ball/field/foul_detector.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi_bounce_detector.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/presentation.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+using framework::Vector2Ext::ToVector3XZ;
+using framework::Vector3Ext::ToVector2XZ;
+using framework::Vector3Ext::WithY;
+
+namespace {
+
+constexpr float kAngleToConsiderFarFoul = 50.0f;
+constexpr float kDropRise = 0.1f;
+constexpr float kDropSecondsBeforeFence = 0.005f;
+
+}  // namespace
+
+void Vozazezi::SetTrajectory(std::shared_ptr<const VozazeziTrajectory> trajectory) {
+    if (_trajectory) {
+        _catchData = nullptr;
+        BallSounds::StopFlight();
+    }
+    _trajectory = std::move(trajectory);
+    if (_trajectory) {
+        BallSounds::StartFlight(_trajectory->GetMaxHeight());
+    }
+}
+
+void Vozazezi::CreateNewTrajectory(TrajectoryLaunch launch) {
+    launch.wasHit = IsHit();
+    SetTrajectory(std::make_shared<VozazeziTrajectory>(launch, *_constants,
+                                                       BallGameModel::Instance()->fenceCollisionSystem.Get()));
+}
+
+void Vozazezi::AnnounceNewPath() {
+    SendServerToClientRPC("RPC_Vozazezi_SetFirstBounceAndEndPos",
+                          _trajectory->GetPosition(_trajectory->FirstBounceTime()), _trajectory->GetEndPosition());
+}
+
+engine::Vec3 Vozazezi::Velocity() const {
+    return _trajectory ? _trajectory->GetVelocityAtTime(SimulationManager::Instance()->CurrentPlayTime())
+                       : engine::kZero;
+}
+
+bool Vozazezi::Stopped() const {
+    return engine::Length(Velocity()) <= kMovingEpsilon;
+}
+
+engine::Vec3 Vozazezi::GetGroundPosition() const {
+    return WithY(GetPosition(), kIndicatorHeight);
+}
+
+bool Vozazezi::IsBallOnRightSide() const {
+    return GetPosition().x > GetPosition().z;
+}
+
+void Vozazezi::GetSubTrajectoryAndIndexAtTime(float time, int& index, const VozazeziSubTrajectory*& segment) const {
+    index = _trajectory ? _trajectory->GetSubTrajectoryIndex(time) : -1;
+    segment = _trajectory ? _trajectory->GetSubTrajectory(time) : nullptr;
+}
+
+engine::Vec3 Vozazezi::ApplyHitCheats(engine::Vec3 velocity, eHitType& hitType) const {
+    static constexpr engine::Vec3 kHomeRun{30.0f, 30.0f, 30.0f};
+    static constexpr engine::Vec3 kHits[] = {
+        {15.0f, 15.0f, 20.0f}, {20.0f, 15.0f, 15.0f}, {0.0f, 10.0f, 20.0f}, {20.0f, 10.0f, 0.0f}};
+    constexpr float kLineDriveSpeed = 20.0f;
+    if (_alwaysHitHomeRun) {
+        return kHomeRun;
+    }
+    if (_alwaysHit) {
+        return engine::PlayRandom().Pick(kHits);
+    }
+    if (_alwaysHitPitcherLineDrive) {
+        const engine::Vec3 toPitcher =
+            BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher)->GetPosition() - GetPosition();
+        hitType = eHitType::LineDrive;
+        return engine::Normalized(engine::Vec3(toPitcher.x, 2.0f, toPitcher.z + 1.0f)) * kLineDriveSpeed;
+    }
+    return _batVelocityCheat == engine::kZero ? velocity : _batVelocityCheat;
+}
+
+void Vozazezi::Hit(engine::Vec3 velocity, engine::Vec3 offsetVelocity, eHitType hitType, HitQuality hitQuality) {
+    _lastBatVelocity = ApplyHitCheats(velocity, hitType);
+    SendEvent(eEvents::ke_Hit);
+    SetCurrentState(BallState::Hit);
+    const bool isForced =
+        GameSetup::Current().BattingPractice() && GameSetup::Current().BattingPracticeForceHitVelocity();
+    CreateNewTrajectory({.position = GetPosition(),
+                         .velocity = _lastBatVelocity,
+                         .startTime = SimulationManager::Instance()->CurrentPlayTime(),
+                         .offsetVelocity = offsetVelocity,
+                         .useSlowdownFactor = !isForced});
+    _projectedEndPoint = _trajectory->GetEndPosition();
+    _foulTrigger = FoulDetector::GetFoulTrigger(*_trajectory, _foulDetectionRadius, _foulIntersectionTime);
+    _isCloseToFoulPole = _trajectory->FoulPoleCollisionState() != eFoulPoleCollisionState::None;
+    _isFoulPoleHomeRun = _trajectory->FoulPoleCollisionState() == eFoulPoleCollisionState::BallCollision;
+    if (const auto& poleStrike = _trajectory->FoulPoleCollisionEvent()) {
+        _foulPoleHitPosition = poleStrike->BallPosition;
+    }
+    _bounceDetector->Reset();
+    AnnounceNewPath();
+    BallGameModel::Instance()->DispatchBallHit(hitType, hitQuality, _isCloseToFoulPole);
+}
+
+void Vozazezi::OnBallDead(eDeadBallType deadBallType) {
+    _isFoulTipPossible = false;
+    if (deadBallType == eDeadBallType::HitByPitch) {
+        OnHitBatter();
+    }
+}
+
+void Vozazezi::OnHitBatter() {
+    const engine::Vec2 toBatter =
+        engine::Normalized(BallGameModel::Instance()->CurrentBatter()->GetXZPosition() - GetXZPosition());
+    CreateNewTrajectory({.position = GetPosition(),
+                         .velocity = ToVector3XZ(toBatter) * _hitByPitchBounceSpeed,
+                         .startTime = SimulationManager::Instance()->CurrentPlayTime(),
+                         .slowDownBeforeFence = true});
+    SendEvent(eEvents::ke_Hit);
+    SetCurrentState(BallState::HitBatter);
+    _bounceDetector->Reset();
+    AnnounceNewPath();
+}
+
+void Vozazezi::Throw(engine::Vec3 origin, engine::Vec3 velocity, engine::Vec3 target, float startTime,
+                     eThrowLocation throwLocation) {
+    SendServerToClientRPC("RPC_Throw", origin, velocity, startTime);
+    SetCurrentState(BallState::Thrown);
+    GetNode().SetParent(nullptr);
+    SetScale(BallGameModel::Instance()->FieldingMode());
+    SetOwner(nullptr);
+
+    TrajectoryLaunch launch{
+        .position = origin, .velocity = velocity, .startTime = startTime, .useThrowBallPhysic = true};
+    CreateNewTrajectory(launch);
+    if (_wasOverThrown && _trajectory->FenceEventCount() > 0 && _trajectory->TerminateOutside()) {
+        launch.velocity.y /= 2.0f;
+        CreateNewTrajectory(launch);
+    }
+    _hasMissedThrowTarget = false;
+    _throwTarget = target;
+    _throwLocation = throwLocation;
+    SendEvent(eEvents::ke_Thrown);
+    AnnounceNewPath();
+}
+
+void Vozazezi::CheckOverThrowOutsideRange() {
+    const engine::Vec2 pastTarget = ToVector2XZ(GetPosition() - _throwTarget);
+    if (_catchData || engine::Dot(ToVector2XZ(Velocity()), pastTarget) <= 0.0f ||
+        engine::Length(pastTarget) <= BallGameModel::Instance()->FielderConstants()->OverthrowCheckRadius()) {
+        return;
+    }
+    BallGameModel::Instance()->DispatchThrownBallMissedTarget(_throwLocation);
+    _hasMissedThrowTarget = true;
+    _wasOverThrown = false;
+}
+
+void Vozazezi::Catch(Fielder* catcher, bool isBareHandedCatch) {
+    _catchData = nullptr;
+    _hasMissedThrowTarget = false;
+    _wasOverThrown = false;
+    SetOwner(catcher);
+    SetTrajectory(nullptr);
+    _isBareHandedCatch = isBareHandedCatch;
+    ++_catchCount;
+    SetCurrentState(BallState::Caught);
+    SetScale(false);
+    _bounceDetector->OnCatch();
+    SetIndicatorAvailable(false, false);
+}
+
+void Vozazezi::OnDropped(Fielder* /*fielder*/) {
+    const engine::Vec3 direction = engine::Normalized(WithY(engine::PlayRandom().OnUnitSphere(), kDropRise));
+    const float speed =
+        SimulationManager::Instance()->RandomBetweenLimits(_catchDroppedSpeedMin, _catchDroppedSpeedMax);
+    SetScale(true);
+    _isFoulTipPossible = false;
+    // A ball dropped by a fielder who reached over the wall falls on the field's side of it.
+    if (const FenceEvent* fence = _trajectory->FirstFenceEvent()) {
+        const engine::Vec2 start = ToVector2XZ(_trajectory->GetStartPosition());
+        if (engine::Distance(GetXZPosition(), start) >= engine::Distance(ToVector2XZ(fence->BallPosition), start)) {
+            SetPosition(_trajectory->GetPosition(fence->Time - kDropSecondsBeforeFence));
+        }
+    }
+    CreateNewTrajectory({.position = GetPosition(),
+                         .velocity = direction * speed,
+                         .startTime = SimulationManager::Instance()->CurrentPlayTime(),
+                         .useSlowdownFactor = true,
+                         .slowDownBeforeFence = true});
+    AnnounceNewPath();
+}
+
+bool Vozazezi::IsFoulTipPossible() const {
+    return _isFoulTipPossible && _bounceDetector && !_bounceDetector->FellInPlay();
+}
+
+void Vozazezi::DetectPossibleFoulTip(const Fielder* bestCatcher) {
+    const bool isCatchersBall =
+        bestCatcher && bestCatcher->DefensivePosition() == eDefensePosition::ke_Catcher && bestCatcher->HasCatches();
+    _isFoulTipPossible = IsHit() && _trajectory && isCatchersBall && _foulTrigger != eFoulTrigger::None &&
+                         bestCatcher->BestCatchTime() - _trajectory->StartTime() <= _foulTipThresholdTimeInSec;
+}
+
+void Vozazezi::DetectFoulTip(const Fielder* ballCatcher) {
+    if (_isFoulTip || ballCatcher->DefensivePosition() != eDefensePosition::ke_Catcher || _catchCount > 0 ||
+        !IsFoulTipPossible()) {
+        return;
+    }
+    _isFoulTip = true;
+    BallGameModel::Instance()->DispatchFoulTip();
+}
+
+bool Vozazezi::IsHomeRun() const {
+    if (!_bounceDetector || !_trajectory || Presentation::IsInGameplayTutorial()) {
+        return false;
+    }
+    const bool leavesOnTheFly =
+        !_bounceDetector->FellInPlay() && !_trajectory->BounceInside() && _trajectory->TerminateOutside();
+    const bool isCaught = (_catchData && !_catchData->MissCatch) || _owner || _wasCaught;
+    return leavesOnTheFly && !isCaught && _foulTrigger == eFoulTrigger::None;
+}
+
+bool Vozazezi::IsGroundRuleDouble() const {
+    return _trajectory && _foulTrigger == eFoulTrigger::None && _bounceDetector && _bounceDetector->FellInPlay() &&
+           _trajectory->TerminateOutside() && !_owner;
+}
+
+bool Vozazezi::TrajectoryIsConsiderFoul() const {
+    return _trajectory && engine::Dot(engine::Normalized(_trajectory->StartHorizontalVelocity()),
+                                      ToVector2XZ(SimMathConstants::InFrontOfHomePlate)) <
+                              std::cos(kAngleToConsiderFarFoul * engine::kDegToRad);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include "game/ball/vozazezi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/net/network_view.h"
+#include "engine/net/remote_argument.h"
+#include "game/boot/global_data.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/match_link.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/binary_stream.h"
+#include "game/online/float_compression.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMaxBallDistance = 256;
+constexpr int kMaxBallVelocity = 256;
+constexpr int kMaxBallScale = 8;
+constexpr int kMaxBallMeshScale = 16;
+constexpr int kMaxShadowScale = 16;
+constexpr int kNobody = -1;
+/// Below 1, so that the ball is still moving when a packet comes a little late.
+constexpr float kInterpolationPace = 0.94f;
+
+struct BallPayload {
+    explicit BallPayload(BinaryReader& reader)
+        : position(SerializeUtilities::DeserializeCompressedVector3(reader, kMaxBallDistance)),
+          batVelocity(SerializeUtilities::DeserializeCompressedVector3(reader, kMaxBallVelocity)),
+          meshRotation(SerializeUtilities::DeserializeCompressedQuaternion(reader)),
+          scale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxBallScale)),
+          meshScale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxBallMeshScale)),
+          shadowScale(FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxShadowScale)),
+          outside(reader.ReadBoolean()),
+          ownerPosition(reader.ReadInt32()),
+          ownerHand(reader.ReadInt32()) {}
+
+    engine::Vec3 position;
+    engine::Vec3 batVelocity;
+    engine::Quat meshRotation;
+    float scale;
+    float meshScale;
+    float shadowScale;
+    bool outside;
+    int ownerPosition;
+    int ownerHand;
+};
+
+}  // namespace
+
+bool Vozazezi::IsNetworkObserver() const {
+    return BallGameModel::IsValid() && BallGameModel::Instance()->IsNetworkObserver();
+}
+
+bool Vozazezi::IsMultiplayer() const {
+    return GlobalData::IsValid() && GameSetup::Current().IsMultiplayer();
+}
+
+void Vozazezi::SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments) {
+    if (MatchLink::IsConnected()) {
+        GetComponent<engine::NetworkView>()->Send(name, engine::RemoteCallMode::Others, arguments);
+    }
+}
+
+void Vozazezi::OnNetworkInstantiate() {
+    PlayerFactory::Instance()->OnNetworkInstanceCreated(*this);
+}
+
+void Vozazezi::SerializeNetworkView(BinaryWriter& writer) {
+    SerializeUtilities::SerializeCompressedVector3(writer, GetPosition(), kMaxBallDistance);
+    SerializeUtilities::SerializeCompressedVector3(writer, _lastBatVelocity, kMaxBallVelocity);
+    SerializeUtilities::SerializeCompressedQuaternion(writer, _mesh->Rotation());
+    writer.Write(FloatCompression::FloatToShort(GetNode().LocalScale().x, kMaxBallScale));
+    writer.Write(FloatCompression::FloatToShort(_mesh->LocalScale().x, kMaxBallMeshScale));
+    writer.Write(FloatCompression::FloatToShort(_shadow->LocalScale().x, kMaxShadowScale));
+    writer.Write(_outside);
+    writer.Write(_owner ? static_cast<int>(_owner->DefensivePosition()) : kNobody);
+    writer.Write(_owner ? static_cast<int>(_owner->attachedHand) : kNobody);
+}
+
+void Vozazezi::FlushStreamData(BinaryReader& reader) {
+    [[maybe_unused]] const BallPayload skipped(reader);
+}
+
+void Vozazezi::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
+    const BallPayload payload(reader);
+    _syncLatestPosition = payload.position;
+    _syncPreviousPosition =
+        engine::Distance(payload.position, GetPosition()) > _syncThreshold ? payload.position : GetPosition();
+    _syncTime = 0.0f;
+    _lastBatVelocity = payload.batVelocity;
+    _outside = payload.outside;
+    GetNode().SetLocalScale(engine::Vec3(payload.scale));
+    _mesh->SetRotation(payload.meshRotation);
+    _mesh->SetLocalScale(engine::Vec3(payload.meshScale));
+    _shadow->SetLocalScale({payload.shadowScale, payload.shadowScale, 1.0f});
+    ApplyStreamedOwner(payload.ownerPosition, payload.ownerHand);
+}
+
+void Vozazezi::ApplyStreamedOwner(int position, int hand) {
+    using Hand = Fielder::eAttachedHand;
+    if (position < 0) {
+        if (_owner) {
+            ReleaseFromOwner();
+        }
+        SetOwner(nullptr);
+        return;
+    }
+    if (position >= engine::ToInt(eDefensePosition::ke_Count) || hand < 0 || hand > static_cast<int>(Hand::None)) {
+        throw std::out_of_range("The streamed holder of the ball does not exist");
+    }
+    SetOwner(BallGameModel::Instance()->GetFielder(static_cast<eDefensePosition>(position)).Get());
+    const auto streamedHand = static_cast<Hand>(hand);
+    if (!_owner || _owner->attachedHand == streamedHand) {
+        return;
+    }
+    if (streamedHand == Hand::None) {
+        ReleaseFromOwner();
+    } else {
+        AttachToOwner(streamedHand == Hand::Bare);
+    }
+    _owner->attachedHand = streamedHand;
+}
+
+void Vozazezi::Interpolate(float deltaTime) {
+    _syncTime = std::min(1.0f, _syncTime + deltaTime * kInterpolationPace / MatchLink::StreamInterval());
+    SetPosition(_syncPreviousPosition + (_syncLatestPosition - _syncPreviousPosition) * _syncTime);
+}
+
+void Vozazezi::RPC_Vozazezi_ChangeCurrentState(int newState) {
+    if (newState >= 0 && newState <= static_cast<int>(BallState::HitBatter)) {
+        SetCurrentState(static_cast<BallState>(newState));
+    }
+}
+
+void Vozazezi::RPC_Pitch(float /*rubberRatio*/) {
+    SetOwner(nullptr);
+}
+
+void Vozazezi::RPC_Throw(engine::Vec3 /*origin*/, engine::Vec3 /*velocity*/, float /*startTime*/) {
+    SetOwner(nullptr);
+}
+
+void Vozazezi::RPC_Vozazezi_SetFirstBounceAndEndPos(engine::Vec3 firstBounce, engine::Vec3 endPosition) {
+    if (std::isfinite(engine::SqrLength(firstBounce) + engine::SqrLength(endPosition))) {
+        _networkFirstBounce = firstBounce;
+        _networkEndPosition = endPosition;
+    }
+}
+
+void Vozazezi::RPC_StartWobble(engine::Vec3 direction, float amplitude, float frequency, float currentTime) {
+    if (std::isfinite(engine::SqrLength(direction) + amplitude + frequency + currentTime)) {
+        _wobbleEffect.Start(direction, amplitude, frequency, currentTime);
+    }
+}
+
+}  // namespace game

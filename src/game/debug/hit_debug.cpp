@@ -1,0 +1,191 @@
+#include "game/debug/hit_debug.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/scene/component.h"
+#include "engine/ui/label.h"
+#include "framework/core/log.h"
+#include "game/ball/hit/derby_swing_hit_calculator.h"
+#include "game/ball/hit/hit_constants.h"
+#include "game/ball/hit/hit_records.h"
+#include "game/ball/hit/swing_constants.h"
+#include "game/ball/vozazezi.h"
+#include "game/boot/global_data.h"
+#include "game/data/hit_type.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/positions.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+#include "game/match/tuning/attribute_editor_context.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kHitWindowRows[] = {
+    {"Timing", "Timing"},
+    {"ContactPoint", "Contact Point"},
+    {"BattingContactRating", "\tBatter Contact Rating"},
+    {"SweetSpotSize", "\tSweet Spot Size"},
+    {"ContactWindowSize", "\tContact Window Size"},
+    {"GoodContactWindowSize", "\tGood Contact Window Size"},
+    {"BaseWindowSize", "\tBase Window Size"},
+    {"DifficultyGoodSizeModifier", "\tDifficulty Good Size Modifier"},
+    {"BaseSweetSpotSize", "\tBase Sweet Spot Size"},
+    {"DifficultySweetSpotModifier", "\tDifficulty Sweet Spot Modifier"},
+    {"PitcherStaminaBonus", "\tPitcher Stamina Bonus"},
+    {"OppositeHandedBonus", "\tOpposite Handed Bonus"},
+    {"AngleDeviationDueToLocation", "\tAngle Deviation Due To Location"},
+    {"BatAngleAtContact", "\tBat Angle At Contact"},
+    {"ContactQuality", "Contact Quality"},
+    {"HitType", "Hit Type"},
+    {"LaunchAngle", "Launch Angle"},
+    {"FinalVelocity", "Final Velocity"},
+    {"VelocityFromHit", "\tVelocity From Hit"},
+    {"YawLaunchAngle", "\tYaw"},
+    {"BatterPowerRatingType", "\tBatter Power Rating Type"},
+    {"ModifierFromBatterPower", "\tModifier From Batter Power"},
+    {"SpinAxis", "Spin Axis"},
+    {"SpinSpeed", "Spin Speed"}};
+
+template <class Enum>
+std::string_view Choose(Enum value, std::initializer_list<std::string_view> texts) {
+    const int index = engine::ToInt(value);
+    return index >= 0 && index < std::ssize(texts) ? texts.begin()[index] : std::string_view();
+}
+
+template <class T>
+void Report(std::string_view keyword, const T& value) {
+    HitDebug::SetHitDebugPopupParameter(keyword, value);
+}
+
+void ReportContact(const HitConstants& constants, const DerbyHitInfoData& hit, const SwingConditions& swing,
+                   const PossibleHitInfo& contact, float rating) {
+    using enum eDifficultyConstantType;
+    const BallGameModel& model = *BallGameModel::Instance();
+    const float window = model.AttributeContext()->ConvertFromContactAttribute(rating);
+    const float qualityFactors[] = {constants.ContactQualityFactorBad(), constants.ContactQualityFactorOkay(),
+                                    constants.ContactQualityFactorGood()};
+    Report("Timing", Choose(hit.timingQuality, {"Early", "Good", "Late"}));
+    Report("ContactPoint", Choose(hit.distanceQuality, {"Jammed", "Good", "Off The End"}));
+    Report("BattingContactRating", rating);
+    Report("PitcherStaminaBonus", hit.pitcherLowStaminaBonus);
+    Report("SweetSpotSize", constants.SwingConstants().DistanceQualityToleranceRatio() *
+                                model.GeteGlobalAiBattingSweetspotModifier(eAiDifficulty::Medium) *
+                                swing.pitcherLowStaminaBonus);
+    Report("BaseSweetSpotSize", DerbySwingHitCalculator::ConvertContactQualityToDistMod(window));
+    Report("BaseWindowSize", window);
+    Report("DifficultySweetSpotModifier", model.GetAiDifficultyValue(eBattingSweetspotModifier));
+    Report("DifficultyGoodSizeModifier", model.GetAiDifficultyValue(eSwingGoodHitWindowTiming));
+    Report("AngleDeviationDueToLocation", DerbySwingHitCalculator::ComputeTimingWindowDeviation(
+                                              contact.contactPoint, contact.batStartAtContact, constants));
+    Report("ContactWindowSize", qualityFactors[engine::ToInt(hit.hitQuality)]);
+    Report("GoodContactWindowSize", constants.GoodContactPowerRangeMinFactorOfMax());
+    if (!swing.sameHandedness) {
+        Report("OppositeHandedBonus", constants.OpppositeHandedContactQualityBonus());
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(HitDebugPopup, engine::Component) {}
+ENGINE_TYPE(HUDDebugHitInfo, engine::Component) {}
+
+bool HitDebugPopup::IsRecording() {
+    return IsValid() && GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories();
+}
+
+std::vector<std::string> HitDebugPopup::Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& [keyword, label] : kHitWindowRows) {
+        const auto value = _values.find(keyword);
+        lines.push_back(fmt::format("{}: {}", label, value == _values.end() ? "" : value->second));
+    }
+    return lines;
+}
+
+void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, std::string_view value) {
+    if (HitDebugPopup::IsRecording()) {
+        HitDebugPopup::Instance()->Set(keyword, std::string(value));
+    }
+}
+
+void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, float value) {
+    if (HitDebugPopup::IsRecording()) {
+        HitDebugPopup::Instance()->Set(keyword, fmt::format("{:.7g}", value));
+    }
+}
+
+void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 value) {
+    if (HitDebugPopup::IsRecording()) {
+        HitDebugPopup::Instance()->Set(keyword, fmt::format("({:.1f}, {:.1f}, {:.1f})", value.x, value.y, value.z));
+    }
+}
+
+void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData& hit, const SwingConditions& swing,
+                        const PossibleHitInfo& contact, const PerformHitConstants& performHitConstants) {
+    const auto ratings = PlayerDataManager::Instance()->GetPlayerBattingAttributes(swing.playerData.Id());
+    ReportContact(hitConstants, hit, swing, contact, ratings->GetAttribute(eAttributes::Contact));
+    Report("HitType", engine::EnumName(hit.hitType));
+    Report("ContactQuality", engine::EnumName(hit.hitQuality));
+    Report("LaunchAngle", hit.verticalLaunchAngle);
+    Report("YawLaunchAngle", hit.horizontalLaunchAngle);
+    Report("VelocityFromHit", hit.hitVelocity);
+
+    const HitTypeConstants* type = hitConstants.GetHitTypeConstants(hit.hitType);
+    if (!type) {
+        return;
+    }
+    const HitRange& range = *DerbySwingHitCalculator::GetRandomHitRange(type->HitRanges(), type->TotalWeight());
+    float power = 1.0f;
+    if (range.UseBatterPower()) {
+        const eAttributes rating =
+            DerbySwingHitCalculator::GetPowerAttribute(hit.horizontalLaunchAngle, swing.battingRightHanded);
+        power = ratings->GetAttribute(rating);
+        Report("BatterPowerRatingType", rating == eAttributes::Pwr_Pull  ? "PULL"
+                                        : rating == eAttributes::Pwr_Opp ? "OPPOSITE"
+                                                                         : "CENTER");
+    }
+    Report("ModifierFromBatterPower", power);
+    Report("FinalVelocity",
+           DerbySwingHitCalculator::FinishHitSpeed(power * DerbySwingHitCalculator::GetRandomHitSpeed(range),
+                                                   hit.hitQuality, performHitConstants));
+}
+
+void HUDDebugHitInfo::OnUpdate() {
+    if (!GlobalData::IsValid() || !BallGameModel::IsValid()) {
+        return;
+    }
+    SetEnabled(false);
+    engine::Label* label = GetComponent<engine::Label>();
+    if (!label) {
+        framework::Log::Warning("The hit info display needs a label component");
+        return;
+    }
+    label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDHitInfo());
+    BallGameModel::Instance()->OnBallHit.Add(this, [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
+}
+
+void HUDDebugHitInfo::UpdateHitInfo() {
+    const Vozazezi& ball = *BallGameModel::Instance()->Vozazezi();
+    GetComponent<engine::Label>()->SetText(
+        fmt::format("{}\n{}\n{}\n{}\n{:.0f}°\n{:.0f} mph", Choose(ball.contactTiming, {"Early", "On Time", "Late"}),
+                    Choose(ball.contactLocation, {"Tip", "Barrel", "Handle"}),
+                    Choose(BallGameModel::Instance()->HitQuality(), {"BAD", "OK", "GOOD"}),
+                    Choose(BallGameModel::Instance()->HitType(),
+                           {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"}),
+                    ball.hitVerticalLaunchAngle, ball.hitExitVelocity));
+}
+
+}  // namespace game

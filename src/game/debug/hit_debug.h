@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/core/singleton.h"
+
+namespace game {
+
+class DerbyHitInfoData;
+class HitConstants;
+struct PerformHitConstants;
+struct PossibleHitInfo;
+struct SwingConditions;
+
+/// The values of the last swing, for the developers' window. It keeps them only while trajectories are shown.
+// TODO(debug-pages): draw Lines() in a window with a button that closes it.
+class HitDebugPopup : public framework::ManagerSingleton<HitDebugPopup> {
+    ENGINE_DESCRIBED(HitDebugPopup);
+
+public:
+    /// Whether values are being kept.
+    static bool IsRecording();
+    void Set(std::string_view keyword, std::string value) {
+        _values.insert_or_assign(std::string(keyword), std::move(value));
+    }
+    std::vector<std::string> Lines() const;
+
+private:
+    std::map<std::string, std::string, std::less<>> _values;
+};
+
+/// Explains a swing after the fact.
+struct HitDebug {
+    static void SetHitDebugPopupParameter(std::string_view keyword, std::string_view value);
+    static void SetHitDebugPopupParameter(std::string_view keyword, float value);
+    static void SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 value);
+
+    /// Draws two numbers from the match's random source, whether or not anybody is looking.
+    static void DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData& hit, const SwingConditions& swing,
+                         const PossibleHitInfo& contact, const PerformHitConstants& performHitConstants);
+};
+
+/// Fills the label on its node with a summary of the last batted ball.
+class HUDDebugHitInfo : public engine::Component {
+    ENGINE_DESCRIBED(HUDDebugHitInfo);
+
+public:
+    void OnUpdate() override;
+
+private:
+    void UpdateHitInfo();
+};
+
+}  // namespace game

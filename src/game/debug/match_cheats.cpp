@@ -1,0 +1,187 @@
+#include "game/debug/match_cheats.h"
+
+#include <algorithm>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/ball/ball_enums.h"
+#include "game/batting/substitutions/ai_batter_substition_controller.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+
+namespace game {
+
+void MatchCheats::EndPlay() {
+    BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
+}
+
+void MatchCheats::EndHalfInning() {
+    BallGameModel& model = *BallGameModel::Instance();
+    model.SetOuts(BallGameModel::kOutPerInningSide);
+    model.CurrentAtBat()->ApplyPlayResult(PlayResult::BallInPlay);
+    model.OnOut.Raise(model.CurrentBatter().Get(), eOutType::StrikeOut, BallGameModel::kOutPerInningSide);
+}
+
+void MatchCheats::ChangeOuts(int change) {
+    BallGameModel::Instance()->SetOuts(
+        std::clamp(BallGameModel::Instance()->Outs() + change, 0, BallGameModel::kOutPerInningSide - 1));
+    Presentation::ShowOutCount(BallGameModel::Instance()->Outs());
+}
+
+void MatchCheats::WalkBatter() {
+    BallGameModel& model = *BallGameModel::Instance();
+    const engine::Ref<Fielder> pitcher = model.GetFielder(eDefensePosition::ke_Pitcher);
+    pitcher->SetIdle();
+    for (int ball = model.CurrentAtBat()->Balls(); ball < AtBat::kMaxBallCount; ++ball) {
+        model.CurrentAtBat()->ApplyPlayResult(PlayResult::Ball);
+    }
+    model.DispatchOffenseEvent(eOffenseEvent::Walk);
+    pitcher->Reset();
+}
+
+void MatchCheats::ReplayIntroSequence() {
+    BallGameModel::Instance()->_didIntroCutscenePlay = false;
+    if (engine::FindNode("IntroSpline")) {
+        Presentation::ChangeCamera(CameraMode::IntroCutScene, CameraManager::kConfiguredDelay, true);
+    } else {
+        BallGameModel::Instance()->OnIntroSplineEnded();
+    }
+}
+
+void MatchCheats::AddRun(TeamSide side) {
+    BallGameModel::Instance()->Score()->AddRunsToInning(1, BallGameModel::Instance()->Inning(), side);
+    Presentation::UpdateScorePanel();
+}
+
+void MatchCheats::IncrementInning() {
+    BallGameModel::Instance()->SetInning(BallGameModel::Instance()->Inning() + 1);
+    Presentation::UpdateScorePanel();
+}
+
+void MatchCheats::ToggleInfoTips() {
+    BallGameModel::Instance()->SetShowInfoTip(!BallGameModel::Instance()->ShowInfoTip());
+    for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
+        fielder->ToggleInfoTip(BallGameModel::Instance()->ShowInfoTip());
+    }
+}
+
+void MatchCheats::ToggleFielderAnimationStates() {
+    BallGameModel::Instance()->SetShowFielderAnimationStates(!BallGameModel::Instance()->ShowFielderAnimationStates());
+    for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
+        fielder->ToggleAnimationDebugText(BallGameModel::Instance()->ShowFielderAnimationStates());
+    }
+}
+
+void MatchCheats::TriggerAiSubstitution() {
+    BallGameModel& model = *BallGameModel::Instance();
+    if (model.PitcherSubstitutionController()) {
+        if (model.CurrentPitcherHasFacedOneBatter()) {
+            model.DispatchOnForceAIPitcherSelect();
+        } else {
+            framework::Log::Warning(
+                "Trigger Ai Substitution - pitcher. Ignoring debug command since CurrentPitcherHasFacedOneBatter == "
+                "false");
+        }
+    } else if (const auto& manager = model.BatterSubstitionController()) {
+        manager->SetForceSubstitution(true);
+        model.DispatchAiBatterReadyToListen();
+    }
+}
+
+void MatchCheats::DepletePitcherStamina() {
+    if (const auto pitcher = BallGameModel::Instance()->GetCurrentPitcherEntry()) {
+        pitcher->GameData()->Cheat_SetStamina(0.0f);
+    }
+}
+
+void MatchCheats::ToggleFoulPoleHit(FieldSide side) {
+    GameSetup& setup = GameSetup::Current();
+    const bool arm = !setup.BattingPracticeForceHitVelocity();
+    setup.SetBattingPractice(arm);
+    setup.SetBattingPracticeForceHitVelocity(arm);
+    setup.SetBattingPracticeForceOffsetVelocity(arm);
+    setup.SetBattingPracticeForceHitStartPos(arm);
+    if (!arm) {
+        return;
+    }
+    const bool isLeft = side == FieldSide::Left;
+    setup.SetBattingPracticeHitVelocity(isLeft ? engine::Vec3(7.75f, 15.0f, 30.0f) : engine::Vec3(30.0f, 15.0f, 7.75f));
+    setup.SetBattingPracticeOffsetVelocity(isLeft ? engine::Vec3(-7.662215f, 2.0f, 2.043257f)
+                                                  : engine::Vec3(1.840554f, 2.0f, -3.681108f));
+    setup.SetBattingPracticeHitStartPos(isLeft ? engine::Vec3(0.01328194f, 1.127012f, -0.4372762f)
+                                               : engine::Vec3(-0.2713721f, 1.129936f, 0.06360906f));
+}
+
+ENGINE_TYPE(BattingPracticeDebug, engine::Component) {}
+
+void BattingPracticeDebug::ChangeRunner(eBaseType baseType) {
+    if (Runner* runner = BallGameModel::Instance()->RunnerCollection()
+                             ? BallGameModel::Instance()->RunnerCollection()->GetRunnerAtBase(baseType)
+                             : nullptr) {
+        // The next reset takes him away.
+        runner->SetActiveState(Runner::eActiveState::Inactive);
+    } else {
+        GameSetup::Current().SetBattingPracticeNewRunnerBase(baseType);
+    }
+    MatchCheats::EndPlay();
+}
+
+void BattingPracticeDebug::Apply() const {
+    GameSetup& setup = GameSetup::Current();
+    setup.SetBattingPractice(true);
+    setup.SetBattingPracticeForcePitchType(forcePitchType);
+    setup.SetBattingPracticePitchType(pitchType);
+    setup.SetBattingPracticeForcePitchLateralSpeed(forcePitchLateralSpeed);
+    setup.SetBattingPracticePitchLateralSpeed(pitchLateralSpeed);
+    setup.SetBattingPracticeForceIgnorePitchStaminaCost(ignorePitcherStaminaCost);
+    setup.SetBattingPracticePitcherStamina(pitchStamina);
+    setup.SetBattingPracticeForceHitQuality(forceHitQuality);
+    setup.SetBattingPracticeHitQuality(hitQuality);
+    setup.SetBattingPracticeForceHitType(forceHitType);
+    setup.SetBattingPracticeHitType(hitType);
+    setup.SetBattingPracticeForceHitVelocity(forceHitVelocity);
+    setup.SetBattingPracticeHitVelocity(hitVelocity);
+    setup.SetBattingPracticeForceOffsetVelocity(forceOffsetVelocity);
+    setup.SetBattingPracticeOffsetVelocity(offsetVelocity);
+}
+
+void BattingPracticeDebug::UpdateTrajectory() {
+    constexpr float kSecondsToTarget = 5.0f;
+    GameSetup& setup = GameSetup::Current();
+    setup.SetBattingPractice(true);
+    if (!BallGameModel::IsValid()) {
+        return;
+    }
+    setup.SetBattingPracticeForceHitStartPos(true);
+    setup.SetBattingPracticeForceHitQuality(true);
+    setup.SetBattingPracticeForceHitType(true);
+    setup.SetBattingPracticeForceHitVelocity(true);
+    setup.SetBattingPracticeForceOffsetVelocity(true);
+    if (const auto& target = setup.BattingTargetTransform()) {
+        setup.SetBattingPracticeHitVelocity((target->Position() - setup.BattingPracticeHitStartPos()) /
+                                            kSecondsToTarget);
+    }
+}
+
+void BattingPracticeDebug::EndBattingPractice() {
+    GameSetup::Current().SetBattingPractice(false);
+}
+
+}  // namespace game

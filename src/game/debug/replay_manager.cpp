@@ -1,0 +1,219 @@
+#include "game/debug/replay_manager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/enum.h"
+#include "engine/core/registry.h"
+#include "engine/scene/component.h"
+#include "game/ball/vozazezi.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/debug/play_replay.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/run_validator.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "game/season/team_player_injuries.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kMaxHalfInningsRecorded = 2;
+
+bool IsPlayLogOn() {
+    return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
+}
+
+}  // namespace
+
+ENGINE_TYPE(ReplayManager, engine::Component) {}
+
+void ReplayManager::Init() {
+    if (!IsPlayLogOn()) {
+        return;
+    }
+    BallGameModel& model = *BallGameModel::Instance();
+    model.OnSetupCompleted.Add(this, &ReplayManager::OnSetupCompleted);
+    model.OnIntroStarted.Add(this, &ReplayManager::StartHalfInning);
+    model.OnHalfInningChanged.Add(this, &ReplayManager::StartHalfInning);
+    model.OnOut.Add(this, &ReplayManager::OnOut);
+    model.OnOffenseEvent.Add(this, &ReplayManager::OnOffenseEvent);
+    model.OnStealAttempt.Add(this, &ReplayManager::OnStealAttempt);
+    model.OnFocusedFielderChanged.Add(this, &ReplayManager::OnFocusedFielderChanged);
+}
+
+ReplayManager::PositionType ReplayManager::PositionOf(eBaseType baseType) {
+    return baseType == eBaseType::ke_None
+               ? PositionType::None
+               : static_cast<PositionType>(static_cast<int>(PositionType::Runner1st) + engine::ToInt(baseType));
+}
+
+void ReplayManager::OnSetupCompleted() {
+    SimulationManager::Instance()->OnDebugReplay.RemoveAll(this);
+    SimulationManager::Instance()->OnDebugReplay.Add(this, &ReplayManager::Execute);
+}
+
+void ReplayManager::StartHalfInning() {
+    if (_records.size() == kMaxHalfInningsRecorded) {
+        _records.pop_front();
+    }
+    _records.emplace_back();
+    _currentHalfInningIndex = static_cast<int>(_records.size()) - 1;
+}
+
+void ReplayManager::OnNewPlay() {
+    if (_records.empty()) {
+        return;
+    }
+    _currentHalfInningIndex = static_cast<int>(_records.size()) - 1;
+    _records.back().plays.emplace_back();
+    _records.back().currentPlayIndex = _records.back().LastPlayIndex();
+}
+
+void ReplayManager::Add(const PlayerData* player, PositionType position, PlayerActionType actionType, int result,
+                        PlayReplay::Extras extraInfo) {
+    if (_records.empty() || _records.back().plays.empty() || GameSetup::Current().IsMultiplayer()) {
+        return;
+    }
+    _records.back().plays.back().Add({SimulationManager::Instance()->CurrentPlayTime(), position, actionType, result,
+                                      player ? player->FirstName() : "None", player ? player->LastName() : "None",
+                                      std::move(extraInfo)});
+}
+
+void ReplayManager::AddBatterRecord(PlayerActionType actionType, int result) {
+    PlayReplay::Extras extras;
+    if (actionType == PlayerActionType::HitResult) {
+        extras = {{PlayReplay::BallVelocityKey, BallGameModel::Instance()->Vozazezi()->LastBatVelocity()},
+                  {PlayReplay::BallOffsetVelKey, GameSetup::Current().BattingPracticeOffsetVelocity()},
+                  {PlayReplay::BallStartPosKey, GameSetup::Current().BattingPracticeHitStartPos()}};
+    }
+    Add(BallGameModel::Instance()->GetCurrentBatter().get(), PositionType::Batter, actionType, result,
+        std::move(extras));
+}
+
+void ReplayManager::AddFielderRecord(const Fielder& fielder, PlayerActionType actionType, int result,
+                                     PlayReplay::Extras extraInfo) {
+    Add(fielder.PlayerData().get(), PositionOf(fielder.DefensivePosition()), actionType, result, std::move(extraInfo));
+}
+
+void ReplayManager::AddRunnerRecord(const Runner* runner, PlayerActionType actionType, int result) {
+    if (!runner || !runner->CurrentBase()) {
+        return;
+    }
+    PlayReplay::Extras extras;
+    if (actionType == PlayerActionType::Run) {
+        extras[PlayReplay::RunDestinationKey] = runner->TargetBaseType();
+    }
+    Add(runner->PlayerData().get(), PositionOf(runner->CurrentBase()->BaseType()), actionType, result,
+        std::move(extras));
+}
+
+void ReplayManager::AddScoringRecords(std::span<const RunInfo> runs) {
+    for (const RunInfo& run : runs) {
+        AddScoringRecord(run);
+    }
+}
+
+void ReplayManager::AddScoringRecord(const RunInfo& run) {
+    Add(run.Runner->PlayerData().get(), PositionType::Batter, PlayerActionType::RunnerScores, -1);
+    Add(run.ResponsibleBatter->PlayerData().get(), PositionType::Batter, PlayerActionType::RunBattedIn, -1);
+    Add(run.ResponsiblePitcher ? run.ResponsiblePitcher->PlayerData().get() : nullptr, PositionType::Pitcher,
+        PlayerActionType::EarnedRun, run.Earned ? 1 : 0);
+}
+
+void ReplayManager::AddInjuryRecord(const PlayerData& player, PositionType position) {
+    const auto injury = PlayerDataManager::Instance()->GetPlayerInjury(player.Id());
+    Add(&player, position, PlayerActionType::Injury, 0, {{PlayReplay::InjuryKey, injury ? injury->ToString() : ""}});
+}
+
+void ReplayManager::AddSubRecord(const PlayerData* player, const PlayerData& sub, PositionType position) {
+    Add(player, position, PlayerActionType::Sub, 0, {{PlayReplay::SubKey, sub.ToString()}});
+}
+
+void ReplayManager::OnOut(Runner* runner, eOutType outType, int /*playOutCount*/) {
+    AddRunnerRecord(runner, PlayerActionType::Out, engine::ToInt(outType));
+}
+
+void ReplayManager::OnOffenseEvent(eOffenseEvent offenseEvent, Runner* /*runner*/, int runnersOnBase) {
+    if (offenseEvent == eOffenseEvent::None || offenseEvent == eOffenseEvent::HitByPitch) {
+        return;
+    }
+    const bool isGrandSlam = offenseEvent == eOffenseEvent::HomeRun && runnersOnBase == kBaseCount - 1;
+    AddBatterRecord(PlayerActionType::OffensiveEvent,
+                    engine::ToInt(isGrandSlam ? eOffenseEvent::GrandSlam : offenseEvent));
+}
+
+void ReplayManager::OnStealAttempt(eBaseType stolenBase, Runner* runner) {
+    AddRunnerRecord(runner, PlayerActionType::Steal, engine::ToInt(stolenBase));
+}
+
+void ReplayManager::OnFocusedFielderChanged(Fielder* fielder) {
+    if (fielder) {
+        AddFielderRecord(*fielder, PlayerActionType::Selected, -1);
+    }
+}
+
+void ReplayManager::ShowHide() {
+    if (IsPlayLogOn()) {
+        _isVisible = !_isVisible;
+        SimulationManager::Instance()->SetPause(_isVisible);
+    }
+}
+
+PlayReplay* ReplayManager::CurrentPlay() {
+    HalfInningReplay* half = _records.empty() ? nullptr : &_records[_currentHalfInningIndex];
+    return half && !half->plays.empty() ? &half->plays[half->currentPlayIndex] : nullptr;
+}
+
+std::string ReplayManager::CounterText() const {
+    const HalfInningReplay none;
+    const HalfInningReplay& half = _records.empty() ? none : _records[_currentHalfInningIndex];
+    return fmt::format("Half Inning {}/{} Play {}/{}\n", _currentHalfInningIndex + 1, _records.size(),
+                       half.currentPlayIndex + 1, half.plays.size());
+}
+
+void ReplayManager::NextPlay() {
+    if (_records.empty()) {
+        return;
+    }
+    if (HalfInningReplay& half = _records[_currentHalfInningIndex]; half.currentPlayIndex < half.LastPlayIndex()) {
+        ++half.currentPlayIndex;
+    } else if (_currentHalfInningIndex + 1 < std::ssize(_records)) {
+        HalfInningReplay& next = _records[++_currentHalfInningIndex];
+        next.currentPlayIndex = std::min(0, next.LastPlayIndex());
+    }
+}
+
+void ReplayManager::PreviousPlay() {
+    if (_records.empty()) {
+        return;
+    }
+    if (HalfInningReplay& half = _records[_currentHalfInningIndex]; half.currentPlayIndex > 0) {
+        --half.currentPlayIndex;
+    } else if (_currentHalfInningIndex > 0) {
+        HalfInningReplay& previous = _records[--_currentHalfInningIndex];
+        previous.currentPlayIndex = previous.LastPlayIndex();
+    }
+}
+
+void ReplayManager::Execute(float deltaTime) {
+    _scrollTimer = std::max(0.0f, _scrollTimer - deltaTime);
+    // TODO(debug-pages): while the window is visible, draw CurrentPlay()->Render(), step with the shoulder buttons and
+    // scroll with the right stick, 0.3 s a step; hide it with the debug menu. Also the fielders' info tips.
+}
+
+}  // namespace game

@@ -1,0 +1,458 @@
+#include "game/match/ball_game_model.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/clocks.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "framework/core/device.h"
+#include "framework/core/vector_ext.h"
+#include "game/animation/catch_enums.h"
+#include "game/ball/field/extreme_foul_detector.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi.h"
+#include "game/ball/vozazezi_bounce_detector.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/data/hit_type.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/match/base_type.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
+#include "game/match/match_link.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/match/tuning/difficulty_constants.h"
+#include "game/online/rank_mode_constants.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/running_constants.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/stadium/bench.h"
+
+namespace game {
+
+using framework::Vector3Ext::ToVector2XZ;
+using framework::Vector3Ext::WithY;
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+
+eAiDifficulty MatchDifficulty(const User& mainUser) {
+    if (GameSetup::Current().GameMode() == eGameMode::Ranked) {
+        return eAiDifficulty::Medium;
+    }
+    const User* host = GameSetup::Current().GameMode() == eGameMode::Friendly ? Session::Current().HostUser() : nullptr;
+    return (host ? *host : mainUser).Options()->CpuDifficulty();
+}
+
+}  // namespace
+
+BallGameModel::BallGameModel() : _uniforms{std::make_shared<UniformInfo>(), std::make_shared<UniformInfo>()} {}
+
+BallGameModel::~BallGameModel() = default;
+
+void BallGameModel::OnCreate() {
+    ManagerSingleton::OnCreate();
+    // TODO(platform): create _analyticsEvents and _achievementTracker.
+    MatchLink::AddToStateStream(*this);
+}
+
+void BallGameModel::OnDestroy() {
+    MatchLink::RemoveFromStateStream(*this);
+    ManagerSingleton::OnDestroy();
+}
+
+float BallGameModel::GetAiDifficultyValue(eDifficultyConstantType difficultyType) const {
+    const User* mainUser = Session::Current().MainUser();
+    if (!mainUser) {
+        return 1.0f;
+    }
+    const framework::Device device = DifficultyConstants::ConcernsBattingSide(difficultyType)
+                                         ? GameSetup::Current().GetOffenseDevice()
+                                         : GameSetup::Current().GetDefenseDevice();
+    const eTeamControl control = device == framework::Device::Ai ? eTeamControl::AI : eTeamControl::User;
+    return _difficultyConstants->GetCurrentDifficultyData(MatchDifficulty(*mainUser), control)
+        ->GetValue(difficultyType);
+}
+
+const DifficultyData& BallGameModel::UserDifficultyData(eAiDifficulty difficulty) const {
+    return *_difficultyConstants->GetCurrentDifficultyData(difficulty, eTeamControl::User);
+}
+
+float BallGameModel::GeteGlobalAiSpeedOffBatFactor(eAiDifficulty aiDiff) const {
+    return UserDifficultyData(aiDiff).GlobalAiSpeedOffBatFactor();
+}
+
+float BallGameModel::GeteGlobalAiSwingGoodHitWindowTiming(eAiDifficulty aiDiff) const {
+    return UserDifficultyData(aiDiff).SwingGoodHitWindowTiming();
+}
+
+float BallGameModel::GeteGlobalAiBattingSweetspotModifier(eAiDifficulty aiDiff) const {
+    return UserDifficultyData(aiDiff).BattingSweetspotModifier();
+}
+
+float BallGameModel::NoRunnersOnResetDelay() const {
+    return GameSetup::Current().GameMode() == eGameMode::Ranked ? _rankModeConstants->NoRunnersOnResetDelayOnline()
+                                                                : _noRunnersOnResetDelay;
+}
+
+float BallGameModel::RunnersOnResetDelay() const {
+    return GameSetup::Current().GameMode() == eGameMode::Ranked ? _rankModeConstants->RunnersOnResetDelayOnline()
+                                                                : _runnersOnResetDelay;
+}
+
+engine::Node& BallGameModel::GetFielderDefaultPosition(eDefensePosition defensePosition) const {
+    return *_defenseDefaultPositions.at(engine::ToInt(defensePosition));
+}
+
+engine::Node& BallGameModel::GetDefenseTransformWithRunnerOn(eDefensePosition defensePosition) const {
+    return *_defensePositionsWithRunnerOn.at(engine::ToInt(defensePosition));
+}
+
+engine::Vec2 BallGameModel::GetBasePosition(eBaseType baseType) const {
+    return ToVector2XZ(_fielderBasePositions.at(engine::ToInt(baseType))->Position());
+}
+
+void BallGameModel::RegisterDugout(const Bench& dugout) {
+    _dugouts.at(engine::ToInt(dugout.Type)) = dugout.GetNode().Position();
+}
+
+void BallGameModel::UnregisterDugout(const Bench& dugout) {
+    _dugouts.at(engine::ToInt(dugout.Type)) = engine::kZero;
+}
+
+engine::Ref<Fielder> BallGameModel::GetFielder(eDefensePosition defensePosition) const {
+    return _fielderCollection ? _fielderCollection->Get(defensePosition) : nullptr;
+}
+
+engine::Ref<Runner> BallGameModel::CurrentBatter() const {
+    Runner* last = _runnerCollection ? _runnerCollection->ActiveRunners().Last() : nullptr;
+    return last && last->IsBatter() ? last : nullptr;
+}
+
+std::vector<Runner*> BallGameModel::ActiveRunners() const {
+    return _runnerCollection ? _runnerCollection->GetActiveRunners() : std::vector<Runner*>();
+}
+
+std::vector<Runner*> BallGameModel::AllRunners() const {
+    std::vector<Runner*> runners;
+    if (_runnerCollection) {
+        for (const auto& runner : *_runnerCollection) {
+            if (runner) {
+                runners.push_back(runner.Get());
+            }
+        }
+    }
+    return runners;
+}
+
+std::vector<Fielder*> BallGameModel::AllFielders() const {
+    return _fielderCollection ? _fielderCollection->ToList() : std::vector<Fielder*>();
+}
+
+int BallGameModel::RunnersOnBase() const {
+    return static_cast<int>(ActiveRunners().size()) - 1;
+}
+
+int BallGameModel::ParticipantCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        AllRunners(), [](const Runner* runner) { return runner->ActiveState() != Runner::eActiveState::Inactive; }));
+}
+
+bool BallGameModel::IsScoreTied() const {
+    return _officialScorer->IsScoreTied();
+}
+
+bool BallGameModel::IsFieldingTeamWinningByOne() const {
+    return _officialScorer->IsFieldingTeamWinningByOne();
+}
+
+bool BallGameModel::IsNewAtBatRequired() const {
+    return !_currentAtBat || _currentAtBat->IsAtBatComplete() || _setupNewHalfInning;
+}
+
+bool BallGameModel::DispatchersShouldRun() const {
+    using enum eBallGameState;
+    return _state != Uninitialized && _state != Outro && _state != Reset && _state != Destruction;
+}
+
+bool BallGameModel::FeelTheSquezeAchievementViable() const {
+    return _gameInProgress && _gameInProgress->FeelTheSquezeAchievementViable;
+}
+
+void BallGameModel::SetFeelTheSquezeAchievementViable(bool viable) {
+    _gameInProgress->FeelTheSquezeAchievementViable = viable;
+}
+
+std::shared_ptr<LineupCard> BallGameModel::GetLineup(TeamSide side) const {
+    return TeamSideExt::IsValid(side) ? GameSetup::Current().GetLineupCard(side) : nullptr;
+}
+
+std::shared_ptr<LineupCard> BallGameModel::MainUserLineupCard() const {
+    return GameSetup::Current().GetUser(TeamSide::Home).get() == Session::Current().MainUser() ? HomeLineupCard()
+                                                                                               : AwayLineupCard();
+}
+
+std::shared_ptr<LineupCard> BallGameModel::GetPlayerLineup(int playerId) const {
+    const auto card = GetLineup(GetPlayerSide(playerId));
+    return card && card->HasPlayer(playerId) ? card : nullptr;
+}
+
+TeamSide BallGameModel::GetPlayerSide(int playerId) const {
+    return HomeLineupCard() && HomeLineupCard()->HasPlayer(playerId) ? TeamSide::Home : TeamSide::Away;
+}
+
+int BallGameModel::GetTeamBatterIndex(TeamSide teamSide) const {
+    const GameSetup& setup = GameSetup::Current();
+    return setup.BattingPractice() && setup.BattingPracticeForceCurrentBatter()
+               ? setup.BattingPracticeBatterIndex()
+               : _currentBatterIndex.at(engine::ToInt(teamSide));
+}
+
+std::shared_ptr<BatterEntry> BallGameModel::GetBatterEntry(int battingPos) const {
+    return GetOffenseLineup() ? GetOffenseLineup()->GetCurrentBatterEntry(battingPos) : nullptr;
+}
+
+std::shared_ptr<BatterEntry> BallGameModel::GetCurrentBatterEntry() const {
+    return GetBatterEntry(GetTeamBatterIndex(GetOffenseSide()));
+}
+
+std::shared_ptr<PlayerData> BallGameModel::GetCurrentBatter() const {
+    const auto entry = GetCurrentBatterEntry();
+    return entry ? entry->PlayerData() : nullptr;
+}
+
+std::shared_ptr<PitcherEntry> BallGameModel::GetCurrentPitcherEntry() const {
+    return GetDefenseLineup() ? GetDefenseLineup()->GetCurrentPitcherEntry() : nullptr;
+}
+
+std::shared_ptr<PlayerData> BallGameModel::GetCurrentPitcher() const {
+    return GetDefenseLineup() ? GetDefenseLineup()->GetCurrentPitcherData() : nullptr;
+}
+
+std::shared_ptr<PlayerEntry> BallGameModel::GetCurrentFielderEntry(eDefensePosition defensePosition) const {
+    return GetDefenseLineup() ? GetDefenseLineup()->GetCurrentFielderEntry(defensePosition) : nullptr;
+}
+
+bool BallGameModel::CurrentPitcherHasFacedOneBatter() const {
+    return _pitcherHasFacedOneBatter[engine::ToInt(GetDefenseSide())];
+}
+
+template <class T>
+void BallGameModel::SetMirrored(T& field, T value, std::string_view call) {
+    if (field != value) {
+        SendServerToClientRPC(call, value);
+        field = value;
+    }
+}
+
+void BallGameModel::SetCurrentPitcherHasFacedOneBatter(bool value) {
+    SetMirrored(_pitcherHasFacedOneBatter[engine::ToInt(GetDefenseSide())], value,
+                "RPC_SetCurrentPitcherHasFacedOneBatter");
+}
+
+void BallGameModel::SetWasBallPitched(bool value) {
+    SetMirrored(_wasBallPitched, value, "RPC_SetWasBallPitched");
+}
+
+void BallGameModel::SetDuringPickOffPlay(bool value) {
+    SetMirrored(_duringPickOffPlay, value, "RPC_SetDuringPickOffPlay");
+}
+
+void BallGameModel::SetStealAttemptOngoing(bool value) {
+    SetMirrored(_stealAttemptOngoing, value, "RPC_SetStealAttemptOngoing");
+}
+
+void BallGameModel::SetHitType(eHitType value) {
+    SetMirrored(_hitType, value, "RPC_SetHitType");
+}
+
+void BallGameModel::SetHitQuality(game::HitQuality value) {
+    SetMirrored(_hitQuality, value, "RPC_SetHitQuality");
+}
+
+bool BallGameModel::IsFoulTipPossible() const {
+    return _vozazezi && _vozazezi->IsFoulTipPossible();
+}
+
+bool BallGameModel::IsFoulTip() const {
+    return _vozazezi && _vozazezi->IsFoulTip();
+}
+
+bool BallGameModel::IsExtremeFoul() const {
+    return _extremeFoulDetector->PlayIsExtremeFoul();
+}
+
+bool BallGameModel::IsBatterWalking() const {
+    return std::ranges::any_of(ActiveRunners(),
+                               [](const Runner* runner) { return runner->IsWalking() || runner->IsWalkCompleted(); });
+}
+
+bool BallGameModel::IsFlyOutLikely(const Fielder* bestCatcher) const {
+    const Fielder* catcher = bestCatcher ? bestCatcher : _bestCatcher.Get();
+    if (!catcher || _vozazezi->WasCaught() || HasBallTouchedGround || !_vozazezi->Trajectory()) {
+        return false;
+    }
+    if (catcher->IsCatching()) {
+        const auto& planned = _vozazezi->CatchData();
+        return !planned || (!planned->MissCatch && planned->Type != eCatchType::Fake);
+    }
+    return catcher->HasCatches() &&
+           catcher->BestCatchTime() - _runningConstants->FlyBallCaughtTimePaddingValue() <
+               _vozazezi->Trajectory()->FirstBounceTime() &&
+           WasBallHit() && !IsFoulTipOrPossibleFoulTip();
+}
+
+bool BallGameModel::CantLoseByRunning(const Fielder* bestCatcher) const {
+    const int outsLeft = OutsRemainingInHalfInning();
+    return (outsLeft <= 0 || (outsLeft == 1 && IsFlyOutLikely(bestCatcher))) && !_infieldFlyCalled;
+}
+
+bool BallGameModel::IsHitStillInTheAir() const {
+    const VozazeziBounceDetector* detector = _vozazezi ? _vozazezi->BounceDetector() : nullptr;
+    return WasBallHit() && detector && !detector->FellInPlay() && !IsFoulTipOrPossibleFoulTip();
+}
+
+bool BallGameModel::IsFlyOutPossible() const {
+    return IsHitStillInTheAir() && _vozazezi->CatchCount() <= 1;
+}
+
+bool BallGameModel::SacrificeMode() const {
+    return IsHitStillInTheAir() && _vozazezi->CatchCount() >= 1;
+}
+
+bool BallGameModel::SacrificeFly() const {
+    const auto hasScored = [](const Runner* runner) { return runner->ActiveState() == Runner::eActiveState::BattedIn; };
+    return SacrificeMode() && ParticipantCount() > 1 && _outs <= 1 && std::ranges::any_of(AllRunners(), hasScored);
+}
+
+bool BallGameModel::SacrificeBunt() const {
+    return WasBallBunted() && ParticipantCount() > 1 && !IsFoulTipOrPossibleFoulTip() && _didRunnerAdvance &&
+           _outs <= 1;
+}
+
+bool BallGameModel::IsRunnerAtLocation(eBaseType baseType) const {
+    return std::ranges::any_of(ActiveRunners(),
+                               [baseType](const Runner* runner) { return runner->IsAtLocation(baseType); });
+}
+
+bool BallGameModel::NeedToRestrictThirdBaseman() const {
+    const auto isBehindThird = [](const Runner* runner) {
+        return runner->CurrentBase() && runner->CurrentBase()->BaseType() <= eBaseType::ke_SecondBase;
+    };
+    return std::ranges::count_if(ActiveRunners(), isBehindThird) > 1;
+}
+
+bool BallGameModel::IsThereACutoffFielder() const {
+    return std::ranges::any_of(AllFielders(), [](const Fielder* fielder) { return fielder->IsCutoff(); });
+}
+
+int BallGameModel::CalculateGameIntensity() const {
+    constexpr int kRunnersOn = 100;
+    constexpr int kTwoOuts = -100;
+    constexpr int kQuickBall = 150;
+    const bool isFly = _hitType == eHitType::FlyBall || _hitType == eHitType::PopUp;
+    return (RunnersOnBase() >= 1 ? kRunnersOn : 0) + (_outs >= 2 ? kTwoOuts : 0) + (isFly ? 0 : kQuickBall);
+}
+
+float BallGameModel::GetThrowTimeToLocation(engine::Vec3 target, float throwSpeed) const {
+    const engine::Vec3 origin = WithY(_vozazezi->Owner()->GetPosition(), _fielderConstants->ThrowReceptionHeight());
+    const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
+        origin, target, throwSpeed, kBallGravity, _fielderConstants->MaxThrowingAngle());
+    const VozazeziTrajectory path(
+        {.position = origin, .velocity = velocity, .useThrowBallPhysic = true, .travelLimit = ToVector2XZ(target)},
+        *_vozazezi->Constants(), fenceCollisionSystem.Get());
+    float time = 0.0f;
+    path.Solve(engine::Length(ToVector2XZ(target - origin)), time);
+    return time;
+}
+
+bool BallGameModel::IsPauseButtonPressAllowed() const {
+    return _isPauseButtonPressAllowed && GameSetup::Current().GameMode() != eGameMode::Demo &&
+           !_isHomeRunSequencePlaying && !Presentation::IsInGameplayTutorial();
+}
+
+void BallGameModel::SetIsPauseButtonPressAllowed(bool allowed) {
+    _isPauseButtonPressAllowed = allowed;
+    Presentation::SetPauseButtonVisible(allowed);
+}
+
+bool BallGameModel::IsValidSubstitutionTiming() const {
+    return PlayActive() && !_duringPickOffPlay && !_wasBallPitched && !_stealAttemptOngoing && CurrentBatter();
+}
+
+bool BallGameModel::IsValidPauseTiming() const {
+    if (!IsUnderWay() || IsValidSubstitutionTiming()) {
+        return true;
+    }
+    return _vozazezi && _vozazezi->IsHit() && CameraManager::IsValid() &&
+           CameraManager::Instance()->CurrentMode() != CameraMode::Bat;
+}
+
+void BallGameModel::StartTimer() {
+    ResetTimer();
+    _gameStartTime = engine::Time::Now() - (_isContinuingGameInProgress ? _gameInProgress->GameDuration : 0.0f);
+    _timerIsStarted = true;
+    _hasSavedStats = false;
+}
+
+void BallGameModel::ResetTimer() {
+    _gameStartTime = -1.0f;
+    _gameEndTime = -1.0f;
+}
+
+void BallGameModel::StopTimer() {
+    SendServerToClientRPC("StopTimer");
+    _gameEndTime = engine::Time::Now();
+    _timerIsStarted = false;
+}
+
+float BallGameModel::ElapsedSeconds() const {
+    if (_gameEndTime > 0.0f) {
+        return _gameEndTime - _gameStartTime;
+    }
+    if (_timerIsStarted) {
+        return engine::Time::Now() - _gameStartTime;
+    }
+    return _gameInProgress ? _gameInProgress->GameDuration : 0.0f;
+}
+
+std::string BallGameModel::GetElapsedHour() const {
+    return std::to_string(static_cast<int>(ElapsedSeconds()) / kSecondsPerMinute / kMinutesPerHour);
+}
+
+std::string BallGameModel::GetElapsedMinutes() const {
+    return fmt::format("{:02}", static_cast<int>(ElapsedSeconds()) / kSecondsPerMinute % kMinutesPerHour);
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/match/ball_game_model.h"
+
+#include "engine/camera/timeline_player.h"
+#include "engine/core/registry.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "game/animation/animation_constants.h"
+#include "game/ball/ball_physics_context.h"
+#include "game/ball/field/extreme_foul_detector.h"
+#include "game/ball/hit/bat_constants.h"
+#include "game/ball/hit/batting_input_context.h"
+#include "game/ball/hit/swing_context.h"
+#include "game/batting/ai_batter_constants.h"
+#include "game/batting/difficulty_context.h"
+#include "game/batting/field_dimension_constants.h"
+#include "game/batting/pitching/ai_pitcher_constants.h"
+#include "game/camera/shot_constants.h"
+#include "game/characters/umpires/umpire_dispatcher.h"
+#include "game/fielding/catching/catch_error_constants.h"
+#include "game/fielding/catching/wedge_editor_context.h"
+#include "game/fielding/dispatch/playbook.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/position_stats.h"
+#include "game/match/scoring/infield_fly_detector.h"
+#include "game/match/simulation/extreme_foul_delays.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/tuning/difficulty_constants.h"
+#include "game/online/rank_mode_constants.h"
+#include "game/running/base_rounding_context.h"
+#include "game/running/run_down_context.h"
+#include "game/running/running_constants.h"
+#include "game/stadium/lighting/change_time_of_day.h"
+
+namespace game {
+
+ENGINE_TYPE(BallGameModel, engine::Component) {
+    type.Field("_fieldDimensionConstants", &BallGameModel::_fieldDimensionConstants);
+    type.Field("_batConstants", &BallGameModel::_batConstants);
+    type.Field("_ballPhysicsContext", &BallGameModel::_ballPhysicsContext);
+    type.Field("_thrownBallPhysicsContext", &BallGameModel::_thrownBallPhysicsContext);
+    type.Field("_catchErrorConstants", &BallGameModel::_catchErrorConstants);
+    type.Field("_baseRoundingContext", &BallGameModel::_baseRoundingContext);
+    type.Field("_runDownContext", &BallGameModel::_runDownContext);
+    type.Field("_defensivePlaybook", &BallGameModel::_defensivePlaybook);
+    type.Field("_wedgeEditor", &BallGameModel::_wedgeEditor);
+    type.Field("_defensiveShifting", &BallGameModel::_defensiveShifting);
+    type.Field("_difficultyContext", &BallGameModel::_difficultyContext);
+    type.Field("_runningConstants", &BallGameModel::_runningConstants);
+    type.Field("_fielderConstants", &BallGameModel::_fielderConstants);
+    type.Field("_infieldFlyRuleConstants", &BallGameModel::_infieldFlyRuleConstants);
+    type.Field("_animationConstants", &BallGameModel::_animationConstants);
+    type.Field("_attributeContext", &BallGameModel::_attributeContext);
+    type.Field("_battingInputContext", &BallGameModel::_battingInputContext);
+    type.Field("_rankModeConstants", &BallGameModel::_rankModeConstants);
+    type.Field("_swingContext", &BallGameModel::_swingContext);
+    type.Field("_noDoubterCameraConstants", &BallGameModel::_noDoubterCameraConstants);
+    type.Field("_aiPitcherConstants", &BallGameModel::_aiPitcherConstants);
+    type.Field("_aiBatterConstants", &BallGameModel::_aiBatterConstants);
+    type.Field("_positionStatsList", &BallGameModel::_positionStatsList);
+    type.Field("_umpireconstants", &BallGameModel::_umpireconstants);
+    type.Field("_difficultyConstants", &BallGameModel::_difficultyConstants);
+    type.Field("_noRunnersOnResetDelay", &BallGameModel::_noRunnersOnResetDelay);
+    type.Field("_runnersOnResetDelay", &BallGameModel::_runnersOnResetDelay);
+    type.Field("_battingModeResetDelay", &BallGameModel::_battingModeResetDelay);
+    type.Field("_battingModeResetDelayNoDoubter", &BallGameModel::_battingModeResetDelayNoDoubter);
+    type.Field("_battingModeResetDelayHomeRun", &BallGameModel::_battingModeResetDelayHomeRun);
+    type.Field("_battingModeResetDelayWalk", &BallGameModel::_battingModeResetDelayWalk);
+    type.Field("_battingModeResetDelayOut", &BallGameModel::_battingModeResetDelayOut);
+    type.Field("_playHomeRunSequenceDelay", &BallGameModel::_playHomeRunSequenceDelay);
+    type.Field("_strikeZoneCollider", &BallGameModel::_strikeZoneCollider);
+    type.Field("_defenseDefaultPositions", &BallGameModel::_defenseDefaultPositions);
+    type.Field("_defensePositionsWithRunnerOn", &BallGameModel::_defensePositionsWithRunnerOn);
+    type.Field("_defaultUmpireTransforms", &BallGameModel::_defaultUmpireTransforms);
+    type.Field("_fielderBasePositions", &BallGameModel::_fielderBasePositions);
+    type.Field("_runnerBasePositions", &BallGameModel::_runnerBasePositions);
+    type.Field("_coverDistanceFromBase", &BallGameModel::_coverDistanceFromBase);
+    type.Field("_leftHandedBatterPosition", &BallGameModel::_leftHandedBatterPosition);
+    type.Field("_rightHandedBatterPosition", &BallGameModel::_rightHandedBatterPosition);
+    type.Field("_extremeFoulDetector", &BallGameModel::_extremeFoulDetector);
+    type.Field("_extremeFoulDelays", &BallGameModel::_extremeFoulDelays);
+    type.Field("_playableDirector", &BallGameModel::_playableDirector);
+    type.Field("_changeTimeOfDay", &BallGameModel::_changeTimeOfDay);
+}
+
+}  // namespace game

@@ -1,0 +1,487 @@
+#include "game/match/ball_game_model.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clocks.h"
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "framework/core/device.h"
+#include "framework/core/log.h"
+#include "game/animation/signature_controllers.h"
+#include "game/ball/field/extreme_foul_detector.h"
+#include "game/ball/vozazezi.h"
+#include "game/boot/global_data.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/characters/appearance/vozazezi_bat_drop.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/fielder.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/setup/game_booking.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/match/team_side.h"
+#include "game/running/runner.h"
+#include "game/save/user.h"
+
+namespace game {
+
+void BallGameModel::DispatchIntroStarted() {
+    _didIntroCutscenePlay = false;
+    OnIntroStarted.Raise();
+}
+
+void BallGameModel::FinishedInitializing() {
+    if (!IsUnderWay()) {
+        return;
+    }
+    _setupNewHalfInning = false;
+    if (_state != eBallGameState::Outro) {
+        EnableFieldingMode(false, false, false, false);
+    }
+    _droppedBat->Reset();
+}
+
+void BallGameModel::StartPlay() {
+    SendServerToClientRPC("StartPlay");
+    if (!_timerIsStarted) {
+        StartTimer();
+    }
+    if (_setupNewHalfInning) {
+        StartFirstPlayOfHalfInning();
+    } else if (_didIntroCutscenePlay || !CameraManager::IsValid()) {
+        OnIntroSplineEnded();
+    } else {
+        Presentation::ChangeCamera(CameraMode::IntroCutScene, 0.0f, true);
+    }
+    // TODO(boot): the game phase becomes IN_GAME.
+}
+
+void BallGameModel::StartFirstPlayOfHalfInning() {
+    const auto begin = engine::Bind(this, [this] {
+        if (_inUnsetup) {
+            return;
+        }
+        _setupNewHalfInning = false;
+        SimulationManager::Instance()->SetPause(false);
+        _isSubstitutionButtonPressAllowed = true;
+        AnnouncePlayStarted();
+        _forcedPitcherSub = false;
+    });
+    // The choice of a pitcher has already opened the wipe.
+    if (_forcedPitcherSub) {
+        begin();
+    } else {
+        Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
+        Presentation::OpenWipe(0.0f, begin);
+    }
+}
+
+void BallGameModel::OnIntroSplineEnded() {
+    Presentation::ChangeCamera(CameraMode::Bat, 0.0f, false);
+    if (IsNightScene()) {
+        SetFlareBlockColliders(false, nullptr);
+    }
+    _didIntroCutscenePlay = true;
+    AnnouncePlayStarted();
+    Presentation::ChangeCamera(CameraMode::Bat, 0.0f, true);
+}
+
+void BallGameModel::AnnouncePlayStarted() {
+    SetIsPauseButtonPressAllowed(true);
+    OnPlayStarted.Raise();
+    Presentation::OpenWithheldPause();
+}
+
+void BallGameModel::OnCameraModeChanged(CameraMode mode) {
+    using enum CameraMode;
+    const bool showsMound =
+        mode == Bat || mode == NoDoubter || mode == PostHomerunMovie || mode == IntroCutScene || mode == Injury;
+    if (_pitchersMound && _fielderDispatcher) {
+        _pitchersMound->SetActive(showsMound);
+        _fielderDispatcher->ModifyPitcherElevationDependingOnViewMode(showsMound);
+    }
+    if (mode == Bat && PlayActive() && GlobalData::Instance()->CheckConfigMinimalGame()) {
+        ForceWin(engine::PlayRandom().Value() > 0.5f ? TeamSide::Home : TeamSide::Away);
+    }
+}
+
+bool BallGameModel::CheckPlayEnd() {
+    if (_gameInProgressForceEndPlay) {
+        ProcessBattingPracticeOutMode();
+        Presentation::ShowOutCount(_outs);
+        return true;
+    }
+    return _extremeFoulDetector->ReadyToEndPlay() && IsPlaySettled() && !_infiniteFieldingCheat;
+}
+
+bool BallGameModel::IsPlaySettled() {
+    if (IsBallFoul()) {
+        return true;
+    }
+    if (!_vozazezi->Owner()) {
+        const std::vector<Runner*> runners = ActiveRunners();
+        if (runners.empty()) {
+            return true;
+        }
+        const bool areAllIdle = std::ranges::all_of(runners, [](const Runner* runner) { return runner->IsIdle(); });
+        const float idleBefore = std::exchange(
+            _runningTimeSeconds, areAllIdle ? _runningTimeSeconds + SimulationManager::Instance()->DeltaTime() : 0.0f);
+        if (_runningTimeSeconds >= kRunningFailsafeTimeoutSeconds) {
+            framework::Log::Error(
+                idleBefore >= kRunningFailsafeTimeoutSeconds,
+                "BallGameModel.CheckPlayEnd runners have been idle for more than {0} seconds! Forcing end",
+                kRunningFailsafeTimeoutSeconds);
+            return true;
+        }
+    }
+    return std::ranges::all_of(_simulationObjects,
+                               [](const auto& object) { return !object || object->IsReadyToEndPlay(); });
+}
+
+bool BallGameModel::IsBallOutOfThePark() const {
+    return _vozazezi && (IsBallHomeRun() || _vozazezi->IsHomeRun() || _vozazezi->IsFoulPoleHomeRun());
+}
+
+void BallGameModel::EndPlay(std::function<void()> onEndPlay) {
+    _gameInProgressForceEndPlay = false;
+    if (_onEndPlay) {
+        return;
+    }
+    _onEndPlay = std::move(onEndPlay);
+    if (!IsBallOutOfThePark()) {
+        EndPlayAndClearCallback();
+    } else if (!HasLostConnection()) {
+        ScheduleHomeRunSequence();
+    }
+}
+
+void BallGameModel::EndPlayAndClearCallback() {
+    EndPlay();
+    if (const auto onEndPlay = std::exchange(_onEndPlay, nullptr)) {
+        onEndPlay();
+    }
+}
+
+bool BallGameModel::BookPlay() {
+    if (std::exchange(_isPlayBooked, true)) {
+        return false;
+    }
+    _isSnapshotConsistent = false;
+    if (_currentAtBat) {
+        _currentAtBat->SetIsExtremeFoul(IsExtremeFoul());
+        _officialScorer->HandlePlayScoring();
+    }
+    _extremeFoulDetector->ResetFlags();
+    return true;
+}
+
+void BallGameModel::EndPlay() {
+    // A run, an out and the timer can each end the same play.
+    if (!BookPlay()) {
+        return;
+    }
+    if (GetGameOverType() != eGameOverType::GameIsNotOver) {
+        EndGame();
+        return;
+    }
+    if (_currentAtBat && _currentAtBat->IsAtBatComplete()) {
+        AdvanceBattingOrder();
+    }
+    if (IsHalfInningOver()) {
+        SetCurrentPitcherHasFacedOneBatter(true);
+        EndHalfInning();
+    }
+    const bool closesWipe = IsBallOutOfThePark() && !IsHalfInningOver();
+    SendServerToClientRPC("RPC_ResetWipe", closesWipe);
+    if (!_isNetworkObserver) {
+        ResetWipe(closesWipe);
+    }
+    _isNoDoubter = false;
+}
+
+void BallGameModel::AdvanceBattingOrder() {
+    GetCurrentBatterEntry()->FirstAtBat = false;
+    if (!GameSetup::Current().BattingPractice() || !GameSetup::Current().BattingPracticeForceCurrentBatter()) {
+        SetTeamBatterIndex(GetOffenseSide(), (GetTeamBatterIndex(GetOffenseSide()) + 1) % LineupCard::kBatterCount);
+    }
+    SetCurrentPitcherHasFacedOneBatter(true);
+}
+
+void BallGameModel::ResetWipe(bool doWipeReset) {
+    if (!doWipeReset) {
+        SetIsPauseButtonPressAllowed(true);
+        return;
+    }
+    Presentation::CloseWipe(engine::Bind(this, [this] {
+        if (PlayActive()) {
+            SimulationManager::Instance()->SetPause(false);
+        }
+        SetIsPauseButtonPressAllowed(true);
+    }));
+}
+
+void BallGameModel::ScheduleHomeRunSequence() {
+    if (!_homeRunSequenceStart) {
+        _homeRunSequenceStart = engine::Time::Real() + _playHomeRunSequenceDelay;
+        SimulationManager::Instance()->OnLogic.Add(this, &BallGameModel::ExecuteHomeRunSequenceTasks);
+    }
+}
+
+void BallGameModel::CancelHomeRunSequence() {
+    _homeRunSequenceStart.reset();
+    SimulationManager::Instance()->OnLogic.Remove(this, &BallGameModel::ExecuteHomeRunSequenceTasks);
+}
+
+void BallGameModel::ExecuteHomeRunSequenceTasks(float /*deltaTime*/) {
+    if (_homeRunSequenceStart && engine::Time::Real() >= *_homeRunSequenceStart) {
+        CancelHomeRunSequence();
+        DispatchPlayHomeRunSequence();
+    }
+}
+
+void BallGameModel::DispatchPlayHomeRunSequence() {
+    if (HasLostConnection()) {
+        return;
+    }
+    SendServerToClientRPC("RPC_DispatchPlayHomeRunSequence", _currentHomeRunTotal);
+    _isHomeRunSequencePlaying = true;
+    _isSubstitutionButtonPressAllowed = false;
+    Presentation::SetHudVisible(false);
+    OnPlayHomeRunSequence.Raise();
+    if (!Presentation::CanShowHomeRunSequence()) {
+        Presentation::SetHudVisible(true);
+        HomeRunCutsceneFinished();
+    }
+}
+
+void BallGameModel::HomeRunCutsceneFinished() {
+    if (GetGameOverType() == eGameOverType::GameIsNotOver) {
+        EndPlayAndClearCallback();
+    } else {
+        BookPlay();
+        FinallyEndGame();
+    }
+}
+
+void BallGameModel::EndHalfInning() {
+    SendServerToClientRPC("EndHalfInning");
+    _score->AddRunsToInning(0, _inning, GetOffenseSide());
+    _setupNewHalfInning = true;
+    if (GameSetup::Current().GameMode() != eGameMode::Demo) {
+        Presentation::HidePlayControls();
+        Presentation::HideCallouts();
+    }
+    OnHalfInningOver.Raise();
+}
+
+void BallGameModel::ChangeHalfInning() {
+    SendServerToClientRPC("RPC_ChangeHalfInning");
+    if (_inningSide == eInningSide::Bottom) {
+        ++_inning;
+    }
+    _inningSide = _inningSide == eInningSide::Top ? eInningSide::Bottom : eInningSide::Top;
+    _outs = 0;
+    OnHalfInningChanged.Raise();
+}
+
+void BallGameModel::DispatchBetweenHalfInningStarted() {
+    ScoreboardTransitionOutComplete = false;
+    SendServerToClientRPC("DispatchBetweenHalfInningStarted");
+    OnBetweenHalfInningStarted.Raise();
+}
+
+void BallGameModel::TriggerScreenWipeOnClient() {
+    SendServerToClientRPC("RPC_TriggerScreenWipeOnClient");
+}
+
+void BallGameModel::TransitionOutScoreboard() {
+    SendServerToClientRPC("TransitionOutScoreboard");
+    if (!Presentation::PlayMidInningScoreboardOutro()) {
+        DispatchScoreboardTransitionOutComplete();
+    }
+}
+
+void BallGameModel::DispatchScoreboardTransitionOutComplete() {
+    Presentation::CloseWipe(engine::Bind(this, [this] {
+        ScoreboardTransitionOutComplete = true;
+        Presentation::StopHalfInningMusic();
+    }));
+}
+
+eGameOverType BallGameModel::GetGameOverType() const {
+    if (GlobalData::Instance()->CheckConfigInfiniteGame()) {
+        return eGameOverType::GameIsNotOver;
+    }
+    const int homeLead = _score->GetTotalTeamRuns(TeamSide::Home) - _score->GetTotalTeamRuns(TeamSide::Away);
+    const bool isBottom = _inningSide == eInningSide::Bottom;
+    if (isBottom && GameSetup::Current().GetMercyRule() &&
+        (IsHalfInningOver() ? -homeLead : homeLead) >= kMercyRuleNumberOfRunsAhead) {
+        return eGameOverType::MercyEnding;
+    }
+    const bool homeHasWon = homeLead > 0 && (isBottom || IsHalfInningOver());
+    const bool awayHasWon = homeLead < 0 && isBottom && IsHalfInningOver();
+    if (_inning + 1 >= GameSetup::Current().NbInnings() && (homeHasWon || awayHasWon)) {
+        return eGameOverType::NormalEnding;
+    }
+    return _forfeitType == eForfeitType::NotForfeit ? eGameOverType::GameIsNotOver : eGameOverType::ForfeitEnding;
+}
+
+TeamSide BallGameModel::GetWinningTeam() const {
+    if (!IsGameOver()) {
+        return TeamSide::None;
+    }
+    if (_gameOverType == eGameOverType::ForfeitEnding) {
+        return _forfeitTeam == TeamSide::Home ? TeamSide::Away : TeamSide::Home;
+    }
+    return _score->GetTotalTeamRuns(TeamSide::Away) >= _score->GetTotalTeamRuns(TeamSide::Home) ? TeamSide::Away
+                                                                                                : TeamSide::Home;
+}
+
+void BallGameModel::EndGame() {
+    if (IsBallOutOfThePark() && !HasLostConnection() && !_hasGameEnded) {
+        ScheduleHomeRunSequence();
+    } else {
+        FinallyEndGame();
+    }
+}
+
+void BallGameModel::FinallyEndGame() {
+    if (const eGameOverType type = GetGameOverType(); type != eGameOverType::GameIsNotOver) {
+        EndGame(type);
+    }
+}
+
+void BallGameModel::EndGame(eGameOverType gameEndType) {
+    if (std::exchange(_hasGameEnded, true)) {
+        return;
+    }
+    SetIsPauseButtonPressAllowed(false);
+    SendServerToClientRPC("SetEndGameType", gameEndType);
+    _gameOverType = gameEndType;
+    _isSnapshotConsistent = false;
+    SimulationManager::Instance()->SetPause(false);
+
+    // A match that was continued after its end has already been booked. The observer is sent the bookings.
+    _officialScorer->OnGameOver(gameEndType, GetWinningTeam(), !_gameInProgress->IsGameOver() && !IsDummy());
+    // TODO(season): tell _injuryTracker, if there is one (OnGameOver).
+    SyncScoreboard();
+    AnnounceGameOver(GetWinningTeam(), _forfeitType);
+    StopTimer();
+    if (const auto record = SavedMatch()) {
+        record->SetIsGameOver(true);
+        _gameInProgress->SetIsGameOver(true);
+        UpdateDataForGameInProgress();
+        DispatchTriggerAutosave(nullptr, true);
+    }
+    FillLastGameStatistics();
+    _currentHomeRunTotal = 0;
+    Presentation::HidePlayControls();
+}
+
+void BallGameModel::SyncScoreboard() {
+    SendServerToClientRPC("SyncScoreboard");
+    OnSyncScoreboard.Raise();
+}
+
+// Each device gets here by its own end of the game, so the peer needs no call.
+void BallGameModel::AnnounceGameOver(TeamSide winningSide, eForfeitType forfeitType) {
+    OnGameOver.Raise(winningSide, forfeitType);
+    SignatureControllers::ClearCache();
+}
+
+void BallGameModel::ForceForfeit(eForfeitType forfeitType, bool otherIsWinner) {
+    _gameOverType = eGameOverType::ForfeitEnding;
+    const TeamSide side = GameSetup::Current().GetTeamSide(otherIsWinner ? PlayingUser::Player1 : PlayingUser::Player2);
+    const bool isPauseLimit = forfeitType == eForfeitType::ExceedPauseTimerLimit;
+    if (!_isNetworkObserver || !isPauseLimit) {
+        OnGameForfeit.Raise();
+        TriggerForfeit(side, forfeitType);
+    }
+    if (_isNetworkObserver || isPauseLimit) {
+        SendRPC("TriggerForfeit", side, forfeitType);
+    }
+}
+
+void BallGameModel::TriggerForfeit(TeamSide teamSideWhoForfeit, eForfeitType forfeitType) {
+    if (_hasGameEnded) {
+        return;
+    }
+    _forfeitTeam = teamSideWhoForfeit;
+    _forfeitType = forfeitType;
+    _gameOverType = GetGameOverType();
+    if (PlayActive() && !IsDummy()) {
+        BookPlay();
+    }
+    FinallyEndGame();
+}
+
+void BallGameModel::ForceWin(TeamSide side) {
+    if (const auto record = SavedMatch()) {
+        record->SetIsDataValid(false);
+    }
+    _isForceWinEnabled = true;
+    _score->AddRunsToInning(_score->GetTotalTeamRuns(TeamSideExt::OtherSide(side)) + 1, _inning, side);
+    EndGame(eGameOverType::MercyEnding);
+}
+
+void BallGameModel::FillLastGameStatistics() {
+    const GameSetup& setup = GameSetup::Current();
+    const auto game = std::make_shared<GameStatistic>();
+    GlobalData::Instance()->SetLastGameStatistics(game);
+    game->HomeTeam = setup.GetTeam(TeamSide::Home);
+    game->AwayTeam = setup.GetTeam(TeamSide::Away);
+    game->stadiumOverrideTeam = setup.StadiumOverrideTeam();
+    game->mainUserTeam = MainUserLineupCard()->Team();
+    game->gameMode = setup.GameMode();
+    game->Score = _score;
+    game->LineupCards = {HomeLineupCard(), AwayLineupCard()};
+    game->WinPitcherId = _winPitcherId;
+    game->LosePitcherId = _losePitcherId;
+    game->SavePitcherId = _savePitcherId;
+    game->SetGameOverType(_gameOverType, _forfeitType, framework::Device::Invalid);
+    game->SetWinningTeamSide(GetWinningTeam(), framework::Device::Invalid);
+    game->UserEliminatedFromPostseason = GameBooking::WillEliminateUser(*_score);
+    if (_winPitcherId != -1 && _losePitcherId != -1 && !std::exchange(_hasSavedStats, true)) {
+        GameBooking::PostToLeaderboards(*this, game);
+    }
+}
+
+void BallGameModel::ShowEndOfGameScoreboard() {
+    Presentation::CloseWipe(engine::Bind(this, [this] {
+        LowerFigures(true);
+        SetIsPauseButtonPressAllowed(false);
+        Presentation::ChangeCamera(CameraMode::Scoreboard, CameraManager::kConfiguredDelay, false);
+        Presentation::PlayMenuMusic();
+        Presentation::OpenWipe(0.0f, &Presentation::PlayEndOfGameScoreboardIntro);
+    }));
+}
+
+void BallGameModel::DispatchGameFinished() {
+    (IsMultiplayer() ? OnLeaveGame : OnGameFinished).Raise();
+}
+
+void BallGameModel::DispatchLeaveGame() {
+    SendServerToClientRPC("DispatchLeaveGame");
+    OnLeaveGame.Raise();
+}
+
+void BallGameModel::OnQuitFromMenu() {
+    StopTimer();
+    CancelHomeRunSequence();
+    _currentHomeRunTotal = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/match/ball_game_model.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/enum.h"
+#include "engine/net/network_view.h"
+#include "engine/net/remote_argument.h"
+#include "framework/core/device.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/match/match_link.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/online/binary_stream.h"
+
+namespace game {
+
+namespace {
+
+// The state word, from the lowest bit: the two batter indices, the dead-ball type, the state, the wait for a reply.
+constexpr int kHomeIndexShift = 5;
+constexpr int kDeadBallShift = 10;
+constexpr int kStateShift = 13;
+constexpr int kWaitShift = 18;
+constexpr int kMatchViewGroup = 1;
+
+int WordField(int word, int from, int to, int highest, std::string_view name) {
+    const int value = (word >> from) & ((1 << (to - from)) - 1);
+    if (value > highest) {
+        throw std::out_of_range(fmt::format("BallGameModel.DeserializeNetworkView: {} cannot be {}", name, value));
+    }
+    return value;
+}
+
+}  // namespace
+
+bool BallGameModel::IsMultiplayer() const {
+    return GameSetup::Current().IsMultiplayer();
+}
+
+bool BallGameModel::IsDummy() const {
+    return _isNetworkObserver && _forfeitType != eForfeitType::Disconnected && MatchLink::IsOnlineGame() &&
+           MatchLink::IsConnected();
+}
+
+bool BallGameModel::HasLostConnection() const {
+    return IsMultiplayer() && !MatchLink::IsConnected();
+}
+
+void BallGameModel::UpdateNetworkRole() {
+    _isNetworkObserver = GameSetup::Current().GetOffenseDevice() == framework::Device::NetworkDevice;
+}
+
+void BallGameModel::SendPackedRPC(std::string_view name, const engine::RemoteArguments& arguments) {
+    if (MatchLink::IsConnected()) {
+        MatchLink::SendToMatch(name, arguments);
+    }
+}
+
+void BallGameModel::GenerateNetworkViewIDs() {
+    if (IsMultiplayer() && MatchLink::IsConnected()) {
+        MatchLink::GenerateViewIds(_isNetworkObserver);
+    }
+}
+
+void BallGameModel::SetNetworkViewID(engine::NetworkViewId viewId) {
+    engine::NetworkView& view = *GetNode().GetOrAddComponent<engine::NetworkView>();
+    view.SetGroup(kMatchViewGroup);
+    view.SetViewId(viewId);
+    if (viewId.IsAssigned() && MatchLink::IsConnected()) {
+        MatchLink::OpenBarrier(MatchLink::Barrier::SetGameViewID, *this, [] {});
+    }
+}
+
+void BallGameModel::UnsetNetworkViewID() {
+    SetNetworkViewID({});
+}
+
+void BallGameModel::SerializeNetworkView(BinaryWriter& writer) {
+    writer.Write(AwayTeamCurrentBatterIndex() | HomeTeamCurrentBatterIndex() << kHomeIndexShift |
+                 (engine::ToInt(_deadBallType) + 1) << kDeadBallShift | engine::ToInt(_state) << kStateShift |
+                 (_waitForClientSync ? 1 : 0) << kWaitShift);
+}
+
+void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
+    const int word = reader.ReadInt32();
+    if (word == 0) {
+        return;
+    }
+    constexpr int kLastBatter = LineupCard::kBatterCount - 1;
+    SetTeamBatterIndex(TeamSide::Away, WordField(word, 0, kHomeIndexShift, kLastBatter, "the away batter"));
+    SetTeamBatterIndex(TeamSide::Home,
+                       WordField(word, kHomeIndexShift, kDeadBallShift, kLastBatter, "the home batter"));
+    _deadBallType =
+        static_cast<eDeadBallType>(WordField(word, kDeadBallShift, kStateShift,
+                                             engine::ToInt(eDeadBallType::HitByPitch) + 1, "the dead-ball type") -
+                                   1);
+    _state = static_cast<eBallGameState>(
+        WordField(word, kStateShift, kWaitShift, engine::ToInt(eBallGameState::Over), "the state"));
+    _syncPacketRPCSent = (word >> kWaitShift & 1) != 0 && !_syncPacketRPCSent;
+    if (_syncPacketRPCSent) {
+        SendRPC("RPC_ClientReceivedSyncPacket");
+    }
+}
+
+}  // namespace game

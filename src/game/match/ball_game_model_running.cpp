@@ -1,0 +1,178 @@
+#include "game/match/ball_game_model.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/facial_anim_helper.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/positions.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/fielder.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/run_validator.h"
+#include "game/match/setup/batting_practice_settings.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+void BallGameModel::RecordOut(Runner* runner, eOutType outType) {
+    // The figures play on for a moment after the last out.
+    if (Presentation::IsInGameplayTutorial() || _isPlayBooked) {
+        return;
+    }
+    ++_outs;
+    _batterCaughtOut |= outType == eOutType::FlyOut && _vozazezi->CatchCount() == 1;
+    ProcessBattingPracticeOutMode();
+    OnOut.Raise(runner, outType, ++_currentPlayOutCount);
+    if (_outs == kOutPerInningSide) {
+        FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Excited,
+                                           *GetFielder(eDefensePosition::ke_Pitcher)->AnimatorBridge());
+    }
+}
+
+void BallGameModel::ProcessBattingPracticeOutMode() {
+    using enum eBattingPracticeOutMode;
+    if (!GameSetup::Current().BattingPractice()) {
+        return;
+    }
+    switch (const eBattingPracticeOutMode mode = GameSetup::Current().BattingPracticeOutMode()) {
+        case UnlimitedStrikes:
+        case NormalOutMode:
+            break;
+        case NoOutsNoBalls:
+            _outs = 0;
+            break;
+        case NoThirdOutMode:
+            _outs = std::min(_outs, kOutPerInningSide - 1);
+            break;
+        default:
+            _outs = engine::ToInt(mode);
+            break;
+    }
+}
+
+void BallGameModel::SafeRunner(Runner* runner, eBaseType baseType) {
+    if (runner && runner->HasSafeBeenCalled()) {
+        return;
+    }
+    OnSafeCall.Raise(runner, baseType);
+    if (runner) {
+        runner->SetHasSafeBeenCalled(true);
+    }
+}
+
+Runner* BallGameModel::RunnerOfOffenseEvent(eOffenseEvent offenseEvent) const {
+    std::vector<Runner*> runners = AllRunners();
+    std::erase_if(runners, [](const Runner* runner) { return !runner->CurrentBase(); });
+    const auto baseOf = [](const Runner* runner) { return runner->CurrentBase()->BaseType(); };
+    Runner* chosen = CurrentBatter().Get();
+    for (Runner* runner : runners) {
+        if (offenseEvent == eOffenseEvent::HomeRun && baseOf(runner) == eBaseType::ke_HomePlate) {
+            chosen = runner;
+        }
+    }
+    const bool isOnField = chosen && chosen->ActiveState() == Runner::eActiveState::Active;
+    return isOnField || runners.empty() ? chosen : std::ranges::min(runners, {}, baseOf);
+}
+
+void BallGameModel::DispatchOffenseEvent(eOffenseEvent offenseEvent) {
+    mostRecentHomeRunRBIs = ParticipantCount();
+    OnOffenseEvent.Raise(offenseEvent, RunnerOfOffenseEvent(offenseEvent), mostRecentHomeRunRBIs - 1);
+}
+
+void BallGameModel::DispatchBatterReachedNewBase(eBaseType baseType) {
+    static constexpr eOffenseEvent kByBase[] = {eOffenseEvent::Single, eOffenseEvent::Double, eOffenseEvent::Triple,
+                                                eOffenseEvent::HomeRun};
+    const int base = engine::ToInt(baseType);
+    DispatchOffenseEvent(base >= 0 && base < kBaseCount ? kByBase[base] : eOffenseEvent::None);
+}
+
+void BallGameModel::DispatchHomeRun() {
+    DispatchBallDead(eDeadBallType::HomeRun);
+    DispatchOffenseEvent(eOffenseEvent::HomeRun);
+}
+
+void BallGameModel::DispatchGroundRuleDouble() {
+    DispatchBallDead(eDeadBallType::GroundRuleDouble);
+    DispatchOffenseEvent(eOffenseEvent::GroundRuleDouble);
+}
+
+void BallGameModel::DispatchInfieldFlyRule() {
+    _infieldFlyCalled = true;
+    RecordOut(CurrentBatter().Get(), eOutType::InfieldFlyOut);
+    OnInfieldFly.Raise();
+}
+
+void BallGameModel::DispatchRunScored(std::span<const RunInfo> runsInfo) {
+    if (_isPlayBooked) {
+        return;
+    }
+    const int runs = static_cast<int>(runsInfo.size());
+    _officialScorer->ScoreRuns(runsInfo);
+    _currentHomeRunTotal += runs;
+    OnRunScored.Raise(runs);
+    // The winning run ends the game at once; after a home run everybody scores first.
+    if (runs > 0 && !IsBallOutOfThePark() && GetGameOverType() != eGameOverType::GameIsNotOver) {
+        EndPlay();
+    }
+}
+
+void BallGameModel::DispatchStealAttempt(eBaseType baseType, Runner* runner, bool inputDriven) {
+    if (Presentation::IsInGameplayTutorial()) {
+        return;
+    }
+    SetStealAttemptOngoing(true);
+    const bool everybodyRuns = OutsRemainingInHalfInning() <= 1 &&
+                               _currentAtBat->Strikes() >= AtBat::kMaxStrikeCount - 1 &&
+                               _currentAtBat->Balls() >= AtBat::kMaxBallCount - 1;
+    if (!everybodyRuns) {
+        auto available = _fielderDispatcher->GetAvailableFieldersForCover(baseType, nullptr);
+        for (const eBaseType base : {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
+            _fielderDispatcher->CoverBase(available, base);
+        }
+    }
+    DispatchRunToNextBase(runner, inputDriven, true, false);
+}
+
+void BallGameModel::DispatchRunToNextBase(Runner* runner, bool inputDriven, bool steal, bool veer) {
+    OnRunToNextBase.Raise(runner, inputDriven, steal, veer);
+    if (steal && runner->NextBase()) {
+        OnStealAttempt.Raise(runner->NextBase()->BaseType(), runner);
+    }
+}
+
+void BallGameModel::DispatchReturnToPreviousBase(Runner* runner, eThrowLocation location, bool inputDriven) {
+    OnReturnToPreviousBase.Raise(runner, location, inputDriven);
+}
+
+void BallGameModel::ClearCoveringFielders() {
+    for (const auto& base : _bases) {
+        base->SetFirstCoveringFielder(nullptr);
+        base->SetSecondCoveringFielder(nullptr);
+    }
+}
+
+void BallGameModel::DispatchRunDownStarted(eBaseType firstBase, eBaseType nextBase, Runner* runner) {
+    ClearCoveringFielders();
+    OnRunDownStarted.Raise(firstBase, nextBase, runner);
+}
+
+void BallGameModel::DispatchRunDownEnded(Runner* runner) {
+    ClearCoveringFielders();
+    OnRunDownEnded.Raise(runner);
+}
+
+void BallGameModel::DispatchRunDownThrowPointReached(eBaseType fromBase, eBaseType targetBase) {
+    OnRunDownThrowPointReached.Raise(fromBase, targetBase);
+}
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include "game/match/ball_game_model.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/ball/vozazezi.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/positions.h"
+#include "game/debug/play_replay.h"
+#include "game/debug/replay_manager.h"
+#include "game/fielding/fielder.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "game/season/team_player_injuries.h"
+#include "game/stadium/stadium_scoreboard.h"
+
+namespace game {
+
+namespace {
+
+using Place = PlayReplay::PositionType;
+
+bool HasInjury(const PlayerData* player) {
+    return player && PlayerDataManager::Instance()->GetPlayerInjury(player->Id());
+}
+
+void LogSubstitution(const PlayerData* replaced, const PlayerData& newcomer, Place place) {
+    if (ReplayManager::IsValid()) {
+        ReplayManager::Instance()->AddSubRecord(replaced, newcomer, place);
+    }
+}
+
+void MarkAsPlayed(TeamSide side, const PlayerData& player) {
+    if (const auto record = GameSetup::Current().GetPlayerStatRecord(side, player.Id())) {
+        record->SetPlayerStat(eStats::BatterGames, eStatUpdateMode::eNormal, 1);
+    }
+}
+
+eDefensePosition FieldPositionAt(const LineupCard& card, int battingPos) {
+    return ZarvoTeamPositionExt::GetDefensivePosition(card.GetZarvoPosForBattingPos(battingPos));
+}
+
+/// Returns the man who leaves.
+std::shared_ptr<PlayerData> BringIn(LineupCard& card, int battingPos, const std::shared_ptr<PlayerData>& newcomer,
+                                    bool isPitcher, Place place) {
+    const std::shared_ptr<PlayerData> replaced = card.GetCurrentBatterEntry(battingPos)->PlayerData();
+    LogSubstitution(replaced.get(), *newcomer, place);
+    if (isPitcher) {
+        card.AppendBatter(battingPos, newcomer);
+    } else {
+        card.ReplaceBatterFromBench(battingPos, newcomer);
+    }
+    MarkAsPlayed(card.TeamSide(), *newcomer);
+    return replaced;
+}
+
+}  // namespace
+
+void BallGameModel::ReplaceBatter(std::shared_ptr<PlayerData> replacementBatter) {
+    SendServerToClientRPC("RPC_ReplaceBatter", replacementBatter->Id());
+    BringIn(*GetOffenseLineup(), GetTeamBatterIndex(GetOffenseSide()), replacementBatter, false, Place::Batter);
+    ReplaceBatterInPlay(replacementBatter);
+}
+
+void BallGameModel::ReplaceBatterWithPitcher(std::shared_ptr<PlayerData> replacementBatter) {
+    SendServerToClientRPC("RPC_ReplaceBatterWithPitcher", replacementBatter->Id());
+    LogSubstitution(GetCurrentBatter().get(), *replacementBatter, Place::Batter);
+    GetOffenseLineup()->ReplacePitcher(replacementBatter);
+    _officialScorer->OnPitcherWaitingToEnter(GetOffenseSide());
+    MarkAsPlayed(GetOffenseSide(), *replacementBatter);
+    ReplaceBatterInPlay(replacementBatter);
+}
+
+void BallGameModel::ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newcomer) {
+    const bool isInjured = HasInjury(_currentAtBat->Batter().get());
+    _currentAtBat->SetBatter(newcomer);
+    _currentAtBat->SetIsPinchHitter(true);
+    OnBatterSubstitution.Raise(isInjured);
+    if (auto* scoreboard = engine::FindComponent<StadiumScoreboard>()) {
+        scoreboard->UpdatePanels();
+    }
+    RecreateBatter();
+}
+
+void BallGameModel::ReplacePitcher(std::shared_ptr<PlayerData> replacementPitcher) {
+    const std::shared_ptr<PlayerData> current = GetCurrentPitcher();
+    const bool isInjured = HasInjury(current.get());
+    const bool isForced = !current || isInjured;
+    // The simulating device makes a forced change, the fielding side's own device any other.
+    if (isForced != _isNetworkObserver) {
+        SendRPC("RPC_ReplacePitcher", replacementPitcher->Id());
+    }
+    if (current) {
+        LogSubstitution(current.get(), *replacementPitcher, Place::Pitcher);
+    }
+    GetDefenseLineup()->ReplacePitcher(replacementPitcher);
+    if (_currentAtBat) {
+        _currentAtBat->SetPitcher(replacementPitcher);
+    }
+    // The ball must not go with the old figure's hand.
+    if (_vozazezi && _vozazezi->Owner()) {
+        _vozazezi->GetNode().SetParent(nullptr);
+    }
+    OnPitcherSubstitution.Raise(isForced, isInjured);
+    SetCurrentPitcherHasFacedOneBatter(false);
+}
+
+void BallGameModel::ReplacePitcherWhileOnOffense(std::shared_ptr<PlayerData> replacementPitcher) {
+    SendRPC("RPC_ReplacePitcherWhileOnOffense", replacementPitcher->Id());
+    DoReplacePitcherWhileOnOffense(replacementPitcher);
+}
+
+void BallGameModel::DoReplacePitcherWhileOnOffense(const std::shared_ptr<PlayerData>& newcomer) {
+    LogSubstitution(GetOffenseLineup()->GetCurrentPitcherData().get(), *newcomer, Place::Pitcher);
+    GetOffenseLineup()->ReplacePitcher(newcomer);
+    _officialScorer->OnPitcherWaitingToEnter(GetOffenseSide());
+}
+
+void BallGameModel::ReplaceFielder(int battingPos, std::shared_ptr<PlayerData> replacementFielder) {
+    SendRPC("RPC_ReplaceFielder", battingPos, replacementFielder->Id());
+    DoReplaceFielder(battingPos, replacementFielder, false);
+}
+
+void BallGameModel::ReplaceFielderWithPitcher(int battingPos, std::shared_ptr<PlayerData> replacementFielder) {
+    SendRPC("RPC_ReplaceFielderWithPitcher", battingPos, replacementFielder->Id());
+    DoReplaceFielder(battingPos, replacementFielder, true);
+}
+
+void BallGameModel::DoReplaceFielder(int battingPos, const std::shared_ptr<PlayerData>& newcomer, bool isPitcher) {
+    const eDefensePosition position = FieldPositionAt(*GetDefenseLineup(), battingPos);
+    const auto replaced =
+        BringIn(*GetDefenseLineup(), battingPos, newcomer, isPitcher, ReplayManager::PositionOf(position));
+    OnFielderSubstitution.Raise(position, HasInjury(replaced.get()));
+}
+
+void BallGameModel::ReplaceBattingLineupEntry(int battingPos, std::shared_ptr<PlayerData> replacementBatter) {
+    SendRPC("RPC_ReplaceBattingLineupEntry", battingPos, replacementBatter->Id());
+    DoReplaceBattingLineupEntry(battingPos, replacementBatter, false);
+}
+
+void BallGameModel::ReplaceBattingLineupEntryWithPitcher(int battingPos,
+                                                         std::shared_ptr<PlayerData> replacementBatter) {
+    SendRPC("RPC_ReplaceBattingLineupEntryWithPitcher", battingPos, replacementBatter->Id());
+    DoReplaceBattingLineupEntry(battingPos, replacementBatter, true);
+}
+
+void BallGameModel::DoReplaceBattingLineupEntry(int battingPos, const std::shared_ptr<PlayerData>& newcomer,
+                                                bool isPitcher) {
+    BringIn(*GetOffenseLineup(), battingPos, newcomer, isPitcher,
+            ReplayManager::PositionOf(FieldPositionAt(*GetOffenseLineup(), battingPos)));
+}
+
+void BallGameModel::ReplaceRunner(eBaseType baseType, int battingPos, std::shared_ptr<PlayerData> replacement) {
+    SendRPC("RPC_ReplaceRunner", baseType, battingPos, replacement->Id());
+    DoReplaceRunner(baseType, battingPos, replacement, false);
+}
+
+void BallGameModel::ReplaceRunnerWithPitcher(eBaseType baseType, int battingPos,
+                                             std::shared_ptr<PlayerData> replacement) {
+    SendRPC("RPC_ReplaceRunnerWithPitcher", baseType, battingPos, replacement->Id());
+    DoReplaceRunner(baseType, battingPos, replacement, true);
+}
+
+void BallGameModel::DoReplaceRunner(eBaseType baseType, int battingPos, const std::shared_ptr<PlayerData>& newcomer,
+                                    bool isPitcher) {
+    const auto replaced =
+        BringIn(*GetOffenseLineup(), battingPos, newcomer, isPitcher, ReplayManager::PositionOf(baseType));
+    OnRunnerSubstitution.Raise(baseType, battingPos, replaced->Id());
+}
+
+void BallGameModel::SwitchPlayerFieldPositions(TeamSide sideSwapping, eZarvoTeamPosition player1,
+                                               eZarvoTeamPosition player2, bool useDH) {
+    SendRPC("RPC_SwitchPlayerFieldPositions", sideSwapping, player1, player2, useDH);
+    DoSwitchPlayerFieldPositions(sideSwapping, player1, player2, useDH);
+}
+
+void BallGameModel::DoSwitchPlayerFieldPositions(TeamSide sideSwapping, eZarvoTeamPosition player1,
+                                                 eZarvoTeamPosition player2, bool useDH) {
+    LineupCard& card = *GetLineup(sideSwapping);
+    if (!useDH && card.UseDesignatedHitter()) {
+        card.DisableDHPosition();
+    }
+    card.SwitchPlayerFieldPositions(player1, player2);
+    if (sideSwapping == GetDefenseSide()) {
+        OnFielderSubstitution.Raise(ZarvoTeamPositionExt::GetDefensivePosition(player1), false);
+        OnFielderSubstitution.Raise(ZarvoTeamPositionExt::GetDefensivePosition(player2), false);
+    }
+}
+
+void BallGameModel::SetPlayerInjury(TeamSide side, std::shared_ptr<PlayerInjury> fromGame) {
+    // TODO(season): send RPC_SetPlayerInjury (id, side, kind, body side, severity, days, year, month, day).
+    DoSetPlayerInjury(side, fromGame);
+}
+
+void BallGameModel::DoSetPlayerInjury(TeamSide side, const std::shared_ptr<PlayerInjury>& fromGame) {
+    const int id = fromGame->Id();
+    if (const auto old = GameSetup::Current().GetPlayerInjury(side, id)) {
+        framework::Log::Warning(
+            "GameSetup::DoSetPlayerInjury() player {0} is already injured with {1}. Overwriting with {2}", id,
+            old->ToString(), fromGame->ToString());
+    }
+    if (const auto& injuries = GameSetup::Current().GetTeamPlayerInjuries(side)) {
+        injuries->ReplacePlayerInjury(fromGame);
+    }
+    const auto show = [id](auto& figure, Place place) {
+        if (figure.PlayerData()->Id() != id) {
+            return;
+        }
+        figure.ShowInjuryIcon();
+        if (ReplayManager::IsValid()) {
+            ReplayManager::Instance()->AddInjuryRecord(*figure.PlayerData(), place);
+        }
+    };
+    for (Runner* runner : AllRunners()) {
+        show(*runner,
+             runner->CurrentBase() ? ReplayManager::PositionOf(runner->CurrentBase()->BaseType()) : Place::None);
+    }
+    for (Fielder* fielder : AllFielders()) {
+        show(*fielder, ReplayManager::PositionOf(fielder->DefensivePosition()));
+    }
+}
+
+void BallGameModel::DispatchOnInjuryNotification(int contextUid, std::shared_ptr<PlayerData> injured,
+                                                 int battingPosition, eBaseType runnerBase,
+                                                 std::shared_ptr<PlayerData> playerToUse) {
+    _activatedInjuryNotification = true;
+    OnInjuryNotification.Raise(contextUid, std::move(injured), battingPosition, runnerBase, std::move(playerToUse));
+}
+
+void BallGameModel::DispatchOnInjuryQuickSub(int contextUid, std::shared_ptr<PlayerData> injured, int battingPosition,
+                                             eBaseType runnerBase) {
+    OnInjuryQuickSub.Raise(contextUid, std::move(injured), battingPosition, runnerBase);
+}
+
+void BallGameModel::OnAiInjuryNotificationDismissed() {
+    _activatedInjuryNotification = false;
+    GetFielder(eDefensePosition::ke_Pitcher)->PitcherBT()->EnablePitchingBehavior();
+}
+
+}  // namespace game

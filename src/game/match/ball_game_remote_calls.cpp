@@ -1,0 +1,487 @@
+#include "game/match/ball_game_remote_calls.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/scene/component.h"
+#include "game/data/hit_type.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielder.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLargestBooking = 999;
+
+bool IsMatchSetUp() {
+    return BallGameModel::IsValid() && BallGameModel::Instance()->Score();
+}
+
+template <class T>
+bool IsUpTo(int value, T last) {
+    return value >= 0 && value <= static_cast<int>(last);
+}
+
+bool IsSide(int side) {
+    return IsUpTo(side, TeamSide::Away);
+}
+
+bool IsFielder(int position) {
+    return IsUpTo(position, eDefensePosition::ke_RightField);
+}
+
+bool IsBattingPlace(int battingPos) {
+    return IsUpTo(battingPos, LineupCard::kBatterCount - 1);
+}
+
+bool IsBooking(int quantity, int side) {
+    return IsUpTo(quantity, kLargestBooking) && IsSide(side);
+}
+
+std::shared_ptr<PlayerData> SentPlayer(int playerId) {
+    return PlayerDataManager::Instance()->GetPlayerData(playerId);
+}
+
+bool IsAtBat(int playerId) {
+    return BallGameModel::Instance()->GetOffenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
+}
+
+bool IsInField(int playerId) {
+    return BallGameModel::Instance()->GetDefenseLineup()->HasPlayer(playerId) && SentPlayer(playerId);
+}
+
+void TakeOverReset(BallGameModel& model, bool newHalfInning, bool newBatter) {
+    model.SetSetupNewHalfInning(newHalfInning);
+    model.SetSetupNewBatter(newBatter);
+    if (newBatter) {
+        model.InitNextAtBat();
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(BallGameRemoteCalls, engine::Component) {
+    type.Method("StartPlay", &BallGameRemoteCalls::StartPlay);
+    type.Method("RPC_ResetWipe", &BallGameRemoteCalls::RPC_ResetWipe);
+    type.Method("RPC_TransitionCamera", &BallGameRemoteCalls::RPC_TransitionCamera);
+    type.Method("RPC_ResetPlay", &BallGameRemoteCalls::RPC_ResetPlay);
+    type.Method("RPC_RestoreInProgressGame", &BallGameRemoteCalls::RPC_RestoreInProgressGame);
+    type.Method("RPC_ClientReceivedSyncPacket", &BallGameRemoteCalls::RPC_ClientReceivedSyncPacket);
+    type.Method("EndHalfInning", &BallGameRemoteCalls::EndHalfInning);
+    type.Method("RPC_ChangeHalfInning", &BallGameRemoteCalls::RPC_ChangeHalfInning);
+    type.Method("DispatchBetweenHalfInningStarted", &BallGameRemoteCalls::DispatchBetweenHalfInningStarted);
+    type.Method("RPC_TriggerScreenWipeOnClient", &BallGameRemoteCalls::RPC_TriggerScreenWipeOnClient);
+    type.Method("TransitionOutScoreboard", &BallGameRemoteCalls::TransitionOutScoreboard);
+    type.Method("RPC_DispatchPlayHomeRunSequence", &BallGameRemoteCalls::RPC_DispatchPlayHomeRunSequence);
+    type.Method("RPC_HomeRunSequenceView_SetHRStats", &BallGameRemoteCalls::RPC_HomeRunSequenceView_SetHRStats);
+    type.Method("TriggerForfeit", &BallGameRemoteCalls::TriggerForfeit);
+    type.Method("SetEndGameType", &BallGameRemoteCalls::SetEndGameType);
+    type.Method("SyncScoreboard", &BallGameRemoteCalls::SyncScoreboard);
+    type.Method("StopTimer", &BallGameRemoteCalls::StopTimer);
+    type.Method("RPC_HudView_ShowEndOfGameScoreboard", &BallGameRemoteCalls::RPC_HudView_ShowEndOfGameScoreboard);
+    type.Method("DispatchLeaveGame", &BallGameRemoteCalls::DispatchLeaveGame);
+    type.Method("RPC_SetCurrentPitcherHasFacedOneBatter", &BallGameRemoteCalls::RPC_SetCurrentPitcherHasFacedOneBatter);
+    type.Method("RPC_SetStealAttemptOngoing", &BallGameRemoteCalls::RPC_SetStealAttemptOngoing);
+    type.Method("RPC_SetDuringPickOffPlay", &BallGameRemoteCalls::RPC_SetDuringPickOffPlay);
+    type.Method("RPC_SetWasBallPitched", &BallGameRemoteCalls::RPC_SetWasBallPitched);
+    type.Method("RPC_SetHitType", &BallGameRemoteCalls::RPC_SetHitType);
+    type.Method("RPC_SetHitQuality", &BallGameRemoteCalls::RPC_SetHitQuality);
+    type.Method("RPC_ResetDropBat", &BallGameRemoteCalls::RPC_ResetDropBat);
+    type.Method("RPCBestCatcherChanged", &BallGameRemoteCalls::RPCBestCatcherChanged);
+    type.Method("RPCBallHasTouchedGround", &BallGameRemoteCalls::RPCBallHasTouchedGround);
+    type.Method("RPC_EnableFieldingMode", &BallGameRemoteCalls::RPC_EnableFieldingMode);
+    type.Method("DispatchBallThrownAttemptResult", &BallGameRemoteCalls::DispatchBallThrownAttemptResult);
+    type.Method("RPC_BallGameModel_DispatchOverthrow", &BallGameRemoteCalls::RPC_BallGameModel_DispatchOverthrow);
+    type.Method("RPC_Score_AddRunsToInning", &BallGameRemoteCalls::RPC_Score_AddRunsToInning);
+    type.Method("RPC_Score_AddHit", &BallGameRemoteCalls::RPC_Score_AddHit);
+    type.Method("RPC_Score_AddHits", &BallGameRemoteCalls::RPC_Score_AddHits);
+    type.Method("RPC_Score_AddError", &BallGameRemoteCalls::RPC_Score_AddError);
+    type.Method("RPC_Score_AddErrors", &BallGameRemoteCalls::RPC_Score_AddErrors);
+    type.Method("RPC_LineupCard_IncreaseBattingStat", &BallGameRemoteCalls::RPC_LineupCard_IncreaseBattingStat);
+    type.Method("RPC_LineupCard_IncreasePitchingStat", &BallGameRemoteCalls::RPC_LineupCard_IncreasePitchingStat);
+    type.Method("RPC_LineupCard_IncreaseFieldingStat", &BallGameRemoteCalls::RPC_LineupCard_IncreaseFieldingStat);
+    type.Method("RPC_Stats_IncreaseNormalGameStat", &BallGameRemoteCalls::RPC_Stats_IncreaseNormalGameStat);
+    type.Method("RPC_Stats_SetGameStat", &BallGameRemoteCalls::RPC_Stats_SetGameStat);
+    type.Method("RPC_ChangeWinningPitcher", &BallGameRemoteCalls::RPC_ChangeWinningPitcher);
+    type.Method("RPC_UpdateCurrentPitcherStamina", &BallGameRemoteCalls::RPC_UpdateCurrentPitcherStamina);
+    type.Method("RPC_ReplaceBatter", &BallGameRemoteCalls::RPC_ReplaceBatter);
+    type.Method("RPC_ReplaceBatterWithPitcher", &BallGameRemoteCalls::RPC_ReplaceBatterWithPitcher);
+    type.Method("RPC_ReplacePitcher", &BallGameRemoteCalls::RPC_ReplacePitcher);
+    type.Method("RPC_ReplacePitcherWhileOnOffense", &BallGameRemoteCalls::RPC_ReplacePitcherWhileOnOffense);
+    type.Method("RPC_ReplaceFielder", &BallGameRemoteCalls::RPC_ReplaceFielder);
+    type.Method("RPC_ReplaceFielderWithPitcher", &BallGameRemoteCalls::RPC_ReplaceFielderWithPitcher);
+    type.Method("RPC_ReplaceBattingLineupEntry", &BallGameRemoteCalls::RPC_ReplaceBattingLineupEntry);
+    type.Method("RPC_ReplaceBattingLineupEntryWithPitcher",
+                &BallGameRemoteCalls::RPC_ReplaceBattingLineupEntryWithPitcher);
+    type.Method("RPC_ReplaceRunner", &BallGameRemoteCalls::RPC_ReplaceRunner);
+    type.Method("RPC_ReplaceRunnerWithPitcher", &BallGameRemoteCalls::RPC_ReplaceRunnerWithPitcher);
+    type.Method("RPC_SwitchPlayerFieldPositions", &BallGameRemoteCalls::RPC_SwitchPlayerFieldPositions);
+}
+
+void BallGameRemoteCalls::StartPlay() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->StartPlay();
+    }
+}
+
+void BallGameRemoteCalls::RPC_ResetWipe(bool doWipeReset) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->ResetWipe(doWipeReset);
+    }
+}
+
+void BallGameRemoteCalls::RPC_TransitionCamera(bool isBatCutoff) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->TransitionCamera(isBatCutoff);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ResetPlay(bool newHalfInning, bool newBatter, bool isHomeRun) {
+    if (IsMatchSetUp()) {
+        BallGameModel& model = *BallGameModel::Instance();
+        model.BeginReset(eBallGameState::Reset);
+        model.ClearPlayFlags();
+        TakeOverReset(model, newHalfInning, newBatter);
+        model.OpenResetPlayBarrier(isHomeRun);
+    }
+}
+
+void BallGameRemoteCalls::RPC_RestoreInProgressGame(bool newHalfInning, bool newBatter) {
+    if (IsMatchSetUp()) {
+        BallGameModel& model = *BallGameModel::Instance();
+        model.BeginReset(eBallGameState::RestoreInProgressGame);
+        TakeOverReset(model, newHalfInning, newBatter);
+        model.OpenRestoreBarrier();
+    }
+}
+
+void BallGameRemoteCalls::RPC_ClientReceivedSyncPacket() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->_waitForClientSync = false;
+    }
+}
+
+void BallGameRemoteCalls::EndHalfInning() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->EndHalfInning();
+    }
+}
+
+void BallGameRemoteCalls::RPC_ChangeHalfInning() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetSetupNewHalfInning(true);
+        BallGameModel::Instance()->ChangeHalfInning();
+    }
+}
+
+void BallGameRemoteCalls::DispatchBetweenHalfInningStarted() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->DispatchBetweenHalfInningStarted();
+    }
+}
+
+void BallGameRemoteCalls::RPC_TriggerScreenWipeOnClient() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetIsSubstitutionButtonPressAllowed(false);
+        Presentation::CloseWipe(engine::Bind(this, [] {
+            BallGameModel::Instance()->LowerFigures(true);
+            Presentation::OpenWipe(0.0f, &Presentation::PlayMidInningScoreboardIntro);
+        }));
+    }
+}
+
+void BallGameRemoteCalls::TransitionOutScoreboard() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->TransitionOutScoreboard();
+    }
+}
+
+void BallGameRemoteCalls::RPC_DispatchPlayHomeRunSequence(int runsScored) {
+    if (IsMatchSetUp() && IsUpTo(runsScored, kBaseCount)) {
+        BallGameModel::Instance()->SetCurrentHomeRunTotal(runsScored);
+        BallGameModel::Instance()->DispatchPlayHomeRunSequence();
+    }
+}
+
+void BallGameRemoteCalls::RPC_HomeRunSequenceView_SetHRStats(float distance, float launchAngle, float exitVelocity) {
+    if (IsMatchSetUp() && std::isfinite(distance + launchAngle + exitVelocity)) {
+        Presentation::SetHomeRunStats(distance, launchAngle, exitVelocity);
+    }
+}
+
+void BallGameRemoteCalls::TriggerForfeit(int side, int forfeitType) {
+    if (IsMatchSetUp() && IsSide(side) && IsUpTo(forfeitType, eForfeitType::Disconnected)) {
+        BallGameModel::Instance()->TriggerForfeit(TeamSide{side}, eForfeitType{forfeitType});
+    }
+}
+
+void BallGameRemoteCalls::SetEndGameType(int gameOverType) {
+    if (IsMatchSetUp() && gameOverType != 0 && IsUpTo(gameOverType, eGameOverType::QuitGame)) {
+        BallGameModel::Instance()->EndGame(eGameOverType{gameOverType});
+    }
+}
+
+void BallGameRemoteCalls::SyncScoreboard() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SyncScoreboard();
+    }
+}
+
+void BallGameRemoteCalls::StopTimer() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->StopTimer();
+    }
+}
+
+void BallGameRemoteCalls::RPC_HudView_ShowEndOfGameScoreboard() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->ShowEndOfGameScoreboard();
+    }
+}
+
+void BallGameRemoteCalls::DispatchLeaveGame() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->DispatchLeaveGame();
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetCurrentPitcherHasFacedOneBatter(bool value) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetCurrentPitcherHasFacedOneBatter(value);
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetStealAttemptOngoing(bool value) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetStealAttemptOngoing(value);
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetDuringPickOffPlay(bool value) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetDuringPickOffPlay(value);
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetWasBallPitched(bool value) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->SetWasBallPitched(value);
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetHitType(int hitType) {
+    if (IsMatchSetUp() && (hitType == -1 || IsUpTo(hitType, eHitType::Bunt))) {
+        BallGameModel::Instance()->SetHitType(eHitType{hitType});
+    }
+}
+
+void BallGameRemoteCalls::RPC_SetHitQuality(int hitQuality) {
+    if (IsMatchSetUp() && IsUpTo(hitQuality, HitQuality::Good)) {
+        BallGameModel::Instance()->SetHitQuality(HitQuality{hitQuality});
+    }
+}
+
+void BallGameRemoteCalls::RPC_ResetDropBat() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->ResetDropBat();
+    }
+}
+
+void BallGameRemoteCalls::RPCBestCatcherChanged(int position) {
+    if (IsMatchSetUp() && IsFielder(position)) {
+        BallGameModel& model = *BallGameModel::Instance();
+        model.SetBestCatcherPosition(eDefensePosition{position});
+        model.SetBestCatcher(model.GetFielder(eDefensePosition{position}));
+        model.OnBestCatcherChanged.Raise();
+    }
+}
+
+void BallGameRemoteCalls::RPCBallHasTouchedGround() {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->OnBallHasTouchedGround.Raise();
+    }
+}
+
+void BallGameRemoteCalls::RPC_EnableFieldingMode(bool enable, bool stealing, bool isLowBall) {
+    if (IsMatchSetUp()) {
+        BallGameModel::Instance()->EnableFieldingMode(enable, stealing, isLowBall, false);
+    }
+}
+
+void BallGameRemoteCalls::DispatchBallThrownAttemptResult(int thrower, int receiver, int throwType, float catchTime) {
+    if (IsMatchSetUp() && IsFielder(thrower) && (receiver == -1 || IsFielder(receiver)) &&
+        IsUpTo(throwType, eThrowType::FakeThrow) && std::isfinite(catchTime)) {
+        BallGameModel::Instance()->DispatchBallThrownAttemptResult(
+            eDefensePosition{thrower}, eDefensePosition{receiver}, eThrowType{throwType}, catchTime);
+    }
+}
+
+void BallGameRemoteCalls::RPC_BallGameModel_DispatchOverthrow(int location, engine::Vec3 velocity) {
+    if (IsMatchSetUp() && IsUpTo(location, eThrowLocation::ke_PitchOut) && std::isfinite(engine::SqrLength(velocity))) {
+        BallGameModel::Instance()->OnOverthrow.Raise(eThrowLocation{location}, velocity);
+    }
+}
+
+void BallGameRemoteCalls::RPC_Score_AddRunsToInning(int runs, int inning, int side) {
+    if (IsMatchSetUp() && IsBooking(runs, side) && IsUpTo(inning, BallGameModel::Instance()->Inning() + 1)) {
+        BallGameModel::Instance()->Score()->AddRunsToInning(runs, inning, TeamSide{side});
+    }
+}
+
+void BallGameRemoteCalls::RPC_Score_AddHits(int hits, int side) {
+    if (IsMatchSetUp() && IsBooking(hits, side)) {
+        BallGameModel::Instance()->Score()->AddHits(hits, TeamSide{side});
+    }
+}
+
+void BallGameRemoteCalls::RPC_Score_AddErrors(int errors, int side) {
+    if (IsMatchSetUp() && IsBooking(errors, side)) {
+        BallGameModel::Instance()->Score()->AddErrors(errors, TeamSide{side});
+    }
+}
+
+void BallGameRemoteCalls::RPC_LineupCard_IncreaseBattingStat(int playerId, int stat, int quantity, int side) {
+    if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, BattingResults::CumulativeStats::StolenBase)) {
+        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        if (const auto entry = card.GetBatterEntryByPlayerId(playerId)) {
+            card.IncreaseBattingStat(*entry, BattingResults::CumulativeStats{stat}, quantity);
+        }
+    }
+}
+
+void BallGameRemoteCalls::RPC_LineupCard_IncreasePitchingStat(int playerId, int stat, int quantity, int side) {
+    if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, PitchingResults::CumulativeStats::HitByPitch)) {
+        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        if (const auto entry = card.GetPitcherEntryByPlayerId(playerId)) {
+            card.IncreasePitchingStat(entry.get(), PitchingResults::CumulativeStats{stat}, quantity);
+        }
+    }
+}
+
+void BallGameRemoteCalls::RPC_LineupCard_IncreaseFieldingStat(int playerId, int stat, int quantity, int side) {
+    if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, FieldingResults::CumulativeStats::Error)) {
+        LineupCard& card = *BallGameModel::Instance()->GetLineup(TeamSide{side});
+        if (const auto entry = card.GetPlayerEntryByPlayerId(playerId)) {
+            card.IncreaseFieldingStat(*entry, FieldingResults::CumulativeStats{stat}, quantity);
+        }
+    }
+}
+
+void BallGameRemoteCalls::RPC_Stats_IncreaseNormalGameStat(int playerId, int stat, int quantity, int side) {
+    if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, eStats::Saves)) {
+        GameSetup::Current().IncreaseGameStat(TeamSide{side}, playerId, eStats{stat}, quantity);
+    }
+}
+
+void BallGameRemoteCalls::RPC_Stats_SetGameStat(int playerId, int stat, int quantity, int side) {
+    if (IsMatchSetUp() && IsBooking(quantity, side) && IsUpTo(stat, eStats::Saves)) {
+        GameSetup::Current().SetGameStat(TeamSide{side}, playerId, eStats{stat}, quantity);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ChangeWinningPitcher(int winningSide, int winningId, int losingId, int savingId) {
+    if (IsMatchSetUp() && IsSide(winningSide)) {
+        BallGameModel& model = *BallGameModel::Instance();
+        const LineupCard& winners = *model.GetLineup(TeamSide{winningSide});
+        const LineupCard& losers = *model.GetLineup(TeamSideExt::OtherSide(TeamSide{winningSide}));
+        model.OfficialScorer()->ChangeWinningPitcher(
+            TeamSide{winningSide}, winners.GetPitcherEntryByPlayerId(winningId),
+            losers.GetPitcherEntryByPlayerId(losingId), winners.GetPitcherEntryByPlayerId(savingId));
+    }
+}
+
+void BallGameRemoteCalls::RPC_UpdateCurrentPitcherStamina(int playerId, float stamina) {
+    if (IsMatchSetUp() && std::isfinite(stamina)) {
+        if (const auto pitcher = BallGameModel::Instance()->GetDefenseLineup()->GetPitcherEntryByPlayerId(playerId)) {
+            pitcher->GameData()->SetStamina(stamina);
+        }
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceBatter(int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && BallGameModel::Instance()->CurrentAtBat()) {
+        BallGameModel::Instance()->ReplaceBatter(SentPlayer(playerId));
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceBatterWithPitcher(int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && BallGameModel::Instance()->CurrentAtBat()) {
+        BallGameModel::Instance()->ReplaceBatterWithPitcher(SentPlayer(playerId));
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplacePitcher(int playerId) {
+    if (IsMatchSetUp() && IsInField(playerId)) {
+        BallGameModel::Instance()->ReplacePitcher(SentPlayer(playerId));
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplacePitcherWhileOnOffense(int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId)) {
+        BallGameModel::Instance()->DoReplacePitcherWhileOnOffense(SentPlayer(playerId));
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceFielder(int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsInField(playerId) && IsBattingPlace(battingPos)) {
+        BallGameModel::Instance()->DoReplaceFielder(battingPos, SentPlayer(playerId), false);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceFielderWithPitcher(int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsInField(playerId) && IsBattingPlace(battingPos)) {
+        BallGameModel::Instance()->DoReplaceFielder(battingPos, SentPlayer(playerId), true);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceBattingLineupEntry(int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos)) {
+        BallGameModel::Instance()->DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), false);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceBattingLineupEntryWithPitcher(int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos)) {
+        BallGameModel::Instance()->DoReplaceBattingLineupEntry(battingPos, SentPlayer(playerId), true);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceRunner(int baseType, int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos) &&
+        IsUpTo(baseType, eBaseType::ke_HomePlate)) {
+        BallGameModel::Instance()->DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), false);
+    }
+}
+
+void BallGameRemoteCalls::RPC_ReplaceRunnerWithPitcher(int baseType, int battingPos, int playerId) {
+    if (IsMatchSetUp() && IsAtBat(playerId) && IsBattingPlace(battingPos) &&
+        IsUpTo(baseType, eBaseType::ke_HomePlate)) {
+        BallGameModel::Instance()->DoReplaceRunner(eBaseType{baseType}, battingPos, SentPlayer(playerId), true);
+    }
+}
+
+void BallGameRemoteCalls::RPC_SwitchPlayerFieldPositions(int side, int position1, int position2, bool useDH) {
+    if (IsMatchSetUp() && IsSide(side) && IsFielder(position1) && IsFielder(position2) && position1 != position2) {
+        BallGameModel::Instance()->DoSwitchPlayerFieldPositions(TeamSide{side}, eZarvoTeamPosition{position1},
+                                                                eZarvoTeamPosition{position2}, useDH);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/match/scoring/run_validator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/ball/ball_enums.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+
+namespace game {
+
+RunValidator::RunValidator(BallGameModel& model, OfficialScorer& officialScorer)
+    : _model(&model), _officialScorer(&officialScorer) {
+    model.OnHalfInningOver.Add(this, &RunValidator::CancelAllRuns);
+    model.OnPlayReset.Add(this, &RunValidator::OnPlayReset);
+    model.OnRestoreInProgressGame.Add(this, &RunValidator::Reset);
+    model.OnBallHit.Add(this, &RunValidator::OnBallHit);
+    model.OnBallDead.Add(this, &RunValidator::OnBallDead);
+    model.OnOut.Add(this, &RunValidator::OnOut);
+}
+
+void RunValidator::Dispose() {
+    CancelAllRuns();
+    // Ends every subscription.
+    Expire();
+}
+
+void RunValidator::Reset() {
+    CancelAllRuns();
+    _allRunsAreOfficial = true;
+}
+
+void RunValidator::SubmitRun(const Runner& runner) {
+    RunInfo run;
+    run.Runner = std::dynamic_pointer_cast<BatterEntry>(runner.LineupEntry());
+    run.ResponsibleBatter = _model->GetCurrentBatterEntry();
+    run.ResponsiblePitcher = run.Runner == run.ResponsibleBatter || !runner.ResponsiblePitcher()
+                                 ? _model->GetCurrentPitcherEntry()
+                                 : runner.ResponsiblePitcher();
+    run.Earned = !_officialScorer->ErrorRecorded();
+    if (_allRunsAreOfficial) {
+        _model->DispatchRunScored({&run, 1});
+    } else {
+        _unofficialRuns.push_back(std::move(run));
+    }
+}
+
+void RunValidator::Execute() {
+    if (_allRunsAreOfficial || GetPossibleForceOutCount() >= _model->OutsRemainingInHalfInning() ||
+        _model->Vozazezi()->FoulTrigger() != eFoulTrigger::None) {
+        return;
+    }
+    _allRunsAreOfficial = true;
+    ValidateAllRuns();
+}
+
+int RunValidator::GetPossibleForceOutCount() const {
+    int count = 0;
+    for (const auto& runner : _model->RunnerCollection()->ActiveRunners()) {
+        count += runner->IsForceOutPossible() ? 1 : 0;
+    }
+    return std::min(count, _model->OutsRemainingInHalfInning());
+}
+
+void RunValidator::ValidateAllRuns() {
+    _model->DispatchRunScored(std::exchange(_unofficialRuns, {}));
+}
+
+void RunValidator::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
+    Reset();
+}
+
+void RunValidator::OnBallHit(eHitType /*hitType*/, eDefensePosition /*bestCatcher*/) {
+    _allRunsAreOfficial = false;
+}
+
+void RunValidator::OnBallDead(eDeadBallType deadBallType) {
+    if (deadBallType == eDeadBallType::HomeRun) {
+        _allRunsAreOfficial = true;
+        ValidateAllRuns();
+    }
+}
+
+void RunValidator::OnOut(Runner* runner, eOutType outType, int /*playOutCount*/) {
+    if (outType != eOutType::TagOut || _model->OutsRemainingInHalfInning() > 0) {
+        return;
+    }
+    if (!runner->NextBase() || runner->NextBase()->BaseType() != eBaseType::ke_FirstBase) {
+        ValidateAllRuns();
+    }
+}
+
+}  // namespace game

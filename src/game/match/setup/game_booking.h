@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/data/team.h"
+#include "game/stadium/field/field_logos.h"
+
+namespace game {
+
+class BallGameModel;
+class GameScore;
+class GameStatistic;
+
+/// What a played match means for the user's seasons, saves and rankings.
+struct GameBooking {
+    /// Writes the finished game into the progress of its mode.
+    static void UpdateGameProgress(const BallGameModel& model);
+    static bool WillEliminateUser(const GameScore& score);
+    static std::optional<FieldLogos::LogoType> FieldLogoFor(eTeam homeTeam);
+    static void PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game);
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/described.h"
+#include "engine/core/ref.h"
+#include "framework/scene/kelm_events.h"
+#include "game/match/match_enums.h"
+#include "utils/fsm/state.h"
+#include "utils/fsm/state_machine.h"
+
+namespace game {
+
+enum class eBallGameEvent {
+    Initialized,
+    IntroCompleted,
+    PlayCompleted,
+    BetweenHalfInningCompleted,
+    BetweenInningCompleted,
+    ResetCompleted,
+    RestoreInProgressGameCompleted
+};
+
+class BallGameEventList : public framework::Kelm_EventList<eBallGameEvent> {
+    ENGINE_DESCRIBED(BallGameEventList);
+};
+
+/// Takes the match through its phases, one pass before each logic frame. A state reports that it is done by an event,
+/// which the next pass sees.
+class BallGameStateMachine : public utils::StateMachine {
+    ENGINE_DESCRIBED(BallGameStateMachine);
+
+public:
+    enum class eTransitions {
+        Outro = 4,
+        BetweenHalfInning = 8,
+        Reset = 16,
+        Destruction = 32,
+        Play = 64,
+        RestoreInProgressGame = 128
+    };
+
+    void SendEvent(eBallGameEvent event) { _eventReceiver->SendEvent(event); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+protected:
+    void CreateTransitions() override;
+    bool CheckAndExecuteTransition(int transitionId) override;
+
+private:
+    void OnExecute(float deltaTime);
+    void OnSetupCompleted();
+    void OnGameForfeit();
+    bool Happened(eBallGameEvent event) const { return _eventReceiver->CheckEvent(event); }
+    bool IsResetDue() const;
+
+    engine::Ref<framework::Kelm_EventReceiver> _eventReceiver;
+};
+
+/// A phase of the match. Entering it tells the match object.
+class BallGameState : public utils::State {
+public:
+    virtual eBallGameState Type() const = 0;
+    bool In() override;
+
+protected:
+    void SendEvent(eBallGameEvent event) const;
+};
+
+}  // namespace game

@@ -1,0 +1,271 @@
+#include "game/match/states/ball_game_states.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/event.h"
+#include "engine/core/registry.h"
+#include "game/ball/vozazezi.h"
+#include "game/boot/global_data.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
+#include "game/fielding/control/fielder_dispatcher_controller.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/controller_factory.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+#include "game/match/match_link.h"
+#include "game/match/presentation.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/setup/game_booking.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/delayed_callback_mockup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/match/states/ball_game_state_machine.h"
+#include "game/online/rank_mode_constants.h"
+#include "game/running/controllers/runner_dispatcher_controller.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
+#include "utils/fsm/state.h"
+
+namespace game {
+
+ENGINE_TYPE(BallGameStateIntro, utils::State) {}
+ENGINE_TYPE(BallGameStateReset, utils::State) {}
+ENGINE_TYPE(BallGameStateRestoreInProgressGame, utils::State) {}
+ENGINE_TYPE(BallGameStatePlay, utils::State) {}
+
+ENGINE_TYPE(BallGameStateBetweenHalfInning, utils::State) {
+    type.Field("_halfInningDurationDelay", &BallGameStateBetweenHalfInning::_halfInningDurationDelay);
+    type.Field("_scoreboardCameraTransitionDelay", &BallGameStateBetweenHalfInning::_scoreboardCameraTransitionDelay);
+}
+
+ENGINE_TYPE(BallGameStateOutro, utils::State) {
+    type.Field("_scoreboardCameraTransitionDelay", &BallGameStateOutro::_scoreboardCameraTransitionDelay);
+}
+
+bool BallGameStateIntro::In() {
+    Presentation::AfterSystemPopup(true, engine::Bind(this, &BallGameStateIntro::KickOffIntro));
+    return false;
+}
+
+void BallGameStateIntro::KickOffIntro() {
+    BallGameState::In();
+    BallGameModel::Instance()->DispatchIntroStarted();
+    engine::Time::SetScale(GlobalData::Instance()->AdjustTimeScaleForAutoPlay(engine::Time::Scale()));
+    if (GameSetup::Current().GameMode() != eGameMode::Demo) {
+        BallGameModel::Instance()->FinishedInitializing();
+    }
+    SendEvent(eBallGameEvent::IntroCompleted);
+}
+
+bool BallGameStateReset::In() {
+    BallGameState::In();
+    BallGameModel& model = *BallGameModel::Instance();
+    // Online, the peer leads the reset until this device has had a state of its own.
+    if (model.IsMultiplayer() && (model.IsNetworkObserver() || !SM()->GetLastState())) {
+        SendEvent(eBallGameEvent::ResetCompleted);
+    } else {
+        model.OnPlayReset.Add(this, &BallGameStateReset::OnPlayReset);
+        model.StartRoutine(model.ResetPlay());
+    }
+    return false;
+}
+
+void BallGameStateReset::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/) {
+    BallGameModel::Instance()->UpdateAutosave();
+    SendEvent(eBallGameEvent::ResetCompleted);
+}
+
+void BallGameStateReset::Out() {
+    if (const auto model = BallGameModel::Instance()) {
+        model->OnPlayReset.RemoveAll(this);
+    }
+}
+
+bool BallGameStateRestoreInProgressGame::In() {
+    BallGameState::In();
+    BallGameModel& model = *BallGameModel::Instance();
+    if (!model.IsNetworkObserver() || !MatchLink::IsOnlineGame()) {
+        model.OnRestoreInProgressGame.Add(this, [this] { SendEvent(eBallGameEvent::RestoreInProgressGameCompleted); });
+        model.StartRoutine(model.RestoreInProgressGame());
+    }
+    return false;
+}
+
+void BallGameStateRestoreInProgressGame::Out() {
+    if (const auto model = BallGameModel::Instance()) {
+        model->OnRestoreInProgressGame.RemoveAll(this);
+    }
+    if (GlobalData::IsValid()) {
+        GameSetup::Current().ResetIsContinuingGameInProgress();
+    }
+}
+
+bool BallGameStatePlay::In() {
+    BallGameState::In();
+    BallGameModel& model = *BallGameModel::Instance();
+    SimulationManager::Instance()->ResetTime();
+    _fielderDispatcherController = ControllerFactory::CreateFielderDispatcherController(
+        *model.FielderDispatcher(), GameSetup::Current().GetDefenseDevice());
+    _runnerDispatcherController = ControllerFactory::CreateRunnerDispatcherController(
+        *model.RunnerDispatcher(), GameSetup::Current().GetOffenseDevice());
+    model.OnOut.Add(this, &BallGameStatePlay::OnOut);
+    model.StartPlay();
+    return false;
+}
+
+bool BallGameStatePlay::Execute() {
+    BallGameModel& model = *BallGameModel::Instance();
+    if (model.IsHomeRunSequencePlaying()) {
+        return true;
+    }
+    const float deltaTime = SM()->DeltaTime();
+    _fielderDispatcherController->Execute(deltaTime);
+    _runnerDispatcherController->Execute(deltaTime);
+    if (!model.CheckPlayEnd()) {
+        _endPlayTimer = EndOfPlayDelay(model);
+        return true;
+    }
+    _endPlayTimer -= deltaTime;
+    if (_endPlayTimer <= 0.0f) {
+        EndPlay();
+    }
+    return true;
+}
+
+float BallGameStatePlay::EndOfPlayDelay(const BallGameModel& model) {
+    if (model.Vozazezi()->IsHomeRun()) {
+        return model.BattingModeResetDelayHomeRun();
+    }
+    if (model.FieldingMode()) {
+        return model.RunnerCollection()->ActiveRunners().Count() == 0 ? model.NoRunnersOnResetDelay()
+                                                                      : model.RunnersOnResetDelay();
+    }
+    if (model.IsNoDoubter()) {
+        return model.BattingModeResetDelayNoDoubter();
+    }
+    switch (model.CurrentAtBat()->Result()) {
+        case AtBat::AtBatResult::Walk:
+            return model.BattingModeResetDelayWalk();
+        case AtBat::AtBatResult::StrikeOut:
+            return model.BattingModeResetDelayOut();
+        default:
+            return model.BattingModeResetDelay();
+    }
+}
+
+void BallGameStatePlay::OnOut(Runner* /*runner*/, eOutType /*outType*/, int /*playOutCount*/) {
+    if (BallGameModel::Instance()->IsHalfInningOver()) {
+        EndPlay();
+    }
+}
+
+void BallGameStatePlay::EndPlay() {
+    BallGameModel::Instance()->EndPlay(engine::Bind(this, [this] { SendEvent(eBallGameEvent::PlayCompleted); }));
+}
+
+void BallGameStatePlay::Out() {
+    if (const auto model = BallGameModel::Instance()) {
+        model->OnOut.RemoveAll(this);
+        if (model->FielderDispatcher()) {
+            model->FielderDispatcher()->ClearFocusedFielder();
+        }
+    }
+    if (const auto controller = std::exchange(_fielderDispatcherController, nullptr)) {
+        controller->Dispose();
+    }
+    if (const auto controller = std::exchange(_runnerDispatcherController, nullptr)) {
+        controller->Dispose();
+    }
+}
+
+bool BallGameStateBetweenHalfInning::In() {
+    BallGameState::In();
+    _pending = std::make_unique<DelayedCallbackMockup>(_scoreboardCameraTransitionDelay,
+                                                       [this] { OnScoreboardCameraTransition(); });
+    BallGameModel::Instance()->DispatchBetweenHalfInningStarted();
+    return false;
+}
+
+void BallGameStateBetweenHalfInning::OnScoreboardCameraTransition() {
+    BallGameModel::Instance()->TriggerScreenWipeOnClient();
+    BallGameModel::Instance()->SetIsSubstitutionButtonPressAllowed(false);
+    Presentation::CloseWipe(engine::Bind(this, &BallGameStateBetweenHalfInning::ShowScoreboard));
+}
+
+void BallGameStateBetweenHalfInning::ShowScoreboard() {
+    // The game may have been given up while the wipe closed.
+    if (SM()->GetCurrentState() != this) {
+        return;
+    }
+    BallGameModel::Instance()->LowerFigures(false);
+    _pending = std::make_unique<DelayedCallbackMockup>(_halfInningDurationDelay,
+                                                       [] { BallGameModel::Instance()->TransitionOutScoreboard(); });
+    BallGameModel::Instance()->SetIsPauseButtonPressAllowed(false);
+    Presentation::ChangeCamera(CameraMode::Scoreboard, CameraManager::kConfiguredDelay, true);
+    Presentation::PlayHalfInningMusic();
+    Presentation::OpenWipe(0.0f, &Presentation::PlayMidInningScoreboardIntro);
+}
+
+bool BallGameStateBetweenHalfInning::Execute() {
+    if (std::exchange(BallGameModel::Instance()->ScoreboardTransitionOutComplete, false)) {
+        BallGameModel::Instance()->ChangeHalfInning();
+        SendEvent(eBallGameEvent::BetweenHalfInningCompleted);
+    }
+    return true;
+}
+
+void BallGameStateBetweenHalfInning::Out() {
+    _pending.reset();
+}
+
+bool BallGameStateOutro::In() {
+    BallGameState::In();
+    BallGameModel& model = *BallGameModel::Instance();
+    SimulationManager::Instance()->SetPause(false);
+    engine::Time::SetScale(1.0f);
+    model.OnGameOverStats.Raise(GlobalData::Instance()->LastGameStatistics().get());
+    model.OnGameFinished.Add(this, &BallGameStateOutro::LeaveGame);
+    if (GameSetup::Current().GameMode() != eGameMode::Demo) {
+        GameBooking::UpdateGameProgress(model);
+    }
+    _pending = std::make_unique<DelayedCallbackMockup>(ScoreboardDelay(), [] {
+        BallGameModel::Instance()->SendServerToClientRPC("RPC_HudView_ShowEndOfGameScoreboard");
+        BallGameModel::Instance()->ShowEndOfGameScoreboard();
+    });
+    model.DispatchOutroStarted();
+    return false;
+}
+
+float BallGameStateOutro::ScoreboardDelay() const {
+    switch (BallGameModel::Instance()->ForfeitType()) {
+        case eForfeitType::ExceedAutomaticPitchLimit:
+        case eForfeitType::ExceedPauseTimerLimit:
+            return BallGameModel::Instance()->RankConstants()->ForfeitMessageDisplayTime();
+        case eForfeitType::Disconnected:
+            return BallGameModel::Instance()->IsNetworkObserver() ? 0.0f : _scoreboardCameraTransitionDelay;
+        default:
+            return _scoreboardCameraTransitionDelay;
+    }
+}
+
+void BallGameStateOutro::LeaveGame() {
+    _pending.reset();
+    BallGameModel::Instance()->DispatchLeaveGame();
+}
+
+void BallGameStateOutro::Out() {
+    _pending.reset();
+    MatchLink::CloseAfterGameOver();
+    if (const auto model = BallGameModel::Instance()) {
+        model->OnGameFinished.RemoveAll(this);
+        model->DispatchOutroDone();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/online/rank_mode_constants.h"
+
+#include "engine/assets/asset.h"
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(RankModeConstants, engine::Asset) {
+    type.Field("_noRunnersOnResetDelayOnline", &RankModeConstants::_noRunnersOnResetDelayOnline);
+    type.Field("_runnersOnResetDelayOnline", &RankModeConstants::_runnersOnResetDelayOnline);
+    type.Field("_forfeitMessageDisplayTime", &RankModeConstants::_forfeitMessageDisplayTime);
+    type.Field("_automaticPitchLimit", &RankModeConstants::_automaticPitchLimit);
+}
+
+}  // namespace game
