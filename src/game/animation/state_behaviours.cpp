@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
 
 namespace game {
 
@@ -13,11 +16,17 @@ ENGINE_TYPE(EndLocomotion, engine::StateBehaviour) {}
 ENGINE_TYPE(AnimationTestBehavior, engine::StateBehaviour) {}
 
 void AnimationStateEvent::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): pass the state to AnimationStateExit of the dispatcher of the Fielder above the animator.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        if (AnimationEventDispatcher* dispatcher = fielder->AnimationEventDispatcher()) {
+            dispatcher->AnimationStateExit(state);
+        }
+    }
 }
 
 void ResetKneelAnimation::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): Fielder::ResetDive.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->ResetDive();
+    }
 }
 
 void ReturnFromPivot::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
@@ -27,15 +36,23 @@ void ReturnFromPivot::OnStateEnter(engine::Animator& animator, const engine::Ani
 
 void StoppingRootMotionAnimation::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state,
                                               int layer) {
-    // TODO(fielding): FielderBT::SetStartStopping(false).
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        if (fielder->FielderBT()) {
+            fielder->FielderBT()->SetStartStopping(false);
+        }
+    }
 }
 
 void EndLocomotion::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): readyForRootMotion becomes false.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->readyForRootMotion = false;
+    }
 }
 
 void EndLocomotion::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): readyForRootMotion becomes true.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->readyForRootMotion = true;
+    }
 }
 
 void AnimationTestBehavior::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
 
 namespace game {
 
@@ -11,23 +13,37 @@ ENGINE_TYPE(CanGetUpFromKnees, engine::StateBehaviour) {}
 ENGINE_TYPE(TurnExitAnimation, engine::StateBehaviour) {}
 
 void GetUp::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): the DivingState becomes GettingUp.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->DivingState = Fielder::DivingType::GettingUp;
+    }
 }
 
 void GetUp::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): the throw transition is ready; Fielder::ResetDive.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->FielderBT()->SetIsThrowTransitionReady(true);
+        fielder->ResetDive();
+    }
 }
 
 void GetUpKnees::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): the throw transition is ready.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    }
 }
 
 void CanGetUpFromKnees::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): clear "bStopping" when he has somewhere to go and no throw to make.
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        const FielderBT& tree = *fielder->FielderBT();
+        if (tree.MovementType() != eMovementType::None && !tree.GetThrowData()) {
+            fielder->SetAnimatorBool(DefAnimHelper::StoppingHash, false);
+        }
+    }
 }
 
 void TurnExitAnimation::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) {
-    // TODO(fielding): set the tree's "NextTurn".
+    if (Fielder* fielder = animator.GetComponentInParent<Fielder>()) {
+        fielder->FielderBT()->SetNextTurn(true);
+    }
 }
 
 }  // namespace game
