@@ -10,6 +10,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
@@ -39,11 +40,11 @@ bool CameraManager::IsNetworkObserver() const {
 
 void CameraManager::JoinNetwork() {
     GetNode().GetOrAddComponent<engine::NetworkView>()->SetGroup(kCameraNetworkGroup);
-    // TODO(online-play): add this object to the state stream.
+    MatchLink::AddToStateStream(*this);
 }
 
 void CameraManager::LeaveNetwork() {
-    // TODO(online-play): remove this object from the state stream.
+    MatchLink::RemoveFromStateStream(*this);
 }
 
 void CameraManager::SendPackedRPC(std::string_view name, engine::RemoteArguments arguments) {
