@@ -9,6 +9,9 @@ namespace game {
 
 Player* PitcherOrRunnerOfFocus(eFocus focus) {
     const BallGameModel& match = *BallGameModel::Instance();
+    if (!match.FielderCollection() || !match.RunnerCollection()) {
+        return nullptr;
+    }
     switch (focus) {
         case eFocus::Pitcher:
             return match.GetFielder(eDefensePosition::ke_Pitcher).Get();

@@ -38,7 +38,7 @@ Player* CutsceneBatter() {
     if (Runner* batter = match.CurrentBatter()) {
         return batter;
     }
-    Runner* scored = match.RunnerCollection()->BattedInRunners().Last();
+    Runner* scored = match.RunnerCollection() ? match.RunnerCollection()->BattedInRunners().Last() : nullptr;
     return scored != nullptr ? scored : engine::FindComponent<Runner>();
 }
 

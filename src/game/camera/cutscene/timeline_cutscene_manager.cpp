@@ -126,15 +126,18 @@ void TimelineCutsceneManager::BindTracks(const TimelineTracks& variant) {
 }
 
 void TimelineCutsceneManager::PrepareBall(const engine::TimelineTrack& track) {
-    const Fielder& pitcher = *BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher);
+    const Player* pitcher = PitcherOrRunnerOfFocus(eFocus::Pitcher);
+    if (pitcher == nullptr) {
+        return;
+    }
     if (!m_VozazeziSpawn) {
-        engine::Node* glove = pitcher.PlayerReferences()->GetJointTransform(
-            pitcher.RightHanded() ? eJointType::joint_WeaponLT : eJointType::joint_WeaponRT);
+        engine::Node* glove = pitcher->PlayerReferences()->GetJointTransform(
+            pitcher->RightHanded() ? eJointType::joint_WeaponLT : eJointType::joint_WeaponRT);
         m_VozazeziSpawn = engine::Instantiate(*m_VozazeziOBJ, glove);
         m_VozazeziSpawn->SetName("VozazeziSpawn");
         m_VozazeziSpawn->SetLocalPosition(engine::kZero);
     }
-    Director().SetMuted(track, IsForOtherHand(track, pitcher.RightHanded()));
+    Director().SetMuted(track, IsForOtherHand(track, pitcher->RightHanded()));
 }
 
 void TimelineCutsceneManager::BindVirtualCamera(const TimelineClipInfo& entry, const engine::TimelineTrack& track,

@@ -1,0 +1,134 @@
+#include "game/camera/camera_manager.h"
+
+#include "engine/assets/template.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/timeline_player.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/camera/main_camera.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/online/binary_stream.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+/// The shipped rig over a match that has no figures yet.
+class CameraManagerTest : public support::DatabaseTest {
+protected:
+    CameraManagerTest() {
+        engine::Node* node = engine::CreateNode("Match");
+        node->AddComponent<SimulationManager>();
+        BallGameModel* match = node->AddComponent<BallGameModel>();
+        match->SetEnabled(false);
+        engine::Reflected::Of(*match)
+            .FindField("_playableDirector")
+            .Set(engine::Ref(node->AddComponent<engine::TimelinePlayer>()));
+        engine::InstantiateTemplate("camera/camera_manager.json");
+        Cameras().OnCameraModeChanged.Add(match, [this](CameraMode mode) { _modes.push_back(mode); });
+        match->OnSetupCompleted.Raise();
+        RunFrames(2);
+    }
+
+    static CameraManager& Cameras() { return *CameraManager::Instance(); }
+    static TimelineCutsceneManager& Cutscenes() { return *TimelineCutsceneManager::Instance(); }
+    static engine::CameraBrain& Brain() { return *Cameras().GetMainCamera()->GetComponent<engine::CameraBrain>(); }
+    static std::string LiveShot() { return Brain().LiveCamera()->GetNode().Name(); }
+    static void TickCameras() { SimulationManager::Instance()->OnCamera.Raise(0.0f); }
+
+    std::vector<CameraMode> _modes;
+};
+
+TEST_F(CameraManagerTest, TheScoreboardYieldsOnlyToTheBattingViewAndNonsenseFromThePeerIsIgnored) {
+    EXPECT_EQ(LiveShot(), "Bat");
+    Cameras().ChangeMode(CameraMode::Scoreboard, 5.0f, true);
+    Cameras().ChangeMode(CameraMode::Injury, 0.0f, true);
+    RunFrames(1);
+    EXPECT_EQ(LiveShot(), "Scoreboard");
+
+    Cameras().RPC_ChangeMode(static_cast<int>(CameraMode::Bat), 0.0f);
+    for (const int mode : {-1, 15, 9999}) {
+        Cameras().RPC_ChangeMode(mode, 0.0f);
+    }
+    RunFrames(1);
+    EXPECT_EQ(LiveShot(), "Bat");
+    EXPECT_EQ(_modes, (std::vector{CameraMode::Scoreboard, CameraMode::Bat}));
+}
+
+TEST_F(CameraManagerTest, SideCamerasTakeTurnsAndEitherCanBeSwitchedOffInEitherTurn) {
+    const auto payload = [] {
+        BinaryWriter writer;
+        Cameras().SerializeNetworkView(writer);
+        return writer.Bytes().at(0);
+    };
+    constexpr int kBat = static_cast<int>(CameraMode::Bat) << 2;
+    for (const int ticks : {1, 2}) {
+        Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, true);
+        Cameras().SetSideCameraActive(eThrowLocation::ke_ThirdBase, true);
+        EXPECT_EQ(payload(), kBat | 3);
+        for (int tick = 0; tick < ticks; ++tick) {
+            TickCameras();
+            EXPECT_TRUE(payload() == (kBat | 1) || payload() == (kBat | 2));
+        }
+        Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, false);
+        TickCameras();
+        EXPECT_EQ(payload(), kBat | 1);
+    }
+}
+
+TEST_F(CameraManagerTest, ACutsceneCallsBackOnceAndLeavesNothingBehindHoweverItEnds) {
+    enum class Ending { PlayedOut, Skipped, SkippedAfterItsMarker, Stopped };
+    const engine::ObjectCounts before = engine::CountObjects();
+    for (const CutsceneType type : engine::EnumValues<CutsceneType>()) {
+        for (const Ending ending :
+             {Ending::PlayedOut, Ending::Skipped, Ending::SkippedAfterItsMarker, Ending::Stopped}) {
+            SCOPED_TRACE(fmt::format("{}, ending {}", type, static_cast<int>(ending)));
+            int calls = 0;
+            Cutscenes().Play(type, type == CutsceneType::Intro, [&] { ++calls; }, -1);
+            RunFrames(kFramesPerSecond);
+            EXPECT_TRUE(LiveShot().ends_with("(Clone)"));
+            if (ending == Ending::PlayedOut || ending == Ending::SkippedAfterItsMarker) {
+                RunFrames((ending == Ending::PlayedOut ? 25 : 9) * kFramesPerSecond);
+            }
+            if (ending != Ending::Stopped) {
+                InputManagerAbstractionLayer::Instance()->AddInput(
+                    InputUtils::GetInputName(InputUtils::eInput::UI_Select, 0), 1.0f);
+                Cutscenes().OnUpdate();
+                EXPECT_FALSE(Cutscenes().IsPlaying());
+                Cutscenes().SkipCutscene();
+            }
+            Cutscenes().Stop();
+            Cutscenes().SkipCutscene();
+            RunFrames(3);
+            EXPECT_EQ(calls, ending == Ending::Stopped ? 0 : 1);
+            EXPECT_EQ(LiveShot(), "Bat");
+            EXPECT_EQ(engine::CountObjects(), before);
+            EXPECT_EQ(engine::Global<engine::RenderQuality>().lodBias, 1.0f);
+        }
+    }
+    Cutscenes().Play(CutsceneType::Intro, true, {}, 99);
+    EXPECT_FALSE(Cutscenes().IsPlaying());
+}
+
+TEST_F(CameraManagerTest, OverlappingBlurRampsEndOnTheAuthoredAngle) {
+    const auto profile = std::make_shared<engine::PostProfile>();
+    profile->settings = {{.kind = engine::PostEffectKind::MotionBlur, .amount = 270.0f}};
+    MainCamera& camera = *Cameras().GetMainCamera();
+    for (int ramp = 0; ramp < 2; ++ramp) {
+        camera.StartRoutine(camera.AdjustMotionBlurShutterAngleRoutine(profile));
+        RunFrames(5);
+    }
+    EXPECT_LT(profile->settings.front().amount, 270.0f);
+    RunFrames(20);
+    EXPECT_EQ(profile->settings.front().amount, 270.0f);
+}
+
+}  // namespace
+}  // namespace game
