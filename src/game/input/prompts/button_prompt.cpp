@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/localization/ui_localization.h"
-#include "game/ui/selection/ui_focus_controller.h"
+#include "game/ui/selection/focus_activation.h"
 
 namespace game {
 namespace {
@@ -25,8 +25,12 @@ std::string_view PromptTextureOf(PromptType type) {
     return kPromptTextures[BitOfPromptType(type)];
 }
 
-void SetPromptButtonInput(engine::Node& /*promptButton*/, PromptType /*type*/) {
-    // TODO(ui): write the first input of the button's SetInFocusAndActivate.
+void SetPromptButtonInput(engine::Node& promptButton, PromptType type) {
+    auto* activator = promptButton.GetComponent<SetInFocusAndActivate>();
+    if (activator != nullptr && !activator->InputsToFake.empty() && type <= PromptType::eStart_Button) {
+        // The prompts' bits are in the order of the generic inputs.
+        activator->InputsToFake.front() = static_cast<UIFocusController::GenericInputs>(BitOfPromptType(type));
+    }
 }
 
 ENGINE_TYPE(ButtonPrompt, engine::Component) {

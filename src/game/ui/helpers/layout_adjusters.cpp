@@ -1,0 +1,143 @@
+#include "game/ui/helpers/layout_adjusters.h"
+
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_root.h"
+#include "utils/math/vector_tools.h"
+
+namespace game {
+namespace {
+
+/// By `AnchorUIObject::Side`.
+constexpr engine::Pivot kPivotOfScreenSide[] = {
+    engine::Pivot::BottomLeft,  engine::Pivot::Left,     engine::Pivot::TopLeft,
+    engine::Pivot::Top,         engine::Pivot::TopRight, engine::Pivot::Right,
+    engine::Pivot::BottomRight, engine::Pivot::Bottom,   engine::Pivot::Center};
+
+}  // namespace
+
+ENGINE_TYPE(ResponsiveUIAdjuster, engine::Component) {
+    type.Field("minimumRatio", &ResponsiveUIAdjuster::minimumRatio);
+    type.Field("scaleModifier", &ResponsiveUIAdjuster::scaleModifier);
+}
+
+ENGINE_TYPE(HiRezPhonePosAdjust, engine::Component) {
+    type.Field("AdjustPositionX", &HiRezPhonePosAdjust::AdjustPositionX);
+    type.Field("AdjustPositionY", &HiRezPhonePosAdjust::AdjustPositionY);
+    type.Field("ratioMin", &HiRezPhonePosAdjust::ratioMin);
+    type.Field("ratioCap", &HiRezPhonePosAdjust::ratioCap);
+    type.Field("xNudge", &HiRezPhonePosAdjust::xNudge);
+}
+
+ENGINE_TYPE(NotchAdjuster, engine::Component) {
+    type.Field("AdjustPosition", &NotchAdjuster::AdjustPosition);
+}
+
+ENGINE_TYPE(NudgePosition, engine::Component) {
+    type.Field("BreadCrumbHolder", &NudgePosition::BreadCrumbHolder);
+    type.Field("NudgePositionX", &NudgePosition::NudgePositionX);
+    type.Field("NudgePositionY", &NudgePosition::NudgePositionY);
+}
+
+ENGINE_TYPE(AnchorUIObject, engine::Component) {
+    type.Field("side", &AnchorUIObject::side);
+    type.Field("runOnlyOnce", &AnchorUIObject::runOnlyOnce);
+    type.Field("relativeOffset", &AnchorUIObject::relativeOffset);
+}
+
+ENGINE_TYPE(TransformLerper, engine::Component) {
+    type.Field("_percent", &TransformLerper::_percent);
+    type.Field("_startTransform", &TransformLerper::_startTransform);
+    type.Field("_endTransform", &TransformLerper::_endTransform);
+}
+
+ENGINE_TYPE(SortBehindWidget, engine::Component) {
+    type.Field("widgetInFrontOfMe", &SortBehindWidget::widgetInFrontOfMe);
+}
+
+ENGINE_TYPE(MatchPortrait, engine::Component) {
+    type.Field("portraitToMatch", &MatchPortrait::portraitToMatch);
+}
+
+void ResponsiveUIAdjuster::OnCreate() {
+    _originalScale = GetNode().LocalScale();
+    RescaleObject();
+}
+
+void ResponsiveUIAdjuster::RescaleObject() const {
+    const bool isWide = engine::Global<engine::Screen>().Aspect() > minimumRatio;
+    GetNode().SetLocalScale(_originalScale * (isWide ? scaleModifier : 1.0f));
+}
+
+void HiRezPhonePosAdjust::OnStart() {
+    const float ratio = engine::Global<engine::Screen>().Aspect();
+    if (ratio > ratioMin) {
+        xNudge = AdjustPositionX * engine::InverseLerp(ratioMin, ratioCap, ratio);
+    }
+    _position = {engine::Vec2(GetNode().Position()) + engine::Vec2(xNudge, AdjustPositionY), 0.0f};
+}
+
+void NudgePosition::OnStart() {
+    _originalPosition = engine::Vec2(BreadCrumbHolder->Position());
+}
+
+void NudgePosition::OnUpdate() {
+    BreadCrumbHolder->SetPosition({_originalPosition + engine::Vec2(NudgePositionX, NudgePositionY), 0.0f});
+}
+
+void AnchorUIObject::PositionObject() const {
+    const engine::UiRoot* root = GetComponentInParent<engine::UiRoot>();
+    if (root == nullptr) {
+        return;
+    }
+    const engine::Vec2 share = engine::PivotFraction(kPivotOfScreenSide[static_cast<int>(side)]) + relativeOffset;
+    const engine::Vec2 pixel = share * engine::Global<engine::Screen>().Size();
+    const engine::Vec3 point = root->ScreenToWorld({engine::Round(pixel.x), engine::Round(pixel.y)});
+    GetNode().SetPosition({point.x, point.y, GetNode().Position().z});
+}
+
+void AnchorUIObject::OnUpdate() {
+    if (!runOnlyOnce) {
+        PositionObject();
+    }
+}
+
+void TransformLerper::SetPercent(float percent) {
+    _percent = engine::Clamp01(percent);
+    Refresh();
+}
+
+void TransformLerper::SetStartTransform(engine::Node* start) {
+    _startTransform = start;
+    Refresh();
+}
+
+void TransformLerper::SetEndTransform(engine::Node* end) {
+    _endTransform = end;
+    Refresh();
+}
+
+void TransformLerper::Refresh() const {
+    if (_startTransform && _endTransform) {
+        utils::VectorTools::LerpTransform(GetNode(), *_startTransform, *_endTransform, _percent);
+    }
+}
+
+void SortBehindWidget::OnLateUpdate() {
+    engine::Renderer* renderer = GetComponent<engine::Renderer>();
+    const engine::Panel* panel = widgetInFrontOfMe ? widgetInFrontOfMe->GetComponentInParent<engine::Panel>() : nullptr;
+    if (renderer != nullptr && panel != nullptr) {
+        renderer->SetSortingOrder(panel->SortingOrder() - 1);
+    }
+}
+
+void MatchPortrait::OnStart() {
+    if (portraitToMatch) {
+        GetComponent<engine::Panel>()->SetClipTexture(portraitToMatch->GetTexture());
+    }
+}
+
+}  // namespace game

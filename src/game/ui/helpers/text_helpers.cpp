@@ -1,0 +1,138 @@
+#include "game/ui/helpers/text_helpers.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/theme.h"
+#include "game/localization/localization_manager.h"
+
+namespace game {
+namespace {
+
+/// Leaves the label its key while nothing changes.
+void RewriteLabel(engine::Label& label, std::string text) {
+    if (text != label.Text()) {
+        label.SetText(std::move(text));
+    }
+}
+
+}  // namespace
+
+using PlatformFontPack = PlatformFontManager::FontPack;
+using BlurReplacement = BlurSwitch::BlurMaterialReplacement;
+
+ENGINE_TYPE(ForceCaps, engine::Component) {}
+ENGINE_TYPE(StripBBCode, engine::Component) {}
+ENGINE_TYPE(UIControlLabel, engine::Component) {}
+
+ENGINE_TYPE(MirrorLabel, engine::Component) {
+    type.Field("LabelToMirror", &MirrorLabel::LabelToMirror);
+}
+
+ENGINE_TYPE(UILabelDynamicBackground, engine::Component) {
+    type.Field("_label", &UILabelDynamicBackground::_label);
+    type.Field("_background", &UILabelDynamicBackground::_background);
+    type.Field("_backgroundMarginLeft", &UILabelDynamicBackground::_backgroundMarginLeft);
+    type.Field("_backgroundMarginRight", &UILabelDynamicBackground::_backgroundMarginRight);
+}
+
+ENGINE_TYPE(PlatformAtlasManager, engine::Component) {
+    type.Field("_referenceAtlas", &PlatformAtlasManager::_referenceAtlas);
+    type.Field("_platformAtlas", &PlatformAtlasManager::_platformAtlas);
+}
+
+ENGINE_TYPE(PlatformFontPack) {
+    type.Field("_ReferenceFont", &PlatformFontPack::_ReferenceFont);
+    type.Field("_FontEnglishCharacters", &PlatformFontPack::_FontEnglishCharacters);
+    type.Field("_FontJapaneseCharacters", &PlatformFontPack::_FontJapaneseCharacters);
+}
+
+ENGINE_TYPE(PlatformFontManager, engine::Component) {
+    type.Field("_ReferenceAtlas", &PlatformFontManager::_ReferenceAtlas);
+    type.Field("_EnglishAtlas", &PlatformFontManager::_EnglishAtlas);
+    type.Field("_JapaneseAtlas", &PlatformFontManager::_JapaneseAtlas);
+    type.Field("fontPack", &PlatformFontManager::fontPack);
+}
+
+ENGINE_TYPE(BlurReplacement) {
+    type.Field("material", &BlurReplacement::material);
+    type.Field("shader", &BlurReplacement::shader);
+    type.Field("overrideColor", &BlurReplacement::overrideColor);
+    type.Field("color", &BlurReplacement::color);
+}
+
+ENGINE_TYPE(BlurSwitch, engine::Component) {
+    type.Field("replacements", &BlurSwitch::replacements);
+}
+
+void ForceCaps::OnUpdate() {
+    engine::Label& label = *GetComponent<engine::Label>();
+    RewriteLabel(label, engine::ToUpper(label.Text()));
+}
+
+void StripBBCode::OnUpdate() {
+    engine::Label& label = *GetComponent<engine::Label>();
+    std::string text = label.Text();
+    for (const std::string_view tag : {"[b]", "[/b]", "[i]", "[/i]"}) {
+        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
+            text.erase(at, tag.size());
+        }
+    }
+    RewriteLabel(label, std::move(text));
+}
+
+void MirrorLabel::OnUpdate() {
+    RewriteLabel(*GetComponent<engine::Label>(), LabelToMirror->Text());
+}
+
+const std::string& UILabelDynamicBackground::Text() const {
+    return _label->Text();
+}
+
+void UILabelDynamicBackground::SetText(std::string text) {
+    _label->SetText(std::move(text));
+    FitBackground();
+}
+
+void UILabelDynamicBackground::FitBackground() const {
+    _background->SetWidth(static_cast<float>(_backgroundMarginLeft + _label->Width() + _backgroundMarginRight));
+}
+
+void PlatformAtlasManager::OnCreate() {
+    _referenceAtlas->SetReplacement(_platformAtlas);
+}
+
+engine::Routine PlatformFontManager::SetFontAtlases() {
+    co_await engine::NextFrame();
+    const bool isJapanese = LocalizationManager::Instance()->GetLanguage() == SystemLanguage::Japanese;
+    if (_ReferenceAtlas) {
+        _ReferenceAtlas->SetReplacement(isJapanese ? _JapaneseAtlas : _EnglishAtlas);
+    }
+    for (const FontPack& pack : fontPack) {
+        engine::Theme::Get().RedirectFont(pack._ReferenceFont,
+                                          isJapanese ? pack._FontJapaneseCharacters : pack._FontEnglishCharacters);
+    }
+    _EnglishAtlas.reset();
+    _JapaneseAtlas.reset();
+}
+
+void BlurSwitch::BlurMaterialReplacement::ReplaceShader() const {
+    if (material) {
+        material->SetShader(shader);
+        if (overrideColor) {
+            material->SetMainColor(color);
+        }
+    }
+}
+
+void BlurSwitch::OnCreate() {
+    for (const BlurMaterialReplacement& replacement : replacements) {
+        replacement.ReplaceShader();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Atlas;
+class Label;
+class Material;
+class Shader;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+/// Keeps its node's label in capitals.
+class ForceCaps : public engine::Component {
+public:
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(ForceCaps);
+};
+
+/// Keeps bold and italic marks out of its node's label.
+class StripBBCode : public engine::Component {
+public:
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(StripBBCode);
+};
+
+/// Keeps its node's label saying what another one says.
+class MirrorLabel : public engine::Component {
+public:
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(MirrorLabel);
+
+    engine::Ref<engine::Label> LabelToMirror;
+};
+
+/// A label with a background as wide as its text.
+class UILabelDynamicBackground : public engine::Component {
+public:
+    const std::string& Text() const;
+    void SetText(std::string text);
+    engine::Label* Label() const { return _label; }
+    engine::Sprite* Background() const { return _background; }
+
+    void OnStart() override { FitBackground(); }
+
+private:
+    ENGINE_DESCRIBED(UILabelDynamicBackground);
+
+    void FitBackground() const;
+
+    engine::Ref<engine::Label> _label;
+    engine::Ref<engine::Sprite> _background;
+    int _backgroundMarginLeft = 0;
+    int _backgroundMarginRight = 0;
+};
+
+/// Marks a label that names a control.
+class UIControlLabel : public engine::Component {
+    ENGINE_DESCRIBED(UIControlLabel);
+};
+
+/// Points an atlas that widgets share at the one made for this platform.
+class PlatformAtlasManager : public engine::Component {
+public:
+    void OnCreate() override;
+
+private:
+    ENGINE_DESCRIBED(PlatformAtlasManager);
+
+    std::shared_ptr<engine::Atlas> _referenceAtlas;
+    std::shared_ptr<engine::Atlas> _platformAtlas;
+};
+
+/// Points a shared atlas, and fonts of the theme, at the variants for the language, once that is known.
+class PlatformFontManager : public engine::Component {
+public:
+    /// Names of the theme's fonts.
+    struct FontPack {
+        ENGINE_DESCRIBED(FontPack);
+
+        std::string _ReferenceFont;
+        std::string _FontEnglishCharacters;
+        std::string _FontJapaneseCharacters;
+    };
+
+    engine::Routine SetFontAtlases();
+
+    void OnCreate() override { StartRoutine(SetFontAtlases()); }
+
+private:
+    ENGINE_DESCRIBED(PlatformFontManager);
+
+    std::shared_ptr<engine::Atlas> _ReferenceAtlas;
+    std::shared_ptr<engine::Atlas> _EnglishAtlas;
+    std::shared_ptr<engine::Atlas> _JapaneseAtlas;
+    std::vector<FontPack> fontPack;
+};
+
+/// Gives materials that would blur a cheaper shader.
+class BlurSwitch : public engine::Component {
+public:
+    struct BlurMaterialReplacement {
+        ENGINE_DESCRIBED(BlurMaterialReplacement);
+
+        std::shared_ptr<engine::Material> material;
+        std::shared_ptr<engine::Shader> shader;
+        bool overrideColor = false;
+        engine::Color color = engine::kWhite;
+
+        void ReplaceShader() const;
+    };
+
+    void OnCreate() override;
+
+private:
+    ENGINE_DESCRIBED(BlurSwitch);
+
+    std::vector<BlurMaterialReplacement> replacements;
+};
+
+}  // namespace game

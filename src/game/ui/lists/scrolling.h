@@ -1,0 +1,155 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "game/ui/framework/ui_element.h"
+
+namespace engine {
+class ScrollBar;
+}  // namespace engine
+
+namespace game {
+
+class FakeScroll;
+
+/// A vertical wheel of items, turned by up and down while it is the selection.
+class ScrollManager : public UIElement {
+public:
+    engine::Event<engine::Node*> OnSelectionChanged;
+
+    engine::Node* Selection() const { return _selection; }
+    void SetSelection(engine::Node* item);
+    bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(ScrollManager);
+
+    int ItemCount() const { return static_cast<int>(listItems.size()); }
+    float HeightOfSlot(int slot) const;
+
+    engine::Ref<engine::Node> scrollContainer;
+    float scrollSpeed = 0.3f;
+    float distanceBetweenItems = 525.0f;
+    int scrollOffset = 0;
+    int selection = 0;
+    int defaultSelection = 2;
+    std::vector<engine::Ref<engine::Node>> listItems;
+    engine::Ref<engine::Node> _selection;
+};
+
+/// Slides some content, and a cursor beside it, after a swipe.
+class MobileScrollView : public engine::Component {
+public:
+    struct MobileScrollData {
+        ENGINE_DESCRIBED(MobileScrollData);
+
+        float MaxmimumScrollValue = 0.0f;
+        engine::Ref<engine::Node> ScrollCursor;
+        engine::Ref<engine::Node> ScrollingObject;
+        float MinimumCursorPosition = 0.0f;
+        float MaximumCursorPosition = 0.0f;
+    };
+
+    MobileScrollData ScrollData;
+    engine::Ref<FakeScroll> Input;
+    /// The most units a frame.
+    float ScrollingSpeed = 15.0f;
+    float Sensibility = 1.0f;
+
+    void ScrollCallback(engine::Vec2 vector);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(MobileScrollView);
+
+    float _valueToSlide = 0.0f;
+};
+
+/// Lays its children out in columns as wide as their widgets, centred on its node.
+class CenterChildren : public engine::Component {
+public:
+    void RepositionVariableSize(const std::vector<engine::Node*>& children) const;
+
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(CenterChildren);
+
+    engine::Vec2 padding{0.0f};
+    bool autoUpdate = true;
+    /// 0 is one row.
+    int columns = 0;
+};
+
+/// Scrolls its node's `ScrollView` as far down as the selection stands among the children.
+class CenterListOnHover : public engine::Component {
+public:
+    void Reset();
+    /// Stands in for the last child; ignored unless it lies below this node.
+    void SetLastActiveChild(engine::Node* lastChild);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(CenterListOnHover);
+
+    float ShareOfSelection() const;
+
+    float scrollSpeed = 0.3f;
+    /// In a template, 0 is the primary device and 1 the secondary one.
+    int controllerIndex = 0;
+    engine::Ref<engine::Node> lastActiveChild;
+};
+
+/// Glides a scroll bar to the highlighted one of a column of clubs, and makes that club a player's choice.
+class CenterOnHover : public engine::Component {
+public:
+    void DisableButtons() const;
+
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(CenterOnHover);
+
+    engine::Ref<engine::Node> TeamSelectionManager;
+    engine::Ref<engine::ScrollBar> scrollBar;
+    std::vector<engine::Ref<engine::Node>> buttons;
+    int Player = 1;
+    int currentPosition = 0;
+    float scrollSpeed = 0.2f;
+    float lerpFrom = 0.0f;
+    float lerpInterval = 1.0f;
+};
+
+/// Keeps the selected one of a row of buttons in view through a scroll bar.
+class CenterButtonsOnHover : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Node>> buttons;
+
+    /// Follows the device of the first button from now on.
+    void UpdateButtonControllerIndex();
+
+    void OnEnable() override { UpdateButtonControllerIndex(); }
+    void OnLateUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(CenterButtonsOnHover);
+
+    engine::Ref<engine::ScrollBar> scrollBar;
+    engine::Ref<engine::Node> panelAnchorL;
+    engine::Ref<engine::Node> panelAnchorR;
+    float scrollSpeed = 0.4f;
+    float lerpThreshhold = 0.01f;
+    float lastHoveredXPosition = 0.0f;
+    int _controllerIndex = -1;
+};
+
+}  // namespace game

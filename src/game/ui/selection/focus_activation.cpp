@@ -1,0 +1,176 @@
+#include "game/ui/selection/focus_activation.h"
+
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "engine/scene/call.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/framework/ui_screen_view_mgr.h"
+
+namespace game {
+namespace {
+
+constexpr float kClickTime = 0.1f;
+
+float PowerOfFakedInput(const std::vector<float>& powers, std::size_t index) {
+    return index < powers.size() ? powers[index] : 1.0f;
+}
+
+}  // namespace
+
+ENGINE_TYPE(SetInFocusAndActivate, engine::Component) {
+    type.Field("TargetToSetInFocus", &SetInFocusAndActivate::TargetToSetInFocus);
+    type.Field("SkipFocus", &SetInFocusAndActivate::SkipFocus);
+    type.Field("SkipHover", &SetInFocusAndActivate::SkipHover);
+    type.Field("InputsToFake", &SetInFocusAndActivate::InputsToFake);
+    type.Field("PowerForEnumInputs", &SetInFocusAndActivate::PowerForEnumInputs);
+    type.Field("InputsNameToFake", &SetInFocusAndActivate::InputsNameToFake);
+    type.Field("PowerForNamedInputs", &SetInFocusAndActivate::PowerForNamedInputs);
+    type.Field("IsOnPressInput", &SetInFocusAndActivate::IsOnPressInput);
+    type.Field("DragInputFoward", &SetInFocusAndActivate::DragInputFoward);
+    type.Field("SpriteToUpdate", &SetInFocusAndActivate::SpriteToUpdate);
+    type.Field("SpriteNormal", &SetInFocusAndActivate::SpriteNormal);
+    type.Field("SpriteClicked", &SetInFocusAndActivate::SpriteClicked);
+    type.Method("OnClick", &SetInFocusAndActivate::OnClick);
+    type.Method("OnPress", &SetInFocusAndActivate::OnPress);
+    type.Method("OnHover", &SetInFocusAndActivate::OnHover);
+    type.Method("OnDrag", &SetInFocusAndActivate::OnDrag);
+}
+
+ENGINE_TYPE(FocusAndActivateSeries, engine::Component) {
+    type.Field("SeriesOfComponents", &FocusAndActivateSeries::SeriesOfComponents);
+    type.Method("OnClick", &FocusAndActivateSeries::OnClick);
+}
+
+ENGINE_TYPE(UIDirectionalInputIndicator, engine::Component) {
+    type.Field("_playSoundOnActivation", &UIDirectionalInputIndicator::_playSoundOnActivation);
+    type.Field("_prevIndicator", &UIDirectionalInputIndicator::_prevIndicator);
+    type.Field("_prevNormalState", &UIDirectionalInputIndicator::_prevNormalState);
+    type.Field("_prevSelectState", &UIDirectionalInputIndicator::_prevSelectState);
+    type.Field("_nextIndicator", &UIDirectionalInputIndicator::_nextIndicator);
+    type.Field("_nextNormalState", &UIDirectionalInputIndicator::_nextNormalState);
+    type.Field("_nextSelectState", &UIDirectionalInputIndicator::_nextSelectState);
+    type.Method("OnDirectionalInput", &UIDirectionalInputIndicator::OnDirectionalInput);
+}
+
+bool SetInFocusAndActivate::IsButtonDisabled() const {
+    const engine::Button* button = GetComponent<engine::Button>();
+    return button != nullptr && !button->IsInteractable();
+}
+
+void SetInFocusAndActivate::FocusTarget() {
+    UIFocusController* controller = SkipFocus ? nullptr : UIScreenViewMgr::Instance().FocusController();
+    if (controller != nullptr) {
+        engine::Node* target = TargetToSetInFocus;
+        controller->SetFocus(target != nullptr ? target : &GetNode(), Device::LocalPadDevice1, true);
+    }
+}
+
+void SetInFocusAndActivate::ActivateInput() {
+    // A second write in one frame would take the press away.
+    if (IsButtonDisabled() || std::exchange(_activatedFrame, engine::Time::Frame()) == engine::Time::Frame()) {
+        return;
+    }
+    if (SpriteToUpdate && !SpriteNormal.empty() && !SpriteClicked.empty()) {
+        SpriteToUpdate->SetSpriteName(SpriteClicked);
+        _clickedAt = engine::Time::Now();
+    }
+    FocusTarget();
+    for (std::size_t i = 0; i < InputsToFake.size(); ++i) {
+        WriteTouchInput(UIFocusController::InputOf(InputsToFake[i]), PowerOfFakedInput(PowerForEnumInputs, i));
+    }
+    for (std::size_t i = 0; i < InputsNameToFake.size(); ++i) {
+        WriteTouchInput(InputsNameToFake[i], PowerOfFakedInput(PowerForNamedInputs, i));
+    }
+}
+
+void SetInFocusAndActivate::OnClick() {
+    if (!IsOnPressInput) {
+        ActivateInput();
+    }
+}
+
+void SetInFocusAndActivate::OnPress() {
+    if (IsOnPressInput) {
+        pressed = true;
+        ActivateInput();
+    }
+}
+
+void SetInFocusAndActivate::OnHover(bool isOver) {
+    if (isOver && !SkipHover && !IsButtonDisabled()) {
+        FocusTarget();
+    }
+}
+
+void SetInFocusAndActivate::OnDrag(engine::Vec2 delta) {
+    if (DragInputFoward) {
+        const std::any argument = delta;
+        engine::CallByName(*DragInputFoward, "OnDrag", {&argument, 1});
+    }
+}
+
+void SetInFocusAndActivate::OnUpdate() {
+    pressed = pressed && IsFingerOn(GetNode());
+    if (pressed) {
+        ActivateInput();
+    }
+    if (_clickedAt && engine::Time::Now() - *_clickedAt > kClickTime) {
+        SpriteToUpdate->SetSpriteName(SpriteNormal);
+        _clickedAt.reset();
+    }
+}
+
+void FocusAndActivateSeries::OnClick() {
+    _next = _next.value_or(0);
+}
+
+void FocusAndActivateSeries::OnUpdate() {
+    if (_next && *_next < SeriesOfComponents.size()) {
+        SeriesOfComponents[(*_next)++]->OnClick();
+    }
+    if (_next && *_next >= SeriesOfComponents.size()) {
+        _next.reset();
+    }
+}
+
+void UIDirectionalInputIndicator::OnDirectionalInput(InputUtils::eInputQuadrant direction) {
+    using enum InputUtils::eInputQuadrant;
+    if (direction == None) {
+        SwitchBothOff();
+    } else if (direction == (IsHorizontal ? Left : Up)) {
+        SetIndicatorState(eDirection::Prev, eIndicatorState::Active);
+    } else if (direction == (IsHorizontal ? Right : Down)) {
+        SetIndicatorState(eDirection::Next, eIndicatorState::Active);
+    }
+}
+
+void UIDirectionalInputIndicator::SetIndicatorState(eDirection dirEvent, eIndicatorState state) {
+    const bool isNext = dirEvent == eDirection::Next;
+    const bool isActive = state == eIndicatorState::Active;
+    engine::Sprite* arrow = isNext ? _nextIndicator : _prevIndicator;
+    const std::string& normalName = isNext ? _nextNormalState : _prevNormalState;
+    const std::string& selectName = isNext ? _nextSelectState : _prevSelectState;
+    const std::string& name = isActive ? selectName : normalName;
+    if (arrow != nullptr && !name.empty()) {
+        arrow->SetSpriteName(name);
+    }
+    if (isActive && _playSoundOnActivation) {
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+    }
+}
+
+void UIDirectionalInputIndicator::SwitchBothOff() {
+    SetIndicatorState(eDirection::Prev, eIndicatorState::Inactive);
+    SetIndicatorState(eDirection::Next, eIndicatorState::Inactive);
+}
+
+void UIDirectionalInputIndicator::Reset() {
+    IsHorizontal = true;
+    SwitchBothOff();
+}
+
+}  // namespace game
