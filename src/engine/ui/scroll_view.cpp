@@ -101,8 +101,8 @@ void ScrollView::OnLateUpdate() {
         const bool arrives = std::abs(target - Position()) < kScrollTolerance;
         MoveTo(arrives ? target : Lerp(Position(), target, kGlidePerFrame));
         _glideTarget = arrives ? std::nullopt : std::optional(target);
-    } else if (Position() > Range() + kScrollTolerance) {
-        MoveTo(Range());
+    } else if (const float position = Position(); position < 0.0f || position > Range() + kScrollTolerance) {
+        MoveTo(position);
     }
     UpdateBar();
 }

@@ -92,8 +92,7 @@ void MatchTeamColor::UpdateColorFromUser(const User* user) {
 std::optional<eTeam> MatchTeamColor::PickTeam(const User* user) const {
     using enum UIColorSource;
     const GameSetup& setup = GameSetup::Current();
-    // TODO(boot): this is the global data's LastGameStatistics.
-    const std::shared_ptr<GameStatistic> lastGame;
+    const std::shared_ptr<GameStatistic>& lastGame = GlobalData::Instance()->LastGameStatistics();
     switch (colorSource) {
         case favoriteTeam:
             return FavoriteTeamOf(user);
