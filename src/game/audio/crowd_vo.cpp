@@ -6,10 +6,15 @@
 #include "engine/core/registry.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/vozazezi.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
 
 namespace game {
 namespace {
@@ -28,10 +33,14 @@ constexpr float CROWD_INTENSITY_MAX = 100.0f;
 constexpr float CROWD_FLOOR_VARIATION = 5.0f;
 constexpr float CROWD_VOLUME_RATE = 0.2f;
 constexpr float AWAY_CROWD_MODIFIER = 0.618f;
+constexpr float CROWD_MOD_RUNNER_FIRST = 5.0f;
+constexpr float CROWD_MOD_RUNNER_SCORING_POSITION = 15.0f;
+constexpr float CROWD_MOD_BASES_LOADED = 30.0f;
 constexpr float CROWD_MOD_FULL_STRIKES = 5.0f;
 constexpr float CROWD_MOD_FULL_BALLS = 5.0f;
 constexpr float CROWD_MOD_INFIELD_DIST = 42.0f;
 constexpr float kQuietestFloor = 5.0f;
+constexpr float kCrowdSafeReactionMaxDelay = 3.0f;
 constexpr int kRunnersOnBaseLoaded = 3;
 
 const AudioScripts& Sounds() {
@@ -41,6 +50,23 @@ const AudioScripts& Sounds() {
 bool TutorialHidesPlayResults() {
     // TODO(hud): ask the tutorials.
     return false;
+}
+
+float NoiseForRunners(const RunnerCollection& collection) {
+    const auto runners = collection.ActiveRunnersWithoutBatter();
+    if (runners.size() != 1) {
+        constexpr float kByCount[] = {0.0f, 0.0f, CROWD_MOD_RUNNER_SCORING_POSITION, CROWD_MOD_BASES_LOADED};
+        return static_cast<size_t>(runners.size()) < std::size(kByCount) ? kByCount[runners.size()] : 0.0f;
+    }
+    switch (runners.First()->StartBaseType()) {
+        case eBaseType::ke_FirstBase:
+            return CROWD_MOD_RUNNER_FIRST;
+        case eBaseType::ke_SecondBase:
+        case eBaseType::ke_ThirdBase:
+            return CROWD_MOD_RUNNER_SCORING_POSITION;
+        default:
+            return 0.0f;
+    }
 }
 
 void MoveVolume(engine::Voice* bed, float target) {
@@ -129,8 +155,7 @@ void CrowdVO::Execute(float deltaTime) {
 }
 
 float CrowdVO::ComputeCrowdNoiseLevel() const {
-    float level = kQuietestFloor;
-    // TODO(running): the runners' share.
+    float level = kQuietestFloor + (_match->RunnerCollection() ? NoiseForRunners(*_match->RunnerCollection()) : 0.0f);
     if (const auto& score = _match->Score()) {
         const int lead = score->GetTotalTeamRuns(TeamSide::Home) - score->GetTotalTeamRuns(TeamSide::Away);
         level += InningModifier.Evaluate(static_cast<float>(_match->Inning())) *
@@ -222,7 +247,15 @@ void CrowdVO::StartBeds() {
 }
 
 void CrowdVO::OnBallCaught(Fielder* fielder) {
-    // TODO(fielding): cheer by the kind of catch.
+    const std::shared_ptr<CatchData> data = fielder->FielderBT() ? fielder->FielderBT()->GetCatchData() : nullptr;
+    if (!data) {
+        return;
+    }
+    if (data->Type == eCatchType::General || data->Type == eCatchType::Reaching) {
+        React("Ball caught standing or reaching", *Sounds().CrowdCatchSuccessSound, ForFielders());
+    } else if (data->Type == eCatchType::Diving || data->Type == eCatchType::Jumping || data->IsWallCatch) {
+        React("Ball caught Jumping/Diving", *Sounds().CrowdCatchSuccessSpecialSound, ForFielders());
+    }
 }
 
 void CrowdVO::OnBallHit(eHitType hitType, eDefensePosition) {
@@ -356,8 +389,10 @@ void CrowdVO::OnStealAttempt(eBaseType base, Runner*) {
 void CrowdVO::OnSafeCall(Runner* runner, eBaseType base) {
     engine::Global<engine::Audio>().Play("vo_umpire_Zarvo_safe");
     const bool isHome = base == eBaseType::ke_HomePlate;
-    // TODO(running): elsewhere it is close when the runner reached the base less than 3 s ago.
-    const bool isClose = isHome && _match->ClosePlayRunHasScored();
+    const float now = SimulationManager::Instance()->CurrentPlayTime();
+    const bool isClose = isHome
+                             ? _match->ClosePlayRunHasScored()
+                             : runner != nullptr && now - runner->CurrentBaseReachedTime() < kCrowdSafeReactionMaxDelay;
     if (_match->StealAttemptOngoing() && isHome) {
         React("Safe on steal of home plate", *Sounds().CrowdStolenBaseHomeSound, ForBatters(), highReaction);
     } else if (_match->StealAttemptOngoing()) {
@@ -394,9 +429,16 @@ void CrowdVO::OnPlayReset(bool newHalfInning, bool newBatter) {
 }
 
 void CrowdVO::OnThrowBall(eThrowLocation location, eThrowType) {
-    // TODO(running): a spike for each runner whom the throw is after.
-    static_cast<void>(shortSpikeHighReaction);
-    static_cast<void>(shortSpikeMedReaction);
+    if (location < eThrowLocation::ke_FirstBase || location > eThrowLocation::ke_HomePlate) {
+        return;
+    }
+    const auto base = static_cast<eBaseType>(location);
+    for (const Runner* runner : _match->RunnerCollection()->ActiveRunners()) {
+        if (runner->TargetBaseType() == base && !runner->IsSafeAtCurrentBase() && !runner->IsStealing()) {
+            DebugAudio("Trying to throw out runner at " + engine::EnumName(base));
+            ApplyCrowdSpike(base <= eBaseType::ke_SecondBase ? shortSpikeMedReaction : shortSpikeHighReaction, true);
+        }
+    }
 }
 
 void CrowdVO::OnPauseChanged(bool, bool) {

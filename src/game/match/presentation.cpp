@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/audio/audio_scripts.h"
+#include "game/audio/video/video_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -116,16 +118,32 @@ void Presentation::TriggerBuntTutorial() {}
 
 void Presentation::ShowTutorialPanel() {}
 
-// TODO(audio): pass these on to the video service and the audio hub.
+void Presentation::StopVideo() {
+    VideoManager::StopVideo();
+}
 
-void Presentation::StopVideo() {}
+void Presentation::PlayHalfInningMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicHalfInnings->Play();
+    }
+}
 
-void Presentation::PlayHalfInningMusic() {}
+void Presentation::StopHalfInningMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicHalfInnings->Stop();
+    }
+}
 
-void Presentation::StopHalfInningMusic() {}
+void Presentation::PlayMenuMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicMenus->Play();
+    }
+}
 
-void Presentation::PlayMenuMusic() {}
-
-void Presentation::PlayErrorSound() {}
+void Presentation::PlayErrorSound() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->Error->Play();
+    }
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
+#include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_colors.h"
 #include "game/match/ball_game_model.h"
@@ -199,7 +201,19 @@ void ZarvoCrowdGlobalSettings::OnStart() {
 }
 
 void ZarvoCrowdGlobalSettings::DressFans() {
-    // TODO(characters): dress crowdMeshRenderers in Color0 and Color1 of the home team's TeamUniformAsset.
+    const eTeam teamHome = GameSetup::Current().GetTeam(TeamSide::Home);
+    const eUniform uniformHome = GameSetup::Current().GetUniform(TeamSide::Home);
+    const std::shared_ptr<TeamUniformAsset> uniform = TeamUniformAsset::GetTeamUniformAsset(teamHome, uniformHome);
+    if (!uniform) {
+        engine::LogWarning("ZarvoCrowdGlobalSettings teamUniformAssetHome is NULL for teamHome: {}, uniformHome: {}",
+                           teamHome, uniformHome);
+        return;
+    }
+    const UniformLook& look = uniform->Look;
+    for (size_t i = 0; i < crowdMeshRenderers.size(); ++i) {
+        SetFanColors(*crowdMeshRenderers[i]->OwnMaterial(), i < 2 ? look.Color0 : look.Color1,
+                     i < 2 ? look.Color1 : look.Color0, i % 2 == 0 ? 1.0f : 0.5f);
+    }
 }
 
 void ZarvoCrowdGlobalSettings::OnDestroy() {

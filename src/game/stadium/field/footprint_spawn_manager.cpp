@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/match/ball_game_model.h"
+#include "game/running/runner.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void FootprintSpawnManager::OnStart() {
     if (auto* cleanup = footprintContainer ? footprintContainer->GetComponent<FootprintCleanup>() : nullptr) {
         cleanup->SetEnabled(true);
     }
-    // TODO(running): _isRunner is whether the parent node carries a Runner.
+    _isRunner = GetNode().Parent() != nullptr && GetNode().Parent()->GetComponent<Runner>() != nullptr;
     footprintDustEmitter = MakeEmitter(footprintDustEmitterTemplate);
     footprintPebblesEmitter = MakeEmitter(footprintPebblesEmitterTemplate);
     footprintGrassEmitter = MakeEmitter(footprintGrassEmitterTemplate);
