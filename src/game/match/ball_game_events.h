@@ -49,6 +49,8 @@ public:
     engine::Event<int> OnConsoleAchievementReached;
 
     // Between plays.
+    /// The play is being ended by the fail-safe and not by the rules.
+    engine::Event<> OnPlayTimedOut;
     engine::Event<> OnAnimationReset;
     /// Whether the camera cuts away from the batter.
     engine::Event<bool> OnCameraTransitionReset;

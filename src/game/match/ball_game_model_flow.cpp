@@ -144,6 +144,9 @@ bool BallGameModel::IsPlaySettled() {
                 idleBefore >= kRunningFailsafeTimeoutSeconds,
                 "BallGameModel.CheckPlayEnd runners have been idle for more than {0} seconds! Forcing end",
                 kRunningFailsafeTimeoutSeconds);
+            if (idleBefore < kRunningFailsafeTimeoutSeconds) {
+                OnPlayTimedOut.Raise();
+            }
             return true;
         }
     }

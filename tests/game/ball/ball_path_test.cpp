@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/unicode.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/ball_physics_context.h"
+#include "game/ball/field/fence_event.h"
+#include "game/ball/field/fence_simple_collision_detection.h"
+#include "game/ball/field/foul_detector.h"
+#include "game/ball/hit/hit_constants.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/data/roster_type.h"
+#include "game/data/team.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "support/game/database_test.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMetresASecondPerMph = 0.44704f;
+constexpr float kToCentreField = 45.0f;
+
+float GroundDistanceOf(engine::Vec3 position) {
+    return std::hypot(position.x, position.z);
+}
+
+/// Paths under the shipped tuning, on open ground until a park is loaded.
+class BallPathTest : public DatabaseTest {
+protected:
+    ~BallPathTest() override { FoulDetector::ClearFoulPoleData(); }
+
+    void LoadPark(eTeam club) {
+        const std::string code = engine::EnumName(club);
+        _park = engine::Bundle::OpenFile(engine::Bundle::ShippedPath("stadiums/stadium_" + engine::ToLower(code)));
+        GameSetup::Current().SetTeam(TeamSide::Home, club, eRosterType::Original, false, false);
+        engine::LoadSceneNow("Stadium_" + code + "_D");
+        _fence = engine::FindNode(code + "_Wall_Collider")->AddComponent<FenceSimpleCollisionDetection>();
+        _fence->Init();
+        FoulDetector::SetupFoulPoleCollisionData();
+    }
+
+    /// `bearing` is in degrees from the first-base line towards third.
+    VozazeziTrajectory Hit(float mph, float elevation, float bearing, float lift = 0.0f) const {
+        const float up = elevation * std::numbers::pi_v<float> / 180.0f;
+        const float round = bearing * std::numbers::pi_v<float> / 180.0f;
+        TrajectoryLaunch launch;
+        launch.position = {0.4f, 0.9f, 0.4f};
+        launch.velocity = engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
+                          mph * kMetresASecondPerMph;
+        launch.offsetVelocity =
+            _batted->GetSpinOffset(launch.velocity, 0.0f, 0.0f, true) * engine::Vec3(0.0f, lift, 0.0f);
+        launch.useSlowdownFactor = true;
+        launch.wasHit = true;
+        return {launch, TrajectoryTuning{*_ball, *_batted, *_thrown, 3.0f, 2.0f, 1}, _fence};
+    }
+
+    VozazeziTrajectory Fly(float mph, float elevation, float bearing) const {
+        return Hit(mph, elevation, bearing, _hits->BattingFlyBallMagnus.VerticalMultiplier);
+    }
+
+    static eFoulTrigger Judge(const VozazeziTrajectory& path) {
+        float time = 0.0f;
+        return FoulDetector::GetFoulTrigger(path, kBallRadius, time);
+    }
+
+private:
+    std::shared_ptr<BallConstants> _ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
+    std::shared_ptr<BallPhysicsContext> _batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
+    std::shared_ptr<BallPhysicsContext> _thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
+    std::shared_ptr<HitConstants> _hits = engine::LoadAsset<HitConstants>("ball/tuning/hits.json");
+    std::shared_ptr<engine::Bundle> _park;
+    FenceSimpleCollisionDetection* _fence = nullptr;
+};
+
+TEST_F(BallPathTest, FlyBallsCarryAndHangAsOnARealField) {
+    const VozazeziTrajectory drive = Fly(100.0f, 28.0f, kToCentreField);
+    EXPECT_NEAR(GroundDistanceOf(drive.GetPosition(drive.FirstBounceTime())), 120.0f, 8.0f);
+    EXPECT_NEAR(drive.FirstBounceTime(), 4.8f, 0.8f);
+
+    const VozazeziTrajectory routine = Fly(85.0f, 38.0f, kToCentreField);
+    EXPECT_NEAR(GroundDistanceOf(routine.GetPosition(routine.FirstBounceTime())), 92.0f, 10.0f);
+}
+
+TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
+    LoadPark(eTeam::HRB);
+
+    const VozazeziTrajectory homeRun = Fly(112.0f, 28.0f, 20.0f);
+    EXPECT_TRUE(homeRun.TerminateOutside());
+    EXPECT_LT(homeRun.OutsideTime(), homeRun.FirstBounceTime());
+    EXPECT_EQ(Judge(homeRun), eFoulTrigger::None);
+
+    const VozazeziTrajectory gapper = Hit(105.0f, 14.0f, 20.0f);
+    ASSERT_NE(gapper.FirstFenceEvent(), nullptr);
+    EXPECT_TRUE(gapper.FirstFenceEvent()->Collide);
+    EXPECT_FALSE(gapper.TerminateOutside());
+    EXPECT_LT(GroundDistanceOf(gapper.GetEndPosition()), GroundDistanceOf(gapper.FirstFenceEvent()->BallPosition));
+
+    EXPECT_EQ(Judge(Hit(90.0f, -4.0f, 3.0f)), eFoulTrigger::None);
+    EXPECT_EQ(Judge(Hit(90.0f, -4.0f, -6.0f)), eFoulTrigger::CrossFirstBaseLine);
+    EXPECT_NE(Judge(Fly(112.0f, 28.0f, 95.0f)), eFoulTrigger::None);
+}
+
+TEST_F(BallPathTest, EveryPathInEveryParkIsUnbrokenEndsAndLeavesOnlyOverTheWall) {
+    for (int club = 0; club < kClubCount; ++club) {
+        LoadPark(static_cast<eTeam>(club));
+        for (int shot = 0; shot < 120; ++shot) {
+            const float mph = 20.0f + static_cast<float>(shot * 37 % 95);
+            const float elevation = -25.0f + static_cast<float>(shot * 13 % 100);
+            const float bearing = -30.0f + static_cast<float>((shot * 53 + club * 7) % 150);
+            SCOPED_TRACE(fmt::format("park {}, {} mph, {} up, {} round", club, mph, elevation, bearing));
+            const VozazeziTrajectory path = Fly(mph, elevation, bearing);
+            ASSERT_LT(path.EndTime(), 40.0f);
+            const float until = std::min(path.EndTime(), path.OutsideTime());
+            for (float time = 0.0f; time < until; time += 0.05f) {
+                const engine::Vec3 position = path.GetPosition(time);
+                ASSERT_GT(position.y, -0.01f) << time;
+                ASSERT_LT(engine::Distance(position, path.GetPosition(time + 0.05f)), 3.5f) << time;
+            }
+            if (!path.TerminateOutside()) {
+                ASSERT_LT(GroundDistanceOf(path.GetEndPosition()), 140.0f);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "game/boot/global_data.h"
+#include "game/data/handedness.h"
+#include "game/data/player_data.h"
+#include "game/data/roster_type.h"
+#include "game/data/team.h"
+#include "game/data/team_roster.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/team_side.h"
+#include "game/save/format/record_file.h"
+#include "game/stadium/bench.h"
+#include "support/game/database_test.h"
+
+namespace game {
+
+namespace {
+
+class LineupCardTest : public DatabaseTest {
+protected:
+    LineupCardTest() { SignIn(); }
+
+    static std::shared_ptr<LineupCard> NewCard(bool useDH) {
+        const auto roster = Database()
+                                .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+                                ->GetRosterData(useDH, eHandedness::Right, GlobalData::Instance()->RosterSize());
+        return std::make_shared<LineupCard>(useDH, eRosterType::Original, roster, TeamSide::Home, eTeam::HRB);
+    }
+
+    static void BringInPitcher(LineupCard& card) {
+        card.ReplacePitcher(Players().GetPlayerData(card.Bullpen().front().PlayerId));
+    }
+
+    static int PitchersSlot(const LineupCard& card) {
+        return card.GetPlayerBatterPosition(card.GetCurrentPitcherEntry()->PlayerId());
+    }
+
+    static std::shared_ptr<LineupCard> SaveAndLoad(const LineupCard& card) {
+        GameInProgress saved;
+        card.SaveForGameInProgress(saved.HomeTeamInfo);
+        const auto loaded = DecodeRecord<GameInProgress>(EncodeRecord(saved));
+        auto restored = NewCard(card.UseDesignatedHitter());
+        restored->RestoreForGameInProgress(loaded->HomeTeamInfo);
+        return restored;
+    }
+};
+
+TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitcher) {
+    const auto card = NewCard(false);
+    BringInPitcher(*card);
+    const int slot = PitchersSlot(*card);
+    const auto pinchHitter = card->Bench().front();
+
+    card->ReplaceBatterFromBench(slot, pinchHitter);
+    EXPECT_TRUE(card->LastPitcherRemoved());
+    EXPECT_TRUE(SaveAndLoad(*card)->LastPitcherRemoved());
+    EXPECT_EQ(std::ranges::count(card->Bench(), pinchHitter), 0);
+
+    BringInPitcher(*card);
+    EXPECT_FALSE(card->LastPitcherRemoved());
+    EXPECT_EQ(PitchersSlot(*card), slot);
+    EXPECT_EQ(card->UsedBatters().at(slot).size(), 3u);
+}
+
+TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
+    const auto card = NewCard(true);
+    BringInPitcher(*card);
+    card->IncreasePitchingStat(card->GetCurrentPitcherEntry().get(), PitchingResults::CumulativeStats::Out, 14);
+    BringInPitcher(*card);
+    card->GetCurrentPitcherEntry()->GameData()->SetStamina(7.5f);
+    card->IncreaseBattingStat(*card->GetCurrentBatterEntry(2), BattingResults::CumulativeStats::Hit, 2);
+    card->ReplaceBatterFromBench(2, card->Bench().front());
+    card->SwitchPlayerFieldPositions(card->GetZarvoPosForBattingPos(0), card->GetZarvoPosForBattingPos(1));
+
+    const auto restored = SaveAndLoad(*card);
+    EXPECT_EQ(restored->GetCurrentBattersInBattingOrder(), card->GetCurrentBattersInBattingOrder());
+    EXPECT_EQ(restored->FieldPositions(), card->FieldPositions());
+    EXPECT_EQ(restored->Bench(), card->Bench());
+    EXPECT_EQ(restored->Bullpen().size(), card->Bullpen().size());
+    EXPECT_EQ(restored->GetTotalBattingResults().Hits(), 2);
+    EXPECT_EQ(restored->GetFirstPitcherEntry()->PitchingResults.Outs(), 14);
+    EXPECT_EQ(restored->GetCurrentPitcherEntry()->GameData()->Stamina(), 7.5f);
+}
+
+}  // namespace
+
+}  // namespace game

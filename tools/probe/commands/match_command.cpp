@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/render/graphics.h"
+#include "probe/command.h"
+#include "probe/harness/bare_match.h"
+#include "probe/harness/harness.h"
+#include "probe/harness/match_record.h"
+#include "probe/progress.h"
+
+namespace probe {
+namespace {
+
+/// A match in which nothing is pitched for this long is stuck.
+constexpr int kMatchStallFrames = 180 * kFramesPerSecond;
+constexpr int kFramesBetweenMatchShots = 5 * kFramesPerSecond;
+
+game::eTeam ClubFromCode(const std::string& code, int fallback) {
+    for (int club = 0; club < game::kClubCount; ++club) {
+        if (code.empty() ? club == fallback : code == engine::EnumName(static_cast<game::eTeam>(club))) {
+            return static_cast<game::eTeam>(club);
+        }
+    }
+    throw BadArgument("no club has the code " + code);
+}
+
+class MatchCommand : public Command {
+public:
+    void Declare(Arguments& arguments) override {
+        arguments.Add("--innings", _innings, "The length of the match").Between(1, 9);
+        arguments.Add("--home", _home, "The home club's code");
+        arguments.Add("--away", _away, "The visiting club's code");
+        arguments.Add("--night", _isNight, "Plays under the lights");
+        arguments.Add("--report", _reportFile, "Where to write the figures");
+        arguments.Add("--log", _logFile, "Where to write a line per pitch and play");
+        arguments.Add("--shots", _shotsFolder, "Where to put a picture of every fifth second");
+        arguments.Add("--wav", _soundFile, "Where to write the sound");
+    }
+
+    void Run(const RunOptions& options) override {
+        const MatchChoice choice = Choose(static_cast<int>(options.seed & 0x7fffffff));
+        Harness harness(options);
+        if (!_shotsFolder.empty()) {
+            harness.OpenRenderer();
+        }
+        BareMatch match(harness, choice);
+        MatchRecord record(match.Model());
+        match.Model().OnPlayTimedOut.Add(&record, [this] { ++_failsafes; });
+        match.Model().OnBallPitched.Add(&record, [this] { _framesSincePitch = 0; });
+        harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
+        if (!_soundFile.empty()) {
+            engine::Global<engine::Audio>().StartRecording();
+        }
+
+        try {
+            Play(harness, match);
+        } catch (...) {
+            WriteLog(record);
+            throw;
+        }
+        WriteLog(record);
+        WriteReport(choice, record);
+        if (!_soundFile.empty()) {
+            engine::WriteTextFile(_soundFile, engine::EncodeSound(engine::Global<engine::Audio>().StopRecording(),
+                                                                  engine::SoundFormat::Wav));
+        }
+        harness.Finish();
+    }
+
+private:
+    MatchChoice Choose(int seed) const {
+        const game::eTeam home = ClubFromCode(_home, seed % game::kClubCount);
+        const int step = 1 + (seed % 1000 * 7 + seed / game::kClubCount) % (game::kClubCount - 1);
+        const game::eTeam away = ClubFromCode(_away, (static_cast<int>(home) + step) % game::kClubCount);
+        if (home == away) {
+            throw BadArgument("a club cannot play itself");
+        }
+        return {home, away, _innings, _isNight, seed};
+    }
+
+    void Play(Harness& harness, BareMatch& match) {
+        Progress progress;
+        match.Start();
+        for (int frame = 0; !match.IsOver(); ++frame) {
+            harness.RunFrame();
+            if (++_framesSincePitch > kMatchStallFrames) {
+                throw std::runtime_error(fmt::format("the match is stuck in state {}", match.Model().State()));
+            }
+            if (!_shotsFolder.empty() && frame % kFramesBetweenMatchShots == 0) {
+                TakeShot(harness, frame);
+            }
+            progress.Report(fmt::format("inning {}", match.Model().Inning()));
+        }
+    }
+
+    void TakeShot(Harness& harness, int frame) {
+        harness.SaveScreenshot(engine::Path(_shotsFolder) / fmt::format("{:06}.png", frame));
+        const engine::DrawStats stats = engine::Global<engine::Graphics>().Stats();
+        _mostDrawn.calls = std::max(_mostDrawn.calls, stats.calls);
+        _mostDrawn.triangles = std::max(_mostDrawn.triangles, stats.triangles);
+    }
+
+    void WriteLog(const MatchRecord& record) const {
+        if (!_logFile.empty()) {
+            engine::WriteTextFile(_logFile, record.Text());
+        }
+    }
+
+    void WriteReport(const MatchChoice& choice, const MatchRecord& record) {
+        std::ranges::sort(_frameMs);
+        const auto percentile = [this](std::size_t percent) { return _frameMs[(_frameMs.size() - 1) * percent / 100]; };
+        const int frames = static_cast<int>(_frameMs.size());
+        engine::Json report = engine::Json::Object(
+            {{"seed", choice.seed},
+             {"frames", frames},
+             {"game_seconds", frames / kFramesPerSecond},
+             {"cpu_seconds", CpuSeconds()},
+             {"frame_ms",
+              engine::Json::Object({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}})},
+             {"failsafes", _failsafes},
+             {"away", record.SideReport(game::TeamSide::Away)},
+             {"home", record.SideReport(game::TeamSide::Home)}});
+        if (!_shotsFolder.empty()) {
+            report["draw"] =
+                engine::Json::Object({{"calls_max", _mostDrawn.calls}, {"triangles_max", _mostDrawn.triangles}});
+        }
+        if (_reportFile.empty()) {
+            fmt::print("{}\n", report.Dump(true));
+        } else {
+            engine::WriteTextFile(_reportFile, report.Dump(true));
+        }
+    }
+
+    int _innings = 9;
+    std::string _home;
+    std::string _away;
+    bool _isNight = false;
+    std::string _reportFile;
+    std::string _logFile;
+    std::string _shotsFolder;
+    std::string _soundFile;
+
+    std::vector<double> _frameMs;
+    engine::DrawStats _mostDrawn;
+    int _failsafes = 0;
+    int _framesSincePitch = 0;
+};
+
+const CommandEntry kMatchCommand("match", "Plays computer against computer to the end", MakeCommand<MatchCommand>);
+
+}  // namespace
+}  // namespace probe

@@ -1,0 +1,119 @@
+#include "probe/harness/match_record.h"
+
+#include <fmt/format.h>
+
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi.h"
+#include "game/data/player_data.h"
+#include "game/data/player_stats.h"
+#include "game/data/team_player_stats.h"
+#include "game/fielding/fielder.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+
+namespace probe {
+
+using namespace game;
+
+namespace {
+
+std::string DescribeFlight(const VozazeziTrajectory& path) {
+    const engine::Vec3 velocity = path.GetVelocityAtTime(path.StartTime());
+    const engine::Vec3 landing = path.GetPosition(path.FirstBounceTime());
+    constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+    return fmt::format("{:.0f} m/s, {:.0f} up, {:.0f} from the first-base line, lands {:.0f} m out after {:.1f} s",
+                       engine::Length(velocity), std::atan2(velocity.y, std::hypot(velocity.x, velocity.z)) * kDegrees,
+                       std::atan2(velocity.z, velocity.x) * kDegrees, std::hypot(landing.x, landing.z),
+                       path.FirstBounceTime() - path.StartTime());
+}
+
+int CountCaughtStealing(TeamSide side) {
+    int count = 0;
+    for (const auto& record : GameSetup::Current().GetTeamPlayerStats(side)->PlayerStatRecords()) {
+        count += record ? record->GetStat(PlayerStats::eStats::CaughtStealing, eStatUpdateMode::eNormal) : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+MatchRecord::MatchRecord(BallGameModel& model) : _model(model) {
+    FollowPitches();
+    FollowFielders();
+    FollowRunners();
+}
+
+void MatchRecord::FollowPitches() {
+    _model.OnPlayReset.Add(this, [this](bool, bool) { _outsInPlay = 0; });
+    _model.OnBallPitched.Add(this, [this] {
+        ++Fielding().pitches;
+        const AtBat& atBat = *_model.CurrentAtBat();
+        Write(fmt::format("{}-{}, {} on: {} to {}", atBat.Balls(), atBat.Strikes(), _model.RunnersOnBase(),
+                          atBat.Pitcher()->LastName(), atBat.Batter()->LastName()));
+    });
+    _model.OnPitchResult.Add(this, [this](PlayResult result) { Write(fmt::format("  {}", result)); });
+    _model.OnBallHit.Add(this, [this](eHitType type, eDefensePosition towards) {
+        const auto& path = _model.Vozazezi()->Trajectory();
+        Write(fmt::format("  {} {} to {}: {}", _model.HitQuality(), type, towards, path ? DescribeFlight(*path) : ""));
+    });
+    _model.OnBallDead.Add(this, [this](eDeadBallType type) { Write(fmt::format("  dead ball: {}", type)); });
+}
+
+void MatchRecord::FollowFielders() {
+    _model.OnBallCaught.Add(this, [this](Fielder* fielder) {
+        if (_model.FieldingMode()) {
+            Write(fmt::format("  taken by {}", fielder->DefensivePosition()));
+        }
+    });
+    _model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool, bool) {
+        Write(fmt::format("  missed by {}", fielder->DefensivePosition()));
+    });
+    _model.OnBallThrown.Add(
+        this, [this](eThrowLocation target, eThrowType) { Write(fmt::format("  thrown to {}", target)); });
+}
+
+void MatchRecord::FollowRunners() {
+    _model.OnStealAttempt.Add(this, [this](eBaseType base, Runner*) { Write(fmt::format("  steal of {}", base)); });
+    _model.OnOut.Add(this, [this](Runner*, eOutType type, int) {
+        Fielding().doublePlays += ++_outsInPlay == 2;
+        Write(fmt::format("  {}", type));
+    });
+    _model.OnRunScored.Add(this, [this](int) { Write("  run"); });
+    _model.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) { Write(fmt::format("  {}", event)); });
+    _model.OnPlayTimedOut.Add(this, [this] { Write("  TIMED OUT"); });
+}
+
+void MatchRecord::Write(const std::string& line) {
+    _text += fmt::format("{}{} {} out {:5.2f}  {}\n", _model.IsHomeTeamPitching() ? 'T' : 'B', _model.Inning(),
+                         _model.Outs(), SimulationManager::Instance()->CurrentPlayTime(), line);
+}
+
+engine::Json MatchRecord::SideReport(TeamSide side) const {
+    const GameScore& score = *_model.Score();
+    const BattingResults batting = _model.GetLineup(side)->GetTotalBattingResults();
+    const SideCounts& counts = _counts.at(static_cast<std::size_t>(side));
+    engine::Json innings = engine::Json::Array();
+    for (const int runs : score.GetDetailedTeamRuns(side)) {
+        innings.Add(runs);
+    }
+    return engine::Json::Object({{"code", engine::EnumName(GameSetup::Current().GetTeam(side))},
+                                 {"innings", innings},
+                                 {"pitches", counts.pitches},
+                                 {"AB", batting.AtBats()},
+                                 {"R", score.GetTotalTeamRuns(side)},
+                                 {"H", batting.Hits()},
+                                 {"2B", batting.Doubles()},
+                                 {"3B", batting.Triples()},
+                                 {"HR", batting.Homeruns()},
+                                 {"BB", batting.Walks()},
+                                 {"SO", batting.StrikeOuts()},
+                                 {"SB", batting.StolenBases()},
+                                 {"CS", CountCaughtStealing(side)},
+                                 {"E", score.GetTotalErrors(side)},
+                                 {"DP", counts.doublePlays}});
+}
+
+}  // namespace probe
