@@ -1,6 +1,7 @@
 #include "game/ball/ball_sounds.h"
 
 #include "game/audio/audio_scripts.h"
+#include "game/boot/global_data.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -49,7 +50,7 @@ void BallSounds::Pause(bool pause, bool keepGameplayVolume) {
         audio->GameplayFlyBall->Pause();
     } else {
         audio->GameplayFlyBall->Resume();
-        const User* user = Session::Current() ? Session::Current()->MainUser() : nullptr;
+        const User* user = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
         volume = user != nullptr && user->Options() ? user->Options()->SfxVolumeValue : 1.0f;
     }
     if (!keepGameplayVolume) {
