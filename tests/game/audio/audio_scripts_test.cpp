@@ -1,0 +1,88 @@
+#include "game/audio/audio_scripts.h"
+
+#include "engine/assets/template.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clocks.h"
+#include "game/audio/video/video_manager.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class AudioHub : public EngineTest {
+protected:
+    AudioHub() { engine::InstantiateTemplate("audio/audio_scripts.json"); }
+
+    static AudioScripts& Hub() { return *AudioScripts::Instance(); }
+    static engine::Audio& Mixer() { return engine::Global<engine::Audio>(); }
+};
+
+TEST_F(AudioHub, CrowdSoundsStartApartAndSilenceTakesNoTurn) {
+    EXPECT_EQ(Hub().PlayCrowdScript(false, "sfx_crowd_cheer", kEmptyCrowdSound, ""), nullptr);
+    const auto first = Hub().PlayCrowdScript(true, "sfx_crowd_cheer", "sfx_crowd_groan", "");
+    const auto cancelled = Hub().PlayCrowdScript(true, "sfx_crowd_roar", "", "");
+    const auto second = Hub().PlayCrowdScript(false, "sfx_crowd_cheer", "sfx_crowd_groan", "");
+    Hub().StopDelayedAudioScript(*cancelled, "");
+
+    EXPECT_EQ(RunUntil([&] { return first->Obj != nullptr; }, "the first sound"), 5);
+    EXPECT_EQ(RunUntil([&] { return second->Obj != nullptr; }, "the second sound"), 5);
+    EXPECT_EQ(second->Obj->Id(), "sfx_crowd_groan");
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_crowd_roar"));
+}
+
+TEST_F(AudioHub, APauseHalvesTheCrowdAndNoMusicSilencesOnlyMusic) {
+    SimulationManager& simulation = *engine::CreateNode("Frames")->AddComponent<SimulationManager>();
+    simulation.SetPauseSystemMenu(true);
+    Hub().SetCrowdAttenuation();
+    Hub().SetCrowdAttenuation();
+    EXPECT_FLOAT_EQ(Mixer().CategoryVolume("Crowd"), 0.5f);
+
+    Hub().SetCategoryVolume(AudioScripts::VolumeCategory::SFX, 0.8f);
+    Hub().LoadCategoryVolume(AudioScripts::VolumeCategory::Music, 0.0f);
+    RunSeconds(1.6f);
+    simulation.SetPauseSystemMenu(false);
+    Hub().SetCrowdAttenuation();
+    for (const auto& [category, volume] :
+         {std::pair("Music", 0.0f), {"Music_Stingers", 0.0f}, {"Crowd", 0.8f}, {"Gameplay", 0.8f}, {"VO", 1.0f}}) {
+        EXPECT_FLOAT_EQ(Mixer().CategoryVolume(category), volume) << category;
+    }
+}
+
+TEST_F(AudioHub, MusicIsOnlyStoppedByItsOwnPiece) {
+    Hub().MusicTheme->Play();
+    Hub().MusicHomeRun->Play();
+    RunSeconds(0.5f);
+    Hub().MusicHomeRun->Stop();
+    RunSeconds(3.0f);
+    EXPECT_TRUE(AudioScripts::IsMusicPlaying("mu_theme"));
+
+    Hub().MusicHomeRun->Play();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(AudioScripts::IsMusicPlaying("mu_home_run"));
+    EXPECT_FALSE(Mixer().IsPlaying("mu_theme"));
+}
+
+TEST_F(AudioHub, APeersVolumeIsClampedAndNonsenseIsRefused) {
+    Hub().RPC_PlayAudioScript("sfx_ui_select", engine::Vec3(std::nanf("")), 1.0f, "");
+    Hub().RPC_PlayAudioScript("sfx_ui_select", engine::kZero, engine::kInfinity, "");
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_ui_select"));
+    Hub().RPC_PlayAudioScript("sfx_ui_select", engine::kZero, 50.0f, "");
+    EXPECT_EQ(Mixer().VoicesOf("sfx_ui_select").at(0)->Volume(), 1.0f);
+}
+
+TEST_F(AudioHub, AStoppedClipNeverCompletesAgain) {
+    const engine::Node* node = engine::InstantiateTemplate("video/video_manager.json");
+    int completions = 0;
+    VideoManager::Instance()->OnVideoComplete.Add(node, [&] { ++completions; });
+    VideoManager::playVideo(VideoManager::clipName::Homerun);
+    RunUntil([&] { return completions == 1; }, "the clip's end");
+    EXPECT_NEAR(engine::Time::Now(), 2.4f, 0.05f);
+
+    VideoManager::StopVideo();
+    RunSeconds(6.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace game

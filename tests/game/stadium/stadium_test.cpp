@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "game/stadium/crowd/crowd_manager.h"
+#include "game/stadium/crowd/seat_layout.h"
+#include "game/stadium/crowd/stop_motion.h"
+#include "game/stadium/crowd/zarvo_crowd_global_settings.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Stands = EngineTest;
+
+TEST(SeatBlocks, RowsCentreStaggerAndGrow) {
+    SeatLayout layout{
+        .seatsInRow = 3, .numberOfRows = 4, .staggeredSeating = true, .rowsPerExpansion = 2, .XOffset = 0};
+    layout.seatingDirection = SeatLayout::eSeatDirection::Center;
+    std::vector<std::vector<float>> rows(4);
+    for (const SeatLayout::Seat& seat : layout.LayOutSeats()) {
+        rows[seat.row - 1].push_back(seat.position.x);
+    }
+    EXPECT_EQ(rows, (std::vector<std::vector<float>>{{2, 0, -2}, {3, 1, -1}, {3, 1, -1, -3}, {4, 2, 0, -2}}));
+}
+
+TEST_F(Stands, FansReactOneByOneAndSettleAgain) {
+    CrowdManager& crowd =
+        *engine::InstantiateTemplate("stadium/crowd/crowd.json")->GetComponentInChildren<CrowdManager>();
+    const auto reactingAfter = [&](float seconds) {
+        for (int frame = 0; frame < engine::RoundToInt(seconds * 60); ++frame) {
+            crowd.Execute(1.0f / 60);
+            RunFrame();
+        }
+        return std::ranges::count_if(crowd.crowdAnimators,
+                                     [](const auto& fan) { return fan->CurrentState().IsTag("Reaction"); });
+    };
+    EXPECT_EQ(reactingAfter(0.5f), 0);
+    crowd.PlayReactAnimation(CrowdManager::eCrowdReactions::HomeRun);
+    const auto early = reactingAfter(1.0f);
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 64);
+    EXPECT_EQ(reactingAfter(2.0f), 64);
+    EXPECT_EQ(reactingAfter(12.0f), 0);
+}
+
+TEST_F(Stands, TheSeatsFollowTheNumberOfLiveFans) {
+    engine::Node* node = engine::InstantiateTemplate("stadium/crowd/crowd.json");
+    const auto seats = engine::LoadAsset<engine::Material>("stadium/materials/crowd.json");
+    RunFrame();
+    EXPECT_EQ(seats->GetFloat("_FanCount"), 64);
+
+    ZarvoCrowdGlobalSettings::Instance()->SetCrowdMode(eCrowdMode::LowVariety);
+    EXPECT_EQ(seats->GetFloat("_UVIncrement"), 0.25f);
+    EXPECT_EQ(node->GetComponentsInChildren<engine::Animator>().size(), 16u);
+
+    ZarvoCrowdGlobalSettings::Instance()->crowdMode = eCrowdMode::SourceDisabled;
+    RunFrame();
+    EXPECT_TRUE(node->GetComponentsInChildren<engine::Animator>().empty());
+}
+
+TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {
+    const auto clipOf = [](size_t frames) {
+        return std::make_shared<StopMotionAnimation>(std::vector<std::shared_ptr<engine::Mesh>>(frames));
+    };
+    const StopMotionClip sit = clipOf(4);
+    const StopMotionClip rise = clipOf(2);
+    const StopMotionClip cheer = clipOf(4);
+    StopMotion figure(engine::kZero, engine::kNoRotation, nullptr, sit, 0);
+    figure.ChangeAnimation(cheer, rise, 0.1f);
+    std::vector<StopMotionClip> played;
+    for (int step = 0; step < 5; ++step) {
+        figure.Execute(0.04f);
+        played.push_back(figure.PlayingAnimation);
+    }
+    EXPECT_EQ(played, (std::vector{sit, sit, rise, cheer, cheer}));
+}
+
+}  // namespace
+}  // namespace game
