@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/text_table.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget_drawer.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Widgets : public EngineTest {
+protected:
+    Widgets() { RunFrame(); }
+
+    template <class T>
+    T& Add(Node& parent, Vec2 position, Vec2 size) {
+        Node& node = *CreateNode("Widget", &parent);
+        node.SetLocalPosition({position, 0.0f});
+        T& widget = *node.AddComponent<T>();
+        widget.SetSize(size);
+        return widget;
+    }
+
+    Node& AddTarget(Node& parent, Vec2 position, Vec2 size) {
+        Node& node = Add<Sprite>(parent, position, size).GetNode();
+        node.AddComponent<HitArea>();
+        return node;
+    }
+
+    /// What a press and a release at a point of the root click, if anything.
+    Node* ClickAt(Vec2 point) {
+        Node* clicked = nullptr;
+        const Trackable listener;
+        UiInput::Get().OnClick.Add(&listener, [&clicked](Node* node) { clicked = node; });
+        Devices& devices = Global<Devices>();
+        devices.ReportMouseMove(root.LocalToScreen(point));
+        for (const bool isDown : {true, false}) {
+            devices.ReportMouseButton(MouseButton::Left, isDown);
+            RunFrames(2);
+        }
+        return clicked;
+    }
+
+    Node& top = *CreateNode("Root");
+    UiRoot& root = *top.AddComponent<UiRoot>();
+};
+
+TEST_F(Widgets, AClickReachesTheTopMostWidgetThatIsNotClippedAway) {
+    Node& back = AddTarget(top, {0, 0}, {800, 800});
+    Panel& window = Add<Panel>(top, {0, 0}, {200, 200});
+    window.SetClips(true);
+    Node& front = AddTarget(window.GetNode(), {100, 0}, {200, 100});
+
+    for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2560, 1080), glm::ivec2(1024, 768)}) {
+        Global<Screen>().ReportSize(screen.x, screen.y);
+        RunFrame();
+        EXPECT_EQ(ClickAt({50, 0}), &front);
+        EXPECT_EQ(ClickAt({150, 0}), &back);
+        EXPECT_EQ(ClickAt({500, 0}), nullptr);
+    }
+    window.SetDepth(-1);
+    EXPECT_EQ(ClickAt({50, 0}), &back);
+}
+
+TEST_F(Widgets, TwoHundredShapesAndTextsTakeAHandfulOfDrawCalls) {
+    for (int i = 0; i < 100; ++i) {
+        const int column = i % 10;
+        const int row = i / 10;
+        Sprite& cell = Add<Sprite>(top, Vec2(column * 150 - 700, row * 80 - 400), {140, 70});
+        Add<Label>(cell.GetNode(), {0, 0}, {0, 0}).SetText("Row " + std::to_string(i));
+    }
+    RunFrame();
+    BatchList batches;
+    Camera& camera = *CreateNode("Camera")->AddComponent<Camera>();
+    camera.overlay = true;
+    WidgetDrawer().Collect(camera, batches);
+    EXPECT_THAT(batches.size(), testing::AllOf(testing::Gt(0u), testing::Lt(20u)));
+}
+
+TEST_F(Widgets, ALabelIsMeasuredAtOnceWithoutItsMarkupAndShrinksToFit) {
+    Label& label = Add<Label>(top, {0, 0}, {0, 0});
+    label.SetText("Home run");
+    const Vec2 plain = label.Size();
+    label.SetText("[FFC629]Home[-] run");
+    EXPECT_GT(plain.x, 0.0f);
+    EXPECT_FLOAT_EQ(label.Size().x, plain.x);
+
+    label.SetWidth(plain.x * 0.8f);
+    EXPECT_LE(label.PrintedSize().x, plain.x * 0.8f + 0.5f);
+    EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(Widgets, ALabelWithAKeyFollowsTheLanguage) {
+    TextTable::Get().Load("English", "Greeting = Play ball\n");
+    Label& label = Add<Label>(top, {0, 0}, {0, 0});
+    label.SetKey("Greeting");
+    EXPECT_EQ(label.Text(), "Play ball");
+    TextTable::Get().Load("Japanese", "Greeting = プレイボール\n");
+    EXPECT_EQ(label.Text(), "プレイボール");
+    EXPECT_EQ(label.Layout().lines.at(0).glyphs.size(), 6u);
+}
+
+TEST_F(Widgets, AScrollViewBringsTheSelectionIntoItsWindowAndComesBack) {
+    ScrollView& view = Add<ScrollView>(top, {0, 0}, {400, 300});
+    std::vector<Node*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(&AddTarget(view.GetNode(), Vec2(0, 125 - i * 50), {400, 50}));
+    }
+    for (Node* row : {rows.back(), rows.front()}) {
+        UiInput::Get().Select(row, 0);
+        RunSeconds(1.0f);
+        EXPECT_TRUE(view.WorldRect().Contains(Vec2(row->Position())));
+    }
+    EXPECT_NEAR(view.Position(), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine

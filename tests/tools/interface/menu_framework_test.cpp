@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "engine/ui/ui_root.h"
+#include "framework/context/gf_context_system.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/lists/ui_scroll_list.h"
+#include "game/ui/models/loading_icon_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/models/stepper_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_catalogue.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
+#include "game/ui/popups/popup_transition_map.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_setting_slider.h"
+#include "game/ui/theming/match_team_logo.h"
+#include "probe/harness/bare_interface.h"
+#include "probe/harness/harness.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::Node;
+
+class MenuFramework : public testing::Test, public probe::Harness {
+protected:
+    MenuFramework() { probe::StartBareInterface(*this); }
+    ~MenuFramework() override { support::StopAndReport(*this); }
+
+    Node& ShowSheet() { return probe::ShowTemplate(*this, "UI/kit/sheet.json"); }
+
+    static Node* Selected() { return UIKitExtensions::GetSelectedObject(0); }
+
+    void ClickOn(const Node& node) {
+        const engine::UiRoot& root = *engine::UiRoot::Main();
+        const engine::Vec2 share = engine::Vec2(root.GetNode().InverseTransformPoint(node.Position())) / root.Size();
+        Click({0.5f + share.x, 0.5f - share.y});
+    }
+};
+
+/// A flow with one empty context, for popups to open over.
+class EmptyFlow : public framework::GFContextMgr {
+public:
+    explicit EmptyFlow(framework::GFAsyncTaskMgr& tasks) : GFContextMgr(tasks) { RegisterContextUid(1); }
+
+protected:
+    std::unique_ptr<framework::GFContext> CreateContext(framework::GFId) override {
+        return std::make_unique<framework::GFContext>(AsyncTaskMgr());
+    }
+};
+
+TEST_F(MenuFramework, EveryPopupOfTheCatalogueHasTextsThatFitAndLeavesNothingBehind) {
+    const engine::ObjectCounts before = engine::CountObjects();
+    for (const PopupCatalogueEntry& entry : PopupCatalogue()) {
+        SCOPED_TRACE(engine::EnumName(entry.id));
+        std::vector keys{entry.titleKey, entry.descriptionKey};
+        std::ranges::transform(entry.buttons, std::back_inserter(keys), &PopupCatalogueEntry::Button::key);
+        for (const std::string_view key : keys) {
+            const bool isPlainText = key.empty() || entry.id == ePopupTransition::BelowSpecs;
+            EXPECT_TRUE(isPlainText || engine::TextTable::Get().Exists(key)) << key;
+        }
+        Node& popup = App::V().Popup().Instantiate(entry.id, {})->GetNode();
+        popup.SetActive(true);
+        RunFrames(3);
+        for (const engine::Label* label : popup.GetComponentsInChildren<engine::Label>()) {
+            EXPECT_FALSE(label->Overflows()) << label->Text();
+            EXPECT_THAT(label->Text(), testing::Not(testing::HasSubstr("{")));
+        }
+        App::C().ClosePopup();
+        RunUntil([] { return !App::M().Popup().open(); }, "the popup to close");
+    }
+    RunSeconds(1.0f);
+    EXPECT_EQ(engine::CountObjects(), before);
+}
+
+TEST_F(MenuFramework, AMenuStaysDeafThroughAChainOfPopupsAndThenHasItsSelectionBack) {
+    Node& sheet = ShowSheet();
+    Press(Key::Down);
+    Node* const chosen = Selected();
+    ASSERT_EQ(chosen, sheet.FindDescendant("Derby"));
+
+    int answers = 0;
+    const auto count = [&answers] { ++answers; };
+    const auto openSecond = [&] {
+        App::V().Popup().Instantiate(ePopupTransition::ResetSeason, count, count)->GetNode().SetActive(true);
+    };
+    App::V().Popup().Instantiate(ePopupTransition::QuitGame, openSecond, openSecond)->GetNode().SetActive(true);
+    for (int popup = 0; popup < 2; ++popup) {
+        RunSeconds(1.0f);
+        ASSERT_TRUE(App::M().Popup().open());
+        ClickOn(*sheet.FindDescendant("Play"));
+        Press(Key::Down);
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_FALSE(Selected()->IsInside(sheet));
+        Press(Key::Enter);
+    }
+    RunSeconds(1.0f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(Selected(), chosen);
+}
+
+TEST_F(MenuFramework, AContextPopupTakesOnlyAClickOnAnAnswerAndEndsAfterItsOutro) {
+    framework::GFContextSystem flows;
+    EmptyFlow& main = flows.AddContextMgr<EmptyFlow>();
+    PopupFlowContextMgr& popups = flows.AddContextMgr<PopupFlowContextMgr>();
+    popups.AddFocusPriority(main);
+    flows.SetEntryPoint<EmptyFlow>(1);
+    flows.StartSession();
+    UIManager::Instance()->OnUIUpdateEvent.Add(&flows, &framework::GFContextSystem::UpdateSession);
+    RunFrames(5);
+    const engine::ObjectCounts before = engine::CountObjects();
+
+    popups.RequestGenericPopupTransition(ePopupTransition::QuitGame);
+    RunSeconds(1.0f);
+    Click({0.05f, 0.5f});
+    RunSeconds(1.0f);
+    ASSERT_NE(popups.CurrentContext(), nullptr);
+    EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame));
+
+    ASSERT_NE(Selected(), nullptr);
+    ClickOn(*Selected());
+    EXPECT_NE(popups.CurrentContext(), nullptr);
+    RunSeconds(1.0f);
+    EXPECT_EQ(popups.CurrentContext(), nullptr);
+    const auto answer = PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ObjectAs<PopupButtonData>()->Type, PopupButtonData::eButtonType::PositiveAnswer);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(engine::CountObjects(), before);
+
+    ExpectError("cannot be shown");
+    popups.RequestGenericPopupTransition(ePopupTransition::Unused001);
+    RunSeconds(2.0f);
+    EXPECT_EQ(popups.CurrentContext(), nullptr);
+}
+
+TEST_F(MenuFramework, DirectionsReachEverySelectableOfAScreen) {
+    const Node& sheet = ShowSheet();
+    std::vector<Node*> reached{Selected()};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+            UIKitExtensions::SetSelectedObject(reached[i], 0);
+            RunSeconds(0.3f);
+            Press(key);
+            if (std::ranges::find(reached, Selected()) == reached.end()) {
+                reached.push_back(Selected());
+            }
+        }
+    }
+    for (const engine::KeyNavigation* navigation : sheet.GetComponentsInChildren<engine::KeyNavigation>()) {
+        EXPECT_THAT(reached, testing::Contains(&navigation->GetNode())) << navigation->GetNode().Path();
+    }
+}
+
+TEST_F(MenuFramework, ASliderRepeatsWhileADirectionIsHeldAndNoLonger) {
+    UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
+    UIKitExtensions::SetSelectedObject(&slider.GetNode(), 0);
+    RunFrames(2);
+    Hold(Key::Right);
+    RunSeconds(1.0f);
+    Hold(Key::Right, false);
+    Hold(Key::Left);
+    RunFrames(2);
+    Hold(Key::Left, false);
+    RunFrames(3);
+    const float value = slider.Value();
+    EXPECT_GT(value, 0.1f);
+    RunSeconds(1.0f);
+    EXPECT_EQ(slider.Value(), value);
+}
+
+TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
+    using State = BladeScreenWipe::eWipeState;
+    int calls = 0;
+    for (const State state : {State::Closed, State::Outro, State::Closed, State::Outro}) {
+        const int expected = calls + 1;
+        BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, state, [&calls] { ++calls; });
+        RunSeconds(2.0f);
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(BladeScreenWipe::AreBladesOpen(), state == State::Outro);
+    }
+}
+
+TEST_F(MenuFramework, TheLoadingIconStaysUntilTheLastOfOverlappingOperationsEnds) {
+    using Status = IndependantMenuView::LoadingIconStatus;
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    overlay.ShowLoadingIcon("save", Status::SAVING);
+    overlay.ShowLoadingIcon("load", Status::LOADING);
+    overlay.HideLoadingIcon("save");
+    RunSeconds(2.0f);
+    EXPECT_TRUE(App::M().Alerts().LoadingIcon().Visible());
+    overlay.HideLoadingIcon("load");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
+}
+
+TEST_F(MenuFramework, LogosFollowTheFavouriteClub) {
+    const MatchTeamLogo& logo = *ShowSheet().GetComponentInChildren<MatchTeamLogo>();
+    for (const eTeam team : {eTeam::KNG, eTeam::SOL}) {
+        Session::Current().MainUser()->Options()->SetFavoriteTeam(team);
+        TeamFollower::RefreshAll();
+        RunSeconds(1.0f);
+        EXPECT_EQ(logo.teamName, engine::EnumName(team));
+        EXPECT_NE(logo.GetComponent<engine::Picture>()->GetTexture(), nullptr);
+    }
+}
+
+TEST_F(MenuFramework, AScrollListShiftsOneSlotAtATimeAndStopsAtItsLastRow) {
+    Node& row = *engine::CreateNode("Row");
+    row.AddComponent<UICommonRenderer>();
+    UIScrollList<CommonButtonData> list(*engine::CreateNode("Rows"), row, 3, {0.0f, -50.0f, 0.0f});
+    list.SetData(std::vector<CommonButtonData>(5));
+    const auto node = [&list](int index) { return &list.Renderers().at(index)->GetNode(); };
+    EXPECT_TRUE(node(3)->IsActive());
+    EXPECT_FALSE(node(4)->IsActive());
+
+    for (const int index : {3, 4, 4}) {
+        list.OnItemFocused(node(index), Device::LocalPadDevice1);
+        EXPECT_FLOAT_EQ(node(index)->LocalPosition().y, -100.0f);
+    }
+    list.ScrollNext(node(4), Device::LocalPadDevice1);
+    EXPECT_EQ(list.ListInfos().at(node(0)).SlotId, -2);
+    list.SetSelectedIndex(1);
+    EXPECT_EQ(list.ListInfos().at(node(1)).SlotId, 0);
+}
+
+TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
+    StepperModel<int> innings({3, 6, 9});
+    innings.Data().Value().SetValue(7);
+    EXPECT_EQ(innings.DecValue(), 9);
+}
+
+}  // namespace
+}  // namespace game
