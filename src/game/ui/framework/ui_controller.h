@@ -19,7 +19,7 @@ class User;
 class UIController : public engine::Component {
 public:
     ENGINE_NESTED_FLAGS(Platform, Unassigned = -1, Unknown = 0, OSX = 1, Windows = 16, Linux = 256, Desktop = 273,
-                        IPhone = 4096, Android = 65536, Mobile = 69632, ConsoleA = 1048576, ConsoleB = 16777216,
+                        PhoneA = 4096, PhoneB = 65536, Mobile = 69632, ConsoleA = 1048576, ConsoleB = 16777216,
                         ConsoleC = 268435456, Console = 286261248, All = 286331153);
 
     virtual void Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* screenView);

@@ -52,7 +52,7 @@ ENGINE_TYPE(NavbarManager, engine::Component) {
     type.Field("useStandardPosition", &NavbarManager::useStandardPosition);
     type.Field("standardPositionX", &NavbarManager::standardPositionX);
     type.Field("standardPositionY", &NavbarManager::standardPositionY);
-    type.Field("suffixAndroid", &NavbarManager::suffixAndroid);
+    type.Field("suffixPhone", &NavbarManager::suffixPhone);
 }
 
 void NavbarVariables::Show(eInput input, std::string caption) {
@@ -108,7 +108,7 @@ void NavbarManager::ClearAllNavbars() {
 }
 
 std::string NavbarManager::ProcessLocalization(std::string_view key) const {
-    for (const std::string& candidate : {std::string(key), std::string(key) + suffixAndroid}) {
+    for (const std::string& candidate : {std::string(key), std::string(key) + suffixPhone}) {
         if (engine::TextTable::Get().Exists(candidate)) {
             return engine::Localize(candidate);
         }

@@ -66,7 +66,7 @@ private:
     bool useStandardPosition = true;
     int standardPositionX = 0;
     int standardPositionY = -540;
-    std::string suffixAndroid = "_Android";
+    std::string suffixPhone = "_Phone";
     std::vector<engine::Ref<NavbarVariables>> _items;
 };
 
