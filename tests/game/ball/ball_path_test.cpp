@@ -23,6 +23,7 @@
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/hit/hit_constants.h"
 #include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/data/roster_type.h"
@@ -45,6 +46,7 @@ float GroundDistanceOf(engine::Vec3 position) {
 /// Paths under the shipped tuning, on open ground until a park is loaded.
 class BallPathTest : public DatabaseTest {
 protected:
+    BallPathTest() { engine::KeepAcrossLoads(*engine::FindNode("Managers")); }
     ~BallPathTest() override { FoulDetector::ClearFoulPoleData(); }
 
     void LoadPark(eTeam club) {
@@ -114,7 +116,8 @@ TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
     EXPECT_LT(GroundDistanceOf(gapper.GetEndPosition()), GroundDistanceOf(gapper.FirstFenceEvent()->BallPosition));
 
     EXPECT_EQ(Judge(Hit(90.0f, -4.0f, 3.0f)), eFoulTrigger::None);
-    EXPECT_EQ(Judge(Hit(90.0f, -4.0f, -6.0f)), eFoulTrigger::CrossFirstBaseLine);
+    EXPECT_EQ(Judge(Hit(90.0f, -20.0f, -3.0f)), eFoulTrigger::CrossFirstBaseLine);
+    EXPECT_EQ(Judge(Hit(90.0f, -4.0f, -6.0f)), eFoulTrigger::TouchGroundFenceOrOutOfPlay);
     EXPECT_NE(Judge(Fly(112.0f, 28.0f, 95.0f)), eFoulTrigger::None);
 }
 
@@ -139,6 +142,18 @@ TEST_F(BallPathTest, EveryPathInEveryParkIsUnbrokenEndsAndLeavesOnlyOverTheWall)
             }
         }
     }
+}
+
+TEST(LaunchAngleTest, ATargetOutOfRangeOrStraightAboveStillGivesAnAngle) {
+    EXPECT_TRUE(std::isfinite(DynamicBallisticTrajectory::GetLaunchAngle(150.0f, 0.0f, 9.81f, 20.0f, 45.0f)));
+    EXPECT_TRUE(std::isfinite(DynamicBallisticTrajectory::GetLaunchAngle(0.0f, 1.0f, 9.81f, 20.0f, 45.0f)));
+}
+
+using HitTuningTest = ContentTest;
+
+TEST_F(HitTuningTest, TuningWithoutItsHitTypesIsRefused) {
+    WriteResource("hits.json", R"({"type": "HitConstants", "_hitTypeConstants": []})");
+    EXPECT_ANY_THROW(engine::LoadAsset<HitConstants>("hits.json"));
 }
 
 }  // namespace

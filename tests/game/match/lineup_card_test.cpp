@@ -65,7 +65,7 @@ TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitch
     BringInPitcher(*card);
     EXPECT_FALSE(card->LastPitcherRemoved());
     EXPECT_EQ(PitchersSlot(*card), slot);
-    EXPECT_EQ(card->UsedBatters().at(slot).size(), 3u);
+    EXPECT_EQ(card->UsedBatters().at(static_cast<std::size_t>(eOffensePosition::PitcherOrDH)).size(), 3u);
 }
 
 TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
@@ -86,6 +86,17 @@ TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
     EXPECT_EQ(restored->GetTotalBattingResults().Hits(), 2);
     EXPECT_EQ(restored->GetFirstPitcherEntry()->PitchingResults.Outs(), 14);
     EXPECT_EQ(restored->GetCurrentPitcherEntry()->GameData()->Stamina(), 7.5f);
+}
+
+struct ThreeCounters : SimulationResults {
+    static constexpr std::string_view kTypeName = BattingResults::kTypeName;
+    ThreeCounters() : SimulationResults(3) {}
+    explicit ThreeCounters(IBufferDeserializer& reader) : SimulationResults(3, reader) {}
+};
+
+TEST(SavedResultsTest, TooFewCountersFailTheLoad) {
+    EXPECT_NO_THROW(DecodeRecord<BattingResults>(EncodeRecord(BattingResults())));
+    EXPECT_ANY_THROW(DecodeRecord<BattingResults>(EncodeRecord(ThreeCounters())));
 }
 
 }  // namespace
