@@ -48,7 +48,9 @@ void StartMatchServices(Harness& harness) {
 /// The seed goes round the rotation, so that a run of matches is not all aces.
 std::shared_ptr<PlayerData> PickStarter(TeamSide side, int seed) {
     const GameSetup& setup = GameSetup::Current();
-    const auto roster = setup.BuildTeamRosterData(side);
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(setup.GetTeam(side), setup.GetRosterType(side))
+                            ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize());
     const auto turn = static_cast<std::size_t>(seed) % ZarvoTeam::kPitchersInRotationClassic;
     return PlayerDataManager::Instance()->GetPlayerData(roster->Pitchers().at(turn).PlayerId);
 }
