@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/scene/component.h"
+#include "game/characters/parts/part_enums.h"
+
+namespace game {
+
+class PlayerReferences;
+
+/// The value is the index of the blend shape.
+ENGINE_ENUM(eCorrectiveBlendType, Unknown, LeftBlendShape = 2, RightBlendShape);
+
+/// Turns how far one joint has swung towards another's axis into the weight of a blend shape.
+struct PlayerCorrective {
+    ENGINE_DESCRIBED(PlayerCorrective);
+
+    bool IsSetup() const {
+        return axisJointType != eJointType::joint_Unknown && correctiveJointType != eJointType::joint_Unknown;
+    }
+    engine::Vec3 GetAxisJointDirection() const { return axisJoint->Rotation() * axis; }
+    engine::Vec3 GetCorrectiveJointDirection() const { return correctiveJoint->Rotation() * correctiveAxis; }
+    engine::Vec3 GetCorrectiveJointDefaultDirection() const { return defaultCorrectiveJointRotation * correctiveAxis; }
+    engine::Vec3 GetCorrectiveJointDefaultLocalDirection() const;
+    /// Takes the present pose as the rest pose.
+    void SetDefaultRotation();
+    void UpdateCorrectiveValues();
+    /// 0 to 100.
+    int GetBlendShapeValue() const;
+
+    engine::Ref<engine::Node> axisJoint;
+    eJointType axisJointType = eJointType::joint_Unknown;
+    engine::Ref<engine::Node> correctiveJoint;
+    eJointType correctiveJointType = eJointType::joint_Unknown;
+    std::vector<ePlayerRendererType> playerRendererTypes;
+    eCorrectiveBlendType correctiveBlendType = eCorrectiveBlendType::Unknown;
+    std::vector<eLODType> lodTypes;
+    engine::Vec3 axis = engine::kUp;
+    engine::Vec3 correctiveAxis = engine::kUp;
+    float defaultAngleFromAxis = 0.0f;
+    /// 0 at rest, 1 when the axes align.
+    float currentAngleToAxisPercentage = 0.0f;
+    float thresholdStartPercentage = 0.0f;
+    float thresholdEndPercentage = 1.0f;
+    engine::Curve curve = engine::Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::Quat defaultCorrectiveJointRotation = engine::kNoRotation;
+    engine::Quat defaultCorrectiveJointLocalRotation = engine::kNoRotation;
+    bool defaultRotationSet = false;
+};
+
+/// Mends what skinning gets wrong on a close-up figure: shapes that follow joints, and the turn of the head.
+class PlayerCorrectiveBlends : public engine::Component {
+public:
+    void ToggleCorrectiveBlends(bool enabled);
+    void ToggleHeadCorrection(bool enabled);
+    bool IsSetup() const;
+    void ApplyHeadCorrection() const;
+    void Dispose();
+    /// Each angle in (-180, 180].
+    static engine::Vec3 GetNormalizedRotation(engine::Vec3 degrees);
+
+    // For authoring.
+    void SetDefaultRotationValues();
+    void UpdateBlendShapes() const;
+
+    void OnStart() override { SetupPlayerReferences(); }
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(PlayerCorrectiveBlends);
+
+    void SetupPlayerReferences();
+    void WriteWeight(const PlayerCorrective& corrective) const;
+
+    engine::Ref<PlayerReferences> playerReferences;
+    std::vector<PlayerCorrective> playerCorrectives;
+    bool correctivesEnabled = false;
+    bool headCorrectionEnabled = false;
+    std::vector<eLODType> headCorrectionLodTypes;
+    engine::Vec3 headCorrectionAxisWeights{1.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+// Turns several skinned renderers on one skeleton into one. The first of a list takes the result, and the others are
+// switched off.
+
+#include <span>
+
+#include "engine/render/mesh_data.h"
+#include "game/characters/merging/merged_mesh_cache.h"
+#include "game/characters/parts/player_renderer.h"
+
+namespace game {
+
+struct CombineOptions {
+    /// The head's id, or 0 when no head takes part.
+    int characterId = 0;
+    eLODType lodType = eLODType::LOD0;
+    bool mergeSubMeshes = false;
+    /// For a cached mesh: one material for each slot, and not one for each renderer.
+    bool consolidateMaterials = false;
+};
+
+/// Reuses the cache's mesh of these parts, or builds one and adds it.
+void CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints, const PlayerRenderers& playerRenderers,
+                            const CombineOptions& options);
+
+/// Always builds. Blend shapes are joined by their kind, in the order of `ePlayerBlendShapeType`.
+void CombineSkinnedRenderers(std::span<engine::SkinnedMeshRenderer* const> renderers, eLODType lodType,
+                             bool mergeSubMeshes);
+
+/// The renderer's mesh with its bone indices pointing into `bones`, which gains those that it lacks, as `bindPoses`
+/// does.
+engine::MeshData RebindMesh(const engine::SkinnedMeshRenderer& renderer, std::vector<engine::Ref<engine::Node>>& bones,
+                            std::vector<engine::Mat4>& bindPoses);
+
+}  // namespace game
