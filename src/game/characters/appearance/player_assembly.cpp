@@ -1,6 +1,24 @@
 // How a Player becomes a dressed figure: the order of the steps, the head, his build and his levels of detail.
 
-@INC engine / animation / animator engine / render / lod_group engine / render / skinned_mesh_renderer engine / scene /
+#include <engine>
+#include "/.h"
+#include <animation>
+#include "/.h"
+#include <animator>
+#include <engine>
+#include "/.h"
+#include <render>
+#include "/.h"
+#include <lod_group>
+#include <engine>
+#include "/.h"
+#include <render>
+#include "/.h"
+#include <skinned_mesh_renderer>
+#include <engine>
+#include "/.h"
+#include <scene>
+#include "/.h"
     scene framework / core / log game / animation / animator_bridge game / boot / global_data ~appearance /
     vexa_player_heads ~figures / player ~merging / player_renderer_merger ~parts / player_asset_manager game / data /
     player_data game / stadium / quality_manager utils / math / math_utils utils / misc /

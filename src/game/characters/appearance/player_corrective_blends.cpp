@@ -1,4 +1,5 @@
-@INC ~appearance /
+#include "game/characters/appearance.h"
+#include "/.h"
     player_corrective_blends
 
     @INC algorithm

@@ -1,6 +1,25 @@
 // What a Player wears: parts, gear, colours and lettering.
 
-@INC engine / core / strings engine / render / mesh_renderer engine / render / texture ~figures / player ~parts /
+#include <engine>
+#include "/.h"
+#include <core>
+#include "/.h"
+#include <strings>
+#include <engine>
+#include "/.h"
+#include <render>
+#include "/.h"
+#include <mesh_renderer>
+#include <engine>
+#include "/.h"
+#include <render>
+#include "/.h"
+#include <texture>
+#include "game/characters/figures.h"
+#include "/.h"
+#include <player>
+#include "game/characters/parts.h"
+#include "/.h"
     player_asset_manager ~uniforms / team_uniform_asset ~uniforms / uniform_text_renderer game / data /
     player_data game / match / ball_game_model game / match / lineup / lineup_entries game / match / scoring /
     at_bat game / stadium /

@@ -1,4 +1,5 @@
-@INC ~appearance /
+#include "game/characters/appearance.h"
+#include "/.h"
     vexa_player_heads
 
     @INC algorithm filesystem map stdexcept

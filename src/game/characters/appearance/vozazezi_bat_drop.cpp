@@ -1,4 +1,5 @@
-@INC ~appearance /
+#include "game/characters/appearance.h"
+#include "/.h"
     vozazezi_bat_drop
 
     @INC engine /

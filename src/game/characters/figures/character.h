@@ -170,14 +170,12 @@ private:
 
     bool HasAnimator() const;
     engine::Routine WaitForLoadedLocomotion(DefAnimHelper::AnimType type);
-    bool CanLookAt(const engine::Vec3& target);
+    bool CanLookAt(const engine::Vec3& target) const;
 
     engine::Ref<PlayerCommon> _playerCommonTemplate;
     mutable engine::Ref<game::AnimatorBridge> _animatorBridge;
     engine::Ref<game::AnimationEventDispatcher> _animationEventDispatcher;
     engine::Ref<PlayerBT> _currentBT;
-    engine::Ref<engine::Node> _neck;
-    engine::Ref<engine::Node> _chest;
     float _currentScaleFactor = 1.0f;
     engine::Vec3 _smoothLookatTarget{0.0f};
     engine::Vec3 smoothLookVelocity{0.0f};

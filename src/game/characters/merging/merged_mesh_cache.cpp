@@ -1,4 +1,5 @@
-@INC ~merging /
+#include "game/characters/merging.h"
+#include "/.h"
     merged_mesh_cache
 
     @INC algorithm iterator tuple

@@ -1,4 +1,5 @@
-@INC ~merging /
+#include "game/characters/merging.h"
+#include "/.h"
     player_renderer_merger
 
     @INC algorithm iterator

@@ -1,4 +1,5 @@
-@INC ~merging /
+#include "game/characters/merging.h"
+#include "/.h"
     skinned_mesh_combiner
 
     @INC algorithm map

@@ -1,4 +1,5 @@
-@INC ~parts /
+#include "game/characters/parts.h"
+#include "/.h"
     bat_renderer
 
     @INC engine /

@@ -1,4 +1,5 @@
-@INC ~parts /
+#include "game/characters/parts.h"
+#include "/.h"
     part_data
 
     @INC algorithm

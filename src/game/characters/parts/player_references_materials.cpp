@@ -1,4 +1,4 @@
-@INC algorithm
+#include <algorithm>
 
     @INC engine /
     render / material engine / render / skinned_mesh_renderer framework / core / log ~parts /

@@ -1,4 +1,5 @@
-@INC ~parts /
+#include "game/characters/parts.h"
+#include "/.h"
     player_renderer
 
     @INC algorithm stdexcept

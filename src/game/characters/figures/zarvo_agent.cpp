@@ -1,0 +1,96 @@
+#include "game/characters/figures/zarvo_agent.h"
+
+#include "engine/core/registry.h"
+#include "game/characters/figures/stream_values.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(ZarvoAgent, Player) {
+    type.Field("_steeringFactor", &ZarvoAgent::_steeringFactor);
+}
+
+namespace {
+
+constexpr float kMaxMoveDirection = 256.0f;
+constexpr float kMaxMoveSpeed = 256.0f;
+
+struct AgentRecord {
+    static AgentRecord Read(BinaryReader& reader) {
+        return {stream_values::ReadVector(reader, kMaxMoveDirection), stream_values::Read<std::int16_t>(reader, kMaxMoveSpeed), stream_values::Read<std::int16_t>(reader, kMaxMoveSpeed)};
+    }
+
+    engine::Vec3 direction;
+    float speed;
+    float maxSpeed;
+};
+
+}  // namespace
+
+ZarvoAgent::ZarvoAgent() : _movementManager(std::make_unique<game::MovementManager>()) {}
+
+ZarvoAgent::~ZarvoAgent() = default;
+
+void ZarvoAgent::OnCreate() {
+    Player::OnCreate();
+    _movementManager->SetPlayer(this);
+}
+
+engine::Vec3 ZarvoAgent::MoveDirection() const {
+    return _movementManager->MoveDirection();
+}
+
+void ZarvoAgent::SetMoveDirection(const engine::Vec3& direction) {
+    _movementManager->SetMoveDirection(direction);
+}
+
+float ZarvoAgent::MovingSpeed() const {
+    return _movementManager->MoveSpeed();
+}
+
+void ZarvoAgent::SetMovingSpeed(float value) {
+    _movementManager->SetMoveSpeed(value);
+}
+
+float ZarvoAgent::MaxMovingSpeed() const {
+    return _movementManager->MaxMoveSpeed();
+}
+
+void ZarvoAgent::SetMaxMovingSpeed(float value) {
+    _movementManager->SetMaxMoveSpeed(value);
+}
+
+bool ZarvoAgent::IsMoving() const {
+    return _movementManager->IsMoving();
+}
+
+bool ZarvoAgent::IsFielder() const {
+    return typeid(*this) == typeid(Fielder);
+}
+
+float ZarvoAgent::GetMoveSpeed() const {
+    return IsFielder() ? _movementManager->ActualMoveSpeed() : _movementManager->MoveSpeed();
+}
+
+void ZarvoAgent::SerializeNetworkView(BinaryWriter& writer) {
+    Player::SerializeNetworkView(writer);
+    stream_values::WriteVector(writer, MoveDirection(), kMaxMoveDirection);
+    stream_values::Write<std::int16_t>(writer, MovingSpeed(), kMaxMoveSpeed);
+    stream_values::Write<std::int16_t>(writer, MaxMovingSpeed(), kMaxMoveSpeed);
+}
+
+void ZarvoAgent::DeserializeNetworkView(BinaryReader& reader, int number) {
+    Player::DeserializeNetworkView(reader, number);
+    const AgentRecord record = AgentRecord::Read(reader);
+    SetMoveDirection(record.direction);
+    SetMovingSpeed(record.speed);
+    _movementManager->SetMaxMoveSpeed(record.maxSpeed);
+}
+
+void ZarvoAgent::FlushZarvoAgentStreamData(BinaryReader& reader) {
+    FlushPlayerStreamData(reader);
+    AgentRecord::Read(reader);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/scene/component.h"
+#include "game/characters/lettering/letter_layout.h"
+
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+class PlayerData;
+class UniformInfo;
+
+ENGINE_ENUM(eUniformLetteringType, Unknown, Name, NumberBack, NumberFrontLeft, NumberFrontRight, NumberSleeveLeft, NumberSleeveRight, NumberPants);
+
+struct LetteringValues {
+    float size = 0.0f;
+    float spacing = 0.0f;
+    engine::Vec2 offset{0.0f};
+    float radius = 0.0f;
+    float autoAdjustLongNames = 1.0f;
+};
+
+/// The renderer on or below the node, or a new child that casts and takes no shadows.
+engine::MeshRenderer* FindOrAddLetterRenderer(engine::Node& node);
+
+/// One element of a uniform's lettering: a straight row, centred on its node.
+class LetterPrint : public engine::Component {
+public:
+    static constexpr float SpaceWidth = 0.15f;
+
+    eUniformLetteringType LetteringType() const { return uniformLetteringType; }
+    void SetFont(std::shared_ptr<LetteringFont> newFont) { font = std::move(newFont); }
+    void SetFontTexture(std::shared_ptr<engine::Texture> texture) const;
+    std::shared_ptr<engine::Mesh> GetMesh() const;
+    void SetMesh(std::shared_ptr<engine::Mesh> mesh) const;
+    /// Takes all but the offset.
+    virtual void SetDefaultValues(const LetteringValues& values);
+    /// A size, spacing or radius of 0 keeps the default.
+    virtual void SetFontValues(const LetteringValues& values);
+    void GenerateText(const std::string& newText);
+    void UpdateText() { GenerateText(text); }
+
+    void OnCreate() override;
+
+protected:
+    virtual void AdjustLetters(LetterRow& row) const { row.Center(size); }
+
+    /// Keeps its own text and settings, for authoring.
+    bool overrideValues = false;
+    float size = 3.0f;
+
+private:
+    ENGINE_DESCRIBED(LetterPrint);
+
+    eUniformLetteringType uniformLetteringType = eUniformLetteringType::Unknown;
+    std::shared_ptr<LetteringFont> font;
+    std::string text = "ABCD";
+    float spacing = 0.05f;
+    engine::Vec2 positionOffset{0.0f};
+    engine::Vec2 originalPosition{0.0f};
+    engine::Ref<engine::MeshRenderer> plainRenderer;
+};
+
+/// A row on an arc, which tightens for long names.
+class LetterPrintArc : public LetterPrint {
+public:
+    static constexpr int MinLettersLastNameAutoAdjust = 8;
+    static constexpr int MaxLettersLastName = 14;
+
+    void SetDefaultValues(const LetteringValues& values) override;
+    void SetFontValues(const LetteringValues& values) override;
+
+protected:
+    void AdjustLetters(LetterRow& row) const override;
+
+private:
+    ENGINE_DESCRIBED(LetterPrintArc);
+
+    float radius = 1.5f;
+    float autoAdjustLongNames = 1.0f;
+    float autoAdjustRadiusPercentage = 0.5f;
+    float autoAdjustSpacingPercentage = 0.9f;
+};
+
+/// All elements of a uniform's lettering, laid out as the jersey and the pants read them.
+class LetterPrintPanel : public engine::Component {
+public:
+    void SetupPanel(const PlayerData& playerData, const UniformInfo& uniformInfo);
+    LetterPrint* GetLetterPrintType(eUniformLetteringType type) const;
+    /// Makes this panel show what the other's elements do.
+    void CopyPanelMeshes(std::span<LetterPrint* const> elements) const;
+
+private:
+    ENGINE_DESCRIBED(LetterPrintPanel);
+
+    std::vector<engine::Ref<LetterPrint>> letterPrintElements;
+};
+
+}  // namespace game

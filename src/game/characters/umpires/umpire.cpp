@@ -1,0 +1,210 @@
+#include "game/characters/umpires/umpire.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/animation/animator_bridge.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/characters/appearance/vexa_player_heads.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/characters/parts/player_asset_manager.h"
+#include "game/characters/umpires/umpire_dispatcher.h"
+#include "game/characters/umpires/umpire_state_machine.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/match_link.h"
+#include "game/stadium/quality_manager.h"
+#include "utils/misc/utilities.h"
+
+namespace game {
+
+ENGINE_TYPE(Umpire, Character) {
+    type.Field("umpirePlayerRenderers", &Umpire::umpirePlayerRenderers);
+    type.Field("playerJointsList", &Umpire::playerJointsList);
+    type.Field("umpireFieldTextureGroup", &Umpire::umpireFieldTextureGroup);
+}
+
+namespace {
+
+const int kFairCallSideAnimHash = ParameterName("umpire_fair_right");
+/// He looks at the ball's place on the field, at his own eye level.
+constexpr float kLookHeight = 1.6f;
+
+}  // namespace
+
+UmpAnimHelper::AnimType UmpireCallExt::GetAnim(eUmpireCall call) {
+    return engine::ParseEnum<UmpAnimHelper::AnimType>(engine::EnumName(call)).value_or(UmpAnimHelper::AnimType::Out);
+}
+
+void Umpire::OnCreate() {
+    Character::OnCreate();
+    AnimatorBridge()->SetAnimator(GetComponentInChildren<engine::Animator>());
+    _stateMachine = GetComponent<UmpireStateMachine>();
+    if (QualityManager::IsMobileQuality() && PlayerAssetManager::IsValid()) {
+        UseMobileMaterials();
+    }
+    SetCharacterSetupState(eCharacterSetupState::Awoken);
+}
+
+void Umpire::UseMobileMaterials() {
+    for (const auto& part : umpirePlayerRenderers) {
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        for (const ePlayerMaterialType slot : part->MaterialSlots()) {
+            materials.push_back(PlayerAssetManager::Instance()->GetMaterial(slot, part->LODType));
+        }
+        part->renderer->SetSharedMaterials(std::move(materials));
+    }
+}
+
+void Umpire::Init(IExecute& executer, eUmpirePosition umpirePosition) {
+    Character::Init(executer);
+    UmpirePosition = umpirePosition;
+    if (UmpirePositionExt::OnFirstBaseLine(umpirePosition) || UmpirePositionExt::OnThirdBaseLine(umpirePosition)) {
+        AnimatorBridge()->SetFloat(kFairCallSideAnimHash, UmpirePositionExt::OnFirstBaseLine(umpirePosition) ? 1.0f : 0.0f);
+    }
+    RemoveUnusedPlayerRenderers();
+    MatchLink::AddToStateStream(*this);
+    SubscribeAnimationEvents();
+    Reset();
+    if (umpirePosition != eUmpirePosition::HomePlate) {
+        WearTextures(ePlayerMaterialType::Umpire, umpireFieldTextureGroup);
+    }
+    SetCharacterSetupState(eCharacterSetupState::Initialized);
+    const int headId = PartRules::DetermineGenericHeadId(PartRules::GetRandomSkinTone());
+    engine::StartRoutine(*this, VexaPlayerHeads::GetHeadAsync(headId, engine::Bind(this, &Umpire::UpdateHead), headId));
+}
+
+void Umpire::RemoveUnusedPlayerRenderers() {
+    const auto unused = UmpirePosition == eUmpirePosition::HomePlate ? ePlayerMeshType::Jersey_Umpire_Field : ePlayerMeshType::Jersey_Umpire_Home;
+    std::erase_if(umpirePlayerRenderers, [&](const auto& part) {
+        const bool isUnused = std::ranges::count(part->mergedPlayerMeshTypes, unused) > 0;
+        if (isUnused) {
+            engine::Destroy(&part->renderer->GetNode());
+        }
+        return isUnused;
+    });
+}
+
+void Umpire::WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& textures) {
+    for (const auto& part : umpirePlayerRenderers) {
+        for (const PlayerTexture& texture : textures.playerTextures) {
+            if (const auto material = part->GetMaterial(slot)) {
+                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType), texture.texture);
+            }
+        }
+    }
+}
+
+void Umpire::UpdateHead(const std::shared_ptr<VexaPlayerHeads>& headInfo) {
+    if (!headInfo || !headInfo->playerHeadReferences) {
+        framework::Log::Error("The umpire at {0} got no head, and keeps the skin of his model.", UmpirePosition);
+    } else if (const PlayerTextureGroup* skin = headInfo->playerHeadReferences->GetPlayerTextureGroup(ePlayerTextureGroupType::SkinTone); skin != nullptr && headInfo->head) {
+        WearTextures(ePlayerMaterialType::Unknown, *skin);
+    }
+    SetCharacterSetupState(eCharacterSetupState::Complete);
+}
+
+void Umpire::Reset() {
+    if (IsNetworkObserver()) {
+        return;
+    }
+    ClearCall();
+    ClearFielderToAvoid();
+    _stateMachine->Reset();
+    UpdateVisibility(CameraMode::Bat);
+}
+
+void Umpire::Dispose() {
+    _stateMachine->StopStateMachine();
+    UnsubscribeAnimationEvents();
+    Character::Dispose();
+}
+
+void Umpire::OnCameraModeChanged(CameraMode mode) {
+    Character::OnCameraModeChanged(mode);
+    UpdateVisibility(mode);
+}
+
+void Umpire::UpdateVisibility(CameraMode cameraMode) {
+    if (UmpirePosition == eUmpirePosition::HomePlate) {
+        utils::Utilities::EnableRender(GetNode(), cameraMode != CameraMode::Bat);
+    }
+}
+
+void Umpire::Execute(float deltaTime) {
+    if (!IsNetworkObserver()) {
+        _stateMachine->Execute(deltaTime);
+        UpdateAvoid();
+    }
+}
+
+void Umpire::UpdateAvoid() {
+    if (FielderToAvoid || !CameraManager::IsValid() || CameraManager::Instance()->CurrentMode() != CameraMode::Fielding) {
+        return;
+    }
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (!match.UmpireDispatcher() || !match.FielderCollection()) {
+        return;
+    }
+    float nearest = match.UmpireDispatcher()->UmpireConstants().AvoidStartDistance();
+    match.FielderCollection()->ForEach([&](Fielder& fielder) {
+        const float distance = engine::Distance(fielder.GetXZPosition(), GetXZPosition());
+        if (FielderToAvoid ? distance < nearest : distance <= nearest) {
+            nearest = distance;
+            FielderToAvoid = &fielder;
+        }
+    });
+}
+
+void Umpire::OnAnimatorIKEvent(int layerIndex) {
+    const BallGameModel* match = BallGameModel::Instance();
+    if (match != nullptr && match->Vozazezi()) {
+        const engine::Vec3 ball = match->Vozazezi()->GetPosition();
+        SmoothedLookAtTarget({ball.x, kLookHeight, ball.z});
+    }
+}
+
+void Umpire::OnNetworkInstantiate() {
+    if (PlayerFactory::IsValid()) {
+        PlayerFactory::Instance()->OnNetworkInstanceCreated(*this);
+    }
+}
+
+void Umpire::IdentifyJoints() {
+    std::vector<engine::Node*> nodes = {GetNode().FindDescendant("joint_Char")};
+    utils::Utilities::CallOnChildGOs(*nodes.front(), [&](engine::Node& node) { nodes.push_back(&node); });
+    playerJointsList = DetermineJointTransforms(nodes);
+    std::vector<std::string> missing;
+    for (const eJointType type : PartRules::ValidValues<eJointType>()) {
+        if (std::ranges::count(playerJointsList, type, &PlayerJoint::jointType) == 0) {
+            missing.push_back(engine::EnumName(type));
+        }
+    }
+    framework::Log::Info("Joint tagging complete.  {0}", missing.empty() ? "All joints tagged." : "The following joints were not found/tagged: " + engine::Join(missing, ", "));
+}
+
+void UmpireCollection::SetUmpires(List umpires) {
+    _umpires = std::move(umpires);
+    for (size_t index = 0; index < _umpires.size(); ++index) {
+        _umpires[index]->Init(_executor, static_cast<eUmpirePosition>(index));
+    }
+}
+
+UmpireCollection::List UmpireCollection::ClearUmpires() {
+    for (Umpire* umpire : _umpires) {
+        if (umpire != nullptr) {
+            umpire->Dispose();
+        }
+    }
+    return std::exchange(_umpires, {});
+}
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/characters/umpires/umpire_dispatcher.h"
+
+#include "engine/core/registry.h"
+#include "game/ball/field/foul_detector.h"
+#include "game/ball/vozazezi.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/simulation/i_execute.h"
+
+namespace game {
+
+ENGINE_TYPE(UmpireConstants, engine::Asset) {
+    type.Field("_movementRadius", &UmpireConstants::_movementRadius);
+    type.Field("_avoidStartDistance", &UmpireConstants::_avoidStartDistance);
+    type.Field("_avoidStopDistance", &UmpireConstants::_avoidStopDistance);
+    type.Field("_fairCallMaxBaseLineDistance", &UmpireConstants::_fairCallMaxBaseLineDistance);
+}
+
+UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires, std::vector<engine::Ref<engine::Node>> defaultUmpireTransforms, std::shared_ptr<game::UmpireConstants> umpireConstants, engine::Vec2 homePlatePosition, engine::Vec2 firstBasePosition)
+    : _umpires(std::move(umpires)), _umpireConstants(std::move(umpireConstants)), _defaultUmpireTransforms(std::move(defaultUmpireTransforms)), _executor(&executor), _homePlatePosition(homePlatePosition), _homeToFirstSquaredDistance(engine::SqrLength(firstBasePosition - homePlatePosition)) {
+    BallGameModel& match = *BallGameModel::Instance();
+    match.OnPlayReset.Add(this, &UmpireDispatcher::OnPlayReset);
+    match.OnRestoreInProgressGame.Add(this, &UmpireDispatcher::OnRestoreInProgressGame);
+    match.OnOut.Add(this, &UmpireDispatcher::OnOut);
+    match.OnSafeCall.Add(this, &UmpireDispatcher::OnSafeCall);
+    match.OnBallDead.Add(this, &UmpireDispatcher::OnBallDead);
+    match.OnBallHit.Add(this, &UmpireDispatcher::OnBallHit);
+    executor.OnLogic.Add(this, &UmpireDispatcher::Execute);
+}
+
+void UmpireDispatcher::Dispose() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnPlayReset.RemoveAll(this);
+        match->OnRestoreInProgressGame.RemoveAll(this);
+        match->OnOut.RemoveAll(this);
+        match->OnSafeCall.RemoveAll(this);
+        match->OnBallDead.RemoveAll(this);
+        match->OnBallHit.RemoveAll(this);
+    }
+    if (_executor) {
+        _executor->OnLogic.RemoveAll(this);
+    }
+}
+
+void UmpireDispatcher::Execute(float deltaTime) {
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (!_fairCallDecided && match.DispatchersShouldRun() && !match.IsNetworkObserver()) {
+        CheckFairCall();
+    }
+}
+
+void UmpireDispatcher::CheckFairCall() {
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (!match.WasBallHit()) {
+        return;
+    }
+    if (match.IsBallDead() || match.WasBallTouchedByFielder()) {
+        _fairCallDecided = true;
+        return;
+    }
+    const engine::Vec2 homePlateToBall = match.Vozazezi()->GetXZPosition() - _homePlatePosition;
+    if (match.IsFlyOutPossible() || engine::SqrLength(homePlateToBall) < _homeToFirstSquaredDistance) {
+        return;
+    }
+    if (const eBaseLine line = GetCloseBaseLine(homePlateToBall, _umpireConstants->FairCallMaxBaseLineDistance()); line != eBaseLine::None) {
+        OnFairBall(line);
+    }
+    _fairCallDecided = true;
+}
+
+eBaseLine UmpireDispatcher::GetCloseBaseLine(engine::Vec2 homePlateToBall, float maxDistance) {
+    for (const eBaseLine line : {eBaseLine::FirstBase, eBaseLine::ThirdBase}) {
+        const engine::Vec2 along = engine::Normalized(FoulDetector::GetBaseLine(line));
+        if (engine::Distance(homePlateToBall, along * engine::Dot(homePlateToBall, along)) < maxDistance) {
+            return line;
+        }
+    }
+    return eBaseLine::None;
+}
+
+Umpire* UmpireDispatcher::GetClosestUmpire(engine::Vec2 position, PostFilter filter) const {
+    Umpire* closest = nullptr;
+    float least = engine::kInfinity;
+    for (Umpire* umpire : *_umpires) {
+        const float distance = engine::SqrLength(umpire->GetXZPosition() - position);
+        if (distance < least && (filter == nullptr || filter(umpire->UmpirePosition))) {
+            least = distance;
+            closest = umpire;
+        }
+    }
+    return closest;
+}
+
+void UmpireDispatcher::Call(eUmpireCall call, PostFilter filter) const {
+    if (Umpire* umpire = GetClosestUmpire(BallGameModel::Instance()->Vozazezi()->GetXZPosition(), filter)) {
+        umpire->MakeCall(call);
+    }
+}
+
+void UmpireDispatcher::OnFairBall(eBaseLine baseLine) {
+    Call(eUmpireCall::Fair, baseLine == eBaseLine::FirstBase ? UmpirePositionExt::OnFirstBaseLine : UmpirePositionExt::OnThirdBaseLine);
+}
+
+void UmpireDispatcher::OnOut(Runner* runner, eOutType outType, int outCount) {
+    Call(outType == eOutType::FlyOut ? eUmpireCall::FlyOut : eUmpireCall::Out);
+}
+
+void UmpireDispatcher::OnBallDead(eDeadBallType deadBallType) {
+    if (deadBallType == eDeadBallType::Foul) {
+        Call(eUmpireCall::Foul);
+    }
+}
+
+void UmpireDispatcher::OnBallHit(eHitType hitType, eDefensePosition bestCatcher) {
+    if (BallGameModel::Instance()->Vozazezi()->FoulTrigger() != eFoulTrigger::None) {
+        _fairCallDecided = true;
+    }
+}
+
+void UmpireDispatcher::OnPlayReset(bool newHalfInning, bool newBatter) {
+    for (Umpire* umpire : *_umpires) {
+        const engine::Node& post = *_defaultUmpireTransforms.at(static_cast<size_t>(umpire->UmpirePosition));
+        umpire->DefaultPosition = {post.Position().x, post.Position().z};
+        umpire->DefaultDirection = {post.Forward().x, post.Forward().z};
+        umpire->SetPosition(post.Position());
+        umpire->SetRotation(post.Rotation());
+        umpire->Reset();
+    }
+    _fairCallDecided = false;
+}
+
+}  // namespace game

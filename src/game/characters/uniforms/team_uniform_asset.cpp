@@ -1,0 +1,133 @@
+#include "game/characters/uniforms/team_uniform_asset.h"
+
+#include <map>
+
+#include "engine/assets/async_load.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/texture.h"
+#include "game/characters/uniforms/team_uniform_times_worn_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/platform/content_model.h"
+
+namespace game {
+
+ENGINE_TYPE(TeamUniformAsset, engine::Asset) {
+    type.Field("Uniform", &TeamUniformAsset::Uniform);
+    type.Field("Team", &TeamUniformAsset::Team);
+    type.Field("UniformType", &TeamUniformAsset::UniformType);
+    type.Field("Look", &TeamUniformAsset::Look);
+}
+
+ENGINE_TYPE(UniformSwatch) {
+    type.Field("type", &UniformSwatch::type);
+    type.Field("texture", &UniformSwatch::texture);
+    type.Field("index", &UniformSwatch::index);
+}
+
+ENGINE_TYPE(TeamUniformSwatches) {
+    type.Field("team", &TeamUniformSwatches::team);
+    type.Field("Types", &TeamUniformSwatches::Types);
+}
+
+ENGINE_TYPE(UIUniformTextures, engine::Asset) {
+    type.Field("Teams", &UIUniformTextures::Teams);
+}
+
+namespace {
+
+struct UniformBundles {
+    std::map<eTeam, std::shared_ptr<engine::Bundle>> loaded;
+};
+
+std::shared_ptr<engine::Bundle>& UniformBundleOf(eTeam team) {
+    return engine::Global<UniformBundles>().loaded[team];
+}
+
+std::string UniformBundleFile(eTeam team) {
+    return ContentModel::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team));
+}
+
+void UnloadUniformBundle(eTeam team, bool withAssets) {
+    if (const auto bundle = std::exchange(UniformBundleOf(team), nullptr)) {
+        bundle->Unload(withAssets);
+    }
+}
+
+}  // namespace
+
+std::string TeamUniformAsset::GetAssetBundlePath(eTeam team) {
+    return "uniform/uniform_" + engine::ToLower(eTeamExtension::GetCodeName(team));
+}
+
+std::string TeamUniformAsset::GetAssetPath(eTeam team, eUniform uniform) {
+    return fmt::format("Assets/Uniforms/{}/{}.asset", eTeamExtension::GetCodeName(team), uniform);
+}
+
+std::shared_ptr<TeamUniformAsset> TeamUniformAsset::GetTeamUniformAsset(eTeam team, eUniform uniform) {
+    const auto& bundle = UniformBundleOf(team);
+    return bundle ? bundle->Load<TeamUniformAsset>(engine::EnumName(uniform)) : nullptr;
+}
+
+std::shared_ptr<TeamUniformTimesWornData> TeamUniformAsset::GetTeamUniformTimesWornData(eTeam team) {
+    const auto& bundle = UniformBundleOf(team);
+    return bundle ? bundle->Load<TeamUniformTimesWornData>(eTeamExtension::GetCodeName(team) + "_TimesWorn") : nullptr;
+}
+
+engine::Routine TeamUniformAsset::LoadAllTeamUniformAssetBundles(std::function<void()> onUniformsLoaded) {
+    co_await SimulationDataManager::Instance()->StartRoutine(LoadAllTeamUniformAssetBundlesAsync(std::move(onUniformsLoaded)));
+}
+
+engine::Routine TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync(std::function<void()> onUniformsLoaded) {
+    // Opening a bundle only reads its index, so all are asked for together and no screen has to wait for its team.
+    std::map<eTeam, std::shared_ptr<engine::AsyncLoad>> loads;
+    for (int index = 0; index < kTeamCount; ++index) {
+        if (const auto team = static_cast<eTeam>(index); eTeamExtension::IsValid(team) || team == eTeam::Zarvo) {
+            loads[team] = engine::Bundle::OpenFileAsync(UniformBundleFile(team));
+        }
+    }
+    for (const auto& [team, load] : loads) {
+        co_await engine::Loaded(load);
+        UniformBundleOf(team) = load->bundle;
+    }
+    if (onUniformsLoaded) {
+        onUniformsLoaded();
+    }
+}
+
+engine::Routine TeamUniformAsset::ResetTeamUniformAssetBundle(eTeam team, bool async) {
+    if (!UniformBundleOf(team)) {
+        co_return;
+    }
+    UnloadUniformBundle(team, true);
+    if (!async) {
+        UniformBundleOf(team) = engine::Bundle::OpenFile(UniformBundleFile(team));
+        co_return;
+    }
+    const std::shared_ptr<engine::AsyncLoad> load = engine::Bundle::OpenFileAsync(UniformBundleFile(team));
+    co_await engine::Loaded(load);
+    UniformBundleOf(team) = load->bundle;
+}
+
+void TeamUniformAsset::UnloadAllTeamUniformAssetBundlesExceptHomeAndAway(eTeam homeTeam, eTeam awayTeam) {
+    for (const auto& [team, bundle] : engine::Global<UniformBundles>().loaded) {
+        if (team != homeTeam && team != awayTeam) {
+            UnloadUniformBundle(team, true);
+        }
+    }
+}
+
+void TeamUniformAsset::UnloadAllTeamUniformAssetBundles(bool unloadAllObjects) {
+    for (const auto& [team, bundle] : engine::Global<UniformBundles>().loaded) {
+        UnloadUniformBundle(team, unloadAllObjects);
+    }
+}
+
+void LoadAllUniformsTask::DoStart() {
+    _load = SimulationDataManager::Instance()->StartRoutine(TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync());
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/characters/uniforms/uniform_text_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "framework/core/log.h"
+#include "game/characters/lettering/letter_print.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/data/player_data.h"
+#include "game/stadium/quality_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(UniformTextRenderer, engine::Component) {
+    type.Field("renderTextureCamera", &UniformTextRenderer::renderTextureCamera);
+    type.Field("letterPrintPanelAlbedo", &UniformTextRenderer::letterPrintPanelAlbedo);
+    type.Field("renderTextureResolutionHighQuality", &UniformTextRenderer::renderTextureResolutionHighQuality);
+    type.Field("renderTextureResolutionLowQuality", &UniformTextRenderer::renderTextureResolutionLowQuality);
+    type.Field("renderTextureArrayDefault", &UniformTextRenderer::renderTextureArrayDefault);
+    type.Field("highQualityUniformTextPositions", &UniformTextRenderer::highQualityUniformTextPositions);
+}
+
+namespace {
+
+/// The batter, nine fielders and three runners.
+constexpr int kLowQualitySlices = 13;
+constexpr int kMobileLowShrink = 4;
+
+}  // namespace
+
+void UniformTextRenderer::Init() {
+    renderTextureCamera->SetEnabled(false);
+    const int shrink = QualityManager::IsValid() && QualityManager::IsMobileLowQuality() ? kMobileLowShrink : 1;
+    const int high = renderTextureResolutionHighQuality / shrink;
+    const int low = renderTextureResolutionLowQuality / shrink;
+    renderTextureArrayHighQuality = std::make_shared<engine::TextureArray>(high, high, static_cast<int>(highQualityUniformTextPositions.size()));
+    renderTextureArrayLowQuality = std::make_shared<engine::TextureArray>(low, low, kLowQualitySlices);
+}
+
+void UniformTextRenderer::OnUpdate() {
+    if (!std::exchange(initialized, true)) {
+        Initialized.Raise(this);
+    }
+}
+
+const std::shared_ptr<engine::TextureArray>& UniformTextRenderer::GetTextureArray(eTextureQuality quality) const {
+    return quality == eTextureQuality::High ? renderTextureArrayHighQuality : renderTextureArrayLowQuality;
+}
+
+int UniformTextRenderer::DetermineTextureArrayIndex(ePlayPosition playPosition, eTextureQuality quality) const {
+    if (quality == eTextureQuality::High) {
+        const auto found = std::ranges::find(highQualityUniformTextPositions, playPosition);
+        return found != highQualityUniformTextPositions.end() ? static_cast<int>(found - highQualityUniformTextPositions.begin()) : -1;
+    }
+    if (playPosition == ePlayPosition::Batter) {
+        return 0;
+    }
+    return engine::ToInt(playPosition) - (playPosition > ePlayPosition::Batter ? 1 : 0);
+}
+
+std::optional<UniformTextRenderer::Key> UniformTextRenderer::GetKeyForTextureArray(eTextureQuality quality, int slice) const {
+    for (const auto& [key, held] : _slices) {
+        if (key.TextureQuality == quality && held == slice) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+UniformTextTexture UniformTextRenderer::AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, eTextureQuality quality) {
+    const Key key{playerData.Id(), uniformInfo.Id, quality};
+    const int slice = DetermineTextureArrayIndex(playPosition, quality);
+    if (!_slices.contains(key)) {
+        GenerateUniformTextTexture(playerData, uniformInfo, quality, slice);
+    }
+    return Claim(key, slice);
+}
+
+std::optional<UniformTextTexture> UniformTextRenderer::UpdatePlayPosition(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, ePlayPosition playPositionUpdated, eTextureQuality quality) {
+    const Key key{playerData.Id(), uniformInfo.Id, quality};
+    if (!_slices.contains(key)) {
+        return std::nullopt;
+    }
+    return Claim(key, DetermineTextureArrayIndex(playPositionUpdated, quality));
+}
+
+UniformTextTexture UniformTextRenderer::Claim(const Key& key, int slice) {
+    const std::shared_ptr<engine::TextureArray>& array = GetTextureArray(key.TextureQuality);
+    if (const auto held = _slices.find(key); held != _slices.end() && held->second != slice) {
+        engine::Global<engine::Graphics>().CopySlice(*array, held->second, *array, slice);
+    }
+    if (const std::optional<Key> previous = GetKeyForTextureArray(key.TextureQuality, slice)) {
+        _slices.erase(*previous);
+    }
+    _slices[key] = slice;
+    return {key.TextureQuality, array, slice};
+}
+
+void UniformTextRenderer::UpdateLetterPrintPanels(const PlayerData& playerData, const UniformInfo& uniformInfo) {
+    letterPrintPanelAlbedo->SetupPanel(playerData, uniformInfo);
+}
+
+void UniformTextRenderer::GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, eTextureQuality quality, int slice) {
+    UpdateLetterPrintPanels(playerData, uniformInfo);
+    engine::Graphics& graphics = engine::Global<engine::Graphics>();
+    if (!graphics.IsOpen()) {
+        return;
+    }
+    engine::TextureArray& array = *GetTextureArray(quality);
+    renderTextureCamera->targetTexture = graphics.TemporaryTexture(array.Width(), array.Height());
+    renderTextureCamera->Render();
+    graphics.CopyToSlice(*std::exchange(renderTextureCamera->targetTexture, nullptr), array, slice);
+}
+
+void UniformTextRenderer::ReloadRenderTexture() {
+    framework::Log::Info("UniformTextRenderer ReloadRenderTexture called");
+    // TODO(debug-pages): only with a CharacterViewerPlayer in the scene, who then reloads his lettering.
+    _slices.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "framework/core/singleton.h"
+#include "game/characters/uniforms/uniform_text_texture.h"
+#include "game/data/uniform.h"
+#include "game/match/play_position.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+namespace game {
+
+class LetterPrintPanel;
+class PlayerData;
+class UniformInfo;
+
+/// Photographs each player's name and numbers into the slice of a texture array that belongs to his play position.
+/// A lettering is drawn once; when he changes position, the slice is copied.
+class UniformTextRenderer : public framework::ManagerSingleton<UniformTextRenderer>, public framework::IAsyncInitialization {
+public:
+    using eTextureQuality = UniformTextTexture::eTextureQuality;
+
+    struct Key {
+        int PlayerId = 0;
+        eUniform Uniform = eUniform::None;
+        eTextureQuality TextureQuality = eTextureQuality::Low;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    UniformTextTexture AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, eTextureQuality quality);
+    /// Nothing when his lettering is not held.
+    std::optional<UniformTextTexture> UpdatePlayPosition(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, ePlayPosition playPositionUpdated, eTextureQuality quality);
+    /// -1 for a position without a slice of high quality.
+    int DetermineTextureArrayIndex(ePlayPosition playPosition, eTextureQuality quality) const;
+    /// Whose lettering a slice holds.
+    std::optional<Key> GetKeyForTextureArray(eTextureQuality quality, int slice) const;
+    const std::shared_ptr<engine::TextureArray>& GetTextureArray(eTextureQuality quality) const;
+    const std::shared_ptr<engine::TextureArray>& GetTextureArrayDefault() const { return renderTextureArrayDefault; }
+    void UpdateLetterPrintPanels(const PlayerData& playerData, const UniformInfo& uniformInfo);
+    /// Forgets all letterings, so that each is drawn anew.
+    void ReloadRenderTexture();
+
+    void OnUpdate() override;
+
+protected:
+    void Init() override;
+
+private:
+    ENGINE_DESCRIBED(UniformTextRenderer);
+
+    void GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, eTextureQuality quality, int slice);
+    /// Takes the slice from whoever held it, and brings along what the key held before.
+    UniformTextTexture Claim(const Key& key, int slice);
+
+    engine::Ref<engine::Camera> renderTextureCamera;
+    engine::Ref<LetterPrintPanel> letterPrintPanelAlbedo;
+    int renderTextureResolutionHighQuality = 0;
+    int renderTextureResolutionLowQuality = 0;
+    std::shared_ptr<engine::TextureArray> renderTextureArrayDefault;
+    std::vector<ePlayPosition> highQualityUniformTextPositions;
+
+    std::shared_ptr<engine::TextureArray> renderTextureArrayHighQuality;
+    std::shared_ptr<engine::TextureArray> renderTextureArrayLowQuality;
+    std::map<Key, int> _slices;
+    bool initialized = false;
+};
+
+}  // namespace game
