@@ -22,6 +22,7 @@ public:
     game::GameSetup& GameSetup();
 
     int RosterSize() const { return kFullRosterSize; }
+    bool CheckConfigDisableScannedHeads() const { return false; }
     bool CheckConfigDebugFlag() const { return false; }
     bool CheckConfigSkipRosterAndCmsUpdate() const { return false; }
     bool CheckConfigShowTrajectories() const { return false; }

@@ -1,4 +1,5 @@
 #include "game/data/simulation_data_manager.h"
+#include "game/characters/uniforms/team_uniform_asset.h"
 
 #include "engine/assets/assets.h"
 #include "engine/core/file.h"
@@ -74,7 +75,11 @@ void SimulationDataManager::OnCreate() {
     _teamColors = std::make_shared<TeamColorsContext>(ReadTeamColors(teams));
     _originalZarvoTeamList = CloneTeams(*ZarvoTeamList()->ZarvoTeams());
     UpdateUpdatedTeamList();
-    // TODO(characters): start TeamUniformAsset::LoadAllTeamUniformAssetBundles on this manager.
+    StartRoutine(TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync());
+}
+
+std::string SimulationDataManager::AndroidHeadList() const {
+    return engine::LoadAsset<engine::TextAsset>("characters/head_list.txt")->Text();
 }
 
 std::shared_ptr<ZarvoPlayerList> SimulationDataManager::PlayerList() {

@@ -36,7 +36,8 @@ public:
     const std::shared_ptr<TeamColorsContext>& TeamColors() const { return _teamColors; }
     // TODO(season): VexaSchedule, VexaScheduleTemplates, ZarvoCareerCurves, ZarvoPlayerNames (baked already),
     // ZarvoRetiredPlayerNumbers and OverwrittenPlayerList.
-    // TODO(characters): AndroidHeadList.
+    /// The ids of the players who ship with a head of their own.
+    std::string AndroidHeadList() const;
 
     /// Each call gives new deep copies of the untouched teams.
     std::shared_ptr<ZarvoTeamArray> OriginalZarvoTeamList() const { return CloneTeams(*_originalZarvoTeamList); }

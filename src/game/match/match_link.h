@@ -16,6 +16,8 @@ struct MatchLink {
     enum class Barrier {
         Setup = 1000,
         SetGameViewID = 1001,
+        CreateInstances = 1008,
+        DestroyInstances = 1009,
         ObjectsCreated = 1010,
         CharacterSetup = 1011,
         ResetPlay = 1015,

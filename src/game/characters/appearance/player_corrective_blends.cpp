@@ -1,157 +1,174 @@
-#include "game/characters/appearance.h"
-#include "/.h"
-    player_corrective_blends
+#include "game/characters/appearance/player_corrective_blends.h"
 
-    @INC algorithm
+#include <algorithm>
 
-    @INC engine /
-    core / registry ~parts / player_references utils / math /
-    math_utils
+#include "engine/core/registry.h"
+#include "game/characters/parts/player_references.h"
+#include "utils/math/math_utils.h"
 
-    namespace game {
-    @TYPE PlayerCorrective = axisJointType correctiveJointType playerRendererTypes correctiveBlendType lodTypes axis
-        correctiveAxis defaultAngleFromAxis thresholdStartPercentage thresholdEndPercentage curve defaultRotationSet
-        @TYPE PlayerCorrectiveBlends,
-          engine::Component = playerReferences playerCorrectives correctivesEnabled headCorrectionEnabled
-              headCorrectionLodTypes headCorrectionAxisWeights engine::Vec3
-              PlayerCorrective::GetCorrectiveJointDefaultLocalDirection() const {
-        return correctiveJoint->Parent()->Rotation() * defaultCorrectiveJointLocalRotation * correctiveAxis;
+namespace game {
+
+ENGINE_TYPE(PlayerCorrective) {
+    type.Field("axisJointType", &PlayerCorrective::axisJointType);
+    type.Field("correctiveJointType", &PlayerCorrective::correctiveJointType);
+    type.Field("playerRendererTypes", &PlayerCorrective::playerRendererTypes);
+    type.Field("correctiveBlendType", &PlayerCorrective::correctiveBlendType);
+    type.Field("lodTypes", &PlayerCorrective::lodTypes);
+    type.Field("axis", &PlayerCorrective::axis);
+    type.Field("correctiveAxis", &PlayerCorrective::correctiveAxis);
+    type.Field("defaultAngleFromAxis", &PlayerCorrective::defaultAngleFromAxis);
+    type.Field("thresholdStartPercentage", &PlayerCorrective::thresholdStartPercentage);
+    type.Field("thresholdEndPercentage", &PlayerCorrective::thresholdEndPercentage);
+    type.Field("curve", &PlayerCorrective::curve);
+    type.Field("defaultRotationSet", &PlayerCorrective::defaultRotationSet);
+}
+
+ENGINE_TYPE(PlayerCorrectiveBlends, engine::Component) {
+    type.Field("playerReferences", &PlayerCorrectiveBlends::playerReferences);
+    type.Field("playerCorrectives", &PlayerCorrectiveBlends::playerCorrectives);
+    type.Field("correctivesEnabled", &PlayerCorrectiveBlends::correctivesEnabled);
+    type.Field("headCorrectionEnabled", &PlayerCorrectiveBlends::headCorrectionEnabled);
+    type.Field("headCorrectionLodTypes", &PlayerCorrectiveBlends::headCorrectionLodTypes);
+    type.Field("headCorrectionAxisWeights", &PlayerCorrectiveBlends::headCorrectionAxisWeights);
+}
+
+engine::Vec3 PlayerCorrective::GetCorrectiveJointDefaultLocalDirection() const {
+    return correctiveJoint->Parent()->Rotation() * defaultCorrectiveJointLocalRotation * correctiveAxis;
+}
+
+void PlayerCorrective::SetDefaultRotation() {
+    defaultCorrectiveJointRotation = correctiveJoint->Rotation();
+    defaultCorrectiveJointLocalRotation = correctiveJoint->LocalRotation();
+    defaultRotationSet = true;
+    defaultAngleFromAxis = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
+}
+
+void PlayerCorrective::UpdateCorrectiveValues() {
+    const float angle = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
+    currentAngleToAxisPercentage = 1.0f - angle / std::max(defaultAngleFromAxis, 1.0f);
+    thresholdStartPercentage = engine::Clamp01(thresholdStartPercentage);
+    thresholdEndPercentage = engine::Clamp(thresholdEndPercentage, thresholdStartPercentage, 1.0f);
+}
+
+int PlayerCorrective::GetBlendShapeValue() const {
+    constexpr int kFullWeight = 100;
+    const float shaped = currentAngleToAxisPercentage == 0.0f ? 0.0f : curve.Evaluate(currentAngleToAxisPercentage);
+    if (thresholdStartPercentage >= thresholdEndPercentage) {
+        return shaped > thresholdStartPercentage ? kFullWeight : 0;
     }
+    return engine::TruncateToInt(
+        utils::MathUtils::Remap(shaped, thresholdStartPercentage, thresholdEndPercentage, 0.0f, kFullWeight, true));
+}
 
-    void PlayerCorrective::SetDefaultRotation() {
-        defaultCorrectiveJointRotation = correctiveJoint->Rotation();
-        defaultCorrectiveJointLocalRotation = correctiveJoint->LocalRotation();
-        defaultRotationSet = true;
-        defaultAngleFromAxis = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
+void PlayerCorrectiveBlends::ToggleCorrectiveBlends(bool enabled) {
+    correctivesEnabled = enabled;
+    SetupPlayerReferences();
+}
+
+void PlayerCorrectiveBlends::ToggleHeadCorrection(bool enabled) {
+    headCorrectionEnabled = enabled;
+    SetupPlayerReferences();
+}
+
+void PlayerCorrectiveBlends::SetupPlayerReferences() {
+    if (!playerReferences) {
+        playerReferences = GetComponent<PlayerReferences>();
     }
-
-    void PlayerCorrective::UpdateCorrectiveValues() {
-        const float angle = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
-        currentAngleToAxisPercentage = 1.0f - angle / std::max(defaultAngleFromAxis, 1.0f);
-        thresholdStartPercentage = engine::Clamp01(thresholdStartPercentage);
-        thresholdEndPercentage = engine::Clamp(thresholdEndPercentage, thresholdStartPercentage, 1.0f);
+    if (!playerReferences || !correctivesEnabled) {
+        return;
     }
-
-    int PlayerCorrective::GetBlendShapeValue() const {
-        constexpr int kFullWeight = 100;
-        const float shaped = currentAngleToAxisPercentage == 0.0f ? 0.0f : curve.Evaluate(currentAngleToAxisPercentage);
-        if (thresholdStartPercentage >= thresholdEndPercentage) {
-            return shaped > thresholdStartPercentage ? kFullWeight : 0;
-        }
-        return engine::TruncateToInt(
-            utils::MathUtils::Remap(shaped, thresholdStartPercentage, thresholdEndPercentage, 0.0f, kFullWeight, true));
-    }
-
-    void PlayerCorrectiveBlends::ToggleCorrectiveBlends(bool enabled) {
-        correctivesEnabled = enabled;
-        SetupPlayerReferences();
-    }
-
-    void PlayerCorrectiveBlends::ToggleHeadCorrection(bool enabled) {
-        headCorrectionEnabled = enabled;
-        SetupPlayerReferences();
-    }
-
-    void PlayerCorrectiveBlends::SetupPlayerReferences() {
-        if (!playerReferences) {
-            playerReferences = GetComponent<PlayerReferences>();
-        }
-        if (!playerReferences || !correctivesEnabled) {
-            return;
-        }
-        for (PlayerCorrective& corrective : playerCorrectives) {
-            if (corrective.IsSetup()) {
-                corrective.axisJoint = playerReferences->GetJointTransform(corrective.axisJointType);
-                corrective.correctiveJoint = playerReferences->GetJointTransform(corrective.correctiveJointType);
-                if (!corrective.defaultRotationSet) {
-                    corrective.SetDefaultRotation();
-                }
+    for (PlayerCorrective& corrective : playerCorrectives) {
+        if (corrective.IsSetup()) {
+            corrective.axisJoint = playerReferences->GetJointTransform(corrective.axisJointType);
+            corrective.correctiveJoint = playerReferences->GetJointTransform(corrective.correctiveJointType);
+            if (!corrective.defaultRotationSet) {
+                corrective.SetDefaultRotation();
             }
         }
     }
+}
 
-    bool PlayerCorrectiveBlends::IsSetup() const {
-        return (correctivesEnabled || headCorrectionEnabled) && playerReferences &&
-               std::ranges::all_of(playerCorrectives,
-                                   [](const PlayerCorrective& each) { return each.axisJoint && each.correctiveJoint; });
+bool PlayerCorrectiveBlends::IsSetup() const {
+    return (correctivesEnabled || headCorrectionEnabled) && playerReferences &&
+           std::ranges::all_of(playerCorrectives,
+                               [](const PlayerCorrective& each) { return each.axisJoint && each.correctiveJoint; });
+}
+
+void PlayerCorrectiveBlends::OnUpdate() {
+    if (!correctivesEnabled || !playerReferences) {
+        return;
     }
-
-    void PlayerCorrectiveBlends::OnUpdate() {
-        if (!correctivesEnabled || !playerReferences) {
-            return;
-        }
-        const eLODType lod = playerReferences->GetCurrentLODType();
-        for (PlayerCorrective& corrective : playerCorrectives) {
-            if (corrective.axisJoint && corrective.correctiveJoint &&
-                std::ranges::count(corrective.lodTypes, lod) > 0) {
-                corrective.UpdateCorrectiveValues();
-                WriteWeight(corrective);
-            }
-        }
-    }
-
-    void PlayerCorrectiveBlends::WriteWeight(const PlayerCorrective& corrective) const {
-        for (const ePlayerRendererType type : corrective.playerRendererTypes) {
-            if (const PlayerRenderer* part = playerReferences->FindPlayerRenderer(type)) {
-                part->SetBlendShapeWeight(engine::ToInt(corrective.correctiveBlendType),
-                                          static_cast<float>(corrective.GetBlendShapeValue()));
-            }
+    const eLODType lod = playerReferences->GetCurrentLODType();
+    for (PlayerCorrective& corrective : playerCorrectives) {
+        if (corrective.axisJoint && corrective.correctiveJoint && std::ranges::count(corrective.lodTypes, lod) > 0) {
+            corrective.UpdateCorrectiveValues();
+            WriteWeight(corrective);
         }
     }
+}
 
-    void PlayerCorrectiveBlends::OnLateUpdate() {
-        if (headCorrectionEnabled && playerReferences &&
-            std::ranges::count(headCorrectionLodTypes, playerReferences->GetCurrentLODType()) > 0) {
-            ApplyHeadCorrection();
+void PlayerCorrectiveBlends::WriteWeight(const PlayerCorrective& corrective) const {
+    for (const ePlayerRendererType type : corrective.playerRendererTypes) {
+        if (const PlayerRenderer* part = playerReferences->FindPlayerRenderer(type)) {
+            part->SetBlendShapeWeight(engine::ToInt(corrective.correctiveBlendType),
+                                      static_cast<float>(corrective.GetBlendShapeValue()));
         }
     }
+}
 
-    void PlayerCorrectiveBlends::ApplyHeadCorrection() const {
-        engine::Node& neckOne = *playerReferences->GetJointTransform(eJointType::joint_Neck);
-        engine::Node& neckTwo = *playerReferences->GetJointTransform(eJointType::joint_Neck2);
-        engine::Node& head = *playerReferences->GetJointTransform(eJointType::joint_Head);
-        const engine::Vec3 lower = GetNormalizedRotation(neckOne.LocalEulerAngles());
-        const engine::Vec3 upper = GetNormalizedRotation(neckTwo.LocalEulerAngles());
-        const engine::Vec3 sum =
-            engine::Vec3(lower.x, 0.0f, lower.z) + upper + GetNormalizedRotation(head.LocalEulerAngles());
-        const engine::Quat turn = engine::FromEuler(sum * headCorrectionAxisWeights);
-        const engine::Vec3 angles = engine::ToEuler(turn);
-        head.SetLocalRotation(turn);
-        neckOne.SetLocalEulerAngles({lower.x + upper.x, angles.y, angles.z});
-        neckTwo.SetLocalEulerAngles({0.0f, angles.y, angles.z});
+void PlayerCorrectiveBlends::OnLateUpdate() {
+    if (headCorrectionEnabled && playerReferences &&
+        std::ranges::count(headCorrectionLodTypes, playerReferences->GetCurrentLODType()) > 0) {
+        ApplyHeadCorrection();
     }
+}
 
-    engine::Vec3 PlayerCorrectiveBlends::GetNormalizedRotation(engine::Vec3 degrees) {
-        const auto normalized = [](float angle) { return angle > 180.0f ? angle - 360.0f : angle; };
-        return {normalized(degrees.x), normalized(degrees.y), normalized(degrees.z)};
+void PlayerCorrectiveBlends::ApplyHeadCorrection() const {
+    engine::Node& neckOne = *playerReferences->GetJointTransform(eJointType::joint_Neck);
+    engine::Node& neckTwo = *playerReferences->GetJointTransform(eJointType::joint_Neck2);
+    engine::Node& head = *playerReferences->GetJointTransform(eJointType::joint_Head);
+    const engine::Vec3 lower = GetNormalizedRotation(neckOne.LocalEulerAngles());
+    const engine::Vec3 upper = GetNormalizedRotation(neckTwo.LocalEulerAngles());
+    const engine::Vec3 sum =
+        engine::Vec3(lower.x, 0.0f, lower.z) + upper + GetNormalizedRotation(head.LocalEulerAngles());
+    const engine::Quat turn = engine::FromEuler(sum * headCorrectionAxisWeights);
+    const engine::Vec3 angles = engine::ToEuler(turn);
+    head.SetLocalRotation(turn);
+    neckOne.SetLocalEulerAngles({lower.x + upper.x, angles.y, angles.z});
+    neckTwo.SetLocalEulerAngles({0.0f, angles.y, angles.z});
+}
+
+engine::Vec3 PlayerCorrectiveBlends::GetNormalizedRotation(engine::Vec3 degrees) {
+    const auto normalized = [](float angle) { return angle > 180.0f ? angle - 360.0f : angle; };
+    return {normalized(degrees.x), normalized(degrees.y), normalized(degrees.z)};
+}
+
+void PlayerCorrectiveBlends::SetDefaultRotationValues() {
+    for (PlayerCorrective& corrective : playerCorrectives) {
+        corrective.defaultRotationSet = false;
+        corrective.defaultAngleFromAxis = 0.0f;
+        corrective.defaultCorrectiveJointRotation = engine::kNoRotation;
+        corrective.defaultCorrectiveJointLocalRotation = engine::kNoRotation;
     }
+    const bool wasEnabled = std::exchange(correctivesEnabled, true);
+    SetupPlayerReferences();
+    correctivesEnabled = wasEnabled;
+}
 
-    void PlayerCorrectiveBlends::SetDefaultRotationValues() {
-        for (PlayerCorrective& corrective : playerCorrectives) {
-            corrective.defaultRotationSet = false;
-            corrective.defaultAngleFromAxis = 0.0f;
-            corrective.defaultCorrectiveJointRotation = engine::kNoRotation;
-            corrective.defaultCorrectiveJointLocalRotation = engine::kNoRotation;
+void PlayerCorrectiveBlends::UpdateBlendShapes() const {
+    for (const PlayerCorrective& corrective : playerCorrectives) {
+        if (corrective.correctiveJointType != eJointType::joint_Unknown) {
+            WriteWeight(corrective);
         }
-        const bool wasEnabled = std::exchange(correctivesEnabled, true);
-        SetupPlayerReferences();
-        correctivesEnabled = wasEnabled;
     }
+}
 
-    void PlayerCorrectiveBlends::UpdateBlendShapes() const {
-        for (const PlayerCorrective& corrective : playerCorrectives) {
-            if (corrective.correctiveJointType != eJointType::joint_Unknown) {
-                WriteWeight(corrective);
-            }
-        }
-    }
-
-    void PlayerCorrectiveBlends::Dispose() {
-        correctivesEnabled = false;
-        headCorrectionEnabled = false;
-        headCorrectionLodTypes.clear();
-        playerCorrectives.clear();
-        playerReferences = nullptr;
-    }
+void PlayerCorrectiveBlends::Dispose() {
+    correctivesEnabled = false;
+    headCorrectionEnabled = false;
+    headCorrectionLodTypes.clear();
+    playerCorrectives.clear();
+    playerReferences = nullptr;
+}
 
 }  // namespace game

@@ -1,87 +1,100 @@
-#include "game/characters/appearance.h"
-#include "/.h"
-    vexa_player_heads
+#include "game/characters/appearance/vexa_player_heads.h"
 
-    @INC algorithm filesystem map stdexcept
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
 
-    @INC engine /
-    assets / async_load engine / assets / bundle engine / core / global engine / core / registry engine / core /
-    strings game / data / simulation_data_manager game / platform /
-    content_model
+#include "engine/assets/async_load.h"
+#include "engine/assets/bundle.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/platform/content_model.h"
 
-    namespace game {
-    @TYPE PlayerHeadReferences, PlayerReferences = playerMeshList @TYPE VexaPlayerHeads,
-                                engine::Asset = playerID head playerHeadReferences namespace {
-        /// Hosts the loads, so that they end properly when a figure goes first.
-        struct HeadBundles : engine::Trackable {
-            struct LoadedBundle {
-                std::shared_ptr<engine::AsyncLoad> bundleRequest;
-                int useCount = 0;
-            };
+namespace game {
 
-            std::map<int, LoadedBundle> unloadList;
-        };
+ENGINE_TYPE(PlayerHeadReferences, PlayerReferences) {
+    type.Field("playerMeshList", &PlayerHeadReferences::playerMeshList);
+}
 
-        std::string HeadBundleName(int headId) {
-            return fmt::format("heads/head{}", headId);
+ENGINE_TYPE(VexaPlayerHeads, engine::Asset) {
+    type.Field("playerID", &VexaPlayerHeads::playerID);
+    type.Field("head", &VexaPlayerHeads::head);
+    type.Field("playerHeadReferences", &VexaPlayerHeads::playerHeadReferences);
+}
+
+namespace {
+/// Hosts the loads, so that they end properly when a figure goes first.
+struct HeadBundles : engine::Trackable {
+    struct LoadedBundle {
+        std::shared_ptr<engine::AsyncLoad> bundleRequest;
+        int useCount = 0;
+    };
+
+    std::map<int, LoadedBundle> unloadList;
+};
+
+std::string HeadBundleName(int headId) {
+    return fmt::format("heads/head{}", headId);
+}
+
+}  // namespace
+
+const PlayerMesh& PlayerHeadReferences::GetPlayerMesh(Group group) const {
+    const auto found = std::ranges::find(playerMeshList, group, &PlayerMesh::playerRendererGroupType);
+    if (found == playerMeshList.end()) {
+        throw std::out_of_range(fmt::format("The head has no {}", group));
+    }
+    return **found;
+}
+
+bool VexaPlayerHeads::IsListed(std::string_view headList, int headId) {
+    return std::ranges::count(engine::SplitWords(engine::Replace(headList, ",", " ")), std::to_string(headId)) > 0;
+}
+
+engine::Routine VexaPlayerHeads::GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId) {
+    const bool hasBundle = headId == genericHeadId ||
+                           IsListed(SimulationDataManager::Instance()->AndroidHeadList(), headId) ||
+                           ContentModel::HasUpdateBundle(HeadBundleName(headId));
+    co_await engine::StartRoutine(engine::Global<HeadBundles>(),
+                                  GetHeadFromBundleAsync(hasBundle ? headId : genericHeadId, std::move(callback)));
+}
+
+engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCallback callback) {
+    auto& unloadList = engine::Global<HeadBundles>().unloadList;
+    if (!unloadList.contains(headId)) {
+        unloadList[headId].bundleRequest =
+            engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(HeadBundleName(headId)));
+    }
+    ++unloadList[headId].useCount;
+    const std::shared_ptr<engine::AsyncLoad> request = unloadList[headId].bundleRequest;
+    co_await engine::Loaded(request);
+    if (!request->bundle) {
+        unloadList.erase(headId);
+        callback(nullptr);
+        co_return;
+    }
+    const std::shared_ptr<engine::AsyncLoad> load = request->bundle->LoadAsync<VexaPlayerHeads>(std::to_string(headId));
+    co_await engine::Loaded(load);
+    callback(load->GetAsset<VexaPlayerHeads>());
+    co_await engine::NextFrame();
+    --unloadList.at(headId).useCount;
+}
+
+void VexaPlayerHeads::UnloadBundles() {
+    std::erase_if(engine::Global<HeadBundles>().unloadList, [](const auto& entry) {
+        const HeadBundles::LoadedBundle& loaded = entry.second;
+        if (loaded.useCount == 0 && loaded.bundleRequest->bundle) {
+            loaded.bundleRequest->bundle->Unload(true);
         }
+        return loaded.useCount == 0;
+    });
+}
 
-    }  // namespace
-
-    const PlayerMesh& PlayerHeadReferences::GetPlayerMesh(Group group) const {
-        const auto found = std::ranges::find(playerMeshList, group, &PlayerMesh::playerRendererGroupType);
-        if (found == playerMeshList.end()) {
-            throw std::out_of_range(fmt::format("The head has no {}", group));
-        }
-        return **found;
-    }
-
-    bool VexaPlayerHeads::IsListed(std::string_view headList, int headId) {
-        return std::ranges::count(engine::SplitWords(engine::Replace(headList, ",", " ")), std::to_string(headId)) > 0;
-    }
-
-    engine::Routine VexaPlayerHeads::GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId) {
-        const bool hasBundle = headId == genericHeadId ||
-                               IsListed(SimulationDataManager::Instance()->AndroidHeadList(), headId) ||
-                               ContentModel::HasUpdateBundle(HeadBundleName(headId));
-        co_await engine::StartRoutine(engine::Global<HeadBundles>(),
-                                      GetHeadFromBundleAsync(hasBundle ? headId : genericHeadId, std::move(callback)));
-    }
-
-    engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCallback callback) {
-        auto& unloadList = engine::Global<HeadBundles>().unloadList;
-        if (!unloadList.contains(headId)) {
-            unloadList[headId].bundleRequest =
-                engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(HeadBundleName(headId)));
-        }
-        ++unloadList[headId].useCount;
-        const std::shared_ptr<engine::AsyncLoad> request = unloadList[headId].bundleRequest;
-        co_await engine::Loaded(request);
-        if (!request->bundle) {
-            unloadList.erase(headId);
-            callback(nullptr);
-            co_return;
-        }
-        const std::shared_ptr<engine::AsyncLoad> load =
-            request->bundle->LoadAsync<VexaPlayerHeads>(std::to_string(headId));
-        co_await engine::Loaded(load);
-        callback(load->GetAsset<VexaPlayerHeads>());
-        co_await engine::NextFrame();
-        --unloadList.at(headId).useCount;
-    }
-
-    void VexaPlayerHeads::UnloadBundles() {
-        std::erase_if(engine::Global<HeadBundles>().unloadList, [](const auto& entry) {
-            const HeadBundles::LoadedBundle& loaded = entry.second;
-            if (loaded.useCount == 0 && loaded.bundleRequest->bundle) {
-                loaded.bundleRequest->bundle->Unload(true);
-            }
-            return loaded.useCount == 0;
-        });
-    }
-
-    std::string VexaPlayerHeads::GetAssetPath(int headId) {
-        return fmt::format("Assets/Characters/Players/Heads/{}.asset", headId);
-    }
+std::string VexaPlayerHeads::GetAssetPath(int headId) {
+    return fmt::format("Assets/Characters/Players/Heads/{}.asset", headId);
+}
 
 }  // namespace game

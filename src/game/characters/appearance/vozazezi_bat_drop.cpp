@@ -1,48 +1,63 @@
-#include "game/characters/appearance.h"
-#include "/.h"
-    vozazezi_bat_drop
+#include "game/characters/appearance/vozazezi_bat_drop.h"
 
-    @INC engine /
-    core / registry engine / physics / collider engine / physics / rigid_body engine / render / renderer framework /
-    core / log ~figures / player_factory game / match /
-    ball_game_model
+#include "engine/core/registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
+#include "framework/core/log.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/match/ball_game_model.h"
 
-    namespace game {
-    @TYPE BatDropData = ForceDir ForceSpeed TorqueDir TorqueSpeed @TYPE VozazeziBatDrop,
-          framework::Kelm_GameObject = _batDropData _renderer _rigidBody _collider void VozazeziBatDrop::OnCreate() {
-        _renderer->SetEnabled(false);
-        _rigidBody->SetUseGravity(false);
+namespace game {
+
+ENGINE_TYPE(BatDropData) {
+    type.Field("ForceDir", &BatDropData::ForceDir);
+    type.Field("ForceSpeed", &BatDropData::ForceSpeed);
+    type.Field("TorqueDir", &BatDropData::TorqueDir);
+    type.Field("TorqueSpeed", &BatDropData::TorqueSpeed);
+}
+
+ENGINE_TYPE(VozazeziBatDrop, framework::Kelm_GameObject) {
+    type.Field("_batDropData", &VozazeziBatDrop::_batDropData);
+    type.Field("_renderer", &VozazeziBatDrop::_renderer);
+    type.Field("_rigidBody", &VozazeziBatDrop::_rigidBody);
+    type.Field("_collider", &VozazeziBatDrop::_collider);
+}
+
+void VozazeziBatDrop::OnCreate() {
+    _renderer->SetEnabled(false);
+    _rigidBody->SetUseGravity(false);
+}
+
+void VozazeziBatDrop::Drop(const engine::Node& location, int dropId) {
+    if (BallGameModel::Instance()->DroppedBat() != this) {
+        return;
     }
-
-    void VozazeziBatDrop::Drop(const engine::Node& location, int dropId) {
-        if (BallGameModel::Instance()->DroppedBat() != this) {
-            return;
-        }
-        SetPosition(location.Position());
-        SetRotation(location.Rotation());
-        _renderer->SetEnabled(true);
-        _collider->SetEnabled(true);
-        _rigidBody->SetUseGravity(true);
-        if (dropId < 0 || dropId >= std::ssize(_batDropData)) {
-            framework::Log::Error("BatDrop id {0} invalid. Dropping bat with no force.", dropId);
-            return;
-        }
-        const BatDropData& drop = _batDropData[dropId];
-        _rigidBody->AddImpulse(drop.ForceDir * drop.ForceSpeed);
-        _rigidBody->AddAngularImpulse(drop.TorqueDir * drop.TorqueSpeed);
+    SetPosition(location.Position());
+    SetRotation(location.Rotation());
+    _renderer->SetEnabled(true);
+    _collider->SetEnabled(true);
+    _rigidBody->SetUseGravity(true);
+    if (dropId < 0 || dropId >= std::ssize(_batDropData)) {
+        framework::Log::Error("BatDrop id {0} invalid. Dropping bat with no force.", dropId);
+        return;
     }
+    const BatDropData& drop = _batDropData[dropId];
+    _rigidBody->AddImpulse(drop.ForceDir * drop.ForceSpeed);
+    _rigidBody->AddAngularImpulse(drop.TorqueDir * drop.TorqueSpeed);
+}
 
-    void VozazeziBatDrop::Reset() {
-        _renderer->SetEnabled(false);
-        _collider->SetEnabled(false);
-        _rigidBody->SetUseGravity(false);
-        _rigidBody->Sleep();
-    }
+void VozazeziBatDrop::Reset() {
+    _renderer->SetEnabled(false);
+    _collider->SetEnabled(false);
+    _rigidBody->SetUseGravity(false);
+    _rigidBody->Sleep();
+}
 
-    void VozazeziBatDrop::OnDestroy() {
-        if (PlayerFactory::IsValid()) {
-            PlayerFactory::Instance()->OnInstanceDestroyed(*this);
-        }
+void VozazeziBatDrop::OnDestroy() {
+    if (PlayerFactory::IsValid()) {
+        PlayerFactory::Instance()->OnInstanceDestroyed(*this);
     }
+}
 
 }  // namespace game

@@ -73,7 +73,8 @@ std::shared_ptr<engine::Mesh> LetterRow::ConstructMesh() const {
     for (const Letter& letter : letters) {
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
         const engine::Vec2 right(letter.up.y, -letter.up.x);
-        for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(1, 1)}) {
+        for (const engine::Vec2& corner :
+             {engine::Vec2(0, 0), engine::Vec2(1, 0), engine::Vec2(0, 1), engine::Vec2(1, 1)}) {
             const engine::Vec2 reach = (corner - 0.5f) * letter.size;
             mesh.positions.emplace_back(letter.center + right * reach.x + letter.up * reach.y, 0.0f);
             mesh.uvs.push_back(letter.uvMin + (letter.uvMax - letter.uvMin) * corner);

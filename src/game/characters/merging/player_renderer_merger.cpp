@@ -1,110 +1,109 @@
-#include "game/characters/merging.h"
-#include "/.h"
-    player_renderer_merger
+#include "game/characters/merging/player_renderer_merger.h"
 
-    @INC algorithm iterator
+#include <algorithm>
+#include <iterator>
 
-    @INC engine /
-    render / skinned_mesh_renderer ~parts / player_asset_manager ~parts / player_references game / stadium /
-    quality_manager
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/characters/parts/player_asset_manager.h"
+#include "game/characters/parts/player_references.h"
+#include "game/stadium/quality_manager.h"
 
-    namespace game {
-    namespace {
+namespace game {
 
-    constexpr std::string_view kMergedSuffix = " (Merged)";
-    constexpr std::string_view kMergedAllSuffix = " (Merged All)";
+namespace {
 
-    PlayerRenderers MergeableAt(const PlayerRenderers& parts, eLODType lod) {
-        PlayerRenderers mergeable;
-        std::ranges::copy_if(parts, std::back_inserter(mergeable), [&](const auto& part) {
-            return part->LODType == lod && part->GetSkinnedRenderer() != nullptr &&
-                   part->renderer->GetNode().IsActive() && !PartRules::IsExcludedFromMerging(part->playerMeshType);
-        });
-        return mergeable;
-    }
+constexpr std::string_view kMergedSuffix = " (Merged)";
+constexpr std::string_view kMergedAllSuffix = " (Merged All)";
 
-    bool IsHeadPart(const std::shared_ptr<PlayerRenderer>& part) {
-        return part->playerRendererGroupType == ePlayerRendererGroupType::Head;
-    }
+PlayerRenderers MergeableAt(const PlayerRenderers& parts, eLODType lod) {
+    PlayerRenderers mergeable;
+    std::ranges::copy_if(parts, std::back_inserter(mergeable), [&](const auto& part) {
+        return part->LODType == lod && part->GetSkinnedRenderer() != nullptr && part->renderer->GetNode().IsActive() &&
+               !PartRules::IsExcludedFromMerging(part->playerMeshType);
+    });
+    return mergeable;
+}
 
-    }  // namespace
+bool IsHeadPart(const std::shared_ptr<PlayerRenderer>& part) {
+    return part->playerRendererGroupType == ePlayerRendererGroupType::Head;
+}
 
-    void PlayerRendererMerger::MergePlayerRenderers(bool toSingleMesh) {
-        const PlayerReferences::MaterialRenderers slots = _references.GetPlayerMaterialRenderersDict();
-        for (const eLODType lod : PartRules::validLODTypes) {
-            if (toSingleMesh && ReuseSingleMesh(lod)) {
-                continue;
-            }
-            PlayerRenderers level;
-            for (const auto& [slot, renderers] : slots) {
-                if (auto merged = MergeSlot(renderers, lod)) {
-                    level.push_back(std::move(merged));
-                }
-            }
-            if (toSingleMesh && !level.empty()) {
-                Combine(level, {.characterId = std::ranges::any_of(level, IsHeadPart) ? _headId : 0, .lodType = lod},
-                        kMergedAllSuffix);
+}  // namespace
+
+void PlayerRendererMerger::MergePlayerRenderers(bool toSingleMesh) {
+    const PlayerReferences::MaterialRenderers slots = _references.GetPlayerMaterialRenderersDict();
+    for (const eLODType lod : PartRules::validLODTypes) {
+        if (toSingleMesh && ReuseSingleMesh(lod)) {
+            continue;
+        }
+        PlayerRenderers level;
+        for (const auto& [slot, renderers] : slots) {
+            if (auto merged = MergeSlot(renderers, lod)) {
+                level.push_back(std::move(merged));
             }
         }
-        // Also lists the merged renderers under all their materials.
-        _references.RemovePlayerRenderers(QualityManager::Shared().removedMergedRenderers ? _folded : PlayerRenderers(),
-                                          true);
+        if (toSingleMesh && !level.empty()) {
+            Combine(level, {.characterId = std::ranges::any_of(level, IsHeadPart) ? _headId : 0, .lodType = lod},
+                    kMergedAllSuffix);
+        }
     }
+    // Also lists the merged renderers under all their materials.
+    _references.RemovePlayerRenderers(QualityManager::Shared().removedMergedRenderers ? _folded : PlayerRenderers(),
+                                      true);
+}
 
-    bool PlayerRendererMerger::ReuseSingleMesh(eLODType lod) {
-        const PlayerRenderers parts = MergeableAt(_references.GetPlayerRenderers(), lod);
-        std::vector<ePlayerMeshType> meshTypes;
-        std::ranges::transform(parts, std::back_inserter(meshTypes), &PlayerRenderer::playerMeshType);
-        const PlayerMeshMerged* entry =
-            PlayerAssetManager::Instance()->MergedMeshes().GetPlayerMeshMerged(_headId, lod, meshTypes);
-        if (entry == nullptr) {
-            return false;
-        }
-        // The cached order decides the submeshes; among parts of one material the oldest holds all its colours.
-        PlayerRenderers ordered;
-        for (const ePlayerMeshType type : entry->playerMeshTypes) {
-            if (const auto found = std::ranges::find(parts, type, &PlayerRenderer::playerMeshType);
-                found != parts.end()) {
-                ordered.push_back(*found);
-            }
-        }
-        Combine(ordered, {.characterId = _headId, .lodType = lod, .consolidateMaterials = true}, kMergedSuffix);
-        return true;
+bool PlayerRendererMerger::ReuseSingleMesh(eLODType lod) {
+    const PlayerRenderers parts = MergeableAt(_references.GetPlayerRenderers(), lod);
+    std::vector<ePlayerMeshType> meshTypes;
+    std::ranges::transform(parts, std::back_inserter(meshTypes), &PlayerRenderer::playerMeshType);
+    const PlayerMeshMerged* entry =
+        PlayerAssetManager::Instance()->MergedMeshes().GetPlayerMeshMerged(_headId, lod, meshTypes);
+    if (entry == nullptr) {
+        return false;
     }
+    // The cached order decides the submeshes; among parts of one material the oldest holds all its colours.
+    PlayerRenderers ordered;
+    for (const ePlayerMeshType type : entry->playerMeshTypes) {
+        if (const auto found = std::ranges::find(parts, type, &PlayerRenderer::playerMeshType); found != parts.end()) {
+            ordered.push_back(*found);
+        }
+    }
+    Combine(ordered, {.characterId = _headId, .lodType = lod, .consolidateMaterials = true}, kMergedSuffix);
+    return true;
+}
 
-    std::shared_ptr<PlayerRenderer> PlayerRendererMerger::MergeSlot(const PlayerRenderers& slotRenderers,
-                                                                    eLODType lod) {
-        PlayerRenderers parts = MergeableAt(slotRenderers, lod);
-        const auto foundHead = std::ranges::find_if(parts, IsHeadPart);
-        const std::shared_ptr<PlayerRenderer> head = foundHead != parts.end() ? *foundHead : nullptr;
-        std::erase(parts, head);
-        if (parts.empty()) {
-            return head;
-        }
-        if (parts.size() > 1) {
-            Combine(parts, {.lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
-        }
-        if (!head) {
-            return parts.front();
-        }
-        Combine({head, parts.front()}, {.characterId = _headId, .lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
+std::shared_ptr<PlayerRenderer> PlayerRendererMerger::MergeSlot(const PlayerRenderers& slotRenderers, eLODType lod) {
+    PlayerRenderers parts = MergeableAt(slotRenderers, lod);
+    const auto foundHead = std::ranges::find_if(parts, IsHeadPart);
+    const std::shared_ptr<PlayerRenderer> head = foundHead != parts.end() ? *foundHead : nullptr;
+    std::erase(parts, head);
+    if (parts.empty()) {
         return head;
     }
-
-    void PlayerRendererMerger::Combine(const PlayerRenderers& parts, const CombineOptions& options,
-                                       std::string_view suffix) {
-        CombinePlayerRenderers(PlayerAssetManager::Instance()->MergedMeshes(), _references.GetPlayerJointsDict(), parts,
-                               options);
-        const PlayerRenderer& target = *parts.front();
-        engine::Node& node = target.renderer->GetNode();
-        node.SetName(node.Name() + std::string(suffix));
-
-        const PlayerRenderers sources(parts.begin() + 1, parts.end());
-        std::vector<ePlayerRendererGroupType> groups;
-        std::ranges::transform(sources, std::back_inserter(groups), &PlayerRenderer::playerRendererGroupType);
-        _references.CombinePlayerRenderers(target, sources);
-        _references.CombinePlayerRendererGroups(target.playerRendererGroupType, groups);
-        _folded.insert(_folded.end(), sources.begin(), sources.end());
+    if (parts.size() > 1) {
+        Combine(parts, {.lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
     }
+    if (!head) {
+        return parts.front();
+    }
+    Combine({head, parts.front()}, {.characterId = _headId, .lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
+    return head;
+}
+
+void PlayerRendererMerger::Combine(const PlayerRenderers& parts, const CombineOptions& options,
+                                   std::string_view suffix) {
+    CombinePlayerRenderers(PlayerAssetManager::Instance()->MergedMeshes(), _references.GetPlayerJointsDict(), parts,
+                           options);
+    const PlayerRenderer& target = *parts.front();
+    engine::Node& node = target.renderer->GetNode();
+    node.SetName(node.Name() + std::string(suffix));
+
+    const PlayerRenderers sources(parts.begin() + 1, parts.end());
+    std::vector<ePlayerRendererGroupType> groups;
+    std::ranges::transform(sources, std::back_inserter(groups), &PlayerRenderer::playerRendererGroupType);
+    _references.CombinePlayerRenderers(target, sources);
+    _references.CombinePlayerRendererGroups(target.playerRendererGroupType, groups);
+    _folded.insert(_folded.end(), sources.begin(), sources.end());
+}
 
 }  // namespace game

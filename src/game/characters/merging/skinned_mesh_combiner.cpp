@@ -1,216 +1,218 @@
-#include "game/characters/merging.h"
-#include "/.h"
-    skinned_mesh_combiner
+#include "game/characters/merging/skinned_mesh_combiner.h"
 
-    @INC algorithm map
+#include <algorithm>
+#include <map>
 
-    @INC engine /
-    core / strings engine / render / mesh engine / render / skinned_mesh_renderer ~parts / part_rules game / stadium /
-    quality_manager
+#include "engine/core/strings.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/characters/parts/part_rules.h"
+#include "game/stadium/quality_manager.h"
 
-    namespace game {
-    namespace {
+namespace game {
 
-    using Skinned = engine::SkinnedMeshRenderer;
-    using SkinnedSpan = std::span<Skinned* const>;
-    using ShapeWeights = std::map<ePlayerBlendShapeType, float>;
+namespace {
 
-    /// Of two renderers with a shape of one kind, the first or the last decides.
-    ShapeWeights CollectShapeWeights(SkinnedSpan renderers, bool lastDecides) {
-        ShapeWeights weights;
-        for (const Skinned* renderer : renderers) {
-            const auto& shapes = renderer->SharedMesh()->Data().blendShapes;
-            for (int index = 0; index < std::ssize(shapes); ++index) {
-                const auto type = PartRules::DeterminePlayerBlendShapeType(shapes[index].name);
-                if (lastDecides || !weights.contains(type)) {
-                    weights[type] = renderer->BlendShapeWeight(index);
-                }
-            }
-        }
-        return weights;
-    }
+using Skinned = engine::SkinnedMeshRenderer;
+using SkinnedSpan = std::span<Skinned* const>;
+using ShapeWeights = std::map<ePlayerBlendShapeType, float>;
 
-    void ApplyShapeWeights(Skinned& target, const ShapeWeights& weights) {
-        for (const auto& [type, weight] : weights) {
-            target.SetBlendShapeWeight(engine::EnumName(type), weight);
-        }
-    }
-
-    void CombineMaterials(SkinnedSpan renderers) {
-        std::vector<std::shared_ptr<engine::Material>> materials;
-        for (const Skinned* renderer : renderers) {
-            materials.push_back(renderer->SharedMaterial());
-        }
-        renderers.front()->SetSharedMaterials(std::move(materials));
-    }
-
-    void CombineShadowSettings(SkinnedSpan renderers) {
-        Skinned& target = *renderers.front();
-        for (const Skinned* source : renderers) {
-            target.SetCastShadows(std::max(target.CastShadows(), source->CastShadows()));
-            target.SetReceiveShadows(target.ReceiveShadows() || source->ReceiveShadows());
-        }
-    }
-
-    void DisableSourceRenderers(SkinnedSpan sources) {
-        for (Skinned* source : sources) {
-            source->SetSharedMesh(nullptr);
-            source->SetEnabled(false);
-            source->GetNode().SetActive(false);
-        }
-    }
-
-    std::vector<Skinned*> FirstOfEachSlot(const PlayerRenderers& parts) {
-        std::vector<Skinned*> kept;
-        for (const auto& part : parts) {
-            if (*std::ranges::find(parts, part->playerMaterialType, &PlayerRenderer::playerMaterialType) == part) {
-                kept.push_back(part->GetSkinnedRenderer());
-            }
-        }
-        return kept;
-    }
-
-    void ReuseMergedMesh(MergedMeshCache& cache, const PlayerMeshMerged& entry, const PlayerJoints& joints,
-                         SkinnedSpan renderers) {
-        Skinned& target = *renderers.front();
-        const SkinnedSpan sources = renderers.subspan(1);
-        // The target's own shapes may lie at other indices in the merged mesh.
-        ShapeWeights weights = CollectShapeWeights(sources, false);
-        weights.merge(CollectShapeWeights(renderers.first(1), false));
-        CombineShadowSettings(renderers);
-        for (const Skinned* source : sources) {
-            if (PlayerMeshMerged* folded = cache.GetPlayerMeshMerged(entry.lodType, source->SharedMesh())) {
-                --folded->useCount;
-            }
-        }
-        target.SetLocalBounds(entry.localBounds);
-        target.SetBones(GetJointTransformsArray(joints, entry.jointTypes));
-        target.SetSharedMesh(entry.combinedMesh);
-        ApplyShapeWeights(target, weights);
-        DisableSourceRenderers(sources);
-    }
-
-    /// A mesh with one player's own head is of no use once it is part of a larger one.
-    void DropSupersededMeshes(MergedMeshCache& cache, const PlayerRenderers& parts, eLODType lodType) {
-        if (QualityManager::mergeSkinnedMeshesMode() != QualityManager::eMergeSkinnedMeshesMode::MergeToSingleMesh) {
-            return;
-        }
-        for (const auto& part : parts) {
-            const PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(lodType, part->GetMesh());
-            if (entry != nullptr && !entry->premadeMesh && entry->characterId > PartRules::genericHeadIdMaximum) {
-                cache.RemovePlayerMeshMerged(*entry);
+/// Of two renderers with a shape of one kind, the first or the last decides.
+ShapeWeights CollectShapeWeights(SkinnedSpan renderers, bool lastDecides) {
+    ShapeWeights weights;
+    for (const Skinned* renderer : renderers) {
+        const auto& shapes = renderer->SharedMesh()->Data().blendShapes;
+        for (int index = 0; index < std::ssize(shapes); ++index) {
+            const auto type = PartRules::DeterminePlayerBlendShapeType(shapes[index].name);
+            if (lastDecides || !weights.contains(type)) {
+                weights[type] = renderer->BlendShapeWeight(index);
             }
         }
     }
+    return weights;
+}
 
-    PlayerMeshMerged DescribeMergedMesh(const Skinned& target, const CombineOptions& options,
-                                        std::vector<ePlayerMeshType> meshTypes) {
-        PlayerMeshMerged entry{.characterId = options.characterId,
-                               .lodType = options.lodType,
-                               .playerMeshTypes = std::move(meshTypes),
-                               .localBounds = target.LocalBounds(),
-                               .combinedMesh = target.SharedMesh()};
-        for (const engine::Node* bone : target.Bones()) {
-            entry.jointTypes.push_back(PartRules::DetermineJointType(bone->Name()));
+void ApplyShapeWeights(Skinned& target, const ShapeWeights& weights) {
+    for (const auto& [type, weight] : weights) {
+        target.SetBlendShapeWeight(engine::EnumName(type), weight);
+    }
+}
+
+void CombineMaterials(SkinnedSpan renderers) {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const Skinned* renderer : renderers) {
+        materials.push_back(renderer->SharedMaterial());
+    }
+    renderers.front()->SetSharedMaterials(std::move(materials));
+}
+
+void CombineShadowSettings(SkinnedSpan renderers) {
+    Skinned& target = *renderers.front();
+    for (const Skinned* source : renderers) {
+        target.SetCastShadows(std::max(target.CastShadows(), source->CastShadows()));
+        target.SetReceiveShadows(target.ReceiveShadows() || source->ReceiveShadows());
+    }
+}
+
+void DisableSourceRenderers(SkinnedSpan sources) {
+    for (Skinned* source : sources) {
+        source->SetSharedMesh(nullptr);
+        source->SetEnabled(false);
+        source->GetNode().SetActive(false);
+    }
+}
+
+std::vector<Skinned*> FirstOfEachSlot(const PlayerRenderers& parts) {
+    std::vector<Skinned*> kept;
+    for (const auto& part : parts) {
+        if (*std::ranges::find(parts, part->playerMaterialType, &PlayerRenderer::playerMaterialType) == part) {
+            kept.push_back(part->GetSkinnedRenderer());
         }
-        return entry;
+    }
+    return kept;
+}
+
+void ReuseMergedMesh(MergedMeshCache& cache, const PlayerMeshMerged& entry, const PlayerJoints& joints,
+                     SkinnedSpan renderers) {
+    Skinned& target = *renderers.front();
+    const SkinnedSpan sources = renderers.subspan(1);
+    // The target's own shapes may lie at other indices in the merged mesh.
+    ShapeWeights weights = CollectShapeWeights(sources, false);
+    weights.merge(CollectShapeWeights(renderers.first(1), false));
+    CombineShadowSettings(renderers);
+    for (const Skinned* source : sources) {
+        if (PlayerMeshMerged* folded = cache.GetPlayerMeshMerged(entry.lodType, source->SharedMesh())) {
+            --folded->useCount;
+        }
+    }
+    target.SetLocalBounds(entry.localBounds);
+    target.SetBones(GetJointTransformsArray(joints, entry.jointTypes));
+    target.SetSharedMesh(entry.combinedMesh);
+    ApplyShapeWeights(target, weights);
+    DisableSourceRenderers(sources);
+}
+
+/// A mesh with one player's own head is of no use once it is part of a larger one.
+void DropSupersededMeshes(MergedMeshCache& cache, const PlayerRenderers& parts, eLODType lodType) {
+    if (QualityManager::mergeSkinnedMeshesMode() != QualityManager::eMergeSkinnedMeshesMode::MergeToSingleMesh) {
+        return;
+    }
+    for (const auto& part : parts) {
+        const PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(lodType, part->GetMesh());
+        if (entry != nullptr && !entry->premadeMesh && entry->characterId > PartRules::genericHeadIdMaximum) {
+            cache.RemovePlayerMeshMerged(*entry);
+        }
+    }
+}
+
+PlayerMeshMerged DescribeMergedMesh(const Skinned& target, const CombineOptions& options,
+                                    std::vector<ePlayerMeshType> meshTypes) {
+    PlayerMeshMerged entry{.characterId = options.characterId,
+                           .lodType = options.lodType,
+                           .playerMeshTypes = std::move(meshTypes),
+                           .localBounds = target.LocalBounds(),
+                           .combinedMesh = target.SharedMesh()};
+    for (const engine::Node* bone : target.Bones()) {
+        entry.jointTypes.push_back(PartRules::DetermineJointType(bone->Name()));
+    }
+    return entry;
+}
+
+}  // namespace
+
+engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
+                            std::vector<engine::Mat4>& bindPoses) {
+    engine::MeshData mesh = renderer.SharedMesh()->Data();
+    std::vector<std::uint16_t> places;
+    for (engine::Node* bone : renderer.Bones()) {
+        const auto place =
+            static_cast<size_t>(std::ranges::find(bones, bone, &engine::Ref<engine::Node>::Get) - bones.begin());
+        if (place == bones.size()) {
+            bones.emplace_back(bone);
+            bindPoses.push_back(mesh.bindPoses.at(places.size()));
+        }
+        places.push_back(static_cast<std::uint16_t>(place));
+    }
+    for (engine::BoneWeights& weights : mesh.boneWeights) {
+        for (std::uint16_t& bone : weights.bones) {
+            bone = places.at(bone);
+        }
+    }
+    mesh.bindPoses.clear();
+    mesh.boneNames.clear();
+    return mesh;
+}
+
+void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
+    const std::string suffix = "_" + engine::EnumName(lodType);
+    engine::MeshData combined;
+    std::vector<engine::Ref<engine::Node>> bones;
+    std::vector<engine::Mat4> bindPoses;
+    std::vector<std::string> names;
+    engine::Bounds bounds = renderers.front()->LocalBounds();
+    for (const Skinned* renderer : renderers) {
+        engine::MeshData part = RebindMesh(*renderer, bones, bindPoses);
+        for (engine::BlendShape& shape : part.blendShapes) {
+            shape.name = engine::EnumName(PartRules::DeterminePlayerBlendShapeType(shape.name));
+        }
+        if (mergeSubMeshes) {
+            part.submeshes = {part.Triangles()};
+        }
+        combined.Append(part, mergeSubMeshes ? 0 : static_cast<int>(combined.submeshes.size()));
+        names.push_back(engine::Replace(part.name, suffix, ""));
+        bounds.Include(renderer->LocalBounds());
+    }
+    combined.name = engine::Join(names, "-") + suffix;
+    combined.bindPoses = std::move(bindPoses);
+    std::ranges::stable_sort(combined.blendShapes, {}, [](const engine::BlendShape& shape) {
+        return PartRules::DeterminePlayerBlendShapeType(shape.name);
+    });
+
+    const ShapeWeights weights = CollectShapeWeights(renderers, true);
+    if (!mergeSubMeshes) {
+        CombineMaterials(renderers);
+    }
+    CombineShadowSettings(renderers);
+    DisableSourceRenderers(renderers.subspan(1));
+    Skinned& target = *renderers.front();
+    target.SetLocalBounds(bounds);
+    target.SetBones(std::move(bones));
+    target.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(combined)));
+    ApplyShapeWeights(target, weights);
+}
+
+void CombinePlayerRenderers(MergedMeshCache& cache, const PlayerJoints& joints, const PlayerRenderers& playerRenderers,
+                            const CombineOptions& options) {
+    std::vector<ePlayerMeshType> meshTypes;
+    std::vector<ePlayerMaterialType> slots;
+    std::vector<Skinned*> renderers;
+    for (const auto& part : playerRenderers) {
+        renderers.push_back(part->GetSkinnedRenderer());
+        meshTypes.insert(meshTypes.end(), part->mergedPlayerMeshTypes.begin(), part->mergedPlayerMeshTypes.end());
+        if (part->mergedPlayerMeshTypes.empty()) {
+            meshTypes.push_back(part->playerMeshType);
+        }
+        for (const ePlayerMaterialType slot : part->MaterialSlots()) {
+            if (std::ranges::count(slots, slot) == 0) {
+                slots.push_back(slot);
+            }
+        }
     }
 
-    }  // namespace
-
-    engine::MeshData RebindMesh(const Skinned& renderer, std::vector<engine::Ref<engine::Node>>& bones,
-                                std::vector<engine::Mat4>& bindPoses) {
-        engine::MeshData mesh = renderer.SharedMesh()->Data();
-        std::vector<std::uint16_t> places;
-        for (engine::Node* bone : renderer.Bones()) {
-            const auto place =
-                static_cast<size_t>(std::ranges::find(bones, bone, &engine::Ref<engine::Node>::Get) - bones.begin());
-            if (place == bones.size()) {
-                bones.emplace_back(bone);
-                bindPoses.push_back(mesh.bindPoses.at(places.size()));
-            }
-            places.push_back(static_cast<std::uint16_t>(place));
+    PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(options.characterId, options.lodType, meshTypes);
+    if (entry != nullptr) {
+        if (!options.mergeSubMeshes) {
+            CombineMaterials(options.consolidateMaterials ? FirstOfEachSlot(playerRenderers) : renderers);
         }
-        for (engine::BoneWeights& weights : mesh.boneWeights) {
-            for (std::uint16_t& bone : weights.bones) {
-                bone = places.at(bone);
-            }
-        }
-        mesh.bindPoses.clear();
-        mesh.boneNames.clear();
-        return mesh;
+        ReuseMergedMesh(cache, *entry, joints, renderers);
+    } else {
+        DropSupersededMeshes(cache, playerRenderers, options.lodType);
+        CombineSkinnedRenderers(renderers, options.lodType, options.mergeSubMeshes);
+        entry = &cache.AddPlayerMeshMerged(DescribeMergedMesh(*renderers.front(), options, meshTypes));
     }
-
-    void CombineSkinnedRenderers(SkinnedSpan renderers, eLODType lodType, bool mergeSubMeshes) {
-        const std::string suffix = "_" + engine::EnumName(lodType);
-        engine::MeshData combined;
-        std::vector<engine::Ref<engine::Node>> bones;
-        std::vector<engine::Mat4> bindPoses;
-        std::vector<std::string> names;
-        engine::Bounds bounds = renderers.front()->LocalBounds();
-        for (const Skinned* renderer : renderers) {
-            engine::MeshData part = RebindMesh(*renderer, bones, bindPoses);
-            for (engine::BlendShape& shape : part.blendShapes) {
-                shape.name = engine::EnumName(PartRules::DeterminePlayerBlendShapeType(shape.name));
-            }
-            if (mergeSubMeshes) {
-                part.submeshes = {part.Triangles()};
-            }
-            combined.Append(part, mergeSubMeshes ? 0 : static_cast<int>(combined.submeshes.size()));
-            names.push_back(engine::Replace(part.name, suffix, ""));
-            bounds.Include(renderer->LocalBounds());
-        }
-        combined.name = engine::Join(names, "-") + suffix;
-        combined.bindPoses = std::move(bindPoses);
-        std::ranges::stable_sort(combined.blendShapes, {}, [](const engine::BlendShape& shape) {
-            return PartRules::DeterminePlayerBlendShapeType(shape.name);
-        });
-
-        const ShapeWeights weights = CollectShapeWeights(renderers, true);
-        if (!mergeSubMeshes) {
-            CombineMaterials(renderers);
-        }
-        CombineShadowSettings(renderers);
-        DisableSourceRenderers(renderers.subspan(1));
-        Skinned& target = *renderers.front();
-        target.SetLocalBounds(bounds);
-        target.SetBones(std::move(bones));
-        target.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(combined)));
-        ApplyShapeWeights(target, weights);
-    }
-
-    void CombinePlayerRenderers(MergedMeshCache & cache, const PlayerJoints& joints,
-                                const PlayerRenderers& playerRenderers, const CombineOptions& options) {
-        std::vector<ePlayerMeshType> meshTypes;
-        std::vector<ePlayerMaterialType> slots;
-        std::vector<Skinned*> renderers;
-        for (const auto& part : playerRenderers) {
-            renderers.push_back(part->GetSkinnedRenderer());
-            meshTypes.insert(meshTypes.end(), part->mergedPlayerMeshTypes.begin(), part->mergedPlayerMeshTypes.end());
-            if (part->mergedPlayerMeshTypes.empty()) {
-                meshTypes.push_back(part->playerMeshType);
-            }
-            for (const ePlayerMaterialType slot : part->MaterialSlots()) {
-                if (std::ranges::count(slots, slot) == 0) {
-                    slots.push_back(slot);
-                }
-            }
-        }
-
-        PlayerMeshMerged* entry = cache.GetPlayerMeshMerged(options.characterId, options.lodType, meshTypes);
-        if (entry != nullptr) {
-            if (!options.mergeSubMeshes) {
-                CombineMaterials(options.consolidateMaterials ? FirstOfEachSlot(playerRenderers) : renderers);
-            }
-            ReuseMergedMesh(cache, *entry, joints, renderers);
-        } else {
-            DropSupersededMeshes(cache, playerRenderers, options.lodType);
-            CombineSkinnedRenderers(renderers, options.lodType, options.mergeSubMeshes);
-            entry = &cache.AddPlayerMeshMerged(DescribeMergedMesh(*renderers.front(), options, meshTypes));
-        }
-        ++entry->useCount;
-        playerRenderers.front()->mergedPlayerMeshTypes = std::move(meshTypes);
-        playerRenderers.front()->mergedPlayerMaterialTypes = std::move(slots);
-    }
+    ++entry->useCount;
+    playerRenderers.front()->mergedPlayerMeshTypes = std::move(meshTypes);
+    playerRenderers.front()->mergedPlayerMaterialTypes = std::move(slots);
+}
 
 }  // namespace game

@@ -1,37 +1,40 @@
-#include "game/characters/parts.h"
-#include "/.h"
-    bat_renderer
+#include "game/characters/parts/bat_renderer.h"
 
-    @INC engine /
-    core / registry engine / render / material engine / render / renderer ~parts /
-    player_asset_manager
+#include "engine/core/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/characters/parts/player_asset_manager.h"
 
-    namespace game {
-    @TYPE BatRenderer, engine::Component = _renderer void BatRenderer::SetTextureForMaterial(
-                           eBatTextureType textureType, eMaterialPropertyType property) {
-        if (const BatTexture* entry = PlayerAssetManager::Instance()->GetBatTexture(textureType, property)) {
-            _renderer->OwnMaterial()->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), entry->texture);
-        }
+namespace game {
+
+ENGINE_TYPE(BatRenderer, engine::Component) {
+    type.Field("_renderer", &BatRenderer::_renderer);
+}
+
+void BatRenderer::SetTextureForMaterial(eBatTextureType textureType, eMaterialPropertyType property) {
+    if (const BatTexture* entry = PlayerAssetManager::Instance()->GetBatTexture(textureType, property)) {
+        _renderer->OwnMaterial()->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), entry->texture);
     }
+}
 
-    void BatRenderer::SetColorForMaterial(eBatColor color, eMaterialPropertyType property) {
-        SetColorForMaterial(PlayerAssetManager::Instance()->GetBatColor(color), property);
-    }
+void BatRenderer::SetColorForMaterial(eBatColor color, eMaterialPropertyType property) {
+    SetColorForMaterial(PlayerAssetManager::Instance()->GetBatColor(color), property);
+}
 
-    void BatRenderer::SetColorForMaterial(engine::Color color, eMaterialPropertyType property) {
-        _renderer->OwnMaterial()->SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
-    }
+void BatRenderer::SetColorForMaterial(engine::Color color, eMaterialPropertyType property) {
+    _renderer->OwnMaterial()->SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
+}
 
-    void BatRenderer::EnableBatTape(bool enable) {
-        _renderer->OwnMaterial()->SetFloat("_BatTapeOn", enable ? 1.0f : 0.0f);
-        _renderer->OwnMaterial()->SetKeyword("_BATTAPEON_ON", enable);
-    }
+void BatRenderer::EnableBatTape(bool enable) {
+    _renderer->OwnMaterial()->SetFloat("_BatTapeOn", enable ? 1.0f : 0.0f);
+    _renderer->OwnMaterial()->SetKeyword("_BATTAPEON_ON", enable);
+}
 
-    void BatRenderer::SetPineTar(ePineTarAmount amount) {
-        _renderer->OwnMaterial()->SetKeyword("_PINETARON_ON", amount != ePineTarAmount::None);
-        if (amount != ePineTarAmount::None) {
-            _renderer->OwnMaterial()->SetFloat("_PineTarStrength", static_cast<float>(engine::ToInt(amount) - 1));
-        }
+void BatRenderer::SetPineTar(ePineTarAmount amount) {
+    _renderer->OwnMaterial()->SetKeyword("_PINETARON_ON", amount != ePineTarAmount::None);
+    if (amount != ePineTarAmount::None) {
+        _renderer->OwnMaterial()->SetFloat("_PineTarStrength", static_cast<float>(engine::ToInt(amount) - 1));
     }
+}
 
 }  // namespace game

@@ -1,387 +1,399 @@
-#include "game/characters/parts.h"
-#include "/.h"
-    player_references
+#include "game/characters/parts/player_references.h"
 
-    @INC algorithm stdexcept
+#include <algorithm>
+#include <stdexcept>
 
-    @INC engine /
-    animation / animator engine / core / registry engine / render / lod_group engine / render /
-    skinned_mesh_renderer engine / scene / scene framework / core / log ~appearance / player_corrective_blends ~parts /
-    player_asset_manager game / data / player_data game / stadium / field / footprint_spawn_manager game / stadium /
-    quality_manager utils / misc /
-    constants
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/characters/appearance/player_corrective_blends.h"
+#include "game/characters/parts/player_asset_manager.h"
+#include "game/data/player_data.h"
+#include "game/stadium/field/footprint_spawn_manager.h"
+#include "game/stadium/quality_manager.h"
+#include "utils/misc/constants.h"
 
-    namespace game {
-    @TYPE PlayerReferences,
-        engine::Component = playerJointsList playerRenderersList playerTextureGroupList playerRootObject
-            playerFullTransform footprintSpawnManager playerCorrectiveBlends flareBlockingColliderTemplate namespace {
-        /// A part may be merged twice: into its material's renderer, and with that into the level's.
-        template <class Key>
-        Key FollowMerges(const std::map<Key, Key>& merges, Key key) {
-            for (auto found = merges.find(key); found != merges.end(); found = merges.find(key)) {
-                key = found->second;
-            }
-            return key;
-        }
+namespace game {
 
-        engine::SkinQuality DefaultSkinQuality(const PlayerRenderer& part) {
-            return static_cast<engine::SkinQuality>(
-                PartRules::DetermineSkinQuality(part.playerRendererGroupType, part.LODType));
-        }
+ENGINE_TYPE(PlayerReferences, engine::Component) {
+    type.Field("playerJointsList", &PlayerReferences::playerJointsList);
+    type.Field("playerRenderersList", &PlayerReferences::playerRenderersList);
+    type.Field("playerTextureGroupList", &PlayerReferences::playerTextureGroupList);
+    type.Field("playerRootObject", &PlayerReferences::playerRootObject);
+    type.Field("playerFullTransform", &PlayerReferences::playerFullTransform);
+    type.Field("footprintSpawnManager", &PlayerReferences::footprintSpawnManager);
+    type.Field("playerCorrectiveBlends", &PlayerReferences::playerCorrectiveBlends);
+    type.Field("flareBlockingColliderTemplate", &PlayerReferences::flareBlockingColliderTemplate);
+}
 
-    }  // namespace
-
-    void PlayerReferences::OnCreate() {
-        PopulateDicts();
-        if (QualityManager::IsMobileQuality() && PlayerAssetManager::IsValid()) {
-            for (const auto& part : playerRenderersList) {
-                part->SetMaterial(part->playerMaterialType,
-                                  PlayerAssetManager::Instance()->GetMaterial(part->playerMaterialType, part->LODType),
-                                  true);
-            }
-        }
-        if (flareBlockingColliderTemplate) {
-            flareBlockingCollider = engine::Instantiate(*flareBlockingColliderTemplate, &GetNode());
-        }
-        TogglePlayerVisibility(false);
+namespace {
+/// A part may be merged twice: into its material's renderer, and with that into the level's.
+template <class Key>
+Key FollowMerges(const std::map<Key, Key>& merges, Key key) {
+    for (auto found = merges.find(key); found != merges.end(); found = merges.find(key)) {
+        key = found->second;
     }
+    return key;
+}
 
-    void PlayerReferences::PopulateDicts() {
-        PopulatePlayerJointsDict();
-        PopulatePlayerRendererGroupDict();
-        PopulatePlayerMaterialRenderersDict();
-    }
+engine::SkinQuality DefaultSkinQuality(const PlayerRenderer& part) {
+    return static_cast<engine::SkinQuality>(
+        PartRules::DetermineSkinQuality(part.playerRendererGroupType, part.LODType));
+}
 
-    void PlayerReferences::PopulatePlayerJointsDict() {
-        playerJointsDict.clear();
-        for (const PlayerJoint& joint : playerJointsList) {
-            if (!playerJointsDict.emplace(joint.jointType, joint).second) {
-                throw std::invalid_argument(fmt::format("The model lists {} twice", joint.jointType));
-            }
-        }
-    }
+}  // namespace
 
-    void PlayerReferences::PopulatePlayerRendererGroupDict() {
-        playerRendererGroupDict.clear();
+void PlayerReferences::OnCreate() {
+    PopulateDicts();
+    if (QualityManager::IsMobileQuality() && PlayerAssetManager::IsValid()) {
         for (const auto& part : playerRenderersList) {
-            const Group type = part->playerRendererGroupType;
-            if (type != Group::Unknown) {
-                const PlayerRendererGroup empty{.playerRendererGroupType = type,
-                                                .playerMeshType = part->playerMeshType};
-                playerRendererGroupDict.try_emplace(type, empty).first->second.playerRenderers.push_back(part);
-            }
+            part->SetMaterial(part->playerMaterialType,
+                              PlayerAssetManager::Instance()->GetMaterial(part->playerMaterialType, part->LODType),
+                              true);
         }
     }
-
-    void PlayerReferences::Dispose() {
-        if (playerCorrectiveBlends) {
-            playerCorrectiveBlends->Dispose();
-            playerCorrectiveBlends = nullptr;
-        }
-        headJointData.clear();
-        playerTextureGroupList.clear();
-        playerMaterialMaterialPropertyBlocks.clear();
-        mergedPlayerRendererGroupDict.clear();
-        mergedPlayerRendererDict.clear();
+    if (flareBlockingColliderTemplate) {
+        flareBlockingCollider = engine::Instantiate(*flareBlockingColliderTemplate, &GetNode());
     }
+    TogglePlayerVisibility(false);
+}
 
-    engine::Animator* PlayerReferences::GetAnimator() const {
-        return playerRootObject->GetComponent<engine::Animator>();
-    }
+void PlayerReferences::PopulateDicts() {
+    PopulatePlayerJointsDict();
+    PopulatePlayerRendererGroupDict();
+    PopulatePlayerMaterialRenderersDict();
+}
 
-    engine::LodGroup* PlayerReferences::GetLODGroup() const {
-        return playerRootObject->GetComponent<engine::LodGroup>();
-    }
-
-    std::vector<engine::Ref<engine::Node>> PlayerReferences::GetJointTransforms() const {
-        std::vector<engine::Ref<engine::Node>> nodes;
-        nodes.reserve(playerJointsList.size());
-        for (const PlayerJoint& joint : playerJointsList) {
-            nodes.push_back(joint.transform);
-        }
-        return nodes;
-    }
-
-    std::vector<engine::Ref<engine::Node>> PlayerReferences::GetJointTransforms(std::span<const eJointType> types)
-        const {
-        return GetJointTransformsArray(playerJointsDict, types);
-    }
-
-    void PlayerReferences::SetJointTransforms(std::vector<PlayerJoint> joints) {
-        playerJointsList = std::move(joints);
-        PopulatePlayerJointsDict();
-    }
-
-    void PlayerReferences::ApplyPlayerJointData(std::span<const PlayerJointData> placements) const {
-        for (const PlayerJointData& placement : placements) {
-            placement.transformData.ApplyTo(*GetJointTransform(placement.jointType));
+void PlayerReferences::PopulatePlayerJointsDict() {
+    playerJointsDict.clear();
+    for (const PlayerJoint& joint : playerJointsList) {
+        if (!playerJointsDict.emplace(joint.jointType, joint).second) {
+            throw std::invalid_argument(fmt::format("The model lists {} twice", joint.jointType));
         }
     }
+}
 
-    void PlayerReferences::PlaceJointsOf(const PlayerMesh& mesh, Group type) {
-        if (mesh.playerJointDataList.empty()) {
-            return;
-        }
-        DisableRuntimeAnimationController();
-        ApplyPlayerJointData(mesh.playerJointDataList);
-        if (type == Group::Head) {
-            headJointData = mesh.playerJointDataList;
-        }
-        EnableRuntimeAnimationController();
-    }
-
-    PlayerReferences::Group PlayerReferences::MergeTargetOf(Group type) const {
-        return FollowMerges(mergedPlayerRendererGroupDict, type);
-    }
-
-    PlayerRenderer* PlayerReferences::FindPlayerRenderer(ePlayerRendererType type) const {
-        const auto found = std::ranges::find(playerRenderersList, FollowMerges(mergedPlayerRendererDict, type),
-                                             &PlayerRenderer::playerRendererType);
-        return found != playerRenderersList.end() ? found->get() : nullptr;
-    }
-
-    PlayerRenderer& PlayerReferences::GetPlayerRenderer(ePlayerRendererType type) const {
-        PlayerRenderer* part = FindPlayerRenderer(type);
-        if (part == nullptr) {
-            throw std::out_of_range(fmt::format("The model has no {}", type));
-        }
-        return *part;
-    }
-
-    void PlayerReferences::ToggleVisibilityForPlayerRendererGroup(Group type, bool enabled) {
-        if (const auto found = playerRendererGroupDict.find(type); found != playerRendererGroupDict.end()) {
-            found->second.ToggleVisibility(enabled);
+void PlayerReferences::PopulatePlayerRendererGroupDict() {
+    playerRendererGroupDict.clear();
+    for (const auto& part : playerRenderersList) {
+        const Group type = part->playerRendererGroupType;
+        if (type != Group::Unknown) {
+            const PlayerRendererGroup empty{.playerRendererGroupType = type, .playerMeshType = part->playerMeshType};
+            playerRendererGroupDict.try_emplace(type, empty).first->second.playerRenderers.push_back(part);
         }
     }
+}
 
-    PlayerRendererGroup* PlayerReferences::CreatePlayerRendererGroup(Group type, ePlayerMeshType meshType,
-                                                                     const PlayerData* playerData) {
-        return CreatePlayerRendererGroup(type, PlayerAssetManager::Instance()->GetPlayerMesh(meshType), playerData,
-                                         nullptr);
+void PlayerReferences::Dispose() {
+    if (playerCorrectiveBlends) {
+        playerCorrectiveBlends->Dispose();
+        playerCorrectiveBlends = nullptr;
     }
+    headJointData.clear();
+    playerTextureGroupList.clear();
+    playerMaterialMaterialPropertyBlocks.clear();
+    mergedPlayerRendererGroupDict.clear();
+    mergedPlayerRendererDict.clear();
+}
 
-    PlayerRendererGroup* PlayerReferences::CreatePlayerRendererGroup(Group type, const PlayerMesh* mesh,
-                                                                     const PlayerData* playerData, Textures textures) {
-        if (mesh == nullptr) {
+engine::Animator* PlayerReferences::GetAnimator() const {
+    return playerRootObject->GetComponent<engine::Animator>();
+}
+
+engine::LodGroup* PlayerReferences::GetLODGroup() const {
+    return playerRootObject->GetComponent<engine::LodGroup>();
+}
+
+std::vector<engine::Ref<engine::Node>> PlayerReferences::GetJointTransforms() const {
+    std::vector<engine::Ref<engine::Node>> nodes;
+    nodes.reserve(playerJointsList.size());
+    for (const PlayerJoint& joint : playerJointsList) {
+        nodes.push_back(joint.transform);
+    }
+    return nodes;
+}
+
+std::vector<engine::Ref<engine::Node>> PlayerReferences::GetJointTransforms(std::span<const eJointType> types) const {
+    return GetJointTransformsArray(playerJointsDict, types);
+}
+
+void PlayerReferences::SetJointTransforms(std::vector<PlayerJoint> joints) {
+    playerJointsList = std::move(joints);
+    PopulatePlayerJointsDict();
+}
+
+void PlayerReferences::ApplyPlayerJointData(std::span<const PlayerJointData> placements) const {
+    for (const PlayerJointData& placement : placements) {
+        placement.transformData.ApplyTo(*GetJointTransform(placement.jointType));
+    }
+}
+
+void PlayerReferences::PlaceJointsOf(const PlayerMesh& mesh, Group type) {
+    if (mesh.playerJointDataList.empty()) {
+        return;
+    }
+    DisableRuntimeAnimationController();
+    ApplyPlayerJointData(mesh.playerJointDataList);
+    if (type == Group::Head) {
+        headJointData = mesh.playerJointDataList;
+    }
+    EnableRuntimeAnimationController();
+}
+
+PlayerReferences::Group PlayerReferences::MergeTargetOf(Group type) const {
+    return FollowMerges(mergedPlayerRendererGroupDict, type);
+}
+
+PlayerRenderer* PlayerReferences::FindPlayerRenderer(ePlayerRendererType type) const {
+    const auto found = std::ranges::find(playerRenderersList, FollowMerges(mergedPlayerRendererDict, type),
+                                         &PlayerRenderer::playerRendererType);
+    return found != playerRenderersList.end() ? found->get() : nullptr;
+}
+
+PlayerRenderer& PlayerReferences::GetPlayerRenderer(ePlayerRendererType type) const {
+    PlayerRenderer* part = FindPlayerRenderer(type);
+    if (part == nullptr) {
+        throw std::out_of_range(fmt::format("The model has no {}", type));
+    }
+    return *part;
+}
+
+void PlayerReferences::ToggleVisibilityForPlayerRendererGroup(Group type, bool enabled) {
+    if (const auto found = playerRendererGroupDict.find(type); found != playerRendererGroupDict.end()) {
+        found->second.ToggleVisibility(enabled);
+    }
+}
+
+PlayerRendererGroup* PlayerReferences::CreatePlayerRendererGroup(Group type, ePlayerMeshType meshType,
+                                                                 const PlayerData* playerData) {
+    return CreatePlayerRendererGroup(type, PlayerAssetManager::Instance()->GetPlayerMesh(meshType), playerData,
+                                     nullptr);
+}
+
+PlayerRendererGroup* PlayerReferences::CreatePlayerRendererGroup(Group type, const PlayerMesh* mesh,
+                                                                 const PlayerData* playerData, Textures textures) {
+    if (mesh == nullptr) {
+        framework::Log::Error(
+            "PlayerMesh is null for: . Check the PlayerAssetManager and ensure that the PlayerMesh is present.");
+        return nullptr;
+    }
+    PlaceJointsOf(*mesh, type);
+    PlayerRendererGroup group{.playerRendererGroupType = type, .playerMeshType = mesh->playerMeshType};
+    for (const PlayerMeshLOD& level : mesh->playerMeshLODs) {
+        if (level.mesh) {
+            group.playerRenderers.push_back(CreatePlayerRenderer(type, *mesh, level));
+        } else {
             framework::Log::Error(
-                "PlayerMesh is null for: . Check the PlayerAssetManager and ensure that the PlayerMesh is present.");
-            return nullptr;
+                "PlayerReferences: Can't find shared mesh for playerRendererGroupType: {0}, playerMeshType: {1} "
+                "for player id: {2}",
+                type, mesh->playerMeshType, playerData != nullptr ? playerData->Id() : -1);
         }
-        PlaceJointsOf(*mesh, type);
-        PlayerRendererGroup group{.playerRendererGroupType = type, .playerMeshType = mesh->playerMeshType};
-        for (const PlayerMeshLOD& level : mesh->playerMeshLODs) {
-            if (level.mesh) {
-                group.playerRenderers.push_back(CreatePlayerRenderer(type, *mesh, level));
-            } else {
-                framework::Log::Error(
-                    "PlayerReferences: Can't find shared mesh for playerRendererGroupType: {0}, playerMeshType: {1} "
-                    "for player id: {2}",
-                    type, mesh->playerMeshType, playerData != nullptr ? playerData->Id() : -1);
+    }
+    AddPlayerRendererGroup(std::move(group));
+    if (textures != nullptr) {
+        ApplyPlayerTextureSwaps(mesh->playerMaterialType, mesh->playerTextureSwaps, textures);
+    }
+    return &playerRendererGroupDict.at(type);
+}
+
+std::shared_ptr<PlayerRenderer> PlayerReferences::CreatePlayerRenderer(Group type, const PlayerMesh& mesh,
+                                                                       const PlayerMeshLOD& level) {
+    const eLODType lod = level.LODType;
+    auto part = std::make_shared<PlayerRenderer>();
+    part->playerRendererGroupType = type;
+    part->playerRendererType = PartRules::DeterminePlayerRendererType(mesh.playerMeshType, lod);
+    part->LODType = lod;
+
+    engine::Node* node = engine::CreateNode(engine::EnumName(part->playerRendererType), playerFullTransform);
+    node->SetLayer(utils::Layers::Player);
+    auto* renderer = node->AddComponent<engine::SkinnedMeshRenderer>();
+    part->renderer = renderer;
+    part->SetMesh(mesh.playerMeshType, level, playerJointsDict);
+    part->SetMaterial(mesh.playerMaterialType,
+                      PlayerAssetManager::Instance()->GetMaterial(mesh.playerMaterialType, lod), true);
+
+    const bool isSleeve = type == Group::CompressionSleeve_Left || type == Group::CompressionSleeve_Right;
+    const bool standsInForArm = isSleeve && lod != eLODType::LOD3 && !GetPlayerRendererGroup(Group::Arms)->visible;
+    const bool castsShadow = standsInForArm || PartRules::DetermineShadowCastingMode(type, lod);
+    renderer->SetCastShadows(castsShadow ? engine::ShadowCasting::On : engine::ShadowCasting::Off);
+    renderer->SetReceiveShadows(PartRules::DetermineShadowReceiveEnabled(type, lod));
+    renderer->SetQuality(DefaultSkinQuality(*part));
+    return part;
+}
+
+void PlayerReferences::AddPlayerRendererGroup(PlayerRendererGroup group) {
+    if (!playerRendererGroupDict.emplace(group.playerRendererGroupType, group).second) {
+        throw std::invalid_argument(fmt::format("The model already has {}", group.playerRendererGroupType));
+    }
+    for (const auto& part : group.playerRenderers) {
+        playerRenderersList.push_back(part);
+        for (const ePlayerMaterialType slot : part->MaterialSlots()) {
+            playerMaterialRenderersDict[slot].push_back(part);
+        }
+    }
+    AddPlayerRenderersToLODGroup(group.playerRenderers);
+}
+
+void PlayerReferences::AddPlayerRenderersToLODGroup(const PlayerRenderers& renderers) const {
+    engine::LodGroup* lodGroup = GetLODGroup();
+    std::vector<engine::LodLevel> levels = lodGroup->Levels();
+    for (size_t index = 0; index < levels.size(); ++index) {
+        const auto lod = static_cast<eLODType>(index);
+        levels[index].screenHeight = PartRules::GetScreenRelativeTransitionHeightForLOD(lod);
+        if (const auto part = std::ranges::find(renderers, lod, &PlayerRenderer::LODType); part != renderers.end()) {
+            levels[index].renderers.emplace_back((*part)->GetRenderer());
+        }
+    }
+    lodGroup->SetLevels(std::move(levels));
+}
+
+void PlayerReferences::RemovePlayerRendererGroup(Group type) {
+    if (const auto found = playerRendererGroupDict.find(type); found != playerRendererGroupDict.end()) {
+        RemovePlayerRenderers(PlayerRenderers(found->second.playerRenderers), true);
+        playerRendererGroupDict.erase(type);
+    }
+}
+
+void PlayerReferences::RemovePlayerRenderers(const PlayerRenderers& renderers, bool destroy) {
+    for (const auto& part : renderers) {
+        std::erase(playerRenderersList, part);
+        if (const auto group = playerRendererGroupDict.find(part->playerRendererGroupType);
+            group != playerRendererGroupDict.end()) {
+            std::erase(group->second.playerRenderers, part);
+            if (!group->second.HasPlayerRenderers()) {
+                playerRendererGroupDict.erase(group);
             }
         }
-        AddPlayerRendererGroup(std::move(group));
-        if (textures != nullptr) {
-            ApplyPlayerTextureSwaps(mesh->playerMaterialType, mesh->playerTextureSwaps, textures);
-        }
-        return &playerRendererGroupDict.at(type);
-    }
-
-    std::shared_ptr<PlayerRenderer> PlayerReferences::CreatePlayerRenderer(Group type, const PlayerMesh& mesh,
-                                                                           const PlayerMeshLOD& level) {
-        const eLODType lod = level.LODType;
-        auto part = std::make_shared<PlayerRenderer>();
-        part->playerRendererGroupType = type;
-        part->playerRendererType = PartRules::DeterminePlayerRendererType(mesh.playerMeshType, lod);
-        part->LODType = lod;
-
-        engine::Node* node = engine::CreateNode(engine::EnumName(part->playerRendererType), playerFullTransform);
-        node->SetLayer(utils::Layers::Player);
-        auto* renderer = node->AddComponent<engine::SkinnedMeshRenderer>();
-        part->renderer = renderer;
-        part->SetMesh(mesh.playerMeshType, level, playerJointsDict);
-        part->SetMaterial(mesh.playerMaterialType,
-                          PlayerAssetManager::Instance()->GetMaterial(mesh.playerMaterialType, lod), true);
-
-        const bool isSleeve = type == Group::CompressionSleeve_Left || type == Group::CompressionSleeve_Right;
-        const bool standsInForArm = isSleeve && lod != eLODType::LOD3 && !GetPlayerRendererGroup(Group::Arms)->visible;
-        const bool castsShadow = standsInForArm || PartRules::DetermineShadowCastingMode(type, lod);
-        renderer->SetCastShadows(castsShadow ? engine::ShadowCasting::On : engine::ShadowCasting::Off);
-        renderer->SetReceiveShadows(PartRules::DetermineShadowReceiveEnabled(type, lod));
-        renderer->SetQuality(DefaultSkinQuality(*part));
-        return part;
-    }
-
-    void PlayerReferences::AddPlayerRendererGroup(PlayerRendererGroup group) {
-        if (!playerRendererGroupDict.emplace(group.playerRendererGroupType, group).second) {
-            throw std::invalid_argument(fmt::format("The model already has {}", group.playerRendererGroupType));
-        }
-        for (const auto& part : group.playerRenderers) {
-            playerRenderersList.push_back(part);
-            for (const ePlayerMaterialType slot : part->MaterialSlots()) {
-                playerMaterialRenderersDict[slot].push_back(part);
-            }
-        }
-        AddPlayerRenderersToLODGroup(group.playerRenderers);
-    }
-
-    void PlayerReferences::AddPlayerRenderersToLODGroup(const PlayerRenderers& renderers) const {
-        engine::LodGroup* lodGroup = GetLODGroup();
-        std::vector<engine::LodLevel> levels = lodGroup->Levels();
-        for (size_t index = 0; index < levels.size(); ++index) {
-            const auto lod = static_cast<eLODType>(index);
-            levels[index].screenHeight = PartRules::GetScreenRelativeTransitionHeightForLOD(lod);
-            if (const auto part = std::ranges::find(renderers, lod, &PlayerRenderer::LODType);
-                part != renderers.end()) {
-                levels[index].renderers.emplace_back((*part)->GetRenderer());
-            }
-        }
-        lodGroup->SetLevels(std::move(levels));
-    }
-
-    void PlayerReferences::RemovePlayerRendererGroup(Group type) {
-        if (const auto found = playerRendererGroupDict.find(type); found != playerRendererGroupDict.end()) {
-            RemovePlayerRenderers(PlayerRenderers(found->second.playerRenderers), true);
-            playerRendererGroupDict.erase(type);
+        if (destroy && part->renderer) {
+            engine::Destroy(&part->renderer->GetNode());
         }
     }
+    PopulatePlayerMaterialRenderersDict();
+}
 
-    void PlayerReferences::RemovePlayerRenderers(const PlayerRenderers& renderers, bool destroy) {
-        for (const auto& part : renderers) {
-            std::erase(playerRenderersList, part);
-            if (const auto group = playerRendererGroupDict.find(part->playerRendererGroupType);
-                group != playerRendererGroupDict.end()) {
-                std::erase(group->second.playerRenderers, part);
-                if (!group->second.HasPlayerRenderers()) {
-                    playerRendererGroupDict.erase(group);
-                }
-            }
-            if (destroy && part->renderer) {
-                engine::Destroy(&part->renderer->GetNode());
-            }
-        }
-        PopulatePlayerMaterialRenderersDict();
+void PlayerReferences::SetPlayerMeshType(ePlayerMeshType meshType) {
+    const PlayerMesh* mesh = PlayerAssetManager::Instance()->GetPlayerMesh(meshType);
+    if (mesh == nullptr) {
+        throw std::out_of_range(fmt::format("The catalogue has no {}", meshType));
     }
+    SetPlayerMesh(*mesh, nullptr);
+}
 
-    void PlayerReferences::SetPlayerMeshType(ePlayerMeshType meshType) {
-        const PlayerMesh* mesh = PlayerAssetManager::Instance()->GetPlayerMesh(meshType);
-        if (mesh == nullptr) {
-            throw std::out_of_range(fmt::format("The catalogue has no {}", meshType));
-        }
-        SetPlayerMesh(*mesh, nullptr);
-    }
-
-    void PlayerReferences::SetPlayerMesh(const PlayerMesh& mesh, Textures textures) {
-        PlayerRendererGroup& group = *GetPlayerRendererGroup(mesh.playerRendererGroupType);
-        if (textures != nullptr || mesh.playerMeshType != group.playerMeshType) {
-            const PlayerAssetManager& catalogue = *PlayerAssetManager::Instance();
-            const PlayerMesh* previous = catalogue.GetPlayerMesh(group.playerMeshType);
-            const auto previousSlot = previous != nullptr ? previous->playerMaterialType : ePlayerMaterialType::Unknown;
-            group.SetPlayerMesh(mesh, playerJointsDict);
-            PlaceJointsOf(mesh, mesh.playerRendererGroupType);
-            const PlayerMaterial* material = catalogue.GetPlayerMaterial(mesh.playerMaterialType);
-            if (textures == nullptr && previousSlot != mesh.playerMaterialType && material != nullptr) {
-                group.SetPlayerMaterial(*material);
-                ModifyPlayerMaterialRenderersDict(group.playerRenderers, previousSlot, mesh.playerMaterialType);
-            }
-        }
-        ApplyPlayerTextureSwaps(mesh.playerMaterialType, mesh.playerTextureSwaps, textures);
-        if (mesh.playerRendererGroupType == Group::Head) {
-            ApplyPlayerTextureSwaps(ePlayerMaterialType::Eyes, mesh.playerTextureSwaps, textures);
+void PlayerReferences::SetPlayerMesh(const PlayerMesh& mesh, Textures textures) {
+    PlayerRendererGroup& group = *GetPlayerRendererGroup(mesh.playerRendererGroupType);
+    if (textures != nullptr || mesh.playerMeshType != group.playerMeshType) {
+        const PlayerAssetManager& catalogue = *PlayerAssetManager::Instance();
+        const PlayerMesh* previous = catalogue.GetPlayerMesh(group.playerMeshType);
+        const auto previousSlot = previous != nullptr ? previous->playerMaterialType : ePlayerMaterialType::Unknown;
+        group.SetPlayerMesh(mesh, playerJointsDict);
+        PlaceJointsOf(mesh, mesh.playerRendererGroupType);
+        const PlayerMaterial* material = catalogue.GetPlayerMaterial(mesh.playerMaterialType);
+        if (textures == nullptr && previousSlot != mesh.playerMaterialType && material != nullptr) {
+            group.SetPlayerMaterial(*material);
+            ModifyPlayerMaterialRenderersDict(group.playerRenderers, previousSlot, mesh.playerMaterialType);
         }
     }
-
-    void PlayerReferences::SetPlayerRenderers(PlayerRenderers renderers, bool customPlayer) {
-        playerRenderersList = std::move(renderers);
-        playerTextureGroupList.clear();
-        for (const auto& part : playerRenderersList) {
-            part->playerRendererGroupType = PartRules::DeterminePlayerRendererGroupType(part->playerRendererType);
-            RegisterTexturesOf(*part, customPlayer);
-        }
-        PopulatePlayerRendererGroupDict();
-        PopulatePlayerMaterialRenderersDict();
+    ApplyPlayerTextureSwaps(mesh.playerMaterialType, mesh.playerTextureSwaps, textures);
+    if (mesh.playerRendererGroupType == Group::Head) {
+        ApplyPlayerTextureSwaps(ePlayerMaterialType::Eyes, mesh.playerTextureSwaps, textures);
     }
+}
 
-    void PlayerReferences::CombinePlayerRenderers(const PlayerRenderer& target, const PlayerRenderers& sources) {
-        for (const auto& source : sources) {
-            if (!mergedPlayerRendererDict.emplace(source->playerRendererType, target.playerRendererType).second) {
-                throw std::invalid_argument(fmt::format("{} is merged already", source->playerRendererType));
-            }
-        }
+void PlayerReferences::SetPlayerRenderers(PlayerRenderers renderers, bool customPlayer) {
+    playerRenderersList = std::move(renderers);
+    playerTextureGroupList.clear();
+    for (const auto& part : playerRenderersList) {
+        part->playerRendererGroupType = PartRules::DeterminePlayerRendererGroupType(part->playerRendererType);
+        RegisterTexturesOf(*part, customPlayer);
     }
+    PopulatePlayerRendererGroupDict();
+    PopulatePlayerMaterialRenderersDict();
+}
 
-    void PlayerReferences::CombinePlayerRendererGroups(Group target, std::span<const Group> sources) {
-        const Group home = MergeTargetOf(target);
-        for (const Group source : sources) {
-            if (const Group moved = MergeTargetOf(source); moved != home) {
-                mergedPlayerRendererGroupDict[moved] = home;
-            }
+void PlayerReferences::CombinePlayerRenderers(const PlayerRenderer& target, const PlayerRenderers& sources) {
+    for (const auto& source : sources) {
+        if (!mergedPlayerRendererDict.emplace(source->playerRendererType, target.playerRendererType).second) {
+            throw std::invalid_argument(fmt::format("{} is merged already", source->playerRendererType));
         }
     }
+}
 
-    eLODType PlayerReferences::GetCurrentLODType() const {
-        for (const auto& part : playerRenderersList) {
-            if (part->renderer && part->renderer->IsVisible()) {
-                return part->LODType;
-            }
-        }
-        return eLODType::Unknown;
-    }
-
-    void PlayerReferences::TogglePlayerVisibility(bool setActive) {
-        playerFullTransform->SetActive(setActive);
-        GetPlayerRendererGroup(Group::Headgear)->ToggleVisibility(setActive);
-    }
-
-    void PlayerReferences::ToggleFlareBlockingCollider(bool enabled) const {
-        if (flareBlockingCollider) {
-            flareBlockingCollider->SetActive(enabled);
+void PlayerReferences::CombinePlayerRendererGroups(Group target, std::span<const Group> sources) {
+    const Group home = MergeTargetOf(target);
+    for (const Group source : sources) {
+        if (const Group moved = MergeTargetOf(source); moved != home) {
+            mergedPlayerRendererGroupDict[moved] = home;
         }
     }
+}
 
-    void PlayerReferences::SetLayerForFlareBlockingCollider(int layer) const {
-        if (flareBlockingCollider) {
-            flareBlockingCollider->SetLayer(layer);
+eLODType PlayerReferences::GetCurrentLODType() const {
+    for (const auto& part : playerRenderersList) {
+        if (part->renderer && part->renderer->IsVisible()) {
+            return part->LODType;
         }
     }
+    return eLODType::Unknown;
+}
 
-    void PlayerReferences::DisableRuntimeAnimationController() {
-        if (runtimeAnimationControllerState != eRuntimeAnimationControllerState::Disabled) {
-            runtimeAnimatorController = GetAnimator()->Graph();
-            GetAnimator()->SetGraph(nullptr);
-            runtimeAnimationControllerState = eRuntimeAnimationControllerState::Disabled;
+void PlayerReferences::TogglePlayerVisibility(bool setActive) {
+    playerFullTransform->SetActive(setActive);
+    GetPlayerRendererGroup(Group::Headgear)->ToggleVisibility(setActive);
+}
+
+void PlayerReferences::ToggleFlareBlockingCollider(bool enabled) const {
+    if (flareBlockingCollider) {
+        flareBlockingCollider->SetActive(enabled);
+    }
+}
+
+void PlayerReferences::SetLayerForFlareBlockingCollider(int layer) const {
+    if (flareBlockingCollider) {
+        flareBlockingCollider->SetLayer(layer);
+    }
+}
+
+void PlayerReferences::DisableRuntimeAnimationController() {
+    if (runtimeAnimationControllerState != eRuntimeAnimationControllerState::Disabled) {
+        runtimeAnimatorController = GetAnimator()->Graph();
+        GetAnimator()->SetGraph(nullptr);
+        runtimeAnimationControllerState = eRuntimeAnimationControllerState::Disabled;
+    }
+}
+
+void PlayerReferences::EnableRuntimeAnimationController() {
+    // A controller that was never taken off is still on the animator.
+    if (runtimeAnimationControllerState == eRuntimeAnimationControllerState::Disabled) {
+        GetAnimator()->SetGraph(runtimeAnimatorController);
+    }
+    runtimeAnimationControllerState = eRuntimeAnimationControllerState::Enabled;
+}
+
+void PlayerReferences::ToggleCorrectiveBlends(bool enabled) const {
+    playerCorrectiveBlends->ToggleCorrectiveBlends(enabled);
+}
+
+void PlayerReferences::ToggleHeadCorrection(bool enabled) const {
+    playerCorrectiveBlends->ToggleHeadCorrection(enabled);
+}
+
+void PlayerReferences::SetSkinQuality(engine::SkinQuality quality) const {
+    for (const auto& part : playerRenderersList) {
+        if (engine::SkinnedMeshRenderer* skinned = part->GetSkinnedRenderer()) {
+            skinned->SetQuality(quality);
         }
     }
+}
 
-    void PlayerReferences::EnableRuntimeAnimationController() {
-        // A controller that was never taken off is still on the animator.
-        if (runtimeAnimationControllerState == eRuntimeAnimationControllerState::Disabled) {
-            GetAnimator()->SetGraph(runtimeAnimatorController);
-        }
-        runtimeAnimationControllerState = eRuntimeAnimationControllerState::Enabled;
-    }
-
-    void PlayerReferences::ToggleCorrectiveBlends(bool enabled) const {
-        playerCorrectiveBlends->ToggleCorrectiveBlends(enabled);
-    }
-
-    void PlayerReferences::ToggleHeadCorrection(bool enabled) const {
-        playerCorrectiveBlends->ToggleHeadCorrection(enabled);
-    }
-
-    void PlayerReferences::SetSkinQuality(engine::SkinQuality quality) const {
-        for (const auto& part : playerRenderersList) {
-            if (engine::SkinnedMeshRenderer* skinned = part->GetSkinnedRenderer()) {
-                skinned->SetQuality(quality);
-            }
+void PlayerReferences::SetSkinQualityToDefault() const {
+    for (const auto& part : playerRenderersList) {
+        if (engine::SkinnedMeshRenderer* skinned = part->GetSkinnedRenderer()) {
+            skinned->SetQuality(DefaultSkinQuality(*part));
         }
     }
-
-    void PlayerReferences::SetSkinQualityToDefault() const {
-        for (const auto& part : playerRenderersList) {
-            if (engine::SkinnedMeshRenderer* skinned = part->GetSkinnedRenderer()) {
-                skinned->SetQuality(DefaultSkinQuality(*part));
-            }
-        }
-    }
+}
 
 }  // namespace game

@@ -1,276 +1,277 @@
 #include <algorithm>
 
-    @INC engine /
-    render / material engine / render / skinned_mesh_renderer framework / core / log ~parts /
-    player_asset_manager ~parts /
-    player_references
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "framework/core/log.h"
+#include "game/characters/parts/player_asset_manager.h"
+#include "game/characters/parts/player_references.h"
 
-    namespace game {
-    void PlayerReferences::PopulatePlayerMaterialRenderersDict() {
-        playerMaterialRenderersDict.clear();
-        for (const auto& part : playerRenderersList) {
-            for (const ePlayerMaterialType slot : part->MaterialSlots()) {
-                playerMaterialRenderersDict[slot].push_back(part);
-            }
+namespace game {
+
+void PlayerReferences::PopulatePlayerMaterialRenderersDict() {
+    playerMaterialRenderersDict.clear();
+    for (const auto& part : playerRenderersList) {
+        for (const ePlayerMaterialType slot : part->MaterialSlots()) {
+            playerMaterialRenderersDict[slot].push_back(part);
         }
     }
+}
 
-    void PlayerReferences::ModifyPlayerMaterialRenderersDict(const PlayerRenderers& renderers,
-                                                             ePlayerMaterialType previous, ePlayerMaterialType next) {
-        for (const auto& part : renderers) {
-            playerMaterialRenderersDict[next].push_back(part);
-            std::erase(playerMaterialRenderersDict[previous], part);
-        }
-        if (playerMaterialRenderersDict[previous].empty()) {
-            playerMaterialRenderersDict.erase(previous);
-        }
+void PlayerReferences::ModifyPlayerMaterialRenderersDict(const PlayerRenderers& renderers, ePlayerMaterialType previous,
+                                                         ePlayerMaterialType next) {
+    for (const auto& part : renderers) {
+        playerMaterialRenderersDict[next].push_back(part);
+        std::erase(playerMaterialRenderersDict[previous], part);
     }
-
-    std::vector<engine::SkinnedMeshRenderer*> PlayerReferences::GetSkinnedRenderersForPlayerMaterialType(
-        ePlayerMaterialType slot, Levels levels) const {
-        std::vector<engine::SkinnedMeshRenderer*> renderers;
-        for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
-            if (part->GetSkinnedRenderer() != nullptr && std::ranges::count(levels, part->LODType) > 0) {
-                renderers.push_back(part->GetSkinnedRenderer());
-            }
-        }
-        return renderers;
+    if (playerMaterialRenderersDict[previous].empty()) {
+        playerMaterialRenderersDict.erase(previous);
     }
+}
 
-    std::vector<std::shared_ptr<engine::Material>> PlayerReferences::GetMaterials(ePlayerMaterialType slot,
-                                                                                  Levels levels) const {
-        std::vector<std::shared_ptr<engine::Material>> materials;
-        for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
-            if (std::ranges::count(levels, part->LODType) == 0) {
-                continue;
-            }
-            if (auto material = part->GetMaterial(slot)) {
-                materials.push_back(std::move(material));
-            }
-        }
-        return materials;
-    }
-
-    void PlayerReferences::SetMaterial(ePlayerMaterialType slot, const std::shared_ptr<engine::Material>& material,
-                                       bool shared) const {
-        for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
-            part->SetMaterial(slot, material, shared);
+std::vector<engine::SkinnedMeshRenderer*> PlayerReferences::GetSkinnedRenderersForPlayerMaterialType(
+    ePlayerMaterialType slot, Levels levels) const {
+    std::vector<engine::SkinnedMeshRenderer*> renderers;
+    for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
+        if (part->GetSkinnedRenderer() != nullptr && std::ranges::count(levels, part->LODType) > 0) {
+            renderers.push_back(part->GetSkinnedRenderer());
         }
     }
+    return renderers;
+}
 
-    void PlayerReferences::SetColorForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
-                                                engine::Color color) const {
-        if (playerMaterialRenderersDict.contains(slot)) {
-            for (const auto& material : GetMaterials(slot)) {
-                material->SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
-            }
+std::vector<std::shared_ptr<engine::Material>> PlayerReferences::GetMaterials(ePlayerMaterialType slot,
+                                                                              Levels levels) const {
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
+        if (std::ranges::count(levels, part->LODType) == 0) {
+            continue;
+        }
+        if (auto material = part->GetMaterial(slot)) {
+            materials.push_back(std::move(material));
         }
     }
+    return materials;
+}
 
-    void PlayerReferences::SetToggleForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, bool flag)
-        const {
-        if (playerMaterialRenderersDict.contains(slot)) {
-            SetPropertyForMaterials(slot, property, flag ? 1.0f : 0.0f);
+void PlayerReferences::SetMaterial(ePlayerMaterialType slot, const std::shared_ptr<engine::Material>& material,
+                                   bool shared) const {
+    for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
+        part->SetMaterial(slot, material, shared);
+    }
+}
+
+void PlayerReferences::SetColorForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
+                                            engine::Color color) const {
+    if (playerMaterialRenderersDict.contains(slot)) {
+        for (const auto& material : GetMaterials(slot)) {
+            material->SetColor(PlayerAssetManager::GetShaderPropertyId(property), color);
         }
     }
+}
 
-    void PlayerReferences::SetTextureForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
-                                                  const std::shared_ptr<engine::Texture>& texture, Levels levels)
-        const {
-        for (const auto& material : GetMaterials(slot, levels)) {
-            material->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture);
-        }
+void PlayerReferences::SetToggleForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
+                                             bool flag) const {
+    if (playerMaterialRenderersDict.contains(slot)) {
+        SetPropertyForMaterials(slot, property, flag ? 1.0f : 0.0f);
     }
+}
 
-    void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
-                                                   float value, Levels levels) const {
-        SetPropertyForMaterials(slot, property, engine::Vec2(value, 0.0f), levels);
+void PlayerReferences::SetTextureForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
+                                              const std::shared_ptr<engine::Texture>& texture, Levels levels) const {
+    for (const auto& material : GetMaterials(slot, levels)) {
+        material->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture);
     }
+}
 
-    void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
-                                                   engine::Vec2 value, Levels levels) const {
-        for (const auto& material : GetMaterials(slot, levels)) {
-            material->SetVector(PlayerAssetManager::GetShaderPropertyId(property), engine::Vec4(value, 0.0f, 0.0f));
-        }
+void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property, float value,
+                                               Levels levels) const {
+    SetPropertyForMaterials(slot, property, engine::Vec2(value, 0.0f), levels);
+}
+
+void PlayerReferences::SetPropertyForMaterials(ePlayerMaterialType slot, eMaterialPropertyType property,
+                                               engine::Vec2 value, Levels levels) const {
+    for (const auto& material : GetMaterials(slot, levels)) {
+        material->SetVector(PlayerAssetManager::GetShaderPropertyId(property), engine::Vec4(value, 0.0f, 0.0f));
     }
+}
 
-    const PlayerTextureGroup* PlayerReferences::GetPlayerTextureGroup(ePlayerTextureGroupType group) const {
-        const auto found =
-            std::ranges::find(playerTextureGroupList, group, &PlayerTextureGroup::playerTextureGroupType);
-        return found != playerTextureGroupList.end() ? &*found : nullptr;
+const PlayerTextureGroup* PlayerReferences::GetPlayerTextureGroup(ePlayerTextureGroupType group) const {
+    const auto found = std::ranges::find(playerTextureGroupList, group, &PlayerTextureGroup::playerTextureGroupType);
+    return found != playerTextureGroupList.end() ? &*found : nullptr;
+}
+
+PlayerTextureGroup* PlayerReferences::FindTextureGroup(ePlayerTextureGroupType group) {
+    return const_cast<PlayerTextureGroup*>(GetPlayerTextureGroup(group));
+}
+
+const PlayerTexture* PlayerReferences::GetPlayerTexture(ePlayerTextureGroupType group,
+                                                        eMaterialPropertyType property) const {
+    const PlayerTextureGroup* textures = GetPlayerTextureGroup(group);
+    return textures != nullptr ? textures->GetPlayerTextureForMaterialPropertyType(property) : nullptr;
+}
+
+ePlayerTextureType PlayerReferences::GetPlayerTextureType(ePlayerTextureGroupType group,
+                                                          eMaterialPropertyType property) const {
+    const PlayerTexture* texture = GetPlayerTexture(group, property);
+    return texture != nullptr ? texture->playerTextureType : ePlayerTextureType::Unknown;
+}
+
+void PlayerReferences::SetPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture) {
+    SetTextureForMaterials(slot, texture.materialPropertyType, texture.texture);
+    if (PlayerTextureGroup* group = FindTextureGroup(texture.playerTextureGroupType)) {
+        group->AddOrReplacePlayerTexture(texture.materialPropertyType, texture);
+    } else {
+        AddPlayerTexture(slot, texture);
     }
+}
 
-    PlayerTextureGroup* PlayerReferences::FindTextureGroup(ePlayerTextureGroupType group) {
-        return const_cast<PlayerTextureGroup*>(GetPlayerTextureGroup(group));
+void PlayerReferences::AddPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture) {
+    PlayerTextureGroup* group = FindTextureGroup(texture.playerTextureGroupType);
+    if (group == nullptr) {
+        playerTextureGroupList.push_back({texture.playerTextureGroupType, slot, {texture}});
+    } else if (!group->HasPlayerTexture(texture.playerTextureType, texture.materialPropertyType)) {
+        group->playerTextures.push_back(texture);
     }
+}
 
-    const PlayerTexture* PlayerReferences::GetPlayerTexture(ePlayerTextureGroupType group,
-                                                            eMaterialPropertyType property) const {
-        const PlayerTextureGroup* textures = GetPlayerTextureGroup(group);
-        return textures != nullptr ? textures->GetPlayerTextureForMaterialPropertyType(property) : nullptr;
+void PlayerReferences::RemovePlayerTexture(ePlayerMaterialType slot, ePlayerTextureGroupType group,
+                                           eMaterialPropertyType property) {
+    SetTextureForMaterials(slot, property, nullptr);
+    RemovePlayerTexture(group, property);
+}
+
+void PlayerReferences::RemovePlayerTexture(ePlayerTextureGroupType group, eMaterialPropertyType property) {
+    if (PlayerTextureGroup* textures = FindTextureGroup(group)) {
+        textures->RemovePlayerTexture(property);
+        std::erase_if(playerTextureGroupList,
+                      [](const PlayerTextureGroup& each) { return each.playerTextures.empty(); });
     }
+}
 
-    ePlayerTextureType PlayerReferences::GetPlayerTextureType(ePlayerTextureGroupType group,
-                                                              eMaterialPropertyType property) const {
-        const PlayerTexture* texture = GetPlayerTexture(group, property);
-        return texture != nullptr ? texture->playerTextureType : ePlayerTextureType::Unknown;
+void PlayerReferences::ApplyPlayerTextureSwaps(ePlayerMaterialType slot, std::span<const PlayerTextureSwap> swaps,
+                                               Textures textures) const {
+    if (!playerMaterialRenderersDict.contains(slot)) {
+        return;
     }
-
-    void PlayerReferences::SetPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture) {
-        SetTextureForMaterials(slot, texture.materialPropertyType, texture.texture);
-        if (PlayerTextureGroup* group = FindTextureGroup(texture.playerTextureGroupType)) {
-            group->AddOrReplacePlayerTexture(texture.materialPropertyType, texture);
+    const std::vector<PlayerTexture>& offered =
+        textures != nullptr ? *textures : PlayerAssetManager::Instance()->GetPlayerTextures();
+    for (const PlayerTextureSwap& swap : swaps) {
+        if (const PlayerTexture* texture =
+                GetPlayerTextureFromList(offered, swap.playerTextureType, swap.materialPropertyType)) {
+            SetTextureForMaterials(slot, swap.materialPropertyType, texture->texture);
         } else {
-            AddPlayerTexture(slot, texture);
+            framework::Log::Error(
+                "Error attempting ApplyPlayerTextureSwaps, playerTextureType: {0}, materialPropertyType: {1}",
+                swap.playerTextureType, swap.materialPropertyType);
         }
     }
+}
 
-    void PlayerReferences::AddPlayerTexture(ePlayerMaterialType slot, const PlayerTexture& texture) {
-        PlayerTextureGroup* group = FindTextureGroup(texture.playerTextureGroupType);
-        if (group == nullptr) {
-            playerTextureGroupList.push_back({texture.playerTextureGroupType, slot, {texture}});
-        } else if (!group->HasPlayerTexture(texture.playerTextureType, texture.materialPropertyType)) {
-            group->playerTextures.push_back(texture);
-        }
-    }
+ePlayerTextureType PlayerReferences::DeterminePlayerTextureType(const PlayerTexture& texture,
+                                                                const PlayerRenderer& renderer) {
+    const auto material = renderer.GetSharedMaterial();
+    const bool isShown =
+        material &&
+        material->GetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType)) == texture.texture;
+    return isShown ? texture.playerTextureType : ePlayerTextureType::Unknown;
+}
 
-    void PlayerReferences::RemovePlayerTexture(ePlayerMaterialType slot, ePlayerTextureGroupType group,
-                                               eMaterialPropertyType property) {
-        SetTextureForMaterials(slot, property, nullptr);
-        RemovePlayerTexture(group, property);
-    }
+const PlayerTexture* PlayerReferences::GetPlayerTextureFromList(std::span<const PlayerTexture> textures,
+                                                                ePlayerTextureType type,
+                                                                eMaterialPropertyType property) {
+    const auto found = std::ranges::find_if(textures, [&](const PlayerTexture& texture) {
+        return texture.playerTextureType == type && texture.materialPropertyType == property;
+    });
+    return found != textures.end() ? &*found : nullptr;
+}
 
-    void PlayerReferences::RemovePlayerTexture(ePlayerTextureGroupType group, eMaterialPropertyType property) {
-        if (PlayerTextureGroup* textures = FindTextureGroup(group)) {
-            textures->RemovePlayerTexture(property);
-            std::erase_if(playerTextureGroupList,
-                          [](const PlayerTextureGroup& each) { return each.playerTextures.empty(); });
-        }
-    }
-
-    void PlayerReferences::ApplyPlayerTextureSwaps(ePlayerMaterialType slot, std::span<const PlayerTextureSwap> swaps,
-                                                   Textures textures) const {
-        if (!playerMaterialRenderersDict.contains(slot)) {
-            return;
-        }
-        const std::vector<PlayerTexture>& offered =
-            textures != nullptr ? *textures : PlayerAssetManager::Instance()->GetPlayerTextures();
-        for (const PlayerTextureSwap& swap : swaps) {
-            if (const PlayerTexture* texture =
-                    GetPlayerTextureFromList(offered, swap.playerTextureType, swap.materialPropertyType)) {
-                SetTextureForMaterials(slot, swap.materialPropertyType, texture->texture);
-            } else {
-                framework::Log::Error(
-                    "Error attempting ApplyPlayerTextureSwaps, playerTextureType: {0}, materialPropertyType: {1}",
-                    swap.playerTextureType, swap.materialPropertyType);
+void PlayerReferences::RegisterTexturesOf(const PlayerRenderer& renderer, bool customPlayer) {
+    if (!customPlayer) {
+        for (const PlayerTexture& texture : PlayerAssetManager::Instance()->GetPlayerTextures()) {
+            if (DeterminePlayerTextureType(texture, renderer) != ePlayerTextureType::Unknown) {
+                AddPlayerTexture(renderer.playerMaterialType, texture);
             }
         }
+        return;
     }
-
-    ePlayerTextureType PlayerReferences::DeterminePlayerTextureType(const PlayerTexture& texture,
-                                                                    const PlayerRenderer& renderer) {
-        const auto material = renderer.GetSharedMaterial();
-        const bool isShown =
-            material && material->GetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType)) ==
-                            texture.texture;
-        return isShown ? texture.playerTextureType : ePlayerTextureType::Unknown;
+    const Group group = renderer.playerRendererGroupType;
+    if ((group != Group::Eyes && group != Group::Mouth && group != Group::Head) || !renderer.GetSharedMaterial()) {
+        return;
     }
-
-    const PlayerTexture* PlayerReferences::GetPlayerTextureFromList(
-        std::span<const PlayerTexture> textures, ePlayerTextureType type, eMaterialPropertyType property) {
-        const auto found = std::ranges::find_if(textures, [&](const PlayerTexture& texture) {
-            return texture.playerTextureType == type && texture.materialPropertyType == property;
-        });
-        return found != textures.end() ? &*found : nullptr;
-    }
-
-    void PlayerReferences::RegisterTexturesOf(const PlayerRenderer& renderer, bool customPlayer) {
-        if (!customPlayer) {
-            for (const PlayerTexture& texture : PlayerAssetManager::Instance()->GetPlayerTextures()) {
-                if (DeterminePlayerTextureType(texture, renderer) != ePlayerTextureType::Unknown) {
-                    AddPlayerTexture(renderer.playerMaterialType, texture);
-                }
-            }
-            return;
-        }
-        const Group group = renderer.playerRendererGroupType;
-        if ((group != Group::Eyes && group != Group::Mouth && group != Group::Head) || !renderer.GetSharedMaterial()) {
-            return;
-        }
-        for (const auto property :
-             {eMaterialPropertyType::_MainTex, eMaterialPropertyType::_BumpMap, eMaterialPropertyType::_Packed}) {
-            if (const auto texture =
-                    renderer.GetSharedMaterial()->GetTexture(PlayerAssetManager::GetShaderPropertyId(property))) {
-                AddPlayerTexture(renderer.playerMaterialType, {ePlayerTextureGroupType::SkinTone,
-                                                               ePlayerTextureType::SkinTone_Custom, property, texture});
-            }
+    for (const auto property :
+         {eMaterialPropertyType::_MainTex, eMaterialPropertyType::_BumpMap, eMaterialPropertyType::_Packed}) {
+        if (const auto texture =
+                renderer.GetSharedMaterial()->GetTexture(PlayerAssetManager::GetShaderPropertyId(property))) {
+            AddPlayerTexture(renderer.playerMaterialType, {ePlayerTextureGroupType::SkinTone,
+                                                           ePlayerTextureType::SkinTone_Custom, property, texture});
         }
     }
+}
 
-    engine::MaterialProperties* PlayerReferences::GetMaterialPropertyBlock(ePlayerMaterialType slot) {
-        const auto found = playerMaterialMaterialPropertyBlocks.find(slot);
-        return found != playerMaterialMaterialPropertyBlocks.end() ? &found->second : nullptr;
+engine::MaterialProperties* PlayerReferences::GetMaterialPropertyBlock(ePlayerMaterialType slot) {
+    const auto found = playerMaterialMaterialPropertyBlocks.find(slot);
+    return found != playerMaterialMaterialPropertyBlocks.end() ? &found->second : nullptr;
+}
+
+void PlayerReferences::UpdateMaterialPropertyBlockForPlayerMaterialType(ePlayerMaterialType slot,
+                                                                        const engine::MaterialProperties& block) const {
+    for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
+        part->renderer->SetPropertyBlock(block);
     }
+}
 
-    void PlayerReferences::UpdateMaterialPropertyBlockForPlayerMaterialType(
-        ePlayerMaterialType slot, const engine::MaterialProperties& block) const {
-        for (const auto& part : GetPlayerRenderersForPlayerMaterialType(slot)) {
-            part->renderer->SetPropertyBlock(block);
+bool PlayerReferences::HasMaterialProperty(ePlayerMaterialType slot, eMaterialPropertyType property) {
+    const engine::MaterialProperties* block = GetMaterialPropertyBlock(slot);
+    return block != nullptr && MaterialPropertyBlockHasProperty(*block, property);
+}
+
+void PlayerReferences::RemoveMaterialProperty(ePlayerMaterialType slot, eMaterialPropertyType property) {
+    engine::MaterialProperties* block = GetMaterialPropertyBlock(slot);
+    if (block == nullptr) {
+        return;
+    }
+    engine::MaterialProperties rest;
+    for (const auto kept : PartRules::ValidValues<eMaterialPropertyType>()) {
+        if (kept != property && MaterialPropertyBlockHasProperty(*block, kept)) {
+            CopyMaterialPropertyBlockMaterialProperty(*block, rest, kept);
         }
     }
+    *block = rest;
+    UpdateMaterialPropertyBlockForPlayerMaterialType(slot, rest);
+}
 
-    bool PlayerReferences::HasMaterialProperty(ePlayerMaterialType slot, eMaterialPropertyType property) {
-        const engine::MaterialProperties* block = GetMaterialPropertyBlock(slot);
-        return block != nullptr && MaterialPropertyBlockHasProperty(*block, property);
-    }
+bool PlayerReferences::MaterialPropertyBlockHasProperty(const engine::MaterialProperties& block,
+                                                        eMaterialPropertyType property) {
+    return DetermineMaterialPropertyUnderlyingType(property) != eMaterialPropertyUnderlyingType::Texture ||
+           block.GetTexture(PlayerAssetManager::GetShaderPropertyId(property)) != nullptr;
+}
 
-    void PlayerReferences::RemoveMaterialProperty(ePlayerMaterialType slot, eMaterialPropertyType property) {
-        engine::MaterialProperties* block = GetMaterialPropertyBlock(slot);
-        if (block == nullptr) {
-            return;
-        }
-        engine::MaterialProperties rest;
-        for (const auto kept : PartRules::ValidValues<eMaterialPropertyType>()) {
-            if (kept != property && MaterialPropertyBlockHasProperty(*block, kept)) {
-                CopyMaterialPropertyBlockMaterialProperty(*block, rest, kept);
-            }
-        }
-        *block = rest;
-        UpdateMaterialPropertyBlockForPlayerMaterialType(slot, rest);
+PlayerReferences::eMaterialPropertyUnderlyingType PlayerReferences::DetermineMaterialPropertyUnderlyingType(
+    eMaterialPropertyType property) {
+    using enum eMaterialPropertyType;
+    if (property == _Color || property == _DetailColor ||
+        (property >= _HelmetFrontColor && property <= _GloveInnerColor)) {
+        return eMaterialPropertyUnderlyingType::Color;
     }
+    if (property == _UVSet || property == _Cutoff) {
+        return eMaterialPropertyUnderlyingType::Float;
+    }
+    if ((property >= _MainTex && property <= _Mask) || property == _DetailAlbedoMap || property == _DetailNormalMap) {
+        return eMaterialPropertyUnderlyingType::Texture;
+    }
+    return eMaterialPropertyUnderlyingType::Unknown;
+}
 
-    bool PlayerReferences::MaterialPropertyBlockHasProperty(const engine::MaterialProperties& block,
-                                                            eMaterialPropertyType property) {
-        return DetermineMaterialPropertyUnderlyingType(property) != eMaterialPropertyUnderlyingType::Texture ||
-               block.GetTexture(PlayerAssetManager::GetShaderPropertyId(property)) != nullptr;
+void PlayerReferences::CopyMaterialPropertyBlockMaterialProperty(const engine::MaterialProperties& source,
+                                                                 engine::MaterialProperties& target,
+                                                                 eMaterialPropertyType property) {
+    const engine::PropertyId id = PlayerAssetManager::GetShaderPropertyId(property);
+    const eMaterialPropertyUnderlyingType kind = DetermineMaterialPropertyUnderlyingType(property);
+    if (kind == eMaterialPropertyUnderlyingType::Texture) {
+        target.SetTexture(id, source.GetTexture(id));
+    } else if (kind != eMaterialPropertyUnderlyingType::Unknown && source.FindVector(id) != nullptr) {
+        target.SetVector(id, source.GetVector(id));
     }
-
-    PlayerReferences::eMaterialPropertyUnderlyingType PlayerReferences::DetermineMaterialPropertyUnderlyingType(
-        eMaterialPropertyType property) {
-        using enum eMaterialPropertyType;
-        if (property == _Color || property == _DetailColor ||
-            (property >= _HelmetFrontColor && property <= _GloveInnerColor)) {
-            return eMaterialPropertyUnderlyingType::Color;
-        }
-        if (property == _UVSet || property == _Cutoff) {
-            return eMaterialPropertyUnderlyingType::Float;
-        }
-        if ((property >= _MainTex && property <= _Mask) || property == _DetailAlbedoMap ||
-            property == _DetailNormalMap) {
-            return eMaterialPropertyUnderlyingType::Texture;
-        }
-        return eMaterialPropertyUnderlyingType::Unknown;
-    }
-
-    void PlayerReferences::CopyMaterialPropertyBlockMaterialProperty(
-        const engine::MaterialProperties& source, engine::MaterialProperties& target, eMaterialPropertyType property) {
-        const engine::PropertyId id = PlayerAssetManager::GetShaderPropertyId(property);
-        const eMaterialPropertyUnderlyingType kind = DetermineMaterialPropertyUnderlyingType(property);
-        if (kind == eMaterialPropertyUnderlyingType::Texture) {
-            target.SetTexture(id, source.GetTexture(id));
-        } else if (kind != eMaterialPropertyUnderlyingType::Unknown && source.FindVector(id) != nullptr) {
-            target.SetVector(id, source.GetVector(id));
-        }
-    }
+}
 
 }  // namespace game

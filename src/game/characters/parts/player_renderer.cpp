@@ -1,206 +1,223 @@
-#include "game/characters/parts.h"
-#include "/.h"
-    player_renderer
+#include "game/characters/parts/player_renderer.h"
 
-    @INC algorithm stdexcept
+#include <algorithm>
+#include <stdexcept>
 
-    @INC engine /
-    core / registry engine / core / strings engine / core / unicode engine / render / mesh engine / render /
-    skinned_mesh_renderer engine / scene / scene framework / core / log ~parts /
-    part_rules
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "engine/core/unicode.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/characters/parts/part_rules.h"
 
-    namespace game {
-    @TYPE PlayerJoint = jointType transform @TYPE PlayerRenderer =
-        playerRendererGroupType playerRendererType playerMeshType playerMaterialType LODType renderer
-            mergedPlayerMeshTypes mergedPlayerMaterialTypes std::vector<engine::Ref<engine::Node>>
-            GetJointTransformsArray(const PlayerJoints& joints, std::span<const eJointType> jointTypes) {
-        std::vector<engine::Ref<engine::Node>> nodes;
-        nodes.reserve(jointTypes.size());
-        for (const eJointType type : jointTypes) {
-            nodes.push_back(joints.at(type).transform);
-        }
-        return nodes;
+namespace game {
+
+ENGINE_TYPE(PlayerJoint) {
+    type.Field("jointType", &PlayerJoint::jointType);
+    type.Field("transform", &PlayerJoint::transform);
+}
+
+ENGINE_TYPE(PlayerRenderer) {
+    type.Field("playerRendererGroupType", &PlayerRenderer::playerRendererGroupType);
+    type.Field("playerRendererType", &PlayerRenderer::playerRendererType);
+    type.Field("playerMeshType", &PlayerRenderer::playerMeshType);
+    type.Field("playerMaterialType", &PlayerRenderer::playerMaterialType);
+    type.Field("LODType", &PlayerRenderer::LODType);
+    type.Field("renderer", &PlayerRenderer::renderer);
+    type.Field("mergedPlayerMeshTypes", &PlayerRenderer::mergedPlayerMeshTypes);
+    type.Field("mergedPlayerMaterialTypes", &PlayerRenderer::mergedPlayerMaterialTypes);
+}
+
+std::vector<engine::Ref<engine::Node>> GetJointTransformsArray(const PlayerJoints& joints,
+                                                               std::span<const eJointType> jointTypes) {
+    std::vector<engine::Ref<engine::Node>> nodes;
+    nodes.reserve(jointTypes.size());
+    for (const eJointType type : jointTypes) {
+        nodes.push_back(joints.at(type).transform);
     }
+    return nodes;
+}
 
-    std::vector<PlayerJoint> DetermineJointTransforms(std::span<engine::Node* const> nodes) {
-        std::vector<PlayerJoint> joints;
-        for (engine::Node* node : nodes) {
-            const eJointType type =
-                node != nullptr ? PartRules::DetermineJointType(node->Name()) : eJointType::joint_Unknown;
-            if (type == eJointType::joint_Unknown) {
-                continue;
+std::vector<PlayerJoint> DetermineJointTransforms(std::span<engine::Node* const> nodes) {
+    std::vector<PlayerJoint> joints;
+    for (engine::Node* node : nodes) {
+        const eJointType type =
+            node != nullptr ? PartRules::DetermineJointType(node->Name()) : eJointType::joint_Unknown;
+        if (type == eJointType::joint_Unknown) {
+            continue;
+        }
+        if (std::ranges::count(joints, type, &PlayerJoint::jointType) > 0) {
+            throw std::invalid_argument("Two nodes are named " + node->Name());
+        }
+        joints.push_back({type, node});
+    }
+    return joints;
+}
+
+std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> DeterminePlayerMeshLODs(const engine::Node& model,
+                                                                              const std::string& playerName) {
+    std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> variants;
+    const std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
+    framework::Log::Error(!renderers.empty(), "The model {0} holds no renderers; nothing can be done.", model.Name());
+    for (const engine::MeshRenderer* renderer : renderers) {
+        const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer);
+        const std::string name = renderer->SharedMesh() ? renderer->SharedMesh()->Data().name : std::string();
+        ePlayerMeshType type = PartRules::DeterminePlayerMeshType(name);
+        if (type == ePlayerMeshType::Unknown && skinned != nullptr && !playerName.empty() &&
+            engine::Contains(engine::ToUpper(name), engine::ToUpper(playerName))) {
+            type = ePlayerMeshType::Head_Custom;
+        }
+        PlayerMeshLOD level{.LODType = PartRules::DetermineLodType(name), .mesh = renderer->SharedMesh()};
+        if (type == ePlayerMeshType::Unknown || level.LODType == eLODType::Unknown) {
+            framework::Log::Warning(
+                "The mesh {0} (type {1}) does not follow the naming convention, as in WristBand_Left_LOD0.", name,
+                type);
+            continue;
+        }
+        if (skinned != nullptr) {
+            const std::vector<engine::Node*> bones(skinned->Bones().begin(), skinned->Bones().end());
+            for (const PlayerJoint& joint : DetermineJointTransforms(bones)) {
+                level.boneJointTypes.push_back(joint.jointType);
             }
-            if (std::ranges::count(joints, type, &PlayerJoint::jointType) > 0) {
-                throw std::invalid_argument("Two nodes are named " + node->Name());
-            }
-            joints.push_back({type, node});
+            level.rootBoneJointType =
+                PartRules::DetermineJointType(skinned->RootBone() ? skinned->RootBone()->Name() : "");
         }
-        return joints;
+        variants[type].push_back(std::move(level));
     }
+    return variants;
+}
 
-    std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> DeterminePlayerMeshLODs(const engine::Node& model,
-                                                                                  const std::string& playerName) {
-        std::map<ePlayerMeshType, std::vector<PlayerMeshLOD>> variants;
-        const std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
-        framework::Log::Error(!renderers.empty(), "The model {0} holds no renderers; nothing can be done.",
-                              model.Name());
-        for (const engine::MeshRenderer* renderer : renderers) {
-            const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer);
-            const std::string name = renderer->SharedMesh() ? renderer->SharedMesh()->Data().name : std::string();
-            ePlayerMeshType type = PartRules::DeterminePlayerMeshType(name);
-            if (type == ePlayerMeshType::Unknown && skinned != nullptr && !playerName.empty() &&
-                engine::Contains(engine::ToUpper(name), engine::ToUpper(playerName))) {
-                type = ePlayerMeshType::Head_Custom;
-            }
-            PlayerMeshLOD level{.LODType = PartRules::DetermineLodType(name), .mesh = renderer->SharedMesh()};
-            if (type == ePlayerMeshType::Unknown || level.LODType == eLODType::Unknown) {
-                framework::Log::Warning(
-                    "The mesh {0} (type {1}) does not follow the naming convention, as in WristBand_Left_LOD0.", name,
-                    type);
-                continue;
-            }
-            if (skinned != nullptr) {
-                const std::vector<engine::Node*> bones(skinned->Bones().begin(), skinned->Bones().end());
-                for (const PlayerJoint& joint : DetermineJointTransforms(bones)) {
-                    level.boneJointTypes.push_back(joint.jointType);
-                }
-                level.rootBoneJointType =
-                    PartRules::DetermineJointType(skinned->RootBone() ? skinned->RootBone()->Name() : "");
-            }
-            variants[type].push_back(std::move(level));
-        }
-        return variants;
+eRendererType PlayerRenderer::GetRendererType() const {
+    if (!renderer) {
+        return eRendererType::Unknown;
     }
+    return GetSkinnedRenderer() != nullptr ? eRendererType::SkinnedMesh : eRendererType::PlainMesh;
+}
 
-    eRendererType PlayerRenderer::GetRendererType() const {
-        if (!renderer) {
-            return eRendererType::Unknown;
-        }
-        return GetSkinnedRenderer() != nullptr ? eRendererType::SkinnedMesh : eRendererType::PlainMesh;
+engine::SkinnedMeshRenderer* PlayerRenderer::GetSkinnedRenderer() const {
+    return renderer.As<engine::SkinnedMeshRenderer>();
+}
+
+std::shared_ptr<engine::Material> PlayerRenderer::GetMaterial(ePlayerMaterialType slot) const {
+    if (!renderer) {
+        return nullptr;
     }
-
-    engine::SkinnedMeshRenderer* PlayerRenderer::GetSkinnedRenderer() const {
-        return renderer.As<engine::SkinnedMeshRenderer>();
+    if (slot == ePlayerMaterialType::Unknown || mergedPlayerMaterialTypes.empty()) {
+        return renderer->OwnMaterial();
     }
+    const auto found = std::ranges::find(mergedPlayerMaterialTypes, slot);
+    return found != mergedPlayerMaterialTypes.end()
+               ? renderer->OwnMaterial(static_cast<int>(found - mergedPlayerMaterialTypes.begin()))
+               : nullptr;
+}
 
-    std::shared_ptr<engine::Material> PlayerRenderer::GetMaterial(ePlayerMaterialType slot) const {
-        if (!renderer) {
-            return nullptr;
-        }
-        if (slot == ePlayerMaterialType::Unknown || mergedPlayerMaterialTypes.empty()) {
-            return renderer->OwnMaterial();
-        }
-        const auto found = std::ranges::find(mergedPlayerMaterialTypes, slot);
-        return found != mergedPlayerMaterialTypes.end()
-                   ? renderer->OwnMaterial(static_cast<int>(found - mergedPlayerMaterialTypes.begin()))
-                   : nullptr;
+std::shared_ptr<engine::Material> PlayerRenderer::GetSharedMaterial() const {
+    return renderer ? renderer->SharedMaterial() : nullptr;
+}
+
+std::shared_ptr<engine::Mesh> PlayerRenderer::GetMesh() const {
+    return renderer ? renderer->SharedMesh() : nullptr;
+}
+
+void PlayerRenderer::SetMesh(ePlayerMeshType meshType, std::shared_ptr<engine::Mesh> mesh) {
+    if (renderer) {
+        renderer->SetSharedMesh(std::move(mesh));
     }
+    playerMeshType = meshType;
+}
 
-    std::shared_ptr<engine::Material> PlayerRenderer::GetSharedMaterial() const {
-        return renderer ? renderer->SharedMaterial() : nullptr;
+void PlayerRenderer::SetMesh(ePlayerMeshType meshType, const PlayerMeshLOD& level, const PlayerJoints& joints) {
+    if (engine::SkinnedMeshRenderer* skinned = GetSkinnedRenderer()) {
+        skinned->SetBones(GetJointTransformsArray(joints, level.boneJointTypes));
+        skinned->SetRootBone(joints.at(level.rootBoneJointType).transform);
     }
+    SetMesh(meshType, level.mesh);
+}
 
-    std::shared_ptr<engine::Mesh> PlayerRenderer::GetMesh() const {
-        return renderer ? renderer->SharedMesh() : nullptr;
+void PlayerRenderer::SetMaterial(ePlayerMaterialType slot, const std::shared_ptr<engine::Material>& material,
+                                 bool sharedMaterial) {
+    if (renderer && sharedMaterial) {
+        renderer->SetSharedMaterial(material);
+    } else if (renderer) {
+        renderer->SetOwnMaterial(material);
     }
+    playerMaterialType = slot;
+}
 
-    void PlayerRenderer::SetMesh(ePlayerMeshType meshType, std::shared_ptr<engine::Mesh> mesh) {
-        if (renderer) {
-            renderer->SetSharedMesh(std::move(mesh));
-        }
-        playerMeshType = meshType;
+void PlayerRenderer::SetBlendShapeWeight(int index, float value) const {
+    engine::SkinnedMeshRenderer* skinned = GetSkinnedRenderer();
+    if (skinned != nullptr && index < skinned->BlendShapeCount()) {
+        skinned->SetBlendShapeWeight(index, value);
     }
+}
 
-    void PlayerRenderer::SetMesh(ePlayerMeshType meshType, const PlayerMeshLOD& level, const PlayerJoints& joints) {
-        if (engine::SkinnedMeshRenderer* skinned = GetSkinnedRenderer()) {
-            skinned->SetBones(GetJointTransformsArray(joints, level.boneJointTypes));
-            skinned->SetRootBone(joints.at(level.rootBoneJointType).transform);
-        }
-        SetMesh(meshType, level.mesh);
+void PlayerRenderer::ToggleVisibility(bool visible) const {
+    if (renderer) {
+        renderer->GetNode().SetActive(visible);
     }
+}
 
-    void PlayerRenderer::SetMaterial(ePlayerMaterialType slot, const std::shared_ptr<engine::Material>& material,
-                                     bool sharedMaterial) {
-        if (renderer && sharedMaterial) {
-            renderer->SetSharedMaterial(material);
-        } else if (renderer) {
-            renderer->SetOwnMaterial(material);
-        }
-        playerMaterialType = slot;
-    }
+std::vector<ePlayerMaterialType> PlayerRenderer::MaterialSlots() const {
+    return mergedPlayerMaterialTypes.empty() ? std::vector{playerMaterialType} : mergedPlayerMaterialTypes;
+}
 
-    void PlayerRenderer::SetBlendShapeWeight(int index, float value) const {
-        engine::SkinnedMeshRenderer* skinned = GetSkinnedRenderer();
-        if (skinned != nullptr && index < skinned->BlendShapeCount()) {
-            skinned->SetBlendShapeWeight(index, value);
-        }
-    }
+std::string PlayerRenderer::ToString() const {
+    return fmt::format("PlayerRenderer, playerMeshType: {}, playerRendererGroupType: {}, playerMaterialType: {}",
+                       playerMeshType, playerRendererGroupType, playerMaterialType);
+}
 
-    void PlayerRenderer::ToggleVisibility(bool visible) const {
-        if (renderer) {
-            renderer->GetNode().SetActive(visible);
+PlayerRenderer* PlayerRendererGroup::GetPlayerRendererForLODType(eLODType lod) const {
+    const auto found = std::ranges::find(playerRenderers, lod, &PlayerRenderer::LODType);
+    return found != playerRenderers.end() ? found->get() : nullptr;
+}
+
+void PlayerRendererGroup::SetPlayerMesh(const PlayerMesh& playerMesh, const PlayerJoints& joints) {
+    for (const auto& renderer : playerRenderers) {
+        const PlayerMeshLOD* level = playerMesh.GetPlayerMeshLOD(renderer->LODType);
+        if (level != nullptr && level->mesh) {
+            renderer->SetMesh(playerMesh.playerMeshType, *level, joints);
+        } else if (renderer->GetRendererType() == eRendererType::SkinnedMesh) {
+            framework::Log::Error(
+                "Error attempting to SetPlayerMesh; playerMeshLOD for {0} is null. The modelObject is: {1}. {2}",
+                renderer->LODType,
+                playerMesh.modelTemplate ? playerMesh.modelTemplate->Name() : std::string("[Unknown]"),
+                playerMesh.ToString());
         }
     }
+    playerMeshType = playerMesh.playerMeshType;
+}
 
-    std::vector<ePlayerMaterialType> PlayerRenderer::MaterialSlots() const {
-        return mergedPlayerMaterialTypes.empty() ? std::vector{playerMaterialType} : mergedPlayerMaterialTypes;
+void PlayerRendererGroup::SetPlayerMaterial(const PlayerMaterial& playerMaterial) const {
+    for (const auto& renderer : playerRenderers) {
+        renderer->SetMaterial(playerMaterial.playerMaterialType,
+                              playerMaterial.GetMaterialForLodType(renderer->LODType), true);
     }
+}
 
-    std::string PlayerRenderer::ToString() const {
-        return fmt::format("PlayerRenderer, playerMeshType: {}, playerRendererGroupType: {}, playerMaterialType: {}",
-                           playerMeshType, playerRendererGroupType, playerMaterialType);
+void PlayerRendererGroup::SetBlendShapeWeight(int index, float value) const {
+    for (const auto& renderer : playerRenderers) {
+        renderer->SetBlendShapeWeight(index, value);
     }
+}
 
-    PlayerRenderer* PlayerRendererGroup::GetPlayerRendererForLODType(eLODType lod) const {
-        const auto found = std::ranges::find(playerRenderers, lod, &PlayerRenderer::LODType);
-        return found != playerRenderers.end() ? found->get() : nullptr;
+void PlayerRendererGroup::ToggleVisibility(bool isVisible) {
+    for (const auto& renderer : playerRenderers) {
+        renderer->ToggleVisibility(isVisible);
     }
+    visible = isVisible;
+}
 
-    void PlayerRendererGroup::SetPlayerMesh(const PlayerMesh& playerMesh, const PlayerJoints& joints) {
-        for (const auto& renderer : playerRenderers) {
-            const PlayerMeshLOD* level = playerMesh.GetPlayerMeshLOD(renderer->LODType);
-            if (level != nullptr && level->mesh) {
-                renderer->SetMesh(playerMesh.playerMeshType, *level, joints);
-            } else if (renderer->GetRendererType() == eRendererType::SkinnedMesh) {
-                framework::Log::Error(
-                    "Error attempting to SetPlayerMesh; playerMeshLOD for {0} is null. The modelObject is: {1}. {2}",
-                    renderer->LODType,
-                    playerMesh.modelTemplate ? playerMesh.modelTemplate->Name() : std::string("[Unknown]"),
-                    playerMesh.ToString());
-            }
-        }
-        playerMeshType = playerMesh.playerMeshType;
+void PlayerRendererGroup::RemovePlayerRenderers() const {
+    for (const auto& renderer : playerRenderers) {
+        engine::Destroy(renderer->renderer ? &renderer->renderer->GetNode() : nullptr);
     }
+}
 
-    void PlayerRendererGroup::SetPlayerMaterial(const PlayerMaterial& playerMaterial) const {
-        for (const auto& renderer : playerRenderers) {
-            renderer->SetMaterial(playerMaterial.playerMaterialType,
-                                  playerMaterial.GetMaterialForLodType(renderer->LODType), true);
-        }
-    }
-
-    void PlayerRendererGroup::SetBlendShapeWeight(int index, float value) const {
-        for (const auto& renderer : playerRenderers) {
-            renderer->SetBlendShapeWeight(index, value);
-        }
-    }
-
-    void PlayerRendererGroup::ToggleVisibility(bool isVisible) {
-        for (const auto& renderer : playerRenderers) {
-            renderer->ToggleVisibility(isVisible);
-        }
-        visible = isVisible;
-    }
-
-    void PlayerRendererGroup::RemovePlayerRenderers() const {
-        for (const auto& renderer : playerRenderers) {
-            engine::Destroy(renderer->renderer ? &renderer->renderer->GetNode() : nullptr);
-        }
-    }
-
-    std::string PlayerRendererGroup::ToString() const {
-        return fmt::format("PlayerRendererGroup, playerRendererGroupType: {}, playerMeshType: {}",
-                           playerRendererGroupType, playerMeshType);
-    }
+std::string PlayerRendererGroup::ToString() const {
+    return fmt::format("PlayerRendererGroup, playerRendererGroupType: {}, playerMeshType: {}", playerRendererGroupType,
+                       playerMeshType);
+}
 
 }  // namespace game

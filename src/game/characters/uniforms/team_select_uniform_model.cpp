@@ -48,12 +48,14 @@ ePlayPosition TeamSelectUniformModel::ShownPosition() const {
 
 void TeamSelectUniformModel::UpdatePlayerData(game::TeamSide side, eTeam team) {
     SimulationDataManager& database = *SimulationDataManager::Instance();
-    const std::shared_ptr<ZarvoTeam> club = database.GetZarvoTeam(team, Session::Current().MainUser()->Options()->RosterType());
+    const std::shared_ptr<ZarvoTeam> club =
+        database.GetZarvoTeam(team, Session::Current().MainUser()->Options()->RosterType());
     playerData = PlayerDataManager::Instance()->GetPlayerData(club->FullPitcherList().at(0).PlayerId);
-    const auto roster = club->GetRosterData(database.VexaTeamsInfo()->GetTeamInfo(team)->UsesDH(), playerData->ThrowSide(), GlobalData::Instance()->RosterSize());
+    const auto roster = club->GetRosterData(database.VexaTeamsInfo()->GetVexaTeamInfo(team)->UsesDH(),
+                                            playerData->ThrowSide(), GlobalData::Instance()->RosterSize());
     for (const auto& entry : roster->Fielders()) {
-        if (entry->LineupPosition == kShownLineupPosition && entry->PlayerId != -1) {
-            playerData = PlayerDataManager::Instance()->GetPlayerData(entry->PlayerId);
+        if (entry.LineupPosition == kShownLineupPosition && entry.PlayerId != -1) {
+            playerData = PlayerDataManager::Instance()->GetPlayerData(entry.PlayerId);
         }
     }
 }
@@ -81,8 +83,13 @@ void TeamSelectUniformModel::UpdateModel(eTeam team, eUniform uniform, game::Tea
 void TeamSelectUniformModel::UpdateUniformInfo(eTeam team, eUniform uniform, game::TeamSide teamSide) {
     auto asset = TeamUniformAsset::GetTeamUniformAsset(team, uniform);
     if (!asset) {
-        framework::Log::Error("This is a bug! Most likely due to a mis-match between team ({0}) and uniform ({1}). For now, loading the default uniform based on teamSide.", team, uniform);
-        asset = TeamUniformAsset::GetTeamUniformAsset(team, eUniformExtension::GetUniform(team, teamSide == game::TeamSide::Home ? eUniformType::Home : eUniformType::Away));
+        framework::Log::Error(
+            "This is a bug! Most likely due to a mis-match between team ({0}) and uniform ({1}). For now, loading the "
+            "default uniform based on teamSide.",
+            team, uniform);
+        asset = TeamUniformAsset::GetTeamUniformAsset(
+            team, eUniformExtension::GetUniform(
+                      team, teamSide == game::TeamSide::Home ? eUniformType::Home : eUniformType::Away));
     }
     if (asset && UniformInfo()) {
         UniformInfo()->UpdateFromTeamUniformAsset(*asset);
@@ -118,15 +125,18 @@ void TeamSelectUniformModel::UpdateHead(game::TeamSide side, eTeam team) {
     }
 }
 
-void TeamSelectUniformModel::OnCustomHeadLoadComplete(const std::shared_ptr<VexaPlayerHeads>& head, const std::any& param, bool success) {
+void TeamSelectUniformModel::OnCustomHeadLoadComplete(const std::shared_ptr<VexaPlayerHeads>& head,
+                                                      const std::any& param, bool success) {
     Player::OnCustomHeadLoadComplete(head, param, success);
     UpdateHair(PlayerData()->HairColor(), PlayerData()->HairType());
     // Parts that were added since are drawn by the screen's camera too.
     GetNode().SetLayerRecursively(GetNode().Layer());
     if (success) {
-        SetScale(engine::Vec3(static_cast<float>(PlayerData()->Height()) / playerStandardHeightInches * kScreenUnitsInMetre));
+        SetScale(engine::Vec3(static_cast<float>(PlayerData()->Height()) / playerStandardHeightInches *
+                              kScreenUnitsInMetre));
         if (playerCamera) {
-            playerCamera->SetPosition(playerReferences->GetJointTransform(eJointType::joint_Head)->Position() + _playerCameraOffset);
+            playerCamera->SetPosition(playerReferences->GetJointTransform(eJointType::joint_Head)->Position() +
+                                      _playerCameraOffset);
         }
     }
     playerIdLoaded = PlayerData()->Id();

@@ -23,7 +23,7 @@ ENGINE_TYPE(TeamUniformAsset, engine::Asset) {
 }
 
 ENGINE_TYPE(UniformSwatch) {
-    type.Field("type", &UniformSwatch::type);
+    type.Field("uniformType", &UniformSwatch::type);
     type.Field("texture", &UniformSwatch::texture);
     type.Field("index", &UniformSwatch::index);
 }
@@ -78,7 +78,8 @@ std::shared_ptr<TeamUniformTimesWornData> TeamUniformAsset::GetTeamUniformTimesW
 }
 
 engine::Routine TeamUniformAsset::LoadAllTeamUniformAssetBundles(std::function<void()> onUniformsLoaded) {
-    co_await SimulationDataManager::Instance()->StartRoutine(LoadAllTeamUniformAssetBundlesAsync(std::move(onUniformsLoaded)));
+    co_await SimulationDataManager::Instance()->StartRoutine(
+        LoadAllTeamUniformAssetBundlesAsync(std::move(onUniformsLoaded)));
 }
 
 engine::Routine TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync(std::function<void()> onUniformsLoaded) {

@@ -22,9 +22,12 @@ class UniformInfo;
 
 /// Photographs each player's name and numbers into the slice of a texture array that belongs to his play position.
 /// A lettering is drawn once; when he changes position, the slice is copied.
-class UniformTextRenderer : public framework::ManagerSingleton<UniformTextRenderer>, public framework::IAsyncInitialization {
+class UniformTextRenderer : public framework::ManagerSingleton<UniformTextRenderer> {
 public:
     using eTextureQuality = UniformTextTexture::eTextureQuality;
+
+    /// Raised in its first frame.
+    engine::Event<UniformTextRenderer*> Initialized;
 
     struct Key {
         int PlayerId = 0;
@@ -34,9 +37,12 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    UniformTextTexture AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, eTextureQuality quality);
+    UniformTextTexture AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo,
+                                                 ePlayPosition playPosition, eTextureQuality quality);
     /// Nothing when his lettering is not held.
-    std::optional<UniformTextTexture> UpdatePlayPosition(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, ePlayPosition playPositionUpdated, eTextureQuality quality);
+    std::optional<UniformTextTexture> UpdatePlayPosition(const PlayerData& playerData, const UniformInfo& uniformInfo,
+                                                         ePlayPosition playPosition, ePlayPosition playPositionUpdated,
+                                                         eTextureQuality quality);
     /// -1 for a position without a slice of high quality.
     int DetermineTextureArrayIndex(ePlayPosition playPosition, eTextureQuality quality) const;
     /// Whose lettering a slice holds.
@@ -55,7 +61,8 @@ protected:
 private:
     ENGINE_DESCRIBED(UniformTextRenderer);
 
-    void GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, eTextureQuality quality, int slice);
+    void GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo,
+                                    eTextureQuality quality, int slice);
     /// Takes the slice from whoever held it, and brings along what the key held before.
     UniformTextTexture Claim(const Key& key, int slice);
 

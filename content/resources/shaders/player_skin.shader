@@ -1,0 +1,21 @@
+// Face and arms. The packed map's red is scalp and brows and its green the gloss; the detail map is the beard.
+@texture _MainTex white
+@texture _BumpMap normal
+@texture _Packed black
+@texture _DetailAlbedoMap clear
+@texture _DetailNormalMap normal
+@color _DetailColor 0.27 0.2 0.15 1
+#define TWO_TONE
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+void Shade(inout Surface surface) {
+    vec2 masks = texture(_Packed, vUv).rg;
+    float hair = max(masks.r, texture(_DetailAlbedoMap, vUv).a);
+    surface.albedo = mix(texture(_MainTex, vUv).rgb, _DetailColor.rgb * 0.85, hair);
+    surface.gloss = masks.g * (1.0 - hair);
+    // Light that has passed through the skin keeps a face warm under its cap.
+    surface.emission = surface.albedo * vec3(0.36, 0.28, 0.24);
+    surface.rim = 0.6;
+}
+#endif
