@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "game/animation/catch_enums.h"
+#include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace game {
+
+class Fielder;
+struct CatchData;
+struct ThrowCatchTagData;
+
+/// Commits a fielder to one of his catches, in the frame in which its clip, started now, brings the glove to the ball.
+/// It also tells the match when the best catcher's last chance has passed.
+class CanCatchBall : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(CanCatchBall);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+
+    /// True when it has put a decision on the blackboard.
+    bool CheckForSuccessfulCatch();
+    static bool ErrorPossible(const CatchData& decision);
+    /// May turn a dive into a clean miss.
+    static bool ShouldFailCatch(const Fielder& fielder, CatchData& decision);
+
+private:
+    /// A catch that could start now.
+    struct BestRangeAnimation {
+        bool IsCloserNextFrame() const { return AbsDistFromBallNextFrame < AbsDistFromBall; }
+
+        std::shared_ptr<CatchTypeRange> Range;
+        const ThrowCatchTagData* AnimData = nullptr;
+        eCatchHeight AdjustedCatchHeight = eCatchHeight::None;
+        int AdjustedWallHeight = 1;
+        /// The gap between the glove's reach and the ball at the clip's catch; 0 when it is within reach.
+        float AbsDistFromBall = 0.0f;
+        float AbsDistFromBallNextFrame = engine::kInfinity;
+    };
+
+    void CheckForFailedCatch();
+    void GetCatchInRanges();
+    bool IsConsidered(const CatchTypeRange& option);
+    bool FielderWillBeInRangeOfCatch(const CatchTypeRange& option) const;
+    bool SuitsHisPace(const CatchTypeRange& option) const;
+    bool IsBallInReach(const CatchTypeRange& option) const;
+    int AdjustForWall(CatchTypeRange& option) const;
+    void AddCandidate(const std::shared_ptr<CatchTypeRange>& option, eCatchHeight height, int wallHeight);
+    void EvaluateIsNextFrameCloser(BestRangeAnimation& candidate) const;
+    bool IsBetterCatchExist(const CatchTypeRange& current) const;
+    std::optional<BestRangeAnimation> GetBestCatch() const;
+    std::shared_ptr<CatchData> Decide(const BestRangeAnimation& best) const;
+    eCatchRunSpeed SpeedClass() const;
+    engine::Vec2 NextFramePosition() const;
+
+    std::vector<BestRangeAnimation> catchInRanges;
+    /// Those for which he can still be in time.
+    CatchList possibleCatches;
+};
+
+}  // namespace game

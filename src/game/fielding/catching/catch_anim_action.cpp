@@ -1,0 +1,358 @@
+#include "game/fielding/catching/catch_anim_action.h"
+
+#include <utility>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "framework/core/log.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/catch_enums.h"
+#include "game/animation/common_anim_helper.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/transition_conditions.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/vozazezi.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/base_type.h"
+#include "game/match/simulation/simulation_manager.h"
+
+namespace game {
+
+namespace {
+/// The layer that shows a fumble.
+constexpr int kFumbleLayer = 3;
+constexpr float kShortestSlide = 0.1f;
+constexpr float kOnTheBagDistance = 0.3f;
+// The sides of a standing bare-handed pick-up.
+constexpr int kPickUpBehind = -2;
+constexpr int kPickUpAhead = 3;
+}  // namespace
+
+ENGINE_TYPE(CatchAnimAction, engine::ActionTask) {}
+
+void CatchAnimAction::OnStart() {
+    Fielder& fielder = *_fielder;
+    Unsubscribe();
+    fielder.AnimatorBridge()->ResetTrigger(DefAnimHelper::Turn);
+    _hasMetBall = false;
+    _catchData = fielder.FielderBT()->GetCatchData();
+    if (!_catchData) {
+        framework::Log::Error("Could not get the CatchData from the behavior tree");
+        _status = engine::TaskStatus::Failure;
+        return;
+    }
+
+    AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
+    if (fielder.bestCatchRange && fielder.bestCatchRange->TrajectoryIndex == 0 && !_catchData->MissCatch) {
+        Ball().InterruptBounceEventCallback.Add(this, &CatchAnimAction::OnBallBounceWithImpendingCatch);
+    }
+    if (IsClean()) {
+        events.OnPreCatchBallAnimEvent.Add(this, &CatchAnimAction::OnAnimPreCatchBall);
+    } else {
+        Match().DispatchBallMissedCatch();
+    }
+    if (IsKneelingDive()) {
+        events.OnCanKneelAnimEvent.Add(this, &CatchAnimAction::OnCanKneel);
+        events.OnMostlyUpAnimEvent.Add(this, &CatchAnimAction::OnMostlyUp);
+    }
+    events.OnCatchBallAnimEvent.Add(this, &CatchAnimAction::OnAnimCatchBall);
+
+    ReturnToLocomotion();
+    FaceTheCatch();
+    PlayClip();
+    PlanSlide();
+    if (!_catchData->MissCatch) {
+        Ball().SetCatchData(_catchData);
+    }
+    fielder.FielderBT()->SetIsThrowTransitionReady(false);
+    _status = engine::TaskStatus::Running;
+}
+
+engine::TaskStatus CatchAnimAction::OnUpdate() {
+    if (_status != engine::TaskStatus::Running) {
+        return _status;
+    }
+    if (!_fielder->FielderBT()->GetCatchData()) {
+        framework::Log::Error("OnUpdate() - Could not get the CatchData from the behavior tree");
+        return _status = engine::TaskStatus::Failure;
+    }
+    if (IsKneelingDive()) {
+        _fielder->DivingState = Fielder::DivingType::DivingDown;
+    }
+    if (_catchData->CatchTime <= PlayTime()) {
+        MeetBall(false);
+    } else if (_catchData->IsLeadingThrow) {
+        HoldAtBase();
+    } else {
+        Slide();
+    }
+    return _status;
+}
+
+void CatchAnimAction::Reset() {
+    if (_fielder) {
+        Unsubscribe();
+        _fielder->CancelSwitchHandsThrowFailsafe();
+    }
+    _status = engine::TaskStatus::Failure;
+}
+
+void CatchAnimAction::Unsubscribe() {
+    if (AnimationEventDispatcher* events = _fielder->AnimationEventDispatcher()) {
+        for (auto* event :
+             {&events->OnPreCatchBallAnimEvent, &events->OnCatchBallAnimEvent, &events->OnThrowSwitchHandsAnimEvent,
+              &events->OnCanKneelAnimEvent, &events->OnMostlyUpAnimEvent}) {
+            event->RemoveAll(this);
+        }
+    }
+    if (Vozazezi* ball = Match().Vozazezi()) {
+        ball->InterruptBounceEventCallback.RemoveAll(this);
+    }
+}
+
+bool CatchAnimAction::IsKneelingDive() const {
+    return _catchData->Type == eCatchType::Diving && IsClean() && _fielder->IsInfielder() && !_fielder->IsCatcher();
+}
+
+void CatchAnimAction::ReturnToLocomotion() {
+    Fielder& fielder = *_fielder;
+    const AnimatorBridge& animator = *fielder.AnimatorBridge();
+    const bool isRunning = animator.GetCurrentAnimatorStateInfo(0).fullPathHash == DefAnimHelper::LocomotionStateHash &&
+                           animator.GetNextAnimatorStateInfo(0).fullPathHash == 0;
+    const bool hasOwnStance = fielder.isForceCatching() || animator.GetBool(DefAnimHelper::IsCutoffHash) ||
+                              fielder.IsFlyballGlide() || fielder.DivingState != Fielder::DivingType::Upright;
+    if (!isRunning && !hasOwnStance) {
+        fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, false);
+        fielder.PlayAnim(DefAnimHelper::AnimType::LocomotionStateInstant);
+    }
+}
+
+void CatchAnimAction::FaceTheCatch() {
+    const CatchData& decision = *_catchData;
+    if (decision.IsLeadingThrow) {
+        return;
+    }
+    if (!_fielder->IsCoveringRunDown()) {
+        _fielder->FielderBT()->ResetMovement();
+    }
+    if (decision.IsFlyballGlideCatch) {
+        return;
+    }
+
+    const bool reachesAhead = decision.Type == eCatchType::Reaching && decision.Side == eCatchSide::Middle &&
+                              decision.Height <= eCatchHeight::High;
+    const bool isScoop = (decision.Type == eCatchType::General || decision.Type == eCatchType::Reaching) &&
+                         decision.Height <= eCatchHeight::Low;
+    const bool isSet =
+        !eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed()) && decision.Type != eCatchType::Diving;
+    const bool facesTheBall = !reachesAhead && (isScoop || isSet);
+    _fielder->FaceDirection_XZ((facesTheBall ? Ball().GetPosition() : decision.BallPositionAtCatch) -
+                               _fielder->GetPosition());
+}
+
+void CatchAnimAction::PlayClip() {
+    Fielder& fielder = *_fielder;
+    const CatchData& decision = *_catchData;
+    AnimatorBridge& animator = *fielder.AnimatorBridge();
+    animator.SetApplyRootMotion(decision.IsLeadingThrow || decision.MissCatch || decision.IsWallCatch);
+    fielder.SetRunningAnimationSpeed(fielder.ActualMoveSpeed());
+    animator.SetInt(CommonAnimHelper::RandomHash, decision.Random);
+
+    if (decision.IsWallCatch) {
+        PlayWallCatch();
+    } else if (decision.IsFlyballGlideCatch) {
+        fielder.SetCatch(decision.Height, engine::ToInt(decision.Side), decision.Type);
+        animator.SetBool(DefAnimHelper::FlyBallGlideCatchHash, true);
+        animator.SetBool(DefAnimHelper::FlyBallHash, false);
+        fielder.PlayAnim(decision.MissCatch ? DefAnimHelper::AnimType::MissCatch : DefAnimHelper::AnimType::Catch);
+        if (fielder.IsAIControlled()) {
+            fielder.TranslateOverTime(decision.FielderCatchPosition - fielder.GetXZPosition(),
+                                      decision.CatchTime - PlayTime());
+        }
+    } else if (decision.IsForceCatch) {
+        fielder.SetCatch(decision.Height, engine::ToInt(decision.Side), decision.Type);
+        animator.SetTrigger(DefAnimHelper::IsForceCatchHash);
+    } else {
+        PlayPlainCatch();
+    }
+
+    const TransitionConditionsData request =
+        fielder.CatchConditions(fielder.MoveSpeedToAnimRunSpeed(), decision.Height, decision.Side, decision.Type,
+                                decision.IsBarehanded, decision.IsForceCatch, decision.IsFlyballGlideCatch);
+    if (const ThrowCatchTagData* clip = AnimationData::GetCatchAnimData(fielder, request)) {
+        fielder.SetLastBehaviorTreeAnimationEndTime(clip->AllowedTransitionTime);
+    }
+}
+
+void CatchAnimAction::PlayWallCatch() {
+    const CatchData& decision = *_catchData;
+    if (decision.RunningSpeed == eCatchRunSpeed::Stand && decision.WallDistance == 0) {
+        const auto& ends = Ball().Trajectory()->FirstFenceEvent()->CollidingEdge.Vertices;
+        const engine::Vec3 alongWall = ends[1] - ends[0];
+        const bool runsLeftwards = engine::Dot(alongWall, engine::Vec3(-1.0f, 0.0f, 1.0f)) > 0.0f;
+        _fielder->FaceDirection_XZ(runsLeftwards != (decision.WallCatchSide < 0) ? -alongWall : alongWall);
+    }
+    AnimatorBridge& animator = *_fielder->AnimatorBridge();
+    _fielder->SetCatch(decision.Height, decision.Side, decision.Type, false);
+    animator.SetInt(DefAnimHelper::WallHeight, decision.WallHeight);
+    animator.SetInt(DefAnimHelper::WallDistance, decision.WallDistance);
+    animator.SetInt(DefAnimHelper::WallCatchSide, decision.WallCatchSide);
+    _fielder->PlayAnim(DefAnimHelper::AnimType::WallCatch);
+}
+
+void CatchAnimAction::PlayPlainCatch() {
+    const CatchData& decision = *_catchData;
+    int side = engine::ToInt(decision.Side);
+    if (decision.Side == eCatchSide::Middle && decision.IsBarehanded &&
+        !eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed())) {
+        side =
+            engine::Dot(_fielder->GetTransform_Forward(), Ball().GetPosition()) < 0.0f ? kPickUpBehind : kPickUpAhead;
+    }
+    _fielder->SetCatch(decision.Height, side, decision.Type);
+    _fielder->PlayAnim(decision.IsBarehanded ? DefAnimHelper::AnimType::Barehand : DefAnimHelper::AnimType::Catch);
+    _fielder->AnimatorBridge()->SetBool(DefAnimHelper::FlyBallHash, false);
+}
+
+void CatchAnimAction::PlanSlide() {
+    const CatchData& decision = *_catchData;
+    const bool stepsToTheBall = decision.RunningSpeed > eCatchRunSpeed::Stand ||
+                                (decision.Type == eCatchType::Reaching && decision.Height <= eCatchHeight::High);
+    const bool slides = !decision.IsLeadingThrow && !decision.MissCatch && !decision.IsWallCatch &&
+                        !decision.IsFlyballGlideCatch &&
+                        ((stepsToTheBall && !decision.Stationnary) || decision.Type == eCatchType::Diving);
+    const engine::Vec2 motion = decision.FielderCatchPosition - _fielder->GetXZPosition();
+    _slideVelocity = slides && engine::Length(motion) > kShortestSlide && decision.AnimTime > 0.0f
+                         ? motion / decision.AnimTime
+                         : engine::Vec2(0.0f);
+}
+
+void CatchAnimAction::Slide() {
+    Fielder& fielder = *_fielder;
+    if (_slideVelocity == engine::Vec2(0.0f) || !fielder.IsAnimPlaying(DefAnimHelper::CatchRootMotionHash)) {
+        return;
+    }
+    const engine::Vec2 step = _slideVelocity * SimulationManager::Instance()->DeltaTime();
+    if (engine::Dot(step, _catchData->FielderCatchPosition - fielder.GetXZPosition()) <= 0.0f ||
+        fielder.IsColliding() || fielder.IsNearTheFence()) {
+        _slideVelocity = engine::Vec2(0.0f);
+        return;
+    }
+    fielder.ResetLocalTransform();
+    fielder.SetPosition_XZ(fielder.GetXZPosition() + step);
+}
+
+void CatchAnimAction::HoldAtBase() {
+    const eBaseType base =
+        _fielder->AssignedBase != eBaseType::ke_None ? _fielder->AssignedBase : _fielder->CurrentTouchingBase();
+    if (base != eBaseType::ke_None && _fielder->IsInCircle(Match().GetBasePosition(base), kOnTheBagDistance)) {
+        _fielder->AnimatorBridge()->SetApplyRootMotion(false);
+    }
+}
+
+void CatchAnimAction::OnAnimPreCatchBall(const engine::AnimationEvent& animEvent) {
+    _fielder->AnimationEventDispatcher()->OnPreCatchBallAnimEvent.RemoveAll(this);
+    Match().DispatchBallPreCaught(_fielder, _catchData->IsBarehanded, animEvent.floatParameter);
+}
+
+void CatchAnimAction::MeetBall(bool isCuedByClip) {
+    Fielder& fielder = *_fielder;
+    AnimatorBridge& animator = *fielder.AnimatorBridge();
+    fielder.RaiseHandLayer(DefAnimHelper::handCatch);
+    animator.ResetTrigger(DefAnimHelper::IsForceCatchHash);
+    animator.SetBool(DefAnimHelper::FlyBallGlideCatchHash, false);
+    if (std::exchange(_hasMetBall, true)) {
+        return;
+    }
+
+    // A man on a base stays on it.
+    const bool staysPut =
+        fielder.IsColliding() || fielder.IsNearTheFence() || fielder.CurrentTouchingBase() != eBaseType::ke_None;
+    animator.SetApplyRootMotion(!staysPut);
+    _status = engine::TaskStatus::Success;
+    AnimationEventDispatcher& events = *fielder.AnimationEventDispatcher();
+    events.OnPreCatchBallAnimEvent.RemoveAll(this);
+    events.OnCatchBallAnimEvent.RemoveAll(this);
+    Ball().InterruptBounceEventCallback.RemoveAll(this);
+
+    if (_catchData->IsBarehanded) {
+        fielder.FielderBT()->SetIsThrowTransitionReady(true);
+        animator.ResetTrigger(DefAnimHelper::IsBarehand);
+    } else {
+        events.OnThrowSwitchHandsAnimEvent.Add(this, &CatchAnimAction::OnThrowSwitchHands);
+        if (!isCuedByClip && !IsKneelingDive()) {
+            fielder.EnableSwitchHandsThrowFailsafeTimer(engine::Bind(this, &CatchAnimAction::SwitchHands));
+        }
+    }
+
+    fielder.ResetCatches();
+    fielder.FielderBT()->SetCatchData(nullptr);
+    if (IsClean()) {
+        SuccessCatchAction();
+    } else {
+        ErrorCatchAction();
+    }
+}
+
+void CatchAnimAction::SuccessCatchAction() {
+    Fielder& fielder = *_fielder;
+    if (!fielder.IsCoveringRunDown()) {
+        fielder.FielderBT()->ResetMovement();
+    }
+    Match().DispatchBallCaught(&fielder, _catchData->IsBarehanded);
+    if (_catchData->IsBarehanded && fielder.HasBall()) {
+        Ball().AttachToOwner(true);
+    }
+    fielder.SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
+}
+
+void CatchAnimAction::ErrorCatchAction() {
+    const bool ballTouched = !_catchData->MissCatch;
+    const bool isDive = _catchData->Type == eCatchType::Diving;
+    if (!ballTouched) {
+        _fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    }
+    _fielder->SetLayerWeight(kFumbleLayer, isDive ? 0.0f : 1.0f);
+    Match().DispatchCatchFailed(_fielder, ballTouched, ballTouched && !isDive, true);
+}
+
+void CatchAnimAction::SwitchHands() {
+    Fielder& fielder = *_fielder;
+    FielderBT& tree = *fielder.FielderBT();
+    fielder.CancelSwitchHandsThrowFailsafe();
+    fielder.AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    fielder.AnimatorBridge()->ResetTrigger(DefAnimHelper::IsCatchHash);
+    if (fielder.IsTagging() && tree.GetTagData() && tree.GetTagData()->IsBaseTag) {
+        return;
+    }
+    tree.SetIsThrowTransitionReady(true);
+    if (fielder.HasBall()) {
+        Ball().SwitchHands();
+        fielder.RaiseHandLayer(DefAnimHelper::handSwitchHands);
+    }
+}
+
+void CatchAnimAction::OnCanKneel(const engine::AnimationEvent& /*animEvent*/) {
+    _fielder->AnimationEventDispatcher()->OnCanKneelAnimEvent.RemoveAll(this);
+    _fielder->SetAnimatorBool(DefAnimHelper::StoppingHash, true);
+    if (!_fielder->FielderBT()->GetTagData()) {
+        _fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    }
+}
+
+void CatchAnimAction::OnMostlyUp(const engine::AnimationEvent& /*animEvent*/) {
+    _fielder->AnimationEventDispatcher()->OnMostlyUpAnimEvent.RemoveAll(this);
+    if (_fielder->DivingState != Fielder::DivingType::Upright) {
+        _fielder->DivingState = Fielder::DivingType::MostlyUpright;
+    }
+}
+
+}  // namespace game

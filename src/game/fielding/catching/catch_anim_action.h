@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace engine {
+struct AnimationEvent;
+}
+
+namespace game {
+
+struct CatchData;
+
+/// Plays the catch to which a fielder has committed, slides him to where the glove meets the ball, and tells the match
+/// how it went. The clip's later events still reach it after the tree has moved on.
+class CatchAnimAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(CatchAnimAction);
+
+public:
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+    void Reset() override;
+
+private:
+    void ReturnToLocomotion();
+    void FaceTheCatch();
+    void PlayClip();
+    void PlayWallCatch();
+    void PlayPlainCatch();
+    void PlanSlide();
+    void Slide();
+    void HoldAtBase();
+    bool IsClean() const { return !_catchData->MissCatch && !_catchData->IsError; }
+    bool IsKneelingDive() const;
+    void Unsubscribe();
+
+    void OnAnimPreCatchBall(const engine::AnimationEvent& animEvent);
+    void OnAnimCatchBall(const engine::AnimationEvent& /*animEvent*/) { MeetBall(true); }
+    void OnBallBounceWithImpendingCatch() { MeetBall(false); }
+    void OnThrowSwitchHands(const engine::AnimationEvent& /*animEvent*/) { SwitchHands(); }
+    void OnCanKneel(const engine::AnimationEvent& animEvent);
+    void OnMostlyUp(const engine::AnimationEvent& animEvent);
+    void MeetBall(bool isCuedByClip);
+    void SwitchHands();
+    void SuccessCatchAction();
+    void ErrorCatchAction();
+
+    engine::TaskStatus _status = engine::TaskStatus::Failure;
+    std::shared_ptr<CatchData> _catchData;
+    bool _hasMetBall = false;
+    engine::Vec2 _slideVelocity{0.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/catch_enums.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/transition_conditions.h"
+#include "game/fielding/ai_manager.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/catch_solver.h"
+#include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_utils.h"
+#include "game/fielding/shortcuts.h"
+#include "utils/containers/time_range.h"
+#include "utils/math/vector_tools.h"
+
+namespace game {
+
+// Which clips fit a range of time, and whether the fielder can be in place for them.
+namespace {
+struct CachedClipLists {
+    const AnimationData* source = nullptr;
+    std::map<eCatchCondition, CatchSolver::Clips> byCondition;
+};
+
+/// Tries the clips of one table entry on one range, whose start it moves to when the fielder can be there.
+class RangeSolver {
+public:
+    RangeSolver(const CatchSolver::Search& search, const CatchSolver::CatchSolvingParams& params, bool isBareHanded,
+                utils::TimeRange& range)
+        : _search(search),
+          _params(params),
+          _isBareHanded(isBareHanded),
+          _range(range),
+          _ballAtStart(BallAt(range.MinTime())),
+          _ballAtEnd(BallAt(range.MaxTime())),
+          _reach(
+              CatchSolver::GetCatchReachRange(params.CatchType, params.MissCatch, search.fielder.IsOutfielder()).max) {}
+
+    void AppendCatches(CatchList& catches) {
+        for (const eCatchHeight height :
+             CatchSolver::GetHeightList(_params.CatchType, _ballAtStart, _ballAtEnd, _params.MissCatch)) {
+            for (const ThrowCatchTagData* clip : Candidates(height)) {
+                const std::optional<float> lateness = clip != nullptr ? Lateness(*clip) : std::nullopt;
+                if (lateness && _range.MinTime() + *lateness < _range.MaxTime()) {
+                    _range.SetTimeRange(_range.MinTime() + *lateness, _range.MaxTime());
+                    catches.push_back(MakeCatch(*clip, height));
+                }
+            }
+        }
+    }
+
+private:
+    engine::Vec3 BallAt(float localTime) const {
+        return _search.segment.Trajectory().GetPositionAtTime(localTime, true);
+    }
+
+    CatchSolver::Clips Candidates(eCatchHeight height) const {
+        if (_params.CatchType == eCatchType::FlyballGlide) {
+            return CatchSolver::CachedClips(eCatchCondition::isFlyballGlideCatch, _search.animData);
+        }
+        if (_params.CatchType == eCatchType::ForceOut) {
+            return CatchSolver::CachedClips(eCatchCondition::isForceCatch, _search.animData);
+        }
+        const Fielder& fielder = _search.fielder;
+        const ConditionsList request = fielder
+                                           .CatchConditions(_params.Speed, height, _params.Side, _params.CatchType,
+                                                            _isBareHanded, fielder.isForceCatching(), false)
+                                           .GetConditionsList();
+        if (!_search.onlyCheckTheseCatches.empty()) {
+            return {AnimationData::GetAnimationData(_search.onlyCheckTheseCatches, request, eAnimationGroups::Catch)};
+        }
+        return {AnimationData::GetAnimationData(_search.animData.DataList(), request, eAnimationGroups::Catch)};
+    }
+
+    engine::Vec2 SpotFor(const ThrowCatchTagData& clip, engine::Vec3 ball) const {
+        return CatchSolver::GetFielderCatchPositionFromJoint(clip, ball, _search.fielder.GetXZPosition(),
+                                                             _search.fielder.RightHanded());
+    }
+
+    float TimeToComeInReachOf(engine::Vec2 spot) const {
+        const Fielder& fielder = _search.fielder;
+        const float gap = engine::Distance(fielder.GetXZPosition(), spot) - _reach;
+        const float topSpeed = eCatchRunSpeedExt::Moving(_params.Speed)
+                                   ? fielder.AnimRunSpeedToMaxMoveSpeed(_params.Speed)
+                                   : fielder.MaxMovingSpeed();
+        return gap > kReachMargin ? MovementUtils::RunningTime(fielder.ActualMoveSpeed(), topSpeed, gap) : 0.0f;
+    }
+
+    /// By how much the range must start later; none when the clip is of no use.
+    std::optional<float> Lateness(const ThrowCatchTagData& clip) const {
+        const Fielder& fielder = _search.fielder;
+        if (_params.FixedPosition) {
+            return engine::Distance(fielder.GetXZPosition(), Ground(_ballAtStart)) - _reach > kReachMargin
+                       ? std::nullopt
+                       : std::optional(0.0f);
+        }
+        const engine::Vec2 nearest = utils::VectorTools::ClosestPointOnLineSegmentToPoint(
+            SpotFor(clip, _ballAtStart), SpotFor(clip, _ballAtEnd), fielder.GetXZPosition());
+        const float runTime = TimeToComeInReachOf(nearest);
+        const float delay =
+            _params.CatchType == eCatchType::Comebacker ? 0.0f : std::max(0.0f, fielder.FielderReactionDelay());
+        float late = std::max(0.0f, runTime + delay + clip.EventTime -
+                                        (_search.timing.AvailableTimeAtCurrentTrajStart + _range.MinTime()));
+        if (late > 0.0f) {
+            late = std::max(0.0f, TimeToComeInReachOf(SpotFor(clip, BallAt(_range.MinTime() + late))) - runTime);
+        }
+        if (late > _search.segment.Duration() || (late > 0.0f && !_params.MovingCatch())) {
+            return std::nullopt;
+        }
+        return late;
+    }
+
+    std::shared_ptr<CatchTypeRange> MakeCatch(const ThrowCatchTagData& clip, eCatchHeight height) const {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->SetClip(clip);
+        option->CatchType = _params.CatchType;
+        option->CatchHeight = height;
+        option->Side = _params.Side;
+        option->Speed = _params.Speed;
+        option->TrajectoryIndex = _search.trajectoryIndex;
+        option->StartPosition = _search.fielder.GetXZPosition();
+        option->IntentionalMiss = _params.MissCatch;
+        option->BareHanded = _isBareHanded;
+        option->Stationnary = _params.FixedPosition;
+        for (const float localTime : {_range.MinTime(), _range.MaxTime()}) {
+            // Rounding must not carry the end of a flight over into the next segment.
+            const float time = std::min(_search.segment.StartTime() + localTime, _search.segment.EndTime());
+            option->AddCatchDetails(CatchSolver::GetCatchDetail(_search.fielder, _params.CatchType,
+                                                                _params.MovingCatch(), _params.Side, clip, time,
+                                                                _params.MissCatch, _params.FixedPosition));
+        }
+        return option;
+    }
+
+    const CatchSolver::Search& _search;
+    const CatchSolver::CatchSolvingParams& _params;
+    bool _isBareHanded;
+    utils::TimeRange& _range;
+    engine::Vec3 _ballAtStart;
+    engine::Vec3 _ballAtEnd;
+    float _reach;
+};
+}  // namespace
+
+CatchList CatchSolver::ResolveCatchForAnimation(const Search& search, const CatchSolvingParams& catchParams,
+                                                Ranges& catchRanges) {
+    const bool isBareHanded = catchParams.IsBareHandedCatch(search.segment, catchRanges);
+    CatchList catches;
+    for (utils::TimeRange& range : catchRanges) {
+        RangeSolver(search, catchParams, isBareHanded, range).AppendCatches(catches);
+    }
+    return catches;
+}
+
+CatchSolver::Clips CatchSolver::GetAnimDataListForCondition(eCatchCondition condition, const AnimationData& animData) {
+    Clips clips;
+    for (const ThrowCatchTagData& clip : animData.DataList()) {
+        if (clip.ContainsCatchCondition(condition)) {
+            clips.push_back(&clip);
+        }
+    }
+    return clips;
+}
+
+const CatchSolver::Clips& CatchSolver::CachedClips(eCatchCondition condition, const AnimationData& animData) {
+    return AIManager::Instance()->CachedClips(condition, animData);
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/core/strings.h"
+#include "framework/core/log.h"
+#include "game/animation/animation_condition.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/catch_enums.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/transition_conditions.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/fielder_bt.h"
+
+namespace game {
+
+namespace {
+std::optional<int> ThresholdOf(const ThrowCatchTagData& clip, std::string_view parameter) {
+    const AnimationCondition* condition = clip.FindCondition(parameter);
+    return condition != nullptr ? std::optional(condition->IntThreshold()) : std::nullopt;
+}
+}  // namespace
+
+ENGINE_TYPE(PitcherComebackerAnimAction, engine::ActionTask) {}
+
+void PitcherComebackerAnimAction::OnStart() {
+    Reset();
+    const std::shared_ptr<CatchData> decision = _fielder->FielderBT()->GetCatchData();
+    const ThrowCatchTagData* clip = decision ? FindClip(*decision) : nullptr;
+    if (clip == nullptr) {
+        framework::Log::Error("Comebackers - No animation found for provided catch");
+        _fielder->FielderBT()->SetCatchData(nullptr);
+        _status = engine::TaskStatus::Success;
+        return;
+    }
+    _fielder->AnimationEventDispatcher()->OnCatchBallAnimEvent.Add(this, &PitcherComebackerAnimAction::OnAnimCatchBall);
+    StartCatchAnimation(*decision, *clip);
+    _catchOutcome = DetermineCatchOutcome(*decision, *clip);
+    _status = engine::TaskStatus::Running;
+}
+
+void PitcherComebackerAnimAction::OnEnd() {
+    _fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    if (_status != engine::TaskStatus::Running) {
+        Reset();
+        _fielder->AnimatorBridge()->SetApplyRootMotion(false);
+    }
+}
+
+void PitcherComebackerAnimAction::Reset() {
+    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
+        events->OnCatchBallAnimEvent.RemoveAll(this);
+        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    }
+}
+
+const ThrowCatchTagData* PitcherComebackerAnimAction::FindClip(const CatchData& decision) const {
+    const AnimationData& table = _fielder->ClipTable();
+    const ThrowCatchTagData* clip = table.GetAnimationData(decision.Id);
+    if (clip == nullptr || (ThresholdOf(*clip, "catchHeight") == engine::ToInt(decision.Height) &&
+                            ThresholdOf(*clip, "catchSide") == AnimValue(decision.Side))) {
+        return clip;
+    }
+    const TransitionConditionsData request(std::nullopt, decision.Height, decision.Side, eCatchType::Comebacker, false,
+                                           false, true, false, 0.0f);
+    const ThrowCatchTagData* better =
+        AnimationData::GetAnimationData(table.DataList(), request.GetConditionsList(), eAnimationGroups::Catch);
+    return better != nullptr ? better : clip;
+}
+
+void PitcherComebackerAnimAction::StartCatchAnimation(const CatchData& decision, const ThrowCatchTagData& clip) {
+    Fielder& pitcher = *_fielder;
+    if (decision.RunningSpeed > eCatchRunSpeed::Stand) {
+        pitcher.SetMovingSpeed(0.0f);
+    }
+    pitcher.AnimatorBridge()->SetApplyRootMotion(true);
+    pitcher.FaceDirection_XZ(Ball().Trajectory()->GetStartPosition() - pitcher.GetPosition());
+    pitcher.SetCatch(decision.Height, decision.Side, decision.Type, false);
+    pitcher.AnimatorBridge()->SetInt(DefAnimHelper::ComebackerHash, ThresholdOf(clip, "iComebacker").value_or(0));
+    pitcher.PlayAnim(DefAnimHelper::AnimType::Catch);
+    pitcher.FielderBT()->SetIsThrowTransitionReady(false);
+}
+
+PitcherComebackerAnimAction::eComebackerOutcome PitcherComebackerAnimAction::DetermineCatchOutcome(
+    const CatchData& decision, const ThrowCatchTagData& clip) {
+    if (engine::ToLower(clip.Id).starts_with("miss")) {
+        return eComebackerOutcome::Miss;
+    }
+    const ComebackerOutcomeChances chances = Tuning().GetComebackerOutcomeChances(decision.Height);
+    const float roll = engine::PlayRandom().Value() * chances.ChangeTotal();
+    if (roll <= chances.MissChance) {
+        return eComebackerOutcome::Miss;
+    }
+    return roll <= chances.MissChance + chances.DeflectionChance ? eComebackerOutcome::Deflection
+                                                                 : eComebackerOutcome::Catch;
+}
+
+void PitcherComebackerAnimAction::OnAnimCatchBall(const engine::AnimationEvent& /*animEvent*/) {
+    Reset();
+    _fielder->FielderBT()->SetCatchData(nullptr);
+    _fielder->RaiseHandLayer(DefAnimHelper::handCatch);
+    if (_catchOutcome == eComebackerOutcome::Catch) {
+        _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(
+            this, &PitcherComebackerAnimAction::OnThrowSwitchHands);
+        _fielder->SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
+        Match().DispatchBallCaught(_fielder, false);
+        return;
+    }
+    _status = engine::TaskStatus::Success;
+    Match().DispatchCatchFailed(_fielder, _catchOutcome == eComebackerOutcome::Deflection, false, true);
+}
+
+void PitcherComebackerAnimAction::OnThrowSwitchHands(const engine::AnimationEvent& /*animEvent*/) {
+    Reset();
+    _status = engine::TaskStatus::Success;
+    _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
+    _fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    if (_fielder->HasBall() && !Ball().IsAttachedToThrowJoint()) {
+        Ball().SwitchHands();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/fielding/catching/wedge_editor_context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/physics/collider.h"
+#include "framework/core/vector_ext.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/data/positions.h"
+#include "game/fielding/ai_manager.h"
+#include "game/fielding/catching/catch_solver.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "utils/containers/time_range.h"
+
+namespace game {
+
+using framework::Vector2Ext::Cross;
+
+ENGINE_TYPE(Wedge) {
+    type.Field("_leftEdge", &Wedge::_leftEdge);
+    type.Field("_rightEdge", &Wedge::_rightEdge);
+    type.Field("_positions", &Wedge::_positions);
+}
+
+ENGINE_TYPE(WedgeEditorContext, engine::Asset) {
+    type.Field("_debugFieldWedges", &WedgeEditorContext::_debugFieldWedges);
+    type.Field("_firstBounceDistance", &WedgeEditorContext::_firstBounceDistance);
+    type.Field("_minWedgeAngle", &WedgeEditorContext::_minWedgeAngle);
+    type.Field("_maxNumOfWedges", &WedgeEditorContext::_maxNumOfWedges);
+    type.Field("_wedges", &WedgeEditorContext::_wedges);
+    type.Field("_colors", &WedgeEditorContext::_colors);
+}
+
+Wedge::Wedge(engine::Vec2 left, engine::Vec2 right) : _leftEdge(left), _rightEdge(right) {
+    UpdateGameEdges();
+}
+
+bool Wedge::InBetween(engine::Vec2 point) const {
+    const float opening = engine::Sign(Cross(_gameLeftEdge, _gameRightEdge));
+    return opening == engine::Sign(Cross(_gameLeftEdge, point)) &&
+           opening != engine::Sign(Cross(_gameRightEdge, point)) && engine::Dot(point, _gameLeftEdge) > 0.0f &&
+           engine::Dot(point, _gameRightEdge) > 0.0f;
+}
+
+bool Wedge::CrossOver(engine::Vec2 startPos, engine::Vec2 endPos) const {
+    const auto isAhead = [&](engine::Vec2 point) {
+        return engine::Dot(_gameLeftEdge, point) >= 0.0f && engine::Dot(_gameRightEdge, point) >= 0.0f;
+    };
+    return isAhead(startPos) && isAhead(endPos) &&
+           engine::Sign(Cross(_gameLeftEdge, startPos)) == engine::Sign(Cross(endPos, _gameRightEdge));
+}
+
+void Wedge::UpdateGameEdges() {
+    _gameLeftEdge = engine::Normalized(ConvertEditorToField(_leftEdge));
+    _gameRightEdge = engine::Normalized(ConvertEditorToField(_rightEdge));
+}
+
+engine::Vec2 Wedge::ConvertEditorToField(engine::Vec2 edge) {
+    const engine::Vec2 turned = WedgeEditorContext::EditorToFieldVectorConversion(edge);
+    return {turned.y, turned.x};
+}
+
+engine::Vec2 WedgeEditorContext::EditorToFieldVectorConversion(engine::Vec2 direction) {
+    constexpr float kHalfRootTwo = 0.70710677f;
+    return kHalfRootTwo * engine::Vec2(-direction.x - direction.y, direction.x - direction.y);
+}
+
+float WedgeEditorContext::GetProperAngle(engine::Vec2 from, engine::Vec2 to) {
+    return Cross(from, to) < 0.0f ? 360.0f - engine::Angle(from, to) : engine::Angle(from, to);
+}
+
+engine::Vec2 WedgeEditorContext::GetTrajBounceDistanceIntersection(engine::Vec2 firstBouncePoint,
+                                                                   engine::Vec2 endPoint) const {
+    const engine::Vec2 track = endPoint - firstBouncePoint;
+    const float a = engine::SqrLength(track);
+    const float b = 2.0f * engine::Dot(track, firstBouncePoint);
+    const float discriminant =
+        b * b - 4.0f * a * (engine::SqrLength(firstBouncePoint) - _firstBounceDistance * _firstBounceDistance);
+    if (discriminant < 0.0f || a == 0.0f) {
+        return engine::Vec2(0.0f);
+    }
+    const engine::Vec2 first = firstBouncePoint + track * ((-b + std::sqrt(discriminant)) / (2.0f * a));
+    const engine::Vec2 second = firstBouncePoint + track * ((-b - std::sqrt(discriminant)) / (2.0f * a));
+    return engine::Distance(first, endPoint) < engine::Distance(second, endPoint) ? first : second;
+}
+
+void WedgeEditorContext::OnLoaded() {
+    for (Wedge& wedge : _wedges) {
+        wedge.UpdateGameEdges();
+    }
+}
+
+std::vector<Fielder*> CatchFielderSelector::GetFielderWithCatches() {
+    return Match().FielderCollection()->FindAll([](const Fielder& fielder) { return fielder.HasCatches(); });
+}
+
+std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const std::vector<Fielder*>& fielders,
+                                                                     const VozazeziSubTrajectory& trajectory,
+                                                                     float catchableHeight) {
+    const std::vector<CatchWedge>& wedges = AIManager::Instance()->CatchWedges();
+    if (wedges.empty()) {
+        return fielders;
+    }
+
+    const std::optional<utils::TimeRange> tooHigh =
+        CatchSolver::GetOutOfReachMaximumHeight(catchableHeight, trajectory);
+    const engine::Vec2 comesDown =
+        Ground(trajectory.GetPosition(trajectory.StartTime() + (tooHigh ? tooHigh->MaxTime() : 0.0f)));
+    const engine::Vec2 lands = Ground(trajectory.EndPosition());
+    std::vector<Fielder*> chosen;
+    engine::Vec2 edge = framework::Vector2Ext::Rotate(Ground(Match().StrikeZoneCollider()->GetNode().Forward()),
+                                                      AIManager::kWedgesStartAngle);
+    for (const CatchWedge& wedge : wedges) {
+        const engine::Vec2 previous = std::exchange(edge, framework::Vector2Ext::Rotate(edge, wedge._angle));
+        const auto holds = [&](engine::Vec2 point) {
+            return engine::Sign(Cross(point, previous)) != engine::Sign(Cross(point, edge));
+        };
+        if (!holds(comesDown) && !holds(lands)) {
+            continue;
+        }
+        for (const eDefensePosition position : wedge._catchFieldersPosition) {
+            Fielder* fielder = Match().GetFielder(position);
+            if (std::ranges::find(chosen, fielder) == chosen.end()) {
+                chosen.push_back(fielder);
+            }
+        }
+    }
+    return chosen;
+}
+
+}  // namespace game

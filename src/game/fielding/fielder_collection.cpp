@@ -1,0 +1,50 @@
+#include "game/fielding/fielder_collection.h"
+
+#include <vector>
+
+#include "game/data/positions.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/simulation/i_execute.h"
+
+namespace game {
+
+FielderCollection::FielderCollection(IExecute& executor) : _executor(&executor) {}
+
+void FielderCollection::SetFielders(const std::vector<Fielder*>& fielders) {
+    _fielders.assign(fielders.begin(), fielders.end());
+    for (int i = 0; i < Count(); ++i) {
+        _fielders[i]->Init(*_executor, static_cast<eDefensePosition>(i));
+    }
+    OnFieldersSet.Raise();
+}
+
+std::vector<Fielder*> FielderCollection::ClearFielders() {
+    OnFieldersRemoved.Raise();
+    const std::vector<Fielder*> removed = ToList();
+    for (Fielder* fielder : removed) {
+        fielder->Dispose();
+    }
+    _fielders.clear();
+    return removed;
+}
+
+std::vector<Fielder*> FielderCollection::ToList() const {
+    return GetOtherFielders(nullptr);
+}
+
+Fielder* FielderCollection::Get(eDefensePosition defensePosition) const {
+    return Find([&](const Fielder& fielder) { return fielder.DefensivePosition() == defensePosition; });
+}
+
+std::vector<Fielder*> FielderCollection::GetOtherFielders(const Fielder* fielder) const {
+    return FindAll([&](const Fielder& other) { return &other != fielder; });
+}
+
+Fielder* FielderCollection::ClosestFielder(const Fielder* fielder) const {
+    return BallPath() != nullptr ? FielderDispatcher::GetClosestFielder(GetOtherFielders(fielder), Ball().GetPosition())
+                                 : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/fielding/movement/feeler_collider.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
+#include "engine/scene/component.h"
+#include "game/fielding/shortcuts.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+namespace {
+constexpr float kFeelerRayLength = 10.0f;
+}  // namespace
+
+ENGINE_TYPE(FeelerCollider, engine::Component) {
+    type.Field("_parent", &FeelerCollider::_parent);
+    type.Field("_feeler", &FeelerCollider::_feeler);
+    type.Field("_debugColor", &FeelerCollider::_debugColor);
+    type.Field("_debugDraw", &FeelerCollider::_debugDraw);
+    type.Field("_checkEveryXFrame", &FeelerCollider::_checkEveryXFrame);
+}
+
+engine::Vec3 FeelerCollider::ParentPosition() const {
+    return _parent->Position();
+}
+
+engine::Vec3 FeelerCollider::Position() const {
+    return GetNode().Position() + GetNode().Rotation() * _feeler->Center();
+}
+
+void FeelerCollider::OnEnable() {
+    _feelerLength = _feeler->Size().z;
+    Reset();
+}
+
+void FeelerCollider::OnTriggerEnter(engine::Collider& /*other*/) {
+    Measure();
+    if (CollisionCallback) {
+        CollisionCallback();
+    }
+}
+
+void FeelerCollider::OnTriggerStay(engine::Collider& /*other*/) {
+    _frameIndex = (_frameIndex + 1) % std::max(1, _checkEveryXFrame);
+    if (_frameIndex == 0) {
+        Measure();
+    }
+}
+
+void FeelerCollider::OnTriggerExit(engine::Collider& /*other*/) {
+    Reset();
+}
+
+void FeelerCollider::Reset() {
+    _colliding = false;
+    _collisionDistance = engine::kInfinity;
+    _steerForce = engine::kZero;
+}
+
+void FeelerCollider::Measure() {
+    const engine::Vec3 origin = Flat(ParentPosition()) + engine::kUp * Position().y;
+    const auto hit =
+        engine::physics::Raycast(origin, Position() - origin, kFeelerRayLength, engine::LayerBit(kFenceLayer));
+    if (!hit) {
+        Reset();
+        return;
+    }
+    _colliding = true;
+    _collisionDistance = hit->distance;
+    _steerForce = hit->normal * std::max(0.0f, _feelerLength - hit->distance);
+    if (_debugDraw) {
+        engine::Global<engine::DebugLines>().DrawLine(origin, origin + _steerForce, _debugColor);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/fielding/movement/movement_utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/global.h"
+#include "engine/core/math.h"
+#include "framework/core/log.h"
+#include "framework/core/number_ext.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_manager.h"
+#include "game/fielding/shortcuts.h"
+#include "utils/math/vector_tools.h"
+
+namespace game {
+
+namespace {
+struct MovementWarnings {
+    bool didZeroAccelWarning = false;
+};
+}  // namespace
+
+float MovementUtils::AccelerateTime(float acceleration, float currentSpeed, float maxSpeed) {
+    return std::abs((maxSpeed - currentSpeed) / acceleration);
+}
+
+float MovementUtils::AccelerateDistance(float acceleration, float currentSpeed, float maxSpeed) {
+    return (currentSpeed + maxSpeed) / 2.0f * AccelerateTime(acceleration, currentSpeed, maxSpeed);
+}
+
+float MovementUtils::GetTimeUntilSpeed(float startSpeed, float targetSpeed, float acceleration) {
+    if (!engine::Approximately(acceleration, 0.0f)) {
+        return AccelerateTime(acceleration, startSpeed, targetSpeed);
+    }
+    if (!std::exchange(engine::Global<MovementWarnings>().didZeroAccelWarning, true)) {
+        framework::Log::Warning("Don't use this method with 0 acceleration");
+    }
+    return 0.0f;
+}
+
+float MovementUtils::GetDistance(float startSpeed, float acceleration, float time) {
+    return startSpeed * time + acceleration * time * time / 2.0f;
+}
+
+float MovementUtils::GetMaxSpeedToReachPositionRunning(const Fielder& fielder, float deltaTime) {
+    return std::min(fielder.MaxMovingSpeed(),
+                    GetSpeedAtTime(fielder.MovementManager().ActualMoveSpeed(), fielder.Acceleration(), deltaTime));
+}
+
+float MovementUtils::GetAccelerationTimeForFullDeceleration(float acceleration, float deceleration, float totalTime,
+                                                            float startingSpeed) {
+    constexpr float kSameRate = 1e-5f;
+    if (framework::FloatExt::AreEqual(std::abs(deceleration), acceleration, kSameRate)) {
+        return totalTime / 2.0f;
+    }
+    return std::abs((deceleration * totalTime + 2.0f * startingSpeed) / (std::abs(deceleration) - acceleration));
+}
+
+void MovementUtils::GetMovementAccelerationTime(const Fielder& fielder, float& accelerationTime,
+                                                float& decelerationTime) {
+    const float speed = fielder.GetFieldingSpeed();
+    accelerationTime = GetTimeUntilSpeed(fielder.ActualMoveSpeed(), speed, Tuning().FielderRunAcceleration());
+    decelerationTime = GetTimeUntilSpeed(speed, 0.0f, Tuning().FielderRunDeceleration());
+}
+
+float MovementUtils::DistanceCoveredInTime(float maxSpeed, float deltaTime, float actualSpeed) {
+    return DistanceCoveredInTime(Tuning().FielderRunAcceleration(), maxSpeed, deltaTime, actualSpeed);
+}
+
+float MovementUtils::DistanceCoveredInTime(float acceleration, float maxSpeed, float deltaTime, float actualSpeed) {
+    if (framework::FloatExt::AreEqual(maxSpeed, actualSpeed, kTolerance)) {
+        return deltaTime * maxSpeed;
+    }
+    const float changeTime = std::min(deltaTime, AccelerateTime(acceleration, actualSpeed, maxSpeed));
+    return GetDistance(actualSpeed, acceleration * engine::Sign(maxSpeed - actualSpeed), changeTime) +
+           (deltaTime - changeTime) * maxSpeed;
+}
+
+void MovementUtils::DistanceCoveredInTime(float acceleration, float deceleration, float currentSpeed, float finalSpeed,
+                                          float deltaTime, float& distanceWithoutDeceleration,
+                                          float& distanceWithDeceleration) {
+    const float speedUp = std::abs(acceleration);
+    const float slowDown = -std::abs(deceleration);
+    const float speedUpTime = GetTimeUntilSpeed(currentSpeed, finalSpeed, speedUp);
+    const float cruiseTime = deltaTime - speedUpTime;
+    if (cruiseTime <= 0.0f) {
+        const float half = deltaTime / 2.0f;
+        distanceWithoutDeceleration = GetDistance(currentSpeed, speedUp, deltaTime);
+        distanceWithDeceleration = GetDistance(currentSpeed, speedUp, half) +
+                                   GetDistance(GetSpeedAtTime(currentSpeed, speedUp, half), slowDown, half);
+        return;
+    }
+
+    distanceWithoutDeceleration = GetDistance(currentSpeed, speedUp, speedUpTime) + cruiseTime * finalSpeed;
+    const float slowDownTime = GetTimeUntilSpeed(finalSpeed, 0.0f, slowDown);
+    if (cruiseTime > slowDownTime) {
+        distanceWithDeceleration = distanceWithoutDeceleration + GetDistance(0.0f, slowDown, slowDownTime);
+        return;
+    }
+    const float turn = GetAccelerationTimeForFullDeceleration(speedUp, slowDown, deltaTime, currentSpeed);
+    distanceWithDeceleration =
+        GetDistance(currentSpeed, speedUp, turn) +
+        GetDistance(GetSpeedAtTime(currentSpeed, speedUp, speedUpTime), slowDown, deltaTime - turn);
+}
+
+void MovementUtils::DistanceCoveredInTime(float actualSpeed, float maxMovementSpeed, float deltaTime,
+                                          float& distanceWithoutDeceleration, float& distanceWithDeceleration) {
+    DistanceCoveredInTime(Tuning().FielderRunAcceleration(), Tuning().FielderRunDeceleration(), actualSpeed,
+                          maxMovementSpeed, deltaTime, distanceWithoutDeceleration, distanceWithDeceleration);
+}
+
+void MovementUtils::TimeToCoverDistance(float acceleration, float deceleration, float actualSpeed, float maxSpeed,
+                                        float distance, float& runningCatchTime, float& standingCatchTime) {
+    if (std::abs(maxSpeed) <= kTolerance && distance > kReachMargin) {
+        runningCatchTime = standingCatchTime = engine::kInfinity;
+        return;
+    }
+    if (distance <= kTolerance) {
+        runningCatchTime = standingCatchTime = 0.0f;
+        return;
+    }
+
+    const float speedUp = std::abs(acceleration);
+    const float slowDown = std::abs(deceleration);
+    const auto timeToChange = [](float change, float rate) { return rate > 0.0f ? change / rate : 0.0f; };
+    const float speedUpTime = timeToChange(std::abs(maxSpeed - actualSpeed), speedUp);
+    const float speedUpDistance = (actualSpeed + maxSpeed) / 2.0f * speedUpTime;
+    const float slowDownTime = timeToChange(maxSpeed, slowDown);
+    const float slowDownDistance = maxSpeed / 2.0f * slowDownTime;
+    const float startSquared = actualSpeed * actualSpeed;
+
+    if (distance >= speedUpDistance) {
+        runningCatchTime = (distance - speedUpDistance) / maxSpeed + speedUpTime;
+    } else {
+        runningCatchTime = 2.0f * distance / (std::sqrt(startSquared + 2.0f * speedUp * distance) + actualSpeed);
+    }
+
+    if (distance >= speedUpDistance + slowDownDistance) {
+        standingCatchTime = (distance - speedUpDistance - slowDownDistance) / maxSpeed + speedUpTime + slowDownTime;
+        return;
+    }
+    const float brakingPoint = (2.0f * slowDown * distance - startSquared) / (2.0f * (speedUp + slowDown));
+    const float peakSpeed =
+        brakingPoint < 0.0f ? actualSpeed : std::min(std::sqrt(startSquared + 2.0f * speedUp * brakingPoint), maxSpeed);
+    standingCatchTime = timeToChange(peakSpeed - actualSpeed, speedUp) + timeToChange(peakSpeed, slowDown);
+}
+
+void MovementUtils::TimeToCoverDistance(float actualSpeed, float maxSpeed, float distance, float& runningCatchTime,
+                                        float& standingCatchTime) {
+    TimeToCoverDistance(Tuning().FielderRunAcceleration(), Tuning().FielderRunDeceleration(), actualSpeed, maxSpeed,
+                        distance, runningCatchTime, standingCatchTime);
+}
+
+float MovementUtils::RunningTime(float actualSpeed, float maxSpeed, float distance) {
+    float running = 0.0f;
+    float standing = 0.0f;
+    TimeToCoverDistance(actualSpeed, maxSpeed, distance, running, standing);
+    return running;
+}
+
+float MovementUtils::StandingTime(float actualSpeed, float maxSpeed, float distance) {
+    float running = 0.0f;
+    float standing = 0.0f;
+    TimeToCoverDistance(actualSpeed, maxSpeed, distance, running, standing);
+    return standing;
+}
+
+float MovementUtils::GetMinimumCatchRangeMovementTime(const Fielder& fielder, engine::Vec2 catchPositionMin,
+                                                      engine::Vec2 catchPositionMax, float catchRange,
+                                                      engine::Vec2& closestCatchPosition) {
+    closestCatchPosition = utils::VectorTools::ClosestPointOnLineSegmentToPoint(catchPositionMin, catchPositionMax,
+                                                                                fielder.GetXZPosition());
+    const float gap = engine::Distance(fielder.GetXZPosition(), closestCatchPosition) - catchRange;
+    return gap <= kReachMargin ? 0.0f : RunningTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), gap);
+}
+
+}  // namespace game

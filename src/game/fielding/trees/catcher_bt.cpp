@@ -1,0 +1,16 @@
+#include "game/fielding/trees/catcher_bt.h"
+
+#include "engine/core/registry.h"
+#include "game/fielding/trees/player_bt.h"
+
+namespace game {
+
+ENGINE_TYPE(CatcherBT, PlayerBT) {}
+
+void CatcherBT::Reset() {
+    Value(_enableCatcher) = false;
+    ResetFielderTasks();
+    PlayerBT::Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/behaviour/composite_tasks.h"
+#include "engine/core/described.h"
+#include "game/characters/figures/character.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace game {
+
+// The tasks that decide which tree and which branch runs.
+
+/// Hands the figure over to another of his trees.
+class SwitchActiveBT : public AbstractCharacterAction {
+    ENGINE_DESCRIBED(SwitchActiveBT);
+
+public:
+    void OnStart() override;
+
+private:
+    eBTType _targetBT = eBTType::None;
+};
+
+/// A sequence during which the tree's current branch is "branch". However it ends, the branch is undefined again.
+class SetBranch : public engine::Sequence {
+    ENGINE_DESCRIBED(SetBranch);
+
+public:
+    void OnStart() override;
+    void OnEnd() override;
+    bool IsCondition() const override { return false; }
+
+private:
+    eBTBranchType _branch = eBTBranchType::Undefined;
+};
+
+/// Succeeds while the fielder must hold still.
+class WaitForDelay : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(WaitForDelay);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+class IsPlayActive : public engine::ConditionalTask {
+    ENGINE_DESCRIBED(IsPlayActive);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Whether the computer's driver is active; a user's team-mates who only run by themselves do not count.
+class IsAIControlled : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(IsAIControlled);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Whether he has nothing to do but watch a team-mate who has the ball.
+class IsBallHeldByAnotherFielder : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(IsBallHeldByAnotherFielder);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Makes the man with the ball look where the out is. Always fails.
+class UpdateLookAtTargetAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(UpdateLookAtTargetAction);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+}  // namespace game

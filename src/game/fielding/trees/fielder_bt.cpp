@@ -1,0 +1,57 @@
+#include "game/fielding/trees/fielder_bt.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/outs/tag_data.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_data.h"
+#include "game/fielding/trees/player_bt.h"
+
+namespace game {
+
+namespace {
+constexpr float kTurnDegreesPerSecond = 120.0f;
+}  // namespace
+
+ENGINE_TYPE(FielderBT, PlayerBT) {}
+
+void FielderBT::Reset() {
+    SetIsReadyToMove(true);
+    SetIsThrowTransitionReady(true);
+    SetAcceleration(Tuning().FielderRunAcceleration());
+    SetAngularSpeed(kTurnDegreesPerSecond);
+    SetAimForShuffleStepDestination(engine::kZero);
+    SetCatchData(nullptr);
+    SetIsThrowComplete(true);
+    SetRole(eRole::None);
+    SetTagData(nullptr);
+    SetThrowData(nullptr);
+    SetNeedToUpdateIdleTime(true);
+    ResetFielderTasks();
+    PlayerBT::Reset();
+}
+
+void FielderBT::SetTagData(std::shared_ptr<TagData> data) {
+    if (!data) {
+        DropOutOpportunities();
+    }
+    Value(_tagData) = std::move(data);
+}
+
+void FielderBT::SetThrowData(std::shared_ptr<ThrowData> data) {
+    if (!data) {
+        DropOutOpportunities();
+    }
+    Value(_throwData) = std::move(data);
+}
+
+void FielderBT::DropOutOpportunities() {
+    _outOpportunity = nullptr;
+    _outOpportunitiesList.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/fielding/trees/idle_tasks.h"
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/ball/vozazezi.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+namespace {
+constexpr float kFullTurnThreshold = 135.0f;
+constexpr float kTurnStep = 45.0f;
+
+engine::Vec3 DirectionToBall(const Fielder& fielder) {
+    return Flat(Ball().GetPosition() - fielder.GetPosition());
+}
+
+/// The clips are a right-hander's, and mirrored for the others.
+int TurnSign(const Fielder& fielder, engine::Vec3 direction) {
+    return (engine::Dot(direction, Flat(fielder.GetTransform_Right())) >= 0.0f) == fielder.RightHanded() ? 1 : -1;
+}
+}  // namespace
+
+ENGINE_TYPE(ShouldIdle, engine::ConditionalTask) {}
+
+ENGINE_TYPE(CanFielderIdle, engine::ConditionalTask) {}
+
+ENGINE_TYPE(FielderIdleAnimAction, engine::ActionTask) {}
+
+ENGINE_TYPE(TurnAnimAction, engine::ActionTask) {}
+
+ENGINE_TYPE(TurnTowardsBall, engine::ActionTask) {}
+
+ENGINE_TYPE(ShuffleRotateAnimAction, engine::ActionTask) {}
+
+engine::TaskStatus ShouldIdle::OnUpdate() {
+    Fielder& fielder = *_fielder;
+    const FielderBT& tree = *fielder.FielderBT();
+    const bool wantsToThrow =
+        fielder.ThrowLocation() != eThrowLocation::ke_None && fielder.ThrowType() != eThrowType::None;
+    const bool isSteered = tree.MovementType() == eMovementType::UserInput && tree.GetImpulse() != engine::kZero;
+    const bool hasErrand = fielder.IsAIControlled() && tree.MovementType() != eMovementType::None;
+    const bool isAlert =
+        Match().StealAttemptOngoing() || fielder.ShouldMakePlayOnRunners() || fielder.IsInFlyballMotion();
+    if (wantsToThrow || isSteered || hasErrand || isAlert || !fielder.IsRunAnimPlaying() || fielder.IsCatching() ||
+        tree.GetCatchData()) {
+        fielder.SetShouldMakePlayOnRunners(false);
+        return engine::TaskStatus::Failure;
+    }
+    return engine::TaskStatus::Success;
+}
+
+engine::TaskStatus CanFielderIdle::OnUpdate() {
+    const FielderBT& tree = *_fielder->FielderBT();
+    if (!tree.IsThrowTransitionReady() || !_fielder->IsRunAnimPlaying() ||
+        _fielder->IsAnimPlaying(DefAnimHelper::CatcherGetUpHash) || tree.GetCatchData() || Match().IsHalfInningOver()) {
+        return engine::TaskStatus::Failure;
+    }
+    return SuccessIf(tree.MovementType() == eMovementType::None ||
+                     (tree.MovementType() == eMovementType::UserInput && _fielder->ActualMoveSpeed() == 0.0f));
+}
+
+void FielderIdleAnimAction::OnStart() {
+    if (!_fielder->IsPitching()) {
+        _fielder->SetIdle();
+    }
+    _fielder->PlayAnim(DefAnimHelper::AnimType::IdleState);
+}
+
+void TurnAnimAction::OnStart() {
+    _fielder->SetIdle();
+    _fielder->SendMovementValuesToMovementManager();
+}
+
+engine::TaskStatus TurnAnimAction::OnUpdate() {
+    Fielder& fielder = *_fielder;
+    if (fielder.IsAnimPlaying(DefAnimHelper::TankTurnHash)) {
+        if (!fielder.HasCatches()) {
+            return engine::TaskStatus::Running;
+        }
+        fielder.SetAnimatorBool(DefAnimHelper::IsTankTurn, false);
+        fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, false);
+        fielder.PlayAnim(DefAnimHelper::AnimType::LocomotionStateInstant);
+        fielder.FaceDirection_XZ(DirectionToBall(fielder));
+        return engine::TaskStatus::Success;
+    }
+    if (Ball().CurrentState() == Vozazezi::BallState::None || fielder.HasBall() || fielder.HasCatches() ||
+        engine::Angle(Flat(fielder.GetTransform_Forward()), DirectionToBall(fielder)) < fielder.GetMaxLookAtAngle()) {
+        return engine::TaskStatus::Failure;
+    }
+    const Fielder* catcher = Match().BestCatcher();
+    StartTurn(catcher != nullptr ? Flat(catcher->GetBestCatchPosition() - fielder.GetPosition())
+                                 : DirectionToBall(fielder));
+    return engine::TaskStatus::Running;
+}
+
+void TurnAnimAction::StartTurn(engine::Vec3 direction) {
+    const int amount =
+        engine::Angle(Flat(_fielder->GetTransform_Forward()), direction) >= kFullTurnThreshold ? 180 : 90;
+    _fielder->AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, amount * TurnSign(*_fielder, direction));
+    _fielder->AnimatorBridge()->SetApplyRootMotion(true);
+    _fielder->PlayAnim(DefAnimHelper::AnimType::TankTurn);
+}
+
+void TurnAnimAction::OnEnd() {
+    _fielder->PlayAnim(_fielder->HasBall() ? DefAnimHelper::AnimType::LoadedIdleState
+                                           : DefAnimHelper::AnimType::IdleState);
+}
+
+void TurnTowardsBall::OnStart() {
+    const engine::Vec3 target = Ball().Owner() ? Ball().Owner()->GetPosition() : Ball().GetPosition();
+    const float angle = engine::SignedAngle(Flat(_fielder->GetTransform_Forward()),
+                                            Flat(target - _fielder->GetPosition()), engine::kUp);
+    const float turn = std::floor(angle / kTurnStep + 0.5f) * kTurnStep;
+    AnimatorBridge& animator = *_fielder->AnimatorBridge();
+    animator.SetFloat(DefAnimHelper::TurnAngleHash, turn);
+    if (turn == 0.0f) {
+        animator.ResetTrigger(DefAnimHelper::Turn);
+    } else if (!_fielder->IsAnimPlaying(DefAnimHelper::TurningHash)) {
+        animator.SetApplyRootMotion(true);
+        _fielder->SetAnimatorBool(DefAnimHelper::StoppingHash, true);
+        animator.SetTrigger(DefAnimHelper::Turn);
+    }
+}
+
+void ShuffleRotateAnimAction::OnStart() {
+    _fielder->AnimatorBridge()->SetTrigger(DefAnimHelper::Turn);
+    _fielder->AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, TurnSign(*_fielder, DirectionToBall(*_fielder)));
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace game {
+
+// The tasks of a fielder who stays where he is.
+
+/// Whether he has nothing at all to do.
+class ShouldIdle : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(ShouldIdle);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Whether no clip and no errand keeps him from standing at ease.
+class CanFielderIdle : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(CanFielderIdle);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+class FielderIdleAnimAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(FielderIdleAnimAction);
+
+public:
+    void OnStart() override;
+};
+
+/// Turns him on the spot when the ball is farther round than his head can follow.
+class TurnAnimAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(TurnAnimAction);
+
+public:
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+    void OnEnd() override;
+
+private:
+    void StartTurn(engine::Vec3 direction);
+};
+
+/// Starts the turn, of a multiple of 45 degrees, that brings him round to the ball.
+class TurnTowardsBall : public AbstractFielderAction {
+    ENGINE_DESCRIBED(TurnTowardsBall);
+
+public:
+    void OnStart() override;
+};
+
+class ShuffleRotateAnimAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(ShuffleRotateAnimAction);
+
+public:
+    void OnStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/behaviour/basic_tasks.h"
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/behaviour/shared_variable.h"
+#include "engine/core/described.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace engine {
+class CharacterBody;
+}
+
+namespace game {
+
+class Fielder;
+
+// The tasks that move a fielder: to a target by his navigation agent, or along the user's stick.
+
+/// Whether he has somewhere to go, and is free to.
+class ShouldMove : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(ShouldMove);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Switches between the navigation agent and the body that the user walks about.
+class ToggleController : public AbstractFielderAction {
+    ENGINE_DESCRIBED(ToggleController);
+
+public:
+    void OnAwake() override;
+    engine::TaskStatus OnUpdate() override;
+
+private:
+    void EnableAgent(bool enable);
+
+    engine::TaskValue<eControllerType> controllerType = eControllerType::None;
+    engine::TaskValue<bool> isEnable = false;
+    engine::Ref<engine::CharacterBody> characterController;
+};
+
+class AbstractFielderNavMeshAgentMovement : public engine::NavigationTask {
+public:
+    void OnAwake() override;
+    void OnStart() override;
+
+protected:
+    /// Takes the speeds from the blackboard.
+    void ResetMovement();
+
+    engine::Ref<Fielder> _fielder;
+};
+
+/// Keeps the agent bound for the fielder's destination. It succeeds in every tick, and the agent runs on in between.
+class SeekAction : public AbstractFielderNavMeshAgentMovement {
+    ENGINE_DESCRIBED(SeekAction);
+
+public:
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+    void OnEnd() override;
+
+private:
+    bool HasRequest() const;
+    void RefreshTarget();
+    bool IsAboutToBeThrownTo() const;
+    void EndMovement();
+
+    engine::TaskValue<float> distanceToStop = 0.5f;
+    engine::Vec3 prevPosition = engine::kZero;
+    float targetDistance = 0.0f;
+};
+
+/// One step along the user's stick.
+class MoveAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(MoveAction);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Shows the pace of this tick, running or shuffling.
+class RunAnimAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(RunAnimAction);
+
+public:
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+
+private:
+    void AnimateShuffleStep(float speed);
+};
+
+/// Readiness is granted only at a standstill.
+class SetIsReadyToBlendToRun : public AbstractFielderAction {
+    ENGINE_DESCRIBED(SetIsReadyToBlendToRun);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+
+private:
+    bool setValue = false;
+};
+
+class ShouldBlendToRun : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(ShouldBlendToRun);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+class BlendToRunAction : public AbstractFielderAction {
+    ENGINE_DESCRIBED(BlendToRunAction);
+
+public:
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+};
+
+/// Lets a user who has settled under a high ball adjust with side-steps.
+class CanShuffleStep : public AbstractFielderConditional {
+    ENGINE_DESCRIBED(CanShuffleStep);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+
+private:
+    bool IsUsersHighBall() const;
+    bool IsSettled() const;
+};
+
+/// Sends a fielder who has come to rest on to the end of his planned side-steps. Always fails.
+class ChangeShuffleStepMoveTarget : public AbstractFielderAction {
+    ENGINE_DESCRIBED(ChangeShuffleStepMoveTarget);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
+class ResetMovementManager : public AbstractFielderAction {
+    ENGINE_DESCRIBED(ResetMovementManager);
+
+public:
+    void OnStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/fielding/trees/player_bt.h"
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/scene/node.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/trees/abstract_tasks.h"
+
+namespace game {
+
+ENGINE_TYPE(PlayerBT, engine::BehaviourTree) {}
+
+void PlayerBT::OnModelChange(engine::Node* newModel) {
+    for (AbstractAction* task : FindTasks<AbstractAction>()) {
+        task->OnModelChange(newModel);
+    }
+}
+
+void PlayerBT::Reset() {
+    const bool wasRunning = ExecutionStatus() == engine::TaskStatus::Running;
+    DisableTree();
+    SetCurrentBranch(eBTBranchType::Undefined);
+    SetAIVariable(false);
+    SetImpulse(0.0f, engine::kZero);
+    SetCurrentMoveDirection(engine::kZero);
+    SetCurrentMoveSpeed(0.0f);
+    if (wasRunning) {
+        EnableTree();
+    }
+}
+
+void PlayerBT::ResetFielderTasks() {
+    for (AbstractFielderAction* task : FindTasks<AbstractFielderAction>()) {
+        task->Reset();
+    }
+}
+
+void PlayerBT::SetMovementToPosition(engine::Vec3 target) {
+    SetMovementType(eMovementType::Position);
+    Value(_moveTargetPos) = target;
+}
+
+void PlayerBT::SetMovementToObject(engine::Node& target) {
+    SetMovementType(eMovementType::Transform);
+    Value(_moveTargetObj) = &target;
+}
+
+void PlayerBT::SetImpulse(float speed, engine::Vec3 direction) {
+    SetMovementType(speed > 0.0f ? eMovementType::UserInput : eMovementType::None);
+    SetTargetMovingSpeed(speed);
+    Value(_impulse) = direction * speed;
+}
+
+}  // namespace game
