@@ -120,6 +120,14 @@ const AnimationData* AIManager::GetPitchDataForController(std::string_view contr
                : GetDataForController(ControllerConversionUtil::GetSignatureMapping(controllerName));
 }
 
+const CatchSolver::Clips& AIManager::CachedClips(eCatchCondition condition, const AnimationData& animData) {
+    const auto [entry, isNew] = _cachedClips.try_emplace(condition);
+    if (isNew) {
+        entry->second = CatchSolver::GetAnimDataListForCondition(condition, animData);
+    }
+    return entry->second;
+}
+
 AIManager::BaseFielderMap& AIManager::GetCoveredBases() const {
     return GlobalMap(GlobalVar::CoveredBases);
 }

@@ -27,7 +27,7 @@ namespace game {
 class Fielder;
 class VozazeziTrajectory;
 
-/// What the whole defence shares: the clip tables, the timing cache and the wedges. It outlives scenes.
+/// What the whole defence shares: the clip tables, the timing cache and the wedges.
 class AIManager : public framework::ManagerSingleton<AIManager> {
     ENGINE_DESCRIBED(AIManager);
 
@@ -52,6 +52,8 @@ public:
     const AnimationData* GetDataForController(eSignatureAnimationControllers controllerType) const;
     const AnimationData* GetDataForController(std::string_view controllerName) const;
     const AnimationData* GetPitchDataForController(std::string_view controllerName) const;
+    /// The clips with a condition. All fielders share one table, so the list is made once.
+    const std::vector<const ThrowCatchTagData*>& CachedClips(eCatchCondition condition, const AnimationData& animData);
     /// Of the times from the start of a clip to its catch.
     float GetAverageAnimTime(eCatchType type) const { return CatchTimesOf(type).average; }
     float GetMinAnimTime(eCatchType type) const { return CatchTimesOf(type).min; }
@@ -72,6 +74,7 @@ public:
     engine::Vec2 GetTrajPosForWedge(const VozazeziTrajectory& trajectory) const;
     std::vector<Fielder*> GetFieldersForWedgeWithPoint(engine::Vec2 point) const;
 
+    void OnStart() override;
     void OnUpdate() override;
 
 protected:
@@ -85,9 +88,9 @@ private:
     };
 
     CatchTimes CatchTimesOf(eCatchType type) const;
-    void MeasureCatchTimes();
 
     std::vector<std::shared_ptr<AnimationData>> _animationData;
+    std::map<eCatchCondition, std::vector<const ThrowCatchTagData*>> _cachedClips;
     game::TimingCache _timingCache;
     std::vector<CatchFielderSelector::CatchWedge> _catchWedges;
     std::array<CatchTimes, engine::ToInt(eCatchType::Count)> _catchTimes{};

@@ -383,7 +383,6 @@ public:
     bool StopNetworkSyncWhenInvisible() const override { return !IsFocused(); }
 
     void OnCreate() override;
-    void OnStart() override;
     void OnLateUpdate() override;
 
     /// The base that he has been told to cover.
@@ -418,7 +417,7 @@ private:
     };
 
     // fielder.cpp
-    void FindTrees();
+    int HandLayer() const;
     void CreateFielderRole();
     void CreateControllers();
     void StartPitcherTree(bool disableAIPitcher);

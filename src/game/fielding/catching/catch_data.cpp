@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "fmt/core.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/animation_constants.h"
 #include "game/animation/catch_enums.h"

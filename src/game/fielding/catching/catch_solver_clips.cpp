@@ -22,11 +22,6 @@ namespace game {
 
 // Which clips fit a range of time, and whether the fielder can be in place for them.
 namespace {
-struct CachedClipLists {
-    const AnimationData* source = nullptr;
-    std::map<eCatchCondition, CatchSolver::Clips> byCondition;
-};
-
 /// Tries the clips of one table entry on one range, whose start it moves to when the fielder can be there.
 class RangeSolver {
 public:

@@ -117,7 +117,8 @@ private:
     bool IsSteeredByUser() const;
     bool PlanShuffleStep();
     void MoveToReceiveThrow();
-    void ThrowInRunDown(eBaseType targetBase);
+    /// False when he can make the tag himself.
+    bool ThrowInRunDown(eBaseType targetBase);
     engine::Routine ReturnToDefaultPosition(engine::Vec3 defaultPosition);
     void ReturnToDefaultPositionFinished();
     void TurnToDugoutAction_OnFinshed();
@@ -134,7 +135,6 @@ public:
 
 protected:
     void RegisterDelegates() override;
-    void UnregisterDelegates() override;
 
 private:
     void OnFielderTagBase(Fielder* fielder, eThrowLocation location);
@@ -156,10 +156,6 @@ public:
 
 protected:
     void RegisterDelegates() override;
-    void UnregisterDelegates() override;
-
-private:
-    void OnPickOffIntent(eThrowLocation location);
 };
 
 /// Launches the ball when the delivery lets go of it.
@@ -169,7 +165,6 @@ public:
 
 protected:
     void RegisterDelegates() override;
-    void UnregisterDelegates() override;
 
 private:
     void OnBallPitched();

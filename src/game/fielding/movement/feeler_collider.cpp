@@ -66,7 +66,7 @@ void FeelerCollider::Reset() {
 void FeelerCollider::Measure() {
     const engine::Vec3 origin = Flat(ParentPosition()) + engine::kUp * Position().y;
     const auto hit =
-        engine::physics::Raycast(origin, Position() - origin, kFeelerRayLength, engine::LayerBit(kFenceLayer));
+        engine::physics::Raycast(origin, Position() - origin, kFeelerRayLength, engine::LayerBit(utils::Layers::Fence));
     if (!hit) {
         Reset();
         return;

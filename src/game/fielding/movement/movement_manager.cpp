@@ -17,7 +17,7 @@ namespace {
 constexpr float kStopDistance = 0.3f;
 }  // namespace
 
-MovementManager::MovementManager() : _turnManager(std::make_unique<game::TurnManager>(*this)) {}
+MovementManager::MovementManager() : _turnManager(std::make_unique<game::TurnManager>()) {}
 
 MovementManager::~MovementManager() = default;
 
@@ -49,7 +49,7 @@ void MovementManager::UpdateAnimations() {
 }
 
 void MovementManager::UpdateMovement(float deltaTime, bool animationOff) {
-    if (_turnManager->UpdateTurns(engine::SignedAngle(_agent->GetTransform_Forward(), _moveDirection, engine::kUp),
+    if (_turnManager->UpdateTurns(*_agent, engine::SignedAngle(_agent->GetTransform_Forward(), _moveDirection, engine::kUp),
                                   deltaTime)) {
         if (_moveDirection != engine::kZero) {
             _lastMoveDirection = _moveDirection;

@@ -1,0 +1,123 @@
+#include "game/fielding/control/fielder_controller.h"
+
+#include <memory>
+
+#include "framework/core/device.h"
+#include "game/camera/camera_manager.h"
+#include "game/fielding/control/base_fielder_controller.h"
+#include "game/fielding/control/user_fielder_controller.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/control_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/trees/player_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
+
+namespace game {
+
+FielderController::FielderController(game::Fielder& fielder, framework::Device device)
+    : _fielder(&fielder), _deviceId(device) {
+    if (IsNetworkObserver()) {
+        _networkController = std::make_unique<NetworkFielderController>(fielder);
+        _activeController = _networkController.get();
+        return;
+    }
+    _aiController = std::make_unique<AiFielderController>(fielder);
+    _activeController = _aiController.get();
+    CameraManager* cameras = CameraManager::Instance();
+    if (!UserIsAI()) {
+        _userController =
+            std::make_unique<UserFielderController>(fielder, cameras->GetCamera(CameraInstance::Main), device);
+        _activeController = _userController.get();
+        cameras->OnCameraModeChanged.Add(this, &FielderController::OnCameraModeChanged);
+    }
+
+    BallGameModel& match = Match();
+    match.OnFocusedFielderChanged.Add(this, &FielderController::OnFocusedFielderChanged);
+    match.OnForceAIControll.Add(this, &FielderController::OnForceAIControll);
+    match.OnReleaseAIControll.Add(this, &FielderController::OnReleaseAIControll);
+    match.OnSetAssistedFielding.Add(this, &FielderController::OnSetAssistedFielding);
+    match.OnSetAutomaticFielding.Add(this, &FielderController::OnSetAutomaticFielding);
+}
+
+FielderController::~FielderController() = default;
+
+void FielderController::Dispose() {
+    // This ends its subscriptions.
+    Expire();
+}
+
+void FielderController::Update(float deltaTime) {
+    if (_userController && !UserTimeDelayHaloUpdated && _fielder->FielderReactionDelay() <= 0.0f &&
+        FielderIsFocused()) {
+        OnUserControlDelayEnded();
+    }
+    _activeController->Execute(deltaTime);
+}
+
+void FielderController::Reset() {
+    if (!IsNetworkObserver()) {
+        UserTimeDelayHaloUpdated = false;
+        _activeController->Reset();
+    }
+}
+
+bool FielderController::IsNetworkObserver() const {
+    return Match().IsNetworkObserver();
+}
+
+void FielderController::ForceUnfocusFielder() {
+    _activeController->ForceUnfocusFielder();
+    UpdateHalo();
+}
+
+void FielderController::ResetControlScheme() {
+    if (_userController) {
+        _userController->SetControlScheme();
+    }
+}
+
+void FielderController::OnUserControlDelayEnded() {
+    UserTimeDelayHaloUpdated = true;
+    UpdateHalo();
+}
+
+eFielderControlType FielderController::GetControlType() {
+    const auto& options = *GameSetup::Current().GetUserDefense()->Options();
+    const bool isSimplified = options.FieldingControlType() == eFielderControlType::Manual &&
+                              options.MobileControlType() == eMobileControlType::Natural;
+    return isSimplified ? eFielderControlType::Assisted : options.FieldingControlType();
+}
+
+void FielderController::OnFocusedFielderChanged(game::Fielder* bestCatcher) {
+    _activeController->FocusedFielderChanged(bestCatcher);
+    OnControlChanged();
+}
+
+void FielderController::OnSetAssistedFielding(bool assistedFielding) {
+    _activeController->SetAssistedFielding(assistedFielding);
+    OnControlChanged();
+}
+
+void FielderController::OnSetAutomaticFielding(bool automaticFielding) {
+    if (automaticFielding || !_userController) {
+        _activeController = _aiController.get();
+    } else {
+        _activeController = _userController.get();
+    }
+}
+
+void FielderController::OnControlChanged() {
+    _fielder->FielderBT()->SetAIVariable(_fielder->IsAIControlled());
+    UpdateHalo();
+}
+
+void FielderController::UpdateHalo() {
+    const bool isVisible = FielderIsFocused() && !UserIsAI() && CameraManager::Instance()->CameraIsFielding();
+    _fielder->EnableHalo(isVisible, AiMode() || _fielder->FielderReactionDelay() > 0.0f || AssistedFielding());
+}
+
+}  // namespace game

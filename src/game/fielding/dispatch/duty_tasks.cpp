@@ -1,0 +1,100 @@
+#include "game/fielding/dispatch/duty_tasks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "framework/core/vector_ext.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/fielding/dispatch/cutoff_data.h"
+#include "game/fielding/dispatch/playbook.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/runner_shortcuts.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/control_tasks.h"
+#include "game/match/base_type.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+namespace {
+constexpr float kOnBasePathDistance = 1.0f;
+constexpr float kDistanceFromBaseline = 2.5f;
+constexpr float kAlmostParallel = 0.98f;
+}  // namespace
+
+ENGINE_TYPE(UpdateCutoffAction, engine::ActionTask) {}
+
+ENGINE_TYPE(FielderRundownAction, engine::ActionTask) {}
+
+ENGINE_TYPE(CanFielderDoRundown, engine::ConditionalTask) {}
+
+engine::TaskStatus UpdateCutoffAction::OnUpdate() {
+    Fielder& fielder = *_fielder;
+    fielder.SetAnimatorBool(DefAnimHelper::IsCutoffHash, true);
+    const std::shared_ptr<CutoffData> cutoff = fielder.FielderBT()->GetCutoffData();
+    const Fielder* ballFielder = cutoff ? Match().GetFielder(cutoff->PlayLocation).Get() : nullptr;
+    if (ballFielder == nullptr || !ballFielder->HasCatches() || fielder.HasBall() || fielder.HasCatches() ||
+        !fielder.IsAIControlled()) {
+        return engine::TaskStatus::Failure;
+    }
+
+    const float share = cutoff->PercentDistanceFromBase > 1.0f ? cutoff->PercentDistanceFromBase / 100.0f
+                                                               : cutoff->PercentDistanceFromBase;
+    const engine::Vec2 catchPoint = Ground(ballFielder->GetBestCatchPosition());
+    engine::Vec2 spot = engine::Lerp(BaseAt(cutoff->BaseToCutoff).GetXZPosition(), catchPoint, share);
+    if (ballFielder->HasBall()) {
+        spot = StepOffBasePath(spot, catchPoint);
+    }
+    if (engine::SqrLength(spot - fielder.GetXZPosition()) < kTolerance) {
+        return engine::TaskStatus::Failure;
+    }
+    fielder.Goto();
+    fielder.FielderBT()->SetMovementToPosition(OnGround(spot));
+    return engine::TaskStatus::Success;
+}
+
+engine::Vec2 UpdateCutoffAction::StepOffBasePath(engine::Vec2 spot, engine::Vec2 catchPoint) {
+    const auto [from, to] = GetTwoClosestBasesToCutoffPos(spot);
+    const engine::Vec2 along = engine::Normalized(to - from);
+    if (std::abs(framework::Vector2Ext::Cross(along, spot - from)) >= kOnBasePathDistance) {
+        return spot;
+    }
+    const bool isOnTheLine = std::abs(engine::Dot(along, engine::Normalized(spot - from))) > kAlmostParallel;
+    return spot + (isOnTheLine ? framework::Vector2Ext::Right(along) : engine::Normalized(spot - catchPoint)) *
+                      kDistanceFromBaseline;
+}
+
+std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCutoffPos(engine::Vec2 cutoffPos) {
+    // On a square the two nearest corners are always the ends of one side.
+    std::array bases = kAllBases;
+    std::ranges::stable_sort(bases, {},
+                             [&](eBaseType base) { return engine::Distance(BaseAt(base).GetXZPosition(), cutoffPos); });
+    const engine::Vec2 nearest = BaseAt(bases[0]).GetXZPosition();
+    const engine::Vec2 next = BaseAt(bases[1]).GetXZPosition();
+    return engine::Length(nearest) <= engine::Length(next) ? std::pair(nearest, next) : std::pair(next, nearest);
+}
+
+engine::TaskStatus FielderRundownAction::OnUpdate() {
+    if (_fielder->IsChasingInRundown() && _fielder->IsAIControlled() && !_fielder->CanThrowDuringRundown()) {
+        _fielder->StartRundown();
+    }
+    return engine::TaskStatus::Success;
+}
+
+engine::TaskStatus CanFielderDoRundown::OnUpdate() {
+    if (_fielder->IsChasingInRundown() && _fielder->ThrowType() != eThrowType::RunDownAttempt) {
+        const Runner* runner = _fielder->runDownCoverInfo->RunDownTarget;
+        if (runner == nullptr || !runner->IsInRunDown() || runner->IsSafeAtCurrentBase()) {
+            _fielder->CancelRundown();
+        }
+    }
+    return engine::TaskStatus::Failure;
+}
+
+}  // namespace game

@@ -1,0 +1,305 @@
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/behaviour/navigation.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/node.h"
+#include "game/batting/pitching/pitcher_controller.h"
+#include "game/fielding/catching/catch_solver.h"
+#include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/dispatch/fielder_action.h"
+#include "game/fielding/dispatch/fielder_roles.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/runner_shortcuts.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/control_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+namespace {
+constexpr float kOnTheBagRadius = 0.3f;
+}  // namespace
+
+FielderDispatcher::FielderDispatcher(std::shared_ptr<FielderCollection> fielders,
+                                     std::vector<engine::Ref<engine::Node>> defaultFielderPositions)
+    : _fielders(std::move(fielders)), _defaultFielderPositions(std::move(defaultFielderPositions)) {
+    BallGameModel& match = Match();
+    match.OnPlayReset.Add(this, &FielderDispatcher::OnPlayReset);
+    match.OnRestoreInProgressGame.Add(this, &FielderDispatcher::OnRestoreInProgressGame);
+    match.OnCatchFailed.Add(this, &FielderDispatcher::OnCatchFailed);
+    match.OnBatterSubstitution.Add(this, &FielderDispatcher::OnBatterSubstitution);
+    if (!match.IsNetworkObserver()) {
+        RegisterDelegates();
+    }
+}
+
+void FielderDispatcher::Init() {
+    _fielders->ForEach([](Fielder& fielder) { fielder.Reset(); });
+}
+
+void FielderDispatcher::Dispose() {
+    // This ends its subscriptions.
+    Expire();
+}
+
+void FielderDispatcher::RegisterDelegates() {
+    if (std::exchange(_isRegistered, true)) {
+        return;
+    }
+    Match().OnBallDead.Add(this, &FielderDispatcher::OnBallDead);
+    Match().OnRunDownStarted.Add(this, &FielderDispatcher::OnRunDownStarted);
+    Match().OnBetweenHalfInningStarted.Add(this, &FielderDispatcher::OnBetweenHalfInningStarted);
+}
+
+void FielderDispatcher::UnregisterDelegates() {
+    if (!std::exchange(_isRegistered, false) || !BallGameModel::IsValid()) {
+        return;
+    }
+    Match().OnBallDead.RemoveAll(this);
+    Match().OnRunDownStarted.RemoveAll(this);
+    Match().OnBetweenHalfInningStarted.RemoveAll(this);
+}
+
+void FielderDispatcher::ResetControlScheme() {
+    for (const Fielder* fielder : *_fielders) {
+        fielder->FielderController()->ResetControlScheme();
+        if (fielder->IsPitcher()) {
+            fielder->PitcherController()->ResetControlScheme();
+        }
+    }
+}
+
+void FielderDispatcher::OnPlayReset(bool newHalfInning, bool /*newBatter*/) {
+    if (newHalfInning) {
+        SetTeam();
+    }
+    _allowFielderSwitching = true;
+    ClearFocusedFielder();
+    _catchErrorCount = 0;
+    PlaceFielders();
+    if (Match().IsNetworkObserver()) {
+        UnregisterDelegates();
+    } else {
+        RegisterDelegates();
+    }
+}
+
+void FielderDispatcher::OnCatchFailed(Fielder* /*failedCatcher*/, bool isError, bool /*isStunned*/,
+                                      bool /*ballTouched*/) {
+    if (isError) {
+        ++_catchErrorCount;
+    }
+}
+
+void FielderDispatcher::OnBallDead(eDeadBallType deadBallType) {
+    for (Fielder* fielder : *_fielders) {
+        const bool isSteered = fielder == _focusedFielder.Get() && !fielder->FielderController()->AiMode();
+        if (deadBallType == eDeadBallType::Foul && !isSteered) {
+            fielder->ForceIdle();
+        }
+    }
+}
+
+void FielderDispatcher::OnBetweenHalfInningStarted() {
+    _fielders->ForEach([](Fielder& fielder) { fielder.NavMeshAgent()->SetSpeed(0.0f); });
+}
+
+void FielderDispatcher::SetFocus(Fielder* fielder) {
+    if (fielder == _focusedFielder.Get() || !_allowFielderSwitching) {
+        return;
+    }
+    const bool hadFocus = _focusedFielder != nullptr;
+    _focusedFielder = fielder;
+    Match().DispatchFocusedFielderChanged(fielder, hadFocus);
+}
+
+void FielderDispatcher::SetFocussedFielder(Fielder* newFocusFielder) {
+    if (Fielder* previous = _focusedFielder; previous != nullptr && previous->IsCoveringRunDown()) {
+        if (!previous->IsAIControlled()) {
+            previous->FielderBT()->ResetMovement();
+            previous->SetIdle();
+        }
+        previous->FielderRole()->ReturnToRunDownCover();
+    }
+    SetFocus(newFocusFielder);
+}
+
+Fielder* FielderDispatcher::FindNextFocus() const {
+    Fielders others = _fielders->GetOtherFielders(_focusedFielder);
+    if (Fielder* soonest = CatchSolver::FindBestCatcherFromTime(others)) {
+        return soonest;
+    }
+    std::erase_if(others, [](const Fielder* fielder) {
+        const eRole role = fielder->FielderBT()->GetRole();
+        return role != eRole::None && role != eRole::Support && role != eRole::MoveToBase;
+    });
+    return GetClosestFielder(others, _focusedFielder->GetBestCatchPosition());
+}
+
+void FielderDispatcher::SwitchFocusedFielder() {
+    Fielder* previous = _focusedFielder;
+    Fielder* next = previous != nullptr && BallPath() != nullptr && !Ball().CatchData() ? FindNextFocus() : nullptr;
+    if (next == nullptr) {
+        return;
+    }
+    previous->SendMovementValuesToBehaviorTree();
+    next->SendMovementValuesToMovementManager();
+    SetFocus(next);
+    RestoreSnapshot(*previous);
+    if (previous->FielderBT()->GetRole() == eRole::None) {
+        previous->SetIsChasingBall(previous->FielderRole()->CatchBall());
+    }
+
+    BallGameModel& match = Match();
+    match.SetBestCatcher(next);
+    match.SetBestCatcherPosition(next->DefensivePosition());
+    match.DispatchBestCatcherChanged();
+    match.SetPlayLocation(next->DefensivePosition());
+}
+
+void FielderDispatcher::UpdateFielderSnapShots() {
+    for (const Fielder* fielder : *_fielders) {
+        const FielderAction* action = fielder->CurrentAction();
+        snapshots.at(engine::ToInt(fielder->DefensivePosition())) =
+            FielderSnapshotData{action != nullptr ? std::optional(OnGround(action->ActionTarget())) : std::nullopt,
+                                fielder->FielderBT()->GetRole()};
+    }
+}
+
+void FielderDispatcher::RestoreSnapshot(Fielder& fielder) const {
+    const std::optional<FielderSnapshotData>& snapshot = snapshots.at(engine::ToInt(fielder.DefensivePosition()));
+    if (!snapshot) {
+        return;
+    }
+    if (snapshot->MovePos) {
+        fielder.FielderBT()->SetMovementToPosition(*snapshot->MovePos);
+        fielder.Goto();
+    }
+    fielder.FielderBT()->SetRole(snapshot->Role);
+}
+
+FielderDispatcher::Fielders FielderDispatcher::GetAvailableFieldersForCover(eBaseType baseToCover,
+                                                                            const Fielder* excludedFielder) const {
+    const bool isBatteryFree = Match().WasBallHit() || Match().WasPitchCaught() || Match().DuringPickOffPlay();
+    const auto isFree = [&](eBaseType duty) { return duty == eBaseType::ke_None || duty == baseToCover; };
+    return _fielders->FindAll([&](const Fielder& fielder) {
+        return &fielder != excludedFielder && isFree(fielder.CurrentTouchingBase()) && isFree(fielder.AssignedBase) &&
+               !fielder.IsCoveringRunDown() && (isBatteryFree || (!fielder.IsPitcher() && !fielder.IsCatcher()));
+    });
+}
+
+Fielder* FielderDispatcher::CoverBase(eBaseType uncoveredBase) {
+    return CoverBase(GetAvailableFieldersForCover(uncoveredBase, nullptr), uncoveredBase);
+}
+
+Fielder* FielderDispatcher::CoverBase(const Fielders& fieldersList, eBaseType uncoveredBase) {
+    Fielder* fielder =
+        IsBaseCoveredOrAssignedCoverage(uncoveredBase)
+            ? nullptr
+            : GetClosestFielderToBase(RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
+    if (fielder != nullptr) {
+        fielder->FielderBT()->SetRole(eRole::Cover);
+        fielder->AssignedBase = uncoveredBase;
+        Match().DispatchRunDownDefendBase(fielder->DefensivePosition(), uncoveredBase);
+    }
+    return fielder;
+}
+
+Fielder* FielderDispatcher::ForceCoverBase(const Fielders& fieldersList, eBaseType uncoveredBase) {
+    Fielder* fielder = GetClosestFielderToBase(RemoveCatchingAndThrowingFielderFromList(fieldersList), uncoveredBase);
+    if (fielder != nullptr) {
+        fielder->AssignedBase = uncoveredBase;
+        Match().DispatchRunDownDefendBase(fielder->DefensivePosition(), uncoveredBase);
+        StopCoveringForOtherFielders(*fielder, uncoveredBase);
+    }
+    return fielder;
+}
+
+void FielderDispatcher::StopCoveringForOtherFielders(const Fielder& newlyAssignedFielder, eBaseType coveredBase) {
+    for (Fielder* fielder : *_fielders) {
+        if (fielder != &newlyAssignedFielder && fielder->AssignedBase == coveredBase) {
+            fielder->AssignedBase = eBaseType::ke_None;
+            fielder->ForceIdle();
+        }
+    }
+}
+
+void FielderDispatcher::CoverUncoveredBases() {
+    if (!Match().FieldingMode()) {
+        return;
+    }
+    for (const eBaseType base : kAllBases) {
+        const Fielder* keeper = GetFielderCoveringOrAssignedBase(base);
+        if (keeper == nullptr) {
+            CoverBase(GetAvailableFieldersForCover(base, Match().BestCatcher()), base);
+        } else if (ShouldFielderMoveBackToBase(*keeper, base)) {
+            Match().DispatchRunDownDefendBase(keeper->DefensivePosition(), base);
+        }
+    }
+}
+
+bool FielderDispatcher::ShouldFielderMoveBackToBase(const Fielder& fielder, eBaseType baseType) {
+    return !fielder.IsInCircle(BaseAt(baseType).GetXZPosition(), kOnTheBagRadius);
+}
+
+FielderDispatcher::Fielders FielderDispatcher::RemoveCatchingAndThrowingFielderFromList(Fielders fieldersList) {
+    std::erase_if(fieldersList,
+                  [](const Fielder* fielder) { return fielder->IsCatching() || fielder->IsCurrentActionThrowBall(); });
+    return fieldersList;
+}
+
+Fielder* FielderDispatcher::GetFielderCoveringOrAssignedBase(eBaseType baseChecked) const {
+    return _fielders->Find([&](const Fielder& fielder) {
+        return fielder.CurrentTouchingBase() == baseChecked || fielder.AssignedBase == baseChecked;
+    });
+}
+
+Fielder* FielderDispatcher::GetFielderTouchingTheBase(eBaseType touchingBase) const {
+    return _fielders->Find([&](const Fielder& fielder) { return fielder.CurrentTouchingBase() == touchingBase; });
+}
+
+bool FielderDispatcher::IsTouchingABase(const Fielder& fielder) {
+    return std::ranges::any_of(kAllBases, [&](eBaseType base) { return fielder.IsTouchingLocation(LocationOf(base)); });
+}
+
+Fielder* FielderDispatcher::GetClosestFielderToBase(const Fielders& fieldersList, eBaseType targetBase) {
+    const engine::Vec2 base = BaseAt(targetBase).GetXZPosition();
+    return fieldersList.empty() ? nullptr : std::ranges::min(fieldersList, {}, [&](const Fielder* fielder) {
+        return engine::SqrLength(fielder->GetXZPosition() - base);
+    });
+}
+
+Fielder* FielderDispatcher::GetClosestFielder(const Fielders& fieldersList, engine::Vec3 position) {
+    return fieldersList.empty() ? nullptr : std::ranges::min(fieldersList, {}, [&](const Fielder* fielder) {
+        return engine::SqrLength(fielder->GetPosition() - position);
+    });
+}
+
+Fielder* FielderDispatcher::GetClosestFielderToABaseForThrow(const Fielder& throwingFielder,
+                                                             eBaseType baseThrownTo) const {
+    Fielder* closest = GetClosestFielderToBase(_fielders->GetOtherFielders(&throwingFielder), baseThrownTo);
+    return closest != nullptr && closest->IsInCircle(BaseAt(baseThrownTo).GetXZPosition(),
+                                                     Tuning().LeadingThrowDistanceFromBaseMaxRadius())
+               ? closest
+               : nullptr;
+}
+
+bool FielderDispatcher::AnyBaseOccupied() const {
+    return ActiveRunners().Exists(
+        [](const Runner* runner) { return runner->StartBase() && runner->StartBaseType() != eBaseType::ke_HomePlate; });
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include <memory>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "game/data/positions.h"
+#include "game/fielding/dispatch/fielder_action.h"
+#include "game/fielding/dispatch/fielder_roles.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/outs/tag_data.h"
+#include "game/fielding/runner_shortcuts.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/control_tasks.h"
+#include "game/match/base_type.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+// A role's part in a run-down.
+namespace {
+/// Null unless he is in a run-down that is still on.
+Runner* TrappedRunner(const Fielder& fielder) {
+    Runner* runner = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
+    return runner != nullptr && runner->IsInRunDown() ? runner : nullptr;
+}
+}  // namespace
+
+void FielderRoleBase::StartRunDownCover(engine::Vec3 coverPosition, eDefensePosition defencePosition) {
+    SetCurrentAction(std::make_shared<RunDownCover>(*_fielder, coverPosition, defencePosition));
+}
+
+void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextBase, Runner& runner) {
+    Fielder& fielder = *_fielder;
+    if (!fielder.SetNewRundownInformation(firstBase, nextBase, runner)) {
+        return;
+    }
+    if (runner.runDownCoverInfo) {
+        runner.runDownCoverInfo->TaggingFielder = &fielder;
+    }
+    const bool isNearerFirst = engine::Distance(fielder.GetXZPosition(), BaseAt(firstBase).GetXZPosition()) <=
+                               engine::Distance(fielder.GetXZPosition(), BaseAt(nextBase).GetXZPosition());
+    fielder.runDownCoverInfo->NextBase = isNearerFirst ? nextBase : firstBase;
+    if (fielder.IsThrowing()) {
+        return;
+    }
+    if (fielder.IsAIControlled()) {
+        MoveTo(runner.GetPosition(), fielder.GetFieldingSpeed());
+    }
+    fielder.StartRundown();
+    ReassignRundownPositions();
+}
+
+void FielderRoleBase::ReassignRundownPositions() {
+    Runner* runner = TrappedRunner(*_fielder);
+    if (runner == nullptr) {
+        _fielder->CancelRundown();
+        return;
+    }
+    const Runner::RunDownCoverInfo trap = *runner->runDownCoverInfo;
+    Match().FielderDispatcher()->AssignRundownPositions(trap.StartBase, trap.NextBase, *runner);
+    Match().FielderDispatcher()->AssignRundownPositions(trap.NextBase, trap.StartBase, *runner);
+}
+
+void FielderRoleBase::ReturnToRunDownCover() {
+    Fielder& fielder = *_fielder;
+    fielder.ClearThrowRequest();
+    const eBaseType base = std::exchange(fielder.AssignedBase, eBaseType::ke_None);
+    if (base != eBaseType::ke_None && BaseAt(base).DefendingFielder().Get() == &fielder) {
+        BaseAt(base).SetDefendingFielder(nullptr);
+    }
+    if (fielder.IsCoveringRunDown()) {
+        fielder.ForceIdle();
+        ReassignRundownPositions();
+    }
+}
+
+void FielderRoleBase::ChaseRunnerWhenCatchBall() {
+    Fielder& fielder = *_fielder;
+    const Runner* runner = TrappedRunner(fielder);
+    if (runner == nullptr) {
+        fielder.CancelRundown();
+        return;
+    }
+    const Runner::RunDownCoverInfo& trap = *runner->runDownCoverInfo;
+    const auto distanceTo = [&](eBaseType base) {
+        return engine::Distance(fielder.GetXZPosition(), BaseAt(base).GetXZPosition());
+    };
+    const eBaseType farEnd = distanceTo(trap.StartBase) > distanceTo(trap.NextBase) ? trap.StartBase : trap.NextBase;
+    fielder.runDownCoverInfo->NextBase = farEnd;
+
+    Base* from = nullptr;
+    Base* to = nullptr;
+    const bool mustThrowAtOnce = fielder.FielderController()->UserIsAI() &&
+                                 runner->HasCrossedRundownThrowLimit(from, to) && to->BaseType() == farEnd &&
+                                 !fielder.IsInCoverEnterRadius(farEnd) && !fielder.IsThrowing();
+    if (!mustThrowAtOnce || !ThrowInRunDown(farEnd)) {
+        fielder.StartRundown();
+    }
+    ReassignRundownPositions();
+}
+
+void FielderRoleBase::OnRunDownThrowPointReached(eBaseType /*fromBase*/, eBaseType targetBase) {
+    if (_fielder->IsChasingInRundown() && _fielder->IsAIControlled() && !_fielder->IsThrowing() &&
+        _fielder->runDownCoverInfo->NextBase == targetBase) {
+        ThrowInRunDown(targetBase);
+    }
+}
+
+bool FielderRoleBase::ThrowInRunDown(eBaseType targetBase) {
+    const Runner* runner = TrappedRunner(*_fielder);
+    if (runner == nullptr || TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(*_fielder, *runner)) {
+        return false;
+    }
+    _fielder->RequestThrow(LocationOf(targetBase), eThrowType::RunDownAttempt);
+    _fielder->SetCanThrowDuringRundown(true);
+    _fielder->runDownCoverInfo->NextBase = eBaseType::ke_None;
+    return true;
+}
+
+void FielderRoleBase::OnRunDownEnded(Runner* runner) {
+    if (_fielder->runDownCoverInfo && _fielder->runDownCoverInfo->RunDownTarget.Get() == runner) {
+        _fielder->CancelRundown();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/fielding/dispatch/playbook.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "game/ball/ball_enums.h"
+#include "game/data/positions.h"
+#include "game/fielding/fielding_enums.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/base_type.h"
+#include "game/running/base.h"
+
+namespace game {
+
+ENGINE_TYPE(PlaybookAction) {
+    type.Field("ActionType", &PlaybookAction::ActionType);
+    type.Field("ActionId", &PlaybookAction::ActionId);
+    type.Field("IsUsingBaseToMove", &PlaybookAction::IsUsingBaseToMove);
+    type.Field("MoveTarget", &PlaybookAction::MoveTarget);
+    type.Field("BaseToMove", &PlaybookAction::BaseToMove);
+    type.Field("CoverLocation", &PlaybookAction::CoverLocation);
+    type.Field("CoverDistance", &PlaybookAction::CoverDistance);
+    type.Field("CutoffDistance", &PlaybookAction::CutoffDistance);
+    type.Field("CutoffBase", &PlaybookAction::CutoffBase);
+}
+
+ENGINE_TYPE(PlaybookActionCollection) {
+    type.Field("Actions", &PlaybookActionCollection::Actions);
+}
+
+ENGINE_TYPE(PlayBookFielder) {
+    type.Field("FielderPosition", &PlayBookFielder::FielderPosition);
+    type.Field("FielderActions", &PlayBookFielder::FielderActions);
+}
+
+ENGINE_TYPE(PlaybookPlay) {
+    type.Field("PlayLocation", &PlaybookPlay::PlayLocation);
+    type.Field("RunnersOnBase", &PlaybookPlay::RunnersOnBase);
+    type.Field("FieldSide", &PlaybookPlay::FieldSide);
+    type.Field("Fielders", &PlaybookPlay::Fielders);
+}
+
+ENGINE_TYPE(PlaybookCollection) {
+    type.Field("Plays", &PlaybookCollection::Plays);
+}
+
+ENGINE_TYPE(DefensivePlaybookContext, engine::Asset) {
+    type.Field("_playbookCollection", &DefensivePlaybookContext::_playbookCollection);
+}
+
+ENGINE_TYPE(ShiftInfo) {
+    type.Field("PlayLocation", &ShiftInfo::PlayLocation);
+    type.Field("Destination", &ShiftInfo::Destination);
+}
+
+ENGINE_TYPE(PlaybookShift) {
+    type.Field("_fielderShiftLocation", &PlaybookShift::_fielderShiftLocation);
+}
+
+ENGINE_TYPE(DefensiveShiftingContext, engine::Asset) {
+    type.Field("_leftBatterDefensiveShifts", &DefensiveShiftingContext::_leftBatterDefensiveShifts);
+    type.Field("_rightBatterDefensiveShifts", &DefensiveShiftingContext::_rightBatterDefensiveShifts);
+}
+
+void PlaybookActionCollection::Remove(int id) {
+    if (id < 1 || id > Count()) {
+        return;
+    }
+    Actions.erase(Actions.begin() + (id - 1));
+    for (int index = id - 1; index < Count(); ++index) {
+        Actions[index].ActionId = index + 1;
+    }
+}
+
+void PlayBookFielder::CreateDefaultActionForFielder() {
+    constexpr std::array kKeepers = {PlayLocation::FirstBase, PlayLocation::SecondBase, PlayLocation::ThirdBase,
+                                     PlayLocation::Catcher};
+    const auto keeper = std::ranges::find(kKeepers, FielderPosition);
+    if (keeper == kKeepers.end()) {
+        return;
+    }
+    const auto base = static_cast<eBaseType>(keeper - kKeepers.begin());
+    FielderActions.Add({.ActionId = FielderActions.Count() + 1,
+                        .MoveTarget = OnGround(Match().GetBasePosition(base)),
+                        .BaseToMove = LocationOf(base)});
+}
+
+PlaybookPlay::PlaybookPlay(game::PlayLocation location, game::RunnersOnBase runnersOnBase, game::FieldSide side)
+    : PlayLocation(location), RunnersOnBase(runnersOnBase), FieldSide(side) {
+    for (const game::PlayLocation position : engine::EnumValues<game::PlayLocation>()) {
+        Fielders.push_back({.FielderPosition = position});
+        Fielders.back().CreateDefaultActionForFielder();
+    }
+}
+
+const PlayBookFielder* PlaybookPlay::GetFielder(game::PlayLocation fielderPosition) const {
+    const auto found = std::ranges::find(Fielders, fielderPosition, &PlayBookFielder::FielderPosition);
+    return found != Fielders.end() ? &*found : nullptr;
+}
+
+void PlaybookCollection::Add(PlaybookPlay play) {
+    if (Get(play.PlayLocation, play.RunnersOnBase, play.FieldSide) == nullptr) {
+        Plays.push_back(std::move(play));
+    }
+}
+
+const PlaybookPlay* PlaybookCollection::Get(PlayLocation location, RunnersOnBase runnersOnBase,
+                                            FieldSide fieldSide) const {
+    const auto found = std::ranges::find_if(Plays, [&](const PlaybookPlay& play) {
+        return play.PlayLocation == location && play.RunnersOnBase == runnersOnBase && play.FieldSide == fieldSide;
+    });
+    return found != Plays.end() ? &*found : nullptr;
+}
+
+void PlaybookCollection::CreatePlaysForLocation(PlayLocation location, RunnersOnBase runners) {
+    const FieldSide side = DefensivePlaybookContext::GetFieldSideForLocation(location);
+    const bool isTwoSided = side == FieldSide::Both;
+    for (PlaybookPlay& play : Plays) {
+        if (play.PlayLocation == location && play.RunnersOnBase == runners &&
+            (!isTwoSided || play.FieldSide == FieldSide::None)) {
+            play.FieldSide = isTwoSided ? FieldSide::Left : side;
+        }
+    }
+    for (const FieldSide wanted : {FieldSide::Left, FieldSide::Right}) {
+        if (isTwoSided || wanted == side) {
+            Add({location, runners, wanted});
+        }
+    }
+}
+
+PlayLocation DefensivePlaybookContext::FromDefensePositon(eDefensePosition position) {
+    using enum PlayLocation;
+    constexpr std::array kLocations = {Pitcher,   Catcher,   FirstBase,   SecondBase, ThirdBase,
+                                       ShortStop, LeftField, CenterField, RightField};
+    return position >= eDefensePosition::ke_Pitcher && position < eDefensePosition::ke_Count
+               ? kLocations[engine::ToInt(position)]
+               : Catcher;
+}
+
+FieldSide DefensivePlaybookContext::GetFieldSideForLocation(PlayLocation location) {
+    if (location == PlayLocation::LeftField || location == PlayLocation::ThirdBase) {
+        return FieldSide::Left;
+    }
+    return location == PlayLocation::RightField || location == PlayLocation::FirstBase ? FieldSide::Right
+                                                                                       : FieldSide::Both;
+}
+
+void PlaybookShift::Add(PlayLocation location, engine::Vec3 destination) {
+    _fielderShiftLocation.push_back({location, destination});
+}
+
+std::optional<engine::Vec3> PlaybookShift::Get(PlayLocation selectedFielder) const {
+    const auto found = std::ranges::find(_fielderShiftLocation, selectedFielder, &ShiftInfo::PlayLocation);
+    return found != _fielderShiftLocation.end() ? std::optional(found->Destination) : std::nullopt;
+}
+
+void PlaybookShift::Set(PlayLocation selectedFielder, engine::Vec3 newDestination) {
+    const auto found = std::ranges::find(_fielderShiftLocation, selectedFielder, &ShiftInfo::PlayLocation);
+    if (found != _fielderShiftLocation.end()) {
+        found->Destination = newDestination;
+    }
+}
+
+}  // namespace game

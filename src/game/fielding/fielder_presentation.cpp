@@ -1,0 +1,350 @@
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/behaviour/navigation.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/unicode.h"
+#include "engine/net/network_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/common_anim_helper.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/animation/signature_controllers.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/camera/camera_manager.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/characters/figures/zarvo_agent.h"
+#include "game/characters/parts/part_enums.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/movement/movement_manager.h"
+#include "game/fielding/runner_shortcuts.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/play_position.h"
+#include "game/match/team_side.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+// The halo, name and icons of a fielder, where he looks, what he wears and how he takes a home run.
+namespace {
+constexpr auto kToPeer = engine::RemoteCallMode::Others;
+constexpr float kLookAroundDistance = 1.5f;
+// One more than the number of reactions to choose from.
+constexpr int kNoDoubterReactions = 3;
+constexpr int kHomeRunReactions = 5;
+
+const engine::Node* MainCameraNode() {
+    const engine::Camera* camera =
+        CameraManager::IsValid() ? CameraManager::Instance()->GetCamera(CameraInstance::Main).Get() : nullptr;
+    return camera != nullptr ? &camera->GetNode() : nullptr;
+}
+
+/// Whole, however many bytes it takes.
+std::string FirstLetter(const std::string& name) {
+    std::size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return name.substr(0, length);
+}
+}  // namespace
+
+bool Fielder::HasLocalAuthority() const {
+    return !IsMultiplayer() || IsNetworkObserver();
+}
+
+std::string Fielder::ShortName() const {
+    return PlayerData() ? FirstLetter(PlayerData()->FirstName()) + ". " + PlayerData()->LastName() : std::string();
+}
+
+void Fielder::EnableHalo(bool enable, bool aiControlled) {
+    // Online, the defending user sits at the other device.
+    if (!HasLocalAuthority()) {
+        SendServerToClientRPC("RPC_EnableHalo", kToPeer, enable, aiControlled);
+        SendServerToClientRPC("RPC_EnableFielderName", kToPeer, enable, ShortName());
+        enable = false;
+    }
+    const engine::Color color = aiControlled ? Tuning().HaloColorAiControlled() : Tuning().HaloColorUserControlled();
+    if (enable != _halo->IsActive() || (enable && color != _haloColor)) {
+        SetHaloColor(color);
+        _halo->SetActive(enable);
+        ShowName(enable, ShortName());
+    }
+    if (!enable) {
+        EnableHaloWedge(false);
+    }
+}
+
+void Fielder::RPC_EnableHalo(bool enable, bool aiControlled) {
+    EnableHalo(enable, aiControlled || _fielderController->AssistedFielding());
+}
+
+void Fielder::ShowName(bool enable, std::string name) {
+    _nameTag->SetActive(enable);
+    _fielderName->SetText(std::move(name));
+}
+
+void Fielder::SetHaloColor(engine::Color color) {
+    _haloColor = color;
+    for (engine::MeshRenderer* renderer : _haloRenderers) {
+        renderer->OwnMaterial()->SetMainColor(color);
+    }
+}
+
+void Fielder::EnableHaloWedge(bool enable) {
+    if (!HasLocalAuthority()) {
+        SendServerToClientRPC("RPC_EnableHaloWedge", kToPeer, enable);
+    }
+    _haloWedgeObject->SetActive(enable && HasLocalAuthority());
+}
+
+void Fielder::SetHaloThrowDirection(eThrowLocation location) {
+    if (!HasLocalAuthority()) {
+        SendServerToClientRPC("RPC_SetHaloThrowDirection", kToPeer, engine::ToInt(location));
+        return;
+    }
+    _wedgeAngle = GetHaloWedgeThrowAngle(location);
+    TurnMarkersToCamera();
+}
+
+void Fielder::RPC_SetHaloThrowDirection(int location) {
+    SetHaloThrowDirection(engine::EnumFromInt<eThrowLocation>(location).value_or(eThrowLocation::ke_None));
+}
+
+float Fielder::GetHaloWedgeThrowAngle(eThrowLocation location) {
+    const int quarterTurns = ThrowLocationExtension::IsBase(location) ? (engine::ToInt(location) + 1) % kBaseCount : 0;
+    const engine::Vec3 onScreen =
+        engine::AngleAxis(-90.0f * static_cast<float>(quarterTurns), engine::kUp) * engine::kForward;
+    const engine::Node* camera = MainCameraNode();
+    const engine::Vec3 inWorld = camera != nullptr ? camera->TransformDirection(onScreen) : onScreen;
+    return std::atan2(inWorld.x, inWorld.z) * engine::kRadToDeg;
+}
+
+void Fielder::TurnMarkersToCamera() {
+    if (_haloWedgeObject->IsActive()) {
+        _haloWedgeObject->SetRotation(engine::AngleAxis(_wedgeAngle, engine::kUp));
+    }
+    for (engine::Node* marker : {_nameTag.Get(), _errorIcon.Get(), _injuryIcon.Get()}) {
+        if (const engine::Node* camera = marker->IsActive() ? MainCameraNode() : nullptr) {
+            marker->SetForward(camera->Forward());
+        }
+    }
+}
+
+void Fielder::ShowErrorIcon(float duration) {
+    // TODO(platform): report the fielder's error to analytics.
+    if (_errorIcon->IsActive()) {
+        return;
+    }
+    _errorIcon->SetActive(true);
+    if (!IsNetworkObserver()) {
+        SendServerToClientRPC("RPC_ShowErrorIcon", kToPeer, duration);
+        _errorIconTimeLeft = duration;
+    }
+}
+
+void Fielder::HideErrorIcon() {
+    if (_errorIcon->IsActive()) {
+        SendServerToClientRPC("RPC_HideErrorIcon", kToPeer);
+        _errorIcon->SetActive(false);
+        _errorIconTimeLeft.reset();
+    }
+}
+
+void Fielder::ShowInjuryIcon() {
+    if (!_injuryIcon->IsActive()) {
+        SendServerToClientRPC("RPC_ShowInjuryIcon", kToPeer);
+        _injuryIcon->SetActive(true);
+    }
+    HideErrorIcon();
+}
+
+void Fielder::HideInjuryIcon() {
+    if (_injuryIcon->IsActive()) {
+        SendServerToClientRPC("RPC_HideInjuryIcon", kToPeer);
+        _injuryIcon->SetActive(false);
+    }
+}
+
+// TODO(debug-pages): add the info tip and the animation text to the fielder's template.
+void Fielder::ToggleInfoTip(bool on) {
+    if (_fielderInfoTip) {
+        _fielderInfoTip->SetActive(on);
+    }
+}
+
+void Fielder::ToggleAnimationDebugText(bool on) {
+    if (_animationDebugCanvas) {
+        _animationDebugCanvas->SetActive(on);
+    }
+}
+
+void Fielder::RPC_HUDView_SetFocusedFielder() {
+    // TODO(hud): focus the HUD view on this fielder.
+}
+
+void Fielder::OnNetworkInstantiate() {
+    PlayerFactory::Instance()->OnNetworkInstanceCreated(*this);
+}
+
+void Fielder::SearchForBallOnError(float deltaTime) {
+    if (Match().IsBallDead()) {
+        return;
+    }
+    if (std::abs(_lookAngle) > kLookAngleVariation) {
+        _lookDir = -_lookDir;
+        _lookAngle = kLookAngleVariation * engine::Sign(_lookAngle);
+    }
+    _lookAngle += _lookDir * _lookAngleInCrement * deltaTime;
+    _mustUpdateLookAt = true;
+}
+
+void Fielder::OnAnimatorIKEvent(int layerIndex) {
+    ZarvoAgent::OnAnimatorIKEvent(layerIndex);
+    if (!_fielderRole || !Match().Vozazezi()) {
+        return;
+    }
+    if (!std::exchange(_mustUpdateLookAt, false)) {
+        LookAtTargetObject();
+        return;
+    }
+    const engine::Vec3 glance =
+        engine::AngleAxis(-_lookAngle, engine::kUp) * Flat(GetTransform_Forward()) * kLookAroundDistance;
+    SmoothedLookAtTarget(GetPosition() + glance + engine::kUp * Ball().GetPosition().y);
+}
+
+void Fielder::LookAtTargetObject() {
+    const BallGameModel& match = Match();
+    const engine::Vec3 eyeLevel = engine::kUp * kLookAtHeightOffset;
+    std::optional<engine::Vec3> target;
+    if (match.IsHalfInningOver() || match.State() == eBallGameState::BetweenHalfInning) {
+        target = Flat(match.Dugouts(TeamSide())) + eyeLevel;
+    } else if (match.FieldingMode()) {
+        target = HasBall() ? GetLookTargetWithBall() : Ball().GetPosition();
+    } else if (!IsPitcher() && !IsCatcher()) {
+        target = OnGround(match.GetBasePosition(eBaseType::ke_HomePlate)) + eyeLevel;
+    }
+    if (target && engine::SqrLength(Ground(*target) - GetXZPosition()) > _playerCommon->MinHeadTrackDistSqr()) {
+        SmoothedLookAtTarget(*target);
+    }
+}
+
+std::optional<engine::Vec3> Fielder::GetLookTargetWithBall() const {
+    if (IsThrowing()) {
+        return std::nullopt;
+    }
+    engine::Vec3 target = Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position();
+    const auto* runner = LookAtTarget.As<Runner>();
+    const Base* base = runner != nullptr ? runner->TargetBase().Get() : LookAtTarget.As<Base>();
+    if (base != nullptr && base->BaseType() != _currentTouchingBase) {
+        target = base->GetPosition();
+    } else if (runner != nullptr && runner->CurrentBaseType() != _currentTouchingBase) {
+        target = runner->GetPosition();
+    }
+    if (engine::Angle(Flat(GetTransform_Forward()), Flat(target - GetPosition())) >
+        _playerCommon->MaxHeadTrackAngle()) {
+        return std::nullopt;
+    }
+    return Flat(target) + engine::kUp * kLookAtHeightOffset;
+}
+
+bool Fielder::UpdateHomeRunReaction() {
+    if (!homeRunReactionPlayed && Match().WasBallHit() && BallPath() != nullptr && Ball().IsHomeRun()) {
+        StartHomeRunReaction();
+    }
+    if (homeRunReactionPlayed && (readyForRootMotion || ActualMoveSpeed() == 0.0f)) {
+        _navMeshAgent->SetSpeed(0.0f);
+        AnimatorBridge()->SetApplyRootMotion(true);
+        _fielderBT->SetCurrentMoveSpeed(0.0f);
+        _fielderBT->SetCurrentMoveDirection(engine::kZero);
+    }
+    return homeRunReactionPlayed;
+}
+
+void Fielder::StartHomeRunReaction() {
+    const game::FielderConstants& tuning = Tuning();
+    const engine::Vec3 ball = Flat(Ball().GetPosition());
+    if (Match().IsNoDoubter()) {
+        AnimatorBridge()->SetFloat(
+            DefAnimHelper::TurnAngleHash,
+            engine::SignedAngle(Flat(GetTransform_Forward()), ball - Flat(GetPosition()), engine::kUp));
+        if (engine::Length(GetXZPosition()) - engine::Length(ball) < tuning.HRReactionNoDoubterDistance) {
+            Stop();
+            MovementManager().Stop();
+            PlayHomeRunReaction(kNoDoubterReactions);
+            homeRunReactionPlayed = true;
+        }
+        return;
+    }
+    const VozazeziTrajectory& path = *BallPath();
+    if (PlayTime() > path.EndTime() - tuning.HRReactionSecsBeforeLanding &&
+        !IsInCircle(Ground(path.SubTrajectory().front().EndPosition()), tuning.HRReactionDistFromLand)) {
+        PlayHomeRunReaction(kHomeRunReactions);
+        homeRunReactionPlayed = true;
+    }
+}
+
+void Fielder::PlayHomeRunReaction(int randomReactions) {
+    AnimatorBridge()->SetInt(CommonAnimHelper::RandomHash, engine::CosmeticRandom().Range(0, randomReactions - 1));
+    PlayAnim(DefAnimHelper::AnimType::FielderReact);
+}
+
+void Fielder::PlayHomeRunRun() {
+    SetAnimatorBool(DefAnimHelper::ToReadyHash, false);
+    SetAnimatorBool(DefAnimHelper::WatchBallHash, false);
+    PlayHomeRunReaction(kHomeRunReactions);
+}
+
+void Fielder::SetAttachedItems(bool /*isSubstitution*/) {
+    if (HasBall()) {
+        Ball().AttachToOwner(false);
+    }
+    if (PlayPosition() != ePlayPosition::Catcher) {
+        SetHeadgear(ePlayerMeshType::Headgear_Cap);
+        return;
+    }
+    SetHeadgear(ePlayerMeshType::Headgear_Catcher);
+    SetPlayerMeshType(Group::CatcherGear, ePlayerMeshType::CatcherGear_Armor);
+    SetRecordColor(ePlayerMaterialType::CatcherGear, eMaterialPropertyType::_CatcherGearColor1,
+                   PlayerData()->CatcherColor2());
+    SetRecordColor(ePlayerMaterialType::CatcherGear, eMaterialPropertyType::_CatcherGearColor2,
+                   PlayerData()->CatcherColor());
+}
+
+std::shared_ptr<engine::AnimatorGraph> Fielder::GetRuntimeAnimationController() {
+    if (PlayPosition() == ePlayPosition::Pitcher && PlayerData() &&
+        DefAnimHelper::signaturePitchingIdles().contains(PlayerData()->Id())) {
+        return SignatureControllers::GetDefenseSignatureControllerForPlayer(PlayerData()->Id());
+    }
+    return _defaultDefenseAnimationController;
+}
+
+void Fielder::UpdateVisibility(bool firstBaseCameraActive, bool thirdBaseCameraActive) {
+    ZarvoAgent::UpdateVisibility(firstBaseCameraActive, thirdBaseCameraActive);
+    if (HasBall()) {
+        Ball().GetNode().SetLayerRecursively(utils::Layers::Vozazezi);
+    }
+}
+
+}  // namespace game

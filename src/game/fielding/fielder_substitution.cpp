@@ -1,0 +1,124 @@
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/characters/figures/zarvo_agent.h"
+#include "game/data/positions.h"
+#include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/trees/catcher_bt.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/online/binary_stream.h"
+#include "game/online/float_compression.h"
+#include "game/online/multiplayer_manager.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+// A new player takes over the position; and the fielder's record in the state stream.
+void Fielder::OnPitcherSubstitution(bool /*forcedSubstitution*/, bool dueToInjury) {
+    BeginSubstitution(dueToInjury);
+}
+
+void Fielder::OnFielderSubstitution(eDefensePosition defPosition, bool dueToInjury) {
+    if (defPosition == _defensivePosition) {
+        BeginSubstitution(dueToInjury);
+    }
+}
+
+void Fielder::OnBatterSubstitution(bool /*dueToInjury*/) {
+    // TODO(hud): do nothing during the gameplay tutorial.
+    Reset();
+    InitBehaviorTree(false);
+    CurrentBT()->SetAIVariable(_fielderController->UserIsAI());
+}
+
+std::shared_ptr<PlayerEntry> Fielder::CurrentEntry() const {
+    return IsPitcher() ? Match().GetCurrentPitcherEntry() : Match().GetCurrentFielderEntry(_defensivePosition);
+}
+
+void Fielder::BeginSubstitution(bool dueToInjury) {
+    _subBarrierDueToInjury = dueToInjury;
+    SetCharacterSetupState(eCharacterSetupState::Initialized);
+    SetPlayerData(CurrentEntry(), Match().DefenseUniform(), Match().GetDefenseSide(),
+                  DeterminePlayPosition(_defensivePosition), true, true, utils::Layers::Fielder);
+    StartRoutine(SubstitutionRoutine());
+}
+
+engine::Routine Fielder::SubstitutionRoutine() {
+    using BarrierId = MultiplayerManager::BarrierId;
+    while (GetCharacterSetupState() != eCharacterSetupState::Complete || !_fielderController) {
+        co_await engine::NextFrame();
+    }
+    InitBehaviorTree(_subBarrierDueToInjury);
+    if (IsPitcher() && !IsMultiplayer()) {
+        OnFielderSubstitutionBarrier();
+        co_return;
+    }
+    const BarrierId barrier = IsPitcher()
+                                  ? BarrierId::OnFielderSubstitution
+                                  : static_cast<BarrierId>(engine::ToInt(BarrierId::OnFielderPitcherSubstitution) +
+                                                           engine::ToInt(_defensivePosition));
+    MultiplayerManager::NewBarrier(barrier, engine::Bind(this, &Fielder::OnFielderSubstitutionBarrier));
+}
+
+void Fielder::OnFielderSubstitutionBarrier() {
+    if (!_fielderController) {
+        return;
+    }
+    if (IsMultiplayer()) {
+        AnimatorBridge()->SetNetworkEnabled(true);
+    }
+    Reset();
+    _setPlayerTextureAfterSubstitution = true;
+    InitBehaviorTree(_subBarrierDueToInjury);
+    if (IsCatcher()) {
+        _catcherBT->EnableCatcherBehavior();
+    }
+    if (IsPitcher()) {
+        const bool isComputer = _fielderController->UserIsAI();
+        _pitcherBT->Tick();
+        if (isComputer && _subBarrierDueToInjury) {
+            _pitcherBT->EnablePitchingBehavior();
+        }
+        CurrentBT()->SetAIVariable(isComputer);
+    }
+    _subBarrierDueToInjury = false;
+}
+
+void Fielder::SerializeNetworkView(BinaryWriter& writer) {
+    ZarvoAgent::SerializeNetworkView(writer);
+    writer.Write(FloatCompression::FloatToByte(GetCurrentIdleBlendValue(), 1));
+    if (IsCatcher()) {
+        writer.Write(static_cast<std::int8_t>(AnimatorBridge()->GetInt(DefAnimHelper::CatchSideHash)));
+    }
+}
+
+void Fielder::DeserializeNetworkView(BinaryReader& reader, int number) {
+    ZarvoAgent::DeserializeNetworkView(reader, number);
+    ReadStreamedAnimation(this, reader, number);
+}
+
+void Fielder::FlushStreamData(int objectNumber, BinaryReader& reader) {
+    FlushZarvoAgentStreamData(reader);
+    ReadStreamedAnimation(nullptr, reader, objectNumber);
+}
+
+void Fielder::ReadStreamedAnimation(Fielder* fielder, BinaryReader& reader, int objectNumber) {
+    const float idle = FloatCompression::ByteToFloat(reader.ReadSByte(), 1);
+    const bool isCatcher = objectNumber == engine::ToInt(eDefensePosition::ke_Catcher);
+    const int catchSide = isCatcher ? reader.ReadSByte() : 0;
+    if (fielder == nullptr) {
+        return;
+    }
+    fielder->AnimatorBridge()->SetInt(DefAnimHelper::IdleIntTypeHash, static_cast<int>(idle), true);
+    if (isCatcher) {
+        fielder->AnimatorBridge()->SetInt(DefAnimHelper::CatchSideHash, catchSide, true);
+    }
+}
+
+}  // namespace game

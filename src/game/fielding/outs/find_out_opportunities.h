@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/described.h"
+#include "game/fielding/outs/out_opportunity.h"
+#include "game/fielding/trees/abstract_tasks.h"
+#include "game/match/base_type.h"
+
+namespace game {
+
+class Fielder;
+class Runner;
+
+/// Decides where the out is. It succeeds when it has requested a throw, and fails otherwise, also when it has sent the
+/// fielder to a base or after a runner himself.
+class FindOutOpportunities : public AbstractFielderAction {
+    ENGINE_DESCRIBED(FindOutOpportunities);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+
+    /// One for each runner who could be put out.
+    static OutOpportunities CreateOutOpportunities(Fielder& fielder);
+    static bool IsHeadingForBase(const Runner& runner);
+    /// Whether to leave a run-down's victim for the lead runner.
+    engine::TaskStatus TagRundownThrowDecision();
+
+private:
+    using Choice = std::shared_ptr<OutOpportunity>;
+
+    Choice ChooseWithTwoOuts() const;
+    Choice ChooseWithOutsToSpare() const;
+    Choice ChooseSingleOut() const;
+    static Choice DoublePlayOpportunity(const OutOpportunities& forcedOuts);
+    bool ProtectHomePlate() const;
+    engine::TaskStatus ExecuteOutOpportunity(const Choice& outOpportunity);
+    engine::TaskStatus ThrowBallAheadOfRunners();
+    eThrowLocation LocationAheadOf(const Runner& leadRunner) const;
+    void BringBallIn();
+
+    /// From the lead runner back.
+    OutOpportunities ListOutOpportunities;
+};
+
+}  // namespace game

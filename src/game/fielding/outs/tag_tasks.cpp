@@ -1,0 +1,308 @@
+#include "game/fielding/outs/tag_tasks.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/registry.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "game/animation/animation_condition.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/catch_enums.h"
+#include "game/animation/common_anim_helper.h"
+#include "game/animation/controller_tree_cache.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/outs/tag_data.h"
+#include "game/fielding/runner_shortcuts.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kBaseTag = "Base_";
+
+bool IsAbsorbClip(const ThrowCatchTagData* clip) {
+    return clip->Id.find("Absorb") != std::string::npos;
+}
+
+bool IsLowClip(const ThrowCatchTagData& clip) {
+    return clip.Id.find("Low") != std::string::npos;
+}
+
+bool IsBaseClip(const ThrowCatchTagData& clip) {
+    return clip.Id.starts_with(kBaseTag);
+}
+
+float ReachOf(const ThrowCatchTagData& clip) {
+    if (IsLowClip(clip)) {
+        return Tuning().SlideTagRadius();
+    }
+    if (IsBaseClip(clip)) {
+        return Tuning().BaseTagRadius();
+    }
+    return IsAbsorbClip(&clip) ? Tuning().AbsorbTagRadius() : clip.AnimationRadiusXZ;
+}
+}  // namespace
+
+ENGINE_TYPE(FielderTagCollider, engine::Component) {}
+
+ENGINE_TYPE(CanFielderTagRunner, engine::ConditionalTask) {}
+
+ENGINE_TYPE(TagAnimAction, engine::ActionTask) {}
+
+engine::TaskStatus CanFielderTagRunner::OnUpdate() {
+    FielderBT& tree = *_fielder->FielderBT();
+    if (tree.GetTagData()) {
+        return engine::TaskStatus::Success;
+    }
+    Runner* runner = FindTarget();
+    const bool usesBaseTags = runner != nullptr && CanUseBaseTags();
+    if (runner == nullptr || (usesBaseTags && _fielder->CurrentTouchingBase() == eBaseType::ke_None)) {
+        return engine::TaskStatus::Failure;
+    }
+
+    CollectClips();
+    for (const ThrowCatchTagData* clip : _tagData) {
+        if (auto tag =
+                IsBaseClip(*clip) == usesBaseTags && MatchesAnimator(*clip) ? TryClip(*clip, *runner) : nullptr) {
+            tree.SetTagData(std::move(tag));
+        }
+    }
+    return SuccessIf(tree.GetTagData() != nullptr);
+}
+
+Runner* CanFielderTagRunner::FindTarget() const {
+    const bool isDown = _fielder->DivingState == Fielder::DivingType::DivingDown ||
+                        _fielder->DivingState == Fielder::DivingType::GettingUp;
+    if (!_fielder->HasBall() || isDown || !Match().FieldingMode() || Match().IsBallDead() ||
+        Match().IsHalfInningOver()) {
+        return nullptr;
+    }
+    RunnerView exposed;
+    for (Runner* runner : ActiveRunners()) {
+        if (!runner->IsBatting() && !runner->IsSafeAtCurrentBase() && runner->OutReason() == eOutType::None) {
+            exposed.Add(runner);
+        }
+    }
+    Runner* closest =
+        RunnerDispatcher::GetClosestRunnerToFielder(std::span(exposed.begin(), exposed.size()), *_fielder);
+    return closest != nullptr && !closest->IsWalking() && !closest->IsWalkCompleted() ? closest : nullptr;
+}
+
+void CanFielderTagRunner::CollectClips() {
+    if (!_tagData.empty()) {
+        return;
+    }
+    for (const ThrowCatchTagData& clip : _fielder->ClipTable().DataList()) {
+        if (clip.Group == eAnimationGroups::Tag) {
+            _tagData.push_back(&clip);
+        }
+    }
+    std::ranges::stable_partition(_tagData, IsAbsorbClip);
+}
+
+bool CanFielderTagRunner::CanUseBaseTags() const {
+    if (_fielder->FielderBT()->IsThrowTransitionReady()) {
+        return false;
+    }
+    engine::AnimatorStateInfo state = _fielder->AnimatorBridge()->GetCurrentAnimatorStateInfo(0);
+    if (state.tagHash != DefAnimHelper::CatchRootMotionHash) {
+        state = _fielder->AnimatorBridge()->GetNextAnimatorStateInfo(0);
+    }
+    const StateCache* cached = state.tagHash == DefAnimHelper::CatchRootMotionHash && _fielder->IsCatching()
+                                   ? PlayerFactory::Instance()->DefAnimControllerCache()->GetState(state.fullPathHash)
+                                   : nullptr;
+    return cached != nullptr && std::ranges::any_of(cached->Transitions, [&](const TransitionCache& transition) {
+               return transition.Name.find(kBaseTag) != std::string::npos && state.normalizedTime < transition.ExitTime;
+           });
+}
+
+bool CanFielderTagRunner::MatchesAnimator(const ThrowCatchTagData& clip) const {
+    const auto allows = [&](std::string_view parameter, int value) {
+        const AnimationCondition* condition = clip.FindCondition(parameter);
+        return condition == nullptr || condition->EvaluateInt(value);
+    };
+    const AnimatorBridge& animator = *_fielder->AnimatorBridge();
+    return allows("iRunningSpeed", AnimValue(_fielder->MoveSpeedToAnimRunSpeed())) &&
+           allows("catchHeight", animator.GetInt(DefAnimHelper::CatchHeightHash)) &&
+           allows("catchSide", animator.GetInt(DefAnimHelper::CatchSideHash));
+}
+
+std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& clip, Runner& runner) const {
+    const engine::Vec2 atTheTag =
+        runner.GetiRunningSpeed() != 0 ? runner.GetFuturePosition(clip.EventTime) : runner.GetXZPosition();
+    const bool isLow = IsLowClip(clip);
+    const bool absorbs = GetIsAbsorbTag(runner);
+    if (!_fielder->IsInCircle(atTheTag, ReachOf(clip)) || (isLow && !runner.IsSliding()) ||
+        (IsAbsorbClip(&clip) && !absorbs)) {
+        return nullptr;
+    }
+    const engine::Vec2 faced = isLow || IsBaseClip(clip) ? runner.GetXZPosition() : atTheTag;
+    return std::make_shared<TagData>(TagData{
+        .IsSlidingTag = isLow,
+        .IsAbsorbTag = absorbs,
+        .IsBaseTag = IsBaseClip(clip),
+        .Runner = &runner,
+        .FaceTarget = engine::Normalized(faced - _fielder->GetXZPosition()),
+        .MoveSpeed = _fielder->MoveSpeedToAnimRunSpeed(),
+        .Id = clip.Id,
+        .EventTime = clip.EventTime,
+    });
+}
+
+bool CanFielderTagRunner::GetIsAbsorbTag(const Runner& runner) const {
+    return runner.IsMoving() && !runner.IsSliding() && eCatchRunSpeedExt::Moving(_fielder->MoveSpeedToAnimRunSpeed()) &&
+           engine::Angle(runner.GetXZPosition() - _fielder->GetXZPosition(), runner.GetRunningDirection()) >=
+               Match().AnimationConstants()->AbsorbTagMinAngle();
+}
+
+void TagAnimAction::OnStart() {
+    tagData = _fielder->FielderBT()->GetTagData();
+    if (!tagData) {
+        return;
+    }
+    ArmGlove();
+    _fielder->FaceDirection_XZ(OnGround(tagData->FaceTarget));
+    _fielder->AnimatorBridge()->SetApplyRootMotion(false);
+}
+
+engine::TaskStatus TagAnimAction::OnUpdate() {
+    if (!tagData || !tagData->Runner) {
+        return engine::TaskStatus::Failure;
+    }
+    if (!tagStarted && !(tagData->IsAbsorbTag && IsRunnerClosing())) {
+        StartTagAnimation();
+    }
+    const bool hasMoreToDo =
+        _fielder->AnimatorBridge()->GetCurrentAnimatorStateInfo(0).tagHash == CommonAnimHelper::RunningStateTagHash ||
+        _fielder->ThrowLocation() != eThrowLocation::ke_None;
+    return _isFinished || (tagEventTriggered && _fielder->FielderBT()->IsThrowTransitionReady() && hasMoreToDo)
+               ? engine::TaskStatus::Success
+               : engine::TaskStatus::Running;
+}
+
+void TagAnimAction::OnEnd() {
+    _fielder->FielderBT()->SetTagData(nullptr);
+    _fielder->ResetDive();
+    _fielder->AnimatorBridge()->SetApplyRootMotion(false);
+    Reset();
+}
+
+void TagAnimAction::Reset() {
+    tagData = nullptr;
+    tagStarted = false;
+    tagEventTriggered = false;
+    _isFinished = false;
+    prevDistFielderToRunner = engine::kFloatMax;
+    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
+        events->OnTagAnimEvent.RemoveAll(this);
+        events->OnTagEndAnimEvent.RemoveAll(this);
+        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+        DisarmGlove();
+    }
+}
+
+void TagAnimAction::ArmGlove() {
+    engine::Node& glove = *_fielder->tagCollider;
+    glove.SetParent(_fielder->GloveJoint(), false);
+    glove.SetLocalPosition(engine::kZero);
+    glove.GetComponent<engine::SphereCollider>()->SetRadius(Match().AnimationConstants()->FielderTagColliderRadius());
+    glove.GetComponent<FielderTagCollider>()->onCollide.Add(this, &TagAnimAction::OnCollide);
+    glove.SetActive(true);
+}
+
+// Between tags it hangs on the fielder himself, so that it outlives a change of his model.
+void TagAnimAction::DisarmGlove() {
+    engine::Node* glove = _fielder->tagCollider;
+    if (glove != nullptr && glove->IsActive()) {
+        glove->GetComponent<FielderTagCollider>()->onCollide.RemoveAll(this);
+        glove->SetActive(false);
+        glove->SetParent(&_fielder->GetNode(), false);
+    }
+}
+
+bool TagAnimAction::IsRunnerClosing() {
+    const float distance =
+        engine::Distance(tagData->Runner->GetFuturePosition(tagData->EventTime), _fielder->GetXZPosition());
+    return distance < std::exchange(prevDistFielderToRunner, distance) && distance > Tuning().AbsorbTagRadius();
+}
+
+void TagAnimAction::StartTagAnimation() {
+    using AnimType = DefAnimHelper::AnimType;
+    tagStarted = true;
+    AnimatorBridge& animator = *_fielder->AnimatorBridge();
+    animator.SetInt(DefAnimHelper::TagHeightHash,
+                    engine::ToInt(tagData->IsSlidingTag ? eTagHeight::Low : eTagHeight::Medium));
+    animator.SetInt(CommonAnimHelper::iRunningSpeedHash, AnimValue(_fielder->MoveSpeedToAnimRunSpeed()));
+    _fielder->AnimationEventDispatcher()->OnTagAnimEvent.Add(this, &TagAnimAction::OnTagEvent);
+    _fielder->AnimationEventDispatcher()->OnTagEndAnimEvent.Add(this, &TagAnimAction::OnTagEnd);
+    if (CanInterrupt()) {
+        _fielder->PlayAnim(tagData->IsAbsorbTag ? AnimType::TagAbsorbInterrupt : AnimType::TagInterrupt);
+    } else {
+        _fielder->PlayAnim(tagData->IsAbsorbTag ? AnimType::TagAbsorb : AnimType::Tag);
+    }
+}
+
+bool TagAnimAction::CanInterrupt() const {
+    const engine::AnimatorStateInfo current = _fielder->AnimatorBridge()->GetCurrentAnimatorStateInfo(0);
+    const int next = _fielder->AnimatorBridge()->GetNextAnimatorStateInfo(0).fullPathHash;
+    const bool isBetweenStrides = _fielder->GetiRunningSpeed() == 0
+                                      ? next == 0 || next == DefAnimHelper::LoadedLocomotionStateHash
+                                      : current.fullPathHash != DefAnimHelper::LoadedLocomotionStateHash;
+    return isBetweenStrides || current.tagHash == DefAnimHelper::CatchRootMotionHash;
+}
+
+void TagAnimAction::OnCollide(engine::Collider* other) {
+    const engine::Ref<Runner> runner = tagData ? tagData->Runner : nullptr;
+    if (tagEventTriggered || !runner || other->GetNode().Tag() != "Player" ||
+        !other->GetNode().IsInside(runner->GetNode())) {
+        return;
+    }
+    tagEventTriggered = true;
+    runner->OnOutAttempt(eThrowLocation::ke_None, eOutType::TagOut, nullptr);
+}
+
+void TagAnimAction::OnTagEvent(const engine::AnimationEvent& /*animEvent*/) {
+    if (tagData->IsBaseTag) {
+        _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(this, &TagAnimAction::OnThrowSwitchHands);
+    } else {
+        SwitchHands();
+    }
+}
+
+void TagAnimAction::OnTagEnd(const engine::AnimationEvent& /*animEvent*/) {
+    SwitchHands();
+    _isFinished = true;
+}
+
+void TagAnimAction::SwitchHands() {
+    _fielder->FielderBT()->SetIsThrowTransitionReady(true);
+    if (_fielder->HasBall() && _fielder->attachedHand == Fielder::eAttachedHand::Glove) {
+        _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
+        Ball().SwitchHands();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#include "game/fielding/throwing/throw_anim_action.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/animation/animator_state_info.h"
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/physics/physics.h"
+#include "framework/core/log.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/def_anim_helper.h"
+#include "game/ball/ball_enums.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/debug/play_replay.h"
+#include "game/debug/replay_manager.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_area.h"
+#include "game/fielding/throwing/throw_data.h"
+#include "game/fielding/trees/abstract_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/simulation/simulation_manager.h"
+
+namespace game {
+
+ENGINE_TYPE(ThrowAnimAction, engine::ActionTask) {}
+
+void ThrowAnimAction::OnAwake() {
+    AbstractFielderAction::OnAwake();
+    _throwManager.emplace(*_fielder);
+}
+
+void ThrowAnimAction::OnStart() {
+    _runningTimeSeconds.reset();
+    if (_fielder->IsPitcher()) {
+        _fielder->SetAnimatorBool(DefAnimHelper::PitcherHash, true);
+    }
+}
+
+engine::TaskStatus ThrowAnimAction::OnUpdate() {
+    Fielder& fielder = *_fielder;
+    if (!Match().FieldingMode() && !Match().PickOff()) {
+        framework::Log::Warning("ThrowAnimAction.OnUpdate not fieldingmode and not pickoff -> task Failure! {0}",
+                                fielder.ToString());
+        return engine::TaskStatus::Failure;
+    }
+    if (!fielder.FielderBT()->GetThrowData()) {
+        return engine::TaskStatus::Success;
+    }
+    fielder.AnimatorBridge()->SetApplyRootMotion(!fielder.IsColliding() &&
+                                                 !fielder.IsTouchingLocation(LocationOf(fielder.LastTouchingBase())));
+
+    if (!_runningTimeSeconds) {
+        // The follow-through of an earlier throw must end first.
+        if (!fielder.IsAnimPlaying(DefAnimHelper::ThrowingTagHash)) {
+            StartThrow();
+        }
+        return engine::TaskStatus::Running;
+    }
+    *_runningTimeSeconds += SimulationManager::Instance()->DeltaTime();
+    if (*_runningTimeSeconds <= kRunningFailsafeTimeoutSeconds) {
+        return engine::TaskStatus::Running;
+    }
+    framework::Log::Error(
+        "ThrowAnimAction.OnUpdate task has ran for more than {0} seconds! Forcing task success for {1}",
+        kRunningFailsafeTimeoutSeconds, fielder.ToString());
+    Reset();
+    CompleteThrow();
+    fielder.AnimatorBridge()->SetApplyRootMotion(false);
+    return engine::TaskStatus::Success;
+}
+
+void ThrowAnimAction::Reset() {
+    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
+        events->OnThrowballAnimEvent.RemoveAll(this);
+        events->OnThrowEndedAnimEvent.RemoveAll(this);
+        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+        _fielder->shouldFaceTargetAfter180Throw = false;
+        _throwManager->IsAnimStarted = false;
+    }
+    _throwData = nullptr;
+}
+
+void ThrowAnimAction::StartThrow() {
+    Reset();
+    AnimationEventDispatcher& events = *_fielder->AnimationEventDispatcher();
+    events.OnThrowballAnimEvent.Add(this, &ThrowAnimAction::OnThrowBall);
+    events.OnThrowEndedAnimEvent.Add(this, &ThrowAnimAction::OnThrowEnded);
+    events.OnThrowSwitchHandsAnimEvent.Add(this, &ThrowAnimAction::OnThrowSwitchHands);
+    _throwManager->UpdateThrow();
+    _runningTimeSeconds = 0.0f;
+}
+
+void ThrowAnimAction::CompleteThrow() {
+    _fielder->FielderBT()->SetIsThrowComplete(true);
+    _fielder->FielderBT()->SetThrowData(nullptr);
+}
+
+void ThrowAnimAction::OnThrowSwitchHands(const engine::AnimationEvent& /*animEvent*/) {
+    _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    if (_fielder->HasBall() && !Ball().IsAttachedToThrowJoint()) {
+        _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
+        Ball().SwitchHands();
+    }
+}
+
+void ThrowAnimAction::OnThrowBall(const engine::AnimationEvent& /*animEvent*/) {
+    Fielder& fielder = *_fielder;
+    fielder.AnimationEventDispatcher()->OnThrowballAnimEvent.RemoveAll(this);
+    _throwData = fielder.FielderBT()->GetThrowData();
+    if (!_throwData) {
+        framework::Log::Error("_throwData is null! _fielder.DefensivePosition: {0} {1}", fielder.DefensivePosition(),
+                              fielder.ToString());
+        return;
+    }
+    if (_throwData->ThrowType != eThrowType::FakeThrow && fielder.HasBall()) {
+        ThrowBall(*_throwData);
+        fielder.SetAnimatorBool(DefAnimHelper::bHasBallHash, false);
+    }
+    fielder.RaiseHandLayer(DefAnimHelper::handThrow);
+    CompleteThrow();
+}
+
+void ThrowAnimAction::ThrowBall(const ThrowData& data) {
+    BallGameModel& match = Match();
+    match.DispatchBallThrown(data.ThrowLocation, data.ThrowType);
+    const engine::Vec3 start = Ball().GetPosition();
+    engine::Vec3 target = OnGround(data.ThrowTarget) + engine::kUp * Tuning().ThrowReceptionHeight();
+    eCatchSide catchSide = eCatchSide::Middle;
+    if (!data.IsLeadingThrow) {
+        const eThrowArea area = GetThrowVariability(data, engine::Distance(Ground(start), data.ThrowTarget));
+        target = ThrowAreaExtension::UpdateTargetPosition(area, data.ThrowTarget, Ground(start));
+        catchSide = ThrowAreaExtension::GetThrowTargetSide(area);
+    }
+    const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
+        start, target, ReleaseSpeed(data), engine::physics::Gravity().y, Tuning().MaxThrowingAngle());
+    if (ReplayManager* log = ReplayManager::Instance()) {
+        log->AddFielderRecord(*_fielder, PlayReplay::PlayerActionType::ThrowingInfo, -1,
+                              {{PlayReplay::ThrowLocationKey, target}, {PlayReplay::ThrowVelocityKey, velocity}});
+    }
+    _fielder->SetIdle();
+    Ball().Throw(start, velocity, target, PlayTime(), data.ThrowLocation);
+    if (data.ThrowType == eThrowType::PickOff) {
+        match.DispatchPickOffPerformed(data.ThrowLocation);
+    }
+
+    const VozazeziTrajectory& path = *Ball().Trajectory();
+    float catchTime = 0.0f;
+    path.Solve(engine::Distance(Ground(start), Ground(target)), catchTime);
+    match.DispatchBallThrownAttempt(_fielder, data.Receiver, data.ThrowLocation,
+                                    engine::Clamp(catchTime, path.StartTime(), path.EndTime()), data.ThrowType,
+                                    catchSide, data.IsLeadingThrow, data.CatchAnimData);
+}
+
+// Half of all throws are tested against their length, the other half against the thrower's accuracy.
+eThrowArea ThrowAnimAction::GetThrowVariability(const ThrowData& data, float throwDistance) const {
+    const float coin = engine::PlayRandom().Range(0.0f, 2.0f);
+    const bool byDistance = coin <= 1.0f;
+    const bool isTagPlay = data.OutcomeIsClose && !data.ForcedOut && data.ThrowLocation != eThrowLocation::ke_FirstBase;
+    const eThrowVariability usual = byDistance ? eThrowVariability::DistanceFactor : eThrowVariability::AccuracyFactor;
+    const ThrowAreaChances& chances =
+        ThrowAreaExtension::GetChances(isTagPlay ? eThrowVariability::CloseOutFactor : usual);
+
+    if (byDistance) {
+        const ThrowVariabilityInfo& limits = Tuning().ThrowVariability();
+        const float wildness =
+            throwDistance < limits.MinThrowDistance ? 0.0f : std::min(1.0f, throwDistance / limits.MaxThrowDistance);
+        return coin >= wildness ? ThrowAreaExtension::GetAccurateThrowArea(chances)
+                                : ThrowAreaExtension::GetThrowArea(coin / wildness, chances);
+    }
+    const float roll = coin - 1.0f;
+    const float accuracy = PlayerDataManager::Instance()
+                               ->GetPlayerFieldingAttributes(_fielder->PlayerData()->Id())
+                               ->FieldingThrowAccuracy() /
+                           100.0f * Match().GetAiDifficultyValue(eDifficultyConstantType::eThrowAccuracy);
+    return roll <= accuracy ? ThrowAreaExtension::GetAccurateThrowArea(chances)
+                            : ThrowAreaExtension::GetThrowArea((roll - accuracy) / (1.0f - accuracy), chances);
+}
+
+float ThrowAnimAction::ReleaseSpeed(const ThrowData& data) const {
+    if (Match().AttributeContext()->FielderThrowPowerOverride()) {
+        return _fielder->GetAttributeContextThrowSpeed();
+    }
+    float speed = std::min(_fielder->ThrowSpeed(), Tuning().GetThrowDistanceMaxSpeed(data.ThrowDistanceType));
+    if (data.ThrowType == eThrowType::FastOutAttempt || data.ThrowType == eThrowType::RunDownAttempt) {
+        speed *= Tuning().FastThrowSpeedBoostFactor();
+    }
+    return _fielder->IsCatcher() && !_fielder->HasDefensePositionPenalty() ? speed * Tuning().CatcherThrowMultiplier()
+                                                                           : speed;
+}
+
+void ThrowAnimAction::OnThrowEnded(const engine::AnimationEvent& /*animEvent*/) {
+    Fielder& fielder = *_fielder;
+    const std::shared_ptr<ThrowData> thrown = _throwData;
+    const bool turnsToTarget = fielder.IsPitcher() || fielder.shouldFaceTargetAfter180Throw;
+    Reset();
+    fielder.AnimatorBridge()->SetApplyRootMotion(false);
+    fielder.ResetThrows();
+    fielder.ResetDive();
+    if (!thrown || thrown->ThrowType == eThrowType::FakeThrow || fielder.IsPitching() || fielder.IsCatching()) {
+        return;
+    }
+    fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, true);
+    fielder.PlayAnim(turnsToTarget ? DefAnimHelper::AnimType::IdleStateInstant : DefAnimHelper::AnimType::IdleState);
+    if (turnsToTarget) {
+        fielder.UpdateFaceTargetAfterThrow = OnGround(thrown->ThrowTarget - fielder.GetXZPosition());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/fielding/throwing/throw_area.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "engine/core/math.h"
+#include "framework/core/vector_ext.h"
+#include "game/animation/catch_enums.h"
+#include "game/ball/ball_enums.h"
+#include "game/fielding/fielder_constants.h"
+#include "game/fielding/shortcuts.h"
+
+namespace game {
+
+namespace {
+constexpr int kAreaColumns = 3;
+constexpr float kWideThrowOffset = 0.5f;
+
+bool IsArea(eThrowArea area) {
+    return area > eThrowArea::None && area < eThrowArea::Count;
+}
+}  // namespace
+
+eCatchSide ThrowAreaExtension::GetThrowTargetSide(eThrowArea area) {
+    constexpr std::array kSides = {eCatchSide::Right, eCatchSide::Middle, eCatchSide::Left};
+    return IsArea(area) ? kSides[engine::ToInt(area) % kAreaColumns] : eCatchSide::Middle;
+}
+
+const ThrowAreaChances& ThrowAreaExtension::GetChances(eThrowVariability variability) {
+    const ThrowVariabilityInfo& tables = Tuning().ThrowVariability();
+    if (variability == eThrowVariability::CloseOutFactor) {
+        return tables.closeOutFactor;
+    }
+    return variability == eThrowVariability::AccuracyFactor ? tables.accuracyFactor : tables.distanceFactor;
+}
+
+eThrowArea ThrowAreaExtension::GetThrowArea(float rollValue, const ThrowAreaChances& chances) {
+    float sum = 0.0f;
+    for (std::size_t area = 0; area < chances.size(); ++area) {
+        sum += chances[area];
+        if (sum > rollValue) {
+            return static_cast<eThrowArea>(area);
+        }
+    }
+    return eThrowArea::ChestCenter;
+}
+
+eThrowArea ThrowAreaExtension::GetAccurateThrowArea(const ThrowAreaChances& chances) {
+    const auto found = std::ranges::find_if(chances, [](float chance) { return chance > 1.0f; });
+    return found != chances.end() ? static_cast<eThrowArea>(found - chances.begin()) : eThrowArea::ChestCenter;
+}
+
+engine::Vec3 ThrowAreaExtension::UpdateTargetPosition(eThrowArea area, engine::Vec2 targetPosition,
+                                                      engine::Vec2 currentPosition) {
+    constexpr std::array kHeights = {eCatchHeight::High, eCatchHeight::Medium, eCatchHeight::Low, eCatchHeight::Ground};
+    // The receiver's right is the thrower's left.
+    const engine::Vec2 toHisRight =
+        framework::Vector2Ext::Left(engine::Normalized(targetPosition - currentPosition)) * kWideThrowOffset;
+    const engine::Vec2 point = targetPosition + toHisRight * static_cast<float>(AnimValue(GetThrowTargetSide(area)));
+    return OnGround(point) +
+           engine::kUp * Tuning().GetAverageCatchHeight(IsArea(area) ? kHeights[engine::ToInt(area) / kAreaColumns]
+                                                                     : eCatchHeight::Medium);
+}
+
+}  // namespace game
