@@ -18,6 +18,7 @@
 #include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/data/positions.h"
+#include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -26,6 +26,7 @@
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/movement/movement_utils.h"

@@ -19,6 +19,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/movement/feeler_collider.h"

@@ -1,8 +1,12 @@
 #include "game/fielding/get_up_behaviours.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_state_info.h"
+#include "engine/animation/state_behaviour.h"
 #include "engine/core/registry.h"
+#include "game/animation/def_anim_helper.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/fielder_bt.h"
 
 namespace game {

@@ -29,9 +29,11 @@
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {

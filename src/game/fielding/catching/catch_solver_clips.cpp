@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "game/animation/catch_enums.h"
 #include "game/animation/throw_catch_tag_data.h"
 #include "game/animation/transition_conditions.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"

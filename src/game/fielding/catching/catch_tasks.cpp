@@ -15,6 +15,7 @@
 #include "game/animation/throw_catch_tag_data.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
+#include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"

@@ -12,6 +12,7 @@
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielding_enums.h"
+#include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_control.h"

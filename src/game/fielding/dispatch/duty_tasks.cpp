@@ -17,6 +17,7 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/match/base_type.h"
 #include "game/running/runner.h"
 

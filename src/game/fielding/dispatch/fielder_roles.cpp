@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "framework/core/log.h"
+#include "game/animation/animator_bridge.h"
 #include "game/animation/catch_enums.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/animation/def_anim_helper.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "game/data/positions.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"

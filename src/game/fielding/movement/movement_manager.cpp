@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
-#include "game/MISSING/TurnManager.h"
+#include "game/animation/turn_manager.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
@@ -49,8 +49,8 @@ void MovementManager::UpdateAnimations() {
 }
 
 void MovementManager::UpdateMovement(float deltaTime, bool animationOff) {
-    if (_turnManager->UpdateTurns(*_agent, engine::SignedAngle(_agent->GetTransform_Forward(), _moveDirection, engine::kUp),
-                                  deltaTime)) {
+    if (_turnManager->UpdateTurns(
+            *_agent, engine::SignedAngle(_agent->GetTransform_Forward(), _moveDirection, engine::kUp), deltaTime)) {
         if (_moveDirection != engine::kZero) {
             _lastMoveDirection = _moveDirection;
         }

@@ -8,6 +8,7 @@
 #include "game/animation/catch_enums.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/base_type.h"

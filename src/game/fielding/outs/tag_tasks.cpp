@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "game/animation/animation_condition.h"
+#include "game/animation/animation_data.h"
 #include "game/animation/animation_event_dispatcher.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/catch_enums.h"

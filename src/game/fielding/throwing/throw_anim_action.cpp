@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/log.h"
 #include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"

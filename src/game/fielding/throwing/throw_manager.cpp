@@ -21,6 +21,7 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/match/base_type.h"
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/runner.h"
