@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
@@ -20,9 +21,11 @@
 #include "game/animation/animation_event_dispatcher.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/catch_enums.h"
+#include "game/animation/controller_tree_cache.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/animation/player_common.h"
 #include "game/ball/ball_enums.h"
+#include "game/batting/pitching/ai_pitcher_constants.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/batting/pitching/pitcher_controller.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
@@ -43,6 +46,7 @@
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/movement/movement_manager.h"
+#include "game/fielding/position_stats.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/catcher_bt.h"
@@ -517,7 +521,7 @@ void Fielder::SetAnimatorBool(int hash, bool value) {
 
 int Fielder::HandLayer() const {
     const engine::Animator* animator = AnimatorBridge()->Animator();
-    return animator != nullptr ? animator->GetLayerIndex(DefAnimHelper::DynamicHand_OverrideLayer) : -1;
+    return animator != nullptr ? animator->LayerIndex(DefAnimHelper::DynamicHand_OverrideLayer) : -1;
 }
 
 void Fielder::RaiseHandLayer(int trigger) {

@@ -12,6 +12,7 @@
 #include "game/data/player_enums.h"
 #include "game/data/player_stats.h"
 #include "game/data/positions.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -25,7 +26,7 @@ void Fielder::StartPitch(std::shared_ptr<PitchData> pitch) {
     GameSetup& setup = GameSetup::Current();
     const game::TeamSide side = Match().GetDefenseSide();
     const auto record = setup.GetPlayerStatRecord(side, PlayerData()->Id());
-    if (!record || record->GetTotal(PlayerStats::eStats::PitcherGames) != 1) {
+    if (!record || record->GetTotalStat(PlayerStats::eStats::PitcherGames) != 1) {
         setup.SetGameStat(side, PlayerData()->Id(), PlayerStats::eStats::PitcherGames, 1);
     }
     Match().DispatchPitch(std::move(pitch));

@@ -55,8 +55,9 @@ constexpr int kNoDoubterReactions = 3;
 constexpr int kHomeRunReactions = 5;
 
 const engine::Node* MainCameraNode() {
-    const engine::Camera* camera =
-        CameraManager::IsValid() ? CameraManager::Instance()->GetCamera(CameraInstance::Main).Get() : nullptr;
+    const engine::Camera* camera = CameraManager::IsValid()
+                                       ? CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get()
+                                       : nullptr;
     return camera != nullptr ? &camera->GetNode() : nullptr;
 }
 

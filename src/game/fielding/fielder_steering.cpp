@@ -29,6 +29,7 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/input/input_utils.h"
 #include "game/match/match_enums.h"
+#include "game/match/tuning/attribute_editor_context.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -139,9 +140,9 @@ engine::Vec3 Fielder::GetDesiredWorldMoveDirection() const {
     if (IsAIControlled()) {
         return Flat(GetAIDestinationPosition().value_or(engine::kZero) - GetPosition());
     }
-    return Flat(
-        InputUtils::InputDirectionToWorldDirection(InputUtils::GetInputDirection(_fielderController->DeviceId()),
-                                                   *CameraManager::Instance()->GetCamera(CameraInstance::Main)));
+    return Flat(InputUtils::InputDirectionToWorldDirection(
+        InputUtils::GetInputDirection(_fielderController->DeviceId()),
+        *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)));
 }
 
 void Fielder::SetMovementValuesInMMAndBT(engine::Vec3 newFacingDirection, float newSpeed) {

@@ -28,6 +28,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/movement/movement_utils.h"

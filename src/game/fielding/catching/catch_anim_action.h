@@ -5,6 +5,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/described.h"
 #include "engine/core/math.h"
+#include "game/fielding/catching/catch_data.h"
 #include "game/fielding/trees/abstract_tasks.h"
 
 namespace engine {
@@ -12,8 +13,6 @@ struct AnimationEvent;
 }
 
 namespace game {
-
-struct CatchData;
 
 /// Plays the catch to which a fielder has committed, slides him to where the glove meets the ball, and tells the match
 /// how it went. The clip's later events still reach it after the tree has moved on.

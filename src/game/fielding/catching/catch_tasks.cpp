@@ -17,6 +17,7 @@
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"

@@ -16,6 +16,7 @@
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/shortcuts.h"
 #include "utils/containers/time_range.h"
 

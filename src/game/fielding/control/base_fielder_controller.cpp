@@ -16,6 +16,7 @@
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/runner_shortcuts.h"

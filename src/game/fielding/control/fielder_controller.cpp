@@ -29,8 +29,8 @@ FielderController::FielderController(game::Fielder& fielder, framework::Device d
     _activeController = _aiController.get();
     CameraManager* cameras = CameraManager::Instance();
     if (!UserIsAI()) {
-        _userController =
-            std::make_unique<UserFielderController>(fielder, cameras->GetCamera(CameraInstance::Main), device);
+        _userController = std::make_unique<UserFielderController>(
+            fielder, cameras->GetCamera(CameraManager::CameraInstance::Main), device);
         _activeController = _userController.get();
         cameras->OnCameraModeChanged.Add(this, &FielderController::OnCameraModeChanged);
     }

@@ -1,6 +1,7 @@
 #include "game/fielding/control/fielder_dispatcher_controller.h"
 
 #include "game/fielding/control/fielder_controller.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_manager_abstraction_layer.h"

@@ -12,6 +12,7 @@
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"

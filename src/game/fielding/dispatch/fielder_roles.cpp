@@ -15,6 +15,7 @@
 #include "game/animation/common_anim_helper.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/ball/pitch/pitch_data.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/data/hit_type.h"
 #include "game/data/positions.h"
@@ -36,6 +37,8 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/running/runner_dispatcher.h"
 
 namespace game {
 

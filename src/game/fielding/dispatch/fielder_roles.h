@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/trackable.h"
 #include "game/data/hit_type.h"
 #include "game/data/positions.h"

@@ -5,6 +5,7 @@
 #include "game/data/positions.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/tag_data.h"

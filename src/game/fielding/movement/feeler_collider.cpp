@@ -75,7 +75,7 @@ void FeelerCollider::Measure() {
     _collisionDistance = hit->distance;
     _steerForce = hit->normal * std::max(0.0f, _feelerLength - hit->distance);
     if (_debugDraw) {
-        engine::Global<engine::DebugLines>().DrawLine(origin, origin + _steerForce, _debugColor);
+        engine::Global<engine::DebugLines>().Line(origin, origin + _steerForce, _debugColor);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/runner_shortcuts.h"
@@ -29,6 +30,7 @@
 #include "game/running/run_down_context.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
 
 namespace game {
 

@@ -32,6 +32,7 @@
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/tuning/attribute_editor_context.h"
 
 namespace game {
 

@@ -20,6 +20,7 @@
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/base_type.h"

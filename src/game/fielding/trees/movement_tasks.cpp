@@ -22,11 +22,13 @@
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/trees/abstract_tasks.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/input/input_utils.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/tuning/attribute_editor_context.h"
 
 namespace game {
 
