@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/navigation.h"
 #include "engine/core/event.h"
@@ -14,6 +15,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/label.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
@@ -45,6 +47,7 @@
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/fielding_enums.h"
+#include "game/fielding/movement/feeler_collider.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/position_stats.h"
 #include "game/fielding/shortcuts.h"

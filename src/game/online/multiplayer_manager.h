@@ -12,7 +12,12 @@ namespace game {
 // TODO(boot): the manager itself, with its remote calls, barriers and state stream.
 class MultiplayerManager {
 public:
-    enum class BarrierId { SetCameraViewID = 1003, UnsetCameraViewID = 1004 };
+    enum class BarrierId {
+        SetCameraViewID = 1003,
+        UnsetCameraViewID = 1004,
+        OnFielderSubstitution = 1014,
+        OnFielderPitcherSubstitution = 1040
+    };
 
     static bool IsConnected() { return engine::Global<engine::Network>().HasPeer(); }
 
