@@ -10,10 +10,7 @@ constexpr const char* kFirstScene = "DeviceCheck";
 }  // namespace
 
 void StartGame() {
-    // TODO(boot): ship this scene, then load it without asking.
-    if (engine::CanLoadScene(kFirstScene)) {
-        engine::LoadSceneNow(kFirstScene);
-    }
+    engine::LoadSceneNow(kFirstScene);
 }
 
 }  // namespace game

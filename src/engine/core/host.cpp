@@ -4,10 +4,33 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <SDL_misc.h>
 #include <array>
+#include <csignal>
+#include <fstream>
 #include <memory>
 
 namespace engine {
+
+bool IsDebuggerAttached() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "TracerPid:") {
+            return status >> word && word != "0";
+        }
+    }
+    return false;
+}
+
+void BreakIntoDebugger() {
+    std::raise(SIGTRAP);
+}
+
+void OpenWebPage(const std::string& address) {
+    if (address.starts_with("https://") || address.starts_with("http://")) {
+        SDL_OpenURL(address.c_str());
+    }
+}
 
 int ProcessId() {
     return getpid();

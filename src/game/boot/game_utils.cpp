@@ -13,11 +13,20 @@
 #include "engine/core/text_format.h"
 #include "engine/scene/node.h"
 #include "framework/context/gf_context_system.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/session_context.h"
+#include "game/boot/global_data.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/match/ball_game_model.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/platform/core.h"
+#include "game/save/session.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/settings/settings_context.h"
 
 namespace game::Utils {
 namespace {
@@ -31,6 +40,11 @@ struct FlowNotes {
     bool hasEnteredBackEndLoadingFlow = false;
     bool hasFinishedInitialLoad = false;
 };
+
+void EndFlow(framework::GFContextMgr& flow) {
+    flow.SetPreviousContextUid({});
+    flow.RequestContextEnd();
+}
 
 engine::Path PidFilePath() {
     return engine::UserFolder() / "_serverPID.txt";
@@ -129,11 +143,49 @@ void GoToStartMenu(framework::GFContextSystem& contextSystem) {
         notes.savedContextSystem = &contextSystem;
         return;
     }
-    // TODO(boot): end the session's context, and cancel the connection.
+    contextSystem.GetContextMgr<SessionContextMgr>().RequestContextEnd();
+    GlobalData::Instance()->DisconnectionStatus = GlobalData::eDisconnectionStatus::CancelConnection;
+    MultiplayerManager::Get().SetSkipBarrier(true);
+    MultiplayerManager::Get().StartDestroyConnection();
     if (BallGameModel::IsValid()) {
         BallGameModel::Instance()->SetChangeTimeOfDay(nullptr);
     }
-    // TODO(boot): end the boot, pause, popup and settings contexts, and request the start menu's.
+    BootManager::Instance()->ForceContextEnd();
+    EndFlow(contextSystem.GetContextMgr<PauseMenuFlowContextMgr>());
+    EndFlow(contextSystem.GetContextMgr<PopupFlowContextMgr>());
+    EndFlow(contextSystem.GetContextMgr<SettingsFlowContextMgr>());
+
+    GameFlowContextMgr& gameFlow = contextSystem.GetContextMgr<GameFlowContextMgr>();
+    if (gameFlow.Current() == eGameFlowContext::eHomeRunDerbyModeContext) {
+        EndFlow(gameFlow);
+    } else if (gameFlow.Current() == eGameFlowContext::eLeaderboardContext) {
+        gameFlow.SetPreviousContextUid({});
+    } else if (gameFlow.Current() == eGameFlowContext::ePostGameStatsContext) {
+        gameFlow.SetPreviousContextUid({});
+        // TODO(hud): LeavePostGameStats on the post-game view, if there is one.
+    }
+    gameFlow.RequestContextTransition(eGameFlowContext::eStartMenuContext);
+}
+
+bool CanDisplayLeaderboards() {
+    const User* user = Session::Current().MainUser();
+    return user != nullptr && Core::IsUserSignedIn(user->Device(), true);
+}
+
+void SetPresence(RichPresenceZarvo::RichPresence presence, framework::Device device) {
+    RichPresenceZarvo::SetPresence(static_cast<unsigned>(device), presence);
+}
+
+void SetPresenceMenus(framework::Device device) {
+    SetPresence(RichPresenceZarvo::RichPresence::Menus, device);
+}
+
+void SetPresenceDerby(framework::Device device) {
+    SetPresence(RichPresenceZarvo::RichPresence::Derby, device);
+}
+
+void SetPresenceIdle(framework::Device device) {
+    SetPresence(RichPresenceZarvo::RichPresence::Idle, device);
 }
 
 void ShouldDelayGoToStartMenu(bool delayGoToStartMenu) {

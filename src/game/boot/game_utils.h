@@ -10,8 +10,10 @@
 #include "engine/core/date_time.h"
 #include "engine/core/file.h"
 #include "engine/core/math.h"
+#include "framework/core/device.h"
 #include "game/data/player_stats.h"
 #include "game/data/team.h"
+#include "game/platform/rich_presence_zarvo.h"
 
 namespace engine {
 class Node;
@@ -45,7 +47,11 @@ std::vector<std::shared_ptr<PlayerStats>> GetTeamPlayerListSortedByStat(eTeam ta
 std::vector<std::shared_ptr<PlayerData>> GetFreeAgentPlayersData();
 std::vector<std::shared_ptr<PlayerData>> GetLegendPlayersData();
 
-// TODO(platform): CanDisplayLeaderboards, SetPresence, SetPresenceMenus, SetPresenceDerby and SetPresenceIdle.
+bool CanDisplayLeaderboards();
+void SetPresence(RichPresenceZarvo::RichPresence presence, framework::Device device);
+void SetPresenceMenus(framework::Device device);
+void SetPresenceDerby(framework::Device device);
+void SetPresenceIdle(framework::Device device);
 
 // What the loading flows note for each other.
 bool& HasEnteredMainMenuLoadingFlow();

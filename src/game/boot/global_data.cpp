@@ -1,13 +1,109 @@
 #include "game/boot/global_data.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/clocks.h"
 #include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "game/audio/video/kelm_movie_player.h"
+#include "game/boot/boot_manager.h"
+#include "game/localization/localization_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/game_progress.h"
 #include "game/save/session.h"
+#include "game/season/i_season.h"
+#include "game/stadium/quality_manager.h"
+#include "game/ui/framework/ui_constants.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kAutoFranchisePause = 2.0f;
+
+struct GlobalDataStatics {
+    BuildPlatform platform = BuildPlatform::Linux;
+    engine::Event<bool> onConstrainedModeChanged;
+};
+
+eGameMode CurrentGameMode() {
+    return GameSetup::Current().GameMode();
+}
+
+}  // namespace
+
 ENGINE_TYPE(GlobalData, engine::Component) {
+    type.Field("_configuration", &GlobalData::_configuration);
+    type.Field("GameRevisionInfo", &GlobalData::_gameRevision);
     type.Field("SaveVersion", &GlobalData::_saveVersion);
+    type.Field("GameVersion", &GlobalData::_gameVersion);
+    type.Field("BootVideos", &GlobalData::_bootVideos);
+    type.Field("UiConstantsAsset", &GlobalData::_uiConstants);
+    // TODO(season): the field SimDataContext.
+    // TODO(franchise-screens): the field AttributesPanelConstants.
+    type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly);
+    type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked);
+    type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer);
+}
+
+BuildPlatform& GlobalData::Platform() {
+    return engine::Global<GlobalDataStatics>().platform;
+}
+
+engine::Event<bool>& GlobalData::OnConstrainedModeChanged() {
+    return engine::Global<GlobalDataStatics>().onConstrainedModeChanged;
+}
+
+void GlobalData::Init() {
+    _lastGameStatistics = std::make_shared<GameStatistic>();
+    MultiplayerManager::Shared().onInviteAccepted.Add(this, &GlobalData::OnInviteAcceptedOnBoot);
+    _session = std::make_shared<game::Session>(_saveVersion);
+    engine::KeepAcrossLoads(GetNode());
+}
+
+void GlobalData::OnStart() {
+    if (_configuration) {
+        _configuration->Initialize();
+    }
+    const ConfigurationFile& config = RosterUpdateSettings();
+    if (config.overrideLanguage) {
+        LocalizationManager::Instance()->SetOverrideLanguage(config.languageOverride);
+    }
+    engine::Global<engine::Audio>().SetMuted(config.disableAudio);
+    _useDebug = config.useDebug;
+    // TODO(debug-pages): enable the debug menu, and add the pages "Network Disconnection", "Character Viewer", "Log
+    // Manager" and "Console Overlay".
+    if (QualityManager::IsValid()) {
+        QualityManager::Setup();
+    }
+}
+
+void GlobalData::OnUpdate() {
+    if (_session) {
+        _session->Execute();
+    }
+}
+
+void GlobalData::OnEnable() {
+    // TODO(platform): the analytics service collects lifecycle data.
+}
+
+void GlobalData::OnDisable() {
+    // TODO(platform): the analytics service pauses.
+}
+
+void GlobalData::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnDisable();
+    } else {
+        OnEnable();
+    }
+}
+
+void GlobalData::DoDestroy() {
+    _session->Dispose();
 }
 
 GameSetup& GlobalData::GameSetup() {
@@ -17,18 +113,169 @@ GameSetup& GlobalData::GameSetup() {
     return *_gameSetup;
 }
 
-void GlobalData::Init() {
-    _session = std::make_shared<game::Session>(_saveVersion);
+std::shared_ptr<ISeason> GlobalData::ActiveSeason() const {
+    const User* user = _session->MainUser();
+    return user != nullptr && game::GameSetup::Current().IsSeasonMode() ? user->GameProgress()->ActiveSeason()
+                                                                        : nullptr;
 }
 
-void GlobalData::OnUpdate() {
-    if (_session) {
-        _session->Execute();
+int GlobalData::RosterSize() const {
+    switch (CurrentGameMode()) {
+        case eGameMode::Franchise:
+        case eGameMode::Postseason:
+        case eGameMode::Ranked:
+            return kFullRosterSize;
+        case eGameMode::Friendly:
+            return _friendlyRosterSize;
+        default:
+            return _exhibitionRosterSize;
     }
 }
 
-void GlobalData::DoDestroy() {
-    _session->Dispose();
+void GlobalData::SetRosterSize(int size) {
+    switch (CurrentGameMode()) {
+        case eGameMode::Franchise:
+        case eGameMode::Postseason:
+            // TODO(season): ActiveSeason()->SetRosterSize(size).
+            break;
+        case eGameMode::Ranked:
+            break;
+        case eGameMode::Friendly:
+            _friendlyRosterSize = size;
+            break;
+        default:
+            _exhibitionRosterSize = size;
+    }
+}
+
+eInjurySetting GlobalData::InjurySetting() const {
+    // TODO(season): in a franchise, the active season's.
+    return eInjurySetting::Off;
+}
+
+void GlobalData::SetInjurySetting(eInjurySetting setting) {
+    // TODO(season): in a franchise, the active season's.
+}
+
+eTradesSetting GlobalData::TradesSetting() const {
+    // TODO(season): in a franchise, the active season's.
+    return eTradesSetting::Unrestricted;
+}
+
+void GlobalData::SetTradesSetting(eTradesSetting setting) {
+    // TODO(season): in a franchise, the active season's.
+}
+
+bool GlobalData::ShouldHandleResourceAvailabilityChanged() const {
+    return _gameSetup && _gameSetup->GameMode() != eGameMode::Derby;
+}
+
+const ConfigurationFile& GlobalData::RosterUpdateSettings() const {
+    static const ConfigurationFile kDefaults;
+    return _configuration ? _configuration->Config() : kDefaults;
+}
+
+bool GlobalData::CheckConfigAutoPlayTimeScaleEnabled() const {
+    return CheckConfigAutoPlay() && RosterUpdateSettings().autoPlayTimeScaleEnabled;
+}
+
+float GlobalData::GetConfigAutoPlayTimeScaleValue() const {
+    return CheckConfigAutoPlayTimeScaleEnabled() ? RosterUpdateSettings().autoPlayTimeScaleValue : 1.0f;
+}
+
+float GlobalData::AdjustTimeScaleForAutoPlay(float baseTimeScale) const {
+    return baseTimeScale * GetConfigAutoPlayTimeScaleValue();
+}
+
+bool GlobalData::CheckConfigAutoFranchise(bool timer) const {
+    return RosterUpdateSettings().autoFranchise && CurrentGameMode() == eGameMode::Franchise &&
+           (!timer || engine::Time::Now() - _autoFranchiseTimer >= kAutoFranchisePause);
+}
+
+void GlobalData::ClearAutoFranchiseTimer() {
+    _autoFranchiseTimer = engine::Time::Now();
+}
+
+bool GlobalData::CheckConfigShouldSkipIntro() const {
+    return CheckConfigSkipToTeamSelect() || CheckConfigSkipToHomeRunDerby() || CheckConfigPostToSmokeTestServer();
+}
+
+bool GlobalData::CheckConfigDebugFielderAnimation() const {
+    const bool isOn = RosterUpdateSettings().DebugFielderAnimation;
+    if (BallGameModel::IsValid()) {
+        BallGameModel::Instance()->SetShowFielderAnimationStates(isOn);
+    }
+    return isOn;
+}
+
+bool GlobalData::HasReceivedOutgameInvite() {
+    MultiplayerManager::Shared().onInviteAccepted.Remove(this, &GlobalData::OnInviteAcceptedOnBoot);
+    return _hasOutgameInvite;
+}
+
+void GlobalData::StartIngameMultiplayerListening() {
+    if (std::exchange(_isListening, true)) {
+        return;
+    }
+    ResetIngameMultiplayerFlags();
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    shared.onInviteAccepted.Add(this, &GlobalData::OnInGameInviteAccepted);
+    manager.onConnectedToServer.Add(this, &GlobalData::OnInGameConnectedToServer);
+    manager.onPlayerConnected.Add(this, &GlobalData::OnInGamePlayerConnected);
+    manager.onFailedToJoin.Add(this, &GlobalData::OnInGameConnectionFailed);
+    shared.onFailedToConnect.Add(this, &GlobalData::OnInGameConnectionFailed);
+    shared.AutoJoin = false;
+    ResetDisconnectionType();
+}
+
+void GlobalData::StopIngameMultiplayerListening() {
+    _isListening = false;
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
+    manager.SetSkipBarrier(false);
+    shared.onInviteAccepted.Remove(this, &GlobalData::OnInGameInviteAccepted);
+    manager.onConnectedToServer.Remove(this, &GlobalData::OnInGameConnectedToServer);
+    manager.onPlayerConnected.Remove(this, &GlobalData::OnInGamePlayerConnected);
+    manager.onFailedToJoin.Remove(this, &GlobalData::OnInGameConnectionFailed);
+    shared.onFailedToConnect.Remove(this, &GlobalData::OnInGameConnectionFailed);
+    shared.AutoJoin = true;
+    ResetDisconnectionType();
+}
+
+void GlobalData::OnInGameConnectedToServer() {
+    _inGameNews.connectedToServer = true;
+    if (_isListening) {
+        MultiplayerManager::Get().SetSkipBarrier(true);
+    }
+}
+
+void GlobalData::OnSuspended() {
+    _suspended = _suspended || CurrentGameMode() == eGameMode::Ranked;
+}
+
+void GlobalData::CreateOnboardingDebugMenu() {
+    // TODO(debug-pages): the page "Gameplay Onboarding".
+}
+
+void GlobalData::CreateUIOnboardingDebugMenu() {
+    // TODO(debug-pages): the page "UI Onboarding".
+}
+
+void GlobalData::DebugMenuFriendly() {
+    if (MultiplayerManager::IsConnected()) {
+        MultiplayerManager::Get().StartDestroyConnection();
+    }
+}
+
+void GlobalData::DebugMenuRanked() {
+    if (MultiplayerManager::IsConnected()) {
+        MultiplayerManager::Get().StopRankedMatch();
+    }
+}
+
+void GlobalData::OpenCharacterViewer() {
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eCharacterViewerContext);
 }
 
 }  // namespace game

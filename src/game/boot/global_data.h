@@ -2,53 +2,212 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "framework/core/singleton.h"
-#include "game/data/handedness.h"
+#include "game/boot/build_platform.h"
+#include "game/boot/configuration_file.h"
+#include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
+#include "game/online/connection_error.h"
 
 namespace game {
 
+class AttributesPanelConstants;
+class BootVideos;
 class GameSetup;
 class GameStatistic;
+class ISeason;
 class Session;
+class SimDataContext;
+class UIConstants;
 
-/// Holds what outlives every scene: the session of local users, the match configuration and the configuration file.
-// TODO(boot): the configuration file, the settings that follow the game mode, the game phase and the debug pages.
+ENGINE_ENUM(eGamePhase, BOOT_FLOW, IN_MENUS, LOADING_SCREEN, IN_GAME);
+
+/// Holds what outlives every scene: the session of local users, the match configuration, the switches of the
+/// configuration file, and what one screen notes for another.
 class GlobalData : public framework::ManagerSingleton<GlobalData> {
     ENGINE_DESCRIBED(GlobalData);
 
 public:
+    ENGINE_NESTED_ENUM(eDisconnectionStatus, None, RequestedByHost, RequestedByGuest, CancelConnection,
+                       RequestedByUserInRanked, RequestedByUserInFriendly, BetweenGameOverAndNewsPaper, NormalGameOver,
+                       DisconnectedByQoS, DisconnectionBlockedByQoS, InviteAccepted);
+
+    struct SkyboxList {
+        const std::vector<std::string>& List() const { return _list; }
+
+        std::vector<std::string> _list;
+    };
+
+    static constexpr int kClassicRosterSize = game::kClassicRosterSize;
+    static constexpr int kFullRosterSize = game::kFullRosterSize;
+    static constexpr int kReserveRosterSize = 40;
+    static constexpr int kDefaultMaxPlayersPerTeam = 55;
+
+    static BuildPlatform& Platform();
+    static engine::Event<bool>& OnConstrainedModeChanged();
+    static void DispatchConstrainedModeChanged(bool constrained) { OnConstrainedModeChanged().Raise(constrained); }
+
     game::Session& Session() const { return *_session; }
     game::GameSetup& GameSetup();
-
-    int RosterSize() const { return kFullRosterSize; }
-    bool CheckConfigDisableScannedHeads() const { return false; }
-    bool CheckConfigDebugFlag() const { return false; }
-    bool CheckConfigSkipRosterAndCmsUpdate() const { return false; }
-    bool CheckConfigShowTrajectories() const { return false; }
-    bool CheckConfigShowHUDHitInfo() const { return false; }
-    bool CheckConfigAutoPlay() const { return false; }
-    bool CheckConfigInfiniteGame() const { return false; }
-    bool CheckConfigMinimalGame() const { return false; }
-    float AdjustTimeScaleForAutoPlay(float value) const { return value; }
     const std::shared_ptr<GameStatistic>& LastGameStatistics() const { return _lastGameStatistics; }
     void SetLastGameStatistics(std::shared_ptr<GameStatistic> value) { _lastGameStatistics = std::move(value); }
-    bool CheckConfigDisablePostProcessing() const { return false; }
-    float GetConfigAutoPlayTimeScaleValue() const { return 1.0f; }
-    eHandedness BatterForcedHandedness() const { return eHandedness::None; }
-    eHandedness FielderForcedHandedness() const { return eHandedness::None; }
 
+    const std::shared_ptr<GameRevision>& GameRevisionInfo() const { return _gameRevision; }
+    int SaveVersion() const { return _saveVersion; }
+    int GameVersion() const { return _gameVersion; }
+    const std::shared_ptr<game::BootVideos>& BootVideos() const { return _bootVideos; }
+    const std::shared_ptr<UIConstants>& UiConstantsAsset() const { return _uiConstants; }
+    const std::shared_ptr<game::SimDataContext>& SimDataContext() const { return _simDataContext; }
+    const std::shared_ptr<game::AttributesPanelConstants>& AttributesPanelConstants() const {
+        return _attributesPanelConstants;
+    }
+
+    // These follow the game mode.
+    int RosterSize() const;
+    void SetRosterSize(int size);
+    eInjurySetting InjurySetting() const;
+    void SetInjurySetting(eInjurySetting setting);
+    eTradesSetting TradesSetting() const;
+    void SetTradesSetting(eTradesSetting setting);
+    bool ShouldHandleResourceAvailabilityChanged() const;
+
+    // What the screens note for each other.
+    eGamePhase GamePhase = eGamePhase::BOOT_FLOW;
+    eDisconnectionStatus DisconnectionStatus = eDisconnectionStatus::None;
+    bool IsVideoPlaying = false;
+    bool ModifiedRoster = false;
+    std::string ChangeList = "111";
+    bool Suspended() const { return _suspended; }
+    void SetSuspended(bool value) { _suspended = value; }
+    bool ShouldCreateSeasonData() const { return _shouldCreateSeasonData; }
+    void SetShouldCreateSeasonData(bool value) { _shouldCreateSeasonData = value; }
+    bool ShouldCreatePostSeasonData() const { return _shouldCreatePostSeasonData; }
+    void SetShouldCreatePostSeasonData(bool value) { _shouldCreatePostSeasonData = value; }
+    bool EndOfSeasonPopupShown() const { return _endOfSeasonPopupShown; }
+    void SetEndOfSeasonPopupShown(bool value) { _endOfSeasonPopupShown = value; }
+    bool QuickSubsToPause() const { return _quickSubsToPause; }
+    void SetQuickSubsToPause(bool value) { _quickSubsToPause = value; }
+    bool SignedOutMainProfile() const { return _signedOutMainProfile; }
+    void SetSignedOutMainProfile(bool value) { _signedOutMainProfile = value; }
+
+    // The configuration file.
+    const ConfigurationFile& RosterUpdateSettings() const;
+    bool CheckConfigDebugFlag() const { return _useDebug; }
+    bool CheckConfigOverrideLanguage() const { return RosterUpdateSettings().overrideLanguage; }
+    SystemLanguage CheckConfigLanguageOverride() const { return RosterUpdateSettings().languageOverride; }
+    bool CheckConfigDisableStackTrace() const { return RosterUpdateSettings().disableStackTrace; }
+    bool CheckConfigConsoleOverlay() const { return RosterUpdateSettings().consoleOverlay; }
+    bool CheckDiskLog() const { return RosterUpdateSettings().diskLog; }
+    bool CheckConfigConsoleOverlayAutoActivateOnError() const {
+        return RosterUpdateSettings().consoleOverlayAutoActiveOnError;
+    }
+    bool CheckConfigStopLoggingOnException() const { return RosterUpdateSettings().stopLoggingOnException; }
+    bool CheckConfigDisableCrowd() const { return RosterUpdateSettings().disableCrowd; }
+    bool CheckConfigDisableScannedHeads() const { return RosterUpdateSettings().disableScannedHeads; }
+    bool CheckConfigShowFPS() const { return RosterUpdateSettings().showFPS; }
+    bool CheckConfigAutoPlay() const { return RosterUpdateSettings().autoPlay; }
+    bool CheckInfiniteGame() const { return RosterUpdateSettings().infiniteGame; }
+    bool CheckMinimalGame() const { return RosterUpdateSettings().minimalGame; }
+    bool CheckConfigSkipToTeamSelect() const { return RosterUpdateSettings().skipToTeamSelect; }
+    bool CheckConfigSkipToHomeRunDerby() const { return RosterUpdateSettings().skipToHomeRunDerby; }
+    bool CheckConfigPostToSmokeTestServer() const { return RosterUpdateSettings().postToSmokeTestServer; }
+    bool CheckConfigSkipIntroVideo() const { return RosterUpdateSettings().skipIntroVideo; }
+    bool CheckConfigSkipRosterAndCmsUpdate() const { return RosterUpdateSettings().skipRosterAndCmsUpdate; }
+    bool CheckConfigDisableOnboarding() const { return RosterUpdateSettings().disableOnboarding; }
+    bool CheckConfigDisableManageRosterTutorial() const { return RosterUpdateSettings().disableManageRosterTutorial; }
+    bool CheckConfigShowTrajectories() const { return RosterUpdateSettings().showTrajectories; }
+    bool CheckConfigShowHUDDebugHitInfo() const { return RosterUpdateSettings().showHUDHitInfo; }
+    bool CheckConfigDisablePostProcessing() const { return RosterUpdateSettings().disablePostProcessing; }
+    bool CheckConfigDisableAnalytics() const { return RosterUpdateSettings().disableAnalytics; }
+    eHandedness FielderForcedHandedness() const { return RosterUpdateSettings().ForceFielderHandedness; }
+    eHandedness BatterForcedHandedness() const { return RosterUpdateSettings().ForceBatterHandedness; }
+    bool DrawBestCatchersCatches() const { return RosterUpdateSettings().drawBestCatchersCatches; }
+    bool CheckConfigAutoPlayTimeScaleEnabled() const;
+    float GetConfigAutoPlayTimeScaleValue() const;
+    float AdjustTimeScaleForAutoPlay(float baseTimeScale) const;
+    /// With `timer`, only once two seconds have passed since the timer was cleared.
+    bool CheckConfigAutoFranchise(bool timer = false) const;
+    void ClearAutoFranchiseTimer();
+    bool CheckConfigShouldSkipIntro() const;
+    bool CheckConfigSkipToMainMenu() const { return false; }
+    /// Also passes the switch on to the match.
+    bool CheckConfigDebugFielderAnimation() const;
+
+    // What happens on the network while no menu listens.
+    /// From the first call on, invitations no longer set the flag.
+    bool HasReceivedOutgameInvite();
+    void ResetOutgameInviteFlag() { _hasOutgameInvite = false; }
+    void OnInviteAcceptedOnBoot() { _hasOutgameInvite = true; }
+    void StartIngameMultiplayerListening();
+    void StopIngameMultiplayerListening();
+    bool InviteWasAcceptedWhileInGame() const { return _inGameNews.inviteAccepted; }
+    bool ConnectedToServerWhileInGame() const { return _inGameNews.connectedToServer; }
+    bool PlayerConnectedWhileInGame() const { return _inGameNews.playerConnected; }
+    bool ConnectionFailedWhileInGame() const { return _inGameNews.connectionFailed; }
+    void ResetIngameMultiplayerFlags() { _inGameNews = {}; }
+    void ResetDisconnectionType() { DisconnectionStatus = eDisconnectionStatus::None; }
+    void OnSuspended();
+    void OnNativeBootInvite(unsigned /*userIndex*/) {}
+    void ResetConsoleBBootInviteInformation() {}
+
+    // For the debug pages.
+    void CreateOnboardingDebugMenu();
+    void CreateUIOnboardingDebugMenu();
+    void DebugMenuFriendly();
+    void DebugMenuRanked();
+    void OpenCharacterViewer();
+
+    void OnEnable() override;
+    void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
 protected:
     void Init() override;
     void DoDestroy() override;
 
 private:
+    struct InGameNews {
+        bool inviteAccepted = false;
+        bool connectedToServer = false;
+        bool playerConnected = false;
+        bool connectionFailed = false;
+    };
+
+    /// Null outside the modes that have one.
+    std::shared_ptr<ISeason> ActiveSeason() const;
+    void OnInGameInviteAccepted() { _inGameNews.inviteAccepted = true; }
+    void OnInGameConnectedToServer();
+    void OnInGamePlayerConnected() { _inGameNews.playerConnected = true; }
+    void OnInGameConnectionFailed(ConnectionError /*error*/) { _inGameNews.connectionFailed = true; }
+
+    engine::Ref<ConfigurationFileContainer> _configuration;
+    std::shared_ptr<GameRevision> _gameRevision = std::make_shared<GameRevision>();
     int _saveVersion = 0;
+    int _gameVersion = 0;
+    std::shared_ptr<game::BootVideos> _bootVideos;
+    std::shared_ptr<UIConstants> _uiConstants;
+    std::shared_ptr<game::SimDataContext> _simDataContext;
+    std::shared_ptr<game::AttributesPanelConstants> _attributesPanelConstants;
+
     std::shared_ptr<game::Session> _session;
     std::shared_ptr<game::GameSetup> _gameSetup;
     std::shared_ptr<GameStatistic> _lastGameStatistics;
+    int _exhibitionRosterSize = kFullRosterSize;
+    int _friendlyRosterSize = kFullRosterSize;
+    float _autoFranchiseTimer = 0.0f;
+    bool _useDebug = false;
+    bool _suspended = false;
+    bool _shouldCreateSeasonData = false;
+    bool _shouldCreatePostSeasonData = false;
+    bool _endOfSeasonPopupShown = false;
+    bool _quickSubsToPause = false;
+    bool _signedOutMainProfile = false;
+    bool _hasOutgameInvite = false;
+    bool _isListening = false;
+    InGameNews _inGameNews;
 };
 
 }  // namespace game

@@ -2,22 +2,49 @@
 
 #include <string>
 
+#include "engine/core/trackable.h"
 #include "framework/async/gf_async_task.h"
 
 namespace game {
 
-/// Waits for the scene object with a tag, and has it create the scene's objects.
-class InitializationTask : public framework::GFAsyncTask {
+class IAsyncInitialization;
+
+/// The tags of the nodes that hold a SceneInitialization.
+namespace SceneTags {
+
+inline constexpr const char* kBootstrapInitialization = "BootstrapInitialization";
+inline constexpr const char* kCameraInitialization = "CameraInitialization";
+inline constexpr const char* kSceneInitialization = "SceneInitialization";
+
+}  // namespace SceneTags
+
+/// Waits for the node with a tag and has it create the scene's objects, in step with the online peer. For the match's
+/// own tag it goes on to set the match up. Its owner calls Run every frame.
+class InitializationTask : public framework::GFAsyncTask, public engine::Trackable {
 public:
     InitializationTask(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string tagObjectToInitialize)
         : GFAsyncTask(asyncTaskMgr), _tagObjectToInitialize(std::move(tagObjectToInitialize)) {}
 
-    void Run() {
-        // TODO(boot): find the object, meet the peer at the barriers and initialise it.
-    }
+    void Run();
 
 private:
+    void InitializeScene();
+    void OnInitialized(IAsyncInitialization* caller);
+    void OnPeerInitialized();
+    void OnSetupCompleted();
+
     std::string _tagObjectToInitialize;
+    bool _initializationTriggered = false;
+};
+
+/// Tears the match down, starting as it is made.
+class DestroyTask : public framework::GFAsyncTask, public engine::Trackable {
+public:
+    explicit DestroyTask(framework::GFAsyncTaskMgr& asyncTaskMgr);
+
+private:
+    void TearDown();
+    void OnUnsetupCompleted();
 };
 
 }  // namespace game

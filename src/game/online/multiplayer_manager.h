@@ -1,38 +1,263 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string_view>
+#include <vector>
 
-#include "engine/core/global.h"
+#include "engine/core/event.h"
 #include "engine/net/network.h"
+#include "engine/net/network_view.h"
+#include "framework/core/device.h"
+#include "framework/core/singleton.h"
+#include "game/online/barrier_id.h"
+#include "game/online/connection_error.h"
+#include "game/ui/popups/popup_transition.h"
+
+namespace engine {
+class Template;
+}  // namespace engine
+
+namespace framework {
+class GFContextComponent;
+}  // namespace framework
 
 namespace game {
 
-/// The link to the other device of an online match.
-// TODO(boot): the manager itself, with its remote calls, barriers and state stream.
-class MultiplayerManager {
+namespace Networking {
+class Client;
+class Connection;
+class Matching;
+class Server;
+}  // namespace Networking
+
+class NetworkInput;
+class StateSyncNetworkView;
+class User;
+
+/// The link to the other device of an online match: the session, the remote calls of the menus, and the barriers
+/// that keep both devices in step. Offline matches pass the barriers too. Its source is split by topic.
+class MultiplayerManager : public framework::ManagerSingleton<MultiplayerManager> {
+    ENGINE_DESCRIBED(MultiplayerManager);
+
 public:
-    enum class BarrierId {
-        SetCameraViewID = 1003,
-        UnsetCameraViewID = 1004,
-        OnFielderSubstitution = 1014,
-        OnFielderPitcherSubstitution = 1040
+    using BarrierId = game::BarrierId;
+    using Device = framework::Device;
+
+    enum class Group { Default, Game, Camera, Audio, StateSync, InputSync };
+
+    /// What is known of the session without the object.
+    struct SharedState {
+        bool IsOnlineGame = false;
+        bool IsConnected = false;
+        bool HasSentUnansweredInvite = false;
+        bool IsMainUserSignedInOnline = false;
+        bool AutoJoin = true;
+        bool CanJoin = false;
+        /// The local user is quitting a friendly match.
+        bool IsQuitting = false;
+        bool PendingInvite = false;
+        bool InviteFromWithinSession = false;
+        std::shared_ptr<Networking::Server> HostConnection;
+        std::shared_ptr<Networking::Client> GuestConnection;
+        std::shared_ptr<Networking::Matching> matching;
+        /// The screen that listens to the session.
+        engine::Ref<framework::GFContextComponent> CurrentContextComponent;
+
+        engine::Event<ConnectionError> onFailedToConnect;
+        engine::Event<> onInviteAccepted;
+        engine::Event<> onNewInviteAccepted;
+        engine::Event<bool> OnMainUserSignedInOnline;
+        engine::Event<> onMainUserChangeRequired;
+        /// The popup, the device, whether to force the choice of a roster, and whether this is the first check.
+        engine::Event<ePopupTransition, Device, bool, bool> OnDisplayPopup;
     };
 
-    static bool IsConnected() { return engine::Global<engine::Network>().HasPeer(); }
+    static constexpr int MAX_PLAYERS = 2;
+    static constexpr const char* kToggleEnableRPCs = "Toggle enable RPCs";
+    static constexpr const char* kLoadingIconId = "DISABLE_INPUT_FOR_LOADING_ICON_TASK_ID";
 
+    /// The manager, which is made from online/multiplayer_manager.json if it is not there yet.
+    static MultiplayerManager& Get();
+    static SharedState& Shared() { return engine::Global<SharedState>(); }
+
+    static bool IsOnlineGame() { return Shared().IsOnlineGame; }
+    static bool IsConnected() { return Shared().IsConnected; }
+    static bool IsHost();
+    static bool IsGuest();
+    static bool IsRankedGame();
+    static bool HasConnection() { return Shared().HostConnection || Shared().GuestConnection; }
+    static bool IsMainUserChangeRequired() { return false; }
+    static int GameVersion();
+    static int RosterVersion();
+    static void ResetOnlineGameFlag() { Shared().IsOnlineGame = false; }
+
+    // Barriers.
+    /// Calls back in a later pass of the manager, once the peer has opened the same barrier or is not needed. Wrap
+    /// the callback in `engine::Bind` unless its object is sure to last.
+    static void NewBarrier(BarrierId id, std::function<void()> onComplete);
+    void CancelBarrier(BarrierId id);
+    /// While it is set, barriers complete without the peer.
+    bool SkipBarrier() const { return _skipBarrier; }
+    void SetSkipBarrier(bool skip) { _skipBarrier = skip; }
+    int BarriersCount() const { return static_cast<int>(_barriers.size()); }
+    void UpdateBarriers();
+    void RPC_Barrier_OnPeerIsReady(BarrierId barrierId);
+
+    // Remote calls.
     /// Calls a method of the peer's manager; false when there is no peer.
     template <class... Args>
-    static bool SendRPC(std::string_view /*name*/, const Args&... /*args*/) {
-        // TODO(boot): send the call.
-        return false;
+    static bool SendRPC(std::string_view name, const Args&... args) {
+        return SendPackedRPC(name, engine::RemoteCallMode::Others, engine::MakeRemoteArguments(args...));
     }
+    /// The same, and runs it here too.
+    template <class... Args>
+    static bool SendRPCToAll(std::string_view name, const Args&... args) {
+        return SendPackedRPC(name, engine::RemoteCallMode::All, engine::MakeRemoteArguments(args...));
+    }
+    static bool SendPackedRPC(std::string_view name, engine::RemoteCallMode mode, engine::RemoteArguments arguments);
+    static void EnableSending(Group group);
+    static void DisableSending();
+    void ToggleEnableRPCs();
+    void RPC_SetNetworkViewIDs(engine::NetworkViewId game, engine::NetworkViewId camera, engine::NetworkViewId audio,
+                               engine::NetworkViewId state);
+    void RPC_SetInputSyncViewID(engine::NetworkViewId input);
+    /// Tells the peer which device the local user holds.
+    static void SyncControllerInput(Device device) { SendRPC("RPC_SyncClientServerControllerData", device); }
+    void RPC_SyncClientServerControllerData(int deviceId);
 
-    /// Calls back once both devices have reached the barrier.
-    static void NewBarrier(BarrierId /*id*/, const std::function<void()>& onComplete) {
-        // TODO(boot): wait for the peer.
-        onComplete();
-    }
+    game::StateSyncNetworkView& StateSyncNetworkView() const { return *_stateSyncNetworkView; }
+    game::StateSyncNetworkView& InputSyncNetworkView() const { return *_inputSyncNetworkView; }
+    game::NetworkInput& NetworkInput() const { return *_networkInput; }
+    engine::NetworkView& View() const { return *_view; }
+    void SetManagerNV(engine::Node* relay) { _multiplayerManagerNVInstance = relay; }
+
+    // The session.
+    void HostFriendlyMatch();
+    void HostRankedMatch();
+    void StartRankedMatch(unsigned userIndex, unsigned minSr, unsigned maxSr);
+    void StopFriendlyMatch() { StartDestroyConnection(); }
+    void StopRankedMatch() { StartDestroyConnection(); }
+    void StartDestroyConnection();
+    engine::Routine TerminateHostingProcess();
+    void Host(unsigned userIndex, bool ranked);
+    void SetHostTerminating();
+    void JoinSession();
+    void ClearInviteUserIndex() {}
+    void CheckForMainUserSignedInOnline();
+    bool ProcessingStopRoutine() const { return _processingStopRoutine; }
+    bool IsInviteInProcess() const { return _isInviteInProcess; }
+    int MainUserDevice() const { return _mainUserDevice; }
+    void ConnectedToServer() const { onConnectedToServer.Raise(); }
+    void PlayerConnected() const { onPlayerConnected.Raise(); }
+
+    /// Shows a popup on whichever screen is listening.
+    static void DisplayPopUp(ePopupTransition popup, bool forceRosterSelection = false,
+                             bool initialRosterCheck = false);
+    static void DisableInputForLoading(bool disable);
+
+    // This platform has no profile cards.
+    static void ShowProfileCard(Device /*device*/, const std::string& /*opponentId*/) {}
+    static void ShowOpponentProfileCard();
+    static std::string GetOpponentID(Device /*device*/) { return {}; }
+
+    // What a session service reports.
+    void OnHostSucceeded() const { onHostConnected.Raise(); }
+    void OnHostFailed(unsigned errorCode);
+    void DispatchOnFailedToJoin(ConnectionError errorCode);
+    void OnFailedToMatch(int /*errorCode*/) { StartDestroyConnection(); }
+    void OnInviteSent() { Shared().IsOnlineGame = true; }
+    void ClientStarts();
+
+    // For the debug page.
+    void DebugMenuJoin() {}
+    void DebugMenuHost();
+    void DebugMenuRankedMatch();
+    void DebugMenuSetDefaultSR();
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationFocus(bool focused) override;
+
+    engine::Event<> onServerInitialized;
+    engine::Event<> onConnectedToServer;
+    engine::Event<> onPlayerConnected;
+    engine::Event<> onDisconnected;
+    engine::Event<> onHostConnected;
+    engine::Event<> onHostFailed;
+    engine::Event<ConnectionError> onFailedToJoin;
+
+    /// The offence event, the runners on base, and whether the batter has swung.
+    engine::Event<int, int, bool> onOffenseEventUpdate;
+    engine::Event<> onOpponentClosePauseMenu;
+    /// Whether he is choosing a pitcher.
+    engine::Event<bool> onOpponentTransitFromPauseToPlayerSubstitution;
+    engine::Event<> onOpponentQuitGame;
+    engine::Event<int> onRankedOpponentTimerUpdate;
+    engine::Event<> onRankedOpponentTimerOver;
+
+    unsigned MainPlayerSR = 0;
+    bool IsProcessingJoin = false;
+    /// An invitation was accepted on the start screen.
+    bool InviteAcceptedOnIIS = false;
+    bool IsInviteDuringOnlineLobby = false;
+    bool hasUpdatedRoster = false;
+    bool skipIntroCutscene = false;
+
+protected:
+    void Init() override;
+    void DoDestroy() override;
+
+private:
+    /// One open meeting point.
+    struct Barrier {
+        static constexpr float ExpireDelta = 120.0f;
+
+        BarrierId id;
+        std::function<void()> Complete;
+        float Time = 0.0f;
+        bool IsPeerReady = false;
+        bool IsOver = false;
+    };
+
+    void OpenBarrier(BarrierId id, std::function<void()> onComplete);
+    void UpdateBarrier(Barrier& barrier);
+
+    engine::Routine HostMatch(bool ranked);
+    engine::Routine FindOpponent(unsigned userIndex, unsigned minSr, unsigned maxSr);
+    static std::vector<std::shared_ptr<Networking::Connection>> Connections();
+    static bool AreConnectionsIdle();
+    void EndingConnections();
+    void DisposingConnections();
+    void Cleanup();
+    void OnAddNewUser(User& user, bool isMainUser);
+    void OnSessionEnded();
+    void OnInviteAccepted();
+    void OnServerInitialized();
+    void OnPlayerConnected();
+    void OnConnectedToServer();
+    void OnPeerLost();
+    void OnFailedToConnect(engine::NetworkError error);
+
+    std::shared_ptr<engine::Template> _multiplayerManagerNVTemplate;
+    engine::Ref<game::StateSyncNetworkView> _stateSyncNetworkView;
+    engine::Ref<game::StateSyncNetworkView> _inputSyncNetworkView;
+    engine::Ref<game::NetworkInput> _networkInput;
+    engine::Ref<engine::NetworkView> _view;
+    engine::Ref<engine::Node> _multiplayerManagerNVInstance;
+    int _clientPort = 25200;
+    int _enginePort = 25000;
+    int _proxyPort = 27000;
+
+    /// In the order of opening.
+    std::vector<std::shared_ptr<Barrier>> _barriers;
+    /// How often the peer has opened each barrier ahead of this device.
+    std::map<BarrierId, int> _earlyNotices;
+    bool _skipBarrier = false;
+    int _mainUserDevice = -1;
+    bool _processingStopRoutine = false;
+    bool _isInviteInProcess = false;
 };
 
 }  // namespace game

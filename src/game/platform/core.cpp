@@ -9,9 +9,30 @@
 namespace game {
 namespace {
 
+struct PlatformEvents {
+    engine::Event<> inviteAccepted;
+    engine::Event<> storageDeviceListChanged;
+};
+
 struct UnseenMessages : std::deque<Core::Message> {};
 
 }  // namespace
+
+engine::Event<>& Core::OnInviteAccepted() {
+    return engine::Global<PlatformEvents>().inviteAccepted;
+}
+
+engine::Event<>& Core::OnStorageDeviceListChanged() {
+    return engine::Global<PlatformEvents>().storageDeviceListChanged;
+}
+
+bool Core::IsUserSignedIn(unsigned /*user*/, bool /*online*/) {
+    return true;
+}
+
+SystemLanguage Core::GetAccountLanguage() {
+    return engine::Global<SystemLocale>().Language();
+}
 
 void Core::MessageBox(const std::string& title, const std::string& message) {
     engine::LogInfo("{}", message);

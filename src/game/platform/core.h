@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/core/event.h"
+#include "framework/core/device.h"
+#include "game/localization/system_language.h"
 
 namespace game {
 
 /// The platform's services to the game.
-// TODO(platform): sign-in, parental control, game services and presence.
 class Core {
 public:
     struct Message {
@@ -15,6 +19,28 @@ public:
 
         bool operator==(const Message&) const = default;
     };
+
+    static engine::Event<>& OnInviteAccepted();
+    static engine::Event<>& OnStorageDeviceListChanged();
+
+    static bool IsUserSignedIn(unsigned user, bool online);
+    static bool IsUserSignedIn(framework::Device device, bool online) {
+        return IsUserSignedIn(static_cast<unsigned>(device), online);
+    }
+    static bool IsRestrictedByParentalControl(int /*minimalAgeRequirement*/) { return false; }
+    static bool IsMultiplayerAllowed(framework::Device /*device*/) { return false; }
+    /// Whether this is the version that the platform's online service asks for.
+    static bool IsVersionUpdated() { return false; }
+    static SystemLanguage GetAccountLanguage();
+
+    // This platform has nothing to do for these.
+    static void Initialize() {}
+    static void Update() {}
+    static void Destroy() {}
+    static void NotifyMultiplayerInUse() {}
+    static void RequestSignIn(bool /*online*/) {}
+    static void MessageBoxYesNo(const std::string& /*title*/, const std::string& /*message*/,
+                                const std::function<void(bool)>& /*callback*/) {}
 
     /// Logs the message and keeps it until the menus can show it. The caller goes on at once.
     static void MessageBox(const std::string& title, const std::string& message);

@@ -1,0 +1,91 @@
+#include "game/boot/boot_manager.h"
+
+#include "engine/assets/asset.h"
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text_table.h"
+#include "framework/core/errors.h"
+#include "framework/core/game_hooks.h"
+#include "game/boot/global_data.h"
+#include "game/boot/loading/game_flow_manager.h"
+#include "game/input/input_utils.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_transition.h"
+
+namespace game {
+
+namespace {
+
+/// Gives the framework its answers about the game.
+void InstallGameHooks() {
+    framework::GameHooks& hooks = framework::GameHooks::Get();
+    hooks.isGameFlowPaused = &GameFlowManager::IsPaused;
+    hooks.isSceneLoading = &GameFlowManager::IsLoading;
+    hooks.loadScene = [](const std::string& scene, const std::string& loadingScreen) {
+        if (loadingScreen.empty()) {
+            GameFlowManager::LoadScene(scene);
+        } else {
+            GameFlowManager::LoadScene(scene, loadingScreen);
+        }
+    };
+    hooks.isHomeRunDerbyContext = [] {
+        const GameFlowContextMgr* flow = BootManager::GameFlow();
+        return flow != nullptr && flow->Current() == eGameFlowContext::eHomeRunDerbyModeContext;
+    };
+    hooks.isGameModeActive = [] { return GlobalData::IsValid() && GameSetup::Current().GameMode() != eGameMode::None; };
+    hooks.isAlertOpen = [] { return App::M().Popup().IsControllerDisconnectPopupOpen(); };
+    hooks.primaryDevice = [] { return App::M().Device().Primary(); };
+    hooks.secondaryDevice = [] { return App::M().Device().Secondary(); };
+    hooks.localizedText = [](const std::string& key) { return std::string(engine::Localize(key)); };
+    hooks.popupTransitionName = [](std::uint32_t id) { return engine::EnumName(static_cast<ePopupTransition>(id)); };
+    GlobalData::OnConstrainedModeChanged().Add(&framework::GFAsyncTaskExecutor::HandleConstrainedModeChanged);
+}
+
+}  // namespace
+
+ENGINE_TYPE(BootManager, engine::Component) {
+    type.Field("eventManifest", &BootManager::eventManifest);
+}
+
+GameFlowContextMgr* BootManager::GameFlow() {
+    return IsValid() && Instance()->HasContextSystem() ? &Instance()->GameContextSystem().GameFlowContextMgr()
+                                                       : nullptr;
+}
+
+void BootManager::Abort(std::string_view reason) {
+    engine::LogError("The game cannot go on: {}", reason);
+    engine::RequestQuit(EXIT_FAILURE);
+}
+
+GameContextSystem& BootManager::GameContextSystem() const {
+    if (!_contextSystem) {
+        throw framework::InvalidOperationError("The context system has not been built yet.");
+    }
+    return *_contextSystem;
+}
+
+void BootManager::Init() {
+    // TODO(menus): create _bootSettings.
+    InputUtils::Initialize();
+    InstallGameHooks();
+    engine::KeepAcrossLoads(GetNode());
+}
+
+void BootManager::OnStart() {
+    _contextSystem = std::make_unique<game::GameContextSystem>(GlobalData::Instance()->Session());
+    _contextSession = _contextSystem->StartSession();
+}
+
+void BootManager::OnUpdate() {
+    if (!_contextSession->IsDone()) {
+        _contextSystem->UpdateSession(engine::Time::Delta());
+    }
+}
+
+}  // namespace game

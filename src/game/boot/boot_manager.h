@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "framework/core/singleton.h"
+#include "game/boot/flow/game_context_system.h"
+
+namespace engine {
+class TextAsset;
+}  // namespace engine
+
+namespace game {
+
+class BootSettingsManager;
+
+/// Builds the game's context system and advances it once a frame, for the whole run.
+class BootManager : public framework::ManagerSingleton<BootManager> {
+    ENGINE_DESCRIBED(BootManager);
+
+public:
+    /// The match is being abandoned, or the game is going back to the start screen.
+    engine::Event<> OnForceContextEnd;
+
+    /// The main flow; null until the context system has been built.
+    static GameFlowContextMgr* GameFlow();
+    /// Says why the game cannot go on, and quits with a failure.
+    static void Abort(std::string_view reason);
+
+    bool HasContextSystem() const { return _contextSystem != nullptr; }
+    game::GameContextSystem& GameContextSystem() const;
+    const framework::GFAsyncTaskPtr& GameContextSession() const { return _contextSession; }
+    BootSettingsManager& BootSettingsMgr() const { return *_bootSettings; }
+
+    void ForceContextEnd() const { OnForceContextEnd.Raise(); }
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+protected:
+    void Init() override;
+
+private:
+    std::unique_ptr<game::GameContextSystem> _contextSystem;
+    framework::GFAsyncTaskPtr _contextSession;
+    std::shared_ptr<BootSettingsManager> _bootSettings;
+    std::shared_ptr<engine::TextAsset> eventManifest;
+};
+
+}  // namespace game

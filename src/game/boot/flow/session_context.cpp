@@ -1,0 +1,66 @@
+#include "game/boot/flow/session_context.h"
+
+#include "framework/core/log.h"
+#include "game/boot/game_utils.h"
+#include "game/save/session.h"
+#include "game/ui/framework/app.h"
+
+namespace game {
+
+SessionComponent::SessionComponent(Session& session)
+    : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenLeaving), _session(&session) {
+    // TODO(debug-pages): the page "Session".
+}
+
+framework::GFAsyncTaskPtr SessionComponent::Enter(std::uint32_t actionTask) {
+    GFContextComponent::Enter(actionTask);
+    _session->OnSessionEnded.Add(this, &SessionComponent::OnSessionEnded);
+    const Device* given = Context().UserDataAs<Device>();
+    const Device device = given != nullptr ? *given : Device::LocalPadDevice1;
+    App::M().Device().SetPrimary(device);
+    _session->RetrieveProfiles(device);
+    _leaving = false;
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr SessionComponent::Leave(std::uint32_t actionTask) {
+    GFContextComponent::Leave(actionTask);
+    _leaving = true;
+    mLeaveTask = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
+    return mLeaveTask;
+}
+
+void SessionComponent::Run(float /*deltaTime*/) {
+    if (std::exchange(_leaving, false)) {
+        _session->OnSessionEnded.Remove(this, &SessionComponent::OnSessionEnded);
+        _session->Reset();
+        mLeaveTask->TerminateTask(true);
+    }
+}
+
+void SessionComponent::OnSessionEnded() {
+    Utils::GoToStartMenu(ContextSystem());
+}
+
+SessionContext::SessionContext(framework::GFAsyncTaskMgr& asyncTaskMgr, Session& session) : GFContext(asyncTaskMgr) {
+    AddContextComponent<SessionComponent>(session);
+}
+
+SessionContextMgr::SessionContextMgr(framework::GFAsyncTaskMgr& asyncTaskMgr, Session& session)
+    : GFContextMgr(asyncTaskMgr), _session(&session) {
+    RegisterContextUid(ContextUid::eSessionContext);
+}
+
+std::unique_ptr<framework::GFContext> SessionContextMgr::CreateContext(framework::GFId uid) {
+    if (uid == ContextUid::eSessionContext) {
+        return std::make_unique<SessionContext>(AsyncTaskMgr(), *_session);
+    }
+    framework::Log::Error("Invalid context Uid: {0}", uid.Value());
+    return nullptr;
+}
+
+GameModeContext::GameModeContext(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContext(asyncTaskMgr) {
+    AddContextComponent<GameModeComponent>();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/boot/levels/level_tasks.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/async_load.h"
+#include "framework/core/log.h"
+#include "framework/io/resource_streamer.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/levels/level_loader.h"
+
+namespace game {
+
+void BundleLoadingTask::DoStart() {
+    framework::ResourceStreamer::Instance()->RequestAssetBundle(
+        bundleContainer, engine::Bind(this, [this](const std::string& /*path*/, framework::RequestBundleResult result) {
+            status = result == framework::RequestBundleResult::Failed ? Status::Failed : Status::Succeeded;
+        }));
+}
+
+void BundleUnloadingTask::DoStart() {
+    framework::ResourceStreamer& streamer = *framework::ResourceStreamer::Instance();
+    if (!streamer.IsBundleLoadedOrRequested(bundleContainer)) {
+        framework::Log::Warning("Trying to unload a bundle that is not loaded : {0}", bundleContainer.FullPath());
+        status = Status::Failed;
+        return;
+    }
+    streamer.ReleaseAssetBundle(bundleContainer,
+                                engine::Bind(this, [this](const std::string& /*path*/, framework::ReleaseBundleResult) {
+                                    status = Status::Succeeded;
+                                }));
+}
+
+void LoadSceneTask::DoStart() {
+    LevelLoader& loader = LevelLoader::Instance();
+    loader.LevelLoadingFinished.Add(this, &LoadSceneTask::OnLevelLoaded);
+    BootManager::Instance()->StartRoutine(loader.LoadLevelFromBuildTargetsCoro(levelName, allLevelsAdditive));
+}
+
+void LoadSceneTask::OnLevelLoaded(const std::string& /*level*/) {
+    engine::ReleaseUnusedAssets();
+    LevelLoader::Instance().LevelLoadingFinished.Remove(this, &LoadSceneTask::OnLevelLoaded);
+    status = Status::Succeeded;
+}
+
+void UnloadSceneTask::DoStart() {
+    LevelLoader::Instance().LevelLoadingFinished.Add(this, &UnloadSceneTask::OnLevelLoaded);
+    LevelLoader::Instance().LoadLevelFromBuildTargets(Levels::kEmptyScene, false);
+}
+
+void UnloadSceneTask::OnLevelLoaded(const std::string& /*level*/) {
+    _unloadUnusedAssets = engine::ReleaseUnusedAssets();
+    LevelLoader::Instance().LevelLoadingFinished.Remove(this, &UnloadSceneTask::OnLevelLoaded);
+}
+
+framework::Task::Status UnloadSceneTask::DoExecute(float /*deltaTime*/) {
+    return _unloadUnusedAssets && _unloadUnusedAssets->IsDone() ? Status::Succeeded : Status::Running;
+}
+
+LoadLevelTask::LoadLevelTask(std::string levelName, const BundleList& bundles, bool allLevelsAdditive)
+    : TaskSequence({}, /*continueOnFail=*/true) {
+    for (const framework::BundlePath& bundle : bundles) {
+        Add(std::make_shared<BundleLoadingTask>(bundle));
+    }
+    Add(std::make_shared<LoadSceneTask>(std::move(levelName), allLevelsAdditive));
+}
+
+UnloadLevelTask::UnloadLevelTask(const BundleList& bundles) {
+    Add(std::make_shared<UnloadSceneTask>());
+    for (auto bundle = bundles.rbegin(); bundle != bundles.rend(); ++bundle) {
+        Add(std::make_shared<BundleUnloadingTask>(*bundle));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/boot/loading/game_flow_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/core/clocks.h"
+#include "engine/core/global.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+
+namespace game {
+
+namespace {
+
+struct SceneChange {
+    bool isLoading = false;
+    bool isPaused = false;
+    std::string sceneToLoad;
+};
+
+bool BeginSceneChange(const std::string& scene) {
+    SceneChange& change = engine::Global<SceneChange>();
+    if (change.isLoading || !engine::CanLoadScene(scene)) {
+        framework::Log::Warning("The scene {0} cannot be loaded now", scene);
+        return false;
+    }
+    GameFlowManager::SetPause(true);
+    change.isLoading = true;
+    change.sceneToLoad = scene;
+    return true;
+}
+
+}  // namespace
+
+bool GameFlowManager::IsPaused() {
+    return engine::Global<SceneChange>().isPaused || IsLoading();
+}
+
+bool GameFlowManager::IsLoading() {
+    return engine::Global<SceneChange>().isLoading;
+}
+
+void GameFlowManager::SetPause(bool pauseState) {
+    engine::Global<SceneChange>().isPaused = pauseState;
+    const float normal = GlobalData::IsValid() ? GlobalData::Instance()->AdjustTimeScaleForAutoPlay(1.0f) : 1.0f;
+    engine::Time::SetScale(pauseState ? 0.0f : normal);
+}
+
+void GameFlowManager::LoadScene(const std::string& scene) {
+    if (BeginSceneChange(scene)) {
+        ChangeScene();
+        LoadingComplete();
+    }
+}
+
+void GameFlowManager::LoadScene(const std::string& scene, const std::string& loadingScreen) {
+    const auto screen = engine::FindResource<engine::Template>(loadingScreen);
+    if (!screen) {
+        framework::Log::Error("There is no loading screen {0}", loadingScreen);
+    } else if (BeginSceneChange(scene)) {
+        screen->Instantiate();
+    }
+}
+
+void GameFlowManager::ChangeScene() {
+    engine::LoadSceneNow(engine::Global<SceneChange>().sceneToLoad);
+}
+
+std::shared_ptr<engine::AsyncLoad> GameFlowManager::ChangeSceneAsynch() {
+    return engine::LoadScene(engine::Global<SceneChange>().sceneToLoad);
+}
+
+void GameFlowManager::LoadingComplete() {
+    engine::Global<SceneChange>() = {};
+    SetPause(false);
+}
+
+}  // namespace game

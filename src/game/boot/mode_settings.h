@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+ENGINE_ENUM(eInjurySetting, None = -1, Off, Minor, Medium, Severe);
+ENGINE_ENUM(eTradesSetting, Unrestricted, Limited, Strict, Off, Count);
+
+}  // namespace game

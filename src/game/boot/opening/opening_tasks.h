@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/boot/levels/level_tasks.h"
+
+namespace game {
+
+class IAsyncInitialization;
+
+/// Loads a bundle without which the game cannot start, and ends the game if it fails.
+class BootBundleTask : public BundleLoadingTask {
+public:
+    using BundleLoadingTask::BundleLoadingTask;
+
+protected:
+    Status DoExecute(float deltaTime) override;
+};
+
+/// Has the persistent level create the managers that last for the rest of the run.
+class BootstrapInitializationTask : public CallbackTask {
+protected:
+    Status DoExecute(float deltaTime) override;
+
+private:
+    void OnInitialized(IAsyncInitialization* caller);
+
+    bool _isTriggered = false;
+};
+
+/// Plays the intro until it ends or the user skips it.
+class IntroVideoTask : public CallbackTask {
+protected:
+    void DoStart() override;
+    Status DoExecute(float deltaTime) override;
+
+private:
+    void Complete();
+
+    bool skipVideo = false;
+};
+
+}  // namespace game

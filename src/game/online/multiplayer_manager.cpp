@@ -1,0 +1,213 @@
+#include "game/online/multiplayer_manager.h"
+
+#include <algorithm>
+
+#include "engine/assets/template.h"
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "framework/core/log.h"
+#include "game/audio/audio_scripts.h"
+#include "game/boot/global_data.h"
+#include "game/camera/camera_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/online/connection.h"
+#include "game/online/network_input.h"
+#include "game/online/rpc_manager.h"
+#include "game/online/state_sync_network_view.h"
+#include "game/platform/core.h"
+#include "game/save/session.h"
+
+namespace game {
+
+/// The object that the host creates on both devices, so that their managers share the id of its view.
+class MultiplayerManagerNV : public engine::Component, public engine::NetworkInstantiateListener {
+    ENGINE_DESCRIBED(MultiplayerManagerNV);
+
+public:
+    void OnNetworkInstantiate() override {
+        MultiplayerManager& manager = MultiplayerManager::Get();
+        manager.View().SetViewId(GetComponent<engine::NetworkView>()->ViewId());
+        GetNode().SetParent(&manager.GetNode());
+        manager.SetManagerNV(&GetNode());
+    }
+};
+
+ENGINE_TYPE(MultiplayerManagerNV, engine::Component) {}
+
+ENGINE_TYPE(MultiplayerManager, engine::Component) {
+    type.Field("_multiplayerManagerNVTemplate", &MultiplayerManager::_multiplayerManagerNVTemplate);
+    type.Field("_stateSyncNetworkView", &MultiplayerManager::_stateSyncNetworkView);
+    type.Field("_inputSyncNetworkView", &MultiplayerManager::_inputSyncNetworkView);
+    type.Field("_networkInput", &MultiplayerManager::_networkInput);
+    type.Field("_view", &MultiplayerManager::_view);
+    type.Field("_clientPort", &MultiplayerManager::_clientPort);
+    type.Field("_enginePort", &MultiplayerManager::_enginePort);
+    type.Field("_proxyPort", &MultiplayerManager::_proxyPort);
+    type.Method("RPC_Barrier_OnPeerIsReady", &MultiplayerManager::RPC_Barrier_OnPeerIsReady);
+    type.Method("RPC_SetNetworkViewIDs", &MultiplayerManager::RPC_SetNetworkViewIDs);
+    type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
+    type.Method("RPC_SyncClientServerControllerData", &MultiplayerManager::RPC_SyncClientServerControllerData);
+    // TODO(online-play): the receivers of the menus' and the match screens' calls.
+}
+
+MultiplayerManager& MultiplayerManager::Get() {
+    if (!IsValid()) {
+        engine::InstantiateTemplate("online/multiplayer_manager.json");
+    }
+    return *Instance();
+}
+
+void MultiplayerManager::Init() {
+    engine::KeepAcrossLoads(GetNode());
+    _stateSyncNetworkView->SetGroup(engine::ToInt(Group::StateSync));
+    _inputSyncNetworkView->SetGroup(engine::ToInt(Group::InputSync));
+    if (GlobalData::IsValid()) {
+        Session::Current().OnNewAddUser.Add(this, &MultiplayerManager::OnAddNewUser);
+        Session::Current().OnSessionEnded.Add(this, &MultiplayerManager::OnSessionEnded);
+        Shared().onMainUserChangeRequired.Add(&Session::Current(), &Session::OnMainUserChangeRequired);
+    }
+    engine::Network& network = engine::Network::Get();
+    network.OnServerStarted.Add(this, &MultiplayerManager::OnServerInitialized);
+    network.OnPeerConnected.Add(this, &MultiplayerManager::OnPlayerConnected);
+    network.OnPeerDisconnected.Add(this, &MultiplayerManager::OnPeerLost);
+    network.OnConnectedToServer.Add(this, &MultiplayerManager::OnConnectedToServer);
+    network.OnDisconnected.Add(this, [this](engine::NetworkDisconnection /*how*/) { OnPeerLost(); });
+    network.OnFailedToConnect.Add(this, &MultiplayerManager::OnFailedToConnect);
+    // TODO(debug-pages): the page "Network".
+}
+
+void MultiplayerManager::OnStart() {
+    DisableSending();
+    Core::OnInviteAccepted().Add(this, &MultiplayerManager::OnInviteAccepted);
+    Core::Initialize();
+}
+
+void MultiplayerManager::OnUpdate() {
+    UpdateBarriers();
+    Core::Update();
+    const SharedState& shared = Shared();
+    if (shared.HostConnection) {
+        shared.HostConnection->Update();
+    } else if (shared.GuestConnection) {
+        shared.GuestConnection->Update();
+    } else {
+        CheckForMainUserSignedInOnline();
+        return;
+    }
+    Core::NotifyMultiplayerInUse();
+}
+
+void MultiplayerManager::OnApplicationFocus(bool focused) {
+    // TODO(hud): when the focus is lost, the pause component's attempt to pause.
+}
+
+void MultiplayerManager::DoDestroy() {
+    Core::Destroy();
+}
+
+void MultiplayerManager::NewBarrier(BarrierId id, std::function<void()> onComplete) {
+    Get().OpenBarrier(id, std::move(onComplete));
+}
+
+void MultiplayerManager::OpenBarrier(BarrierId id, std::function<void()> onComplete) {
+    const auto notices = _earlyNotices.find(id);
+    const bool isPeerAhead = notices != _earlyNotices.end();
+    if (isPeerAhead && --notices->second == 0) {
+        _earlyNotices.erase(notices);
+    }
+    _barriers.push_back(std::make_shared<Barrier>(
+        Barrier{id, std::move(onComplete), engine::Time::Now(), isPeerAhead || !IsOnlineGame()}));
+    if (IsOnlineGame() && !_skipBarrier) {
+        SendRPC("RPC_Barrier_OnPeerIsReady", id);
+    }
+}
+
+void MultiplayerManager::CancelBarrier(BarrierId id) {
+    _earlyNotices.erase(id);
+    for (const auto& barrier : _barriers) {
+        barrier->IsOver = barrier->IsOver || barrier->id == id;
+    }
+}
+
+void MultiplayerManager::RPC_Barrier_OnPeerIsReady(BarrierId barrierId) {
+    // Each notice answers one opening, so one for the next use of an id is never taken for a repeat of the last.
+    const auto waiting = std::ranges::find_if(_barriers, [&](const auto& barrier) {
+        return barrier->id == barrierId && !barrier->IsPeerReady && !barrier->IsOver;
+    });
+    if (waiting != _barriers.end()) {
+        (*waiting)->IsPeerReady = true;
+    } else {
+        ++_earlyNotices[barrierId];
+    }
+}
+
+void MultiplayerManager::UpdateBarriers() {
+    // What a handler opens waits for the next pass.
+    const std::size_t count = _barriers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        UpdateBarrier(*_barriers[i]);
+    }
+    std::erase_if(_barriers, [](const auto& barrier) { return barrier->IsOver; });
+}
+
+void MultiplayerManager::UpdateBarrier(Barrier& barrier) {
+    if (barrier.IsOver) {
+        return;
+    }
+    if (barrier.IsPeerReady || !IsConnected() || _skipBarrier) {
+        barrier.IsOver = true;
+        barrier.Complete();
+    } else if (engine::Time::Now() - barrier.Time > Barrier::ExpireDelta) {
+        barrier.IsOver = true;
+        framework::Log::Error("Removing expired barrier: {0}", barrier.id);
+    }
+}
+
+bool MultiplayerManager::SendPackedRPC(std::string_view name, engine::RemoteCallMode mode,
+                                       engine::RemoteArguments arguments) {
+    if (!IsConnected()) {
+        return false;
+    }
+    RPCManager::SendRPC(Get().View(), eRPCType::MultiplayerManager, name, mode, std::move(arguments));
+    return true;
+}
+
+void MultiplayerManager::EnableSending(Group group) {
+    engine::Network::Get().SetSendingEnabled(engine::ToInt(group), true);
+}
+
+void MultiplayerManager::DisableSending() {
+    for (const Group group : {Group::Game, Group::Camera, Group::Audio, Group::StateSync, Group::InputSync}) {
+        engine::Network::Get().SetSendingEnabled(engine::ToInt(group), false);
+    }
+}
+
+void MultiplayerManager::ToggleEnableRPCs() {
+    RPCManager::Instance()->Enabled = !RPCManager::Instance()->Enabled;
+}
+
+void MultiplayerManager::RPC_SetNetworkViewIDs(engine::NetworkViewId game, engine::NetworkViewId camera,
+                                               engine::NetworkViewId audio, engine::NetworkViewId state) {
+    if (BallGameModel::IsValid()) {
+        BallGameModel::Instance()->SetNetworkViewID(game);
+    }
+    if (CameraManager::IsValid()) {
+        CameraManager::Instance()->SetNetworkViewID(camera);
+    }
+    if (AudioScripts::IsValid()) {
+        AudioScripts::Instance()->SetNetworkViewID(audio);
+    }
+    _stateSyncNetworkView->SetNetworkViewID(state, BarrierId::SetStateSyncID);
+}
+
+void MultiplayerManager::RPC_SetInputSyncViewID(engine::NetworkViewId input) {
+    _inputSyncNetworkView->SetNetworkViewID(input, BarrierId::SetInputSyncID);
+}
+
+void MultiplayerManager::RPC_SyncClientServerControllerData(int deviceId) {
+    _networkInput->SetInputNamesForNetworkUser(deviceId);
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/online/network_input.h"
+
+#include "engine/core/registry.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/online/binary_stream.h"
+#include "game/online/float_compression.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/state_sync_network_view.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+namespace {
+
+using InputUtils::eInput;
+
+constexpr std::array kStreamedAxes = {eInput::AnalogHorizontal, eInput::AnalogVertical, eInput::DPad_Horizontal,
+                                      eInput::DPad_Vertical};
+/// From the highest bit to the lowest.
+constexpr std::array kStreamedButtons = {
+    eInput::Fielding_Throw,    eInput::Fielding_Switch,  eInput::UI_LeftBumper,     eInput::UI_RightBumper,
+    eInput::Pitching_Pitch,    eInput::Pitching_PickOff, eInput::UI_Back,           eInput::UI_Action2,
+    eInput::UI_Action1,        eInput::UI_Select,        eInput::Modern_ThrowFirst, eInput::Modern_ThrowSecond,
+    eInput::Modern_ThrowThird, eInput::Modern_ThrowHome};
+
+bool IsLocalDeviceNumber(int device) {
+    return framework::DeviceExt::IsLocalUser(static_cast<framework::Device>(device));
+}
+
+template <class Value, std::size_t kCount>
+Value FindRemoteValue(std::string_view name, int remoteDevice, const std::array<eInput, kCount>& inputs,
+                      const std::array<Value, kCount>& values) {
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (name == InputUtils::GetInputName(inputs[i], framework::Device::NetworkDevice) ||
+            name == InputUtils::GetInputName(inputs[i], remoteDevice)) {
+            return values[i];
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ENGINE_TYPE(NetworkInput, engine::Component) {
+    type.Method("RPC_InformOfPause", &NetworkInput::RPC_InformOfPause);
+}
+
+void NetworkInput::OnStart() {
+    MultiplayerManager::Get().InputSyncNetworkView().AddStateSyncedObject(*this);
+}
+
+void NetworkInput::SetInputNamesForNetworkUser(int deviceId) {
+    if (IsLocalDeviceNumber(deviceId)) {
+        _local = {};
+        _remote = {.device = deviceId, .scheme = _remote.scheme};
+        _isSynced = true;
+    }
+}
+
+float NetworkInput::GetAxis(std::string_view axisName) const {
+    return FindRemoteValue(axisName, _remote.device, kStreamedAxes, _remote.axes);
+}
+
+bool NetworkInput::GetButton(std::string_view buttonName) const {
+    return FindRemoteValue(buttonName, _remote.device, kStreamedButtons, _remote.buttons);
+}
+
+bool NetworkInput::IsNetworkObserver() const {
+    return !GetComponent<engine::NetworkView>()->IsMine();
+}
+
+void NetworkInput::RPC_InformOfPause(bool pause) {
+    InputManagerAbstractionLayer::Instance()->SetAllowOnlyObserverUI(pause);
+}
+
+void NetworkInput::OnUpdate() {
+    const User* user = _isSynced && !IsNetworkObserver() ? UISession::MainUser() : nullptr;
+    if (user == nullptr) {
+        return;
+    }
+    // TODO(online-play): on the simulating device, write the remote values into the input table.
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    for (std::size_t i = 0; i < kAxisCount; ++i) {
+        _local.axes[i] = input.GetAxis(InputUtils::GetInputName(kStreamedAxes[i], user->Device()));
+    }
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        _local.buttons[i] = input.GetButton(InputUtils::GetInputName(kStreamedButtons[i], user->Device()));
+    }
+}
+
+void NetworkInput::SerializeNetworkView(BinaryWriter& writer) {
+    const User* user = UISession::MainUser();
+    writer.Write(user != nullptr ? engine::ToInt(user->Device()) : 0);
+    for (const float axis : _local.axes) {
+        writer.Write(FloatCompression::FloatToByte(axis, 1));
+    }
+    int bits = 0;
+    for (const bool isHeld : _local.buttons) {
+        bits = bits << 1 | (isHeld ? 1 : 0);
+    }
+    writer.Write(static_cast<std::int16_t>(bits));
+    writer.WriteByte(static_cast<std::uint8_t>(user != nullptr ? user->Options()->FieldingControlScheme()
+                                                               : eFielderControlScheme::Modern));
+}
+
+NetworkInput::Record NetworkInput::ReadRecord(BinaryReader& reader) {
+    Record record;
+    record.device = reader.ReadInt32();
+    for (float& axis : record.axes) {
+        axis = FloatCompression::ByteToFloat(reader.ReadSByte(), 1);
+    }
+    const int bits = reader.ReadInt16();
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        record.buttons[i] = (bits >> (kButtonCount - 1 - i) & 1) != 0;
+    }
+    record.scheme = static_cast<eFielderControlScheme>(reader.ReadByte());
+    if (!IsLocalDeviceNumber(record.device) || record.scheme >= eFielderControlScheme::Count) {
+        throw std::out_of_range("the input record names no device or no control scheme");
+    }
+    return record;
+}
+
+void NetworkInput::DeserializeNetworkView(BinaryReader& reader, int /*number*/) {
+    _remote = ReadRecord(reader);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/online/i_state_synced_object.h"
+#include "game/save/options.h"
+
+namespace game {
+
+/// Streams the observing user's controller to the device that simulates, and keeps there what has come in.
+class NetworkInput : public engine::Component, public IStateSyncedObject {
+    ENGINE_DESCRIBED(NetworkInput);
+
+public:
+    static constexpr std::size_t kAxisCount = 4;
+    static constexpr std::size_t kButtonCount = 14;
+
+    /// Sampling starts once the peer has named his device. One that is no local device is ignored.
+    void SetInputNamesForNetworkUser(int deviceId);
+
+    // By the name of an input of the network's device, or of the device that the remote user holds.
+    float GetAxis(std::string_view axisName) const;
+    bool GetButton(std::string_view buttonName) const;
+    bool GetButtonDown(std::string_view /*buttonName*/) const { return false; }
+    bool GetButtonUp(std::string_view /*buttonName*/) const { return false; }
+
+    eFielderControlScheme FielderControlScheme() const { return _remote.scheme; }
+    bool IsNetworkObserver() const;
+    void RPC_InformOfPause(bool pause);
+    /// Reads one record and keeps nothing.
+    static void FlushStreamData(BinaryReader& reader) { ReadRecord(reader); }
+
+    void SerializeNetworkView(BinaryWriter& writer) override;
+    void DeserializeNetworkView(BinaryReader& reader, int number) override;
+    bool StateSyncRequired() const override { return true; }
+    eStateSyncedObjectType StateSyncedObjectType() const override { return eStateSyncedObjectType::Input; }
+    int StateSyncedObjectNumber() const override { return 0; }
+    int StateSyncSkipPerUpdate() const override { return 0; }
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    struct Record {
+        int device = 0;
+        std::array<float, kAxisCount> axes{};
+        std::array<bool, kButtonCount> buttons{};
+        eFielderControlScheme scheme = eFielderControlScheme::Modern;
+    };
+
+    /// Throws for a device or a scheme that does not exist.
+    static Record ReadRecord(BinaryReader& reader);
+
+    Record _local;
+    Record _remote;
+    bool _isSynced = false;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/platform/trc_component.h"
+
+#include "engine/core/global.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/popup_model.h"
+
+namespace game {
+
+namespace {
+
+struct PlatformAlertState {
+    engine::Event<framework::Device> onDone;
+    bool isBlocking = false;
+};
+
+}  // namespace
+
+bool TrcComponent::IsActive() {
+    return App::M().Popup().open() && App::M().Popup().IsTrc();
+}
+
+engine::Event<framework::Device>& TrcComponent::onTrcDone() {
+    return engine::Global<PlatformAlertState>().onDone;
+}
+
+bool& TrcComponent::IsTrcPopupBlocking() {
+    return engine::Global<PlatformAlertState>().isBlocking;
+}
+
+void TrcComponent::OnTrcClosed(framework::Device userDevice) {
+    std::exchange(onTrcDone(), {}).Raise(userDevice);
+}
+
+}  // namespace game
