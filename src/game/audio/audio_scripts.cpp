@@ -24,13 +24,11 @@ engine::Audio& Mixer() {
 }
 
 bool IsOnlineGameInProgress() {
-    // TODO(boot): ask the multiplayer manager whether an online game is in progress.
-    return false;
+    return MultiplayerManager::IsOnlineGame();
 }
 
 bool IsVideoPlaying() {
-    // TODO(boot): GlobalData's IsVideoPlaying.
-    return false;
+    return GlobalData::IsValid() && GlobalData::Instance()->IsVideoPlaying;
 }
 
 }  // namespace
@@ -49,31 +47,34 @@ void AudioScripts::Init() {
     engine::KeepAcrossLoads(GetNode());
 #define AUDIO_SCRIPT(Field, Class, Kind) Field = GetComponentInChildren<Class>();
 #include "game/audio/audio_scripts.inc"
+#include "game/boot/global_data.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 #undef AUDIO_SCRIPT
     ApplyCategoryVolume(kMusicCategoryName, uiConstants->musicVolumeMultiplier);
 }
 
 template <class... Args>
 void AudioScripts::SendRPC(const char* name, const Args&... args) {
-    // TODO(boot): send through the remote-call service, as type Audio.
-    _view->Call(name, engine::RemoteCallMode::Others, args...);
+    RPCManager::SendRPC(*_view, eRPCType::Audio, name, engine::RemoteCallMode::Others,
+                        engine::MakeRemoteArguments(args...));
 }
 
 bool AudioScripts::ShouldSendRPC() const {
-    // TODO(boot): and the peers are connected.
-    return IsOnlineGameInProgress() && _view && _view->ViewId() != engine::NetworkViewId() && _view->IsMine();
+    return IsOnlineGameInProgress() && MultiplayerManager::IsConnected() && _view &&
+           _view->ViewId() != engine::NetworkViewId() && _view->IsMine();
 }
 
 void AudioScripts::SetNetworkViewID(engine::NetworkViewId viewID) {
     _view->SetViewId(viewID);
-    // TODO(boot): meet at the barrier SetAudioViewID first.
-    OnSetNetworkViewIDBarrier();
+    MultiplayerManager::NewBarrier(BarrierId::SetAudioViewID,
+                                   engine::Bind(this, &AudioScripts::OnSetNetworkViewIDBarrier));
 }
 
 void AudioScripts::UnsetNetworkViewID() {
     _view->SetViewId({});
-    // TODO(boot): meet at the barrier UnsetAudioViewID first.
-    OnSetNetworkViewIDBarrier();
+    MultiplayerManager::NewBarrier(BarrierId::UnsetAudioViewID,
+                                   engine::Bind(this, &AudioScripts::OnSetNetworkViewIDBarrier));
 }
 
 void AudioScripts::OnSetNetworkViewIDBarrier() {

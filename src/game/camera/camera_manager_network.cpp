@@ -14,6 +14,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 
 namespace game {
 namespace {

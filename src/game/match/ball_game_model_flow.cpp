@@ -66,7 +66,7 @@ void BallGameModel::StartPlay() {
     } else {
         Presentation::ChangeCamera(CameraMode::IntroCutScene, 0.0f, true);
     }
-    // TODO(boot): the game phase becomes IN_GAME.
+    GlobalData::Instance()->GamePhase = eGamePhase::IN_GAME;
 }
 
 void BallGameModel::StartFirstPlayOfHalfInning() {
@@ -113,7 +113,7 @@ void BallGameModel::OnCameraModeChanged(CameraMode mode) {
         _pitchersMound->SetActive(showsMound);
         _fielderDispatcher->ModifyPitcherElevationDependingOnViewMode(showsMound);
     }
-    if (mode == Bat && PlayActive() && GlobalData::Instance()->CheckConfigMinimalGame()) {
+    if (mode == Bat && PlayActive() && GlobalData::Instance()->CheckMinimalGame()) {
         ForceWin(engine::PlayRandom().Value() > 0.5f ? TeamSide::Home : TeamSide::Away);
     }
 }
@@ -325,7 +325,7 @@ void BallGameModel::DispatchScoreboardTransitionOutComplete() {
 }
 
 eGameOverType BallGameModel::GetGameOverType() const {
-    if (GlobalData::Instance()->CheckConfigInfiniteGame()) {
+    if (GlobalData::Instance()->CheckInfiniteGame()) {
         return eGameOverType::GameIsNotOver;
     }
     const int homeLead = _score->GetTotalTeamRuns(TeamSide::Home) - _score->GetTotalTeamRuns(TeamSide::Away);

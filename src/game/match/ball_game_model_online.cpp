@@ -15,6 +15,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/online/binary_stream.h"
+#include "game/online/multiplayer_manager.h"
 
 namespace game {
 
@@ -70,8 +71,12 @@ void BallGameModel::SetNetworkViewID(engine::NetworkViewId viewId) {
     engine::NetworkView& view = *GetNode().GetOrAddComponent<engine::NetworkView>();
     view.SetGroup(kMatchViewGroup);
     view.SetViewId(viewId);
-    if (viewId.IsAssigned() && MatchLink::IsConnected()) {
-        MatchLink::OpenBarrier(MatchLink::Barrier::SetGameViewID, *this, [] {});
+    const auto startSending = [] { MultiplayerManager::EnableSending(MultiplayerManager::Group::Game); };
+    if (MatchLink::IsConnected()) {
+        MatchLink::OpenBarrier(viewId.IsAssigned() ? BarrierId::SetGameViewID : BarrierId::UnsetGameViewID, *this,
+                               startSending);
+    } else {
+        startSending();
     }
 }
 

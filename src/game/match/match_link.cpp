@@ -1,60 +1,73 @@
 #include "game/match/match_link.h"
 
-#include <functional>
-#include <string_view>
-#include <utility>
-
 #include "engine/core/clocks.h"
-#include "engine/core/routine.h"
 #include "engine/core/trackable.h"
-#include "engine/net/remote_argument.h"
-#include "game/online/i_state_synced_object.h"
+#include "game/match/ball_game_model.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
+#include "game/online/state_sync_network_view.h"
 
 namespace game {
 
-namespace {
-
-engine::Routine CompleteNextFrame(std::function<void()> onComplete) {
-    co_await engine::NextFrame();
-    onComplete();
-}
-
-}  // namespace
-
-// TODO(online): pass all of these on to the multiplayer manager, when there is one.
-
 bool MatchLink::IsConnected() {
-    return false;
+    return MultiplayerManager::IsConnected();
 }
 
 bool MatchLink::IsOnlineGame() {
-    return false;
+    return MultiplayerManager::IsOnlineGame();
 }
 
 bool MatchLink::SkipsBarriers() {
-    return false;
+    return MultiplayerManager::Get().SkipBarrier();
 }
 
 void MatchLink::OpenBarrier(Barrier barrier, const engine::Trackable& owner, std::function<void()> onComplete) {
-    engine::StartRoutine(owner, CompleteNextFrame(std::move(onComplete)));
+    MultiplayerManager::NewBarrier(barrier, engine::Bind(&owner, std::move(onComplete)));
 }
 
-void MatchLink::SendToMatch(std::string_view name, const engine::RemoteArguments& arguments) {}
+void MatchLink::SendToMatch(std::string_view name, const engine::RemoteArguments& arguments) {
+    RPCManager::SendRPC(*BallGameModel::Instance()->GetComponent<engine::NetworkView>(), eRPCType::BallGameModel, name,
+                        engine::RemoteCallMode::Others, arguments);
+}
 
-void MatchLink::SendToSession(std::string_view name, const engine::RemoteArguments& arguments) {}
+void MatchLink::SendToSession(std::string_view name, const engine::RemoteArguments& arguments) {
+    MultiplayerManager::SendPackedRPC(name, engine::RemoteCallMode::Others, arguments);
+}
 
-void MatchLink::GenerateViewIds(bool isObserver) {}
+void MatchLink::GenerateViewIds(bool isObserver) {
+    engine::Network& network = engine::Network::Get();
+    if (isObserver) {
+        MultiplayerManager::SendRPCToAll("RPC_SetInputSyncViewID", network.AllocateViewId());
+        return;
+    }
+    const engine::NetworkViewId match = network.AllocateViewId();
+    const engine::NetworkViewId camera = network.AllocateViewId();
+    const engine::NetworkViewId audio = network.AllocateViewId();
+    const engine::NetworkViewId state = network.AllocateViewId();
+    MultiplayerManager::SendRPCToAll("RPC_SetNetworkViewIDs", match, camera, audio, state);
+}
 
-void MatchLink::ClearStreamViews() {}
+void MatchLink::ClearStreamViews() {
+    MultiplayerManager::Get().StateSyncNetworkView().ClearNetworkView();
+    MultiplayerManager::Get().InputSyncNetworkView().ClearNetworkView();
+}
 
-void MatchLink::AddToStateStream(IStateSyncedObject& object) {}
+void MatchLink::AddToStateStream(IStateSyncedObject& object) {
+    MultiplayerManager::Get().StateSyncNetworkView().AddStateSyncedObject(object);
+}
 
-void MatchLink::RemoveFromStateStream(IStateSyncedObject& object) {}
+void MatchLink::RemoveFromStateStream(IStateSyncedObject& object) {
+    if (MultiplayerManager::IsValid()) {
+        MultiplayerManager::Get().StateSyncNetworkView().RemoveStateSyncedObject(object);
+    }
+}
 
 float MatchLink::StreamInterval() {
-    return engine::Time::RealDelta();
+    return std::max(StateSyncNetworkView::AverageLatency(), engine::Time::RealDelta());
 }
 
-void MatchLink::CloseAfterGameOver() {}
+void MatchLink::CloseAfterGameOver() {
+    MultiplayerManager::Get().StartDestroyConnection();
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/trackable.h"
 #include "engine/net/remote_argument.h"
+#include "game/online/barrier_id.h"
 
 namespace game {
 
@@ -13,22 +14,7 @@ class IStateSyncedObject;
 /// What a match needs of the online layer. Offline nothing is sent and a barrier completes in the next frame.
 struct MatchLink {
     /// The steps that both devices take together.
-    enum class Barrier {
-        Setup = 1000,
-        SetGameViewID = 1001,
-        CreateInstances = 1008,
-        DestroyInstances = 1009,
-        ObjectsCreated = 1010,
-        CharacterSetup = 1011,
-        ResetPlay = 1015,
-        ResetReady = 1016,
-        OnPlayReset = 1017,
-        Unsetup = 1018,
-        RestoreGameInProgress = 1025,
-        RestoreGameInProgressReady = 1026,
-        OnGameInProgressRestored = 1027,
-        ObjectsSetup = 1049
-    };
+    using Barrier = BarrierId;
 
     static bool IsConnected();
     static bool IsOnlineGame();

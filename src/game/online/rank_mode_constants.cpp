@@ -10,6 +10,9 @@ ENGINE_TYPE(RankModeConstants, engine::Asset) {
     type.Field("_runnersOnResetDelayOnline", &RankModeConstants::_runnersOnResetDelayOnline);
     type.Field("_forfeitMessageDisplayTime", &RankModeConstants::_forfeitMessageDisplayTime);
     type.Field("_automaticPitchLimit", &RankModeConstants::_automaticPitchLimit);
+    type.Field("_automaticPitchWarningTrigger", &RankModeConstants::_automaticPitchWarningTrigger);
+    type.Field("_autopitchingWarningDisplayTime", &RankModeConstants::_autopitchingWarningDisplayTime);
+    type.Field("_delayBeforeAutomaticPitch", &RankModeConstants::_delayBeforeAutomaticPitch);
 }
 
 }  // namespace game

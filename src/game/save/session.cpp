@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
@@ -287,11 +289,13 @@ void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& update
 
 void Session::HandleMainProfileLost() {
     // TODO(derby): outside its three menus, a derby handles this itself (DerbyGame::HandleMainProfileSignOut).
-    // TODO(boot): Utils::GoToStartMenu().
+    if (BootManager::GameFlow() != nullptr) {
+        Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    }
 }
 
-void Session::OnProfileSignIn(framework::ProfilePtr) {
-    // TODO(platform): RichPresenceZarvo::SetPresenceOnConnect with the profile's device.
+void Session::OnProfileSignIn(framework::ProfilePtr profile) {
+    RichPresenceZarvo::SetPresenceOnConnect(static_cast<unsigned>(profile->Device()));
 }
 
 void Session::OnMainUserChangeRequired() {

@@ -4,6 +4,7 @@
 #include "game/boot/game_utils.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/models/device_model.h"
 
 namespace game {
 

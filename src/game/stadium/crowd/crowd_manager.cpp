@@ -39,8 +39,7 @@ ENGINE_TYPE(CrowdManager, engine::Component) {
 }
 
 bool IsCrowdDisabled() {
-    // TODO(boot): the configuration file's disableCrowd.
-    return false;
+    return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDisableCrowd();
 }
 
 bool CrowdManager::CrowdReactionEvent::ReadyToExecute() const {

@@ -2,6 +2,7 @@
 
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
 
 namespace game {
@@ -27,8 +28,7 @@ eGameMode UISession::GameMode() {
 }
 
 bool UISession::IsOnline() {
-    // TODO(boot): ask the multiplayer manager whether it is connected and in an online game.
-    return false;
+    return MultiplayerManager::IsConnected() && MultiplayerManager::IsOnlineGame();
 }
 
 }  // namespace game

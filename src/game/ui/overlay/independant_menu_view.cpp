@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/localization/ui_localization.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -20,8 +21,10 @@ constexpr float kPenaltyPauseTime = 10.0f;
 constexpr int kWarningRemainingPauseTime = 30;
 
 void SendTimerToOpponent(int seconds) {
-    // TODO(boot): have the multiplayer manager send "RPC_IndependantMenu_UpdateRankedOpponentTimer" with the seconds to
-    // the others and, when they are 0, "RPC_IndependantMenu_RankedOpponentTimerOver" after it.
+    MultiplayerManager::SendRPC("RPC_IndependantMenu_UpdateRankedOpponentTimer", seconds);
+    if (seconds == 0) {
+        MultiplayerManager::SendRPC("RPC_IndependantMenu_RankedOpponentTimerOver");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
 #include "framework/core/log.h"
+#include "game/platform/trc_component.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_screen_factory.h"
@@ -190,7 +191,7 @@ void GenericPopupView::OnAnimationFinished(GenericPopupVariables::eAnimationList
     if (const Device device = std::exchange(trcDevice, Device::Invalid); done && device != Device::Invalid) {
         done(device);
     }
-    // TODO(platform): clear TrcComponent's IsTrcPopupBlocking.
+    TrcComponent::IsTrcPopupBlocking() = false;
     UIScreenView::Hide();
     OnLeft();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/text_format.h"
 #include "engine/ui/text_table.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/core.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
@@ -32,8 +33,7 @@ struct PopupAnswers {
 };
 
 bool IsSignedInOnline(Device device) {
-    // TODO(platform): Core::IsUserSignedIn(device, true).
-    return true;
+    return Core::IsUserSignedIn(device, true);
 }
 
 std::string SelectedRosterName() {

@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "framework/context/gf_context_component.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/platform/trc_component.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_sound.h"
@@ -247,7 +248,7 @@ void PopupUIController::OnPopupFeedback(ePopupTransition id, const PopupButtonDa
 
 void PopupUIController::OnDestroy() {
     if (App::M().Popup().IsTrc()) {
-        // TODO(platform): TrcComponent::OnTrcClosed(UserDevice()).
+        TrcComponent::OnTrcClosed(UserDevice());
     }
     if (_popupView) {
         _popupView->ExecutePopupClose();

@@ -88,8 +88,8 @@ private:
 };
 
 void MirrorSelection(const Node& go) {
-    // TODO(boot): unless a team selection screen exists whose players are not yet in step, have the multiplayer manager
-    // send "RPC_SetSelectedObject" to the others, with the network name of the node's KeyNavigation, or "".
+    // TODO(online-play): unless a team selection screen exists whose players are not yet in step, have the multiplayer
+    // manager send "RPC_SetSelectedObject" to the others, with the network name of the node's KeyNavigation, or "".
 }
 
 bool CycleButtons(const KeyNavigation& nav) {
