@@ -5,8 +5,11 @@
 #include "engine/core/registry.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 #include "game/ui/framework/ui_constants.h"
 
 namespace game {
@@ -47,9 +50,6 @@ void AudioScripts::Init() {
     engine::KeepAcrossLoads(GetNode());
 #define AUDIO_SCRIPT(Field, Class, Kind) Field = GetComponentInChildren<Class>();
 #include "game/audio/audio_scripts.inc"
-#include "game/boot/global_data.h"
-#include "game/online/multiplayer_manager.h"
-#include "game/online/rpc_manager.h"
 #undef AUDIO_SCRIPT
     ApplyCategoryVolume(kMusicCategoryName, uiConstants->musicVolumeMultiplier);
 }

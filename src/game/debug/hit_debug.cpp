@@ -173,7 +173,7 @@ void HUDDebugHitInfo::OnUpdate() {
         framework::Log::Warning("The hit info display needs a label component");
         return;
     }
-    label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDHitInfo());
+    label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDDebugHitInfo());
     BallGameModel::Instance()->OnBallHit.Add(this, [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
 }
 
