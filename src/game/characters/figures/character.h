@@ -37,7 +37,7 @@ public:
     ENGINE_NESTED_ENUM(eReturnToDugoutReason, None = -1, Out, RunScored);
 
     /// The range of the positions in the state stream.
-    static constexpr float _kMaxCharacterPosition = 256.0f;
+    static constexpr int _kMaxCharacterPosition = 256;
 
     engine::Ref<framework::Kelm_GameObject> LookAtTarget;
 

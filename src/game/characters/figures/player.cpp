@@ -10,12 +10,12 @@
 #include "game/animation/animator_bridge.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
-#include "game/characters/figures/stream_values.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"
+#include "game/online/float_compression.h"
 
 namespace game {
 
@@ -30,14 +30,15 @@ namespace {
 constexpr int kStreamedSpeedParameter = engine::AnimatorHash("runningSpeed");
 constexpr int kRightHandedParameter = engine::AnimatorHash("bRightHanded");
 constexpr int kSignatureStanceValue = 99;
-constexpr float kFullTurn = 360.0f;
 /// A received position further off than this is jumped to.
 constexpr float kSyncThreshold = 1.5f;
 constexpr float kLatencyDelayFactor = 0.94f;
 
 struct PlayerRecord {
     static PlayerRecord Read(BinaryReader& reader) {
-        return {stream_values::ReadVector(reader, Character::_kMaxCharacterPosition), stream_values::Read<std::int16_t>(reader, kFullTurn), stream_values::Read<std::int8_t>(reader, 1.0f)};
+        return {SerializeUtilities::DeserializeCompressedVector3(reader, Character::_kMaxCharacterPosition),
+                FloatCompression::ShortToFloat(reader.ReadInt16(), SerializeUtilities::kFullTurn),
+                FloatCompression::ByteToFloat(reader.ReadSByte(), 1)};
     }
 
     engine::Vec3 position;
@@ -108,7 +109,8 @@ std::string Player::ToString() const {
 
 ePlayPosition Player::DeterminePlayPosition(eDefensePosition position) {
     const bool isValid = position > eDefensePosition::ke_None && position < eDefensePosition::ke_Count;
-    return isValid ? static_cast<ePlayPosition>(engine::ToInt(ePlayPosition::Pitcher) + engine::ToInt(position)) : ePlayPosition::Unknown;
+    return isValid ? static_cast<ePlayPosition>(engine::ToInt(ePlayPosition::Pitcher) + engine::ToInt(position))
+                   : ePlayPosition::Unknown;
 }
 
 ePlayPosition Player::DeterminePlayPosition(eBaseType base) {
@@ -116,7 +118,8 @@ ePlayPosition Player::DeterminePlayPosition(eBaseType base) {
         return ePlayPosition::Batter;
     }
     const bool isValid = base > eBaseType::ke_None && base < eBaseType::ke_HomePlate;
-    return isValid ? static_cast<ePlayPosition>(engine::ToInt(ePlayPosition::FirstBaseRunner) + engine::ToInt(base)) : ePlayPosition::Unknown;
+    return isValid ? static_cast<ePlayPosition>(engine::ToInt(ePlayPosition::FirstBaseRunner) + engine::ToInt(base))
+                   : ePlayPosition::Unknown;
 }
 
 void Player::SetPlayerSetupState(ePlayerSetupState state) {
@@ -154,7 +157,8 @@ void Player::ApplyTimedTranslation() {
     if (translateOverTimeDistanceRemaining == engine::Vec2(0.0f) || translateOverTimeTimeRemaining <= 0.0f) {
         return;
     }
-    const engine::Vec2 step = translateOverTimeDistanceRemaining * std::min(engine::Time::Delta() / translateOverTimeTimeRemaining, 1.0f);
+    const engine::Vec2 step =
+        translateOverTimeDistanceRemaining * std::min(engine::Time::Delta() / translateOverTimeTimeRemaining, 1.0f);
     SetPosition(GetPosition() + engine::Vec3(step.x, 0.0f, step.y));
     translateOverTimeDistanceRemaining -= step;
     translateOverTimeTimeRemaining -= engine::Time::Delta();
@@ -170,7 +174,8 @@ void Player::TranslateOverTime(engine::Vec2 totalPositionOffset, float time) {
 }
 
 void Player::FaceDirection_XZ(engine::Vec3 direction) {
-    _mechanicsHandler.ActivateMechanic(MechanicsDefinition::MechanicType::eMechanic_MoveToPositionAndOrientation, false);
+    _mechanicsHandler.ActivateMechanic(MechanicsDefinition::MechanicType::eMechanic_MoveToPositionAndOrientation,
+                                       false);
     Character::FaceDirection_XZ(direction);
 }
 
@@ -181,7 +186,8 @@ void Player::SetBattingHandednessAnim(bool right) {
 
 void Player::SetBattingParams(eBattingHeight height, eBattingStance stance, int playerID) {
     AnimatorBridge()->SetInt(engine::AnimatorHash("battingHeight"), engine::ToInt(height));
-    AnimatorBridge()->SetInt(engine::AnimatorHash("battingStance"), stance == eBattingStance::Signature ? kSignatureStanceValue : engine::ToInt(stance));
+    AnimatorBridge()->SetInt(engine::AnimatorHash("battingStance"),
+                             stance == eBattingStance::Signature ? kSignatureStanceValue : engine::ToInt(stance));
 }
 
 bool Player::WasBattingRight() const {
@@ -189,12 +195,15 @@ bool Player::WasBattingRight() const {
 }
 
 void Player::ForceWeaponJointPosition(bool rightHander) {
-    if (!_rightWeaponJoint || (TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying())) {
+    if (!_rightWeaponJoint ||
+        (TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying())) {
         return;
     }
     const size_t hand = rightHander ? 0 : 1;
-    (rightHander ? _rightWeaponJoint : _leftWeaponJoint)->SetLocalPose(_ballPositionThrowHand[hand], engine::kNoRotation, engine::kOne);
-    (rightHander ? _leftWeaponJoint : _rightWeaponJoint)->SetLocalPose(_ballPositionGloveHand[hand], engine::kNoRotation, engine::kOne);
+    (rightHander ? _rightWeaponJoint : _leftWeaponJoint)
+        ->SetLocalPose(_ballPositionThrowHand[hand], engine::kNoRotation, engine::kOne);
+    (rightHander ? _leftWeaponJoint : _rightWeaponJoint)
+        ->SetLocalPose(_ballPositionGloveHand[hand], engine::kNoRotation, engine::kOne);
 }
 
 void Player::SwapRotations(engine::Node& one, engine::Node& two) {
@@ -220,9 +229,9 @@ void Player::UnsubscribeAnimationEvents() {
 }
 
 void Player::SerializeNetworkView(BinaryWriter& writer) {
-    stream_values::WriteVector(writer, GetPosition(), _kMaxCharacterPosition);
-    stream_values::Write<std::int16_t>(writer, GetNode().EulerAngles().y, kFullTurn);
-    stream_values::Write<std::int8_t>(writer, AnimatorBridge()->GetFloat(kStreamedSpeedParameter), 1.0f);
+    SerializeUtilities::SerializeCompressedVector3(writer, GetPosition(), _kMaxCharacterPosition);
+    writer.Write(FloatCompression::FloatToShort(GetNode().EulerAngles().y, SerializeUtilities::kFullTurn));
+    writer.Write(FloatCompression::FloatToByte(AnimatorBridge()->GetFloat(kStreamedSpeedParameter), 1));
 }
 
 void Player::DeserializeNetworkView(BinaryReader& reader, int number) {
@@ -295,7 +304,9 @@ void Player::OnSideCameraChange(bool firstBaseCameraActive, bool thirdBaseCamera
 
 void Player::OnFlareCameraModeChanged(CameraMode mode) {
     if (playerReferences) {
-        playerReferences->ToggleFlareBlockingCollider(mode == CameraMode::NoDoubter || mode == CameraMode::NoDoubterCutCam || mode == CameraMode::HomeRunSequence || mode == CameraMode::IntroCutScene);
+        playerReferences->ToggleFlareBlockingCollider(
+            mode == CameraMode::NoDoubter || mode == CameraMode::NoDoubterCutCam ||
+            mode == CameraMode::HomeRunSequence || mode == CameraMode::IntroCutScene);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/characters/figures/zarvo_agent.h"
 
 #include "engine/core/registry.h"
-#include "game/characters/figures/stream_values.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
+#include "game/online/float_compression.h"
 
 namespace game {
 
@@ -13,12 +13,14 @@ ENGINE_TYPE(ZarvoAgent, Player) {
 
 namespace {
 
-constexpr float kMaxMoveDirection = 256.0f;
-constexpr float kMaxMoveSpeed = 256.0f;
+constexpr int kMaxMoveDirection = 256;
+constexpr int kMaxMoveSpeed = 256;
 
 struct AgentRecord {
     static AgentRecord Read(BinaryReader& reader) {
-        return {stream_values::ReadVector(reader, kMaxMoveDirection), stream_values::Read<std::int16_t>(reader, kMaxMoveSpeed), stream_values::Read<std::int16_t>(reader, kMaxMoveSpeed)};
+        return {SerializeUtilities::DeserializeCompressedVector3(reader, kMaxMoveDirection),
+                FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxMoveSpeed),
+                FloatCompression::ShortToFloat(reader.ReadInt16(), kMaxMoveSpeed)};
     }
 
     engine::Vec3 direction;
@@ -75,9 +77,9 @@ float ZarvoAgent::GetMoveSpeed() const {
 
 void ZarvoAgent::SerializeNetworkView(BinaryWriter& writer) {
     Player::SerializeNetworkView(writer);
-    stream_values::WriteVector(writer, MoveDirection(), kMaxMoveDirection);
-    stream_values::Write<std::int16_t>(writer, MovingSpeed(), kMaxMoveSpeed);
-    stream_values::Write<std::int16_t>(writer, MaxMovingSpeed(), kMaxMoveSpeed);
+    SerializeUtilities::SerializeCompressedVector3(writer, MoveDirection(), kMaxMoveDirection);
+    writer.Write(FloatCompression::FloatToShort(MovingSpeed(), kMaxMoveSpeed));
+    writer.Write(FloatCompression::FloatToShort(MaxMovingSpeed(), kMaxMoveSpeed));
 }
 
 void ZarvoAgent::DeserializeNetworkView(BinaryReader& reader, int number) {
