@@ -5,8 +5,19 @@
 @texture _DetailAlbedoMap clear
 @texture _DetailNormalMap normal
 @color _DetailColor 0.27 0.2 0.15 1
+@float _GlovedHand 0
 #define TWO_TONE
+#define DISPLACED
 #include "surface.glsl"
+
+#ifdef VERTEX
+// Fingers carry their side, -1 or 1, in the second coordinates. Those inside a mitt shrink to a point.
+void Displace() {
+    if (vUv2.y > 0.5 && vUv2.x * _GlovedHand > 0.5) {
+        vPosition = vec3(0.0);
+    }
+}
+#endif
 
 #ifdef FRAGMENT
 void Shade(inout Surface surface) {

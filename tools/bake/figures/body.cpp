@@ -1,5 +1,6 @@
 #include "bake/figures/body.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/figures/head.h"
@@ -8,6 +9,8 @@ namespace bake {
 namespace {
 
 constexpr float kWrist = 0.55f;
+/// The second coordinates of the right hand's fingers, by which the skin shader tucks them into a glove.
+constexpr Vec2 kFingerMark{1.0f, 1.0f};
 constexpr float kSleeveEnd = -0.19f;
 constexpr float kSleeveTop = 0.058f;
 
@@ -62,8 +65,8 @@ const Profile& TrunkProfile() {
     static const Profile kTrunk = {{0.985f, 0.143f, 0.098f, -0.094f}, {1.025f, 0.162f, 0.117f, -0.112f},
                                    {1.09f, 0.164f, 0.119f, -0.11f},   {1.16f, 0.173f, 0.125f, -0.113f},
                                    {1.23f, 0.187f, 0.133f, -0.12f},   {1.3f, 0.2f, 0.133f, -0.125f},
-                                   {1.36f, 0.21f, 0.115f, -0.119f},   {1.41f, 0.192f, 0.085f, -0.1f},
-                                   {1.44f, 0.12f, 0.06f, -0.082f},    {1.458f, 0.058f, 0.042f, -0.066f}};
+                                   {1.36f, 0.218f, 0.115f, -0.119f},  {1.41f, 0.208f, 0.085f, -0.1f},
+                                   {1.44f, 0.135f, 0.06f, -0.082f},   {1.458f, 0.058f, 0.042f, -0.066f}};
     return kTrunk;
 }
 
@@ -91,15 +94,18 @@ MeshData Fingers(const Sculptor& sculptor, float margin) {
 }
 
 MeshData Arms(const Sculptor& sculptor) {
-    MeshData arm = WithUv(
-        Joined({sculptor.OnArm(sculptor.Shell(ArmProfile(), {.columns = 12})), Fingers(sculptor, 0.0f)}), kPlainSkin);
+    MeshData fingers = Fingers(sculptor, 0.0f);
+    std::ranges::fill(fingers.uvs2, kFingerMark);
+    MeshData arm = WithUv(Joined({sculptor.OnArm(sculptor.Shell(ArmProfile(), {.columns = 12})), fingers}), kPlainSkin);
     if (sculptor.Level() < 3) {
         const std::vector<Vec3> normals = arm.normals;
         AddBlendShape(arm, "Gloves", [&](int vertex, Vec3 point) {
             return point - normals[vertex] * (DistanceDownArm(point) > kWrist ? 0.004f : 0.0f);
         });
     }
-    return sculptor.Pair(arm);
+    MeshData left = sculptor.Mirrored(arm);
+    std::ranges::replace(left.uvs2, kFingerMark, kFingerMark * Vec2(-1.0f, 1.0f));
+    return Joined({arm, left});
 }
 
 MeshData Jersey(const Sculptor& sculptor, float padding) {
@@ -117,9 +123,9 @@ MeshData Jersey(const Sculptor& sculptor, float padding) {
                                    {kSleeveEnd, 0.065f, 0.071f, -0.068f},
                                    {-0.11f, 0.069f, 0.075f, -0.073f},
                                    {-0.04f, 0.072f, 0.079f, -0.079f},
-                                   {0.01f, 0.064f, 0.074f, -0.076f},
-                                   {0.044f, 0.04f, 0.05f, -0.052f, -0.006f},
-                                   {kSleeveTop, 0.0f, 0.0f, 0.0f, -0.01f}};
+                                   {0.005f, 0.06f, 0.074f, -0.076f, -0.004f},
+                                   {0.04f, 0.04f, 0.054f, -0.056f, -0.018f},
+                                   {kSleeveTop, 0.0f, 0.0f, 0.0f, -0.03f}};
     const MeshData sleeve = WithUv(sculptor.Shell(sleeveProfile, {.columns = 14}), [](Vec3 point, Vec2 uv) {
         return kSleeve.Min() + kSleeve.Size() * Vec2(uv.x, engine::InverseLerp(kSleeveEnd, kSleeveTop, point.y));
     });
@@ -151,8 +157,8 @@ MeshData Undershirt(const Sculptor& sculptor) {
 
 MeshData Pants(const Sculptor& sculptor, bool showsSocks) {
     const Profile seat = {{0.795f, 0.0f, 0.01f, -0.02f},
-                          {0.825f, 0.1f, 0.082f, -0.098f},
-                          {0.885f, 0.166f, 0.11f, -0.124f},
+                          {0.825f, 0.11f, 0.058f, -0.082f},
+                          {0.885f, 0.168f, 0.098f, -0.118f},
                           {0.945f, 0.167f, 0.113f, -0.12f},
                           {1.005f, 0.151f, 0.106f, -0.101f}};
     // The seat goes round both legs, so each half takes the outer half of a leg's cloth.

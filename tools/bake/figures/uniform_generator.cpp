@@ -137,11 +137,9 @@ void DrawArchedWord(Canvas& canvas, const UniformDesign& design) {
 
 void DrawCollarAndPlacket(Canvas& canvas, const UniformDesign& design) {
     const Vec2 notch = OnChest(0.0f, 1.385f);
-    const std::vector<Vec2> collar = {{0.0f, 9.0f},    {380.0f, 9.0f},    {455.0f, 22.0f},
-                                      notch,           {569.0f, 22.0f},   {644.0f, 9.0f},
-                                      {1024.0f, 9.0f}, {1024.0f, -20.0f}, {0.0f, -20.0f}};
+    const std::vector<Vec2> collar = {{448.0f, -20.0f}, {470.0f, 22.0f}, notch, {554.0f, 22.0f}, {576.0f, -20.0f}};
     canvas.Polygon(collar).Fill(design.undershirt);
-    canvas.Polygon(collar).Stroke(design.trim, 7.0f);
+    canvas.Polygon(collar).Stroke(design.trim, 5.0f);
     if (design.isPullover) {
         return;
     }

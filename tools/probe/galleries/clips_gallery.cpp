@@ -1,4 +1,6 @@
 #include "bake/common/mesh_builder.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
@@ -9,7 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "probe/gallery.h"
-#include "probe/harness/bare_skeleton.h"
+#include "probe/harness/dressed_figure.h"
 
 namespace probe {
 namespace {
@@ -120,43 +122,27 @@ Node* AddShape(Node* parent, engine::MeshData mesh, Color color) {
     return node;
 }
 
-// TODO(characters): show the dressed player model in place of this mannequin, whose left side is red.
-void DressAsMannequin(Node& root) {
-    const auto joint = [&](const std::string& name) { return root.FindDescendant("joint_" + name); };
-    const auto limb = [&](const std::string& from, const std::string& to, float upper, float lower, Color color) {
-        const std::vector<Vec3> path = {engine::kZero, joint(to)->LocalPosition()};
-        AddShape(joint(from), bake::Tube(path, std::vector{upper, lower}), color);
-        AddShape(joint(from), bake::Ellipsoid(Vec3(upper)), color);
-    };
-    const Color skin = Color::FromRgb(0xD9A07A);
-    for (const std::string side : {"LT", "RT"}) {
-        const Color color = side == "LT" ? Color::FromRgb(0xD04A3A) : Color::FromRgb(0x3A6AD0);
-        limb("Hip" + side, "Knee" + side, 0.085f, 0.06f, color);
-        limb("Knee" + side, "Foot" + side, 0.06f, 0.04f, color);
-        limb("Foot" + side, "Ball" + side, 0.05f, 0.03f, engine::kBlack);
-        limb("Ball" + side, "Toe" + side, 0.03f, 0.025f, engine::kBlack);
-        limb("Shoulder" + side, "Elbow" + side, 0.06f, 0.045f, color);
-        limb("Elbow" + side, "Hand" + side, 0.045f, 0.033f, color);
-        limb("Hand" + side, "FingersA" + side, 0.035f, 0.04f, skin);
-        limb("FingersA" + side, "FingersB" + side, 0.03f, 0.025f, skin);
-    }
-    AddShape(joint("Pelvis"), bake::Ellipsoid({0.17f, 0.13f, 0.12f}), engine::kGray);
-    AddShape(joint("TorsoA"), bake::Placed(bake::Ellipsoid({0.15f, 0.16f, 0.11f}), {0, 0.06f, 0}), engine::kWhite);
-    AddShape(joint("TorsoB"), bake::Placed(bake::Ellipsoid({0.2f, 0.16f, 0.125f}), {0, 0.08f, 0}), engine::kWhite);
-    limb("Neck", "Neck2", 0.05f, 0.05f, skin);
-    AddShape(joint("Head"), bake::Placed(bake::Ellipsoid({0.1f, 0.125f, 0.11f}), {0, 0.08f, 0}), skin);
-    AddShape(joint("Hat"), bake::Placed(bake::Ellipsoid({0.09f, 0.015f, 0.12f}), {0, 0, 0.09f}), engine::kBlack);
+/// A right-hander in a home uniform, with a bat or a glove.
+DressedFigure& DressModel(Harness& harness, bool withBat) {
+    constexpr int kStandardHeight = 68;
+    const game::PlayerData::Values looks{.lastName = "Sample",
+                                         .height = kStandardHeight,
+                                         .batSide = game::eHandedness::Right,
+                                         .throwSide = game::eHandedness::Right,
+                                         .mittColor = "3"};
+    DressedFigure* model =
+        DressedFigure::Create(std::make_shared<game::PlayerData>(looks), game::eUniform::HRB_home,
+                              withBat ? game::ePlayPosition::Batter : game::ePlayPosition::Shortstop);
+    harness.RunFrames(DressedFigure::kDressingFrames);
+    return *model;
 }
 
 void DrawClips(Harness& harness, const engine::Path& folder) {
     constexpr float kCameraDistance = 6.0f;
     engine::Global<engine::Screen>().ReportSize(kFrameWidth * 2, kFrameHeight * 2);
     const auto graph = engine::LoadAsset<engine::AnimatorGraph>("animation/PreviewController.json");
-    BareSkeleton skeleton(graph);
-    Node& figure = skeleton.Animator().GetNode();
-    DressAsMannequin(figure);
-    Node* bat = AddShape(figure.FindDescendant("joint_WeaponLT"),
-                         bake::Placed(bake::Cylinder(0.034f, 0.014f, 0.86f), {0, -0.79f, 0}), Color::FromRgb(0xE0B060));
+    DressedFigure::CreateServices();
+    harness.RunFrames(DressedFigure::kDressingFrames);
     AddShape(nullptr, bake::Placed(bake::Box({200.0f, 0.1f, 200.0f}), {0.0f, -0.05f, 0.0f}), Color::FromRgb(0x4F9A3C));
     Node* sun = engine::CreateNode("Sun");
     sun->SetEulerAngles({55.0f, 230.0f, 0.0f});
@@ -166,7 +152,7 @@ void DrawClips(Harness& harness, const engine::Path& folder) {
 
     for (const Sheet& sheet : kSheets) {
         ContactSheet pictures(kFramesPerStrip, kFrameWidth, kFrameHeight);
-        bat->SetActive(sheet.withBat);
+        DressedFigure& model = DressModel(harness, sheet.withBat);
         for (const Strip& strip : sheet.strips) {
             const auto clip = graph->FindClip(strip.clip);
             if (!clip) {
@@ -176,9 +162,10 @@ void DrawClips(Harness& harness, const engine::Path& folder) {
                 const float seconds = std::lerp(strip.from, strip.to > 0.0f ? strip.to : clip->length,
                                                 static_cast<float>(frame) / (kFramesPerStrip - 1));
                 const engine::JointPose root = clip->RootMotionBetween(0.0f, seconds / clip->length).Pose();
-                skeleton.Animator().HoldClip(clip, seconds, false);
-                figure.SetLocalPose(root.position, root.rotation, engine::kOne);
-                const Vec3 hips = skeleton.JointPosition("joint_Pelvis");
+                model.Pose(strip.clip, seconds);
+                model.GetNode().SetLocalPose(root.position, root.rotation, engine::kOne);
+                const Vec3 hips =
+                    model.PlayerReferences()->GetJointTransform(game::eJointType::joint_Pelvis)->Position();
                 const Vec3 focus(hips.x, std::max(hips.y, 1.05f), hips.z);
                 camera->SetPosition(focus + engine::FromEuler(-8.0f, strip.cameraBearing, 0.0f) * engine::kForward *
                                                 kCameraDistance);
@@ -188,6 +175,7 @@ void DrawClips(Harness& harness, const engine::Path& folder) {
             }
         }
         pictures.Save(folder / fmt::format("clips_{}.png", sheet.name));
+        model.Remove();
     }
 }
 

@@ -12,8 +12,8 @@
 #include "game/data/team_extension.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/stadium/quality_manager.h"
-#include "probe/galleries/dressed_figure.h"
 #include "probe/gallery.h"
+#include "probe/harness/dressed_figure.h"
 #include "probe/harness/harness.h"
 
 namespace probe {
@@ -24,7 +24,6 @@ using Looks = PlayerData::Values;
 
 constexpr int kFigureWidth = 380;
 constexpr int kFigureHeight = 500;
-constexpr int kDressingFrames = 5;
 
 struct FigureView {
     /// Round the figure from the front.
@@ -39,7 +38,7 @@ struct Sitting {
     std::string caption;
     eUniform uniform = eUniform::HRB_home;
     ePlayPosition position = ePlayPosition::Shortstop;
-    std::string clip = "HandsOnHips";
+    std::string clip = "Stand";
     float seconds = 0.8f;
     FigureView view;
     int level = 0;
@@ -58,7 +57,7 @@ public:
         engine::Node* sun = engine::CreateNode("Sun", &_camera->GetNode());
         sun->SetLocalEulerAngles({42.0f, 30.0f, 0.0f});
         sun->AddComponent<engine::Light>()->castShadows = true;
-        harness.RunFrames(kDressingFrames);
+        harness.RunFrames(DressedFigure::kDressingFrames);
     }
 
     engine::Image Shoot(const FigureView& view) const {
@@ -87,7 +86,7 @@ public:
         }
         DressedFigure* figure =
             DressedFigure::Create(std::make_shared<PlayerData>(looks), sitting.uniform, sitting.position);
-        _harness.RunFrames(kDressingFrames);
+        _harness.RunFrames(DressedFigure::kDressingFrames);
         figure->PlayerReferences()->GetLODGroup()->ForceLevel(sitting.level);
         figure->Pose(sitting.clip, sitting.seconds);
         sheet.Add(Shoot(sitting.view), sitting.caption);
@@ -98,7 +97,7 @@ public:
         SimulationManager* loop = engine::CreateNode("Loop")->AddComponent<SimulationManager>();
         auto* umpire = engine::InstantiateTemplate("characters/umpire.json")->GetComponent<Umpire>();
         umpire->Init(*loop, post);
-        _harness.RunFrames(kDressingFrames);
+        _harness.RunFrames(DressedFigure::kDressingFrames);
         umpire->OnCameraModeChanged(CameraMode::Scoreboard);
         sheet.Add(Shoot({}), "Umpire at " + engine::EnumName(post));
         umpire->Dispose();
@@ -131,10 +130,11 @@ void DrawRoles(FigureStudio& studio, const engine::Path& folder) {
     ContactSheet sheet(5, kFigureWidth, kFigureHeight);
     studio.Add(sheet, {"Fielder"});
     studio.Add(sheet, {.caption = "From behind", .uniform = eUniform::KNG_away, .view = {170.0f}}, WearEverything);
-    studio.Add(sheet, {"Right-handed batter", eUniform::STW_away, Batter, "Stance", 0.1f, {70.0f}});
-    studio.Add(sheet, {"Left-handed batter", eUniform::KNG_home, Batter, "Stance", 0.1f, {-40.0f}}, WearEverything);
-    studio.Add(sheet, {"Pitcher", eUniform::NCA_alternate, Pitcher, "Windup", 0.75f, {50.0f}});
-    studio.Add(sheet, {"Catcher", eUniform::CPA_home, Catcher, "CatcherIdle", 0.1f, {25.0f, 0.7f, 3.8f}});
+    studio.Add(sheet, {"Right-handed batter", eUniform::STW_away, Batter, "StanceHandsHigh", 0.1f, {70.0f}});
+    studio.Add(sheet, {"Left-handed batter", eUniform::KNG_home, Batter, "StanceHandsHigh", 0.1f, {-40.0f}},
+               WearEverything);
+    studio.Add(sheet, {"Pitcher", eUniform::NCA_alternate, Pitcher, "WindupHighKick_DriveOverhand", 0.75f, {50.0f}});
+    studio.Add(sheet, {"Catcher", eUniform::CPA_home, Catcher, "CatcherIdle_0", 0.1f, {25.0f, 0.7f, 3.8f}});
     studio.Add(sheet, {"Running", eUniform::STW_classicHome, FirstBaseman, "Gait_4.7_0", 0.1f, {-60.0f}});
     studio.Add(sheet, {"Cheering", eUniform::IRN_home, Shortstop, "Cheer", 0.6f, {-10.0f, 1.15f, 5.4f}});
     studio.AddUmpire(sheet, eUmpirePosition::HomePlate);

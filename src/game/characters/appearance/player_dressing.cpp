@@ -1,6 +1,7 @@
 // What a Player wears: parts, gear, colours and lettering.
 
 #include "engine/core/strings.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/characters/figures/player.h"
@@ -153,6 +154,11 @@ engine::Color Player::MittColor() const {
 }
 
 void Player::UpdateGloves() {
+    // The fingers inside a mitt are not drawn: a fist would come through the leather.
+    const float glovedHand = !ePlayPositionExtension::IsFielder(playPosition) ? 0.0f : (RightHanded() ? -1.0f : 1.0f);
+    for (const auto& skin : playerReferences->GetMaterials(Slot::Skin)) {
+        skin->SetFloat("_GlovedHand", glovedHand);
+    }
     if (playPosition == ePlayPosition::Batter) {
         SetPlayerMeshType(Group::Gloves, Part::Gloves_Batter);
         SetRecordColor(Slot::Gear, Property::_GloveOuterColor, PlayerData()->BattingGlovesColor());

@@ -1,4 +1,4 @@
-#include "probe/galleries/dressed_figure.h"
+#include "probe/harness/dressed_figure.h"
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -44,8 +44,11 @@ bool DressedFigure::IsMirrored() const {
 
 void DressedFigure::Pose(std::string_view clip, float seconds) {
     engine::Animator& animator = *playerReferences->GetAnimator();
-    animator.HoldClip(engine::LoadAsset<engine::AnimationClip>(fmt::format("animation/figures.clips#{}", clip)),
-                      seconds, IsMirrored());
+    const auto motion = animator.Graph()->FindClip(clip);
+    if (!motion) {
+        throw std::runtime_error(fmt::format("There is no clip {}", clip));
+    }
+    animator.HoldClip(motion, seconds, IsMirrored());
     animator.Advance(0.0f);
 }
 

@@ -12,6 +12,9 @@ namespace probe {
 /// A player who is dressed as in a match, but outside one, for pictures and checks.
 class DressedFigure : public game::Player {
 public:
+    /// Enough for the services to start, or for a figure to become complete.
+    static constexpr int kDressingFrames = 5;
+
     /// Brings in the database, the uniforms, the catalogue and the lettering; they are ready two frames later.
     static void CreateServices();
     /// He is complete a few frames later.

@@ -1,0 +1,172 @@
+#include "game/characters/appearance/model_components.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+#include "engine/core/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "framework/core/log.h"
+#include "game/animation/charachter_controller.h"
+#include "game/characters/figures/player.h"
+#include "game/data/player_data.h"
+
+namespace game {
+
+ENGINE_TYPE(ActivateSleeves, engine::Component) {}
+
+ENGINE_TYPE(FootColliderManager, engine::Component) {
+    type.Field("player", &FootColliderManager::player);
+}
+
+ENGINE_TYPE(ExposeBoneWeights, engine::Component) {
+    type.Field("listPrimaryBoneIndexes", &ExposeBoneWeights::listPrimaryBoneIndexes);
+    type.Field("refreshBoneWeights", &ExposeBoneWeights::refreshBoneWeights);
+    type.Field("skinnedRenderer", &ExposeBoneWeights::skinnedRenderer);
+    type.Field("primaryBoneIndexes", &ExposeBoneWeights::primaryBoneIndexes);
+    type.Method("UpdateBoneWeights", &ExposeBoneWeights::UpdateBoneWeights);
+}
+
+ENGINE_TYPE(ExposeSkinnedBones, engine::Component) {
+    type.Field("skinnedRenderer", &ExposeSkinnedBones::skinnedRenderer);
+    type.Field("bones", &ExposeSkinnedBones::bones);
+    type.Field("bonesOverride", &ExposeSkinnedBones::bonesOverride);
+    type.Field("targetRig", &ExposeSkinnedBones::targetRig);
+    type.Method("UpdateBones", &ExposeSkinnedBones::UpdateBones);
+    type.Method("AssignBones", &ExposeSkinnedBones::AssignBones);
+    type.Method("CopyBonesToOverride", &ExposeSkinnedBones::CopyBonesToOverride);
+    type.Method("OverrideBones", &ExposeSkinnedBones::OverrideBones);
+}
+
+ENGINE_TYPE(TODMaterialPair) {
+    type.Field("dayMaterial", &TODMaterialPair::dayMaterial);
+    type.Field("nightMaterial", &TODMaterialPair::nightMaterial);
+    type.Field("renderers", &TODMaterialPair::renderers);
+}
+
+ENGINE_TYPE(PlayerModelMaterialSwap, engine::Component) {
+    type.Field("skinMaterialPairsHeads", &PlayerModelMaterialSwap::skinMaterialPairsHeads);
+    type.Field("skinMaterialPairsArms", &PlayerModelMaterialSwap::skinMaterialPairsArms);
+    type.Field("jerseyMaterialPair", &PlayerModelMaterialSwap::jerseyMaterialPair);
+}
+
+namespace {
+
+engine::SkinnedMeshRenderer* GivenOrOwn(engine::SkinnedMeshRenderer* given, const engine::Component& owner) {
+    return given != nullptr ? given : owner.GetComponent<engine::SkinnedMeshRenderer>();
+}
+
+size_t MaterialPairOf(eSkinTone tone) {
+    constexpr eSkinTone kOrder[] = {eSkinTone::Asian, eSkinTone::Black, eSkinTone::Caucasian, eSkinTone::LightHispanic,
+                                    eSkinTone::DarkerHispanic};
+    const auto* found = std::ranges::find(kOrder, tone);
+    return found != std::end(kOrder) ? static_cast<size_t>(found - kOrder) : MaterialPairOf(eSkinTone::Caucasian);
+}
+
+}  // namespace
+
+void ActivateSleeves::OnCreate() {
+    const auto material = GetComponent<engine::Renderer>()->OwnMaterial();
+    material->EnableKeyword("LEFT_SLEEVE");
+    material->EnableKeyword("RIGHT_SLEEVE");
+}
+
+void FootColliderManager::OnStart() {
+    isLeftFoot =
+        GetNode().Parent() == player->GetComponent<engine::Animator>()->BodyPartNode(engine::BodyPart::LeftFoot);
+}
+
+void FootColliderManager::SetPlanted(bool planted) const {
+    if (auto* controller = player->GetComponent<CharachterController>()) {
+        (isLeftFoot ? controller->positionLeftFoot : controller->positionRightFoot) = planted;
+    }
+}
+
+void ExposeBoneWeights::UpdateBoneWeights() {
+    skinnedRenderer = GivenOrOwn(skinnedRenderer, *this);
+    if (!skinnedRenderer || !skinnedRenderer->SharedMesh()) {
+        return;
+    }
+    const std::vector<engine::BoneWeights>& weights = skinnedRenderer->SharedMesh()->Data().boneWeights;
+    if (std::exchange(listPrimaryBoneIndexes, false)) {
+        primaryBoneIndexes.clear();
+        for (const engine::BoneWeights& vertex : weights) {
+            primaryBoneIndexes.push_back(vertex.bones.front());
+        }
+    }
+    if (std::exchange(refreshBoneWeights, false)) {
+        serializedBoneWeights = weights;
+    }
+}
+
+void ExposeSkinnedBones::UpdateBones() {
+    skinnedRenderer = GivenOrOwn(skinnedRenderer, *this);
+    bones = skinnedRenderer->Bones();
+}
+
+void ExposeSkinnedBones::AssignBones() {
+    if (!targetRig) {
+        framework::Log::Warning("Attempting to assign bones to a new skeleton; targetRig is NULL.");
+        return;
+    }
+    UpdateBones();
+    const std::vector<engine::Ref<engine::Node>> old = std::exchange(bones, {});
+    for (const auto& bone : old) {
+        if (engine::Node* match = Player::FindChildRecursive(*targetRig, bone->Name())) {
+            bones.emplace_back(match);
+        }
+    }
+    framework::Log::Warning(bones.size() == old.size(),
+                            "Attempting to assign bones to a new skeleton; found {0} of {1} bones.", bones.size(),
+                            old.size());
+    skinnedRenderer->SetBones(bones);
+}
+
+void ExposeSkinnedBones::OverrideBones() {
+    skinnedRenderer = GivenOrOwn(skinnedRenderer, *this);
+    skinnedRenderer->SetBones(bonesOverride);
+}
+
+void TODMaterialPair::SetTODMaterial(bool isDay) const {
+    if (const auto& material = isDay ? dayMaterial : nightMaterial) {
+        SetMaterials(material);
+    }
+}
+
+void TODMaterialPair::SetMaterials(const std::shared_ptr<engine::Material>& material) const {
+    for (const auto& renderer : renderers) {
+        renderer->SetOwnMaterial(material);
+    }
+}
+
+std::shared_ptr<engine::Material> TODMaterialPair::GetMaterial(int index) const {
+    return renderers.at(index)->OwnMaterial();
+}
+
+std::shared_ptr<engine::Material> PlayerModelMaterialSwap::GetHeadMaterialFromSkinTone(eSkinTone tone) const {
+    return skinMaterialPairsHeads[MaterialPairOf(tone)].dayMaterial;
+}
+
+std::shared_ptr<engine::Material> PlayerModelMaterialSwap::GetArmMaterialFromSkinTone(eSkinTone tone) const {
+    return skinMaterialPairsArms[MaterialPairOf(tone)].dayMaterial;
+}
+
+void PlayerModelMaterialSwap::SetPlayerMaterial(const Player& player) const {
+    SetPlayerMaterialForDefaultTeamSelect(*player.PlayerData());
+}
+
+void PlayerModelMaterialSwap::SetPlayerMaterialForDefaultTeamSelect(const PlayerData& data) const {
+    skinMaterialPairsHeads.front().SetMaterials(GetHeadMaterialFromSkinTone(data.SkinTone()));
+    skinMaterialPairsArms.front().SetMaterials(GetArmMaterialFromSkinTone(data.SkinTone()));
+}
+
+void PlayerModelMaterialSwap::SetPlayerTODMaterial(bool isDay) const {
+    for (const TODMaterialPair& pair : skinMaterialPairsHeads) {
+        pair.SetTODMaterial(isDay);
+    }
+    jerseyMaterialPair.SetTODMaterial(isDay);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+
+namespace engine {
+struct UiTriangle;
+}  // namespace engine
+
+namespace game {
+
+/// A label that lays a text which does not fit along a cubic curve, given by four nodes.
+class CurvedUILabel : public engine::Label {
+public:
+    ENGINE_NESTED_ENUM(CurvedOverflow, ShrinkContent, ClampContent, ResizeFreely, ResizeHeight, CurveContent);
+
+    using ControlPoints = std::array<engine::Vec2, 4>;
+
+    CurvedOverflow overflowMethod = CurvedOverflow::ShrinkContent;
+    /// Spreads the glyphs along the curve; also the step by which it widens for a longer text.
+    float curveOffset = 0.0f;
+    /// The step by which the curve rises for a longer text.
+    float heightOffset = 0.0f;
+    /// For a curve that bulges upwards.
+    bool invert = false;
+
+    /// These count in bytes of the text as it was set, and give nothing outside a word or a link.
+    std::optional<std::string> GetWordAtCharacterIndex(int index) const;
+    std::optional<std::string> GetUrlAtCharacterIndex(int index) const;
+
+    /// Two triangles make a glyph.
+    void Bend(std::span<engine::UiTriangle> triangles, const ControlPoints& points) const;
+    static engine::Vec2 GetBezierPoint(float t, const ControlPoints& p);
+    static engine::Vec2 GetBezierDerivative(float t, const ControlPoints& p);
+
+    void Fill(engine::UiMesh& mesh, engine::Vec4 color) const override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(CurvedUILabel);
+
+    bool MustCurve() const;
+
+    engine::Ref<engine::Node> b0;
+    engine::Ref<engine::Node> b1;
+    engine::Ref<engine::Node> b2;
+    engine::Ref<engine::Node> b3;
+    std::optional<int> lastSize;
+};
+
+struct VexaUniformLabelInfo {
+    int HSpacing() const { return static_cast<int>(shadowDistance.x + 2.0f * (outlineTickness1 + outlineTickness2)); }
+
+    std::string key;
+    engine::Color color = engine::kClear;
+    int fontSize = 0;
+    engine::Vec2 offset{0.0f};
+    bool outline1 = false;
+    engine::Color outlineColor1 = engine::kBlack;
+    float outlineTickness1 = 0.0f;
+    bool outline2 = false;
+    engine::Color outlineColor2 = engine::kBlack;
+    float outlineTickness2 = 0.0f;
+    bool shadow = false;
+    engine::Color shadowColor = engine::kBlack;
+    engine::Vec2 shadowDistance{0.0f};
+};
+
+/// Lettering made of a curved label, with copies of it for an outline and a shadow.
+struct UniformLabel {
+    static std::vector<engine::Ref<CurvedUILabel>> CreateOutline(engine::Node& panel, const CurvedUILabel& mainLabel);
+    void Apply(const VexaUniformLabelInfo& info, const std::string& font, const std::string& text) const;
+
+    engine::Ref<CurvedUILabel> mainLabel;
+    std::vector<engine::Ref<CurvedUILabel>> outline1;
+    engine::Ref<CurvedUILabel> shadow;
+};
+
+}  // namespace game

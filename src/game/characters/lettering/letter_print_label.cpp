@@ -1,0 +1,69 @@
+#include "game/characters/lettering/letter_print_label.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/characters/lettering/letter_print.h"
+
+namespace game {
+
+ENGINE_TYPE(LetterPrintLabel, engine::Component) {
+    type.Field("font", &LetterPrintLabel::font);
+    type.Field("label", &LetterPrintLabel::label);
+    type.Field("sizing", &LetterPrintLabel::sizing);
+    type.Field("tracking", &LetterPrintLabel::tracking);
+    type.Field("spaceWidth", &LetterPrintLabel::spaceWidth);
+}
+
+ENGINE_TYPE(LetterPrintArch, LetterPrintLabel) {
+    type.Field("radius", &LetterPrintArch::radius);
+    type.Field("containerWidth", &LetterPrintArch::containerWidth);
+}
+
+ENGINE_TYPE(LetterPrintFlat, LetterPrintLabel) {
+    type.Field("justification", &LetterPrintFlat::justification);
+}
+
+void LetterPrintLabel::GenerateText(const std::string& text) {
+    label = text.empty() ? " " : text;
+    _shownSettings = {label, sizing, tracking, spaceWidth, Shape()};
+    LetterRow row = LetterRow::SetupLetters(label, font.get(), tracking, spaceWidth);
+    AdjustLetters(row);
+    engine::MeshRenderer* renderer = FindOrAddLetterRenderer(GetNode());
+    renderer->SetSharedMesh(row.ConstructMesh());
+    renderer->SetSharedMaterial(font ? font->material : nullptr);
+}
+
+void LetterPrintLabel::SetFontTexture(std::shared_ptr<engine::Texture> texture) const {
+    if (font) {
+        font->SetTexture(std::move(texture));
+    }
+}
+
+void LetterPrintLabel::OnUpdate() {
+    if (_shownSettings != std::tuple(label, sizing, tracking, spaceWidth, Shape())) {
+        GenerateText(label);
+    }
+}
+
+void LetterPrintArch::AdjustLetters(LetterRow& row) const {
+    constexpr int kTightenings = 20;
+    constexpr float kRadiusStep = 0.2f;
+    const LetterRow straight = row;
+    for (int step = 0; step <= kTightenings && containerWidth > 0.0f; ++step) {
+        row = straight;
+        row.Center(sizing, 1.0f - static_cast<float>(step) / kTightenings);
+        row.Bend(radius - kRadiusStep * static_cast<float>(step));
+        if (std::abs(row.letters.front().center.x) <= containerWidth / 2.0f) {
+            return;
+        }
+    }
+}
+
+void LetterPrintFlat::AdjustLetters(LetterRow& row) const {
+    row.Center(sizing);
+    for (Letter& letter : row.letters) {
+        letter.center.x -= row.length * justification / 2.0f;
+    }
+}
+
+}  // namespace game

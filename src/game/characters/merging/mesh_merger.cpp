@@ -1,0 +1,140 @@
+#include "game/characters/merging/mesh_merger.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/characters/merging/skinned_mesh_combiner.h"
+
+namespace game {
+
+ENGINE_TYPE(SkinnedMeshGroup) {
+    type.Field("sourceSkinnedRenderers", &SkinnedMeshGroup::sourceSkinnedRenderers);
+    type.Field("targetSkinnedRenderer", &SkinnedMeshGroup::targetSkinnedRenderer);
+}
+
+ENGINE_TYPE(MeshMerger, engine::Component) {
+    type.Field("skinnedMeshGroups", &MeshMerger::skinnedMeshGroups);
+    type.Field("lodGroup", &MeshMerger::lodGroup);
+    type.Field("mergeLodGroup", &MeshMerger::mergeLodGroup);
+    type.Field("animator", &MeshMerger::animator);
+    type.Method("MergeSkinnedRenderers", &MeshMerger::MergeSkinnedRenderers);
+}
+
+namespace {
+
+enum class SubmeshRule { One, ByMaterial, ByRenderer };
+
+std::shared_ptr<engine::Mesh> FoldInto(engine::SkinnedMeshRenderer& target, SkinnedRenderers renderers,
+                                       SubmeshRule rule) {
+    renderers.emplace(renderers.begin(), &target);
+    std::vector<std::shared_ptr<engine::Material>> distinct;
+    for (const auto& renderer : renderers) {
+        if (std::ranges::count(distinct, renderer->SharedMaterial()) == 0) {
+            distinct.push_back(renderer->SharedMaterial());
+        }
+    }
+    const auto materialIndex = [&](const auto& renderer) {
+        return rule == SubmeshRule::One
+                   ? 0
+                   : static_cast<int>(std::ranges::find(distinct, renderer->SharedMaterial()) - distinct.begin());
+    };
+    std::ranges::stable_sort(renderers, {}, materialIndex);
+
+    engine::MeshData merged;
+    std::vector<engine::Ref<engine::Node>> bones;
+    std::vector<engine::Mat4> bindPoses;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const auto& renderer : renderers) {
+        engine::MeshData part = RebindMesh(*renderer, bones, bindPoses);
+        part.submeshes = {part.Triangles()};
+        const int submesh = rule == SubmeshRule::ByRenderer && distinct.size() > 1 ? static_cast<int>(materials.size())
+                                                                                   : materialIndex(renderer);
+        if (submesh == std::ssize(materials)) {
+            materials.push_back(renderer->SharedMaterial());
+        }
+        merged.Append(part, submesh);
+        if (renderer != &target) {
+            renderer->SetEnabled(false);
+            renderer->GetNode().SetActive(false);
+        }
+    }
+    merged.name = target.SharedMesh()->Data().name + "_Combined";
+    merged.bindPoses = std::move(bindPoses);
+    target.SetSharedMaterials(std::move(materials));
+    target.SetBones(std::move(bones));
+    target.SetSharedMesh(std::make_shared<engine::Mesh>(std::move(merged)));
+    return target.SharedMesh();
+}
+
+engine::SkinnedMeshRenderer& TakeFirst(SkinnedRenderers& renderers) {
+    engine::SkinnedMeshRenderer& first = *renderers.front();
+    renderers.erase(renderers.begin());
+    return first;
+}
+
+}  // namespace
+
+void MeshMerger::MergeSkinnedRenderers() {
+    if (!mergeLodGroup) {
+        for (const SkinnedMeshGroup& job : skinnedMeshGroups) {
+            CombineMeshes(*job.targetSkinnedRenderer, job.sourceSkinnedRenderers);
+        }
+        return;
+    }
+    for (const engine::LodLevel& level : lodGroup->Levels()) {
+        SkinnedRenderers skinned;
+        for (const auto& renderer : level.renderers) {
+            if (auto* each = renderer.As<engine::SkinnedMeshRenderer>()) {
+                skinned.emplace_back(each);
+            }
+        }
+        if (skinned.size() > 1) {
+            CombineMeshes(TakeFirst(skinned), skinned);
+        }
+    }
+}
+
+std::shared_ptr<engine::Mesh> MeshMerger::CombineMeshes(engine::SkinnedMeshRenderer& target,
+                                                        const SkinnedRenderers& sources) {
+    const auto mesh = FoldInto(target, sources, SubmeshRule::ByMaterial);
+    EnableAnimator();
+    return mesh;
+}
+
+void MeshMerger::EnableAnimator() {
+    if (animator) {
+        animator->SetEnabled(true);
+    }
+}
+
+void MeshMerger::CombineSkinnedRenderers(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources) {
+    FoldInto(target, sources, SubmeshRule::One);
+}
+
+void MeshMerger::CombineSkinnedRenderers(SkinnedRenderers& renderers) {
+    if (!renderers.empty()) {
+        CombineSkinnedRenderers(TakeFirst(renderers), renderers);
+    }
+}
+
+void MeshMerger::CombineMeshesForSkinnedRenderer(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources) {
+    engine::MeshData& merged = FoldInto(target, sources, SubmeshRule::ByRenderer)->Edit();
+    const engine::Node* parent = target.GetNode().Parent();
+    for (size_t bone = 0; bone < merged.bindPoses.size(); ++bone) {
+        merged.bindPoses[bone] = engine::Inverse(target.Bones()[bone]->WorldMatrix()) *
+                                 (parent != nullptr ? parent->WorldMatrix() : engine::Mat4(1.0f));
+    }
+    merged.RecalculateNormals();
+}
+
+void MeshMerger::CombineSkinnedRenderersManual(SkinnedRenderers& renderers) {
+    if (!renderers.empty()) {
+        CombineMeshesForSkinnedRenderer(TakeFirst(renderers), renderers);
+    }
+}
+
+}  // namespace game

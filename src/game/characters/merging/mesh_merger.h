@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+class LodGroup;
+class Mesh;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+using SkinnedRenderers = std::vector<engine::Ref<engine::SkinnedMeshRenderer>>;
+
+struct SkinnedMeshGroup {
+    ENGINE_DESCRIBED(SkinnedMeshGroup);
+
+    SkinnedRenderers sourceSkinnedRenderers;
+    engine::Ref<engine::SkinnedMeshRenderer> targetSkinnedRenderer;
+};
+
+/// Folds any skinned renderers of one skeleton into one, on request. The sources are switched off and keep their
+/// meshes.
+class MeshMerger : public engine::Component {
+public:
+    /// Each level of the group, or else each authored job.
+    void MergeSkinnedRenderers();
+    /// One submesh for each material.
+    std::shared_ptr<engine::Mesh> CombineMeshes(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources);
+    void EnableAnimator();
+
+    /// One submesh, in the target's material. The forms with a list take the target off its front.
+    static void CombineSkinnedRenderers(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources);
+    static void CombineSkinnedRenderers(SkinnedRenderers& renderers);
+    /// One submesh for each renderer unless all share a material, bound in the present pose.
+    static void CombineMeshesForSkinnedRenderer(engine::SkinnedMeshRenderer& target, const SkinnedRenderers& sources);
+    static void CombineSkinnedRenderersManual(SkinnedRenderers& renderers);
+
+private:
+    ENGINE_DESCRIBED(MeshMerger);
+
+    std::vector<SkinnedMeshGroup> skinnedMeshGroups;
+    engine::Ref<engine::LodGroup> lodGroup;
+    bool mergeLodGroup = false;
+    engine::Ref<engine::Animator> animator;
+};
+
+}  // namespace game

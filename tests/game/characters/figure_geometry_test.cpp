@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "game/characters/appearance/player_corrective_blends.h"
+#include "game/characters/lettering/letter_layout.h"
+#include "game/characters/umpires/umpire_state_machine.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+TEST(UmpireEscape, StaysInsideHisCircleAndIsAlwaysARealPlace) {
+    struct Case {
+        Vec2 umpire;
+        Vec2 fielder;
+        float stopDistance;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, {3, 0}, 3, {0, 0}},       // far enough
+        {{0, 0}, {1, 0}, 3, {-2, 0}},      // straight away
+        {{4.5f, 1}, {4, 0}, 3, {4, 3}},    // along the circle, on his own side
+        {{4.5f, -1}, {4, 0}, 3, {4, -3}},  //
+        {{1, 0}, {0, 0}, 9, {1, 0}},       // the fielder is on his post
+        {{0, 0}, {1, 0}, 9, {-5, 0}},      // nowhere is far enough
+    };
+    for (const Case& each : cases) {
+        const Vec2 target =
+            UmpireStateAvoid::GetEscapeTarget(each.umpire, each.fielder, Vec2(0.0f), 5.0f, each.stopDistance);
+        EXPECT_LT(engine::Distance(target, each.expected), 0.001f) << target.x << ", " << target.y;
+    }
+}
+
+TEST(Lettering, TakesOneLetterForEachCharacterWhetherOrNotTheFontHasIt) {
+    LetteringFont font;
+    font.atlasSize = {100.0f, 100.0f};
+    font.glyphs = {{'A', {0, 0, 10, 20}}, {U'Ñ', {10, 0, 30, 20}}};
+
+    const LetterRow row = LetterRow::SetupLetters("AÑЖ A", &font, 0.05f, 0.15f);
+
+    ASSERT_EQ(row.letters.size(), 5u);
+    EXPECT_FLOAT_EQ(row.letters[1].size.x, 0.3f);
+    EXPECT_EQ(row.letters[2].size, Vec2(0.0f));
+    EXPECT_FLOAT_EQ(row.length, 0.75f);
+}
+
+TEST(PlayerCorrective, EqualThresholdsMakeAStep) {
+    PlayerCorrective corrective{
+        .currentAngleToAxisPercentage = 0.5f, .thresholdStartPercentage = 0.25f, .thresholdEndPercentage = 0.75f};
+    EXPECT_EQ(corrective.GetBlendShapeValue(), 50);
+    corrective.thresholdEndPercentage = 0.25f;
+    EXPECT_EQ(corrective.GetBlendShapeValue(), 100);
+    corrective.currentAngleToAxisPercentage = 0.1f;
+    EXPECT_EQ(corrective.GetBlendShapeValue(), 0);
+}
+
+}  // namespace
+}  // namespace game

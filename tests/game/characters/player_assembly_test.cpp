@@ -1,0 +1,127 @@
+#include "engine/assets/template.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/characters/appearance/vexa_player_heads.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/characters/parts/player_asset_manager.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/characters/uniforms/uniform_text_renderer.h"
+#include "game/data/player_data_manager.h"
+#include "game/stadium/quality_manager.h"
+#include "probe/harness/dressed_figure.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using MergeMode = QualityManager::eMergeSkinnedMeshesMode;
+using probe::DressedFigure;
+
+class PlayerAssembly : public ScenarioTest {
+protected:
+    PlayerAssembly() {
+        DressedFigure::CreateServices();
+        Settle();
+    }
+
+    void Settle() { RunFrames(DressedFigure::kDressingFrames); }
+
+    static int TrianglesAt(const Player& figure, eLODType lod) {
+        int triangles = 0;
+        for (const auto& part : figure.PlayerReferences()->GetPlayerRenderers()) {
+            triangles += part->LODType == lod && part->renderer->IsActiveAndEnabled()
+                             ? part->GetMesh()->Data().TriangleCount()
+                             : 0;
+        }
+        return triangles;
+    }
+
+    static std::shared_ptr<PlayerData> Somebody(int id, eSkinTone tone) {
+        return std::make_shared<PlayerData>(PlayerData::Values{.id = id, .skinTone = tone});
+    }
+};
+
+TEST_F(PlayerAssembly, MergingKeepsEveryTriangleAndLeavesNothingBehind) {
+    std::vector<int> ids = PlayerDataManager::Instance()->GetAllPlayerIds();
+    ids.resize(12);
+    std::map<int, int> unmerged;
+    std::optional<engine::ObjectCounts> objects;
+    // The last round finds every mesh in the cache.
+    for (const MergeMode mode : {MergeMode::Disabled, MergeMode::MergeSharedMaterials, MergeMode::MergeToSingleMesh,
+                                 MergeMode::MergeToSingleMesh}) {
+        QualityManager::SetMergeSkinnedMeshesMode(mode);
+        for (const int id : ids) {
+            DressedFigure* figure =
+                DressedFigure::Create(PlayerDataManager::Instance()->GetPlayerData(id), eUniform::HRB_home,
+                                      id % 2 == 0 ? ePlayPosition::Batter : ePlayPosition::Catcher);
+            Settle();
+            ASSERT_TRUE(figure->IsComplete());
+            const int triangles = TrianglesAt(*figure, eLODType::LOD0);
+            EXPECT_EQ(triangles, unmerged.try_emplace(id, triangles).first->second) << id;
+            figure->RemoveElbowGuardAndGloves();
+            figure->Remove();
+        }
+        Settle();
+        EXPECT_EQ(objects.value_or(engine::CountObjects()), engine::CountObjects());
+        objects = engine::CountObjects();
+    }
+}
+
+TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
+    for (const eSkinTone tone : {eSkinTone::Black, eSkinTone::LightHispanic}) {
+        figure->SetPlayerData(Somebody(500002, tone));
+        figure->SetPlayerData(ePlayPosition::Pitcher, true, false, 0);
+        Settle();
+        EXPECT_EQ(figure->CustomHeadId(), Player::DetermineGenericHeadId(tone));
+        EXPECT_TRUE(figure->GetPlayerVisibility());
+    }
+    EXPECT_LT(TrianglesAt(*figure, eLODType::LOD0), 7500);
+    EXPECT_LT(TrianglesAt(*figure, eLODType::LOD3), 600);
+}
+
+TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {
+    const DressedFigure* star =
+        DressedFigure::Create(Somebody(9001, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Pitcher);
+    const DressedFigure* other =
+        DressedFigure::Create(Somebody(900, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Catcher);
+    Settle();
+    EXPECT_EQ(star->CustomHeadId(), 9001);
+    EXPECT_EQ(other->CustomHeadId(), 100010);
+}
+
+TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) {
+    constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
+    UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    const UniformInfo uniform;
+    const auto batter = Somebody(2, eSkinTone::Asian);
+    const int firstBase =
+        lettering
+            .AcquireUniformTextTexture(*Somebody(1, eSkinTone::Asian), uniform, ePlayPosition::FirstBaseRunner, kLow)
+            .TextureArrayIndex;
+    lettering.AcquireUniformTextTexture(*batter, uniform, ePlayPosition::Batter, kLow);
+
+    EXPECT_EQ(
+        lettering.UpdatePlayPosition(*batter, uniform, ePlayPosition::Batter, ePlayPosition::FirstBaseRunner, kLow)
+            ->TextureArrayIndex,
+        firstBase);
+    EXPECT_EQ(lettering.GetKeyForTextureArray(kLow, firstBase)->PlayerId, 2);
+    EXPECT_FALSE(lettering.GetKeyForTextureArray(kLow, 0));
+}
+
+TEST_F(PlayerAssembly, EmptyRequestsToTheFactoryComplete) {
+    PlayerFactory& factory = *engine::CreateNode("Factory")->AddComponent<PlayerFactory>();
+    int completed = 0;
+    factory.CreateInstances(nullptr, std::make_shared<CreationRequest>(), [&](const auto&) { ++completed; });
+    factory.DestroyInstances({}, [&] { ++completed; });
+    EXPECT_TRUE(factory.IsActive());
+    Settle();
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(factory.IsActive());
+}
+
+}  // namespace
+}  // namespace game
