@@ -113,7 +113,7 @@ void DrawPinstripes(Canvas& canvas, Vec2 size, float step, float width, Color co
 }
 
 void DrawArchedWord(Canvas& canvas, const UniformDesign& design) {
-    constexpr float kWidest = 272.0f;
+    constexpr float kWidest = 252.0f;
     constexpr float kRadius = 520.0f;
     const TextStyle style{.font = design.isClassic ? kBoldItalicFont : kBoldFont, .size = 74.0f};
     const std::u32string word = engine::ToUtf32(engine::ToUpper(design.chestWord));

@@ -1,0 +1,38 @@
+#include "game/characters/uniforms/team_select_uniform_model.h"
+
+#include "engine/assets/template.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/data/player_data.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+using TeamSelectModel = support::DatabaseTest;
+
+TEST_F(TeamSelectModel, ShowsTheLastTeamAskedForAndChangesUniformAtOnce) {
+    constexpr int kLoadingFrames = 5;
+    SignIn();
+    engine::InstantiateTemplate("characters/figure_services.json");
+    auto* model = engine::InstantiateTemplate("characters/team_select_model.json")
+                      ->GetComponentInChildren<TeamSelectUniformModel>();
+    int loads = 0;
+    model->OnUniformModelLoaded.Add(model, [&] { ++loads; });
+    RunFrames(kLoadingFrames);
+
+    model->UpdateModel(eTeam::KNG, eUniform::KNG_home, TeamSide::Home);
+    model->UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    EXPECT_FALSE(model->GetPlayerVisibility());
+    RunFrames(kLoadingFrames);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(model->PlayerData()->Team(), eTeam::SOL);
+    EXPECT_NEAR(model->GetNode().WorldScale().y, 1.0f, 0.25f);
+
+    model->UpdateModel(eTeam::SOL, eUniform::SOL_alternate, TeamSide::Home);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(model->UniformInfo()->Id, eUniform::SOL_alternate);
+    EXPECT_TRUE(model->GetPlayerVisibility());
+}
+
+}  // namespace
+}  // namespace game
