@@ -15,6 +15,14 @@ constexpr float kSmallestRenderScale = 0.25f;
 
 }  // namespace
 
+std::vector<glm::ivec2> Screen::Resolutions() const {
+    std::vector<glm::ivec2> sizes;
+    for (const float share : {0.5f, 2.0f / 3.0f, 5.0f / 6.0f, 1.0f}) {
+        sizes.emplace_back(glm::round(Size() * share));
+    }
+    return sizes;
+}
+
 void Screen::RequestResolution(int width, int height) {
     const Vec2 share = Vec2(width, height) / Size();
     Global<RenderQuality>().renderScale = Clamp(std::max(share.x, share.y), kSmallestRenderScale, 1.0f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
@@ -21,6 +23,8 @@ public:
 
     /// Asks for the 3D picture to be drawn at about this size. The window stays as it is.
     void RequestResolution(int width, int height);
+    /// The sizes worth asking for, the smallest first and the window's own last. Their number never changes.
+    std::vector<glm::ivec2> Resolutions() const;
 
     float dpi = 96.0f;
     /// The window follows these at the start of the next frame.

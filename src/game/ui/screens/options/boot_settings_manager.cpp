@@ -1,0 +1,87 @@
+#include "game/ui/screens/options/boot_settings_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text_table.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kMaxFpsKey = "MaxFps";
+constexpr std::string_view kVerticalSyncKey = "VerticalSync";
+constexpr std::string_view kAntiAliasingSamplesKey = "AntiAliasingSamples";
+constexpr int kMostSamples = 8;
+
+engine::Settings& Preferences() {
+    return engine::Global<engine::Settings>();
+}
+
+void StorePreference(std::string_view key, int value) {
+    Preferences().SetInt(key, value);
+    Preferences().Save();
+}
+
+}  // namespace
+
+int MaxFpsExtensions::GetValue(eMaxFpsType type) {
+    switch (type) {
+        case eMaxFpsType::Thirty:
+            return 30;
+        case eMaxFpsType::Sixty:
+            return 60;
+        case eMaxFpsType::OneTwenty:
+            return 120;
+        case eMaxFpsType::TwoForty:
+            return 240;
+        default:
+            return -1;
+    }
+}
+
+std::string MaxFpsExtensions::GetStringValue(eMaxFpsType type) {
+    return type == eMaxFpsType::Disabled ? engine::Localize("Disabled") : std::to_string(GetValue(type));
+}
+
+eMaxFpsType BootSettingsManager::MaxFpsType() {
+    return static_cast<eMaxFpsType>(Preferences().GetInt(kMaxFpsKey, engine::ToInt(eMaxFpsType::Sixty)));
+}
+
+void BootSettingsManager::SetMaxFpsType(eMaxFpsType type) {
+    StorePreference(kMaxFpsKey, engine::ToInt(type));
+}
+
+eVsyncType BootSettingsManager::VsyncType() {
+    return Preferences().GetInt(kVerticalSyncKey) == 0 ? eVsyncType::Disabled : eVsyncType::Enabled;
+}
+
+void BootSettingsManager::SetVsyncType(eVsyncType type) {
+    StorePreference(kVerticalSyncKey, engine::ToInt(type));
+}
+
+bool BootSettingsManager::HasAntiAliasingSamples() {
+    return Preferences().Has(kAntiAliasingSamplesKey);
+}
+
+int BootSettingsManager::AntiAliasingSamples() {
+    return Preferences().GetInt(kAntiAliasingSamplesKey);
+}
+
+void BootSettingsManager::SetAntiAliasingSamples(int samples) {
+    StorePreference(kAntiAliasingSamplesKey, samples);
+}
+
+void BootSettingsManager::LoadAndSetComputerSettings() {
+    engine::Screen& screen = engine::Global<engine::Screen>();
+    screen.targetFrameRate = MaxFpsExtensions::GetValue(MaxFpsType());
+    screen.verticalSync = VsyncType() == eVsyncType::Enabled;
+    if (HasAntiAliasingSamples()) {
+        engine::Global<engine::RenderQuality>().samples = std::clamp(AntiAliasingSamples(), 1, kMostSamples);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+ENGINE_ENUM(eMaxFpsType, Thirty, Sixty, OneTwenty, TwoForty, Disabled);
+ENGINE_ENUM(eVsyncType, Disabled, Enabled);
+
+namespace MaxFpsExtensions {
+
+/// Pictures a second; -1 for no cap.
+int GetValue(eMaxFpsType type);
+std::string GetStringValue(eMaxFpsType type);
+
+}  // namespace MaxFpsExtensions
+
+/// The display preferences of this machine, whoever plays on it. A setter stores its value at once.
+class BootSettingsManager {
+public:
+    static eMaxFpsType MaxFpsType();
+    static void SetMaxFpsType(eMaxFpsType type);
+    static eVsyncType VsyncType();
+    static void SetVsyncType(eVsyncType type);
+    static bool HasAntiAliasingSamples();
+    static int AntiAliasingSamples();
+    static void SetAntiAliasingSamples(int samples);
+
+    /// Hands the three to the engine. Without a stored sample count the quality tier's stays.
+    static void LoadAndSetComputerSettings();
+};
+
+}  // namespace game

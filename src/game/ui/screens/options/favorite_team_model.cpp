@@ -1,0 +1,26 @@
+#include "game/ui/screens/options/favorite_team_model.h"
+
+#include "game/save/options.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+FavoriteTeamModelData FavoriteTeamModel::Data() const {
+    return {UISession::MainUser()->Options()->FavoriteTeam()};
+}
+
+void FavoriteTeamModel::SetData(FavoriteTeamModelData data) {
+    UISession::MainUser()->Options()->SetFavoriteTeam(data.Team);
+}
+
+std::vector<CommonButtonData> FavoriteTeamModel::GetCommonDataArray() {
+    std::vector<CommonButtonData> choices;
+    for (const eTeam team : eTeamExtension::GetAllNormalTeamsOrdered()) {
+        choices.push_back(
+            {.Uid = eTeamExtension::GetSortIndexFromTeam(team), .Label = eTeamExtension::GetTeamName(team)});
+    }
+    return choices;
+}
+
+}  // namespace game
