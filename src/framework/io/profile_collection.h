@@ -20,6 +20,7 @@ public:
 
     const std::string& Name() const { return _name; }
     framework::Device Device() const { return _device; }
+    void SetDevice(framework::Device device) { _device = device; }
     bool IsGuest() const { return _isGuest; }
     bool IsLocalProfile() const { return !_isGuest && DeviceExt::IsLocalUser(_device); }
     bool IsSaveEnabled() const { return _isSaveEnabled; }

@@ -12,6 +12,8 @@
 #include "game/save/session.h"
 #include "game/season/franchise.h"
 #include "game/season/player_progress.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
 
 namespace game {
 namespace {
@@ -95,7 +97,9 @@ ZarvoPlayerInjuryList* PlayerDataManager::Injuries() const {
 }
 
 std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id) const {
-    // TODO(menus): answer null while App::M().Menu().ReturningToStart().
+    if (ModelMgr::Instance().Menu().ReturningToStart()) {
+        return nullptr;
+    }
     if (!Session::Current().MainUser()) {
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include "game/season/franchise.h"
 #include "game/ui/framework/ui_view_mgr.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,13 @@ User* Session::HostUser() const {
 User* Session::FindUser(framework::Device device) const {
     const auto found = std::ranges::find(_users, device, &User::Device);
     return found == _users.end() ? nullptr : found->get();
+}
+
+void Session::BindMainUser(framework::Device device) {
+    if (_mainUser && framework::DeviceExt::IsLocalUser(device) && FindUser(device) == nullptr) {
+        _mainUser->Profile()->SetDevice(device);
+        _mainUserDevice = device;
+    }
 }
 
 void Session::CheckAndDispatchOnReady() {
@@ -270,7 +278,10 @@ void Session::HandleMainUserChanged(framework::ProfilePtr profile) {
 
 void Session::HandleSecondaryUserChanged(framework::ProfilePtr profile) {
     _secondaryUser = profile ? FindUser(profile->Device()) : nullptr;
-    // TODO(menus): refresh the overlay's gamer-info header.
+    const IndependantMenuView* overlay = UIViewMgr::Instance().IndependentMV();
+    if (overlay != nullptr && overlay->GamerTagHeader) {
+        overlay->GamerTagHeader->RefreshGamerInfo();
+    }
 }
 
 void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& updates) {

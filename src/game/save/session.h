@@ -33,6 +33,8 @@ public:
     void Execute();
     void RetrieveProfiles(framework::Device mainDevice);
     void CheckAndDispatchOnReady();
+    /// Moves the main user to a local device that has no user of its own.
+    void BindMainUser(framework::Device device);
 
     /// The computer first, then one user for each profile.
     const std::vector<std::shared_ptr<User>>& Users() const { return _users; }

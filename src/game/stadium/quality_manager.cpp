@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/ui/screens/options/boot_settings_manager.h"
 #include "utils/math/math_utils.h"
 
 namespace game {
@@ -178,6 +179,7 @@ void QualityManager::ApplyQualityLevel() {
                                    ->levels.at(engine::ToInt(currentQualitySettingsType()));
     engine::RenderQuality& quality = engine::Global<engine::RenderQuality>();
     quality.samples = level.samples;
+    BootSettingsManager::LoadAndSetComputerSettings();
     quality.shadowResolution = level.shadowResolution;
     quality.shadowCascades = level.shadowCascades;
     quality.lodBias = level.lodBias;

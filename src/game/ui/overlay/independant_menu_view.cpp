@@ -12,6 +12,7 @@
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/framework/ui_view_mgr.h"
 #include "game/ui/overlay/loading_icon.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ void SendTimerToOpponent(int seconds) {
 }  // namespace
 
 ENGINE_TYPE(IndependantMenuView, engine::Component) {
+    type.Field("GamerTagHeader", &IndependantMenuView::GamerTagHeader);
     type.Field("_loadingIconPanel", &IndependantMenuView::_loadingIconPanel);
     type.Field("_loadingIconController", &IndependantMenuView::_loadingIconController);
     type.Field("_rankedTimer", &IndependantMenuView::_rankedTimer);

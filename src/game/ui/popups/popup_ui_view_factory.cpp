@@ -61,4 +61,31 @@ GenericPopupUIView* PopupUIViewFactory::Instantiate(ePopupTransition id, Action 
     return popup;
 }
 
+GenericPopupUIView& PopupUIViewFactory::Ask(std::string title, std::string description,
+                                            const std::vector<Answer>& answers) {
+    auto& popup = dynamic_cast<GenericPopupUIView&>(*Instantiate(PopupKind::Generic));
+    PopupData data{.PopupTitle = std::move(title),
+                   .PopupDescription = std::move(description),
+                   .DefaultFocus = 1,
+                   .SortingType = ePopupButtonSorting::Horizontal};
+    for (const Answer& answer : answers) {
+        data.Data.push_back({answer.type, answer.label});
+        popup.ButtonEvent(static_cast<int>(data.Data.size()))
+            .Add(&popup, [&popup, action = answer.action](Device device) {
+                if (popup.Input().Suspended()) {
+                    return;
+                }
+                popup.Input().Suspend();
+                popup.PopupController()->Close();
+                if (action) {
+                    action(device);
+                }
+            });
+    }
+    popup.SetData(data);
+    popup.Init();
+    popup.GetNode().SetActive(true);
+    return popup;
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/ui/framework/ui_element.h"
+#include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 
 namespace game {
@@ -20,6 +21,15 @@ public:
     /// A popup of the catalogue. A button closes it and then calls its action, which may be empty.
     GenericPopupUIView* Instantiate(ePopupTransition id, Action onPressButton1, Action onPressButton2 = {},
                                     Action onPressButton3 = {});
+
+    struct Answer {
+        PopupButtonData::eButtonType type;
+        std::string label;
+        /// Gets the device that answered. It may be empty.
+        std::function<void(framework::Device)> action;
+    };
+    /// Shows a question at once. Only its first answer counts, and closes it.
+    GenericPopupUIView& Ask(std::string title, std::string description, const std::vector<Answer>& answers);
 };
 
 }  // namespace game

@@ -85,7 +85,7 @@ void ResolutionSelectionModel::SetData(int index, eWindowMode windowMode) {
 
 std::vector<CommonButtonData> ResolutionSelectionModel::GetCommonDataArray() {
     std::vector<std::string> labels;
-    for (const glm::ivec2 size : engine::Global<engine::Screen>().Resolutions()) {
+    for (const glm::ivec2& size : engine::Global<engine::Screen>().Resolutions()) {
         labels.push_back(fmt::format("{} X {}", size.x, size.y));
     }
     return Choices(labels);

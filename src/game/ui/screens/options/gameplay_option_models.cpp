@@ -1,5 +1,7 @@
 #include "game/ui/screens/options/gameplay_option_models.h"
 
+#include <algorithm>
+
 #include "game/batting/difficulty_context.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/match/ball_game_model.h"

@@ -1,5 +1,7 @@
 #include "game/ui/screens/options/option_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/ui/text_table.h"
 #include "framework/context/gf_context_component.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace game {
+
+/// Where a franchise or a stand-alone postseason stands.
+ENGINE_ENUM(eSeasonState, None = -1, NotInProgress, InSeason, InSeasonMidGame, SeasonFinished, InPostSeason,
+            InPostSeasonMidGame, PostSeasonEliminated, PostSeasonFinished, AllSeasonsCompleted);
+
+namespace SeasonStateExt {
+
+constexpr bool IsValid(eSeasonState state) {
+    return state >= eSeasonState::NotInProgress && state <= eSeasonState::AllSeasonsCompleted;
+}
+
+constexpr bool IsMidGame(eSeasonState state) {
+    return state == eSeasonState::InSeasonMidGame || state == eSeasonState::InPostSeasonMidGame;
+}
+
+/// The user has no game left to play before something is decided or begun anew.
+constexpr bool IsTransition(eSeasonState state) {
+    return state == eSeasonState::SeasonFinished || (state >= eSeasonState::PostSeasonEliminated && IsValid(state));
+}
+
+}  // namespace SeasonStateExt
+
+}  // namespace game

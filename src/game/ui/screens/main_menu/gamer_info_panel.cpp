@@ -1,0 +1,150 @@
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/boot/global_data.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/session.h"
+#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/theming/match_team_color.h"
+
+namespace game {
+
+ENGINE_TYPE(GamerInfo) {
+    type.Field("Tag", &GamerInfo::Tag);
+    type.Field("Picture", &GamerInfo::Picture);
+}
+
+ENGINE_TYPE(GamerInfoPanel, SegmentUIView) {
+    type.Field("_gamerInfo", &GamerInfoPanel::_gamerInfo);
+    type.Field("_viewInfoBar", &GamerInfoPanel::_viewInfoBar);
+    type.Field("_animator", &GamerInfoPanel::_animator);
+    type.Field("_defaultLogo", &GamerInfoPanel::_defaultLogo);
+}
+
+void GamerInfoPanel::OnCreate() {
+    GetNode().SetActive(false);
+    _gamerInfo[0].Picture->SetTexture(_defaultLogo);
+}
+
+engine::Routine GamerInfoPanel::Initialize() {
+    co_await engine::Until([] { return UISession::Profiles() != nullptr && UISession::Profiles()->IsReady(); });
+    Session& session = Session::Current();
+    session.OnNewAddUser.Add(this, &GamerInfoPanel::HandleNewAddUser);
+    session.OnReady.Add(this, &GamerInfoPanel::HandleSessionReady);
+    session.ProfileCollection()->OnMainUserChanged.Add(this, [this](framework::ProfilePtr) {
+        UpdateGamerInfo(0, UISession::MainUser());
+        ShowGamerInfo();
+    });
+    HideGamerInfo();
+    Input().AddEventReceiver(UIInputType::START, this, &GamerInfoPanel::HandleStartInput);
+}
+
+void GamerInfoPanel::OnUpdate() {
+    for (std::size_t slot = 0; slot < _gamerInfo.size(); ++slot) {
+        if (_waitingPictures[slot]) {
+            _gamerInfo[slot].Picture->SetTexture(std::exchange(_waitingPictures[slot], nullptr));
+        }
+    }
+}
+
+bool GamerInfoPanel::ShowsTwoPlayers() {
+    return GameSetup::Current().IsMultiplayer() || GameSetup::Current().IsLocalMultiplayer();
+}
+
+bool GamerInfoPanel::IsIn(std::initializer_list<eAnimation> states) const {
+    return _animator && std::ranges::any_of(states, [this](eAnimation state) {
+               return _animator->CurrentState().IsName(engine::EnumName(state));
+           });
+}
+
+void GamerInfoPanel::Play(eAnimation state) {
+    if (_animator) {
+        _animator->Play(engine::EnumName(state));
+    }
+}
+
+void GamerInfoPanel::ShowGamerInfo() {
+    using enum eAnimation;
+    if (IsIn({show, showTwoPlayer, SinglePlayer, TwoPlayer})) {
+        return;
+    }
+    if (ShowsTwoPlayers()) {
+        MenuUtils::SetActive(_viewInfoBar, false);
+    }
+    Play(ShowsTwoPlayers() ? showTwoPlayer : show);
+    std::ranges::for_each(GetComponentsInChildren<MatchTeamColor>(), &MatchTeamColor::UpdateColor);
+}
+
+void GamerInfoPanel::HideGamerInfo() {
+    using enum eAnimation;
+    if (!IsIn({hide, hideTwoPlayer})) {
+        Play(ShowsTwoPlayers() ? hideTwoPlayer : hide);
+    }
+}
+
+void GamerInfoPanel::RefreshGamerInfo() {
+    UpdateGamerInfo(0, Session::Current().MainUser());
+    UpdateGamerInfo(1, Session::Current().SecondaryUser());
+    ShowGamerInfo();
+}
+
+void GamerInfoPanel::SecondPlayerJoined(const User*) {
+    MenuUtils::SetActive(_viewInfoBar, false);
+}
+
+void GamerInfoPanel::SecondPlayerLeft() {
+    using enum eAnimation;
+    if (IsIn({TwoPlayer, showTwoPlayer, hide, hideTwoPlayer})) {
+        Play(SinglePlayer);
+    }
+}
+
+void GamerInfoPanel::SetOpponentGamerTag() {
+    _gamerInfo[1].Tag->SetText(GameSetup::Current().OpponentGamerTag);
+    _gamerInfo[1].Tag->GetNode().SetActive(true);
+}
+
+void GamerInfoPanel::UpdateGamerInfo(int index, const User* user) {
+    const GamerInfo& slot = _gamerInfo.at(index);
+    const bool hasProfile = user != nullptr && user->Profile();
+    slot.Tag->SetText(MenuComponent::GetUserName(user));
+    slot.Tag->GetNode().SetActive(hasProfile);
+    if (!hasProfile) {
+        slot.Picture->SetTexture(_defaultLogo);
+    }
+}
+
+void GamerInfoPanel::HandleNewAddUser(User& user, bool isMainUser) {
+    if (isMainUser || &user == Session::Current().SecondaryUser()) {
+        UpdateGamerInfo(isMainUser ? 0 : 1, &user);
+    }
+}
+
+void GamerInfoPanel::HandleSessionReady() {
+    if (Session::Current().SecondaryUser() == nullptr) {
+        SecondPlayerLeft();
+    }
+    RefreshGamerInfo();
+}
+
+bool GamerInfoPanel::HandleStartInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    const bool isPlaying =
+        GlobalData::Instance()->GamePhase == eGamePhase::IN_GAME && !SimulationManager::Instance()->IsPaused();
+    if (state != UIInputState::DOWN || !GameSetup::Current().IsMultiplayer() || isPlaying) {
+        return false;
+    }
+    MultiplayerManager::ShowProfileCard(device, {});
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Picture;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+class User;
+
+/// The widgets of one player in the header.
+struct GamerInfo {
+    ENGINE_DESCRIBED(GamerInfo);
+
+    engine::Ref<engine::Label> Tag;
+    engine::Ref<engine::Picture> Picture;
+};
+
+/// The overlay's header that names the local players. It hides its node when it is made: only a platform with
+/// profiles of its own shows it.
+class GamerInfoPanel : public SegmentUIView {
+public:
+    ENGINE_NESTED_ENUM(eAnimation, Init, show, SinglePlayer, showTwoPlayer, TwoPlayer, hide, hideTwoPlayer);
+
+    void ShowGamerInfo();
+    void HideGamerInfo();
+    void RefreshGamerInfo();
+    void SecondPlayerJoined(const User* user);
+    void SecondPlayerLeft();
+    void SetOpponentGamerTag();
+
+    /// A picture that the platform has fetched is shown from the next frame on.
+    void OnLoadedImageP1(std::shared_ptr<engine::Texture> texture) { _waitingPictures[0] = std::move(texture); }
+    void OnLoadedImageP2(std::shared_ptr<engine::Texture> texture) { _waitingPictures[1] = std::move(texture); }
+
+    void OnCreate() override;
+    void OnStart() override { StartRoutine(Initialize()); }
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(GamerInfoPanel);
+
+    static bool ShowsTwoPlayers();
+    bool IsIn(std::initializer_list<eAnimation> states) const;
+    void Play(eAnimation state);
+    void UpdateGamerInfo(int index, const User* user);
+    engine::Routine Initialize();
+    void HandleNewAddUser(User& user, bool isMainUser);
+    void HandleSessionReady();
+    bool HandleStartInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+
+    std::array<GamerInfo, 2> _gamerInfo;
+    std::array<std::shared_ptr<engine::Texture>, 2> _waitingPictures;
+    engine::Ref<engine::Node> _viewInfoBar;
+    engine::Ref<engine::Animator> _animator;
+    std::shared_ptr<engine::Texture> _defaultLogo;
+};
+
+}  // namespace game

@@ -1,0 +1,350 @@
+#include "game/ui/screens/main_menu/xbla_main_menu_context.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_input.h"
+#include "game/audio/audio_scripts.h"
+#include "game/boot/game_utils.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/team_assets.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/platform/core.h"
+#include "game/platform/rate_my_app_popup.h"
+#include "game/save/options.h"
+#include "game/stadium/adverts/in_game_ad_model.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_view_mgr.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
+#include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
+#include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/selection/ui_focus_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kReenableSeconds = 0.2f;
+constexpr int kLeastAgeForOnlinePlay = 6;
+
+const GameFlowContextEntry kMainMenuEntries[] = {
+    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuContext, UIScreenID::eXbla, false),
+    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuFromMainMenuContext, UIScreenID::eXbla,
+                                                  false),
+    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuAutoSelectNewStandalonePostSeason,
+                                                  UIScreenID::eXbla, true),
+};
+
+/// Tells the user so, if it is.
+bool IsOnlinePlayRestricted() {
+    const bool isRestricted = Core::IsRestrictedByParentalControl(kLeastAgeForOnlinePlay);
+    if (isRestricted) {
+        Core::MessageBox(UILocalization::kOnlineDisabledTitle(), UILocalization::kOnlineDisabledParentalControls());
+    }
+    return isRestricted;
+}
+
+void CloseOrdinaryPopup() {
+    if (App::M().Popup().open() && !App::M().Popup().IsTrc()) {
+        App::C().ClosePopup();
+    }
+}
+
+}  // namespace
+
+XblaMainMenuContext::XblaMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                         UIScreenID uiScreenId, bool autoSelectNewStandalonePostSeason)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId),
+      _xblaMainMenuComponent(AddScreenComponent<XblaMainMenuComponent>(autoSelectNewStandalonePostSeason)) {}
+
+XblaMainMenuComponent::XblaMainMenuComponent(bool autoSelectNewStandalonePostSeason)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
+      AutoSelectNewStandalonePostSeason(autoSelectNewStandalonePostSeason) {}
+
+XblaMainMenuComponent::~XblaMainMenuComponent() = default;
+
+Device& XblaMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() {
+    struct AutoSelect {
+        Device device = Device::Invalid;
+    };
+    return engine::Global<AutoSelect>().device;
+}
+
+Device XblaMainMenuComponent::GetDevice() {
+    return App::M().Device().Primary();
+}
+
+PopupFeedbackComponent& XblaMainMenuComponent::PopupFeedback() const {
+    return static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent();
+}
+
+XblaMainMenuVariables& XblaMainMenuComponent::Menu() const {
+    return *View->Menu();
+}
+
+XblaMainMenuUIController& XblaMainMenuComponent::Controller() const {
+    return *Menu().GetComponent<XblaMainMenuUIController>();
+}
+
+framework::GFAsyncTaskPtr XblaMainMenuComponent::Enter(std::uint32_t actionTaskUid) {
+    App::M().InGameAd().UnloadAds();
+    TeamAssets::UnloadPortraits();
+    engine::UiInput::Get().SetAllowsMultiTouch(false);
+    View = UIScreenFactory::XblaMainMenuViewInstance();
+    if (App::M().Menu().ReturningToStart()) {
+        Utils::GoToStartMenu(ContextSystem());
+        return DoneTask();
+    }
+
+    ResetForMenus();
+    Controller().Init(&Menu(), this, View);
+    Menu().SetControllerIndex(GetDevice());
+    Menu().Focus().OnValueChanged.Add(this, &XblaMainMenuComponent::HandleFocusChanged);
+    Controller().OnButtonPressedEvent.Add(this, &XblaMainMenuComponent::OnUICallback);
+    View->OnHandleInternetDisconnection.Add(this, &XblaMainMenuComponent::HandleInternetDisconnectionOnOnlineSection);
+    PopupFeedback().onTransitionCompleted.Add(this, &XblaMainMenuComponent::OnPopupFeedback);
+
+    _rateMyApp = std::make_unique<RateMyAppPopup>(Context(), PopupFeedback());
+    _rateMyApp->ShowIfNeeded();
+    if (std::exchange(AutoSelectNewStandalonePostSeason, false)) {
+        engine::StartRoutine(*View, AutoSelectNewPostSeason());
+    }
+    return MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+}
+
+void XblaMainMenuComponent::ResetForMenus() {
+    PlayerDataManager::Instance()->SetRosterType(Session::Current().MainUser()->Options()->RosterType());
+    PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
+    GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
+    Utils::HasEnteredMainMenuLoadingFlow() = false;
+    Utils::SetPresenceMenus(GetDevice());
+    Utils::SetPresenceIdle(App::M().Device().Secondary());
+    App::M().Device().SetSecondary(Device::Invalid);
+    // OPPONENT
+
+    MultiplayerManager::ResetOnlineGameFlag();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::None);
+    setup.SetUser(TeamSide::Home, PlayingUser::Player1, nullptr);
+    setup.SetUser(TeamSide::Away, PlayingUser::Player2, nullptr);
+
+    AudioScripts::Instance()->MusicMenus->Play();
+    IndependantMenuView& overlay = *App::V().IndependentMV();
+    overlay.ForceHideLoadingIcon();
+    if (overlay.GamerTagHeader) {
+        overlay.GamerTagHeader->ShowGamerInfo();
+        overlay.GamerTagHeader->SecondPlayerLeft();
+    }
+}
+
+engine::Routine XblaMainMenuComponent::AutoSelectNewPostSeason() {
+    co_await engine::NextFrame();
+    Controller().RequestNewPostSeason(AutoSelectNewStandalonePostSeasonDevice());
+}
+
+framework::GFAsyncTaskPtr XblaMainMenuComponent::Leave(std::uint32_t actionTaskUid) {
+    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+    StopListening();
+    PopupFeedback().onTransitionCompleted.Remove(this, &XblaMainMenuComponent::OnPopupFeedback);
+    _rateMyApp = nullptr;
+    View = nullptr;
+    if (Session::Current().MainUser() == nullptr) {
+        Utils::GoToStartMenu(ContextSystem());
+    } else {
+        AudioScripts::Instance()->MusicTheme->Stop();
+    }
+    return DoneTask();
+}
+
+void XblaMainMenuComponent::StopListening() {
+    _delayedReenable.Stop();
+    Menu().Focus().OnValueChanged.RemoveAll(this);
+    Menu().Input().Suspend();
+}
+
+void XblaMainMenuComponent::HandleFocusChanged(bool focus) {
+    _delayedReenable.Stop();
+    if (focus) {
+        _delayedReenable = engine::StartRoutine(*View, ListenOnceSelectIsReleased());
+    } else {
+        SetListening(false);
+    }
+}
+
+// The press that closed a popup must not choose a tile.
+engine::Routine XblaMainMenuComponent::ListenOnceSelectIsReleased() {
+    co_await engine::Seconds(kReenableSeconds);
+    const std::string& select = InputUtils::GetInputName(InputUtils::eInput::UI_Select, App::M().Device().Default());
+    while (InputManagerAbstractionLayer::Instance()->GetButton(select)) {
+        co_await engine::NextFrame();
+    }
+    SetListening(true);
+}
+
+void XblaMainMenuComponent::SetListening(bool isListening) {
+    Menu().EnableButtonColliders(isListening);
+    Menu().EnableButtonNavigation(isListening);
+    if (isListening) {
+        Menu().Input().Resume();
+        Menu().ResetButtonSelection(GetDevice());
+    } else {
+        Menu().Input().Suspend();
+    }
+}
+
+void XblaMainMenuComponent::OnSessionPopupShown() {
+    Menu().EnableButtonColliders(false);
+}
+
+void XblaMainMenuComponent::OnInviteDeclined() {
+    Menu().EnableButtonColliders(true);
+}
+
+void XblaMainMenuComponent::OnUICallback(UIEventID eventId, const std::any&) {
+    if (eventId == UIEventID::eNavBack && Session::Current().IsReady() &&
+        !InputManagerAbstractionLayer::Instance()->IsProcessingNetworkError()) {
+        DisplayPopUp(ePopupTransition::MobileBackQuit, Device::Invalid, true);
+    }
+}
+
+void XblaMainMenuComponent::OnPopupFeedback(ePopupTransition id, const PopupButtonData* answer, Device device) {
+    using enum ePopupTransition;
+    const bool isYes = answer != nullptr && answer->Type == PopupButtonData::eButtonType::PositiveAnswer;
+    switch (id) {
+        case MobileBackQuit:
+            if (isYes) {
+                engine::RequestQuit();
+            }
+            break;
+        case NewSeasonOverwriteWarning:
+        case NewPostseasonOverwriteWarning:
+            if (isYes) {
+                Controller().StartOver(device);
+            }
+            break;
+        case AskRosterUpdate:
+        case AskRosterUpdateCorrupted:
+        case AskRosterUpdateInvalid:
+            if (!isYes) {
+                Menu().EnableButtonColliders(true);
+                UIKitExtensions::SetSelectedObject(Menu().FirstActiveButton(), GetDevice());
+            }
+            break;
+        case RosterUpdateFailed:
+        case NoInternet:
+        case FriendlySessionUnavailable:
+        case FriendlyDualDisconnectionTeamSelect:
+        case HostConnectionFailed:
+        case ParentalControlEnabled:
+        case MissingPrivileges:
+        case NeedAccesToOnlineService:
+        case GameNotUpdated:
+        case GenericConnectionError:
+        case NonDescriptiveConnectivityError:
+            FinishHandleConnectionErrorPopup();
+            break;
+        default:
+            break;
+    }
+}
+
+void XblaMainMenuComponent::FinishHandleConnectionErrorPopup() {
+    InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
+    App::C().ClosePopup();
+    Menu().EnableButtonColliders(!App::M().Popup().open());
+    Menu().ResetButtonSelection(Device::Invalid);
+    Menu().Input().Resume();
+    Menu().SetFocused(true);
+}
+
+bool XblaMainMenuComponent::CheckProfileOnlineAccess(Device device) {
+    return Core::IsUserSignedIn(device, true) && Core::IsVersionUpdated() && !IsOnlinePlayRestricted() &&
+           Core::IsMultiplayerAllowed(device);
+}
+
+void XblaMainMenuComponent::TransitionToFriendlyMode(Device device) {
+    if (!CheckProfileOnlineAccess(device)) {
+        return;
+    }
+    GameSetup::Current().SetGameMode(eGameMode::Friendly);
+    App::V().IndependentMV()->ShowLoadingIcon(LoadingIconOperationIDs::INVITE_FRIENDS_LOADING_ICON_TASK_ID,
+                                              IndependantMenuView::LoadingIconStatus::LOADING);
+    MultiplayerManager& multiplayer = MultiplayerManager::Get();
+    multiplayer.onHostConnected.Add(this, &XblaMainMenuComponent::OnHostCreationDone);
+    multiplayer.onHostFailed.Add(this, &XblaMainMenuComponent::OnHostFailed);
+    UIScreenViewMgr::Instance().FocusController()->Deactivate();
+    multiplayer.HostFriendlyMatch();
+}
+
+void XblaMainMenuComponent::FinishHosting() {
+    App::V().IndependentMV()->HideLoadingIcon(LoadingIconOperationIDs::INVITE_FRIENDS_LOADING_ICON_TASK_ID);
+    MultiplayerManager::Get().onHostConnected.RemoveAll(this);
+    MultiplayerManager::Get().onHostFailed.RemoveAll(this);
+}
+
+void XblaMainMenuComponent::OnHostCreationDone() {
+    FinishHosting();
+    GameSetup::Current().SetIsFriendlyLobbyCreator(true);
+    const Device* given = Context().UserDataAs<Device>();
+    ContextMgr().RequestContextTransition(eGameFlowContext::eFriendlyModeContext, {},
+                                          given != nullptr ? *given : GetDevice());
+}
+
+void XblaMainMenuComponent::OnHostFailed() {
+    FinishHosting();
+    DisplayPopUp(ePopupTransition::HostConnectionFailed, Device::Invalid, true);
+}
+
+void XblaMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
+    if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
+        // ALLBOARDS
+    }
+    CloseOrdinaryPopup();
+}
+
+void XblaMainMenuComponent::GenericOnConnectedToSomeone() {
+    MultiplayerManagerCallbackListenerComponent::GenericOnConnectedToSomeone();
+    CloseOrdinaryPopup();
+}
+
+void XblaMainMenuComponent::HandleInternetDisconnectionOnOnlineSection() {
+    if (!EndOpenPopup()) {
+        App::V().IndependentMV()->ForceHideLoadingIcon();
+        RequestGameFlow(eGameFlowContext::eStartMenuContext);
+    }
+}
+
+void XblaMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError, bool, int, int,
+                                                     bool) {
+    if (!View) {
+        return;
+    }
+    SetListening(Menu().focused());
+    switch (result) {
+        case eRosterUpdateResult::RosterUpdated:
+            return DisplayPopUp(ePopupTransition::RosterUpdated, Device::Invalid, true);
+        case eRosterUpdateResult::NoUpdateNeeded:
+            // ONLINEALLOWED
+            return Menu().ShowOnlinePopup();
+        case eRosterUpdateResult::IncompatibleRoster:
+        case eRosterUpdateResult::Error:
+            return DisplayPopUp(ePopupTransition::RosterUpdateFailed, Device::Invalid, true);
+        case eRosterUpdateResult::DownloadCancelled:
+            return DisplayPopUp(ePopupTransition::CancelRosterDownload, Device::Invalid, true);
+        default:
+            return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "game/boot/flow/screen_contexts.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/save/session.h"
+
+namespace game {
+
+class RateMyAppPopup;
+class XblaMainMenuUIController;
+class XblaMainMenuVariables;
+class XblaMainMenuView;
+
+/// Puts the game back to "no mode" when the main menu is entered, and answers the menu's popups and online events.
+class XblaMainMenuComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    /// The next enter asks for a new stand-alone postseason, as if its tile had been chosen.
+    bool AutoSelectNewStandalonePostSeason;
+    static Device& AutoSelectNewStandalonePostSeasonDevice();
+
+    explicit XblaMainMenuComponent(bool autoSelectNewStandalonePostSeason);
+    ~XblaMainMenuComponent() override;
+
+    Device GetDevice() override;
+    std::string GetContextDescription() const override { return "XblaMainMenuComponent"; }
+    PopupFeedbackComponent& PopupFeedback() const;
+    /// Once a tile has asked for the next screen, nothing more may be chosen.
+    void StopListening();
+
+    static bool CheckProfileOnlineAccess(Device device);
+    void TransitionToFriendlyMode(Device device);
+    void ShowRankedHubLeaderboards(Device device);
+    void HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error, bool isRosterValid,
+                                  int deviceId, int rosterVersion, bool forceRosterSelection);
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+    void GenericOnConnectedToSomeone() override;
+    void OnSessionPopupShown() override;
+    void OnInviteDeclined() override;
+
+private:
+    XblaMainMenuVariables& Menu() const;
+    XblaMainMenuUIController& Controller() const;
+    void ResetForMenus();
+    engine::Routine AutoSelectNewPostSeason();
+
+    void HandleFocusChanged(bool focus);
+    engine::Routine ListenOnceSelectIsReleased();
+    void SetListening(bool isListening);
+
+    void OnUICallback(UIEventID eventId, const std::any& obj);
+    void OnPopupFeedback(ePopupTransition id, const PopupButtonData* answer, Device device);
+    void FinishHandleConnectionErrorPopup();
+
+    void FinishHosting();
+    void OnHostCreationDone();
+    void OnHostFailed();
+    void HandleInternetDisconnectionOnOnlineSection();
+
+    engine::Ref<XblaMainMenuView> View;
+    engine::RoutineHandle _delayedReenable;
+    std::unique_ptr<RateMyAppPopup> _rateMyApp;
+};
+
+class XblaMainMenuContext : public MainMenuScreenContext {
+public:
+    XblaMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+                        bool autoSelectNewStandalonePostSeason);
+
+    XblaMainMenuComponent& XblaMenuComponent() const { return _xblaMainMenuComponent; }
+
+private:
+    XblaMainMenuComponent& _xblaMainMenuComponent;
+};
+
+}  // namespace game

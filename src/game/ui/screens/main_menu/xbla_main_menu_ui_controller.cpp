@@ -1,0 +1,317 @@
+#include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/settings.h"
+#include "engine/ui/ui_input.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/vexa_team_info.h"
+#include "game/data/zarvo_team.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_setup.h"
+#include "game/platform/core.h"
+#include "game/save/exhibition.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/main_menu/xbla_main_menu_context.h"
+#include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+
+namespace game {
+
+namespace {
+
+constexpr eTeam kTutorialOpponent = static_cast<eTeam>(4);
+constexpr eTeam kSecondTutorialOpponent = static_cast<eTeam>(25);
+
+GameProgress& MainUserProgress() {
+    return *Session::Current().MainUser()->GameProgress();
+}
+
+std::string ProgramVideoAddress() {
+    return engine::Global<engine::Settings>().GetString(XblaMainMenuUIController::kProgramVideoSetting);
+}
+
+void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
+    GameSetup& setup = GameSetup::Current();
+    const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
+    const std::shared_ptr<ZarvoTeam> club = SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType);
+    const int pitcherId = club->FullPitcherList().at(pitcherIndex).PlayerId;
+    const eHandedness hand = PlayerDataManager::Instance()->GetPlayerData(pitcherId)->ThrowingHand();
+    const bool usesDH = SimulationDataManager::Instance()->GetVexaTeamInfo(team)->UsesDH();
+
+    setup.SetTeam(side, team, rosterType, usesDH, false);
+    std::shared_ptr<TeamRoster> roster = club->GetRosterData(usesDH, hand, GlobalData::Instance()->RosterSize());
+    if (side == TeamSide::Home) {
+        setup.SetHomeTeamPitcherId(pitcherId);
+        setup.SetHomeTeamPitcherHandedness(hand);
+        setup.SetHomeTeamRosterData(std::move(roster));
+    } else {
+        setup.SetAwayTeamPitcherId(pitcherId);
+        setup.SetAwayTeamPitcherHandedness(hand);
+        setup.SetAwayTeamRosterData(std::move(roster));
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(XblaMainMenuUIController, MenuUIController) {}
+
+bool XblaMainMenuUIController::IsLocked(eElementID tile) {
+    using enum eElementID;
+    const auto lacks = [](eGameFlowContext context) { return !GameFlowContextEntry::Exists(context); };
+    switch (tile) {
+        // TODO(franchise-screens): these four open once their contexts have entries.
+        case MainMenu_Franchise:
+            return lacks(eGameFlowContext::eSeasonHubContext) || !MainUserProgress().Franchise()->Initialized();
+        case MainMenu_PostSeason:
+            return lacks(eGameFlowContext::eSeasonHubContext) ||
+                   !MainUserProgress().StandalonePostseason()->Initialized();
+        case MainMenu_NewFranchise:
+            return lacks(eGameFlowContext::eManageRosterlistNewFranchiseModeContext);
+        case MainMenu_NewPostSeason:
+            return lacks(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext);
+        // TODO(roster-screens): opens once its context has an entry.
+        case MainMenu_ManageRosters:
+            return lacks(eGameFlowContext::eManageGlobalRostersHubContext);
+        // TODO(derby): these open once its context has an entry.
+        case MainMenu_HomeRunDerby:
+        case MainMenu_HomeRunDerby_Switch:
+        case MainMenu_DerbyQuicklaunch:
+            return lacks(eGameFlowContext::eDerbyLeaderboardContext);
+        // TODO(online-play): opens once the platform allows multiplayer; it needs the template of the online popup.
+        case MainMenu_OnlineMultiplayer:
+            return !Core::IsMultiplayerAllowed(App::M().Device().Default());
+        case MainMenu_SetFavoriteTeam:
+            return lacks(eGameFlowContext::eSetFavoriteTeamContext);
+        case MainMenu_YouthProgram:
+            return ProgramVideoAddress().empty();
+        default:
+            return false;
+    }
+}
+
+void XblaMainMenuUIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) {
+    MenuUIController::Init(element, component, view);
+    View = dynamic_cast<XblaMainMenuVariables*>(element);
+    Component_Legacy = dynamic_cast<XblaMainMenuComponent*>(component);
+    View->Input().AddEventReceiver(UIInputType::BACK, this, &XblaMainMenuUIController::HandleBackInput);
+    engine::UiInput::Get().SetIgnoresControllerInput(false);
+}
+
+bool XblaMainMenuUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state == UIInputState::DOWN) {
+        ChooseTile(UIElementID::Of(UIKitExtensions::GetSelectedObject(device)), device);
+    }
+    return false;
+}
+
+bool XblaMainMenuUIController::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || device != UserDevice()) {
+        return false;
+    }
+    ExecuteButtonPressedEvent(UIEventID::eNavBack, device);
+    return true;
+}
+
+void XblaMainMenuUIController::ChooseTile(eElementID tile, Device device) {
+    using enum eElementID;
+    if (GetButton(tile) == nullptr || !Session::Current().IsReady() ||
+        InputManagerAbstractionLayer::Instance()->IsProcessingNetworkError()) {
+        return;
+    }
+    App::M().Menu().SetButtonHit(View->id(), tile);
+    if (IsLocked(tile)) {
+        UISound::Play(UISound::SoundType::eError);
+        return;
+    }
+    switch (tile) {
+        case MainMenu_Exhibition:
+        case MainMenu_ExhibitionLarge:
+            return StartExhibition(device);
+        case MainMenu_ManageRosters:
+            return GoTo(eGameFlowContext::eManageGlobalRostersHubContext, eGameMode::None, device);
+        case MainMenu_Franchise:
+            return ContinueFranchise(device);
+        case MainMenu_PostSeason:
+            MainUserProgress().StandalonePostseason()->EnableAutosave();
+            return GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Postseason, device);
+        case MainMenu_NewFranchise:
+            return RequestNewFranchise(device);
+        case MainMenu_NewPostSeason:
+            return RequestNewPostSeason(device);
+        case MainMenu_HomeRunDerby:
+        case MainMenu_HomeRunDerby_Switch:
+            return GoTo(eGameFlowContext::eDerbyLeaderboardContext, eGameMode::Derby, device);
+        case MainMenu_OnlineMultiplayer:
+            return OpenOnlineMenu(device);
+        case MainMenu_SetFavoriteTeam:
+            return GoTo(eGameFlowContext::eSetFavoriteTeamContext, eGameMode::None, device);
+        case MainMenu_YouthProgram:
+            // OPENURL
+            return;
+        case MainMenu_Settings:
+            return GoTo(eGameFlowContext::eSettingsContext, eGameMode::None, device);
+        case MainMenu_Controls:
+            return GoTo(eGameFlowContext::eControlsContext, eGameMode::None, device);
+        case MainMenu_DerbyQuicklaunch:
+            // TODO(derby): raise DerbyContextStart with 3 rounds of 10 seconds and no bracket, and close the wipe.
+            return;
+        case MainMenu_Batting:
+        case MainMenu_Baserunning:
+        case MainMenu_Pitching:
+            return PrepareTutorial(tile, device);
+        default:
+            return;
+    }
+}
+
+void XblaMainMenuUIController::GoTo(eGameFlowContext context, Device device) {
+    Component_Legacy->StopListening();
+    Component_Legacy->ContextMgr().RequestContextTransition(context, {}, device);
+}
+
+void XblaMainMenuUIController::GoTo(eGameFlowContext context, eGameMode mode, Device device) {
+    GameSetup::Current().SetGameMode(mode);
+    GoTo(context, device);
+}
+
+void XblaMainMenuUIController::Warn(ePopupTransition popup, Device device) const {
+    Component_Legacy->PopupFeedback().RunGenericTransition(popup, device);
+}
+
+void XblaMainMenuUIController::StartExhibition(Device device) {
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    GameProgress& progress = MainUserProgress();
+    progress.Exhibition()->EnableAutosave();
+    if (!progress.Exhibition()->HasAutoSave()) {
+        AbandonExhibition(device);
+        return;
+    }
+    engine::StartRoutine(*GlobalData::Instance(),
+                         progress.LoadInProgressGameAsync(eGameMode::Exhibition,
+                                                          engine::Bind(this, [this, device](AutosaveGameType& game) {
+                                                              if (game.HasGameInProgress()) {
+                                                                  DisplayContinueGameInProgressPopup();
+                                                              } else {
+                                                                  AbandonExhibition(device);
+                                                              }
+                                                          })));
+}
+
+void XblaMainMenuUIController::DisplayContinueGameInProgressPopup() {
+    using enum PopupButtonData::eButtonType;
+    App::V().Popup().Ask(UILocalization::kContinueGameInProgressPopupTitle(),
+                         MainUserProgress().GetGameInfoString(eGameMode::Exhibition),
+                         {{PositiveAnswer, UILocalization::kContinueGameInProgressButtonLabel(),
+                           engine::Bind(this, &XblaMainMenuUIController::ContinueExhibition)},
+                          {NegativeAnswer, UILocalization::kAbandonGameLabel(),
+                           engine::Bind(this, &XblaMainMenuUIController::AbandonExhibition)},
+                          {Cancel, UILocalization::kPromptCancel(), {}}});
+}
+
+void XblaMainMenuUIController::ContinueExhibition(Device device) {
+    Exhibition& game = *MainUserProgress().Exhibition();
+    GameSetup::Current().SetGameMode(game.GameMode());
+    UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
+    game.PrepareGame(true);
+    GoTo(eGameFlowContext::eInGameSetupContext, device);
+}
+
+void XblaMainMenuUIController::AbandonExhibition(Device device) {
+    MainUserProgress().Exhibition()->ResetGameInProgress();
+    GoTo(eGameFlowContext::eExhibitionModeContext, device);
+}
+
+void XblaMainMenuUIController::ContinueFranchise(Device device) {
+    // ANALYTICS franchise
+    Franchise& franchise = *MainUserProgress().Franchise();
+    // ROSTERVERSION
+    franchise.EnableAutosave();
+    GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Franchise, device);
+}
+
+void XblaMainMenuUIController::RequestNewFranchise(Device device) {
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    if (MainUserProgress().Franchise()->Initialized()) {
+        Warn(ePopupTransition::NewSeasonOverwriteWarning, device);
+        return;
+    }
+    MainUserProgress().Franchise()->ResetGameInProgress();
+    GoTo(eGameFlowContext::eManageRosterlistNewFranchiseModeContext, device);
+}
+
+void XblaMainMenuUIController::RequestNewPostSeason(Device device) {
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    if (MainUserProgress().StandalonePostseason()->Initialized()) {
+        Warn(ePopupTransition::NewPostseasonOverwriteWarning, device);
+        return;
+    }
+    MainUserProgress().StandalonePostseason()->ResetGameInProgress();
+    GoTo(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext, device);
+}
+
+void XblaMainMenuUIController::StartOver(Device device) {
+    game::User& user = *Session::Current().MainUser();
+    if (UISession::GameMode() == eGameMode::Franchise) {
+        user.FranchiseCoreData()->ResetGameInProgress();
+        user.FranchiseCoreData()->Clear();
+        user.FranchiseSeasonalData()->Clear();
+        user.SaveFranchiseCoreData();
+        user.SaveFranchiseSeasonalData();
+        GoTo(eGameFlowContext::eManageRosterlistNewFranchiseModeContext, device);
+    } else {
+        user.PostseasonData()->ResetGameInProgress();
+        user.PostseasonData()->Clear();
+        user.SavePostseasonData();
+        GoTo(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext, device);
+    }
+}
+
+void XblaMainMenuUIController::OpenOnlineMenu(Device device) {
+    if (!XblaMainMenuComponent::CheckProfileOnlineAccess(device)) {
+        return;
+    }
+    GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultChooseActive());
+    // ROSTERUPDATE
+}
+
+void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevice) {
+    GameSetup& setup = GameSetup::Current();
+    game::User& user = *Session::Current().MainUser();
+    const eTeam favorite = user.Options()->FavoriteTeam();
+    const bool isUserHome = tile == eElementID::MainMenu_Pitching;
+    const TeamSide userSide = isUserHome ? TeamSide::Home : TeamSide::Away;
+    const TeamSide computerSide = isUserHome ? TeamSide::Away : TeamSide::Home;
+
+    setup.SetGameMode(eGameMode::Exhibition);
+    setup.SetUser(userSide, game::PlayingUser::Player1, user.shared_from_this());
+    setup.SetUser(computerSide, game::PlayingUser::Player2,
+                  Session::Current().FindUser(Device::Ai)->shared_from_this());
+    InitializeTeamForTutorial(favorite, 0, userSide);
+    InitializeTeamForTutorial(favorite == kTutorialOpponent ? kSecondTutorialOpponent : kTutorialOpponent, 0,
+                              computerSide);
+    setup.InitLineup();
+    user.SaveGameProgressData();
+
+    // ONBOARDING
+    UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
+    GoTo(eGameFlowContext::eInGameSetupContext, fromDevice);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/match/game_mode.h"
+#include "game/ui/framework/menu_ui_controller.h"
+
+namespace game {
+
+class XblaMainMenuComponent;
+class XblaMainMenuVariables;
+
+/// Does what each tile of the main menu stands for.
+class XblaMainMenuUIController : public MenuUIController {
+public:
+    /// The setting that holds the address of the youth programme's video. Without one its tile is not shown.
+    static constexpr std::string_view kProgramVideoSetting = "ProgramVideoURL";
+
+    /// Whether a tile leads nowhere now: its mode has not been begun, or its screens do not exist.
+    static bool IsLocked(eElementID tile);
+
+    void Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) override;
+    bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+    void ChooseTile(eElementID tile, Device device);
+    void RequestNewPostSeason(Device device);
+    /// Replaces the franchise or the stand-alone postseason, as the game mode says, by a new one.
+    void StartOver(Device device);
+
+private:
+    ENGINE_DESCRIBED(XblaMainMenuUIController);
+
+    void GoTo(eGameFlowContext context, Device device);
+    void GoTo(eGameFlowContext context, eGameMode mode, Device device);
+    void StartExhibition(Device device);
+    void DisplayContinueGameInProgressPopup();
+    void ContinueExhibition(Device device);
+    void AbandonExhibition(Device device);
+    void ContinueFranchise(Device device);
+    void RequestNewFranchise(Device device);
+    void OpenOnlineMenu(Device device);
+    void PrepareTutorial(eElementID tile, Device fromDevice);
+    void Warn(ePopupTransition popup, Device device) const;
+
+    engine::Ref<XblaMainMenuVariables> View;
+    engine::Ref<XblaMainMenuComponent> Component_Legacy;
+};
+
+}  // namespace game

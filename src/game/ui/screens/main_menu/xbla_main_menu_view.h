@@ -1,0 +1,104 @@
+#pragma once
+
+#include "game/season/season_state.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_screen_view.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class FranchiseTile_TransitionStates;
+class PostSeasonTile_TransitionStates;
+class SeasonTile_Standings;
+class SeasonTile_TwoLogo;
+
+/// The two lines of the settings tile.
+struct SettingsTile {
+    ENGINE_DESCRIBED(SettingsTile);
+
+    engine::Ref<engine::Label> DifficultyMode;
+    engine::Ref<engine::Label> FieldingControls;
+};
+
+/// The script of the main menu's template, which holds its tiles.
+class XblaMainMenuVariables : public MenuUIView {
+public:
+    ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro, Initial);
+
+    engine::Event<eAnimationList> OnAnimationFinished;
+
+    void ShowSeasonTiles(eSeasonState franchiseState, eSeasonState postSeasonState);
+    void ShowSettingsSummary() const;
+    void PlaceSegments() const;
+
+    void EnableButtonColliders(bool enabled) const;
+    void EnableButtonNavigation(bool enable) const;
+    void ShowOnlinePopup() const;
+    /// What a tile's click is bound to.
+    void OnPressedButton(eElementID tile);
+
+    void OnAnimationCallback(int animationId) override;
+    void OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) override;
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(XblaMainMenuVariables);
+
+    void ShowLocks() const;
+    engine::Routine WaitForLoadingPanel();
+
+    engine::Ref<SeasonTile_Standings> FranchiseStandings;
+    engine::Ref<SeasonTile_TwoLogo> FranchiseTwoLogo;
+    engine::Ref<FranchiseTile_TransitionStates> FranchiseTransitionStates;
+    engine::Ref<SeasonTile_TwoLogo> PostSeasonTwoLogo;
+    engine::Ref<PostSeasonTile_TransitionStates> PostSeasonTransitionStates;
+    engine::Ref<engine::Label> Franchise_Title;
+    engine::Ref<engine::Label> PostSeason_Title;
+    engine::Ref<engine::Label> Franchise_UserTeam;
+    engine::Ref<engine::Label> PostSeason_UserTeam;
+    SettingsTile Settings;
+    engine::Ref<engine::Node> TitleBarAnchor;
+    engine::Ref<engine::Node> SongBarAnchor;
+    engine::Ref<engine::Node> StandeeAnchor;
+};
+
+/// The screen from which every mode starts.
+class XblaMainMenuView : public UIScreenView {
+public:
+    engine::Event<> OnHandleInternetDisconnection;
+    /// The menu is being left for a match, behind the wipe.
+    bool GoingIntoGame = false;
+
+    /// Leaves both as they are without a main user.
+    static void DetermineTileStates(eSeasonState& franchiseState, eSeasonState& postSeasonState);
+
+    XblaMainMenuVariables* Menu() const { return _menuVariables; }
+    void HandleInternetDisconnectionOnOnlineSubmenu() const { OnHandleInternetDisconnection.Raise(); }
+
+    void PrepForTransitionToControllerScreen() { _transitionToControllerScreen = true; }
+    void PrepForTransitionToResizeScreen() { _transitionToResizeScreen = true; }
+    bool TransitionToControllerScreen() const { return _transitionToControllerScreen; }
+    bool TransitionToResizeScreen() const { return _transitionToResizeScreen; }
+
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    ENGINE_DESCRIBED(XblaMainMenuView);
+
+    void OnAnimationFinished(XblaMainMenuVariables::eAnimationList clip);
+    void FinishHiding();
+
+    engine::Ref<XblaMainMenuVariables> _menuVariables;
+    bool _transitionToControllerScreen = false;
+    bool _transitionToResizeScreen = false;
+    eSeasonState _tileStateFranchise = eSeasonState::None;
+    eSeasonState _tileStatePostSeason = eSeasonState::None;
+};
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include "game/ui/screens/settings/options_screen_size_context.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/boot/global_data.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_constants.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+namespace {
+
+const GameFlowContextEntry kScreenSizeEntries[] = {
+    GameFlowContextEntry::Of<OptionsScreenSizeContext>(eGameFlowContext::eOptionsScreenSizeContext,
+                                                       UIScreenID::eOptionsScreenSize, eGameFlowContext::eNoContext),
+    GameFlowContextEntry::Of<OptionsScreenSizeContext>(eGameFlowContext::eOptionsScreenSizeInitialContext,
+                                                       UIScreenID::eOptionsScreenSize,
+                                                       eGameFlowContext::eRosterCheckContext),
+};
+
+}  // namespace
+
+ENGINE_TYPE(OptionsScreenSizeVariables, MenuUIView) {
+    type.Field("ScreenSizeBox", &OptionsScreenSizeVariables::ScreenSizeBox);
+    type.Field("AnimationController", &OptionsScreenSizeVariables::AnimationController);
+    type.Field("DescriptionLabel", &OptionsScreenSizeVariables::DescriptionLabel);
+    type.Field("SelectPrompt", &OptionsScreenSizeVariables::SelectPrompt);
+}
+
+ENGINE_TYPE(OptionsScreenSizeView, UIScreenView) {}
+
+void OptionsScreenSizeVariables::OnStart() {
+    MenuUIView::OnStart();
+    if (OptionsScreenSizeView* view = UIScreenFactory::OptionsScreenSizeViewInstance()) {
+        Input().AddEventReceiver(UIInputType::SELECT, view, &OptionsScreenSizeView::HandleSelectInput);
+        Input().AddEventReceiver(UIInputType::BACK, view, &OptionsScreenSizeView::HandleBackInput);
+        AddRepeatingDirectionalInputEventReceiver(UIInputType::ANALOG_VERTICAL, view,
+                                                  &OptionsScreenSizeView::HandleDirectionalInput);
+    }
+}
+
+void OptionsScreenSizeView::ResolveAssets() {
+    _menuVariables = uiObject->GetComponent<OptionsScreenSizeVariables>();
+    _menuVariables->DescriptionLabel->SetKey("ResizeScreenDescription");
+    _menuVariables->OnAnimationFinished.Add(this, &OptionsScreenSizeView::OnAnimationFinished);
+}
+
+void OptionsScreenSizeView::Show() {
+    UIScreenView::Show();
+    _menuVariables->ScreenSizeBox->GetNode().SetActive(true);
+    SetCommonBackgroundVisibility(true);
+    MenuUtils::SetActive(_menuVariables->SelectPrompt, !UISession::MainUser()->Options()->HasChoosenScreenSize);
+    _leavingScreen = false;
+    OnEntered();
+}
+
+void OptionsScreenSizeView::Hide() {
+    PlayAnimation(_menuVariables->AnimationController,
+                  engine::ToInt(OptionsScreenSizeVariables::eAnimationList::Outro));
+}
+
+void OptionsScreenSizeView::OnAnimationFinished(OptionsScreenSizeVariables::eAnimationList clip) {
+    if (clip == OptionsScreenSizeVariables::eAnimationList::Outro) {
+        UIScreenView::Hide();
+        OnLeft();
+    }
+}
+
+bool OptionsScreenSizeView::BeginLeaving(Device device, UIInputState state) {
+    return state == UIInputState::DOWN && framework::DeviceExt::IsPrimary(device) &&
+           !std::exchange(_leavingScreen, true);
+}
+
+bool OptionsScreenSizeView::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (!BeginLeaving(device, state)) {
+        return false;
+    }
+    UISound::Play(UISound::SoundType::eSelect);
+    OnContinueSelected();
+    return true;
+}
+
+bool OptionsScreenSizeView::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (!BeginLeaving(device, state)) {
+        return false;
+    }
+    OnBackSelected();
+    return true;
+}
+
+bool OptionsScreenSizeView::HandleDirectionalInput(UIElement*, Device, UIInputType, UIInputState state) {
+    if (_leavingScreen || (state != UIInputState::UP && state != UIInputState::DOWN)) {
+        return false;
+    }
+    DispatchEvent(
+        state == UIInputState::UP ? UIEventID::eOptionScreenSizeIncreased : UIEventID::eOptionScreenSizeDecreased,
+        this);
+    return true;
+}
+
+OptionsScreenSizeContext::OptionsScreenSizeContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
+                                                   std::string_view uiLayerName, UIScreenID uiScreenId,
+                                                   eGameFlowContext nextContext)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<OptionsScreenSizeComponent>(nextContext);
+}
+
+OptionsScreenSizeComponent::OptionsScreenSizeComponent(eGameFlowContext nextContext)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
+      _nextContext(nextContext) {}
+
+Device OptionsScreenSizeComponent::GetDevice() {
+    return UIScreenFactory::OptionsScreenSizeViewInstance()->PrimaryDevice();
+}
+
+framework::GFAsyncTaskPtr OptionsScreenSizeComponent::Enter(std::uint32_t actionTaskUid) {
+    UIScreenFactory::OptionsScreenSizeViewInstance()->OnUIScreenViewEvent.Add(
+        this, &OptionsScreenSizeComponent::OnUICallback);
+    _original = _changes = UISession::MainUser()->Options()->ScreenSizeSelection();
+    return MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+}
+
+framework::GFAsyncTaskPtr OptionsScreenSizeComponent::Leave(std::uint32_t actionTaskUid) {
+    UIScreenFactory::OptionsScreenSizeViewInstance()->OnUIScreenViewEvent.RemoveAll(this);
+    return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+}
+
+void OptionsScreenSizeComponent::OnUICallback(UIEventID eventId, const std::any&) {
+    User& user = *UISession::MainUser();
+    switch (eventId) {
+        case UIEventID::eNavBack:
+            ShowOffset(_original);
+            return NavigateBack();
+        case UIEventID::eNavContinue:
+            user.Options()->HasChoosenScreenSize = true;
+            user.Options()->SetScreenSizeSelection(_changes);
+            user.SaveOptionsData();
+            return NavigateBack();
+        case UIEventID::eOptionScreenSizeIncreased:
+            return ShowOffset(_changes - 1);
+        case UIEventID::eOptionScreenSizeDecreased:
+            return ShowOffset(_changes + 1);
+        default:
+            return;
+    }
+}
+
+void OptionsScreenSizeComponent::ShowOffset(int offset) {
+    const OptionsConstants& limits = GlobalData::Instance()->UiConstantsAsset()->OptionsConstants();
+    _changes = std::clamp(offset, limits.MinScreenSizeOffset(), limits.MaxScreenSizeOffset());
+    SetRectSize(_changes, limits.SizeOffsetMultiplier());
+}
+
+void OptionsScreenSizeComponent::SetRectSize(int changes, float multiplier) {
+    SetRectRatio(1.0f - static_cast<float>(changes) * multiplier);
+}
+
+void OptionsScreenSizeComponent::SetRectRatio(float ratio) {
+    const float margin = (1.0f - ratio) * 0.5f;
+    const engine::Rect viewport{margin, margin, ratio, ratio};
+    UIManager::Instance()->UIKitCamera->viewport = viewport;
+    UIManager::Instance()->UIKitForegroundCamera()->viewport = viewport;
+    // TODO(derby): the derby's camera takes the viewport too.
+}
+
+void OptionsScreenSizeComponent::NavigateBack() {
+    if (_nextContext == eGameFlowContext::eRosterCheckContext) {
+        RequestGameFlow(_nextContext);
+    } else {
+        ContextMgr().RequestContextBackTransition({}, {}, GetDevice());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/flow/screen_contexts.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/menu_ui_view.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class OptionsScreenSizeVariables : public MenuUIView {
+public:
+    ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro);
+
+    engine::Event<eAnimationList> OnAnimationFinished;
+    engine::Ref<engine::Sprite> ScreenSizeBox;
+    engine::Ref<engine::Animator> AnimationController;
+    engine::Ref<engine::Label> DescriptionLabel;
+    /// Shown until the user has confirmed a size once.
+    engine::Ref<engine::Node> SelectPrompt;
+
+    void OnAnimationCallback(int id) override { OnAnimationFinished.Raise(static_cast<eAnimationList>(id)); }
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(OptionsScreenSizeVariables);
+};
+
+/// A frame round the edge of the picture, which up and down make larger and smaller.
+class OptionsScreenSizeView : public UIScreenView {
+public:
+    OptionsScreenSizeVariables* MenuVariables() const { return _menuVariables; }
+
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+    bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+
+private:
+    ENGINE_DESCRIBED(OptionsScreenSizeView);
+
+    bool BeginLeaving(Device device, UIInputState state);
+    void OnAnimationFinished(OptionsScreenSizeVariables::eAnimationList clip);
+
+    bool _leavingScreen = false;
+    engine::Ref<OptionsScreenSizeVariables> _menuVariables;
+};
+
+/// Shrinks the picture about its middle for a display that cuts the edges off, and stores how far.
+class OptionsScreenSizeComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    explicit OptionsScreenSizeComponent(eGameFlowContext nextContext);
+
+    static void SetRectSize(int changes, float multiplier);
+    /// `ratio` is the share of the display's width and height that the picture takes.
+    static void SetRectRatio(float ratio);
+
+    Device GetDevice() override;
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& sender);
+    void ShowOffset(int offset);
+    void NavigateBack();
+
+    int _original = 0;
+    int _changes = 0;
+    eGameFlowContext _nextContext;
+};
+
+class OptionsScreenSizeContext : public MainMenuScreenContext {
+public:
+    OptionsScreenSizeContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                             UIScreenID uiScreenId, eGameFlowContext nextContext);
+};
+
+}  // namespace game

@@ -1,0 +1,194 @@
+#include "game/ui/screens/settings/settings_context.h"
+
+#include "engine/ui/key_navigation.h"
+#include "framework/core/log.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/session.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/options/boot_settings_manager.h"
+#include "game/ui/screens/options/display_option_controllers.h"
+#include "game/ui/screens/options/gameplay_option_controllers.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/settings/settings_buttons.h"
+#include "game/ui/screens/settings/settings_view.h"
+
+namespace game {
+
+namespace {
+
+const auto kSettingsEntry = GameFlowContextEntry::Of<SettingsContext>(
+    eGameFlowContext::eSettingsContext, UIScreenID::eSettings, SettingsType::MainMenuSettings);
+
+template <class T>
+bool IsOption(const engine::Component* controller) {
+    return dynamic_cast<const T*>(controller) != nullptr;
+}
+
+}  // namespace
+
+SettingsContext::SettingsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                 UIScreenID uiScreenId, SettingsType settingsType)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<SettingsComponent>(settingsType);
+}
+
+SettingsInGameContext::SettingsInGameContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                             UIScreenID uiScreenId, SettingsType settingsType)
+    : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<SettingsComponent>(settingsType);
+}
+
+SettingsFlowContextMgr::SettingsFlowContextMgr(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContextMgr(asyncTaskMgr) {
+    RegisterContextUid(ContextUid::eGeneralSettingsPopupContext);
+}
+
+std::unique_ptr<framework::GFContext> SettingsFlowContextMgr::CreateContext(framework::GFId uid) {
+    if (uid == ContextUid::eGeneralSettingsPopupContext) {
+        return std::make_unique<SettingsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eSettings,
+                                                 SettingsType::MainMenuSettings);
+    }
+    framework::Log::Error("Invalid context Uid: {0}", uid.Value());
+    return nullptr;
+}
+
+SettingsComponent::SettingsComponent(SettingsType settingsType)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
+      _settingsType(settingsType) {}
+
+// This screen does not take the base class's reactions to connections and invitations.
+framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
+    _view = UIScreenFactory::SettingsViewInstance();
+    _view->SetComponent(this);
+    Session::Current().OnNewAddUser.Add(this, &SettingsComponent::OnAddNewUser);
+    _rankedTimer.Start();
+
+    _currentDevice = std::any_cast<Device>(Context().UserData());
+    for (UIElement* row : _view->MenuVariables()->SettingsUIElements) {
+        InitUIElement(*row);
+    }
+    _view->SetScreenState();
+    _view->ResetNavFocus();
+    _aSettingHasChanged = false;
+    return DoneTask();
+}
+
+void SettingsComponent::InitUIElement(UIElement& row) {
+    row.GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(_currentDevice));
+    if (UIController* controller = row.Controller()) {
+        if (!controller->IsPlatformCompatible()) {
+            row.GetNode().SetActive(false);
+            return;
+        }
+        controller->SetUserDevice(_currentDevice);
+        controller->Init(&row, this, _view);
+        controller->IgnoreOnReady();
+    }
+    row.OnValueChanged.Add(this, [this](const UIElementValue*) { _aSettingHasChanged = true; });
+}
+
+std::vector<UIElement*> SettingsComponent::ShownRows() const {
+    std::vector<UIElement*> rows;
+    for (UIElement* row : _view->MenuVariables()->SettingsUIElements) {
+        if (row->GetNode().IsActive() && row->Controller() != nullptr) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+framework::GFAsyncTaskPtr SettingsComponent::Leave(std::uint32_t) {
+    Session::Current().OnNewAddUser.RemoveAll(this);
+    for (UIElement* row : ShownRows()) {
+        row->UnsubscribeValueChanged();
+        row->Controller()->Leave();
+    }
+    _rankedTimer.Stop();
+    _currentDevice = Device::Invalid;
+    return DoneTask();
+}
+
+bool SettingsComponent::CanEnableElement(engine::Component* controller) {
+    const bool isRanked = UISession::GameMode() == eGameMode::Ranked;
+    const bool isFriendly = UISession::GameMode() == eGameMode::Friendly;
+    if (IsOption<FielderControlTypeUIController>(controller) || IsOption<BallHeightIndicatorUIController>(controller)) {
+        return !isRanked;
+    }
+    if (IsOption<CpuDifficultyUIController>(controller)) {
+        return isFriendly ? MultiplayerManager::IsHost() : !isRanked;
+    }
+    if (IsOption<MaxFpsTypeUIController>(controller)) {
+        return BootSettingsManager::VsyncType() == eVsyncType::Disabled;
+    }
+    if (IsOption<WindowModeUIController>(controller)) {
+        return framework::DeviceExt::IsPrimary(_currentDevice);
+    }
+    return !IsOption<ViewControllerSchemeUIButtonElementController>(controller) || !(isRanked || isFriendly);
+}
+
+void SettingsComponent::ResetFocus() {
+    _view->ResetNavFocus();
+}
+
+void SettingsComponent::SaveSettings() {
+    if (!std::exchange(_aSettingHasChanged, false)) {
+        return;
+    }
+    for (const UIElement* row : ShownRows()) {
+        row->Controller()->Save();
+    }
+    User& user = *Session::Current().FindUser(_currentDevice);
+    user.SaveOptionsData();
+    if (UISession::GameMode() == eGameMode::Friendly) {
+        const Options& options = *user.Options();
+        MultiplayerManager::SendRPC("RPC_UpdateSettings", engine::ToInt(options.FieldingControlType()),
+                                    engine::ToInt(options.BallHeightIndicator()),
+                                    engine::ToInt(options.CpuDifficulty()));
+    }
+}
+
+bool SettingsComponent::IsInPauseFlow() const {
+    return dynamic_cast<const PauseMenuFlowContextMgr*>(&ContextMgr()) != nullptr;
+}
+
+void SettingsComponent::Exit() {
+    if (IsInPauseFlow()) {
+        ContextMgr().RequestContextBackTransition({}, {}, _currentDevice);
+    } else if (dynamic_cast<const GameFlowContextMgr*>(&ContextMgr()) != nullptr) {
+        RequestGameFlow(eGameFlowContext::eXblaMainMenuContext);
+    } else {
+        ContextMgr().RequestContextEnd();
+    }
+}
+
+void SettingsComponent::LeaveFor(NextScreen next) {
+    _view->MenuVariables()->Input().Suspend();
+    SaveSettings();
+    if (IsInPauseFlow()) {
+        ContextMgr().RequestContextTransition(PauseMenuFlowContextMgr::ContextUid::eControlsInGameContext, {},
+                                              _currentDevice);
+        return;
+    }
+    if (dynamic_cast<const GameFlowContextMgr*>(&ContextMgr()) == nullptr) {
+        ContextMgr().RequestContextEnd();
+    }
+    RequestGameFlow(next == NextScreen::Controls ? eGameFlowContext::eControlsContext
+                                                 : eGameFlowContext::eOptionsScreenSizeContext);
+}
+
+void SettingsComponent::LeaveComponent() {
+    SaveSettings();
+    ContextMgr().RequestContextEnd();
+}
+
+void SettingsComponent::OnAddNewUser(User& user, bool) {
+    user.OnOptionsLoaded = engine::Bind(_view.Get(), [this](User&) {
+        for (const UIElement* row : ShownRows()) {
+            row->Controller()->HandleSessionReady();
+        }
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/ui/screens/start/platform_message_presenter.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/text_table.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/global_data.h"
+#include "game/platform/core.h"
+#include "game/save/session.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+
+namespace game {
+
+ENGINE_TYPE(PlatformMessagePresenter, engine::Component) {}
+
+bool PlatformMessagePresenter::IsMenuAtRest() {
+    const GameFlowContextMgr* flow = BootManager::GameFlow();
+    return flow != nullptr && GlobalData::Instance()->GamePhase == eGamePhase::IN_MENUS &&
+           flow->PendingContextTransitionCount() == 0 && Session::Current().IsReady() && !App::M().Popup().open();
+}
+
+void PlatformMessagePresenter::OnUpdate() {
+    if (!IsMenuAtRest()) {
+        return;
+    }
+    if (const std::optional<Core::Message> message = Core::TakeMessage()) {
+        GenericPopupUIView& popup =
+            App::V().Popup().Ask(message->title, message->text,
+                                 {{PopupButtonData::eButtonType::PositiveAnswer, engine::Localize("PromptOK"), {}}});
+        // Published now, so that the next message waits for this one.
+        App::M().Popup().SetView(&popup);
+    }
+}
+
+}  // namespace game
