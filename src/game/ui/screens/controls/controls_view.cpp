@@ -1,0 +1,168 @@
+#include "game/ui/screens/controls/controls_view.h"
+
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/boot/boot_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/steppers/ui_button_stepper.h"
+
+namespace game {
+
+using ControlsPlayerPanel = ControlsVariables::PlayerPanel;
+
+ENGINE_TYPE(ControlsPlayerPanel) {
+    type.Field("panel", &ControlsPlayerPanel::panel);
+    type.Field("segmentAnchor", &ControlsPlayerPanel::segmentAnchor);
+    type.Field("prompt", &ControlsPlayerPanel::prompt);
+}
+
+ENGINE_TYPE(ControlsVariables, MenuUIView) {
+    type.Field("_titleBarAnchor", &ControlsVariables::_titleBarAnchor);
+    type.Field("_tabSteppers", &ControlsVariables::_tabSteppers);
+    type.Field("_pageSteppers", &ControlsVariables::_pageSteppers);
+    type.Field("LtPrompt", &ControlsVariables::LtPrompt);
+    type.Field("RtPrompt", &ControlsVariables::RtPrompt);
+    type.Field("controlsPlayer1", &ControlsVariables::controlsPlayer1);
+    type.Field("controlsPlayer2", &ControlsVariables::controlsPlayer2);
+}
+
+ENGINE_TYPE(ControlsMenuUserControlPopupSegmentView, SegmentUIView) {
+    type.Field("controlChangeStepper", &ControlsMenuUserControlPopupSegmentView::controlChangeStepper);
+    type.Field("playerLabel", &ControlsMenuUserControlPopupSegmentView::playerLabel);
+    type.Field("playerNumberLabel", &ControlsMenuUserControlPopupSegmentView::playerNumberLabel);
+}
+
+ENGINE_TYPE(ControlInformation, engine::Component) {
+    type.Field("index", &ControlInformation::index);
+    type.Field("Platform", &ControlInformation::Platform);
+    type.Field("Scheme", &ControlInformation::Scheme);
+    type.Field("ControlType", &ControlInformation::ControlType);
+}
+
+ENGINE_TYPE(M_ControlsVariables, engine::Component) {
+    type.Field("controlPages", &M_ControlsVariables::controlPages);
+    type.Field("controlPageHighlights", &M_ControlsVariables::controlPageHighlights);
+    type.Field("ResetBreadcrumbTrail", &M_ControlsVariables::ResetBreadcrumbTrail);
+    type.Method("ActivatePage", &M_ControlsVariables::ActivatePage);
+}
+
+ENGINE_TYPE(ControlsView, UIScreenView) {}
+ENGINE_TYPE(ControlsStepper, TabStepperUIView) {}
+
+void ControlsVariables::OnCreate() {
+    if (_titleBarAnchor) {
+        App::V()
+            .Segment()
+            .Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)
+            ->Init("TitlebarControls", false);
+    }
+    for (TabStepperUIView* tabs : _tabSteppers) {
+        tabs->handleAnyInput = true;
+    }
+    for (UIButtonStepper* pages : _pageSteppers) {
+        pages->InitWithoutModel(nullptr);
+        pages->handleAnyInput = true;
+    }
+}
+
+void ControlsVariables::OnStart() {
+    MenuUIView::OnStart();
+    Init(UIScreenFactory::ControlsViewInstance());
+    Input().AddEventReceiver(UIInputType::BACK, this, &ControlsVariables::HandleBackInput);
+    Input().AddEventReceiver(UIInputType::TRIGGER_LEFT, this, &ControlsVariables::HandleTriggerInput);
+    Input().AddEventReceiver(UIInputType::TRIGGER_RIGHT, this, &ControlsVariables::HandleTriggerInput);
+}
+
+void ControlsVariables::SetVariableData(Device device) {
+    _drivingDevice = device;
+    for (TabStepperUIView* tabs : _tabSteppers) {
+        tabs->SetDevice(device);
+    }
+    for (UIButtonStepper* pages : _pageSteppers) {
+        pages->SetDevice(device);
+    }
+}
+
+void ControlsVariables::ResetBreadcrumbs() const {
+    for (UIButtonStepper* pages : _pageSteppers) {
+        pages->SetValue(0, true);
+    }
+}
+
+void ControlsVariables::OnAnimationCallback(int id) {
+    OnUserControlPopupAnimFinished.Raise(static_cast<eUserControlPopupAnimationList>(id));
+    MenuUIView::OnAnimationCallback(id);
+}
+
+bool ControlsVariables::HandleTriggerInput(UIElement*, Device, UIInputType type, UIInputState state) {
+    const bool isLeft = type == UIInputType::TRIGGER_LEFT;
+    if (state == UIInputState::UP) {
+        MenuUtils::PlayUnlessCurrent(isLeft ? LtPrompt : RtPrompt, "Click");
+    } else {
+        UISound::Play(UISound::SoundType::eSelect,
+                      isLeft ? UISound::SoundEvent::eIncrease : UISound::SoundEvent::eDecrease);
+    }
+    return true;
+}
+
+bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    using PauseContext = PauseMenuFlowContextMgr::ContextUid;
+    if (App::M().Popup().IsControllerDisconnectPopupOpen() || state != UIInputState::DOWN || device != _drivingDevice) {
+        return false;
+    }
+    PauseMenuFlowContextMgr& pauseFlow = BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
+    if (BootManager::GameFlow()->Current() == eGameFlowContext::eControlsContext) {
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+    } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
+        pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);
+        // SKIPBARRIER
+    } else {
+        return false;
+    }
+    View()->OnBackSelected();
+    Input().Suspend();
+    return true;
+}
+
+void ControlsView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(UISession::GameMode() != eGameMode::None);
+    OnEntered();
+}
+
+void ControlsView::Hide() {
+    SetCommonBackgroundVisibility(false);
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void ControlsMenuUserControlPopupSegmentView::Initialize(bool isPlayerOne) {
+    PlayingCloseAnim = false;
+    playerLabel->SetKey(isPlayerOne ? "PLAYER_1" : "PLAYER_2");
+    playerNumberLabel->SetKey(isPlayerOne ? "P1" : "P2");
+}
+
+void ControlsMenuUserControlPopupSegmentView::OnPanelAnimationFinished(
+    ControlsVariables::eUserControlPopupAnimationList clip) {
+    if (PlayingCloseAnim && clip == ControlsVariables::eUserControlPopupAnimationList::Hide) {
+        engine::Destroy(&GetNode());
+    }
+}
+
+void M_ControlsVariables::ActivatePage(PageType page) const {
+    for (int index = 0; index < std::ssize(controlPages); ++index) {
+        controlPages[index]->SetActive(index == engine::ToInt(page));
+        controlPageHighlights.at(index)->SetActive(index == engine::ToInt(page));
+    }
+    if (ResetBreadcrumbTrail) {
+        ResetBreadcrumbTrail->ResetBreadcrumbs();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/boot/flow/screen_contexts.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/ui_event_id.h"
+
+namespace game {
+
+/// Drives the roll of the credits, and goes back when it ends.
+class CreditsComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    CreditsComponent();
+
+    Device GetDevice() override;
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    void Run(float deltaTime) override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& sender);
+};
+
+class CreditsContext : public MainMenuScreenContext {
+public:
+    CreditsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId);
+};
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "game/ui/screens/credits/credits_view.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/localization/ui_localization.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_ui_controller.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/settings/settings_view.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+/// A line of the pool is in use while its node is active.
+bool IsRolling(const engine::Ref<engine::Label>& line) {
+    return line->GetNode().IsActive();
+}
+
+float RollLimit() {
+    return UIManager::Instance()->UIKitScreenHeight() / 2.0f + CreditsView::kScreenOffset;
+}
+
+}  // namespace
+
+ENGINE_TYPE(CreditsLineStyle) {
+    type.Field("font", &CreditsLineStyle::font);
+    type.Field("fontSize", &CreditsLineStyle::fontSize);
+    type.Field("topGradient", &CreditsLineStyle::topGradient);
+    type.Field("bottomGradient", &CreditsLineStyle::bottomGradient);
+    type.Field("frameGap", &CreditsLineStyle::frameGap);
+}
+
+ENGINE_TYPE(CreditsVariables, MenuUIView) {
+    type.Field("credits", &CreditsVariables::credits);
+    type.Field("_titleBarAnchor", &CreditsVariables::_titleBarAnchor);
+    type.Field("_songBarAnchor", &CreditsVariables::_songBarAnchor);
+    type.Field("verticalScrollBar", &CreditsVariables::verticalScrollBar);
+    type.Field("_listLine", &CreditsVariables::_listLine);
+    type.Field("_screenTitle", &CreditsVariables::_screenTitle);
+    type.Field("_labelArray", &CreditsVariables::_labelArray);
+    type.Field("_styles", &CreditsVariables::_styles);
+    type.Field("_scrollSpeed", &CreditsVariables::_scrollSpeed);
+    type.Field("_creditsScrollSpeed", &CreditsVariables::_creditsScrollSpeed);
+    type.Field("_creditsScrollInc", &CreditsVariables::_creditsScrollInc);
+}
+
+ENGINE_TYPE(CreditsView, UIScreenView) {}
+
+void CreditsVariables::OnStart() {
+    MenuUIView::OnStart();
+    if (_titleBarAnchor) {
+        App::V()
+            .Segment()
+            .Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)
+            ->InitWithPath("SettingsLabel", "CreditsTitle");
+    }
+    if (_songBarAnchor) {
+        App::V().Segment().Instantiate(eElementID::SegmentSongBar, _songBarAnchor, true);
+    }
+    FillList();
+    Input().AddEventReceiver(UIInputType::BACK, this, &CreditsVariables::HandleBackInput);
+    Input().AddEventReceiver(UIInputType::ANALOG_VERTICAL, this, &CreditsVariables::HandleDirectionalInput);
+    Input().AddEventReceiver(UIInputType::DPAD_VERTICAL, this, &CreditsVariables::HandleDirectionalInput);
+}
+
+void CreditsVariables::Write(engine::Label& label, const CreditsLabel& line) const {
+    const CreditsLineStyle& style = StyleOf(line.type);
+    label.SetText(line.text);
+    label.SetFontName(style.font);
+    label.SetFontSize(style.fontSize);
+    label.SetGradient(style.topGradient, style.bottomGradient);
+    label.GetNode().SetActive(true);
+}
+
+void CreditsVariables::FillList() const {
+    constexpr float kLineHeightShare = 1.5f;
+    for (const CreditsLabel& line : credits->ToLabels()) {
+        engine::Label& label = *engine::Instantiate(*_listLine, _listLine->GetNode().Parent());
+        Write(label, line);
+        label.SetHeight(label.FontSize() * kLineHeightShare);
+    }
+}
+
+bool CreditsVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (App::M().Popup().IsControllerDisconnectPopupOpen() || device != Controller()->UserDevice() ||
+        state != UIInputState::DOWN) {
+        return false;
+    }
+    UISound::Play(UISound::SoundType::eBack);
+    const SettingsView* settings = UIScreenFactory::SettingsViewInstance();
+    if (settings == nullptr) {
+        View()->OnBackSelected();
+        return true;
+    }
+    MenuController()->Close(false);
+    settings->MenuVariables()->SetFocused(true);
+    settings->MenuVariables()->GetNode().SetActive(true);
+    settings->MenuVariables()->ResetButtonSelection(device);
+    return true;
+}
+
+bool CreditsVariables::HandleDirectionalInput(UIElement*, Device device, UIInputType type, UIInputState state) {
+    if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
+        return false;
+    }
+    if (device == Controller()->UserDevice()) {
+        _repeat.Stop();
+        if (state != UIInputState::NONE && type == UIInputType::DPAD_VERTICAL) {
+            ScrollStep(state);
+        } else if (state != UIInputState::NONE) {
+            _repeat = StartRoutine(ScrollWhileHeld(state));
+        }
+    }
+    return true;
+}
+
+void CreditsVariables::ScrollStep(UIInputState direction) const {
+    const bool isBackwards = direction == UIInputState::UP || direction == UIInputState::LEFT;
+    verticalScrollBar->SetValue(verticalScrollBar->Value() + (isBackwards ? -_creditsScrollInc : _creditsScrollInc));
+}
+
+engine::Routine CreditsVariables::ScrollWhileHeld(UIInputState direction) {
+    while (true) {
+        ScrollStep(direction);
+        co_await engine::RealSeconds(_creditsScrollSpeed);
+    }
+}
+
+void CreditsVariables::PlayCloseViewAnim() {
+    if (MenuUtils::PlayUnlessCurrent(&GetNode(), "close")) {
+        Input().Destroy();
+        UISound::Play(UISound::SoundType::eHighlight);
+    }
+}
+
+void CreditsView::ResolveAssets() {
+    _menuVariables = uiObject->GetComponent<CreditsVariables>();
+    if (_menuVariables->_screenTitle) {
+        _menuVariables->_screenTitle->SetText(UILocalization::kCreditsTitle());
+    }
+    SetData(_menuVariables->credits->ToLabels());
+}
+
+void CreditsView::Show() {
+    UIScreenView::Show();
+    Reset();
+    SetCommonBackgroundVisibility(true);
+    OnEntered();
+}
+
+void CreditsView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void CreditsView::Reset() {
+    for (const engine::Label* line : _menuVariables->_labelArray) {
+        line->GetNode().SetActive(false);
+    }
+    frameGap = 1;
+    _nextInList = 0;
+}
+
+void CreditsView::Update() {
+    for (const engine::Label* line : _menuVariables->_labelArray) {
+        engine::Node& node = line->GetNode();
+        node.SetLocalPosition(node.LocalPosition() + engine::kUp * _menuVariables->_scrollSpeed);
+        node.SetActive(node.IsActive() && node.LocalPosition().y <= RollLimit());
+    }
+    ++frameIterator;
+    if (_nextInList < _labelList.size()) {
+        StartNextLine();
+    } else if (std::ranges::none_of(_menuVariables->_labelArray, IsRolling)) {
+        DispatchEvent(UIEventID::eNavContinue, this);
+        Reset();
+    }
+}
+
+void CreditsView::StartNextLine() {
+    const auto free = std::ranges::find_if_not(_menuVariables->_labelArray, IsRolling);
+    if (frameIterator % frameGap != 0 || free == _menuVariables->_labelArray.end()) {
+        return;
+    }
+    const CreditsLabel& line = _labelList[_nextInList++];
+    _menuVariables->Write(**free, line);
+    (*free)->GetNode().SetLocalPosition({0.0f, -RollLimit(), 0.0f});
+    frameGap = std::max(1, _menuVariables->StyleOf(line.type).frameGap);
+    frameIterator = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kUi3dLayer = 20;
+
+}  // namespace
+
+ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
+    type.Field("_animationController", &MainMenu3dSceneVariables::_animationController);
+    type.Field("_zarvoLogo", &MainMenu3dSceneVariables::_zarvoLogo);
+    type.Field("_directionalLight", &MainMenu3dSceneVariables::_directionalLight);
+    type.Field("_ui3dLogoPosition", &MainMenu3dSceneVariables::_ui3dLogoPosition);
+    type.Field("_ui3dLogoRotation", &MainMenu3dSceneVariables::_ui3dLogoRotation);
+    type.Field("_ui3dLogoScale", &MainMenu3dSceneVariables::_ui3dLogoScale);
+    type.Method("OnAnimationCallback", &MainMenu3dSceneVariables::OnAnimationCallback);
+    type.Method("ApplyUI3DCameraToZarvoLogo", &MainMenu3dSceneVariables::ApplyUI3DCameraToZarvoLogo);
+    type.Method("ApplyDefaultCameraToZarvoLogo", &MainMenu3dSceneVariables::ApplyDefaultCameraToZarvoLogo);
+    type.Method("ApplyLightMode", &MainMenu3dSceneVariables::ApplyLightMode);
+    type.Method("EnableDirectinalLight", &MainMenu3dSceneVariables::EnableDirectinalLight);
+}
+
+ENGINE_TYPE(MainMenuBaseVariables, MenuUIView) {
+    type.Field("_mainMenuButtonLabels", &MainMenuBaseVariables::_mainMenuButtonLabels);
+    type.Field("_fullServiceIcon", &MainMenuBaseVariables::_fullServiceIcon);
+    type.Field("_halfServiceIcon", &MainMenuBaseVariables::_halfServiceIcon);
+    type.Field("_halfServiceButton", &MainMenuBaseVariables::_halfServiceButton);
+    type.Field("_mainMenuButtonDelay", &MainMenuBaseVariables::_mainMenuButtonDelay);
+}
+
+ENGINE_TYPE(GameInProgressPanel, Observer) {
+    type.Field("_inningLabel", &GameInProgressPanel::_inningLabel);
+    type.Field("_inningSuffixLabel", &GameInProgressPanel::_inningSuffixLabel);
+    type.Field("_scoreLabel", &GameInProgressPanel::_scoreLabel);
+    type.Field("_outsLabel", &GameInProgressPanel::_outsLabel);
+    type.Field("_drawWhenSaveExists", &GameInProgressPanel::_drawWhenSaveExists);
+    type.Field("_drawWhenNoSave", &GameInProgressPanel::_drawWhenNoSave);
+    type.Method("Notify", &GameInProgressPanel::Notify);
+}
+
+engine::Animator* MainMenu3dSceneVariables::AnimatorOf(eAnimationControllerType controllerType) const {
+    const auto index = static_cast<std::size_t>(controllerType);
+    return index < _animationController.size() ? _animationController[index].Get() : nullptr;
+}
+
+void MainMenu3dSceneVariables::OnAnimationCallback(int animationId) const {
+    On3dSceneAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void MainMenu3dSceneVariables::Play3dSceneAnimation(eAnimationControllerType controllerType,
+                                                    eAnimationList animationType) const {
+    UIScreenView::PlayAnimation(AnimatorOf(controllerType), engine::ToInt(animationType));
+}
+
+void MainMenu3dSceneVariables::Play3dSceneAnimationDirectly(eAnimationControllerType controllerType,
+                                                            const std::string& stateName) const {
+    if (engine::Animator* animator = AnimatorOf(controllerType)) {
+        animator->Play(stateName, 0);
+    }
+}
+
+bool MainMenu3dSceneVariables::IsCurrentAnimationState(eAnimationControllerType controllerType,
+                                                       const std::string& state) const {
+    const engine::Animator* animator = AnimatorOf(controllerType);
+    return animator != nullptr && animator->CurrentState().IsTag(state);
+}
+
+void MainMenu3dSceneVariables::ApplyCamera(eCameraMode mode) {
+    if (_zarvoLogo) {
+        _zarvoLogo->SetLayerRecursively(mode == eCameraMode::UI3D ? kUi3dLayer : 0);
+        _currentCameraMode = mode;
+    }
+}
+
+void MainMenu3dSceneVariables::ApplyLightMode(eCameraMode camMode) const {
+    const engine::Node* root = engine::FindNode("UIRoot");
+    if (const UI3DLights* lights = root != nullptr ? root->GetComponent<UI3DLights>() : nullptr) {
+        lights->DirectionalLight()->GetNode().SetActive(camMode == eCameraMode::Default);
+        lights->SpotLight()->GetNode().SetActive(camMode == eCameraMode::UI3D);
+    }
+}
+
+void GameInProgressPanel::Notify() {
+    const GameProgress& progress = *UISession::MainUser()->GameProgress();
+    const std::shared_ptr<GameInProgress> game = progress.ActiveGameInProgress();
+    const bool isValid = game && game->IsDataValid();
+    _drawWhenNoSave->SetActive(!isValid);
+    _drawWhenSaveExists->SetActive(isValid);
+    if (!isValid) {
+        return;
+    }
+    const int inning = game->InningInfo.CurrentInning + 1;
+    _inningLabel->SetText(std::to_string(inning));
+    _inningSuffixLabel->SetText(GameInProgress::GetInningSuffix(inning));
+    _outsLabel->SetText(fmt::format("{} {}", game->InningInfo.Outs, UILocalization::kSavedGameOuts()));
+
+    // TODO(season): whether the active season's CurrentUserTeam() is the saved home team.
+    const bool isUserHome = false;
+    const int homeRuns = game->HomeTeamInfo.TeamScoreData->TotalRuns;
+    const int awayRuns = game->AwayTeamInfo.TeamScoreData->TotalRuns;
+    _scoreLabel->SetText(fmt::format("{} - {}", isUserHome ? homeRuns : awayRuns, isUserHome ? awayRuns : homeRuns));
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "game/ui/screens/options/template_steppers.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/core/text_format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_table.h"
+#include "game/input/input_model.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/button_view.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+
+namespace game {
+
+ENGINE_TYPE(SettingsStepperStep) {
+    type.Field("stepLabel", &SettingsStepperStep::stepLabel);
+    type.Field("data", &SettingsStepperStep::data);
+    type.Field("stringModifier", &SettingsStepperStep::stringModifier);
+}
+
+ENGINE_TYPE(SettingsStepper, engine::Component) {
+    type.Field("stepper", &SettingsStepper::stepper);
+    type.Field("steps", &SettingsStepper::steps);
+    type.Field("defaultStep", &SettingsStepper::defaultStep);
+}
+
+ENGINE_TYPE(StepperOption) {
+    type.Field("option", &StepperOption::option);
+    type.Field("value", &StepperOption::value);
+}
+
+ENGINE_TYPE(OptionsStepper, engine::Component) {
+    type.Field("TeamSelectionManager", &OptionsStepper::TeamSelectionManager);
+    type.Field("scrollBar", &OptionsStepper::scrollBar);
+    type.Field("options", &OptionsStepper::options);
+    type.Field("AvailableOptions", &OptionsStepper::AvailableOptions);
+}
+
+ENGINE_TYPE(OptionsVariables, engine::Component) {
+    type.Field("OptionsConfirmDialog", &OptionsVariables::OptionsConfirmDialog);
+    type.Field("ConfirmTitle", &OptionsVariables::ConfirmTitle);
+    type.Field("ConfirmDescription", &OptionsVariables::ConfirmDescription);
+    type.Field("ConfirmYesButton", &OptionsVariables::ConfirmYesButton);
+    type.Field("ConfirmNoButton", &OptionsVariables::ConfirmNoButton);
+    type.Field("PCOptions", &OptionsVariables::PCOptions);
+    type.Field("VersionText", &OptionsVariables::VersionText);
+    type.Field("OptionsUIElements", &OptionsVariables::OptionsUIElements);
+    type.Field("OptionsHeader", &OptionsVariables::OptionsHeader);
+    type.Field("AnimationController", &OptionsVariables::AnimationController);
+    type.Field("scrimObj", &OptionsVariables::scrimObj);
+    type.Method("OnAnimationCallback", &OptionsVariables::OnAnimationCallback);
+}
+
+Device SettingsStepper::Device() {
+    if (_device == framework::Device::Invalid) {
+        const framework::Device own = NavigationDevice(&GetNode());
+        _device = own != framework::Device::Invalid ? own : App::M().Device().Primary();
+    }
+    return _device;
+}
+
+void SettingsStepper::SetDefaultStep(int index) {
+    if (index >= 0 && index < std::ssize(steps)) {
+        defaultStep = index;
+        ShowStep(index);
+    }
+}
+
+void SettingsStepper::ShowStep(int index) {
+    const Steps& step = steps.at(index);
+    currentStep = index;
+    currentButtonSetting = step.data;
+    stepper->SetText(engine::TextTable::Get().Exists(step.stepLabel)
+                         ? engine::FormatText(engine::Localize(step.stepLabel), step.stringModifier)
+                         : step.stepLabel);
+}
+
+void SettingsStepper::OnUpdate() {
+    if (steps.empty() || App::M().Popup().IsControllerDisconnectPopupOpen() ||
+        GetComponent<engine::Button>()->State() != engine::ButtonLook::Hover) {
+        return;
+    }
+    const float push = InputUtils::GetInputDirectionForUI(Device()).x;
+    const bool isPushed = std::abs(push) > App::M().Input().DeadZone();
+    if (std::exchange(stepSnap, !isPushed) && isPushed) {
+        const int count = static_cast<int>(steps.size());
+        ShowStep((currentStep + (push > 0.0f ? 1 : count - 1)) % count);
+    }
+}
+
+void OptionsStepper::OnUpdate() {
+    const int count = static_cast<int>(options.size());
+    for (int index = 0; index < count; ++index) {
+        if (options[index].option->State() == engine::ButtonLook::Hover) {
+            currentPosition = index;
+        }
+    }
+    scrollBar->SetValue(static_cast<float>(currentPosition) / static_cast<float>(std::max(count - 1, 1)));
+    if (currentPosition < count) {
+        Store(options[currentPosition].value);
+    }
+}
+
+void OptionsStepper::Store(int value) const {
+    // TEAMMANAGER
+}
+
+}  // namespace game
