@@ -17,6 +17,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/options/boot_settings_manager.h"
 
 namespace game {
 
@@ -71,7 +72,8 @@ GameContextSystem& BootManager::GameContextSystem() const {
 }
 
 void BootManager::Init() {
-    // TODO(menus): create _bootSettings.
+    _bootSettings = std::make_shared<BootSettingsManager>();
+    BootSettingsManager::LoadAndSetComputerSettings();
     InputUtils::Initialize();
     InstallGameHooks();
     engine::KeepAcrossLoads(GetNode());

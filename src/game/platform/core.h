@@ -45,7 +45,6 @@ public:
     /// Logs the message and keeps it until the menus can show it. The caller goes on at once.
     static void MessageBox(const std::string& title, const std::string& message);
     /// The oldest message that the player has not seen yet.
-    // TODO(menus): show these in a popup with one button, once a menu is up and no other popup is.
     static std::optional<Message> TakeMessage();
 };
 

@@ -7,6 +7,8 @@
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_transition_map.h"
+#include "game/ui/screens/controls/controls_context.h"
+#include "game/ui/screens/settings/settings_context.h"
 
 namespace game {
 
@@ -22,11 +24,13 @@ std::unique_ptr<framework::GFContext> PopupFlowContextMgr::CreateContext(framewo
             return std::make_unique<GenericPopupContext>(AsyncTaskMgr(), UITags::kPopupLayer,
                                                          UIScreenID::eGenericPopup);
         case ContextUid::eGameOptionsPopupContext:
-            // TODO(menus): a GameOptionsContext on eGameOptions, on the popup layer.
+            // TODO(preparation): a GameOptionsContext on eGameOptions, on the popup layer.
+            return nullptr;
         case ContextUid::ePauseSettingsPopupContext:
-            // TODO(menus): a SettingsContext of type PauseMenuSettings on eSettings.
+            return std::make_unique<SettingsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eSettings,
+                                                     SettingsType::PauseMenuSettings);
         case ContextUid::ePauseControlsPopupContext:
-            // TODO(menus): a ControlsContext on eControls.
+            return std::make_unique<ControlsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eControls);
         case ContextUid::eHomeRunSequencePopupContext:
             // TODO(hud): a HomeRunSequenceContext on eHomeRunSequence.
             break;

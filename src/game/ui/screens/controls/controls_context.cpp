@@ -67,7 +67,7 @@ framework::GFAsyncTaskPtr ControlsComponent::Leave(std::uint32_t actionTaskUid) 
 
 void ControlsComponent::TogglePauseEffect() const {
     if (!_fromMainMenu) {
-        // PAUSEEFFECT
+        // TODO(hud): toggle the pause screen effect.
     }
 }
 

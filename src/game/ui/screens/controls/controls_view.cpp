@@ -121,7 +121,7 @@ bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, 
         BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
     } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
         pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);
-        // SKIPBARRIER
+        // TODO(hud): unless the game mode is None, set PauseComponent's SkipPauseEntryBarrier.
     } else {
         return false;
     }

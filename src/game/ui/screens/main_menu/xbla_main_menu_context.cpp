@@ -131,7 +131,7 @@ void XblaMainMenuComponent::ResetForMenus() {
     Utils::SetPresenceMenus(GetDevice());
     Utils::SetPresenceIdle(App::M().Device().Secondary());
     App::M().Device().SetSecondary(Device::Invalid);
-    // OPPONENT
+    // TODO(hud): App::M().Opponent().SetPaused(false).
 
     MultiplayerManager::ResetOnlineGameFlag();
     GameSetup& setup = GameSetup::Current();
@@ -308,7 +308,7 @@ void XblaMainMenuComponent::OnHostFailed() {
 
 void XblaMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
     if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
-        // ALLBOARDS
+        // TODO(menus): allboards.
     }
     CloseOrdinaryPopup();
 }
@@ -335,7 +335,7 @@ void XblaMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result,
         case eRosterUpdateResult::RosterUpdated:
             return DisplayPopUp(ePopupTransition::RosterUpdated, Device::Invalid, true);
         case eRosterUpdateResult::NoUpdateNeeded:
-            // ONLINEALLOWED
+            // TODO(menus): onlineallowed.
             return Menu().ShowOnlinePopup();
         case eRosterUpdateResult::IncompatibleRoster:
         case eRosterUpdateResult::Error:

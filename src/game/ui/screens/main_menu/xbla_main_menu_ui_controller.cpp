@@ -52,7 +52,7 @@ void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
     const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
     const std::shared_ptr<ZarvoTeam> club = SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType);
     const int pitcherId = club->FullPitcherList().at(pitcherIndex).PlayerId;
-    const eHandedness hand = PlayerDataManager::Instance()->GetPlayerData(pitcherId)->ThrowingHand();
+    const eHandedness hand = PlayerDataManager::Instance()->GetPlayerData(pitcherId)->ThrowSide();
     const bool usesDH = SimulationDataManager::Instance()->GetVexaTeamInfo(team)->UsesDH();
 
     setup.SetTeam(side, team, rosterType, usesDH, false);
@@ -163,7 +163,7 @@ void XblaMainMenuUIController::ChooseTile(eElementID tile, Device device) {
         case MainMenu_SetFavoriteTeam:
             return GoTo(eGameFlowContext::eSetFavoriteTeamContext, eGameMode::None, device);
         case MainMenu_YouthProgram:
-            // OPENURL
+            // TODO(menus): openurl.
             return;
         case MainMenu_Settings:
             return GoTo(eGameFlowContext::eSettingsContext, eGameMode::None, device);
@@ -239,9 +239,9 @@ void XblaMainMenuUIController::AbandonExhibition(Device device) {
 }
 
 void XblaMainMenuUIController::ContinueFranchise(Device device) {
-    // ANALYTICS franchise
+    // TODO(menus): analytics franchise.
     Franchise& franchise = *MainUserProgress().Franchise();
-    // ROSTERVERSION
+    // TODO(menus): rosterversion.
     franchise.EnableAutosave();
     GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Franchise, device);
 }
@@ -288,7 +288,7 @@ void XblaMainMenuUIController::OpenOnlineMenu(Device device) {
         return;
     }
     GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultChooseActive());
-    // ROSTERUPDATE
+    // TODO(menus): rosterupdate.
 }
 
 void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevice) {
@@ -309,7 +309,7 @@ void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevic
     setup.InitLineup();
     user.SaveGameProgressData();
 
-    // ONBOARDING
+    // TODO(hud): OnboardingManager::Instance()->settingsMenuOnboardingType = the tile's tutorial.
     UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
     GoTo(eGameFlowContext::eInGameSetupContext, fromDevice);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/hit_area.h"
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_table.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -53,7 +54,7 @@ ENGINE_TYPE(SettingsTile) {
 }
 
 ENGINE_TYPE(XblaMainMenuVariables, MenuUIView) {
-    // TILEFIELDS
+    // TODO(menus): tilefields.
     type.Field("Franchise_Title", &XblaMainMenuVariables::Franchise_Title);
     type.Field("PostSeason_Title", &XblaMainMenuVariables::PostSeason_Title);
     type.Field("Franchise_UserTeam", &XblaMainMenuVariables::Franchise_UserTeam);
@@ -110,7 +111,7 @@ void XblaMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeason
     Franchise_UserTeam->GetNode().SetActive(franchiseState > eSeasonState::NotInProgress);
     PostSeason_Title->SetText(UILocalization::kContinuePostseason());
     PostSeason_UserTeam->GetNode().SetActive(postSeasonState > eSeasonState::NotInProgress);
-    // TILESTATES
+    // TODO(menus): tilestates.
 }
 
 void XblaMainMenuVariables::ShowSettingsSummary() const {

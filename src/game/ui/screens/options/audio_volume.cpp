@@ -35,13 +35,13 @@ float AudioVolumeModel::GetVolume(VolumeCategory category) const {
 void AudioVolumeModel::SetVolume(VolumeCategory category, float volume) {
     Options& options = *UISession::MainUser()->Options();
     if (category == VolumeCategory::Music) {
-        // ANALYTICS music
+        // TODO(menus): analytics music.
         options.SetMusicVolumeValue(volume);
     } else if (category == VolumeCategory::SFX) {
-        // ANALYTICS sfx
+        // TODO(menus): analytics sfx.
         options.SfxVolumeValue = volume;
     } else if (category == VolumeCategory::VO) {
-        // ANALYTICS vo
+        // TODO(menus): analytics vo.
         options.VoiceVolumeValue = volume;
     }
 }

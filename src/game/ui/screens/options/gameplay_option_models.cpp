@@ -40,7 +40,7 @@ void CpuDifficultyModel::SetData(eAiDifficulty difficulty, User* user) {
         BallGameModel::Instance()->DifficultyContext()->SetDifficulty(engine::ToInt(difficulty));
     }
     user->Options()->SetCpuDifficulty(difficulty);
-    // ANALYTICS difficulty
+    // TODO(menus): analytics difficulty.
 }
 
 std::string CpuDifficultyModel::Localization() {
@@ -57,7 +57,7 @@ FielderControlTypeModelData FielderControlTypeModel::GetData(const User* user) c
 
 void FielderControlTypeModel::SetData(eFielderControlType type, User* user) {
     user->Options()->SetFieldingControlType(type);
-    // ANALYTICS type
+    // TODO(menus): analytics type.
 }
 
 std::string FielderControlTypeModel::Localization() {
@@ -77,7 +77,7 @@ void FielderControlSchemeModel::SetData(eFielderControlScheme scheme, User* user
     user->Options()->SetFieldingControlScheme(scheme);
     user->SaveOptionsData();
     ApplyToMatch();
-    // ANALYTICS scheme
+    // TODO(menus): analytics scheme.
 }
 
 void FielderControlSchemeModel::ApplyToMatch() {

@@ -105,7 +105,7 @@ void OptionsStepper::OnUpdate() {
 }
 
 void OptionsStepper::Store(int value) const {
-    // TEAMMANAGER
+    // TODO(menus): teammanager.
 }
 
 }  // namespace game

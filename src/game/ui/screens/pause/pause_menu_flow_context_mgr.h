@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
 
@@ -9,6 +10,8 @@ namespace game {
 // TODO(hud): its contexts.
 class PauseMenuFlowContextMgr : public framework::GFContextMgr {
 public:
+    ENGINE_NESTED_ENUM(ContextUid, ePauseMenuContext = 1, eControlsInGameContext = 12, eSettingsInGameContext);
+
     using GFContextMgr::GFContextMgr;
 
 protected:

@@ -188,7 +188,7 @@ bool SettingsMenuUIController::HandleBackInput(UIElement*, Device device, UIInpu
     auto& settings = dynamic_cast<SettingsComponent&>(*_component);
     settings.SaveSettings();
     settings.Exit();
-    // SKIPBARRIER
+    // TODO(hud): unless the game mode is None, set PauseComponent's SkipPauseEntryBarrier.
     _screenView->OnBackSelected();
     return true;
 }
@@ -219,7 +219,7 @@ void SettingsMenuUIController::OnActionChosen(eElementID id) {
 void SettingsMenuUIController::HandleResetOnboarding() {
     using enum PopupButtonData::eButtonType;
     const auto reset = [](Device) {
-        // RESETONBOARDING
+        // TODO(hud): App::M().Onboarding().Reset().
     };
     App::V().Popup().Ask(
         engine::Localize("TutorialsReset"), engine::Localize("TutorialsResetDescription"),

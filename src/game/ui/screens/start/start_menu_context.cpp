@@ -196,7 +196,10 @@ void StartMenuComponent::TransitionToRosterOrScreenSize() {
     } else if (GlobalData::Instance()->CheckConfigSkipToHomeRunDerby()) {
         GoToNextMenu(eGameFlowContext::eDerbySelectBatterContext);
     } else {
-        GoToNextMenu(eGameFlowContext::eRosterCheckContext);
+        // TODO(platform): always the roster check, once it has its entry.
+        GoToNextMenu(GameFlowContextEntry::Exists(eGameFlowContext::eRosterCheckContext)
+                         ? eGameFlowContext::eRosterCheckContext
+                         : eGameFlowContext::eXblaMainMenuContext);
     }
 }
 
