@@ -223,6 +223,9 @@ public:
     const std::shared_ptr<game::InjuryTracker>& InjuryTracker() const { return _injuryTracker; }
     const std::shared_ptr<game::GameInProgress>& GameInProgress() const { return _gameInProgress; }
     const std::vector<engine::Ref<ISimulationObject>>& SimulationObjects() const { return _simulationObjects; }
+    void RemoveSimulationObject(const ISimulationObject* object) {
+        std::erase_if(_simulationObjects, [object](const auto& other) { return other.Get() == object; });
+    }
     engine::Ref<Fielder> GetFielder(eDefensePosition defensePosition) const;
     /// The batter's figure, for as long as he is the last active runner.
     engine::Ref<Runner> CurrentBatter() const;

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/net/network_view.h"
 #include "game/batting/batting_state.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/match/match_enums.h"
@@ -38,7 +39,7 @@ struct TagInfo;
 
 /// A figure of the side at bat: the batter in the box, and every man on base. Each frame its controller decides, its
 /// action steers, and the state of its machine moves and animates it. Its source is split by topic.
-class Runner : public ZarvoAgent {
+class Runner : public ZarvoAgent, public engine::NetworkInstantiateListener {
     ENGINE_DESCRIBED(Runner);
 
 public:
@@ -324,9 +325,9 @@ public:
     engine::Vec2 GetFuturePosition(float time) const;
     /// Leads are the seconds by which he beats the ball.
     static float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime, float timeToBase);
-    float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime, engine::Vec2 runnerPos) const;
-    float GetRunnerLeadAtBase(const Base& base, bool forced, float ballArrivalTime) const;
-    float GetRunnerLeadAtBase(const Base& base, bool forced) const;
+    float GetRunnerLeadAtBase(Base& base, bool forced, float ballArrivalTime, engine::Vec2 runnerPos);
+    float GetRunnerLeadAtBase(Base& base, bool forced, float ballArrivalTime);
+    float GetRunnerLeadAtBase(Base& base, bool forced);
     float GetRunnerLeadOnSacrificeFly(float catchTime) const;
     float GetRunnerLeadOnTag(const TagInfo& tagInfo) const;
 
@@ -384,6 +385,8 @@ public:
     void UpdateBat();
     bool HasBattingGloves() const override { return _hasGloves; }
     void SetHasBattingGloves(bool value) override { _hasGloves = value; }
+    using ZarvoAgent::SetPlayerData;
+    void SetPlayerData(ePlayPosition position, bool withGlove, bool isSubstitution, int layer) override;
     void SetAttachedItems(bool isSubstitution) override;
     void ShowInjuryIcon();
     void HideInjuryIcon();
@@ -420,6 +423,7 @@ private:
     void OnActivateNewRunnerBarrier(eBaseType baseType);
     void OnRunnerSubstitutionBarrier();
     void OnPlayStarted() { Reset(); }
+    void TakeBases();
     void ClearPlayState();
     void ResetAsBatter();
     void ResetAsBaseRunner();
@@ -452,7 +456,7 @@ private:
     engine::Routine UpdateRunnerToHomeBase(std::function<void()> endToHomeRun);
 
     // runner_replication.cpp
-    void OnNetworkInstantiate();
+    void OnNetworkInstantiate() override;
     void RPC_ActivateNewRunner();
     void RPC_SetupNewBatter(bool battingRightHanded);
     void RPC_DropBat() { DropBat(0); }

@@ -47,6 +47,8 @@ public:
     static void AdvanceToBase(Runner& runner);
     static void ReturnToBase(Runner& runner);
     static void StealBase(Runner& runner);
+    /// From the start of the delivery until the catch, which is when a steal may be ordered.
+    static bool IsPitchUnderWay();
     void AdvanceToBase(eThrowLocation targetBase);
     void ReturnToBase(eThrowLocation targetBase);
     void StealBase(eThrowLocation targetBase);
@@ -70,10 +72,12 @@ private:
     void TellDispatchableRunners(Tell tell) const;
 
     void Execute(float deltaTime);
+    void ReadInput();
     void ReadStealingInput(RunnerInput input, eThrowLocation target);
     void ReadBaseRunningInput(RunnerInput input, eThrowLocation target);
 
     void InitNewRunner(const std::shared_ptr<BatterEntry>& lineupEntry, eBaseType currentBase);
+    Runner* NextIdleRunner() const;
     void ScoreRunner(Runner& runner);
     void TakeRunBack(Runner& runner, Base& base);
     void AwardFirstBaseToBatter();

@@ -1,5 +1,7 @@
 #include "game/save/options.h"
 
+#include "game/batting/difficulty_context.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 
 namespace game {
@@ -21,7 +23,9 @@ Options::Options(IBufferDeserializer& reader) {
     _baseRunningType = reader.ReadInRange("b"_id, eBaseRunningType::Smart, eBaseRunningType::Classic);
     _ballHeightIndicator = reader.ReadInRange("c"_id, eBallHeightIndicator::Off, eBallHeightIndicator::Static);
     _cpuDifficulty = reader.ReadInRange("d"_id, eAiDifficulty::Easy, eAiDifficulty::Hard);
-    // TODO(batting): a match that exists already takes this difficulty into its DifficultyContext.
+    if (BallGameModel::IsValid()) {
+        BallGameModel::Instance()->DifficultyContext()->SetDifficulty(engine::ToInt(_cpuDifficulty));
+    }
     _favoriteTeam = reader.ReadInRange("e"_id, eTeam::HRB, eTeam::NL_Classics);
     _rosterType = reader.ReadInRange("f"_id, eRosterType::Invalid, eRosterType::Custom);
     SetMusicVolumeValue(ReadVolume(reader, "g"_id));

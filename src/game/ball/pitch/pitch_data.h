@@ -11,6 +11,9 @@ class PitchingAttributes;
 /// One pitch, as it is decided before the ball leaves the hand.
 struct PitchData {
     PitchData() = default;
+    PitchData(const PitchData&) = default;
+    PitchData& operator=(const PitchData&) = default;
+    virtual ~PitchData() = default;
     /// Draws a pitch from the pitcher's ratings and what is left of his stamina.
     PitchData(PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
               const PitchingAttributes& pitchingAttributes, const PitchConstants& pitchConstants);

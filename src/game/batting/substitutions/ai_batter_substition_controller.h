@@ -25,7 +25,7 @@ public:
     static int BatterAggregate(const PlayerData& player, bool asPinchHitter);
 
 private:
-    static bool ShouldHitForPitcher(int lead);
+    static bool ShouldHitForPitcher();
     static bool ShouldHitForFielder(int lead);
 
     bool _forceSubstitution = false;

@@ -24,7 +24,6 @@ public:
 
 private:
     static bool AnnounceChange(bool forced);
-    static bool ShouldCloserEnter();
     static std::shared_ptr<PlayerData> ChooseCloser();
     static std::shared_ptr<PlayerData> ChooseReliever();
 };

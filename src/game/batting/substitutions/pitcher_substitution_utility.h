@@ -9,6 +9,7 @@
 namespace game {
 
 class PlayerData;
+class PlayerStats;
 class TeamPlayerStats;
 
 /// The rules by which the computer changes pitchers, in played and in simulated games. A deficit is the runs by which
@@ -40,7 +41,7 @@ struct PitcherSubstitutionUtility {
 
     static int CalculatePitcherAggregate(const PlayerData& pitcherData, bool simulation);
     static float GetAvergePitchCost(int rosterSize);
-    static float StaminaPercentage(int playerId, const TeamPlayerStats& stats);
+    static float StaminaPercentage(const PlayerStats& record);
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
 
     /// Beyond its end the parabola goes on.
     engine::Vec2 GetPosition(float time) const;
-    float Duration() const { return _timeResFact; }
+    float EndTime() const { return _startTime + _timeResFact; }
     engine::Vec2 GetVeerCtrlPt(const Base& targetBase, float distFromBase) const;
 
     /// Radians.

@@ -45,8 +45,8 @@ private:
         engine::Vec2 position;
         float catchTime;
 
-        float ThrowTime(const Base& base) const;
-        float RunTime(const Base& base) const;
+        float ThrowTime(Base& base) const;
+        float RunTime(Base& base) const;
     };
 
     static Fielder* GetBestCatcherForRunners();

@@ -1,0 +1,59 @@
+#include "game/batting/pitching/ai_pitch_data.h"
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
+#include "game/batting/pitching/ai_pitcher_constants.h"
+#include "game/batting/pitching/ball_controller.h"
+#include "game/fielding/shortcuts.h"
+
+namespace game {
+
+AiPitchData::AiPitchData(const PitchData& basePitch, const Intent& intent)
+    : PitchData(basePitch), DoubleCurve(intent.doubleCurve) {
+    PitchTarget = ComputePitchTarget(intent);
+    PitcherTargetOffset =
+        ComputePitcherOffset(PitchTarget, AiPitchTypeExt::GetCurveType(intent.type), intent.throwSide);
+    if (Match().AlwaysPitchStraight()) {
+        PitchTarget = Ground(Match().StrikeZoneCollider()->GetNode().Position());
+        PitcherTargetOffset = 0.0f;
+    }
+}
+
+engine::Vec2 AiPitchData::GetZoneLimits(float halfWidth, bool inZone, eZoneDifficulty band) {
+    const AIPitcherConstants& tuning = *Match().AiPitcherConstants();
+    const float edge = Ball().BattingViewRadius() + halfWidth;
+    const float inner = edge - tuning.PitchTargetInZoneHardZoneWidth();
+    const float outer = edge + tuning.PitchTargetOutZoneHardZoneWidth();
+    if (band == eZoneDifficulty::Hard) {
+        return inZone ? engine::Vec2(inner, edge) : engine::Vec2(edge, outer);
+    }
+    return inZone ? engine::Vec2(0.0f, inner) : engine::Vec2(outer, outer + tuning.PitchTargetOutZoneEasyZoneWidth());
+}
+
+engine::Vec2 AiPitchData::ComputePitchTarget(const Intent& intent) {
+    const engine::Vec2 limits =
+        GetZoneLimits(Match().StrikeZoneCollider()->Size().x * 0.5f, intent.inZone, intent.band);
+    const bool goesLeft =
+        intent.throwSide == (intent.side == ePitchSide::PitcherSide ? eHandedness::Left : eHandedness::Right);
+    const float distance = Ball().BattingViewRadius() + engine::PlayRandom().Range(limits.x, limits.y);
+    return BallController::ZoneReferencePoint() + BallController::ZoneRight() * (goesLeft ? -distance : distance);
+}
+
+float AiPitchData::ComputePitcherOffset(engine::Vec2 target, eCurveType curve, eHandedness throwSide) {
+    const float reach = Tuning().PitcherMaxMoveDistance();
+    const float straight = BallController::GetBestRubberRatioForTarget(target);
+    if (curve == eCurveType::None) {
+        return straight * reach;
+    }
+    const float aimWidth = PitchCalculator::Instance()->PitchConstants()->PitcherAutoAimWidthInches() *
+                           utils::ConversionUtils::kInchToMeter;
+    const float leastStep = Match().AiPitcherConstants()->GetMinCurveDistance(curve) / (aimWidth * 2.0f * reach);
+    const bool stepsLeft = throwSide == (curve == eCurveType::ThrowingSide ? eHandedness::Left : eHandedness::Right);
+    engine::RandomStream& random = engine::PlayRandom();
+    return reach * (stepsLeft ? random.Range(-1.0f, std::max(-1.0f, straight - leastStep))
+                              : random.Range(std::min(1.0f, straight + leastStep), 1.0f));
+}
+
+}  // namespace game

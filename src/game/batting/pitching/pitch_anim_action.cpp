@@ -1,0 +1,171 @@
+#include "game/batting/pitching/pitch_anim_action.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "framework/core/log.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/common_anim_helper.h"
+#include "game/batting/difficulty_context.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/boot/global_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/running/base.h"
+
+namespace game {
+
+namespace {
+
+constexpr float DefaultSignaturePitchOffset = 0.24f;
+/// The ball starts this far out of the hand, for each sixtieth of a second in the frame.
+constexpr float kThrowPushOutUnits = 0.5f;
+constexpr int kStrikeOutReaction = 0;
+constexpr int kHomeRunReaction = 1;
+constexpr int kStrikeOutReactionCount = 3;
+
+}  // namespace
+
+ENGINE_TYPE(PitchAnimAction, engine::ActionTask) {}
+
+void PitchAnimAction::OnStart() {
+    chosenPitchJointHeight = 0.0f;
+    _hasReleased = false;
+    _fielder->AnimationEventDispatcher()->OnThrowballAnimEvent.Add(this, &PitchAnimAction::OnThrowBall);
+    _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(this, &PitchAnimAction::OnSwitchHands);
+    Match().OnBallHit.Add(this, &PitchAnimAction::OnBallHit);
+    Match().OnPitchResult.Add(this, &PitchAnimAction::OnPitchResult);
+    Match().OnOffenseEvent.Add(this, &PitchAnimAction::OnOffenseEvent);
+    _status = engine::TaskStatus::Inactive;
+}
+
+void PitchAnimAction::Cleanup() {
+    _status = engine::TaskStatus::Failure;
+    _resultRecorded = false;
+    _ballHitWaitForBestCatcher = false;
+    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
+        events->OnThrowballAnimEvent.RemoveAll(this);
+        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    }
+    if (BallGameModel::IsValid()) {
+        Match().OnBallHit.RemoveAll(this);
+        Match().OnPitchResult.RemoveAll(this);
+        Match().OnOffenseEvent.RemoveAll(this);
+    }
+}
+
+engine::TaskStatus PitchAnimAction::OnUpdate() {
+    Fielder& pitcher = *_fielder;
+    _previousBallPosition = Ball().GetPosition();
+    _previousBallTime = std::exchange(timeOfPreviousFrame, engine::Time::Now());
+    if (pitcher.AnimatorBridge()->GetCurrentAnimatorStateInfo(0).fullPathHash ==
+        DefAnimHelper::CasualLocomotionStateHash) {
+        return engine::TaskStatus::Failure;
+    }
+    if (_status == engine::TaskStatus::Inactive) {
+        StartDelivery();
+    }
+
+    if (_ballHitWaitForBestCatcher && Match().BestCatcher()) {
+        _ballHitWaitForBestCatcher = false;
+        _resultRecorded = true;
+    }
+    if (_resultRecorded &&
+        (pitcher.IsAnimPlaying(DefAnimHelper::PostPitchIdleTagHash) || pitcher.PitcherBT()->IsComebacker())) {
+        _status = engine::TaskStatus::Success;
+    }
+    if (_hasReleased && pitcher.HasBall()) {
+        pitcher.PitcherBT()->ForceIsPitchComplete();
+        _status = engine::TaskStatus::Success;
+    }
+    return _status;
+}
+
+void PitchAnimAction::StartDelivery() {
+    Fielder& pitcher = *_fielder;
+    if (const ThrowCatchTagData* clip = AnimationData::GetPitchAnimData(pitcher)) {
+        const bool isSignature = pitcher.AnimatorBridge()->GetInt(DefAnimHelper::PitchTypeHash) ==
+                                 engine::ToInt(ePitchingArmSlot::Signature);
+        chosenPitchJointHeight = clip->JointHeight;
+        chosenPitchAnimTimeScale = clip->StateSpeed;
+        chosenPitchOffsetHeight = isSignature ? DefaultSignaturePitchOffset : 0.0f;
+        pitcher.SetLastBehaviorTreeAnimationEndTime(clip->ExitTime);
+    }
+    pitcher.FaceDirection_XZ(Match().GetBase(eBaseType::ke_HomePlate)->FieldingPosition() - pitcher.GetPosition());
+    pitcher.PlayAnim(DefAnimHelper::AnimType::Pitch);
+    pitcher.AnimatorBridge()->SetApplyRootMotion(true);
+    timeOfAnimStart = engine::Time::Now();
+    pitcher.SetPitchStarted(true);
+    _status = engine::TaskStatus::Running;
+}
+
+engine::Vec3 PitchAnimAction::ReleasePoint(float eventTime) const {
+    const float frameTime = engine::Time::Delta();
+    const float shareOfFrame = (timeOfAnimStart + eventTime / chosenPitchAnimTimeScale - _previousBallTime) / frameTime;
+    engine::Vec3 point =
+        engine::Lerp(_previousBallPosition, Ball().GetPosition(), frameTime > 0.0f ? shareOfFrame : 1.0f);
+    if (chosenPitchJointHeight != 0.0f) {
+        point.y = _fielder->GetPosition().y - chosenPitchOffsetHeight +
+                  chosenPitchJointHeight * _fielder->GetTransform_Scale().y;
+    } else {
+        framework::Log::Warning("Cannot correct for the animation event interpolation.");
+    }
+    return point + engine::Normalized(-Flat(point)) * (kThrowPushOutUnits * frameTime / engine::kFrameSeconds);
+}
+
+void PitchAnimAction::OnThrowBall(const engine::AnimationEvent& event) {
+    Ball().SetPosition(ReleasePoint(event.time));
+    _fielder->RaiseHandLayer(DefAnimHelper::handThrow);
+    Match().DispatchBallPitched();
+    engine::Time::SetScale(GlobalData::Instance()->GetConfigAutoPlayTimeScaleValue() *
+                           Match().DifficultyContext()->PitchTimeScale());
+    _hasReleased = true;
+}
+
+void PitchAnimAction::OnSwitchHands(const engine::AnimationEvent& event) {
+    if (!_fielder->HasBall()) {
+        framework::Log::Warning("PitchAnimAction -> AnimationEvent {0} -> not the baseball owner!",
+                                event.stringParameter);
+        return;
+    }
+    _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
+    if (!Ball().IsAttachedToThrowJoint()) {
+        Ball().SwitchHands();
+    }
+}
+
+void PitchAnimAction::OnPitchResult(PlayResult result) {
+    if (result == PlayResult::Strike && Match().CurrentAtBat()->Result() == AtBat::AtBatResult::StrikeOut) {
+        AnimatorBridge& animator = *_fielder->AnimatorBridge();
+        animator.SetBool(DefAnimHelper::ReactHash, true);
+        animator.SetInt(DefAnimHelper::ReactTypeHash, kStrikeOutReaction);
+        animator.SetInt(CommonAnimHelper::RandomHash, engine::PlayRandom().Range(0, kStrikeOutReactionCount));
+    }
+    _resultRecorded = true;
+}
+
+void PitchAnimAction::OnBallHit(eHitType /*hitType*/, eDefensePosition /*bestCatcher*/) {
+    _ballHitWaitForBestCatcher = true;
+    if (Ball().IsHomeRun()) {
+        AnimatorBridge& animator = *_fielder->AnimatorBridge();
+        animator.SetBool(DefAnimHelper::ReactHash, true);
+        animator.SetInt(DefAnimHelper::ReactTypeHash, kHomeRunReaction);
+        animator.SetInt(DefAnimHelper::WatchBallTurnHash,
+                        engine::ToInt(std::max(_fielder->GetCatchSide(Ball().GetPosition()), eCatchSide::Middle)));
+    }
+    if (_fielder->HasComebackerCatch()) {
+        _fielder->PitcherBT()->SetIsComebacker();
+    }
+}
+
+void PitchAnimAction::OnOffenseEvent(eOffenseEvent offenseEvent, Runner* /*runner*/, int /*runnersOnBase*/) {
+    if (offenseEvent == eOffenseEvent::HitByPitch) {
+        _status = engine::TaskStatus::Success;
+    }
+}
+
+}  // namespace game

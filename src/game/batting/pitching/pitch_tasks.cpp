@@ -1,0 +1,96 @@
+#include "game/batting/pitching/pitch_tasks.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/registry.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/common_anim_helper.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
+#include "game/data/player_data.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+
+namespace game {
+
+namespace {
+
+template <class Enum>
+Enum ForcedOr(Enum forced, Enum own) {
+    return forced != Enum::Count ? forced : own;
+}
+
+}  // namespace
+
+ENGINE_TYPE(PitchSetAnimAction, engine::ActionTask) {
+    type.Field("_forceArmSlot", &PitchSetAnimAction::_forceArmSlot);
+    type.Field("_forceWindup", &PitchSetAnimAction::_forceWindup);
+    type.Field("_motionType", &PitchSetAnimAction::_motionType);
+}
+ENGINE_TYPE(CanPitch, engine::ActionTask) {}
+ENGINE_TYPE(IsComputerPitching, engine::ConditionalTask) {}
+ENGINE_TYPE(IsPitcherSubstitutionRequired, engine::ConditionalTask) {}
+ENGINE_TYPE(IsPitcherInjurySubRequired, engine::ConditionalTask) {}
+ENGINE_TYPE(PitcherStrafe, engine::ActionTask) {}
+ENGINE_TYPE(PitchAction, engine::ActionTask) {}
+
+void PitchSetAnimAction::OnStart() {
+    Fielder& pitcher = *_fielder;
+    AnimatorBridge& animator = *pitcher.AnimatorBridge();
+    animator.ResetTrigger(DefAnimHelper::IsPitchHash);
+    pitcher.SetRunningAnimationSpeed(0.0f);
+    animator.SetBool(DefAnimHelper::ReactHash, false);
+    animator.SetInt(CommonAnimHelper::RandomHash, 0);
+    pitcher.SetStaminaAnimBlend();
+
+    const PlayerData& player = *pitcher.PlayerData();
+    const auto& signatures = DefAnimHelper::signaturePitchingIdles();
+    ePitchingArmSlot armSlot = ForcedOr(_forceArmSlot, player.PitchingArmSlot());
+    if (armSlot == ePitchingArmSlot::Signature && !signatures.contains(player.Id())) {
+        armSlot = ePitchingArmSlot::ThreeQuarter;
+    }
+    pitcher.SetPitchParams(armSlot, ForcedOr(_forceWindup, player.PitchingWindup()));
+
+    const bool fromStretch = ForcedOr(_motionType, pitcher.GetMotionType()) == Fielder::ePitchingMotionType::Stretch;
+    if (armSlot == ePitchingArmSlot::Signature) {
+        pitcher.PlayAnim(signatures.at(player.Id()).at(fromStretch ? 1 : 0));
+    } else {
+        pitcher.PlayAnim(fromStretch ? DefAnimHelper::AnimType::PitcherIdleStretchState
+                                     : DefAnimHelper::AnimType::PitcherIdleState);
+    }
+    pitcher.FaceDirection_XZ(Match().GetFielder(eDefensePosition::ke_Catcher)->GetPosition() - pitcher.GetPosition());
+}
+
+engine::TaskStatus CanPitch::OnUpdate() {
+    const bool isScreenOpen =
+        !BladeScreenWipe::IsValid() || BladeScreenWipe::Instance()->CurrentState() == BladeScreenWipe::eWipeState::None;
+    return SuccessIf(Match().DidIntroCutscenePlay() && Match().PlayActive() && isScreenOpen &&
+                     _fielder->PitcherBT()->IsPitchingBehaviorEnabled());
+}
+
+engine::TaskStatus IsComputerPitching::OnUpdate() {
+    return SuccessIf(GameSetup::Current().GetDefenseDevice() == framework::Device::Ai);
+}
+
+engine::TaskStatus IsPitcherSubstitutionRequired::OnUpdate() {
+    const auto manager = Match().PitcherSubstitutionController();
+    return SuccessIf(!manager || !manager->OnReadyToSwitch());
+}
+
+engine::TaskStatus PitcherStrafe::OnUpdate() {
+    const engine::Vec2 toTarget = Ground(_fielder->PitcherBT()->GetMovementTargetPos()) - _fielder->GetXZPosition();
+    const float step = _fielder->PitcherMovementSpeed() * engine::Time::Delta();
+    if (step * step - engine::SqrLength(toTarget) >= -kTolerance) {
+        return engine::TaskStatus::Success;
+    }
+    _fielder->SetPosition_XZ(_fielder->GetXZPosition() + engine::Normalized(toTarget) * step);
+    return engine::TaskStatus::Running;
+}
+
+void PitchAction::OnStart() {
+    _fielder->StartPitch(_fielder->PitcherBT()->GetPitchData());
+    Match().DispatchPitchStarted();
+    _fielder->DecreaseStamina();
+}
+
+}  // namespace game

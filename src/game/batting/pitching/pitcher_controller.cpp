@@ -1,0 +1,83 @@
+#include "game/batting/pitching/pitcher_controller.h"
+
+#include "engine/physics/collider.h"
+#include "framework/core/debug_ext.h"
+#include "framework/core/log.h"
+#include "game/batting/pitching/ai_pitch_data.h"
+#include "game/batting/pitching/ball_controller.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/batting/substitutions/ai_substition_controller.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+
+namespace game {
+
+PitcherController::PitcherController(Fielder& pitcher) : _pitcher(&pitcher), _pitcherPosition(DefaultPosition()) {}
+
+engine::Vec2 PitcherController::DefaultPosition() {
+    return Ground(Match().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
+}
+
+void PitcherController::Reset() {
+    _decisionToSubstituteDoneInjury = false;
+    _currentDecisionTimeToSubstituteInjury = 0.0f;
+}
+
+void PitcherController::Execute(float deltaTime) {
+    if (_decisionToSubstituteDoneInjury || !_pitcher->PlayerData()) {
+        return;
+    }
+    PendingInjury& slot = AISubstitionController::Slot();
+    if (!_queuedToSubstituteInjury && slot.Accepts(*_pitcher->PlayerData())) {
+        _queuedToSubstituteInjury = true;
+        slot.QueueFielder(*_pitcher, -1, eDefensePosition::ke_Pitcher);
+    }
+    if (!slot.HoldsFielder(*_pitcher)) {
+        return;
+    }
+    _currentDecisionTimeToSubstituteInjury += deltaTime;
+    if (_currentDecisionTimeToSubstituteInjury >= PendingInjury::kTotalDecisionTimeToSubstitute) {
+        _queuedToSubstituteInjury = false;
+        _decisionToSubstituteDoneInjury = true;
+        Match().DispatchAiSubReadyToListen();
+    }
+}
+
+void AiPitcherController::Reset() {
+    // TODO(hud): nothing while OnboardingManager's IsExiting().
+    PitcherController::Reset();
+    PitcherBT& tree = *_pitcher->PitcherBT();
+    tree.ResetPitcher();
+    const BallGameModel& match = Match();
+    if (match.State() != eBallGameState::Reset && match.State() != eBallGameState::RestoreInProgressGame) {
+        return;
+    }
+    tree.SetAIVariable(true);
+    if (match.ActivatedInjuryNotification() && PendingInjury::IsInjuredInFranchise(*_pitcher->PlayerData())) {
+        framework::Log::Info("AiPitcherController.Reset() skipped enabling pitching behavior!");
+        return;
+    }
+    tree.EnablePitchingBehavior();
+}
+
+void AiPitcherController::DebugDrawZones() {
+    for (const bool inZone : {true, false}) {
+        for (const eZoneDifficulty band : {eZoneDifficulty::Easy, eZoneDifficulty::Hard}) {
+            const engine::Vec2 limits =
+                AiPitchData::GetZoneLimits(Match().StrikeZoneCollider()->Size().x * 0.5f, inZone, band);
+            for (const engine::Vec2& side : {BallController::ZoneRight(), -BallController::ZoneRight()}) {
+                const engine::Vec2 middle = BallController::ZoneReferencePoint();
+                framework::DebugExt::DrawLine(OnGround(middle + side * limits.x), OnGround(middle + side * limits.y),
+                                              band == eZoneDifficulty::Hard ? engine::kRed : engine::kGreen);
+            }
+        }
+    }
+}
+
+void AiPitcherController::DebugDrawPitch() const {
+    if (const auto pitch = std::dynamic_pointer_cast<AiPitchData>(_pitcher->PitcherBT()->GetPitchData())) {
+        framework::DebugExt::DrawLine(_pitcher->PitcherBT()->GetMovementTargetPos(), OnGround(pitch->PitchTarget));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/batting/substitutions/ai_batter_substition_controller.h"
+
+#include "game/ball/hit/hit_constants.h"
+#include "game/ball/hit/swing_constants.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/running/runner_collection.h"
+
+namespace game {
+
+namespace {
+
+// Innings count from 0.
+constexpr int kPinchHitForPitcherInning = 6;
+constexpr int kPinchHitForAnybodyInning = 8;
+constexpr float kPowerWeight = 0.33f;
+constexpr float kContactWeight = 0.66f;
+
+bool PitcherBatsWithin(int batters) {
+    const BallGameModel& match = Match();
+    const int current = match.GetTeamBatterIndex(match.GetOffenseSide());
+    for (int ahead = 1; ahead <= batters; ++ahead) {
+        if (ZarvoTeamPositionExt::IsPitcher(
+                match.GetBatterEntry((current + ahead) % LineupCard::kBatterCount)->PlayerData()->NaturalPosition())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+AIBatterSubstitionController::AIBatterSubstitionController() {
+    Match().OnAiBatterReadyToListen.Add(this, &AIBatterSubstitionController::OnAiBatterReadyToListen);
+}
+
+void AIBatterSubstitionController::Dispose() {
+    if (BallGameModel::IsValid()) {
+        Match().OnAiBatterReadyToListen.RemoveAll(this);
+    }
+}
+
+void AIBatterSubstitionController::OnAiBatterReadyToListen() {
+    BallGameModel& match = Match();
+    const bool forced = std::exchange(_forceSubstitution, false);
+    if (!match.GetCurrentBatter() ||
+        (!forced && (match.CurrentAtBat()->WasPinchHitMade() || !ShouldSubstituteBatter()))) {
+        return;
+    }
+    if (match.GetOffenseLineup()->GetAvailablePitchers().empty()) {
+        return;
+    }
+    if (auto pinchHitter = ComputeBatterWhichWillSubstitute(forced)) {
+        match.CurrentAtBat()->SetWasPinchHitMade(true);
+        match.DispatchOnAiBatterSelect(std::move(pinchHitter));
+    }
+}
+
+// TODO(debug-pages): while ShowPitcherSubDebugInfo(), each answer writes its reason on the HUD's debug line.
+bool AIBatterSubstitionController::ShouldSubstituteBatter() {
+    const BallGameModel& match = Match();
+    const int lead = match.Score()->GetTotalTeamRuns(match.GetOffenseSide()) -
+                     match.Score()->GetTotalTeamRuns(match.GetDefenseSide());
+    if (lead >= 0) {
+        return false;
+    }
+    return ZarvoTeamPositionExt::IsPitcher(match.GetCurrentBatter()->NaturalPosition()) ? ShouldHitForPitcher()
+                                                                                        : ShouldHitForFielder(lead);
+}
+
+bool AIBatterSubstitionController::ShouldHitForPitcher() {
+    const BallGameModel& match = Match();
+    const bool mustSpareStaff =
+        GlobalData::Instance()->RosterSize() == kClassicRosterSize && match.Inning() < kPinchHitForAnybodyInning;
+    return match.Inning() >= kPinchHitForPitcherInning &&
+           std::ssize(match.GetOffenseLineup()->GetAvailablePitchers()) >= (mustSpareStaff ? 2 : 1);
+}
+
+bool AIBatterSubstitionController::ShouldHitForFielder(int lead) {
+    const BallGameModel& match = Match();
+    const int leadAfterHomeRun = lead + match.RunnerCollection()->ActiveRunners().Count();
+    if (match.Inning() < kPinchHitForAnybodyInning || leadAfterHomeRun < -1) {
+        return false;
+    }
+    // The last man on the bench is kept for the pitcher's turn.
+    return match.GetOffenseLineup()->Bench().size() != 1 || !PitcherBatsWithin(match.OutsRemainingInHalfInning());
+}
+
+int AIBatterSubstitionController::BatterAggregate(const PlayerData& player, bool asPinchHitter) {
+    using enum eAttributes;
+    const auto ratings = PlayerDataManager::Instance()->GetPlayerBattingAttributes(player.Id());
+    const float power =
+        (ratings->GetAttribute(Pwr_Pull) + ratings->GetAttribute(Pwr_Center) + ratings->GetAttribute(Pwr_Opp)) / 3.0f;
+    const float bonus =
+        asPinchHitter ? ratings->HitConstants().SwingConstants().PinchHitterFirstAtBatPowerBonus() : 0.0f;
+    return engine::TruncateToInt((1.0f + bonus) * power * kPowerWeight +
+                                 ratings->GetAttribute(Contact) * kContactWeight);
+}
+
+std::shared_ptr<PlayerData> AIBatterSubstitionController::ComputeBatterWhichWillSubstitute(bool forced) {
+    std::shared_ptr<PlayerData> best;
+    int bestScore = 0;
+    for (const auto& player : Match().GetOffenseLineup()->Bench()) {
+        if (const int score = BatterAggregate(*player, true); score > bestScore || (forced && !best)) {
+            best = player;
+            bestScore = score;
+        }
+    }
+    const int improvement = bestScore - BatterAggregate(*Match().GetCurrentBatter(), false);
+    return forced || improvement >= Match().AttributeContext()->PinchHitterMinAggregateImprovement() ? best : nullptr;
+}
+
+}  // namespace game

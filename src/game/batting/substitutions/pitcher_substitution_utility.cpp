@@ -1,0 +1,186 @@
+#include "game/batting/substitutions/pitcher_substitution_utility.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
+#include "game/batting/substitutions/substitution_thresholds.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/team_player_stats.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/season/simulation/sim_data_context.h"
+
+namespace game {
+
+namespace {
+
+using Pitchers = PitcherSubstitutionUtility::Pitchers;
+using Pitcher = ZarvoTeam::PitcherInfo;
+
+constexpr int kRegulationInnings = 9;
+constexpr int kPercent = 100;
+
+const SimDataContext& SimTuning() {
+    return SimDataContext::Current();
+}
+
+float FreshnessOf(const Pitcher& pitcher, const TeamPlayerStats& stats) {
+    return PitcherSubstitutionUtility::StaminaPercentage(*stats.GetPlayerStatsRecord(pitcher.PlayerId));
+}
+
+/// A lost game goes to the weakest arm.
+bool IsWorthTheBestArm(int deficit, int inningsRemaining) {
+    return static_cast<float>(deficit) <
+           static_cast<float>(inningsRemaining) * SimTuning().PitcherSubLosingRunsMultiplier;
+}
+
+}  // namespace
+
+float PitcherSubstitutionUtility::StaminaPercentage(const PlayerStats& record) {
+    return record.MaxStamina() > 0.0f ? record.SavedStamina() / record.MaxStamina() * kPercent : 0.0f;
+}
+
+bool PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(float currentStamina, float maxStamina,
+                                                                   int runsAllowed) {
+    RunsAllowedThreshold trouble;
+    for (const RunsAllowedThreshold& row : SimTuning().RunsAllowedThresholds) {
+        if (row.RunsAllowed <= runsAllowed) {
+            trouble = row;
+        }
+    }
+    for (const StaminaSubThreshold& row : SimTuning().StaminaSubThresholds) {
+        if (currentStamina <= row.StaminaPercentOfMax * trouble.StaminaMultiplier / kPercent * maxStamina) {
+            return row.SubPercentChance * trouble.ProbabilityMultiplier >=
+                   static_cast<float>(engine::PlayRandom().Range(0, kPercent));
+        }
+    }
+    return false;
+}
+
+Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& pitchers,
+                                                               const std::function<bool(const Pitcher&)>& predicate) {
+    Pitchers passed;
+    std::ranges::copy_if(pitchers, std::back_inserter(passed), predicate);
+    return passed;
+}
+
+// TODO(debug-pages): while the match's ShowPitcherSubDebugInfo(), the filters and selections log their steps.
+Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
+                                                                      const TeamPlayerStats& stats) {
+    Pitchers passed;
+    for (const float cutOff : SimTuning().StaminaFilterThresholds) {
+        std::ranges::copy_if(pitchers, std::back_inserter(passed),
+                             [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) > cutOff; });
+        if (passed.size() >= 2) {
+            break;
+        }
+    }
+    return passed;
+}
+
+Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const Pitchers& pitchers,
+                                                                         const TeamPlayerStats& stats, int inning) {
+    const float needed = static_cast<float>((kRegulationInnings + 1 - inning) * SimTuning().AvgPitchesPerInning) *
+                         GetAvergePitchCost(GlobalData::Instance()->RosterSize());
+    return FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
+        return stats.GetPlayerStatsRecord(pitcher.PlayerId)->SavedStamina() >= needed;
+    });
+}
+
+float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
+    const PitchConstants& pitch = *PitchCalculator::Instance()->PitchConstants();
+    const float total =
+        rosterSize == kClassicRosterSize
+            ? pitch.StaminaCostFastClassic() + pitch.StaminaCostMediumClassic() + pitch.StaminaCostSlowClassic()
+            : pitch.StaminaCostFastFull() + pitch.StaminaCostMediumFull() + pitch.StaminaCostSlowFull();
+    return total / static_cast<float>(PitchSpeedType::Count);
+}
+
+Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(const Pitchers& pitchers,
+                                                                                const TeamPlayerStats& stats) {
+    float best = 0.0f;
+    for (const Pitcher& pitcher : pitchers) {
+        best = std::max(best, FreshnessOf(pitcher, stats));
+    }
+    return FilterPitchersByPredicate(pitchers,
+                                     [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) == best; });
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(const Pitchers& candidates,
+                                                                                const Pitchers& allRelievers,
+                                                                                const TeamPlayerStats& stats,
+                                                                                int deficit, int inning,
+                                                                                bool simulation) {
+    const int inningsRemaining = kRegulationInnings - inning;
+    const bool needsLongRelief =
+        inningsRemaining < deficit || static_cast<float>(inning) < SimTuning().PitcherSubInningsRemainingCheck;
+    if (!needsLongRelief) {
+        return SelectPitcherByAggregate(candidates, stats, true, simulation);
+    }
+    const Pitchers finishers = FilterPitchersByStaminaToFinishGame(candidates, stats, inning);
+    if (finishers.empty()) {
+        return SelectFinalPitcher(allRelievers, stats, inningsRemaining, deficit, simulation);
+    }
+    return SelectPitcherByAggregate(finishers, stats, IsWorthTheBestArm(deficit, inningsRemaining), simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFinalPitcher(const Pitchers& pitchers,
+                                                                           const TeamPlayerStats& stats,
+                                                                           int inningsRemaining, int deficit,
+                                                                           bool simulation) {
+    return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats,
+                                    IsWorthTheBestArm(deficit, inningsRemaining), simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFreshestPitcher(const Pitchers& pitchers,
+                                                                              const TeamPlayerStats& stats,
+                                                                              bool simulation) {
+    return SelectPitcherByAggregate(SelectPitchersWithHighestStaminaPercentage(pitchers, stats), stats, true,
+                                    simulation);
+}
+
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate(const Pitchers& pitchers,
+                                                                                 const TeamPlayerStats& /*stats*/,
+                                                                                 bool best, bool simulation) {
+    std::shared_ptr<PlayerData> choice;
+    int mark = 0;
+    for (const Pitcher& pitcher : pitchers) {
+        auto player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
+        if (const int aggregate = CalculatePitcherAggregate(*player, simulation);
+            !choice || (best ? aggregate >= mark : aggregate <= mark)) {
+            choice = std::move(player);
+            mark = aggregate;
+        }
+    }
+    return choice;
+}
+
+int PitcherSubstitutionUtility::CalculatePitcherAggregate(const PlayerData& pitcherData, bool simulation) {
+    const SimDataContext& sim = SimTuning();
+    const auto ratings = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcherData.Id());
+    const float skill = ratings->SpeedDiff() * sim.PitcherSpeedDiffAggregatePercent +
+                        ratings->Curve() * sim.PitcherCurveAggregatePercent +
+                        ratings->Sink() * sim.PitcherSinkAggregatePercent +
+                        ratings->PitchFast() * sim.PitcherFastAggregatePercent;
+    if (simulation) {
+        return engine::TruncateToInt(skill);
+    }
+
+    const BallGameModel& match = Match();
+    const AttributeEditorContext& weights = *match.AttributeContext();
+    const float stamina =
+        GameSetup::Current().GetPlayerStatRecord(match.GetDefenseSide(), pitcherData.Id())->SavedStamina();
+    const int bonus =
+        match.GetCurrentBatter()->BatSide() == pitcherData.ThrowSide() ? weights.SubPitcherSameHandedBonus() : 0;
+    return engine::TruncateToInt(skill * static_cast<float>(weights.SubPitcherSelectionAggregateWeight()) +
+                                 stamina * static_cast<float>(weights.SubPitcherSelectionStaminaWeight()) +
+                                 static_cast<float>(bonus));
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/running/actions/runner_action.h"
+
+#include "game/fielding/shortcuts.h"
+#include "game/running/base.h"
+#include "game/running/runner.h"
+
+namespace game {
+
+RunnerAction::RunnerAction(game::Runner& runner, eDefensePosition playLocation, Callback onFinishedCallback)
+    : ActionBase(runner, std::move(onFinishedCallback), playLocation), _runner(&runner) {}
+
+RunnerController* RunnerAction::RunnerController() const {
+    return _runner->RunnerController();
+}
+
+void RunnerAction::ReportArrivalToRunner() {
+    OnTargetReached.Add(_runner.Get(), &game::Runner::OnTargetReached);
+}
+
+void RunnerAction::Stop() {
+    ActionBase::Stop();
+    OnTargetReached.RemoveAll(_runner);
+}
+
+bool RunnerAction::AnnounceRundownThrowPoint() const {
+    Base* from = nullptr;
+    Base* to = nullptr;
+    if (!_runner->IsRundownThrowPoint(from, to)) {
+        return false;
+    }
+    Match().DispatchRunDownThrowPointReached(from->BaseType(), to->BaseType());
+    return true;
+}
+
+void AbstractRunnerAction::OnAwake() {
+    _myRunner = GetComponent<Runner>();
+}
+
+}  // namespace game

@@ -1,0 +1,419 @@
+#include "game/running/runner.h"
+
+#include "engine/animation/animator_graph.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "framework/core/game_hooks.h"
+#include "framework/core/log.h"
+#include "game/animation/animator_bridge.h"
+#include "game/batting/batter_controller.h"
+#include "game/characters/parts/bat_renderer.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/running/actions/run_actions.h"
+#include "game/running/actions/runner_action.h"
+#include "game/running/base.h"
+#include "game/running/controllers/runner_controller.h"
+#include "game/running/runner_state_machine.h"
+#include "game/running/running_constants.h"
+#include "game/running/states/runner_state_run.h"
+#include "game/running/states/standing_states.h"
+
+namespace game {
+
+namespace {
+
+/// The state stream has four bits for a runner's number.
+constexpr int kRunnerIndexCount = 16;
+constexpr float kLeastRunningSpeedParameter = 0.55f;
+
+struct RunnerNumbering {
+    int next = 0;
+};
+
+eBaseType TypeOfBase(const Base* base) {
+    return base != nullptr ? base->BaseType() : eBaseType::ke_None;
+}
+
+}  // namespace
+
+ENGINE_TYPE(Runner, ZarvoAgent) {
+    type.Field("_batterLateralMovementSpeed", &Runner::_batterLateralMovementSpeed);
+    type.Field("_batterVerticalMovementSpeed", &Runner::_batterVerticalMovementSpeed);
+    type.Field("_vozazeziBat", &Runner::_vozazeziBat);
+    type.Field("_vozazeziBatStart", &Runner::_vozazeziBatStart);
+    type.Field("_vozazeziBatHitSpot", &Runner::_vozazeziBatHitSpot);
+    type.Field("_batRenderer", &Runner::_batRenderer);
+    type.Field("_defaultOffenseAnimationController", &Runner::_defaultOffenseAnimationController);
+    type.Field("_homeRunController", &Runner::_homeRunController);
+    type.Field("_HRCameraRunnerPosition", &Runner::_HRCameraRunnerPosition);
+    type.Field("_HRCameraRunnerLookAt", &Runner::_HRCameraRunnerLookAt);
+    type.Field("_injuryIcon", &Runner::_injuryIcon);
+    type.Field("_forceApproachType", &Runner::_forceApproachType);
+    type.Field("_runnerAlwaysSafe", &Runner::_runnerAlwaysSafe);
+    type.Field("_allowReturnBaseWhenSafe", &Runner::_allowReturnBaseWhenSafe);
+    type.Field("DebugBaseApproach", &Runner::_debugBaseApproach);
+    type.Field("DebugRunnerDecisions", &Runner::_debugRunnerDecisions);
+    type.Method("RPC_ActivateNewRunner", &Runner::RPC_ActivateNewRunner);
+    type.Method("RPC_SetupNewBatter", &Runner::RPC_SetupNewBatter);
+    type.Method("RPC_DropBat", &Runner::RPC_DropBat);
+    type.Method("RPC_EnableBat", &Runner::RPC_EnableBat);
+    type.Method("RPC_ShowInjuryIcon", &Runner::RPC_ShowInjuryIcon);
+    type.Method("RPC_HideInjuryIcon", &Runner::RPC_HideInjuryIcon);
+}
+
+Runner::Runner() {
+    characterSetupState = eCharacterSetupState::Instantiated;
+}
+
+Runner::~Runner() = default;
+
+void Runner::ResetRunnerIndex() {
+    engine::Global<RunnerNumbering>().next = 0;
+}
+
+int Runner::TakeRunnerIndex() {
+    int& next = engine::Global<RunnerNumbering>().next;
+    return std::exchange(next, (next + 1) % kRunnerIndexCount);
+}
+
+std::string Runner::ToString() const {
+    return fmt::format("Runner: {} {} @ {}", _runnerIndex, PlayerData() ? PlayerData()->ToString() : "",
+                       _currentBase ? _currentBase->ToString() : "<>");
+}
+
+void Runner::SetActiveState(eActiveState state) {
+    if (state == _activeState) {
+        return;
+    }
+    _activeState = state;
+    OnActiveStateChanged.Raise();
+    if (state == eActiveState::Active || state == eActiveState::Inactive) {
+        SetIsOnBench(state == eActiveState::Inactive);
+    }
+}
+
+void Runner::SetIsOnBench(bool value) {
+    if (value && !_isOnBench) {
+        SetPosition(kBenchPosition);
+    }
+    _isOnBench = value;
+}
+
+void Runner::SetBatterController(std::unique_ptr<game::BatterController> controller) {
+    if (_batterController) {
+        _batterController->Dispose();
+    }
+    _batterController = std::move(controller);
+}
+
+void Runner::SetRunnerController(std::unique_ptr<game::RunnerController> controller) {
+    if (_runnerController) {
+        _runnerController->Dispose();
+    }
+    _runnerController = std::move(controller);
+}
+
+bool Runner::IsAIControlled() const {
+    return !_runnerController || !_runnerController->IsUserControllable();
+}
+
+void Runner::SendEvent(RunnerEventList::eEvents event) {
+    _eventReceiver->SendEvent(event);
+}
+
+void Runner::SetSwung(bool value) {
+    _swung = value;
+    if (value) {
+        Match().OnBatterSwung();
+    }
+}
+
+void Runner::SetHoldBack(bool value) {
+    _holdBack = value;
+    if (value) {
+        Match().OnBatterCheckedSwing();
+    }
+}
+
+bool Runner::IsBatter() const {
+    return StartBaseType() == eBaseType::ke_HomePlate;
+}
+
+bool Runner::WasBunting() const {
+    return IsAnimStatePlaying(OffAnimHelper::BuntingIdleStateHash);
+}
+
+bool Runner::CanHitWithBunt() const {
+    return AnimatorBridge()->GetCurrentAnimatorStateInfo(0).fullPathHash == OffAnimHelper::BuntingIdleStateHash &&
+           AnimatorBridge()->GetNextAnimatorStateInfo(0).fullPathHash == 0;
+}
+
+float Runner::Stamina() const {
+    return GamePlayerData()->Stamina();
+}
+
+bool Runner::IsPitcher() const {
+    return ZarvoTeamPositionExt::IsPitcher(PlayerData()->NaturalPosition());
+}
+
+void Runner::Stamina_Reduction_To_Switch() {
+    GamePlayerData()->SetStamina(1.0f);
+}
+
+Base* Runner::GetBase(eBaseType baseType) const {
+    return BaseTypeExtenstion::IsBase(baseType) ? _bases[static_cast<std::size_t>(baseType)].Get() : nullptr;
+}
+
+void Runner::SetStartBase(Base* base) {
+    _startBase = base;
+}
+
+void Runner::SetCurrentBase(Base* base) {
+    if (base == _currentBase.Get()) {
+        return;
+    }
+    _currentBase = base;
+    _nextBase = base != nullptr ? GetBase(BaseTypeExtenstion::AddBases(base->BaseType(), 1)) : nullptr;
+}
+
+engine::Ref<Base> Runner::TargetBase() const {
+    return GetBase(TargetBaseType());
+}
+
+void Runner::SetTargetBase(const Base* base) {
+    _targetBaseLocation = LocationOf(TypeOfBase(base));
+}
+
+void Runner::SetVeerTargetBase(Base* base) {
+    _veerTargetBase = base;
+}
+
+eBaseType Runner::StartBaseType() const {
+    return TypeOfBase(_startBase);
+}
+
+eBaseType Runner::CurrentBaseType() const {
+    return TypeOfBase(_currentBase);
+}
+
+eBaseType Runner::NextBaseType() const {
+    return TypeOfBase(_nextBase);
+}
+
+void Runner::SetIsTouchingCurrentBase(bool touching) {
+    _isTouchingCurrentBase = touching;
+    _currentBaseReachedTime = touching ? PlayTime() : -engine::kFloatMax;
+    if (!touching) {
+        _hasSafeBeenCalled = false;
+    }
+}
+
+bool Runner::IsAtLocation(eBaseType baseType) const {
+    if (IsWalking() && TargetBase()) {
+        return TargetBaseType() == baseType;
+    }
+    return _currentBase && CurrentBaseType() == baseType;
+}
+
+ePlayPosition Runner::GetPlayPosition() const {
+    return DeterminePlayPosition(TargetBase() ? TargetBaseType() : CurrentBaseType());
+}
+
+ePlayPosition Runner::UpdatePlayPosition() {
+    SetPlayPosition(GetPlayPosition());
+    return PlayPosition();
+}
+
+void Runner::SetCurrentAction(std::shared_ptr<RunnerAction> action) {
+    // The copy outlives the callbacks, which come back here.
+    if (const auto old = _currentAction; old && !action) {
+        old->Stop();
+    }
+    _currentAction = std::move(action);
+}
+
+std::string Runner::CurrentActionName() const {
+    return _currentAction ? _currentAction->Name() : "null";
+}
+
+void Runner::OnActionChanged(const RunnerAction* action) {
+    _actionStr = action != nullptr ? action->Name() : "";
+    if (action == nullptr) {
+        SetMovingSpeed(0.0f);
+    }
+}
+
+void Runner::ClearActionFlags() {
+    for (const eStatusFlags flag : {eStatusFlags::WaitingForCatch, eStatusFlags::LeadingOff,
+                                    eStatusFlags::ReturningToStartBase, eStatusFlags::Walking}) {
+        _statusFlags.ClearFlag(flag);
+    }
+}
+
+bool Runner::IsReturningToBase() const {
+    return _statusFlags.GetFlag(eStatusFlags::ReturningToStartBase) ||
+           _statusFlags.GetFlag(eStatusFlags::ReturningToPreviousBase);
+}
+
+bool Runner::IsApprochingBase() const {
+    return IsSliding() || (_currentAction && _currentAction->ActionType() == eActionType::ApproachBase);
+}
+
+float Runner::BaserunningSpeed() const {
+    return _baserunningSpeed * Match().RunningConstants()->GlobalBaserunningSpeedFactor() *
+           Match().GetAiDifficultyValue(eDifficultyConstantType::eGlobalAiBaserunningSpeedFactor);
+}
+
+float Runner::WalkSpeed() const {
+    return Match().RunningConstants()->WalkSpeed();
+}
+
+float Runner::LeastRunningSpeedParameter() const {
+    return kLeastRunningSpeedParameter;
+}
+
+void Runner::UpdateStats() {
+    if (!PlayerData()) {
+        return;
+    }
+    const auto attributes = PlayerDataManager::Instance()->GetPlayerBattingAttributes(PlayerData()->Id());
+    _originalBaseRunningSpeed =
+        Match().AttributeContext()->ConvertFromRunnerRunSpeedAttribute(attributes->GetAttribute(eAttributes::Speed));
+    _baserunningSpeed = _originalBaseRunningSpeed;
+}
+
+void Runner::RestoreRunningSpeed() {
+    _runningSpeedPenalty = 0.0f;
+    _baserunningSpeed = _originalBaseRunningSpeed;
+}
+
+void Runner::OnRunDownEnded(Runner* /*runner*/) {
+    if (runDownCoverInfo) {
+        runDownCoverInfo.reset();
+        RestoreRunningSpeed();
+    }
+}
+
+void Runner::Execute(float deltaTime) {
+    ZarvoAgent::Execute(deltaTime);
+    if (Match().IsHomeRunSequencePlaying() || IsNetworkObserver() || _isOnBench) {
+        return;
+    }
+
+    if (_returnToDugout) {
+        if (_returnToDugoutReason == eReturnToDugoutReason::Out && _targetedForDoublePlay) {
+            // TODO(platform): GameplayAchievements' double-play hook hears of this runner.
+        }
+    } else if (_isBatting) {
+        if (_batterController) {
+            _batterController->Execute(deltaTime);
+        }
+    } else if (_runnerController) {
+        _runnerController->Execute(deltaTime);
+    }
+    _runnerStateMachine->Execute(deltaTime);
+
+    if (std::exchange(_setRunnerTextureAfterSubstitution, false)) {
+        RedrawLettering(DeterminePlayPosition(StartBaseType()));
+    }
+}
+
+// A left-hander needs no work here: the animator's mirror already takes the weapon and roll joints along.
+void Runner::OnLateUpdate() {
+    if (framework::IsGameFlowPaused() || _isDisposed || !_animationControllerReady) {
+        return;
+    }
+    ZarvoAgent::OnLateUpdate();
+    if (!isSpeedBoosted) {
+        return;
+    }
+    const Fielder* owner = Ball().Owner();
+    if (owner != nullptr && owner->DefensivePosition() != eDefensePosition::ke_RightField) {
+        SetMaxMovingSpeed(BaserunningSpeed());
+        isSpeedBoosted = false;
+    }
+}
+
+void Runner::SetActive(bool active) {
+    if (_executer) {
+        _executer->OnLogic.Remove(static_cast<Character*>(this), &Character::Execute);
+        if (active) {
+            _executer->OnLogic.Add(static_cast<Character*>(this), &Character::Execute);
+        }
+    }
+    if (!active) {
+        SetPosition({0.0f, 0.0f, kBenchPosition.z});
+    }
+}
+
+bool Runner::IsReadyToEndPlay() const {
+    if (_activeState != eActiveState::Active) {
+        return true;
+    }
+    const bool isSwinging =
+        !_isOnBench && _batterController && _isBatting && _battingState == game::BattingState::Swinging;
+    return !isSwinging && _awardedBaseType != eBaseType::ke_HomePlate && IsSettled();
+}
+
+bool Runner::IsSettled() const {
+    const BallGameModel& match = Match();
+    if ((_isBatting && !match.WasBallHit()) || !match.FieldingMode() || IsSafeAtCurrentBase()) {
+        return true;
+    }
+    const bool hasHitByPitchAward =
+        match.DeadBallType() == eDeadBallType::HitByPitch && _awardedBaseType != eBaseType::ke_None;
+    if (match.IsBallDead() && !hasHitByPitchAward) {
+        return true;
+    }
+    if ((IsBatter() || !_isStealing) && match.IsFoulTipOrPossibleFoulTip()) {
+        return true;
+    }
+    return _isWalkCompleted || IsWalking();
+}
+
+void Runner::OnTargetReached() {
+    ResetSteal();
+    CurrentActionCompleted();
+    switch (_runningMode) {
+        case eRunningMode::Walk:
+        case eRunningMode::NextBase:
+        case eRunningMode::ReturningToPreviousBase:
+        case eRunningMode::ApproachBase:
+            if (Base* target = TargetBase(); target != nullptr && !IsLeadingOff()) {
+                DispatchBaseTouched(*target, false);
+                DispatchStandingAtCurrentBase();
+            }
+            break;
+        case eRunningMode::Tag:
+            DispatchStandingAtCurrentBase();
+            _runnerStateMachine->Try(RunnerStateMachine::eTransitions::Tag);
+            break;
+        case eRunningMode::WaitForCatch:
+            _runnerStateMachine->Try(RunnerStateMachine::eTransitions::WaitForCatch);
+            break;
+        case eRunningMode::Dugout:
+            break;
+        default:
+            framework::Log::Warning("Invalid RunningMode : {0}", _runningMode);
+    }
+}
+
+void Runner::ForceIdle() {
+    CurrentActionCompleted();
+    _eventReceiver->ReceiveEvents();
+    if (!Match().IsBallFoul()) {
+        _runnerStateMachine->ChangeState<RunnerStateIdle>();
+        return;
+    }
+    SetCurrentAction(std::make_shared<game::RunToTarget>(*this, WalkSpeed(), _startBase->GetXZPosition(),
+                                                         engine::Bind(this, &Runner::CurrentAction_OnFinished)));
+    _runnerStateMachine->ChangeState<RunnerStateRun>();
+}
+
+}  // namespace game

@@ -1,0 +1,358 @@
+#include "game/running/runner.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator_bridge.h"
+#include "game/animation/controller_tree_cache.h"
+#include "game/animation/facial_anim_helper.h"
+#include "game/animation/signature_controllers.h"
+#include "game/characters/appearance/vozazezi_bat_drop.h"
+#include "game/characters/figures/player_factory.h"
+#include "game/characters/parts/bat_renderer.h"
+#include "game/characters/parts/player_references.h"
+#include "game/data/player_data.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/tuning/attribute_editor_context.h"
+#include "game/running/base.h"
+#include "utils/misc/constants.h"
+
+namespace game {
+
+namespace {
+
+/// He looks at everything as if it were this high.
+constexpr float kLookHeight = 2.0f;
+/// The logo textures follow the tapes.
+constexpr int kBatLogoTextureOffset = 9;
+constexpr float kHomeRunCutSeconds = 2.0f;
+
+}  // namespace
+
+bool Runner::OnBatterToIdle(bool forceInstant) {
+    AnimData idle = OffAnimHelper::GetBattingIdleData(PlayerData()->BattingHeight(), PlayerData()->BattingStance(),
+                                                      PlayerData()->Id());
+    const engine::AnimatorStateInfo current = AnimatorBridge()->GetCurrentAnimatorStateInfo(0);
+    const bool isInTheBox =
+        current.tagHash == OffAnimHelper::CanSwingTagHash || current.tagHash == OffAnimHelper::CheckSwingTagHash ||
+        current.fullPathHash == OffAnimHelper::SwingStateHash ||
+        current.fullPathHash == OffAnimHelper::BuntingIdleStateHash || IsAnimPlaying(OffAnimHelper::BuntExitTagHash);
+    if (forceInstant || !isInTheBox) {
+        idle.BlendTime = 0.0f;
+    }
+    if (!IsAnimStatePlaying(idle.Hash)) {
+        PlayAnim(idle);
+    }
+    FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Default, *AnimatorBridge());
+    return idle.BlendTime == 0.0f;
+}
+
+engine::Routine Runner::RepositionBatterNextFrame(bool reposition) {
+    co_await engine::NextFrame();
+    if (AnimatorBridge() == nullptr || AnimatorBridge()->Animator() == nullptr) {
+        co_return;
+    }
+    SetBattingAnimController(Match().CurrentAtBat()->BattingRightHanded());
+    co_await engine::NextFrame();
+    OnBatterToIdle(true);
+    co_await engine::NextFrame();
+    if (Match().DidIntroCutscenePlay()) {
+        SetBattingPosition(Match().CurrentAtBat()->BattingRightHanded(), reposition);
+    }
+    AnimatorBridge()->SetApplyRootMotion(true);
+    _animationControllerReady = true;
+    SetActive(true);
+}
+
+void Runner::SetBattingAnimController(bool right) {
+    AnimatorBridge()->SetController(GetRuntimeAnimationController());
+    SetBattingHandedness(right);
+    // A controller starts from its default parameters.
+    SetBattingParams(PlayerData()->BattingHeight(), PlayerData()->BattingStance(), PlayerData()->Id());
+}
+
+void Runner::SetBattingHandedness(bool right) {
+    _battingRightHanded = right;
+    SetBattingHandednessAnim(right);
+}
+
+void Runner::SetBattingPosition(bool right, bool reposition) {
+    _battingRightHanded = right;
+    const engine::Node& point = *(right ? Match().RightHandedBatterTransform() : Match().LeftHandedBatterTransform());
+    if (reposition) {
+        SetPosition(point.Position());
+    }
+    SetRotation(point.Rotation());
+}
+
+std::shared_ptr<engine::AnimatorGraph> Runner::GetRuntimeAnimationController() {
+    const auto signature = PlayerData() && OffAnimHelper::signatureBattingIdles().contains(PlayerData()->Id())
+                               ? SignatureControllers::GetOffenseSignatureControllerForPlayer(PlayerData()->Id())
+                               : nullptr;
+    return signature ? signature : _defaultOffenseAnimationController;
+}
+
+void Runner::SetIdleBlendValue(float value) {
+    AnimatorBridge()->SetFloat(OffAnimHelper::IdleTypeHash, value);
+}
+
+void Runner::SetRandomIdleAnimTrigger() {
+    AnimatorBridge()->SetTrigger(OffAnimHelper::IsIdleHash);
+}
+
+void Runner::SetBuntHitAnimTrigger() {
+    _statusFlags.SetFlag(eStatusFlags::SwingToRun);
+    AnimatorBridge()->SetTrigger(OffAnimHelper::IsSwingToRunHash);
+}
+
+void Runner::ClearAnimTriggers() {
+    for (const int trigger : {OffAnimHelper::IsSwingToRunHash, OffAnimHelper::IsNoDoubterHRHash,
+                              OffAnimHelper::IsStrikeOutHash, OffAnimHelper::IsWalkHash}) {
+        AnimatorBridge()->ResetTrigger(trigger);
+    }
+}
+
+int Runner::GetRandomAnimCount(const std::string& searchStr) const {
+    return PlayerFactory::Instance()->OffAnimControllerCache()->GetStateMatchCount(searchStr);
+}
+
+float Runner::GetMaxUnscaledRunningSpeed() const {
+    return Match().AttributeContext()->RunnerRunAnimMaxUnscaled();
+}
+
+engine::Node* Runner::BatJoint() const {
+    return _battingRightHanded ? _leftWeaponJoint : _rightWeaponJoint;
+}
+
+engine::Node* Runner::HandJoint() const {
+    return _battingRightHanded ? _rightHandJoint : _leftHandJoint;
+}
+
+void Runner::AttachBat() {
+    if (_vozazeziBat && BatJoint() != nullptr) {
+        _vozazeziBat->SetParent(BatJoint(), false);
+        _vozazeziBat->SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
+    }
+}
+
+void Runner::EnableBat(bool enable) {
+    if (_enableVozazeziBatOnReset && _vozazeziBat && _vozazeziBat->IsActive() != enable) {
+        SendServerToClientRPC("RPC_EnableBat", engine::RemoteCallMode::Others, enable);
+        VozazeziBatSetActive(enable);
+    }
+}
+
+void Runner::VozazeziBatSetActive(bool enable) {
+    if (_vozazeziBat) {
+        _vozazeziBat->SetActive(enable);
+    }
+}
+
+void Runner::DropBat(int dropId) {
+    SendServerToClientRPC("RPC_DropBat", engine::RemoteCallMode::Others);
+    Match().DropBat(this, dropId);
+}
+
+void Runner::UpdateBat() {
+    if (_batRenderer) {
+        PaintBat(*_batRenderer);
+    }
+    const VozazeziBatDrop* dropped = Match().DroppedBat();
+    if (auto* renderer = dropped != nullptr ? dropped->GetComponentInChildren<BatRenderer>(true) : nullptr) {
+        PaintBat(*renderer);
+    }
+}
+
+void Runner::PaintBat(BatRenderer& renderer) const {
+    using enum eMaterialPropertyType;
+    const game::PlayerData& player = *PlayerData();
+    renderer.SetColorForMaterial(static_cast<eBatColor>(player.BatBarrel()), _BatColor1);
+    renderer.SetColorForMaterial(static_cast<eBatColor>(player.BatHandle()), _BatColor2);
+    renderer.SetPineTar(static_cast<ePineTarAmount>(player.PineTar()));
+    if (player.BatLogo() > 0) {
+        renderer.SetTextureForMaterial(static_cast<eBatTextureType>(player.BatLogo() + kBatLogoTextureOffset),
+                                       _BrandLogo);
+    }
+
+    renderer.EnableBatTape(player.BatGrip() > 0);
+    if (player.BatGrip() > 0) {
+        for (const eMaterialPropertyType map :
+             {_BatGripAlbedo, _BatGripBumpMap, _BatGripSpecularRAOGMaskBSmoothnessA}) {
+            renderer.SetTextureForMaterial(static_cast<eBatTextureType>(player.BatGrip()), map);
+        }
+        renderer.SetColorForMaterial(
+            game::PlayerData::ConvertToColorWithDefaultAndTeam(player.BatGripColor(), engine::kBlack, *UniformInfo()),
+            _BatGripColor);
+    }
+}
+
+void Runner::SetPlayerData(ePlayPosition position, bool withGlove, bool isSubstitution, int layer) {
+    // The bat hangs on a joint, and must not go with a model that is replaced.
+    if (_vozazeziBat) {
+        _vozazeziBat->SetParent(&GetNode(), false);
+    }
+    ZarvoAgent::SetPlayerData(position, withGlove, isSubstitution, layer);
+}
+
+void Runner::SetAttachedItems(bool isSubstitution) {
+    AttachBat();
+    const auto& atBat = Match().CurrentAtBat();
+    UpdateHelmet(atBat ? atBat->BattingRightHanded() : _battingRightHanded, PlayerData()->FaceGuard());
+    if (atBat && atBat->Batter() && atBat->Batter()->Id() == PlayerData()->Id() && PlayerData()->AnkleGuard() > 0) {
+        AddShinGuard();
+    }
+    if (!_tagCollidersAdded || isSubstitution) {
+        AddTagColliders();
+    }
+}
+
+void Runner::AddShinGuard() {
+    using enum ePlayerMeshType;
+    // It goes on the leg that is nearer to the pitcher.
+    if (Match().CurrentAtBat()->BattingRightHanded()) {
+        SetPlayerMeshType(Group::ShinGuard_Left, IsHalfPants() ? ShinGuard_Left_HalfPants : ShinGuard_Left_Standard);
+    } else {
+        SetPlayerMeshType(Group::ShinGuard_Right, IsHalfPants() ? ShinGuard_Right_HalfPants : ShinGuard_Right_Standard);
+    }
+    SetRecordColor(ePlayerMaterialType::Gear, eMaterialPropertyType::_ShinGuardColor, PlayerData()->AnkleGuardColor());
+}
+
+void Runner::AddTagColliders() {
+    for (const eJointType joint : taggableJointTypesRunner) {
+        engine::Node& node = *engine::CreateNode("RunnerTagCollider", PlayerReferences()->GetJointTransform(joint));
+        node.SetLayer(utils::Layers::Player);
+        node.SetTag("Player");
+        auto* sphere = node.AddComponent<engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        sphere->SetRadius(AnimationConstants().RunnerTagColliderRadius());
+    }
+    _tagCollidersAdded = true;
+}
+
+void Runner::ShowInjuryIcon() {
+    if (_injuryIcon && _injuryIcon->IsActive()) {
+        return;
+    }
+    SendServerToClientRPC("RPC_ShowInjuryIcon", engine::RemoteCallMode::Others);
+    if (_injuryIcon) {
+        _injuryIcon->SetActive(true);
+    }
+}
+
+void Runner::HideInjuryIcon() {
+    if (_injuryIcon && !_injuryIcon->IsActive()) {
+        return;
+    }
+    SendServerToClientRPC("RPC_HideInjuryIcon", engine::RemoteCallMode::Others);
+    if (_injuryIcon) {
+        _injuryIcon->SetActive(false);
+    }
+}
+
+void Runner::RedrawLettering(ePlayPosition position) {
+    UpdatePlayerUniformNameTextures(*LineupEntry(), *Match().OffenseUniform(), position);
+}
+
+void Runner::UpdateUniformNameTextures() {
+    RedrawLettering(PlayPosition());
+}
+
+void Runner::SubscribeAnimationEvents() {
+    ZarvoAgent::SubscribeAnimationEvents();
+    if (auto* events = AnimationEventDispatcher()) {
+        events->OnRunnerDropBatAnimEvent.Add(this, &Runner::OnRunnerDropBat);
+        events->OnOverrunStateAnimEvent.Add(this, &Runner::OnOverrunStateChange);
+    }
+}
+
+void Runner::UnsubscribeAnimationEvents() {
+    if (auto* events = AnimationEventDispatcher()) {
+        events->OnRunnerDropBatAnimEvent.Remove(this, &Runner::OnRunnerDropBat);
+        events->OnOverrunStateAnimEvent.Remove(this, &Runner::OnOverrunStateChange);
+    }
+    ZarvoAgent::UnsubscribeAnimationEvents();
+}
+
+void Runner::OnRunnerDropBat(const engine::AnimationEvent& event) {
+    DropBat(event.intParameter);
+    _enableVozazeziBatOnReset = true;
+    EnableBat(false);
+}
+
+void Runner::OnOverrunStateChange(const engine::AnimationEvent& event) {
+    _overrunContinueState = static_cast<eOverrunContinueState>(event.intParameter);
+}
+
+void Runner::OnCameraModeChanged(CameraMode mode) {
+    ZarvoAgent::OnCameraModeChanged(mode);
+    UpdateVisibility(mode);
+}
+
+void Runner::UpdateVisibility(CameraMode /*mode*/) {
+    TogglePlayerVisibility(true);
+}
+
+void Runner::OnAnimatorIKEvent(int layerIndex) {
+    ZarvoAgent::OnAnimatorIKEvent(layerIndex);
+    if (_isDisposed || !_playerCommon || !BallGameModel::IsValid() || !Match().Vozazezi()) {
+        return;
+    }
+    const std::optional<engine::Vec3> target = ChooseLookTarget();
+    if (target && engine::SqrLength(Ground(*target) - GetXZPosition()) > _playerCommon->MinHeadTrackDistSqr()) {
+        SmoothedLookAtTarget({target->x, kLookHeight, target->z});
+    }
+}
+
+std::optional<engine::Vec3> Runner::ChooseLookTarget() const {
+    const BallGameModel& match = Match();
+    if (!match.WasBallHit()) {
+        if (_isBatting || IsWalking() || _returnToDugout) {
+            return std::nullopt;
+        }
+        return OnGround(match.GetBasePosition(eBaseType::ke_HomePlate));
+    }
+    if (match.IsNoDoubter() && !IsRunAnimPlaying()) {
+        return Ball().GetPosition();
+    }
+    if (TargetBase() && TargetBaseType() != CurrentBaseType() && !IsWaitingForCatch()) {
+        return TargetBase()->GetPosition();
+    }
+
+    const Fielder* owner = Ball().Owner();
+    const bool isBallAtHisBase = owner != nullptr && owner->CurrentTouchingBase() == CurrentBaseType();
+    if (!_currentBase || isBallAtHisBase || CurrentBaseType() == eBaseType::ke_HomePlate) {
+        return std::nullopt;
+    }
+    return Ball().GetPosition();
+}
+
+engine::Routine Runner::UpdatePlayFirstHomeRunRun(std::function<void()> endFirstCut) {
+    co_await engine::Seconds(kHomeRunCutSeconds);
+    if (endFirstCut) {
+        endFirstCut();
+    }
+}
+
+engine::Routine Runner::UpdateRunnerToHomeBase(std::function<void()> endToHomeRun) {
+    const int approach = AnimationConstants().GetHRApproachBaseValue(engine::CosmeticRandom().Value());
+    const float goal = AnimationConstants().GetHRApproachBaseDistance(
+        approach, AnimatorBridge()->GetInt(OffAnimHelper::HRTrotIntHash));
+    while (engine::Distance(TargetOrCurrentBase().GetPosition(), GetPosition()) > goal) {
+        co_await engine::NextFrame();
+    }
+    AnimatorBridge()->ResetTrigger(OffAnimHelper::HRTrotHash);
+    PlayAnim(OffAnimHelper::AnimType::Cheer);
+    AnimatorBridge()->SetInt(OffAnimHelper::HRHomeIntHash, approach);
+    co_await engine::Seconds(kHomeRunCutSeconds);
+    if (endToHomeRun) {
+        endToHomeRun();
+    }
+}
+
+}  // namespace game
