@@ -1,0 +1,189 @@
+#include "game/ui/screens/leaderboard/leaderboard_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/core/text_format.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/key_navigation.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/data/team_extension.h"
+#include "game/input/prompts/prompt_manager.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLeastDecidedGamesForRates = 11;
+constexpr const char* kNoRate = "--";
+constexpr const char* kEndlessRate = "INF";
+
+}  // namespace
+
+ENGINE_TYPE(LeaderboardRenderer, UIRendererBase) {
+    type.Field("rank", &LeaderboardRenderer::rank);
+    type.Field("icon", &LeaderboardRenderer::icon);
+    type.Field("gamerTag", &LeaderboardRenderer::gamerTag);
+    type.Field("stat", &LeaderboardRenderer::stat);
+    type.Field("isHomeRunDerby", &LeaderboardRenderer::isHomeRunDerby);
+    type.Field("goldStrip", &LeaderboardRenderer::goldStrip);
+    type.Field("goldColor", &LeaderboardRenderer::goldColor);
+    type.Field("regularColor", &LeaderboardRenderer::regularColor);
+}
+
+ENGINE_TYPE(LeaderboardBaseVariables, MenuUIView) {
+    type.Field("_screenTitle", &LeaderboardBaseVariables::_screenTitle);
+    type.Field("rowOffset", &LeaderboardBaseVariables::rowOffset);
+    type.Field("_columnAnimator", &LeaderboardBaseVariables::_columnAnimator);
+    type.Field("_rowTemplate", &LeaderboardBaseVariables::_rowTemplate);
+    type.Field("_animationController", &LeaderboardBaseVariables::_animationController);
+    type.Field("_currentPlayerRenderer", &LeaderboardBaseVariables::_currentPlayerRenderer);
+    type.Field("promptBars", &LeaderboardBaseVariables::promptBars);
+    type.Field("_offlineIndicator", &LeaderboardBaseVariables::_offlineIndicator);
+    type.Field("_loadingIndicatorAnchor", &LeaderboardBaseVariables::_loadingIndicatorAnchor);
+    type.Field("_disableWhenOffline", &LeaderboardBaseVariables::_disableWhenOffline);
+}
+
+void LeaderboardRenderer::SetData(const LeaderboardData& row) {
+    if (row.Rank == 0) {
+        return;
+    }
+    _data = row;
+    rank->SetText(std::to_string(row.Rank));
+    goldStrip->SetColor(row.Rank == 1 ? goldColor : regularColor);
+    gamerTag->SetText(row.GamerTag);
+    if (!icon) {
+        return;
+    }
+    ShowClub(row.FavTeam);
+    const std::vector<std::string> texts = isHomeRunDerby ? DerbyStats(row) : LimitedStats(row);
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        stat.at(column)->SetText(texts[column]);
+    }
+}
+
+void LeaderboardRenderer::ShowClub(std::int64_t favorite) const {
+    const auto team = static_cast<eTeam>(static_cast<std::int32_t>(favorite));
+    if (team > eTeam::None) {
+        icon->GetNode().SetActive(true);
+    }
+    icon->SetSpriteName(eTeamExtension::GetCodeName(team > eTeam::None ? std::min(team, eTeam::Zarvo) : eTeam::Zarvo));
+}
+
+void LeaderboardRenderer::SetEmptyStats() {
+    for (engine::Label* label : stat) {
+        label->SetText({});
+    }
+    goldStrip->SetColor(regularColor);
+    rank->SetText({});
+    gamerTag->SetText({});
+    if (icon) {
+        icon->GetNode().SetActive(false);
+    }
+    GetNode().SetActive(false);
+}
+
+std::string LeaderboardRenderer::GetAverageToString(double value) {
+    return std::abs(value - 1.0) <= 0.0001 ? "1.00" : engine::FormatNumber(value, ".000");
+}
+
+std::vector<std::string> LeaderboardRenderer::LimitedStats(const LeaderboardData& row) {
+    const auto rate = [&row](double value, bool isKnown, std::string text) -> std::string {
+        if (row.Wins + row.Losses < kLeastDecidedGamesForRates || !isKnown || value < 0.0) {
+            return kNoRate;
+        }
+        return std::isinf(value) ? kEndlessRate : text;
+    };
+    return {std::to_string(row.Wins),
+            std::to_string(row.HomeRuns),
+            std::to_string(row.Strikeouts),
+            rate(row.AVG, true, GetAverageToString(row.AVG)),
+            rate(row.SluggingPer, row.AtBats != 0, GetAverageToString(row.SluggingPer)),
+            rate(row.ERA, true, engine::FormatNumber(row.ERA, "0.00"))};
+}
+
+std::vector<std::string> LeaderboardRenderer::DerbyStats(const LeaderboardData& row) {
+    return {std::to_string(row.DerbyWins), engine::FormatNumber(row.DerbyTotalHRDistance),
+            std::to_string(row.DerbyHomeRuns)};
+}
+
+void LeaderboardBaseVariables::OnStart() {
+    MenuUIView::OnStart();
+    if (leaderboardRows.empty()) {
+        for (engine::Node* node : _disableWhenOffline) {
+            MenuUtils::SetActive(node, false);
+        }
+    }
+}
+
+void LeaderboardBaseVariables::InstantiateRows(std::span<const LeaderboardData> list, int numVisibleItems,
+                                               Device device) {
+    _rowTemplate->GetNode().SetActive(!list.empty());
+    if (list.empty()) {
+        return;
+    }
+    if (leaderboardRows.empty()) {
+        leaderboardRows.push_back(_rowTemplate);
+    }
+    const int count = std::min(static_cast<int>(list.size()), numVisibleItems);
+    for (int index = 0; index < count; ++index) {
+        if (list[index].GamerTag.empty()) {
+            continue;
+        }
+        if (index > 0) {
+            leaderboardRows.emplace_back(InstantiateRow(*_rowTemplate, static_cast<float>(index) * rowOffset));
+        }
+        LeaderboardRenderer& row = index > 0 ? *leaderboardRows.back() : *_rowTemplate;
+        row.GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(device));
+        row.SetData(list[index]);
+    }
+    if (count == 1) {
+        leaderboardRows.emplace_back(InstantiateRow(*_rowTemplate, rowOffset))->SetEmptyStats();
+    }
+    // What the template row showed of an earlier page must not pass for this one's.
+    if (list.front().Rank == 0 || list.front().GamerTag.empty()) {
+        _rowTemplate->SetEmptyStats();
+    }
+    if (UIKitExtensions::GetSelectedObject(device) == nullptr) {
+        UIKitExtensions::SetSelectedObject(&_rowTemplate->GetNode(), device);
+    }
+    OnRowsChanged.Raise();
+    MenuUtils::SetActive(_loadingIndicatorAnchor, false);
+    SetOnlineStatus(true);
+}
+
+LeaderboardRenderer* LeaderboardBaseVariables::InstantiateRow(const LeaderboardRenderer& rowTemplate, float yOffset) {
+    LeaderboardRenderer* row = engine::Instantiate(rowTemplate, rowTemplate.GetNode().Parent());
+    row->GetNode().SetLocalPosition(row->GetNode().LocalPosition() - engine::kUp * yOffset);
+    return row;
+}
+
+void LeaderboardBaseVariables::DestroyInstantiatedRows() {
+    for (LeaderboardRenderer* row : std::exchange(leaderboardRows, {_rowTemplate})) {
+        if (row != nullptr && row != _rowTemplate) {
+            engine::Destroy(&row->GetNode());
+        }
+    }
+}
+
+void LeaderboardBaseVariables::SetOnlineStatus(bool isOnline) const {
+    if (_offlineIndicator) {
+        for (engine::Node* node : _disableWhenOffline) {
+            MenuUtils::SetActive(node, isOnline);
+        }
+    }
+}
+
+void LeaderboardBaseVariables::EnableLeaderboardRows(bool enabled) const {
+    for (const LeaderboardRenderer* row : leaderboardRows) {
+        row->GetComponent<engine::HitArea>()->SetEnabled(enabled);
+    }
+}
+
+}  // namespace game

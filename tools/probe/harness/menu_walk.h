@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/ui/framework/element_id.h"
+
+namespace probe {
+
+class Harness;
+
+// The way through the first menus, by the presses that a person would make.
+
+/// Waits until the context has been entered and its screen has slid in.
+void WaitForScreen(Harness& harness, game::eGameFlowContext context);
+void BootToStartScreen(Harness& harness);
+void BootToMainMenu(Harness& harness);
+/// Clicks the middle of the active node with this name or path.
+void ClickNode(Harness& harness, std::string_view nameOrPath);
+/// For a screen to which no button leads.
+void JumpToScreen(Harness& harness, game::eGameFlowContext context);
+
+}  // namespace probe
