@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLogoSize = 512;
 constexpr int kSmallLogoSize = 128;
+constexpr engine::Vec2 kNameLogoSize{384.0f, 112.0f};
 
 float Brightness(engine::Color color) {
     return color.a * (0.299f * color.r + 0.587f * color.g + 0.114f * color.b);
@@ -53,6 +54,20 @@ void WriteLogos(Context& context, const std::string& code) {
     context.WriteResource(LogoPath(code + "_WM"), Watermark(logo).EncodePng());
     context.WriteResource(LogoPath(code + "_NRM"), NormalMap(small).EncodePng());
     context.WriteResource("TeamSpecific/SmallLogos/Logo_" + code + "_small.png", small.EncodePng());
+    context.WriteResource("TeamSpecific/HighResTeamIcons/" + code + ".png", small.EncodePng());
+}
+
+/// The nickname in the club's colours, for the dark screen in centre field.
+void WriteNameLogo(Context& context, const engine::Json& team) {
+    constexpr float kOutline = 6.0f;
+    const auto colorOf = [&](const char* key) { return engine::Color::Parse(team[key].AsString()).value(); };
+    Canvas canvas(static_cast<int>(kNameLogoSize.x), static_cast<int>(kNameLogoSize.y));
+    const TextStyle style{.font = kBoldItalicFont, .size = 80.0f, .maxWidth = kNameLogoSize.x - 4.0f * kOutline};
+    canvas.Text(team["nickname"].AsString(), kNameLogoSize * engine::Vec2(0.5f, 0.45f), style)
+        .FillOutlined(colorOf("accent"), colorOf("primary"), kOutline);
+    Image logo = canvas.ToImage();
+    BleedEdges(logo);
+    context.WriteResource("TeamNameLogos/" + team["code"].AsString() + ".png", logo.EncodePng());
 }
 
 std::string TeamAssetsTemplate(const std::vector<engine::Json>& teams) {
@@ -71,7 +86,10 @@ std::string TeamAssetsTemplate(const std::vector<engine::Json>& teams) {
 
 BAKE_GENERATOR(emblems) {
     const std::vector<engine::Json> teams = context.ReadJson("clubs/clubs.json").At("teams").Items();
-    ParallelFor(teams.size(), [&](std::size_t team) { WriteLogos(context, teams[team]["code"].AsString()); });
+    ParallelFor(teams.size(), [&](std::size_t team) {
+        WriteLogos(context, teams[team]["code"].AsString());
+        WriteNameLogo(context, teams[team]);
+    });
     context.WriteResource(LogoPath("blank"), Image(4, 4).EncodePng());
     context.WriteResource("TeamSpecific/Console/FrontEnd/TeamAssets.json", TeamAssetsTemplate(teams));
     context.WriteResource("TeamSpecific/Console/BackEnd/TeamAssets.json", TeamAssetsTemplate(teams));

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/render/graphics.h"
+#include "game/camera/camera_manager.h"
 #include "probe/command.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/harness.h"
@@ -16,7 +17,7 @@ namespace {
 
 /// A match in which nothing is pitched for this long is stuck.
 constexpr int kMatchStallFrames = 180 * kFramesPerSecond;
-constexpr int kFramesBetweenMatchShots = 5 * kFramesPerSecond;
+constexpr int kLastMatchFrame = 10'000'000;
 
 game::eTeam ClubFromCode(const std::string& code, int fallback) {
     for (int club = 0; club < game::kClubCount; ++club) {
@@ -36,7 +37,10 @@ public:
         arguments.Add("--night", _isNight, "Plays under the lights");
         arguments.Add("--report", _reportFile, "Where to write the figures");
         arguments.Add("--log", _logFile, "Where to write a line per pitch and play");
-        arguments.Add("--shots", _shotsFolder, "Where to put a picture of every fifth second");
+        arguments.Add("--shots", _shotsFolder, "Where to put pictures, and a list of the camera's changes");
+        arguments.Add("--shot-every", _framesBetweenShots, "The frames between pictures").Between(1, kLastMatchFrame);
+        arguments.Add("--shots-from", _firstShotFrame, "The frame of the first picture").Between(0, kLastMatchFrame);
+        arguments.Add("--shots-to", _lastShotFrame, "The last frame to picture").Between(0, kLastMatchFrame);
         arguments.Add("--wav", _soundFile, "Where to write the sound");
     }
 
@@ -51,6 +55,8 @@ public:
         match.Model().OnPlayTimedOut.Add(&record, [this] { ++_failsafes; });
         match.Model().OnBallPitched.Add(&record, [this] { _framesSincePitch = 0; });
         harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
+        game::CameraManager::Instance()->OnCameraModeChanged.Add(
+            &record, [this](game::CameraMode mode) { _cameraLog += fmt::format("{:06} {}\n", _frameMs.size(), mode); });
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
         }
@@ -89,11 +95,16 @@ private:
             if (++_framesSincePitch > kMatchStallFrames) {
                 throw std::runtime_error(fmt::format("the match is stuck in state {}", match.Model().State()));
             }
-            if (!_shotsFolder.empty() && frame % kFramesBetweenMatchShots == 0) {
+            if (IsShotDue(frame)) {
                 TakeShot(harness, frame);
             }
             progress.Report(fmt::format("inning {}", match.Model().Inning()));
         }
+    }
+
+    bool IsShotDue(int frame) const {
+        return !_shotsFolder.empty() && frame >= _firstShotFrame && frame <= _lastShotFrame &&
+               (frame - _firstShotFrame) % _framesBetweenShots == 0;
     }
 
     void TakeShot(Harness& harness, int frame) {
@@ -106,6 +117,9 @@ private:
     void WriteLog(const MatchRecord& record) const {
         if (!_logFile.empty()) {
             engine::WriteTextFile(_logFile, record.Text());
+        }
+        if (!_shotsFolder.empty()) {
+            engine::WriteTextFile(engine::Path(_shotsFolder) / "cameras.txt", _cameraLog);
         }
     }
 
@@ -141,8 +155,12 @@ private:
     std::string _reportFile;
     std::string _logFile;
     std::string _shotsFolder;
+    int _framesBetweenShots = 5 * kFramesPerSecond;
+    int _firstShotFrame = 0;
+    int _lastShotFrame = kLastMatchFrame;
     std::string _soundFile;
 
+    std::string _cameraLog;
     std::vector<double> _frameMs;
     engine::DrawStats _mostDrawn;
     int _failsafes = 0;
