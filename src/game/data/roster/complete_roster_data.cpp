@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/player_data.h"
-#include "game/data/player_data_manager.h"
+#include "framework/core/log.h"
+#include "game/data/roster/roster_lookup.h"
 
 namespace game {
 
@@ -52,23 +52,111 @@ CompleteRosterData::Staff CompleteRosterData::Relief(bool excludeCloser) const {
     return relievers;
 }
 
+CompleteRosterData::Lineup CompleteRosterData::Bench(bool excludeMixed) const {
+    Lineup bench;
+    for (const eDatabaseLineupOrder order : kLineupOrders) {
+        for (const auto& entry : Bench(order)) {
+            if (roster::IndexOfPlayer(bench, entry.PlayerId) < 0 && !(excludeMixed && IsBatter(entry.PlayerId))) {
+                bench.push_back(entry);
+            }
+        }
+    }
+    return bench;
+}
+
+bool CompleteRosterData::IsBatter(eDatabaseLineupOrder lineupType, int playerId) const {
+    const int index = roster::IndexOfPlayer((*this)[lineupType], playerId);
+    return playerId != ZarvoTeam::kPitcherBatterEntryId && index >= 0 && index < ZarvoTeam::kRequiredFielders;
+}
+
+bool CompleteRosterData::IsBatter(int playerId) const {
+    return std::ranges::any_of(kLineupOrders, [&](eDatabaseLineupOrder order) { return IsBatter(order, playerId); });
+}
+
+const CompleteRosterData::Ids& CompleteRosterData::ReserveIds() const {
+    static const Ids kNobody;
+    return _reserves ? *_reserves : kNobody;
+}
+
+const CompleteRosterData::Ids* CompleteRosterData::operator[](eDLType list) const {
+    switch (list) {
+        case eDLType::DL_7_Day:
+            return &_DL_7Day;
+        case eDLType::DL_10_Day:
+            return &_DL_10Day;
+        case eDLType::DL_60_Day:
+            return &_DL_60Day;
+        default:
+            return nullptr;
+    }
+}
+
 CompleteRosterData::Players CompleteRosterData::ReserveBatters() const {
-    return ReservePlayers(false);
+    return roster::PlayersWhere(ReserveIds(), [](const PlayerData& player) {
+        return !ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
+    });
 }
 
 CompleteRosterData::Players CompleteRosterData::ReservePitchers() const {
-    return ReservePlayers(true);
+    return roster::PlayersWhere(ReserveIds(), [](const PlayerData& player) {
+        return ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
+    });
 }
 
-CompleteRosterData::Players CompleteRosterData::ReservePlayers(bool pitchers) const {
-    Players players;
-    for (const int id : _reserves.value_or(Ids())) {
-        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
-        if (player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()) == pitchers) {
-            players.push_back(player);
-        }
+CompleteRosterData::Players CompleteRosterData::ReserveStarters() const {
+    return roster::PlayersWhere(ReserveIds(), [](const PlayerData& player) {
+        return player.NaturalPosition() == eZarvoTeamPosition::StartingPitcher;
+    });
+}
+
+CompleteRosterData::Players CompleteRosterData::ReserveRelief() const {
+    return roster::PlayersWhere(ReserveIds(), [](const PlayerData& player) {
+        return player.NaturalPosition() == eZarvoTeamPosition::ReliefPitcher;
+    });
+}
+
+CompleteRosterData::Players CompleteRosterData::ReserveByPosition(eZarvoTeamPosition goal,
+                                                                  ePositionMatchQuality goalQuality) const {
+    return roster::PlayersWhere(
+        ReserveIds(), [=](const PlayerData& player) { return roster::PlainMatch(player, goal, goalQuality); });
+}
+
+bool CompleteRosterData::HasInjuries() const {
+    return !_DL_7Day.empty() || !_DL_10Day.empty() || !_DL_60Day.empty() || Query.HasInjured();
+}
+
+void CompleteRosterData::AddPlayer(int playerId) {
+    if (!_reserves) {
+        framework::Log::Warning("AddPlayer but classic roster has no reserves list. {0}", playerId);
+        return;
     }
-    return players;
+    _reserves->push_back(playerId);
+}
+
+void CompleteRosterData::RemovePlayer(int playerId) {
+    const auto removeRecord = [playerId](auto& records) {
+        if (const int index = roster::IndexOfPlayer(records, playerId); index >= 0) {
+            records.erase(records.begin() + index);
+        }
+    };
+    if (_reserves) {
+        roster::RemoveFirst(*_reserves, playerId);
+    }
+    roster::RemoveFirst(_minors, playerId);
+    removeRecord(_pitchers);
+    std::ranges::for_each(_lineups, removeRecord);
+    for (const eDLType list : kDisabledLists) {
+        roster::RemoveFirst(*(*this)[list], playerId);
+    }
+    if (const PlayerPtr player = roster::Player(playerId)) {
+        _OriginalRosterArea.Forget(*player);
+    }
+}
+
+std::string CompleteRosterData::ToString() const {
+    const std::string reserves = _reserves ? fmt::format(" Reserves: {}", _reserves->size()) : std::string();
+    return fmt::format("{} Pitchers: {}{} Minors: {} DLs: {}/{} RAs: {}", _team, _pitchers.size(), reserves,
+                       _minors.size(), _DL_10Day.size(), _DL_60Day.size(), _OriginalRosterArea.Count());
 }
 
 }  // namespace game

@@ -2,45 +2,103 @@
 
 #include <optional>
 
-#include "game/data/zarvo_team.h"
+#include "game/data/roster/complete_roster_queries.h"
+#include "game/data/roster/complete_roster_utils.h"
 
 namespace game {
 
-/// The order of a club's four lineups. "NL" has no designated hitter; the hand is the opposing starter's.
-ENGINE_ENUM(eDatabaseLineupOrder, NL_RightHanded = 0, FIRST = 0, NL_LeftHanded, AL_RightHanded, AL_LeftHanded, Count);
+class ISeason;
 
 /// An editable copy of a club's roster for one roster size. Nothing reaches the club until it is written back.
-// TODO(roster): the query and move objects, the remaining views, the changes and the injury handling.
 class CompleteRosterData {
 public:
     using Lineup = std::vector<ZarvoTeam::LineupEntry>;
     using LineupArray = std::array<Lineup, static_cast<int>(eDatabaseLineupOrder::Count)>;
     using Staff = std::vector<ZarvoTeam::PitcherInfo>;
     using Ids = std::vector<int>;
-    using Players = std::vector<std::shared_ptr<PlayerData>>;
+    using Players = PlayerList;
 
     CompleteRosterData(eTeam team, LineupArray lineups, const Staff& pitchers, std::optional<Ids> reserves, Ids minors,
                        Ids dl7Day, Ids dl10Day, Ids dl60Day, RosterAreas rosterAreas);
+    CompleteRosterData(const CompleteRosterData&) = delete;
+    CompleteRosterData& operator=(const CompleteRosterData&) = delete;
+
+    std::string ToString() const;
 
     eTeam Team() const { return _team; }
     const LineupArray& Lineups() const { return _lineups; }
+    LineupArray& Lineups() { return _lineups; }
     const Staff& Pitchers() const { return _pitchers; }
+    Staff& Pitchers() { return _pitchers; }
     const std::optional<Ids>& Reserves() const { return _reserves; }
+    std::optional<Ids>& Reserves() { return _reserves; }
     const Ids& Minors() const { return _minors; }
+    Ids& Minors() { return _minors; }
     const Ids& DL_7Day() const { return _DL_7Day; }
+    Ids& DL_7Day() { return _DL_7Day; }
     const Ids& DL_10Day() const { return _DL_10Day; }
+    Ids& DL_10Day() { return _DL_10Day; }
     const Ids& DL_60Day() const { return _DL_60Day; }
+    Ids& DL_60Day() { return _DL_60Day; }
     const RosterAreas& OriginalRosterArea() const { return _OriginalRosterArea; }
+    RosterAreas& OriginalRosterArea() { return _OriginalRosterArea; }
+    /// Empty for a classic roster.
+    const Ids& ReserveIds() const;
+    const Lineup& operator[](eDatabaseLineupOrder order) const { return _lineups.at(engine::ToInt(order)); }
+    Lineup& operator[](eDatabaseLineupOrder order) { return _lineups.at(engine::ToInt(order)); }
+    /// Null for anything but the three disabled lists.
+    const Ids* operator[](eDLType list) const;
+    Ids* operator[](eDLType list) { return const_cast<Ids*>(std::as_const(*this)[list]); }
 
     Lineup Batters(eDatabaseLineupOrder order, bool includePitcherSlot) const;
     Lineup Bench(eDatabaseLineupOrder order) const;
+    /// Each player of the four benches once; with `excludeMixed`, only those who start in no lineup.
+    Lineup Bench(bool excludeMixed) const;
+    bool IsBatter(eDatabaseLineupOrder lineupType, int playerId) const;
+    bool IsBatter(int playerId) const;
     Staff Starters(bool excludeCloser) const;
     Staff Relief(bool excludeCloser) const;
     Players ReserveBatters() const;
     Players ReservePitchers() const;
+    Players ReserveStarters() const;
+    Players ReserveRelief() const;
+    Players ReserveByPosition(eZarvoTeamPosition goal, ePositionMatchQuality goalQuality) const;
+    bool IsOnDL(int playerId) const { return Query.OnDL(playerId); }
+    bool HasInjuries() const;
+
+    void AddPlayer(int playerId);
+    /// Fills no hole that he leaves.
+    void RemovePlayer(int playerId);
+
+    /// One day's repair: the healed return, then the injured are replaced. True when anything changed.
+    bool HandleInjuries(ISeason& season, engine::DateTime gameTime, bool healOnly, bool subDayToDay,
+                        RosterChanges& changeList);
+    Players GetNonDLHealedInjuries(engine::DateTime gameTime) const;
+    void HealNonDLInjuries(engine::DateTime gameTime);
 
 private:
-    Players ReservePlayers(bool pitchers) const;
+    using Infos = CompleteRosterQueries::Infos;
+
+    bool ReplaceInjured(int pitchersBefore, int reservePitchersBefore, int reservesBefore, bool subDayToDay,
+                        RosterChanges& changeList);
+    void HandleHealedLineupInjuries(const Players& healedList);
+    RosterAreaQ HandleReadyToReturn(const Players& readyToReturnList);
+    CompleteRosterQueries::Info FindHolderOfPlace(const PlayerData& player, const PlayerInjury& injury,
+                                                  eRosterArea area) const;
+    void HandleDisplaced(RosterAreaQ& displacedQ);
+    void PlaceAmongActive(const PlayerData& player, eRosterArea area, RosterAreaQ& displacedQ);
+    void PlaceAmongInactive(const PlayerData& player, eRosterArea area, RosterAreaQ& displacedQ);
+    void TakePlacesOf(const PlayerAreas& holder, const PlayerData& player, RosterAreaQ& displacedQ);
+    bool HandleActiveBatterInjuries(Infos injuredBattersList, bool& movedTo60DayDL, Players& lostBenchBatters,
+                                    Players& lostReserveBatters, bool subDayToDay);
+    bool HandleActivePitcherInjuries(const Infos& injuredPitchersList, bool& movedTo60DayDL,
+                                     Players& lostReservePitchers, bool subDayToDay);
+    RosterAreaQ HandleUnconventionalActivePlayers(RosterChanges& changeList);
+    bool HandleReserveInjuries(const Players& injuredList, bool& movedTo60DayDL);
+    /// Takes a substitute out of the reserves or calls him up, and gives the area that he belongs to.
+    eRosterArea Promote(const PlayerPtr& substitute, Players& lostReserves);
+    void NoteBatterPlace(const PlayerAreas& info);
+    void NotePitcherPlace(const PlayerAreas& info);
 
     eTeam _team;
     LineupArray _lineups;
@@ -51,6 +109,11 @@ private:
     Ids _DL_10Day;
     Ids _DL_60Day;
     RosterAreas _OriginalRosterArea;
+
+public:
+    // Last, because they are bound to the finished lists.
+    const CompleteRosterQueries Query{*this};
+    CompleteRosterUtils Utils{*this, Query};
 };
 
 }  // namespace game
