@@ -6,6 +6,8 @@
 
 namespace game {
 
+class PlayerData;
+
 /// What a season and a postseason have in common.
 // TODO(season): the whole contract.
 class ISeason {
@@ -16,6 +18,7 @@ public:
     int MaxPlayersPerTeam() const { return TeamPlayerStats::kDefaultMaxPlayersPerTeam; }
     bool IsDayGame() const { return true; }
     void SetIsDayGame(bool /*isDay*/) {}
+    virtual void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& /*players*/) {}
     engine::DateTime GameTime() const { return {}; }
 };
 

@@ -5,19 +5,9 @@
 #include <string_view>
 
 #include "game/data/team.h"
-#include "game/save/format/buffer_serializable.h"
+#include "game/season/injuries/player_injury.h"
 
 namespace game {
-
-// TODO(season): the kind, side, severity, length and date of the injury.
-class PlayerInjury {
-public:
-    int Id() const { return _id; }
-    std::string ToString() const { return std::to_string(_id); }
-
-private:
-    int _id = 0;
-};
 
 /// The injuries of one club.
 // TODO(season): the list and its stored form.

@@ -1,31 +1,174 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
-#include "engine/assets/asset.h"
-#include "game/batting/substitutions/substitution_thresholds.h"
+#include "game/season/injuries/injury_tunables.h"
 
 namespace game {
 
-/// Tuning of simulated games, and of the computer's pitching changes in played ones too.
-// TODO(season): the tuning of the simulation itself.
-class SimDataContext : public engine::Asset {
+ENGINE_ENUM(eFranchiseGradeFinalPlayoffResult, WC_eliminated, DS_eliminated, CS_eliminated, VS_Loss, VS_Win);
+
+/// The chance of a pitching change at or below a share of the stamina. Lists ascend.
+struct StaminaSubThreshold {
+    ENGINE_DESCRIBED(StaminaSubThreshold);
+
+public:
+    float StaminaPercentOfMax = 0.0f;
+    float SubPercentChance = 0.0f;
+};
+
+/// From this many earned runs on, the stamina thresholds and their chances are scaled. Lists ascend.
+struct RunsAllowedThreshold {
+    ENGINE_DESCRIBED(RunsAllowedThreshold);
+
+public:
+    int RunsAllowed = 0;
+    float StaminaMultiplier = 0.0f;
+    float ProbabilityMultiplier = 0.0f;
+};
+
+/// The letter grade from a share of 100 points on. Lists ascend.
+struct FranchiseGradeThreshold {
+    ENGINE_DESCRIBED(FranchiseGradeThreshold);
+
+public:
+    std::string GradeText;
+    float ThresholdPct = 0.0f;
+};
+
+/// The points of a season that ended in the postseason.
+struct FranchiseGradeFinalPlayoffAward {
+    ENGINE_DESCRIBED(FranchiseGradeFinalPlayoffAward);
+
+public:
+    eFranchiseGradeFinalPlayoffResult GradeText = {};
+    int Points = 0;
+    int DivisionChampBonusPoints = 0;
+};
+
+/// How a finished franchise is graded.
+struct FranchiseGradingTunables {
+    ENGINE_DESCRIBED(FranchiseGradingTunables);
+
+public:
+    std::vector<FranchiseGradeThreshold> GradeThresholds;
+    std::vector<FranchiseGradeFinalPlayoffAward> PlayoffPointAwards;
+    int DidNotAdvanceMaxPoints = 0;
+};
+
+/// Every number of the simulation of unplayed games. The defaults do not give baseball; the shipped asset does.
+struct SimDataContext : engine::Asset {
     ENGINE_DESCRIBED(SimDataContext);
 
 public:
+    using QualityWeights = std::array<int, static_cast<std::size_t>(HitQualityTypes::Count)>;
+    using ResultWeights = std::array<int, static_cast<std::size_t>(HitResultType::Count)>;
+
+    /// The one that the global data holds, or the shipped one in a run that has set none.
     static const SimDataContext& Current();
 
+    /// Turning the log off turns off every display but the minimal one.
+    void SetShowDebugSimInfo(bool show);
+
+    // The log.
+    bool ShowDebugSimInfo = false;
+    bool DisplaySimGameResults = false;
+    bool DisplaySimPitcherSubInfo = false;
+    bool DisplaySimPitcherSubSelectInfo = false;
+    bool DisplayGameState = false;
+    bool DisplaySimHitResultMinimal = false;
+    bool DisplaySimHitResultInfo = false;
+    bool DisplaySimStealInfo = false;
+    bool DisplaySimAdvanceRunnerInfo = false;
+
+    // Errors and base running. A chance passes when it is at least a draw from 0 to 99.
+    float ErrorChancePercent = 5.0f;
+    int StealAttributeThreshold1 = 95;
+    int StealAttributeThreshold2 = 75;
+    int StealAttributeThreshold3 = 60;
+    float StealAttemptPercent1 = 55.0f;
+    float StealAttemptPercent2 = 30.0f;
+    float StealAttemptPercent3 = 10.0f;
+    float StealSuccessPercent = 25.0f;
+    float AdvanceAttemptPercent = 5.0f;  // Times the speed, not divided by 100.
+    float AdvanceSuccessPercent = 25.0f;
+    bool CanBatterAdvance = true;
+
+    // Long innings and tired pitchers.
+    int MaxPitcherSubsPerGame = 3;
+    int AtBatsBeforeWeightChange = 3;
+    int PitcherWeightChange = 5;
+    int MinAvgPitchCount = 3;
+    int MaxAvgPitchCount = 5;  // Never drawn.
+    int MaxHitsPerInning = 9;
+    int AvgPitchesPerInning = 17;
     std::vector<float> StaminaFilterThresholds;
     float PitcherSubInningsRemainingCheck = 0.0f;
     float PitcherSubLosingRunsMultiplier = 0.0f;
-    int AvgPitchesPerInning = 17;
+    std::vector<StaminaSubThreshold> StaminaSubThresholds;
+    std::vector<RunsAllowedThreshold> RunsAllowedThresholds;
+
+    // The ratings that everyone has while `UseDebugStats` is on.
+    bool UseDebugStats = true;
+    int PitcherStaminaStat = 60;
+    int PitcherHitCheckStat = 86;
+    int BatterHitCheckStat = 75;
+    int BatterStealStat = 75;
+    int BatterPowerStat = 75;
+    int BatterSpeedStat = 75;
+
+    // What power and speed add to the weights of extra-base hits.
+    float BatterPowerThreshold1 = 95.0f;
+    float BatterPowerThreshold2 = 85.0f;
+    float BatterPowerThreshold3 = 75.0f;
+    int BatterPowerDoubleBoost1 = 15;
+    int BatterPowerDoubleBoost2 = 10;
+    int BatterPowerDoubleBoost3 = 5;
+    int BatterPowerHRBoost1 = 15;
+    int BatterPowerHRBoost2 = 10;
+    int BatterPowerHRBoost3 = 5;
+    float BatterSpeedThreshold1 = 95.0f;
+    float BatterSpeedThreshold2 = 85.0f;
+    float BatterSpeedThreshold3 = 75.0f;
+    int BatterSpeedDoubleBoost1 = 15;
+    int BatterSpeedDoubleBoost2 = 10;
+    int BatterSpeedDoubleBoost3 = 5;
+    int BatterSpeedTripleBoost1 = 15;
+    int BatterSpeedTripleBoost2 = 10;
+    int BatterSpeedTripleBoost3 = 5;
+
+    // The hit table, by who won the check and whether anyone is on base.
+    QualityWeights PitcherWithRunnersWeights = {33, 33, 34};
+    QualityWeights PitcherNoRunnersWeights = {33, 33, 34};
+    QualityWeights BatterWithRunnersWeights = {33, 33, 34};
+    QualityWeights BatterNoRunnersWeights = {33, 33, 34};
+    ResultWeights PitcherWithRunnersPoorResults = {14, 5, 0, 0, 10, 15, 24, 5, 0, 15, 10, 0};
+    ResultWeights PitcherWithRunnersOkResults = {9, 2, 0, 0, 15, 15, 15, 8, 0, 10, 20, 0};
+    ResultWeights PitcherWithRunnersGoodResults = {0, 0, 0, 0, 20, 15, 10, 10, 0, 3, 30, 0};
+    ResultWeights PitcherNoRunnersPoorResults = {14, 5, 0, 0, 15, 20, 20, 0, 0, 15, 10, 0};
+    ResultWeights PitcherNoRunnersOkResults = {9, 2, 0, 0, 20, 20, 18, 0, 0, 10, 20, 0};
+    ResultWeights PitcherNoRunnersGoodResults = {0, 0, 0, 0, 25, 20, 10, 0, 0, 3, 30, 0};
+    ResultWeights BatterWithRunnersPoorResults = {64, 10, 0, 0, 5, 10, 5, 5, 0, 0, 0, 0};
+    ResultWeights BatterWithRunnersOkResults = {54, 20, 0, 9, 5, 4, 5, 3, 0, 0, 0, 0};
+    ResultWeights BatterWithRunnersGoodResults = {50, 25, 2, 11, 3, 4, 5, 0, 0, 0, 0, 0};
+    ResultWeights BatterNoRunnersPoorResults = {64, 10, 0, 0, 5, 10, 10, 0, 0, 0, 0, 0};
+    ResultWeights BatterNoRunnersOkResults = {54, 20, 0, 9, 5, 4, 7, 0, 0, 0, 0, 0};
+    ResultWeights BatterNoRunnersGoodResults = {50, 25, 2, 11, 3, 4, 4, 0, 0, 0, 0, 0};
+
+    // How ratings add up to the two numbers of the check.
+    float BatterPullAggregatePercent = 0.11f;
+    float BatterCenterAggregatePercent = 0.11f;
+    float BatterOppositeAggregatePercent = 0.11f;
+    float BatterContactAggregatePercent = 0.67f;
     float PitcherSpeedDiffAggregatePercent = 0.25f;
     float PitcherCurveAggregatePercent = 0.25f;
     float PitcherSinkAggregatePercent = 0.25f;
     float PitcherFastAggregatePercent = 0.25f;
-    /// Both in ascending order.
-    std::vector<StaminaSubThreshold> StaminaSubThresholds;
-    std::vector<RunsAllowedThreshold> RunsAllowedThresholds;
+
+    game::InjuryTunables InjuryTunables;
+    game::FranchiseGradingTunables FranchiseGradingTunables;
 };
 
 }  // namespace game

@@ -1,0 +1,205 @@
+#include "game/season/simulation/sim_engine.h"
+
+#include "engine/core/global.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_stats_list.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/data/team_roster.h"
+#include "game/data/vexa_team_info.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/season/season.h"
+
+namespace game {
+namespace {
+
+constexpr std::array kSimSides = {TeamSide::Home, TeamSide::Away};
+
+bool SimulatesFranchise() {
+    return GameSetup::Current().GameMode() == eGameMode::Franchise;
+}
+
+User& SimulatingUser() {
+    return *Session::Current().MainUser();
+}
+
+/// The records of a game that belong to a player.
+TeamPlayerStats::Records RecordsInUse(const TeamPlayerStats& stats) {
+    TeamPlayerStats::Records records = stats.PlayerStatRecords();
+    std::erase_if(records, [](const auto& record) { return record->Id() == PlayerStats::kEmptyId; });
+    return records;
+}
+
+}  // namespace
+
+SimCheats& SimCheats::Current() {
+    return engine::Global<SimCheats>();
+}
+
+SimEngine::SimEngine() : _simData(SimDataContext::Current()) {}
+
+ISeason& SimEngine::ActiveSeason() {
+    return *SimulatingUser().GameProgress().GetActiveSeason(false);
+}
+
+eTeam SimEngine::CompetitionUserTeam() {
+    return ActiveSeason().ChosenUserTeam();
+}
+
+LWGameScore SimEngine::SimulateAiGame(eTeam homeTeam, eTeam awayTeam, eRosterType rosterType,
+                                      engine::DateTime gameTime) {
+    _rosterType = rosterType;
+    _gameTime = gameTime;
+    DecideUserTeam(homeTeam, awayTeam);
+    PrepareGame(homeTeam, awayTeam);
+    while (!_scoreboard.GameIsOver()) {
+        PlayPlateAppearance();
+    }
+    FinishGame();
+    return {_scoreboard.HomeScore(), _scoreboard.AwayScore(), true};
+}
+
+void SimEngine::DecideUserTeam(eTeam homeTeam, eTeam awayTeam) {
+    if (GameSetup::Current().IsSeasonMode()) {
+        const eTeam club = CompetitionUserTeam();
+        const bool takesPart = (club == homeTeam || club == awayTeam) && eTeamExtension::IsRegular(homeTeam) &&
+                               eTeamExtension::IsRegular(awayTeam);
+        _userTeam = takesPart ? club : eTeam::None;
+    }
+    // TODO(platform): when the user's club takes part, send the analytics event FranchiseSimGame.
+}
+
+void SimEngine::PrepareGame(eTeam homeTeam, eTeam awayTeam) {
+    _useDH = SimulationDataManager::Instance()->GetVexaTeamInfo(homeTeam)->UsesDH();
+    _logging.InitLogging(_simData, _scoreboard, homeTeam, awayTeam, _useDH);
+    _hitTable.PrepareForGame(_simData);
+    _scoreboard.PrepareForGame(homeTeam, awayTeam);
+    _injuries.PrepareForGame();
+    for (const TeamSide side : kSimSides) {
+        _scoreboard.PreparePitchers(side, _rosterType);
+    }
+    for (const TeamSide side : kSimSides) {
+        InitLineup(side, _scoreboard.Team(side), *ScheduledStarter(SimScoreboard::Opponent(side)));
+    }
+    _logging.LogPostLineupSetup();
+    _injuries.CheckNewFieldersInjurySubs();
+}
+
+PlayerPtr SimEngine::ScheduledStarter(TeamSide side) const {
+    return _scoreboard.Pitchers(side).at(GameSetup::Current().GetStartingPitcherIndex(_scoreboard.Team(side), false));
+}
+
+void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposingPitcher) {
+    const eRosterType variant = SimulatingUser().Options().RosterType();
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, variant);
+    const auto fillInCard = [&](bool withFixUps) {
+        const auto roster =
+            club->GetRosterData(_useDH, opposingPitcher.ThrowSide(), GlobalData::Instance()->RosterSize());
+        if (withFixUps) {
+            roster->FixFieldersInBullpen();
+            roster->FixPitchersOnBench();
+        }
+        auto stats = std::make_shared<TeamPlayerStats>(ActiveSeason().MaxPlayersPerTeam());
+        stats->InitLineupStats(teamId, *roster, variant, _useDH);
+        _scoreboard.SetLineup(side, std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId),
+                              std::move(stats));
+    };
+
+    fillInCard(true);
+    PlayerPtr starter = ScheduledStarter(side);
+    if (roster::IsInjured(starter->Id())) {
+        if (const PlayerPtr substitute = _scoreboard.FindSubstitutePitcher(side); substitute && substitute != starter) {
+            fillInCard(false);
+            starter = substitute;
+        }
+    }
+    _scoreboard[side].ReplacePitcher(starter);
+
+    CarryStaminaIn(side);
+    for (const PlayerPtr& batter : _scoreboard[side].GetCurrentBatters()) {
+        if (!roster::IsInjured(batter->Id())) {
+            _scoreboard.InfoOf(side, batter).Mark(eStats::BatterGames);
+        }
+    }
+    const SimPlayerInfo pitcher = _scoreboard.InfoOf(side, starter);
+    EnterPitcher(pitcher);
+    pitcher.Mark(eStats::GamesStarted);
+}
+
+void SimEngine::CarryStaminaIn(TeamSide side) {
+    const ISeason& season = ActiveSeason();
+    for (const auto& record : RecordsInUse(_scoreboard.Stats(side))) {
+        if (const auto kept = season.GetPlayerStatsByPlayerId(record->Id())) {
+            record->SetSavedStamina(kept->SavedStamina());
+        } else if (eTeamExtension::IsAllStar(_scoreboard.Team(side))) {
+            framework::Log::Warning("SimEngine.InitLineup no stats found for all star team player: {0}", record->Id());
+        }
+    }
+}
+
+void SimEngine::FinishGame() {
+    _scoreboard.SetPostGameStats();
+    for (const TeamSide side : kSimSides) {
+        if (GlobalData::Instance()->RosterSize() == kClassicRosterSize) {
+            for (const auto& record : RecordsInUse(_scoreboard.Stats(side))) {
+                record->SetSavedStamina(record->MaxStamina());
+            }
+        }
+        if (SimulatesFranchise()) {
+            UpdateFranchisePlayerStats(side);
+        } else {
+            UpdatePostSeaonPlayerStats(side);
+        }
+    }
+    _logging.LogGameSummary(_injuries, _gameTime);
+    for (const TeamSide side : kSimSides) {
+        ActiveSeason().UpdateInjuriesFromSimGame(_scoreboard.Team(side), _injuries[side], _gameTime);
+    }
+    _injuries.GameCompleted();
+    ForceResult();
+}
+
+void SimEngine::UpdateFranchisePlayerStats(TeamSide teamSide) {
+    Season& season = *SimulatingUser().FranchiseCoreData()->CurrentSeason();
+    const eTeam team = _scoreboard.Team(teamSide);
+    if (!eTeamExtension::IsAllStar(team)) {
+        season.UpdateStatsFromGame(team, _scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated);
+        return;
+    }
+    // An all-star game tires the players but counts for nothing.
+    for (const auto& record : RecordsInUse(_scoreboard.Stats(teamSide))) {
+        if (const auto kept = season.GetPlayerStatsByPlayerId(record->Id())) {
+            kept->SetSavedStamina(record->SavedStamina());
+        } else {
+            framework::Log::Warning(
+                "SimEngine.UpdateFranchisePlayerStats() no stats found for all star team player {0}", record->Id());
+        }
+    }
+}
+
+void SimEngine::UpdatePostSeaonPlayerStats(TeamSide teamSide) {
+    ActiveSeason().GetPlayerStatsList()->UpdatePlayerStats(_scoreboard.Stats(teamSide), eStatUpdateMode::eSimulated);
+}
+
+void SimEngine::ForceResult() {
+    const SimCheats& cheats = SimCheats::Current();
+    if (_userTeam == eTeam::None || (!cheats.forceSimLoss && !cheats.forceSimWin)) {
+        return;
+    }
+    const TeamSide userSide = _userTeam == _scoreboard.HomeTeam() ? TeamSide::Home : TeamSide::Away;
+    const TeamSide winner = cheats.forceSimLoss ? SimScoreboard::Opponent(userSide) : userSide;
+    const int scoreToBeat = _scoreboard.Score(SimScoreboard::Opponent(winner));
+    if (_scoreboard.Score(winner) < scoreToBeat) {
+        _scoreboard.SetScore(winner, scoreToBeat + 1);
+        framework::Log::Warning("SimulationUtilities has altered scores to force result of game to be {0}",
+                                cheats.forceSimLoss ? "LOSS" : "WIN");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/season/game_result.h"
+#include "game/season/simulation/sim_engine_hit_table.h"
+#include "game/season/simulation/sim_engine_injuries.h"
+
+namespace game {
+
+class ISeason;
+
+/// What the debug pages can force on simulated games of the user's club.
+struct SimCheats {
+    static SimCheats& Current();
+
+    bool forceSimLoss = false;
+    bool forceSimWin = false;
+    int forceUserTeamInjuryCount = 0;
+};
+
+/// Plays a league game between two stored rosters, plate appearance by plate appearance, and hands its statistics,
+/// stamina and injuries to the active season or postseason, which must exist.
+class SimEngine {
+public:
+    using HitResultType = game::HitResultType;
+
+    SimEngine();
+    SimEngine(const SimEngine&) = delete;
+    SimEngine& operator=(const SimEngine&) = delete;
+
+    LWGameScore SimulateAiGame(eTeam homeTeam, eTeam awayTeam, eRosterType rosterType, engine::DateTime gameTime);
+
+    static int GetNumBasesToAdvance(HitResultType hitType);
+    static ISeason& ActiveSeason();
+    /// The user's club in the franchise or the stand-alone postseason, by the game mode.
+    static eTeam CompetitionUserTeam();
+
+    /// `None` unless the user's club takes part.
+    eTeam UserTeam() const { return _userTeam; }
+    engine::DateTime GameTime() const { return _gameTime; }
+    bool UseDH() const { return _useDH; }
+    eRosterType RosterType() const { return _rosterType; }
+    const SimEngineInjuries::Injuries& Injuries(TeamSide side) const { return _injuries[side]; }
+    SimEngineLogging& Logging() { return _logging; }
+    /// Holds the last game until the next is played.
+    const SimScoreboard& Scoreboard() const { return _scoreboard; }
+
+private:
+    /// What a plate appearance has come to.
+    struct Turn {
+        HitResultType result = HitResultType::Invalid;
+        bool hadError = false;
+        bool isBatterDone = false;
+        std::shared_ptr<PlayerInjury> injury;
+        eOffensePosition injuredFielderPosition = eOffensePosition::None;
+        TeamSide injuredSide = TeamSide::None;
+    };
+
+    void PrepareGame(eTeam homeTeam, eTeam awayTeam);
+    void DecideUserTeam(eTeam homeTeam, eTeam awayTeam);
+    PlayerPtr ScheduledStarter(TeamSide side) const;
+    void InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposingPitcher);
+    void CarryStaminaIn(TeamSide side);
+    void EnterPitcher(const SimPlayerInfo& pitcher) const;
+
+    void PlayPlateAppearance();
+    bool ChangePitcherIfDue();
+    void ReplaceInjuredBatter();
+    HitResultType CheckHit(const SimPlayerInfo& batter, const SimPlayerInfo& pitcher);
+    void DetermineBatterPowerModifiers(const SimPlayerInfo& batter);
+    void DetermineBatterSpeedModifiers(const SimPlayerInfo& batter);
+    void Boost(HitResultType result, int weight);
+    bool DidErrorOccur();
+    float GetStaminaLoss();
+    void ApplyResult(Turn& turn, const SimPlayerInfo& batter, const SimPlayerInfo& pitcher);
+    void ApplyBaseHit(const Turn& turn, const SimPlayerInfo& batter, const SimPlayerInfo& pitcher);
+    void ApplyOuts(HitResultType result);
+    void RollInjury(Turn& turn, const SimPlayerInfo& batter, const PlayerList& runners);
+    void EndPlateAppearance(const Turn& turn);
+    void EndHalfInning();
+
+    void FinishGame();
+    void UpdateFranchisePlayerStats(TeamSide teamSide);
+    void UpdatePostSeaonPlayerStats(TeamSide teamSide);
+    void ForceResult();
+
+    const SimDataContext& _simData;
+    SimEngineLogging _logging;
+    SimEngineHitTable _hitTable{_logging};
+    SimScoreboard _scoreboard{_logging, _simData};
+    SimEngineInjuries _injuries{*this, _scoreboard, _logging};
+    eTeam _userTeam = eTeam::None;
+    engine::DateTime _gameTime;
+    bool _useDH = false;
+    eRosterType _rosterType = eRosterType::Original;
+};
+
+}  // namespace game

@@ -1,0 +1,395 @@
+#include "game/season/simulation/sim_scoreboard.h"
+
+#include "engine/core/random.h"
+#include "game/batting/substitutions/pitcher_substitution_utility.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_attributes.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/match/setup/game_setup.h"
+
+namespace game {
+namespace {
+
+constexpr int kSimPercent = 100;
+constexpr std::size_t kSimBases = std::tuple_size_v<SimScoreboard::Bases>;
+
+eBaseType SimBase(std::size_t index) {
+    return static_cast<eBaseType>(index);
+}
+
+int PercentOfRating(int rating, float percent) {
+    return static_cast<int>(static_cast<float>(rating) * (percent / kSimPercent));
+}
+
+}  // namespace
+
+bool PassesSimCheck(int chance) {
+    return chance >= engine::PlayRandom().Range(0, kSimPercent);
+}
+
+int SimPlayerInfo::Id() const {
+    return playerData->Id();
+}
+
+std::string SimPlayerInfo::ToString() const {
+    return roster::Text(playerData);
+}
+
+void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
+    Reset();
+    Side(TeamSide::Home).team = homeTeam;
+    Side(TeamSide::Away).team = awayTeam;
+    _useMercyRule = GameSetup::Current().GetMercyRule();
+    _rosterSize = GlobalData::Instance()->RosterSize();
+    _avgPitchStaminaCost = PitcherSubstitutionUtility::GetAvergePitchCost(_rosterSize);
+}
+
+void SimScoreboard::Reset() {
+    for (SideState& side : _sides) {
+        const eTeam team = side.team;
+        side = {};
+        side.team = team;
+    }
+    _inning = 1;
+    _inningSide = eInningSide::Top;
+    _gameOverType = eGameOverType::GameIsNotOver;
+    _winningPitcherId = -1;
+    _losingPitcherId = -1;
+    ResetInningVars();
+}
+
+void SimScoreboard::ResetInningVars() {
+    _outs = 0;
+    _atBatsThisInning = 0;
+    _hitsThisInning = 0;
+    ClearBases();
+}
+
+void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
+    for (const auto& entry : _rosterSize == kClassicRosterSize ? club->ClassicPitcherList() : club->FullPitcherList()) {
+        Side(side).pitchers.push_back(roster::Player(entry.PlayerId));
+    }
+}
+
+void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats) {
+    Side(side).card = std::move(card);
+    Side(side).stats = std::move(stats);
+}
+
+SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
+    return {player, Stats(side).GetPlayerStatsRecord(player->Id())};
+}
+
+SimPlayerInfo SimScoreboard::GetCurrentBatter() const {
+    const TeamSide side = GetOffenseSide();
+    return InfoOf(side, LineupCardOffense().GetCurrentBatterEntry(BatterIndex(side))->PlayerData());
+}
+
+SimPlayerInfo SimScoreboard::GetCurrentPitcher() const {
+    return InfoOf(GetDefenseSide(), LineupCardDefense().UsedPitchers().back()->PlayerData());
+}
+
+int SimScoreboard::NumRunnersOnBase() const {
+    return static_cast<int>(
+        std::ranges::count_if(_runnersOnBase, [](const auto& runner) { return runner.has_value(); }));
+}
+
+std::optional<SimPlayerInfo> SimScoreboard::FindRunner(int playerId, eBaseType& base) const {
+    for (std::size_t index = 0; index < kSimBases; ++index) {
+        if (_runnersOnBase[index] && _runnersOnBase[index]->Id() == playerId) {
+            base = SimBase(index);
+            return _runnersOnBase[index];
+        }
+    }
+    base = eBaseType::ke_None;
+    return std::nullopt;
+}
+
+void SimScoreboard::AdvanceToNextBatter() {
+    int& index = Side(GetOffenseSide()).batterIndex;
+    index = (index + 1) % LineupCard::kBatterCount;
+}
+
+void SimScoreboard::BookRun(std::size_t base, bool isEarned) {
+    const SimPlayerInfo runner = *std::exchange(_runnersOnBase[base], std::nullopt);
+    const SimPlayerInfo pitcher{nullptr, StatsDefense().GetPlayerStatsRecord(runner.responsiblePitcherId)};
+    runner.Count(eStats::Runs);
+    pitcher.Count(eStats::RunsAgainst);
+    if (isEarned) {
+        pitcher.Count(eStats::EarnedRuns);
+    }
+}
+
+void SimScoreboard::ScoreRunner(std::size_t base, const SimPlayerInfo& batter, bool countRBIs) {
+    BookRun(base, countRBIs);
+    if (countRBIs) {
+        batter.Count(eStats::RunsBattedIn);
+    }
+    UpdateScore(1);
+}
+
+void SimScoreboard::AdvanceRunners(int numBasesToAdvance, const SimPlayerInfo& batterData, bool countRBIs) {
+    for (std::size_t base = kSimBases; numBasesToAdvance > 0 && base-- > 0;) {
+        if (!_runnersOnBase[base]) {
+            continue;
+        }
+        const std::size_t target = base + numBasesToAdvance;
+        if (target >= kSimBases) {
+            _log.PrintIf(_simData.DisplayGameState, "Runner scored from {0} {1}", SimBase(base), *_runnersOnBase[base]);
+            ScoreRunner(base, batterData, countRBIs);
+        } else {
+            _runnersOnBase[target] = std::exchange(_runnersOnBase[base], std::nullopt);
+        }
+        if (IsInningOver()) {
+            return;
+        }
+    }
+}
+
+void SimScoreboard::ProcessHit(int numBasesToAdvance, bool countHitThisInning, bool countRBIs) {
+    SimPlayerInfo batter = GetCurrentBatter();
+    const std::string before = _log.IsOn() ? GetRunnersOnBaseDescription(_runnersOnBase) : std::string();
+    AdvanceRunners(numBasesToAdvance, batter, countRBIs);
+    if (countHitThisInning) {
+        ++_hitsThisInning;
+    }
+    const std::size_t base = numBasesToAdvance - 1;
+    if (_runnersOnBase.at(base)) {
+        _log.Print(
+            "ProcessHit({0}) Someone is on the batters base! batter: {1}  on {2}: {3}  on base\n Before: {4}\n After: "
+            "{5}",
+            numBasesToAdvance, batter, SimBase(base), *_runnersOnBase[base], before,
+            GetRunnersOnBaseDescription(_runnersOnBase));
+    }
+    batter.responsiblePitcherId = GetCurrentPitcher().Id();
+    _runnersOnBase[base] = std::move(batter);
+}
+
+int SimScoreboard::ClearBasesForHomer() {
+    const int runs = NumRunnersOnBase() + 1;
+    UpdateScore(runs);
+    for (std::size_t base = 0; base < kSimBases; ++base) {
+        if (_runnersOnBase[base]) {
+            BookRun(base, true);
+        }
+    }
+    return runs;
+}
+
+void SimScoreboard::UpdateScore(int numRuns) {
+    const bool wasAhead = OffenseScore() > DefenseScore();
+    Side(GetOffenseSide()).score += numRuns;
+    if (!wasAhead && OffenseScore() > DefenseScore()) {
+        _winningPitcherId = LineupCardOffense().UsedPitchers().back()->PlayerData()->Id();
+        _losingPitcherId = GetCurrentPitcher().Id();
+    }
+}
+
+void SimScoreboard::RemoveRunnerForDoublePlay() {
+    int remaining = engine::PlayRandom().Range(1, NumRunnersOnBase());
+    for (auto& runner : _runnersOnBase) {
+        if (runner && --remaining == 0) {
+            runner.reset();
+        }
+    }
+}
+
+bool SimScoreboard::ReplaceRunner(int runnerId, const PlayerPtr& sub) {
+    eBaseType base = eBaseType::ke_None;
+    const auto runner = FindRunner(runnerId, base);
+    if (!runner) {
+        return false;
+    }
+    _log.Print("ReplaceRunner() base: {0} runner: {1} replaced by {2}", base, *runner, *sub);
+    SimPlayerInfo replacement = InfoOf(GetOffenseSide(), sub);
+    replacement.responsiblePitcherId = runner->responsiblePitcherId;
+    _runnersOnBase[engine::ToInt(base)] = std::move(replacement);
+    return true;
+}
+
+void SimScoreboard::RecordOuts(int outs) {
+    const int added = std::min(outs, kOutsPerHalf - _outs);
+    _outs += added;
+    GetCurrentPitcher().Count(eStats::OutsRecorded, added);
+}
+
+bool SimScoreboard::IsInningOver() const {
+    const bool show = _simData.DisplayGameState;
+    if (_outs >= kOutsPerHalf) {
+        _log.PrintIf(show, "Inning ending because max outs per inning side {0} reached with {1}", kOutsPerHalf, _outs);
+        return true;
+    }
+    if (_inningSide == eInningSide::Top) {
+        return false;
+    }
+    if (_inning >= kInnings && HomeLead() > 0) {
+        _log.PrintIf(show, "Inning ending because home team leads {0} - {1} in the bottom of the 9th", HomeScore(),
+                     AwayScore());
+        return true;
+    }
+    if (_useMercyRule && HomeLead() >= kMercyLead) {
+        _log.PrintIf(show, "Inning ending because home team won {0} - {1} by mercy rule with lead of {2}", HomeScore(),
+                     AwayScore(), kMercyLead);
+        return true;
+    }
+    return false;
+}
+
+void SimScoreboard::EndGame(eGameOverType type, std::string_view reason) {
+    _gameOverType = type;
+    _log.PrintIf(_simData.DisplayGameState, "Game ending {0}", reason);
+    _log.PrintIf(_simData.DisplayGameState, "============ GAME IS OVER ============");
+}
+
+void SimScoreboard::ChangeSides() {
+    ResetInningVars();
+    const bool afterTop = _inningSide == eInningSide::Top;
+    if (_useMercyRule && !afterTop && -HomeLead() >= kMercyLead) {
+        EndGame(eGameOverType::MercyEnding, "because away team wins by mercy rule");
+    } else if (_useMercyRule && HomeLead() >= kMercyLead) {
+        EndGame(eGameOverType::MercyEnding, "because home team wins by mercy rule");
+    } else if (_inning >= kInnings && afterTop && HomeLead() > 0) {
+        EndGame(eGameOverType::NormalEnding, "because home team leads entering the bottom of the 9th");
+    } else if (_inning >= kInnings && !afterTop && HomeLead() != 0) {
+        EndGame(eGameOverType::NormalEnding, "normally");
+    } else {
+        _inningSide = afterTop ? eInningSide::Bottom : eInningSide::Top;
+        _inning += afterTop ? 0 : 1;
+        _log.PrintIf(_simData.DisplayGameState, afterTop ? "===== INNING SIDE OVER =====" : "===== INNING OVER =====");
+        _log.PrintIf(_simData.DisplayGameState, "Entering the {0} of the {1}.  Now batting: {2}", _inningSide, _inning,
+                     Team(GetOffenseSide()));
+    }
+}
+
+void SimScoreboard::StealBaseCheck() {
+    if (!_runnersOnBase[0] || _runnersOnBase[1]) {
+        return;
+    }
+    const SimPlayerInfo runner = *_runnersOnBase[0];
+    const FullName name{*runner.playerData};
+    const bool show = _simData.DisplaySimStealInfo;
+    const int rating =
+        _simData.UseDebugStats
+            ? _simData.BatterStealStat
+            : static_cast<int>(
+                  PlayerDataManager::Instance()->GetPlayerBattingAttributes(runner.Id())->StealingAttribute());
+    const float attemptPercent = rating >= _simData.StealAttributeThreshold1   ? _simData.StealAttemptPercent1
+                                 : rating >= _simData.StealAttributeThreshold2 ? _simData.StealAttemptPercent2
+                                 : rating >= _simData.StealAttributeThreshold3 ? _simData.StealAttemptPercent3
+                                                                               : 0.0f;
+    const int attemptCheck = PercentOfRating(rating, attemptPercent);
+    _log.PrintIf(show, "Steal Check - {0}: Stat: {1} Attempt%: {2} AttemptCheck: {3}", name, rating, attemptPercent,
+                 attemptCheck);
+    if (!PassesSimCheck(attemptCheck)) {
+        return;
+    }
+
+    const int successCheck = PercentOfRating(rating, _simData.StealSuccessPercent);
+    _log.PrintIf(show, "Steal Check - {0}: Stat: {1} Success%: {2} SuccessCheck: {3}", name, rating,
+                 _simData.StealSuccessPercent, successCheck);
+    if (PassesSimCheck(successCheck)) {
+        _log.PrintIf(show, "Steal Check - {0}: Success! Now on {1}", name, eBaseType::ke_SecondBase);
+        runner.Count(eStats::StolenBases);
+        _runnersOnBase[1] = runner;
+    } else {
+        _log.PrintIf(show, "Steal Check - {0}: Failed!", name);
+        runner.Count(eStats::CaughtStealing);
+        RecordOuts(1);
+    }
+    _runnersOnBase[0].reset();
+    PrintCurrentGameState(true, "Runners on");
+}
+
+bool SimScoreboard::TriesExtraBase(std::size_t base, const SimPlayerInfo& batter, bool countRBIs) {
+    const SimPlayerInfo runner = *_runnersOnBase[base];
+    const bool showChecks = _simData.DisplaySimAdvanceRunnerInfo;
+    const bool show = showChecks || _simData.DisplayGameState;
+    const float speed =
+        _simData.UseDebugStats
+            ? static_cast<float>(_simData.BatterSpeedStat)
+            : PlayerDataManager::Instance()->GetPlayerBattingAttributes(runner.Id())->GetAttribute(eAttributes::Speed);
+
+    const auto attemptValue = static_cast<int>(speed * _simData.AdvanceAttemptPercent);
+    const bool attempts = PassesSimCheck(attemptValue);
+    _log.PrintIf(showChecks, " Advance Check - {0} spd: {1} pct: {2}  AVal: {3} result: {4}", runner, speed,
+                 _simData.AdvanceAttemptPercent, attemptValue, attempts);
+    if (!attempts) {
+        return false;
+    }
+
+    const auto successValue = static_cast<int>(speed * _simData.AdvanceSuccessPercent);
+    const bool succeeds = PassesSimCheck(successValue);
+    _log.PrintIf(showChecks, " Success Check - {0} spd: {1} pct: {2}: Val: {3} success: {4}", runner, speed,
+                 _simData.AdvanceSuccessPercent, successValue, succeeds);
+    if (!succeeds) {
+        _log.PrintIf(show, "Advance runner - {0}: failed, put out", runner);
+        _runnersOnBase[base].reset();
+        RecordOuts(1);
+    } else if (base + 1 == kSimBases) {
+        _log.PrintIf(show, "Advance runner - {0} : scored from {1}", runner, SimBase(base));
+        ScoreRunner(base, batter, countRBIs);
+    } else {
+        _log.PrintIf(show, "Advance runner - {0}: to {1}", runner, SimBase(base + 1));
+        _runnersOnBase[base + 1] = std::exchange(_runnersOnBase[base], std::nullopt);
+    }
+    return true;
+}
+
+void SimScoreboard::RunnerAdvanceCheck(bool countRBIs) {
+    const SimPlayerInfo batter = GetCurrentBatter();
+    for (std::size_t base = kSimBases; base-- > 0;) {
+        const auto& runner = _runnersOnBase[base];
+        const bool isBlocked = base + 1 < kSimBases && _runnersOnBase[base + 1];
+        if (!runner || isBlocked || (runner->Id() == batter.Id() && !_simData.CanBatterAdvance)) {
+            continue;
+        }
+        if (TriesExtraBase(base, batter, countRBIs) && IsInningOver()) {
+            _log.PrintIf(_simData.DisplaySimAdvanceRunnerInfo || _simData.DisplayGameState,
+                         "Advance runner - triggered inning over");
+            return;
+        }
+    }
+}
+
+std::string SimScoreboard::GetRunnersOnBaseDescription(const Bases& runners) {
+    std::string text;
+    for (std::size_t base = 0; base < kSimBases; ++base) {
+        if (runners[base]) {
+            text += fmt::format(" {}: {}", SimBase(base), runners[base]->ToString());
+        }
+    }
+    return text;
+}
+
+void SimScoreboard::PrintCurrentRunners(bool verbose, std::string_view label) const {
+    if (!_simData.DisplayGameState) {
+        return;
+    }
+    if (!AreRunnersOnBase()) {
+        _log.PrintIf(verbose, "Bases are empty");
+        return;
+    }
+    _log.Print("{0}: ", label);
+    for (std::size_t base = 0; base < kSimBases; ++base) {
+        if (_runnersOnBase[base]) {
+            _log.Print(" {0,-10}: {1}", engine::EnumName(SimBase(base)).substr(std::string_view("ke_").size()),
+                       *_runnersOnBase[base]);
+        }
+    }
+}
+
+void SimScoreboard::PrintCurrentGameState(bool verbose, std::string_view label) const {
+    PrintCurrentRunners(verbose, label);
+    _log.PrintIf(_simData.DisplayGameState,
+                 "Score: Away: {0} (E: {1}) - Home: {2} (E: {3})  Inning: {4} of the {5}, {6} outs", AwayScore(),
+                 AwayErrors(), HomeScore(), HomeErrors(), _inningSide, _inning, _outs);
+}
+
+std::string SimScoreboard::ToString() const {
+    return fmt::format("{} {} - {} {} // {} of the {}, {} outs", AwayTeam(), AwayScore(), HomeTeam(), HomeScore(),
+                       _inningSide, _inning, _outs);
+}
+
+}  // namespace game

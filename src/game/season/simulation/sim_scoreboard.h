@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/data/player_stats.h"
+#include "game/data/roster/player_areas.h"
+#include "game/data/team_player_stats.h"
+#include "game/match/base_type.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
+#include "game/season/simulation/sim_engine_logging.h"
+
+namespace game {
+
+/// One player in one role of a simulated game, with his record of that game.
+struct SimPlayerInfo {
+    int Id() const;
+    std::string ToString() const;
+    void Count(eStats stat, int quantity = 1) const {
+        stats->UpdatePlayerStat(stat, eStatUpdateMode::eSimulated, quantity);
+    }
+    void Mark(eStats stat) const { stats->SetPlayerStat(stat, eStatUpdateMode::eSimulated, 1); }
+
+    PlayerPtr playerData;
+    std::shared_ptr<PlayerStats> stats;
+    int responsiblePitcherId = -1;  // Charged when this runner scores.
+};
+
+/// Whether a chance passes against a draw from 0 to 99. Even a chance of nothing passes once in a hundred.
+bool PassesSimCheck(int chance);
+
+/// The state of one simulated game and the keeper of its rules: runners, outs, innings and pitching changes.
+class SimScoreboard {
+public:
+    using Bases = std::array<std::optional<SimPlayerInfo>, 3>;
+
+    static constexpr int kOutsPerHalf = 3;
+    static constexpr int kInnings = 9;
+    static constexpr int kMercyLead = 10;
+
+    SimScoreboard(SimEngineLogging& logging, const SimDataContext& simData) : _log(logging), _simData(simData) {}
+
+    void PrepareForGame(eTeam homeTeam, eTeam awayTeam);
+    void PreparePitchers(TeamSide side, eRosterType rosterType);
+    void SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats);
+    void Reset();
+    void ResetInningVars();
+    void ClearBases() { _runnersOnBase = {}; }
+
+    eTeam Team(TeamSide side) const { return Side(side).team; }
+    eTeam HomeTeam() const { return Team(TeamSide::Home); }
+    eTeam AwayTeam() const { return Team(TeamSide::Away); }
+    int Score(TeamSide side) const { return Side(side).score; }
+    void SetScore(TeamSide side, int runs) { Side(side).score = runs; }
+    int HomeScore() const { return Score(TeamSide::Home); }
+    int AwayScore() const { return Score(TeamSide::Away); }
+    int OffenseScore() const { return Score(GetOffenseSide()); }
+    int DefenseScore() const { return Score(GetDefenseSide()); }
+    int HomeErrors() const { return Side(TeamSide::Home).errors; }
+    int AwayErrors() const { return Side(TeamSide::Away).errors; }
+    int BatterIndex(TeamSide side) const { return Side(side).batterIndex; }
+    int Inning() const { return _inning; }
+    eInningSide InningSide() const { return _inningSide; }
+    int Outs() const { return _outs; }
+    void SetOuts(int outs) { _outs = outs; }
+    int AtBatsThisInning() const { return _atBatsThisInning; }
+    void SetAtBatsThisInning(int atBats) { _atBatsThisInning = atBats; }
+    int HitsThisInning() const { return _hitsThisInning; }
+    bool GameIsOver() const { return _gameOverType != eGameOverType::GameIsNotOver; }
+    eGameOverType GameOverType() const { return _gameOverType; }
+    float AvgPitchStaminaCost() const { return _avgPitchStaminaCost; }
+
+    TeamSide GetOffenseSide() const { return _inningSide == eInningSide::Top ? TeamSide::Away : TeamSide::Home; }
+    TeamSide GetDefenseSide() const { return Opponent(GetOffenseSide()); }
+    static TeamSide Opponent(TeamSide side) { return side == TeamSide::Home ? TeamSide::Away : TeamSide::Home; }
+    bool IsOffense(TeamSide side) const { return side == GetOffenseSide(); }
+    bool IsOffense(eTeam team) const { return team == Team(GetOffenseSide()); }
+    const PlayerList& Pitchers(TeamSide side) const { return Side(side).pitchers; }
+    TeamPlayerStats& Stats(TeamSide side) const { return *Side(side).stats; }
+    TeamPlayerStats& StatsOffense() const { return Stats(GetOffenseSide()); }
+    TeamPlayerStats& StatsDefense() const { return Stats(GetDefenseSide()); }
+    LineupCard& operator[](TeamSide side) const { return *Side(side).card; }
+    LineupCard& LineupCardOffense() const { return (*this)[GetOffenseSide()]; }
+    LineupCard& LineupCardDefense() const { return (*this)[GetDefenseSide()]; }
+
+    SimPlayerInfo InfoOf(TeamSide side, const PlayerPtr& player) const;
+    SimPlayerInfo GetCurrentBatter() const;
+    SimPlayerInfo GetCurrentPitcher() const;
+    static int GetCurrentBatterPosByPlayerId(const LineupCard& card, int playerId) {
+        return card.GetPlayerBatterPosition(playerId);
+    }
+    const std::optional<SimPlayerInfo>& operator[](eBaseType base) const {
+        return _runnersOnBase.at(engine::ToInt(base));
+    }
+    Bases RunnerListCopy() const { return _runnersOnBase; }
+    int NumRunnersOnBase() const;
+    bool AreRunnersOnBase() const { return NumRunnersOnBase() > 0; }
+    std::optional<SimPlayerInfo> FindRunner(int playerId, eBaseType& base) const;
+
+    void AdvanceToNextBatter();
+    /// Every runner moves, forced or not, and the batter takes the base that he has reached.
+    void ProcessHit(int numBasesToAdvance, bool countHitThisInning, bool countRBIs);
+    /// Stops where a run ends the game.
+    void AdvanceRunners(int numBasesToAdvance, const SimPlayerInfo& batterData, bool countRBIs);
+    /// The runs scored, the batter's included; his own run is not booked here.
+    int ClearBasesForHomer();
+    void UpdateScore(int numRuns);
+    void RemoveRunnerForDoublePlay();
+    bool ReplaceRunner(int runnerId, const PlayerPtr& sub);
+    void RecordError() { ++Side(GetDefenseSide()).errors; }
+    /// Adds outs to the half and to the pitcher's record, up to the third.
+    void RecordOuts(int outs);
+    bool IsInningOver() const;
+    void ChangeSides();
+    void StealBaseCheck();
+    void RunnerAdvanceCheck(bool countRBIs);
+
+    // Pitching.
+    bool ShouldSubForCloser() const;
+    void SubInCloser();
+    bool CanPitcherCompleteGame(const PlayerData& pitcherToCheck) const;
+    bool PitcherStaminaSubCheck();
+    bool PitcherInjurySubCheck();
+    bool SubstitutePitcher(TeamSide side);
+    PlayerPtr FindSubstitutePitcher(TeamSide teamSide) const;
+    void UpdatePitcherEntryData();
+    bool DoOffensePitcherSubstitution(LineupCard& lineupCard, const PlayerData& pitcher, const PlayerPtr& sub);
+    /// Books the win, the loss and the save.
+    void SetPostGameStats();
+    float MaxStaminaOf(const SimPlayerInfo& pitcher) const;
+
+    static std::string GetRunnersOnBaseDescription(const Bases& runners);
+    void PrintCurrentRunners(bool verbose, std::string_view label) const;
+    void PrintCurrentGameState(bool verbose, std::string_view label) const;
+    std::string ToString() const;
+
+private:
+    struct SideState {
+        eTeam team = eTeam::None;
+        int score = 0;
+        int errors = 0;
+        int batterIndex = 0;
+        PlayerList pitchers;
+        std::shared_ptr<TeamPlayerStats> stats;
+        std::shared_ptr<LineupCard> card;
+        // How things stood when the current pitcher came in.
+        int pitchersInitialLead = 0;
+        int pitchersInitialBaserunnerCount = 0;
+    };
+
+    SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
+    const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
+    int HomeLead() const { return HomeScore() - AwayScore(); }
+    /// Credits the runner on a base with a run and empties it. The score is the caller's to update.
+    void BookRun(std::size_t base, bool isEarned);
+    void ScoreRunner(std::size_t base, const SimPlayerInfo& batter, bool countRBIs);
+    bool TriesExtraBase(std::size_t base, const SimPlayerInfo& batter, bool countRBIs);
+    void EndGame(eGameOverType type, std::string_view reason);
+    void BookSave(TeamSide winner);
+
+    SimEngineLogging& _log;
+    const SimDataContext& _simData;
+    std::array<SideState, 2> _sides;
+    Bases _runnersOnBase;
+    int _inning = 1;
+    eInningSide _inningSide = eInningSide::Top;
+    int _outs = 0;
+    int _atBatsThisInning = 0;
+    int _hitsThisInning = 0;
+    eGameOverType _gameOverType = eGameOverType::GameIsNotOver;
+    float _avgPitchStaminaCost = 0.0f;
+    int _winningPitcherId = -1;
+    int _losingPitcherId = -1;
+    int _rosterSize = kFullRosterSize;
+    bool _useMercyRule = false;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "game/batting/substitutions/pitcher_substitution_utility.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/season/simulation/sim_scoreboard.h"
+
+namespace game {
+namespace {
+
+using Bullpen = PitcherSubstitutionUtility::Pitchers;
+
+constexpr int kLargestSaveLead = 3;
+constexpr int kTyingRunOnDeck = 2;  // Beyond the runners: the batter and the man on deck.
+constexpr int kOutsForAStartersWin = 15;
+constexpr int kOutsForALongSave = 9;
+
+Bullpen RelieversOf(Bullpen pitchers) {
+    std::erase_if(pitchers, [](const auto& pitcher) {
+        return pitcher.RotationPosition != ZarvoTeam::kReliefPitcherRotationPosition;
+    });
+    return pitchers;
+}
+
+/// Keeps the healthy or, when there are none, the least badly hurt.
+void DropTheInjured(Bullpen& candidates, Bullpen& relievers) {
+    eInjurySeverity lowest = eInjurySeverity::Severe;
+    for (Bullpen* list : {&candidates, &relievers}) {
+        for (auto& pitcher : *list) {
+            const auto injury = roster::Injury(pitcher.PlayerId);
+            pitcher.SetInjurySeverity(injury ? injury->Severity() : eInjurySeverity::None);
+            lowest = std::min(lowest, pitcher.InjurySeverity());
+        }
+    }
+    for (Bullpen* list : {&candidates, &relievers}) {
+        std::erase_if(*list, [lowest](const auto& pitcher) { return pitcher.InjurySeverity() > lowest; });
+    }
+}
+
+}  // namespace
+
+float SimScoreboard::MaxStaminaOf(const SimPlayerInfo& pitcher) const {
+    return _simData.UseDebugStats ? static_cast<float>(_simData.PitcherStaminaStat) : pitcher.stats->MaxStamina();
+}
+
+bool SimScoreboard::ShouldSubForCloser() const {
+    const bool show = _simData.DisplaySimPitcherSubInfo;
+    const LineupCard& card = LineupCardDefense();
+    const PlayerPtr closer = card.GetCloserPitcher();
+    if (!closer) {
+        _log.PrintIf(show, "Closer has already entered the game");
+        return false;
+    }
+    const int lead = DefenseScore() - OffenseScore();
+    if (_inning < kInnings || lead < 1 || card.GetPitcherEntryByPlayerId(closer->Id()) ||
+        !CanPitcherCompleteGame(*closer)) {
+        return false;
+    }
+    // An injured closer would be taken out again after one batter, and be credited with a game that he should miss.
+    if (roster::IsInjured(closer->Id())) {
+        return false;
+    }
+    const bool isSave = (lead <= kLargestSaveLead && _outs == 0) || lead <= NumRunnersOnBase() + kTyingRunOnDeck;
+    _log.PrintIf(show, isSave ? "Save situation, bring in the closer." : "Not a save situation, no need for closer.");
+    return isSave;
+}
+
+void SimScoreboard::SubInCloser() {
+    LineupCardDefense().ReplacePitcher(LineupCardDefense().GetCloserPitcher());
+    UpdatePitcherEntryData();
+}
+
+bool SimScoreboard::CanPitcherCompleteGame(const PlayerData& pitcherToCheck) const {
+    const int inningsLeft = kInnings + 1 - _inning;
+    const float needed =
+        static_cast<float>(_simData.AvgPitchesPerInning) * _avgPitchStaminaCost * static_cast<float>(inningsLeft);
+    const float stamina = StatsDefense().GetPlayerStatsRecord(pitcherToCheck.Id())->SavedStamina();
+    if (_simData.DisplaySimPitcherSubSelectInfo) {
+        _log.Print("Checking if {0} has enough stamina to finish the game:", FullName{pitcherToCheck});
+        _log.Print(
+            "\t\tCurrent inning is {0}. AvgPitches per inning ({1}) * AvgPitchCost ({2}) *  remaining innings ({3})",
+            _inning, _simData.AvgPitchesPerInning, _avgPitchStaminaCost, inningsLeft);
+        _log.Print("\t\tStamina needed to finish game: {0}  Pitcher's current stamina: {1}", needed, stamina);
+        _log.Print(stamina >= needed ? "\t\tAble to complete game" : "\t\tUnable to complete game");
+    }
+    return stamina >= needed;
+}
+
+bool SimScoreboard::PitcherStaminaSubCheck() {
+    const SimPlayerInfo pitcher = GetCurrentPitcher();
+    return PitcherSubstitutionUtility::ShouldPitcherSubstituteBasedOnRAT(
+               pitcher.stats->SavedStamina(), MaxStaminaOf(pitcher), pitcher.stats->GetTotalStat(eStats::EarnedRuns)) &&
+           SubstitutePitcher(GetDefenseSide());
+}
+
+bool SimScoreboard::PitcherInjurySubCheck() {
+    return roster::IsInjured(GetCurrentPitcher().Id()) && SubstitutePitcher(GetDefenseSide());
+}
+
+bool SimScoreboard::SubstitutePitcher(TeamSide side) {
+    framework::Log::Error(side == GetDefenseSide(), "SubstitutePitcher() expected on-mound team side.");
+    const bool show = _simData.DisplaySimPitcherSubInfo;
+    const PlayerPtr sub = FindSubstitutePitcher(side);
+    if (!sub) {
+        _log.PrintIf(show, "Failed to find/select a sub for on-mound pitcher {0}", GetCurrentPitcher());
+        return false;
+    }
+    _log.PrintIf(show, "Selected on-mound pitcher sub {0}", *sub);
+    (*this)[side].ReplacePitcher(sub);
+    UpdatePitcherEntryData();
+    return true;
+}
+
+void SimScoreboard::UpdatePitcherEntryData() {
+    SideState& side = Side(GetDefenseSide());
+    side.pitchersInitialLead = DefenseScore() - OffenseScore();
+    side.pitchersInitialBaserunnerCount = NumRunnersOnBase();
+}
+
+PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
+    const Bullpen& bullpen = (*this)[teamSide].GetAvailablePitchers();
+    if (bullpen.empty()) {
+        _log.PrintIf(_simData.DisplaySimPitcherSubInfo, "No pitchers left in the bullpen!");
+        return nullptr;
+    }
+    const TeamPlayerStats& stats = Stats(teamSide);
+    const int deficit = Score(Opponent(teamSide)) - Score(teamSide);
+    Bullpen candidates = PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(bullpen, stats);
+    Bullpen relievers = _rosterSize == kClassicRosterSize ? candidates : RelieversOf(bullpen);
+    DropTheInjured(candidates, relievers);
+
+    if (candidates.empty()) {
+        return PitcherSubstitutionUtility::SelectFinalPitcher(relievers, stats, std::max(kInnings - _inning, 1),
+                                                              deficit, true);
+    }
+    if (_rosterSize == kFullRosterSize) {
+        candidates = RelieversOf(std::move(candidates));
+    }
+    return candidates.empty() ? nullptr
+                              : PitcherSubstitutionUtility::SelectSubstitutePitcher(candidates, relievers, stats,
+                                                                                    deficit, _inning, true);
+}
+
+bool SimScoreboard::DoOffensePitcherSubstitution(LineupCard& lineupCard, const PlayerData& pitcher,
+                                                 const PlayerPtr& sub) {
+    if (&lineupCard != &LineupCardOffense()) {
+        framework::Log::Error("DoOffensePitcherSubstitution() don't call this for defense! {0} pitcher: {1}  sub: {2}",
+                              lineupCard.Team(), pitcher.ToString(), sub->ToString());
+    }
+    lineupCard.ReplacePitcher(sub);
+    const SimPlayerInfo info = InfoOf(GetOffenseSide(), sub);
+    info.Mark(eStats::PitcherGames);
+    if (!lineupCard.UseDesignatedHitter()) {
+        info.Mark(eStats::BatterGames);
+    }
+    return ReplaceRunner(pitcher.Id(), sub);
+}
+
+void SimScoreboard::SetPostGameStats() {
+    const TeamSide winner = HomeLead() > 0 ? TeamSide::Home : TeamSide::Away;
+    if (_winningPitcherId != -1) {
+        const SimPlayerInfo starter = InfoOf(winner, (*this)[winner].UsedPitchers().front()->PlayerData());
+        const bool leftEarly = starter.stats->GetTotalStat(eStats::OutsRecorded) < kOutsForAStartersWin;
+        if (starter.Id() == _winningPitcherId && leftEarly && _gameOverType != eGameOverType::MercyEnding) {
+            if (const auto reliever = (*this)[winner].DetermineReliefWinnerForStarter(Stats(winner))) {
+                _winningPitcherId = reliever->PlayerData()->Id();
+            }
+        }
+        InfoOf(winner, roster::Player(_winningPitcherId)).Count(eStats::Wins);
+    }
+    if (_losingPitcherId != -1) {
+        InfoOf(Opponent(winner), roster::Player(_losingPitcherId)).Count(eStats::Losses);
+    }
+    BookSave(winner);
+}
+
+void SimScoreboard::BookSave(TeamSide winner) {
+    const SideState& side = Side(winner);
+    const SimPlayerInfo finisher = InfoOf(winner, side.card->UsedPitchers().back()->PlayerData());
+    const int outs = finisher.stats->GetTotalStat(eStats::OutsRecorded);
+    const int lead = side.pitchersInitialLead;
+    const bool heldAnInning = lead >= 1 && lead <= kLargestSaveLead && outs >= kOutsPerHalf;
+    const bool facedTheTyingRun = lead <= side.pitchersInitialBaserunnerCount + kTyingRunOnDeck;
+    if (finisher.Id() != _winningPitcherId && outs > 0 &&
+        (heldAnInning || facedTheTyingRun || outs >= kOutsForALongSave)) {
+        finisher.Count(eStats::Saves);
+    }
+}
+
+}  // namespace game
