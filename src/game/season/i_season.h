@@ -7,6 +7,8 @@
 namespace game {
 
 class PlayerData;
+class PlayerInjury;
+class PlayerStatsList;
 
 /// What a season and a postseason have in common.
 // TODO(season): the whole contract.
@@ -19,6 +21,12 @@ public:
     bool IsDayGame() const { return true; }
     void SetIsDayGame(bool /*isDay*/) {}
     virtual void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& /*players*/) {}
+    virtual void UpdateInjuriesFromSimGame(eTeam /*team*/,
+                                           const std::vector<std::shared_ptr<PlayerInjury>>& /*gameInjuries*/,
+                                           engine::DateTime /*gameTime*/) {}
+    virtual eTeam ChosenUserTeam() const { return eTeam::None; }
+    virtual std::shared_ptr<PlayerStatsList> GetPlayerStatsList() const { return nullptr; }
+    virtual std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int id) const = 0;
     engine::DateTime GameTime() const { return {}; }
 };
 

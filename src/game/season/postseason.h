@@ -36,7 +36,7 @@ public:
     int GetTotalGamesPlayed(eTeam /*team*/) const { return 0; }
     std::shared_ptr<PostseasonSeries> GetUserSeries() const { return std::make_shared<PostseasonSeries>(); }
     int GamesPlayed() const { return 0; }
-    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }
+    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const override { return nullptr; }
     ZarvoPlayerInjuryList* GetInjuries() { return &_injuries; }
 
 private:

@@ -16,9 +16,10 @@ struct WinLossRecord {
 class Season : public ISeason {
 public:
     WinLossRecord GetWinLossRecord(eTeam /*team*/) const { return {}; }
+    void UpdateStatsFromGame(eTeam /*team*/, const TeamPlayerStats& /*stats*/, eStatUpdateMode /*mode*/) {}
     bool Completed() const { return false; }
     const std::shared_ptr<game::Postseason>& Postseason() const { return _postseason; }
-    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const { return nullptr; }
+    std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const override { return nullptr; }
     ZarvoPlayerInjuryList* PlayerInjuries() { return &_injuries; }
 
 private:

@@ -27,6 +27,7 @@
 #include "game/season/franchise.h"
 #include "game/season/i_season.h"
 #include "game/season/postseason.h"
+#include "game/season/simulation/sim_engine.h"
 #include "game/season/team_player_injuries.h"
 
 namespace game {
@@ -249,6 +250,11 @@ void GameSetup::RestoreInjuriesFromInprogress(std::shared_ptr<TeamPlayerInjuries
     Side(TeamSide::Away).injuries = std::move(away);
 }
 
-// TODO(season): SimGameEngine, which makes the simulator when it is first asked for.
+SimEngine& GameSetup::SimGameEngine() {
+    if (!_simEngine) {
+        _simEngine = std::make_shared<SimEngine>();
+    }
+    return *_simEngine;
+}
 
 }  // namespace game

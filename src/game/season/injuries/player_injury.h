@@ -53,7 +53,21 @@ public:
     void SetFielderSubPosition(eZarvoTeamPosition positionPriorToShiftToDL);
     void SetPitcherSubRotation(int rotation);
 
+    // Texts for the screens. "General" names the body part in everyday words.
+    std::string GetGeneralDescription(const std::string& playerName, eZarvoTeamPosition position) const;
+    std::string GetShortGeneralDescription() const;
+    std::string GetDetailedDescription(const std::string& playerName, eZarvoTeamPosition position) const;
+    std::string GetGeneralName() const;
+    std::string GetDetailedName() const;
+    std::string GetReturningDescription() const;
+    /// The days left, give or take a margin that grows with them.
+    void GetEstDurationDays(engine::DateTime curTime, int& minDays, int& maxDays) const;
+    std::string GetDurationString(engine::DateTime curTime) const;
+    std::string GetShortDurationString(engine::DateTime curTime) const;
+
 private:
+    std::string DurationText(const std::string& key, engine::DateTime curTime) const;
+
     int _id = 0;
     eInjury _injuryType = eInjury::None;
     eBodySide _bodySide = eBodySide::None;

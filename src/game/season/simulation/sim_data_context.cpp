@@ -1,6 +1,6 @@
 #include "game/season/simulation/sim_data_context.h"
 
-#include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "game/boot/global_data.h"
@@ -13,17 +13,6 @@ struct ShippedSimData {
 };
 
 }  // namespace
-
-ENGINE_TYPE(StaminaSubThreshold) {
-    type.Field("_staminaPercentOfMax", &StaminaSubThreshold::StaminaPercentOfMax);
-    type.Field("_subPercentChance", &StaminaSubThreshold::SubPercentChance);
-}
-
-ENGINE_TYPE(RunsAllowedThreshold) {
-    type.Field("_runsAllowed", &RunsAllowedThreshold::RunsAllowed);
-    type.Field("_staminaMultiplier", &RunsAllowedThreshold::StaminaMultiplier);
-    type.Field("_probabilityMultiplier", &RunsAllowedThreshold::ProbabilityMultiplier);
-}
 
 ENGINE_TYPE(FranchiseGradeThreshold) {
     type.Field("GradeText", &FranchiseGradeThreshold::GradeText);
@@ -43,89 +32,89 @@ ENGINE_TYPE(FranchiseGradingTunables) {
 }
 
 ENGINE_TYPE(SimDataContext, engine::Asset) {
-    type.Field("_showDebugSimInfo", &SimDataContext::ShowDebugSimInfo);
-    type.Field("_displaySimGameResults", &SimDataContext::DisplaySimGameResults);
-    type.Field("_displaySimPitcherSubInfo", &SimDataContext::DisplaySimPitcherSubInfo);
-    type.Field("_displaySimPitcherSubSelectInfo", &SimDataContext::DisplaySimPitcherSubSelectInfo);
-    type.Field("_displaySimGameState", &SimDataContext::DisplayGameState);
-    type.Field("_displaySimHitResultMinimal", &SimDataContext::DisplaySimHitResultMinimal);
-    type.Field("_displaySimHitResultInfo", &SimDataContext::DisplaySimHitResultInfo);
-    type.Field("_displaySimStealInfo", &SimDataContext::DisplaySimStealInfo);
-    type.Field("_displaySimAdvanceRunnerInfo", &SimDataContext::DisplaySimAdvanceRunnerInfo);
-    type.Field("_errorChancePercent", &SimDataContext::ErrorChancePercent);
-    type.Field("_stealAttributeThreshold1", &SimDataContext::StealAttributeThreshold1);
-    type.Field("_stealAttributeThreshold2", &SimDataContext::StealAttributeThreshold2);
-    type.Field("_stealAttributeThreshold3", &SimDataContext::StealAttributeThreshold3);
-    type.Field("_stealAttemptPercent1", &SimDataContext::StealAttemptPercent1);
-    type.Field("_stealAttemptPercent2", &SimDataContext::StealAttemptPercent2);
-    type.Field("_stealAttemptPercent3", &SimDataContext::StealAttemptPercent3);
-    type.Field("_stealSuccessPercent", &SimDataContext::StealSuccessPercent);
-    type.Field("_advanceAttemptPercent", &SimDataContext::AdvanceAttemptPercent);
-    type.Field("_advanceSuccessPercent", &SimDataContext::AdvanceSuccessPercent);
-    type.Field("_canBatterAdvance", &SimDataContext::CanBatterAdvance);
-    type.Field("_maxPitcherSubsPerGame", &SimDataContext::MaxPitcherSubsPerGame);
-    type.Field("_atBatsBeforeWeightChange", &SimDataContext::AtBatsBeforeWeightChange);
-    type.Field("_pitcherWeightChange", &SimDataContext::PitcherWeightChange);
-    type.Field("_minAvgPitchCount", &SimDataContext::MinAvgPitchCount);
-    type.Field("_maxAvgPitchCount", &SimDataContext::MaxAvgPitchCount);
-    type.Field("_maxHitsPerInning", &SimDataContext::MaxHitsPerInning);
-    type.Field("_avgPitchesPerInning", &SimDataContext::AvgPitchesPerInning);
-    type.Field("_staminaFilterThresholds", &SimDataContext::StaminaFilterThresholds);
-    type.Field("_pitcherSubInningsRemainingCheck", &SimDataContext::PitcherSubInningsRemainingCheck);
-    type.Field("_pitcherSubLosingRunsMultiplier", &SimDataContext::PitcherSubLosingRunsMultiplier);
-    type.Field("_staminaSubThresholds", &SimDataContext::StaminaSubThresholds);
-    type.Field("_runsAllowedThresholds", &SimDataContext::RunsAllowedThresholds);
-    type.Field("_useDebugStats", &SimDataContext::UseDebugStats);
-    type.Field("_pitcherStaminaStat", &SimDataContext::PitcherStaminaStat);
-    type.Field("_pitcherHitCheckStat", &SimDataContext::PitcherHitCheckStat);
-    type.Field("_batterHitCheckStat", &SimDataContext::BatterHitCheckStat);
-    type.Field("_batterStealStat", &SimDataContext::BatterStealStat);
-    type.Field("_batterPowerStat", &SimDataContext::BatterPowerStat);
-    type.Field("_batterSpeedStat", &SimDataContext::BatterSpeedStat);
-    type.Field("_batterPowerThreshold1", &SimDataContext::BatterPowerThreshold1);
-    type.Field("_batterPowerThreshold2", &SimDataContext::BatterPowerThreshold2);
-    type.Field("_batterPowerThreshold3", &SimDataContext::BatterPowerThreshold3);
-    type.Field("_batterPowerDoubleBoost1", &SimDataContext::BatterPowerDoubleBoost1);
-    type.Field("_batterPowerDoubleBoost2", &SimDataContext::BatterPowerDoubleBoost2);
-    type.Field("_batterPowerDoubleBoost3", &SimDataContext::BatterPowerDoubleBoost3);
-    type.Field("_batterPowerHRBoost1", &SimDataContext::BatterPowerHRBoost1);
-    type.Field("_batterPowerHRBoost2", &SimDataContext::BatterPowerHRBoost2);
-    type.Field("_batterPowerHRBoost3", &SimDataContext::BatterPowerHRBoost3);
-    type.Field("_batterSpeedThreshold1", &SimDataContext::BatterSpeedThreshold1);
-    type.Field("_batterSpeedThreshold2", &SimDataContext::BatterSpeedThreshold2);
-    type.Field("_batterSpeedThreshold3", &SimDataContext::BatterSpeedThreshold3);
-    type.Field("_batterSpeedDoubleBoost1", &SimDataContext::BatterSpeedDoubleBoost1);
-    type.Field("_batterSpeedDoubleBoost2", &SimDataContext::BatterSpeedDoubleBoost2);
-    type.Field("_batterSpeedDoubleBoost3", &SimDataContext::BatterSpeedDoubleBoost3);
-    type.Field("_batterSpeedTripleBoost1", &SimDataContext::BatterSpeedTripleBoost1);
-    type.Field("_batterSpeedTripleBoost2", &SimDataContext::BatterSpeedTripleBoost2);
-    type.Field("_batterSpeedTripleBoost3", &SimDataContext::BatterSpeedTripleBoost3);
-    type.Field("_pitcherWithRunnersWeights", &SimDataContext::PitcherWithRunnersWeights);
-    type.Field("_pitcherNoRunnersWeights", &SimDataContext::PitcherNoRunnersWeights);
-    type.Field("_batterWithRunnersWeights", &SimDataContext::BatterWithRunnersWeights);
-    type.Field("_batterNoRunnersWeights", &SimDataContext::BatterNoRunnersWeights);
-    type.Field("_pitcherWithRunnersPoorResults", &SimDataContext::PitcherWithRunnersPoorResults);
-    type.Field("_pitcherWithRunnersOkResults", &SimDataContext::PitcherWithRunnersOkResults);
-    type.Field("_pitcherWithRunnersGoodResults", &SimDataContext::PitcherWithRunnersGoodResults);
-    type.Field("_pitcherNoRunnersPoorResults", &SimDataContext::PitcherNoRunnersPoorResults);
-    type.Field("_pitcherNoRunnersOkResults", &SimDataContext::PitcherNoRunnersOkResults);
-    type.Field("_pitcherNoRunnersGoodResults", &SimDataContext::PitcherNoRunnersGoodResults);
-    type.Field("_batterWithRunnersPoorResults", &SimDataContext::BatterWithRunnersPoorResults);
-    type.Field("_batterWithRunnersOkResults", &SimDataContext::BatterWithRunnersOkResults);
-    type.Field("_batterWithRunnersGoodResults", &SimDataContext::BatterWithRunnersGoodResults);
-    type.Field("_batterNoRunnersPoorResults", &SimDataContext::BatterNoRunnersPoorResults);
-    type.Field("_batterNoRunnersOkResults", &SimDataContext::BatterNoRunnersOkResults);
-    type.Field("_batterNoRunnersGoodResults", &SimDataContext::BatterNoRunnersGoodResults);
-    type.Field("_batterPullAggregatePercent", &SimDataContext::BatterPullAggregatePercent);
-    type.Field("_batterCenterAggregatePercent", &SimDataContext::BatterCenterAggregatePercent);
-    type.Field("_batterOppositeAggregatePercent", &SimDataContext::BatterOppositeAggregatePercent);
-    type.Field("_batterContactAggregatePercent", &SimDataContext::BatterContactAggregatePercent);
-    type.Field("_pitcherSpeedDiffAggregatePercent", &SimDataContext::PitcherSpeedDiffAggregatePercent);
-    type.Field("_pitcherCurveAggregatePercent", &SimDataContext::PitcherCurveAggregatePercent);
-    type.Field("_pitcherSinkAggregatePercent", &SimDataContext::PitcherSinkAggregatePercent);
-    type.Field("_pitcherFastAggregatePercent", &SimDataContext::PitcherFastAggregatePercent);
-    type.Field("_injuryTunables", &SimDataContext::InjuryTunables);
-    type.Field("_franchiseGradingTunables", &SimDataContext::FranchiseGradingTunables);
+    type.Field("ShowDebugSimInfo", &SimDataContext::ShowDebugSimInfo);
+    type.Field("DisplaySimGameResults", &SimDataContext::DisplaySimGameResults);
+    type.Field("DisplaySimPitcherSubInfo", &SimDataContext::DisplaySimPitcherSubInfo);
+    type.Field("DisplaySimPitcherSubSelectInfo", &SimDataContext::DisplaySimPitcherSubSelectInfo);
+    type.Field("DisplayGameState", &SimDataContext::DisplayGameState);
+    type.Field("DisplaySimHitResultMinimal", &SimDataContext::DisplaySimHitResultMinimal);
+    type.Field("DisplaySimHitResultInfo", &SimDataContext::DisplaySimHitResultInfo);
+    type.Field("DisplaySimStealInfo", &SimDataContext::DisplaySimStealInfo);
+    type.Field("DisplaySimAdvanceRunnerInfo", &SimDataContext::DisplaySimAdvanceRunnerInfo);
+    type.Field("ErrorChancePercent", &SimDataContext::ErrorChancePercent);
+    type.Field("StealAttributeThreshold1", &SimDataContext::StealAttributeThreshold1);
+    type.Field("StealAttributeThreshold2", &SimDataContext::StealAttributeThreshold2);
+    type.Field("StealAttributeThreshold3", &SimDataContext::StealAttributeThreshold3);
+    type.Field("StealAttemptPercent1", &SimDataContext::StealAttemptPercent1);
+    type.Field("StealAttemptPercent2", &SimDataContext::StealAttemptPercent2);
+    type.Field("StealAttemptPercent3", &SimDataContext::StealAttemptPercent3);
+    type.Field("StealSuccessPercent", &SimDataContext::StealSuccessPercent);
+    type.Field("AdvanceAttemptPercent", &SimDataContext::AdvanceAttemptPercent);
+    type.Field("AdvanceSuccessPercent", &SimDataContext::AdvanceSuccessPercent);
+    type.Field("CanBatterAdvance", &SimDataContext::CanBatterAdvance);
+    type.Field("MaxPitcherSubsPerGame", &SimDataContext::MaxPitcherSubsPerGame);
+    type.Field("AtBatsBeforeWeightChange", &SimDataContext::AtBatsBeforeWeightChange);
+    type.Field("PitcherWeightChange", &SimDataContext::PitcherWeightChange);
+    type.Field("MinAvgPitchCount", &SimDataContext::MinAvgPitchCount);
+    type.Field("MaxAvgPitchCount", &SimDataContext::MaxAvgPitchCount);
+    type.Field("MaxHitsPerInning", &SimDataContext::MaxHitsPerInning);
+    type.Field("AvgPitchesPerInning", &SimDataContext::AvgPitchesPerInning);
+    type.Field("StaminaFilterThresholds", &SimDataContext::StaminaFilterThresholds);
+    type.Field("PitcherSubInningsRemainingCheck", &SimDataContext::PitcherSubInningsRemainingCheck);
+    type.Field("PitcherSubLosingRunsMultiplier", &SimDataContext::PitcherSubLosingRunsMultiplier);
+    type.Field("StaminaSubThresholds", &SimDataContext::StaminaSubThresholds);
+    type.Field("RunsAllowedThresholds", &SimDataContext::RunsAllowedThresholds);
+    type.Field("UseDebugStats", &SimDataContext::UseDebugStats);
+    type.Field("PitcherStaminaStat", &SimDataContext::PitcherStaminaStat);
+    type.Field("PitcherHitCheckStat", &SimDataContext::PitcherHitCheckStat);
+    type.Field("BatterHitCheckStat", &SimDataContext::BatterHitCheckStat);
+    type.Field("BatterStealStat", &SimDataContext::BatterStealStat);
+    type.Field("BatterPowerStat", &SimDataContext::BatterPowerStat);
+    type.Field("BatterSpeedStat", &SimDataContext::BatterSpeedStat);
+    type.Field("BatterPowerThreshold1", &SimDataContext::BatterPowerThreshold1);
+    type.Field("BatterPowerThreshold2", &SimDataContext::BatterPowerThreshold2);
+    type.Field("BatterPowerThreshold3", &SimDataContext::BatterPowerThreshold3);
+    type.Field("BatterPowerDoubleBoost1", &SimDataContext::BatterPowerDoubleBoost1);
+    type.Field("BatterPowerDoubleBoost2", &SimDataContext::BatterPowerDoubleBoost2);
+    type.Field("BatterPowerDoubleBoost3", &SimDataContext::BatterPowerDoubleBoost3);
+    type.Field("BatterPowerHRBoost1", &SimDataContext::BatterPowerHRBoost1);
+    type.Field("BatterPowerHRBoost2", &SimDataContext::BatterPowerHRBoost2);
+    type.Field("BatterPowerHRBoost3", &SimDataContext::BatterPowerHRBoost3);
+    type.Field("BatterSpeedThreshold1", &SimDataContext::BatterSpeedThreshold1);
+    type.Field("BatterSpeedThreshold2", &SimDataContext::BatterSpeedThreshold2);
+    type.Field("BatterSpeedThreshold3", &SimDataContext::BatterSpeedThreshold3);
+    type.Field("BatterSpeedDoubleBoost1", &SimDataContext::BatterSpeedDoubleBoost1);
+    type.Field("BatterSpeedDoubleBoost2", &SimDataContext::BatterSpeedDoubleBoost2);
+    type.Field("BatterSpeedDoubleBoost3", &SimDataContext::BatterSpeedDoubleBoost3);
+    type.Field("BatterSpeedTripleBoost1", &SimDataContext::BatterSpeedTripleBoost1);
+    type.Field("BatterSpeedTripleBoost2", &SimDataContext::BatterSpeedTripleBoost2);
+    type.Field("BatterSpeedTripleBoost3", &SimDataContext::BatterSpeedTripleBoost3);
+    type.Field("PitcherWithRunnersWeights", &SimDataContext::PitcherWithRunnersWeights);
+    type.Field("PitcherNoRunnersWeights", &SimDataContext::PitcherNoRunnersWeights);
+    type.Field("BatterWithRunnersWeights", &SimDataContext::BatterWithRunnersWeights);
+    type.Field("BatterNoRunnersWeights", &SimDataContext::BatterNoRunnersWeights);
+    type.Field("PitcherWithRunnersPoorResults", &SimDataContext::PitcherWithRunnersPoorResults);
+    type.Field("PitcherWithRunnersOkResults", &SimDataContext::PitcherWithRunnersOkResults);
+    type.Field("PitcherWithRunnersGoodResults", &SimDataContext::PitcherWithRunnersGoodResults);
+    type.Field("PitcherNoRunnersPoorResults", &SimDataContext::PitcherNoRunnersPoorResults);
+    type.Field("PitcherNoRunnersOkResults", &SimDataContext::PitcherNoRunnersOkResults);
+    type.Field("PitcherNoRunnersGoodResults", &SimDataContext::PitcherNoRunnersGoodResults);
+    type.Field("BatterWithRunnersPoorResults", &SimDataContext::BatterWithRunnersPoorResults);
+    type.Field("BatterWithRunnersOkResults", &SimDataContext::BatterWithRunnersOkResults);
+    type.Field("BatterWithRunnersGoodResults", &SimDataContext::BatterWithRunnersGoodResults);
+    type.Field("BatterNoRunnersPoorResults", &SimDataContext::BatterNoRunnersPoorResults);
+    type.Field("BatterNoRunnersOkResults", &SimDataContext::BatterNoRunnersOkResults);
+    type.Field("BatterNoRunnersGoodResults", &SimDataContext::BatterNoRunnersGoodResults);
+    type.Field("BatterPullAggregatePercent", &SimDataContext::BatterPullAggregatePercent);
+    type.Field("BatterCenterAggregatePercent", &SimDataContext::BatterCenterAggregatePercent);
+    type.Field("BatterOppositeAggregatePercent", &SimDataContext::BatterOppositeAggregatePercent);
+    type.Field("BatterContactAggregatePercent", &SimDataContext::BatterContactAggregatePercent);
+    type.Field("PitcherSpeedDiffAggregatePercent", &SimDataContext::PitcherSpeedDiffAggregatePercent);
+    type.Field("PitcherCurveAggregatePercent", &SimDataContext::PitcherCurveAggregatePercent);
+    type.Field("PitcherSinkAggregatePercent", &SimDataContext::PitcherSinkAggregatePercent);
+    type.Field("PitcherFastAggregatePercent", &SimDataContext::PitcherFastAggregatePercent);
+    type.Field("InjuryTunables", &SimDataContext::InjuryTunables);
+    type.Field("FranchiseGradingTunables", &SimDataContext::FranchiseGradingTunables);
 }
 
 const SimDataContext& SimDataContext::Current() {

@@ -4,30 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/batting/substitutions/substitution_thresholds.h"
 #include "game/season/injuries/injury_tunables.h"
 
 namespace game {
 
 ENGINE_ENUM(eFranchiseGradeFinalPlayoffResult, WC_eliminated, DS_eliminated, CS_eliminated, VS_Loss, VS_Win);
-
-/// The chance of a pitching change at or below a share of the stamina. Lists ascend.
-struct StaminaSubThreshold {
-    ENGINE_DESCRIBED(StaminaSubThreshold);
-
-public:
-    float StaminaPercentOfMax = 0.0f;
-    float SubPercentChance = 0.0f;
-};
-
-/// From this many earned runs on, the stamina thresholds and their chances are scaled. Lists ascend.
-struct RunsAllowedThreshold {
-    ENGINE_DESCRIBED(RunsAllowedThreshold);
-
-public:
-    int RunsAllowed = 0;
-    float StaminaMultiplier = 0.0f;
-    float ProbabilityMultiplier = 0.0f;
-};
 
 /// The letter grade from a share of 100 points on. Lists ascend.
 struct FranchiseGradeThreshold {
@@ -59,7 +41,7 @@ public:
 };
 
 /// Every number of the simulation of unplayed games. The defaults do not give baseball; the shipped asset does.
-struct SimDataContext : engine::Asset {
+class SimDataContext : public engine::Asset {
     ENGINE_DESCRIBED(SimDataContext);
 
 public:

@@ -19,8 +19,6 @@
 namespace game {
 namespace {
 
-constexpr std::array kSimSides = {TeamSide::Home, TeamSide::Away};
-
 bool SimulatesFranchise() {
     return GameSetup::Current().GameMode() == eGameMode::Franchise;
 }
@@ -45,7 +43,7 @@ SimCheats& SimCheats::Current() {
 SimEngine::SimEngine() : _simData(SimDataContext::Current()) {}
 
 ISeason& SimEngine::ActiveSeason() {
-    return *SimulatingUser().GameProgress().GetActiveSeason(false);
+    return *SimulatingUser().GameProgress()->GetActiveSeason(false);
 }
 
 eTeam SimEngine::CompetitionUserTeam() {
@@ -81,10 +79,10 @@ void SimEngine::PrepareGame(eTeam homeTeam, eTeam awayTeam) {
     _hitTable.PrepareForGame(_simData);
     _scoreboard.PrepareForGame(homeTeam, awayTeam);
     _injuries.PrepareForGame();
-    for (const TeamSide side : kSimSides) {
+    for (const TeamSide side : kBothSides) {
         _scoreboard.PreparePitchers(side, _rosterType);
     }
-    for (const TeamSide side : kSimSides) {
+    for (const TeamSide side : kBothSides) {
         InitLineup(side, _scoreboard.Team(side), *ScheduledStarter(SimScoreboard::Opponent(side)));
     }
     _logging.LogPostLineupSetup();
@@ -96,7 +94,7 @@ PlayerPtr SimEngine::ScheduledStarter(TeamSide side) const {
 }
 
 void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposingPitcher) {
-    const eRosterType variant = SimulatingUser().Options().RosterType();
+    const eRosterType variant = SimulatingUser().Options()->RosterType();
     const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, variant);
     const auto fillInCard = [&](bool withFixUps) {
         const auto roster =
@@ -145,7 +143,7 @@ void SimEngine::CarryStaminaIn(TeamSide side) {
 
 void SimEngine::FinishGame() {
     _scoreboard.SetPostGameStats();
-    for (const TeamSide side : kSimSides) {
+    for (const TeamSide side : kBothSides) {
         if (GlobalData::Instance()->RosterSize() == kClassicRosterSize) {
             for (const auto& record : RecordsInUse(_scoreboard.Stats(side))) {
                 record->SetSavedStamina(record->MaxStamina());
@@ -158,7 +156,7 @@ void SimEngine::FinishGame() {
         }
     }
     _logging.LogGameSummary(_injuries, _gameTime);
-    for (const TeamSide side : kSimSides) {
+    for (const TeamSide side : kBothSides) {
         ActiveSeason().UpdateInjuriesFromSimGame(_scoreboard.Team(side), _injuries[side], _gameTime);
     }
     _injuries.GameCompleted();

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kPairedRow = " [{0}] {1,-12} {2,-50}   {3,-12} {4}";
 constexpr std::string_view kPitcherPairRow = "     {0,12} {1,-50}   {2,12} {3}";
-constexpr std::array kBothSides = {TeamSide::Home, TeamSide::Away};
 
 /// One side's half of a row: a position or a stamina, and the player.
 struct LogCell {
