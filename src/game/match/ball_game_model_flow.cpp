@@ -379,7 +379,6 @@ void BallGameModel::EndGame(eGameOverType gameEndType) {
 
     // A match that was continued after its end has already been booked. The observer is sent the bookings.
     _officialScorer->OnGameOver(gameEndType, GetWinningTeam(), !_gameInProgress->IsGameOver() && !IsDummy());
-    // TODO(season): tell _injuryTracker, if there is one (OnGameOver).
     SyncScoreboard();
     AnnounceGameOver(GetWinningTeam(), _forfeitType);
     StopTimer();

@@ -61,6 +61,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/injuries/injury_tracker.h"
 #include "game/stadium/field/field_logos.h"
 #include "utils/misc/constants.h"
 
@@ -104,7 +105,9 @@ void BallGameModel::Setup() {
 
     _score = std::make_shared<GameScore>();
     _officialScorer = std::make_shared<game::OfficialScorer>(*this, _score);
-    // TODO(season): create _injuryTracker when the home team is a regular club; it is dropped in UnsetupBarrier.
+    if (eTeamExtension::IsRegular(GameSetup::Current().GetTeam(TeamSide::Home))) {
+        _injuryTracker = std::make_shared<game::InjuryTracker>(*this);
+    }
     ResetTimer();
     if (_isContinuingGameInProgress) {
         RestoreLineScore();

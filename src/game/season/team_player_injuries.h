@@ -19,6 +19,7 @@ public:
     explicit TeamPlayerInjuries(IBufferDeserializer&) {}
     void SerializeToBuffer(IBufferSerializer&) const override {}
 
+    int Count() const { return 0; }
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int /*playerId*/) const { return nullptr; }
     void ReplacePlayerInjury(const std::shared_ptr<PlayerInjury>& /*injury*/) {}
     void UpdateInprogressGame(const TeamPlayerInjuries& /*fromGame*/) {}

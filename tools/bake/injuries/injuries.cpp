@@ -24,8 +24,8 @@ Enum InjuryEnum(const Json& name) {
 }
 
 int WeightOfKind(const Json& kind, const Json& causes) {
-    const std::string& cause = kind[kCause].AsString();
-    return causes.Has(cause) ? causes[cause].AsInt() * kind[kFrequency].AsInt() : 0;
+    const std::string& cause = kind.Items().at(kCause).AsString();
+    return causes.Has(cause) ? causes[cause].AsInt() * kind.Items().at(kFrequency).AsInt() : 0;
 }
 
 bool HasTwoSides(game::eBodyPart part) {
@@ -34,12 +34,12 @@ bool HasTwoSides(game::eBodyPart part) {
 }
 
 void AddWords(game::InjuryConstants& tables, game::eInjury injury, const Json& kind) {
-    tables.ByInjuryInjuryType[injury] = InjuryEnum<game::eInjuryType>(kind[kWord]);
-    tables.ByInjuryBodyPart[injury] = InjuryEnum<game::eBodyPart>(kind[kPart]);
-    tables.ByInjuryBodyPartGeneral[injury] = InjuryEnum<game::eBodyPart>(kind[kGeneralPart]);
-    tables.ByInjuryBodyArea[injury] = InjuryEnum<game::eBodyArea>(kind[kArea]);
+    tables.ByInjuryInjuryType[injury] = InjuryEnum<game::eInjuryType>(kind.Items().at(kWord));
+    tables.ByInjuryBodyPart[injury] = InjuryEnum<game::eBodyPart>(kind.Items().at(kPart));
+    tables.ByInjuryBodyPartGeneral[injury] = InjuryEnum<game::eBodyPart>(kind.Items().at(kGeneralPart));
+    tables.ByInjuryBodyArea[injury] = InjuryEnum<game::eBodyArea>(kind.Items().at(kArea));
     tables.ByInjuryIsBodyPartSided[injury] = HasTwoSides(tables.ByInjuryBodyPart[injury]);
-    tables.IsPitcherOnlyInjury[injury] = kind[kCause].AsString() == "pitching";
+    tables.IsPitcherOnlyInjury[injury] = kind.Items().at(kCause).AsString() == "pitching";
 }
 
 void AddCourse(game::InjuryConstants& tables, const Json& course) {
@@ -49,8 +49,9 @@ void AddCourse(game::InjuryConstants& tables, const Json& course) {
     bool isPossible = false;
     for (const game::eInjurySeverity severity : Values<game::eInjurySeverity>()) {
         const int index = engine::ToInt(severity);
-        weights[severity] = course["weights"][index].AsInt();
-        days[severity] = {course["days"][index][0].AsFloat(), course["days"][index][1].AsFloat()};
+        weights[severity] = course["weights"].Items().at(index).AsInt();
+        days[severity] = {course["days"].Items().at(index).Items().at(0).AsFloat(),
+                          course["days"].Items().at(index).Items().at(1).AsFloat()};
         isPossible = isPossible || weights[severity] > 0;
         allowed[engine::ToInt(game::InjurySeverityExt::ToInjurySetting(severity))] = isPossible;
     }
@@ -83,7 +84,7 @@ void AddRates(game::InjuryConstants& tables, const Json& plan) {
         tables.ByAtBatResult.OccurranceRate.push_back(row["rate"].AsFloat());
         auto& victims = tables.ByAtBatResult.ByPositionWeights.emplace_back();
         for (const game::eInjuryPosition position : Values<game::eInjuryPosition>()) {
-            victims[position] = row["victims"][engine::ToInt(position)].AsInt();
+            victims[position] = row["victims"].Items().at(engine::ToInt(position)).AsInt();
         }
     }
 }
@@ -98,7 +99,7 @@ BAKE_GENERATOR(injuries) {
     for (const game::eInjury injury : Values<game::eInjury>()) {
         const Json& kind = plan["kinds"][engine::EnumName(injury)];
         AddWords(tables, injury, kind);
-        AddCourse(tables, plan["courses"][kind[kCourse].AsString()]);
+        AddCourse(tables, plan["courses"][kind.Items().at(kCourse).AsString()]);
         AddWeights(tables, kind, plan);
     }
     context.WriteResource("season/injury_constants.json", engine::WriteObject(tables).Dump());

@@ -16,7 +16,7 @@ struct LogCell {
     std::string player;
 };
 
-using LogColumns = std::array<std::vector<LogCell>, kBothSides.size()>;
+using LogColumns = std::array<std::vector<LogCell>, std::size(kBothSides)>;
 
 void PrintColumns(SimEngineLogging& log, std::string_view row, LogColumns columns) {
     const std::size_t count = std::max(columns[0].size(), columns[1].size());
@@ -101,7 +101,7 @@ void SimEngineLogging::LogBattingOrders() {
 }
 
 void SimEngineLogging::LogStaffs() {
-    std::array<LogCell, kBothSides.size()> starters;
+    std::array<LogCell, std::size(kBothSides)> starters;
     std::array closers = {LogCell{"", "-NA-"}, LogCell{"", "-NA-"}};
     LogColumns relief;
     LogColumns resting;

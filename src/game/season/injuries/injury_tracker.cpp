@@ -1,0 +1,217 @@
+#include "game/season/injuries/injury_tracker.h"
+
+#include "engine/core/random.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/fielding/fielder.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/runner.h"
+#include "game/season/team_player_injuries.h"
+
+namespace game {
+
+InjuryTracker::InjuryTracker(BallGameModel& model)
+    : _model(model),
+      _draw(InjuryTunables::Current(), GlobalData::Instance()->InjurySetting(), GlobalData::Instance()->RosterSize()) {
+    const eInjurySetting chosen = GlobalData::Instance()->InjurySetting();
+    framework::Log::Warning(_draw.EffectiveSetting() == chosen,
+                            "InjuryTracker - effective injury setting is {0}, not {1}", _draw.EffectiveSetting(),
+                            chosen);
+    if (!_draw.IsEnabled()) {
+        return;
+    }
+    model.OnPlayReset.Add(this, &InjuryTracker::OnPlayReset);
+    model.OnBallPitched.Add(this, &InjuryTracker::OnBallPitched);
+    model.OnPitchCaught.Add(this, &InjuryTracker::OnPitchCaught);
+    model.OnFoulTip.Add(this, &InjuryTracker::OnFoulTip);
+    model.OnPitchResult.Add(this, &InjuryTracker::OnPitchResult);
+    model.OnOut.Add(this, &InjuryTracker::OnOut);
+    model.OnCatchFailed.Add(this, &InjuryTracker::OnCatchFailed);
+    model.OnBallDead.Add(this, &InjuryTracker::OnBallDead);
+    model.OnRunnerTouchedBase.Add(this, &InjuryTracker::OnRunnerTouchedBase);
+    model.OnBallThrownAttempt.Add(this, &InjuryTracker::OnThrowAttempt);
+}
+
+bool InjuryTracker::AllowNewInjuries() const {
+    const auto& home = GameSetup::Current().GetTeamPlayerInjuries(TeamSide::Home);
+    const auto& away = GameSetup::Current().GetTeamPlayerInjuries(TeamSide::Away);
+    const InjurySettings& caps = _draw.Settings();
+    return home && away && home->Count() + away->Count() < caps.MaxAllowedPerGame &&
+           std::max(home->Count(), away->Count()) < caps.MaxAllowedPerGamePerTeam && !HasInjuryOccuredThisPlay;
+}
+
+std::shared_ptr<PlayerInjury> InjuryTracker::GenerateInjury(eInjurySimEvent event, const PlayerData* victim,
+                                                            eInjuryPosition position, bool& force) {
+    constexpr float kHighestRoll = 0.999f;
+    const bool isPossible =
+        force ? GameSetup::Current().IsTeamPlayerInjuriesValid() && !HasInjuryOccuredThisPlay : AllowNewInjuries();
+    if (!isPossible || !victim || roster::IsInjured(victim->Id())) {
+        return nullptr;
+    }
+    const SimInjuryConstants& constants = _draw.Constants().SimConstants;
+    const float rate =
+        std::exchange(force, false) ? 1.0f : constants.Rate(event) * _draw.Settings().SimEventOccuranceRateModifier;
+    if (rate <= engine::PlayRandom().Range(0.0f, kHighestRoll)) {
+        return nullptr;
+    }
+
+    const auto drawn =
+        _draw.SelectInjuryType(position, [&](eInjury kind) { return constants.EventWeights(kind)[event]; });
+    if (!drawn) {
+        framework::Log::Warning("InjuryTracker found no injury for {0} of {1}", event, victim->ToString());
+        return nullptr;
+    }
+    auto injury = std::make_shared<PlayerInjury>(victim->Id(), drawn->kind, eBodySide::None, drawn->severity,
+                                                 drawn->days, GameSetup::Current().GetGameTime());
+    HasInjuryOccuredThisPlay = Record(injury);
+    return HasInjuryOccuredThisPlay ? injury : nullptr;
+}
+
+std::shared_ptr<PlayerInjury> InjuryTracker::GenerateInjury(eInjurySimEvent event, eDefensePosition position,
+                                                            bool& force) {
+    const engine::Ref<Fielder> fielder = _model.GetFielder(position);
+    if (!fielder) {
+        framework::Log::Error("InjuryTracker found no fielder at {0}", position);
+        return nullptr;
+    }
+    return GenerateInjury(event, fielder->PlayerData().get(), InjuryPositionExt::ToInjuryPosition(position), force);
+}
+
+bool InjuryTracker::Record(const std::shared_ptr<PlayerInjury>& injury) {
+    const auto card = _model.GetPlayerLineup(injury->Id());
+    if (!card) {
+        framework::Log::Error("InjuryTracker found player {0} on neither lineup card", injury->Id());
+        return false;
+    }
+    _model.SetPlayerInjury(card->TeamSide(), injury);
+    return true;
+}
+
+void InjuryTracker::RollForBatter(eInjurySimEvent event) {
+    GenerateInjury(event, _model.GetCurrentBatter().get(), eInjuryPosition::Batter, Cheat_InjureBatter);
+}
+
+void InjuryTracker::RollForRunner(eInjurySimEvent event, const Runner& runner, bool& force) {
+    GenerateInjury(event, runner.PlayerData().get(), eInjuryPosition::Runner, force);
+}
+
+void InjuryTracker::RollForFoul() {
+    RollForBatter(eInjurySimEvent::BatterFoul);
+    GenerateInjury(eInjurySimEvent::CatcherFoul, eDefensePosition::ke_Catcher, Cheat_InjureCatcher);
+}
+
+void InjuryTracker::OnPlayReset(bool, bool) {
+    HasInjuryOccuredThisPlay = false;
+}
+
+void InjuryTracker::OnBallPitched() {
+    if (!Cheat_InjureFielderAlways) {
+        GenerateInjury(eInjurySimEvent::Pitch, _model.GetCurrentPitcher().get(), eInjuryPosition::Pitcher,
+                       Cheat_InjurePitcher);
+    }
+}
+
+void InjuryTracker::OnPitchCaught() {
+    if (DoTest) {
+        InjureCatcherForTest();
+    } else if (!Cheat_InjureFielderAlways) {
+        GenerateInjury(eInjurySimEvent::CatcherStrike, eDefensePosition::ke_Catcher, Cheat_InjureCatcher);
+    }
+}
+
+void InjuryTracker::OnFoulTip() {
+    if (!Cheat_InjureFielderAlways) {
+        RollForFoul();
+    }
+}
+
+void InjuryTracker::OnPitchResult(PlayResult result) {
+    if (Cheat_InjureFielderAlways) {
+        InjureNextFielder();
+    } else if (result == PlayResult::HitByPitch) {
+        RollForBatter(eInjurySimEvent::BatterHitByPitch);
+    } else if (result == PlayResult::Foul) {
+        RollForFoul();
+    } else if (result == PlayResult::Strike) {
+        if (const engine::Ref<Runner> batter = _model.CurrentBatter(); batter && batter->Swung()) {
+            RollForBatter(eInjurySimEvent::BatterStrike);
+        }
+        GenerateInjury(eInjurySimEvent::CatcherStrike, eDefensePosition::ke_Catcher, Cheat_InjureCatcher);
+    }
+}
+
+void InjuryTracker::OnOut(Runner* runner, eOutType outType, int) {
+    if (runner && outType == eOutType::TagOut && !Cheat_InjureFielderAlways) {
+        RollForRunner(eInjurySimEvent::RunnerTagged, *runner, Cheat_InjureRunnerTagged);
+    }
+}
+
+void InjuryTracker::OnCatchFailed(Fielder* fielder, bool, bool isStunned, bool) {
+    if (!fielder || Cheat_InjureFielderAlways) {
+        return;
+    }
+    if (isStunned) {
+        GenerateInjury(eInjurySimEvent::FielderStunned, fielder->DefensivePosition(), Cheat_InjureStunned);
+    }
+    GenerateInjury(eInjurySimEvent::FielderMissesCatch, fielder->DefensivePosition(), Cheat_InjureCatchFailed);
+}
+
+void InjuryTracker::OnBallDead(eDeadBallType type) {
+    if (Cheat_InjureFielderAlways) {
+        return;
+    }
+    if (type == eDeadBallType::Foul) {
+        RollForFoul();
+    } else if (type == eDeadBallType::HitByPitch) {
+        RollForBatter(eInjurySimEvent::BatterHitByPitch);
+    }
+}
+
+void InjuryTracker::OnRunnerTouchedBase(Runner* runner, eBaseType) {
+    if (runner->IsSliding()) {
+        RollForRunner(eInjurySimEvent::RunnerSlidesIntoBase, *runner, Cheat_InjureSlidIntoBase);
+    } else if (runner->IsRunning()) {
+        RollForRunner(eInjurySimEvent::RunnerSprintsIntoBase, *runner, Cheat_InjureRanIntoBase);
+    }
+    if (Cheat_InjureRunner) {
+        RollForRunner(eInjurySimEvent::RunnerSprintsIntoBase, *runner, Cheat_InjureRunner);
+    }
+}
+
+void InjuryTracker::OnThrowAttempt(Fielder* thrower, Fielder*, eThrowType type, float) {
+    if (type == eThrowType::FakeThrow || thrower->IsPitcher()) {
+        return;
+    }
+    if (thrower->IsCatcher()) {
+        GenerateInjury(eInjurySimEvent::CatcherThrow, eDefensePosition::ke_Catcher, Cheat_InjureCatcher);
+    } else {
+        const eInjurySimEvent event =
+            thrower->IsOutfielder() ? eInjurySimEvent::OutfielderThrow : eInjurySimEvent::InfielderThrow;
+        GenerateInjury(event, thrower->DefensivePosition(), Cheat_InjureFielder);
+    }
+}
+
+void InjuryTracker::InjureNextFielder() {
+    using enum eDefensePosition;
+    constexpr std::array kRound = {ke_FirstBase, ke_SecondBase,  ke_Shortstop, ke_ThirdBase,
+                                   ke_LeftField, ke_CenterField, ke_RightField};
+    GenerateInjury(eInjurySimEvent::FielderMissesCatch, InjureFielderAlways_NextPos, Cheat_InjureFielderAlways);
+    const auto current = std::ranges::find(kRound, InjureFielderAlways_NextPos);
+    InjureFielderAlways_NextPos = current >= kRound.end() - 1 ? kRound.front() : current[1];
+}
+
+void InjuryTracker::InjureCatcherForTest() {
+    constexpr float kDays = 13.0f;
+    const engine::Ref<Fielder> catcher = _model.GetFielder(eDefensePosition::ke_Catcher);
+    if (!catcher) {
+        framework::Log::Error("InjuryTracker found no catcher for the test injury");
+        return;
+    }
+    framework::Log::Warning("InjuryTracker gives the catcher the test injury");
+    Record(std::make_shared<PlayerInjury>(catcher->PlayerData()->Id(), eInjury::RibInjury, eBodySide::None,
+                                          eInjurySeverity::Minor, kDays, GameSetup::Current().GetGameTime()));
+}
+
+}  // namespace game
