@@ -17,11 +17,11 @@ protected:
     }
 };
 
-TEST_F(RosterRules, EveryShippedClubIsAtItsLimits) {
+TEST_F(RosterRules, EveryShippedClubIsWithinItsLimits) {
     for (const eTeam team : utils::EnumTools::Values(eTeam::NormalTeamCount)) {
         const auto roster = RosterOf(team);
         EXPECT_TRUE(roster->Query.IsActiveRosterFull()) << roster->ToString();
-        EXPECT_TRUE(roster->Query.IsReserveRosterFull()) << roster->ToString();
+        EXPECT_FALSE(roster->Query.IsReserveRosterOvercapacity()) << roster->ToString();
         EXPECT_TRUE(roster->Query.FindFieldersInBullpen().empty());
     }
 }

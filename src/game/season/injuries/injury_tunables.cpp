@@ -2,7 +2,6 @@
 
 #include "engine/core/registry.h"
 #include "game/data/roster_type.h"
-#include "game/season/simulation/sim_data_context.h"
 
 namespace game {
 
@@ -53,10 +52,6 @@ ENGINE_TYPE(InjuryTunables) {
     type.Field("InstaHeal16ManRosterInjuries", &InjuryTunables::InstaHeal16ManRosterInjuries);
     type.Field("InjurySettings", &InjuryTunables::InjurySettings);
     type.Field("InjuryConstants", &InjuryTunables::InjuryConstants);
-}
-
-const InjuryTunables& InjuryTunables::Current() {
-    return SimDataContext::Current().InjuryTunables;
 }
 
 eInjurySetting InjuryTunables::EffectiveSetting(eInjurySetting userSetting, int rosterSize) const {

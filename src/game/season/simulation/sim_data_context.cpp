@@ -122,6 +122,10 @@ const SimDataContext& SimDataContext::Current() {
     return data && data->SimDataContext() ? *data->SimDataContext() : *engine::Global<ShippedSimData>().asset;
 }
 
+const InjuryTunables& InjuryTunables::Current() {
+    return SimDataContext::Current().InjuryTunables;
+}
+
 void SimDataContext::SetShowDebugSimInfo(bool show) {
     ShowDebugSimInfo = show;
     if (!show) {
