@@ -1,0 +1,210 @@
+#include <filesystem>
+#include <map>
+
+#include "engine/core/settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/boot/boot_manager.h"
+#include "game/platform/core.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/leaderboard/leaderboard_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using enum eGameFlowContext;
+
+class Menus : public ScenarioTest {
+protected:
+    static Options& MainOptions() { return *Session::Current().MainUser()->Options(); }
+
+    static std::string Selection(Device device = Device::LocalPadDevice1) {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(device);
+        return node != nullptr ? node->Name() : "nothing";
+    }
+
+    void PressAll(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            Press(key);
+        }
+    }
+
+    void OpenSettings() {
+        probe::ClickNode(*this, "Options/Settings");
+        probe::WaitForScreen(*this, eSettingsContext);
+    }
+
+    void BackToMainMenu() {
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eXblaMainMenuContext);
+    }
+
+    std::map<engine::Path, std::filesystem::file_time_type> WriteTimes() {
+        std::map<engine::Path, std::filesystem::file_time_type> times;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
+            times[entry.path()] = entry.last_write_time();
+        }
+        return times;
+    }
+};
+
+TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    EXPECT_EQ(App::M().Device().Primary(), Device::LocalPadDevice2);
+    EXPECT_EQ(Session::Current().FindUser(Device::LocalPadDevice2), Session::Current().MainUser());
+    EXPECT_EQ(Selection(Device::LocalPadDevice2), "Exhibition");
+
+    for (const PadButton step : {PadButton::Down, PadButton::Right, PadButton::Right}) {
+        Press(step, 1);
+    }
+    EXPECT_EQ(Selection(Device::LocalPadDevice2), "Settings");
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eSettingsContext);
+    Press(PadButton::Right, 1);
+    Press(PadButton::East, 1);
+    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
+TEST_F(Menus, AMessageOverTheStartScreenIsShownAndStartStillWorksAfterIt) {
+    probe::BootToStartScreen(*this);
+    Core::MessageBox("Saving", "The disk is full.");
+    RunSeconds(0.5f);
+    const auto* popup = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PopupDescription().Text(), "The disk is full.");
+
+    Press(Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(BootManager::GameFlow()->Current(), eStartMenuContext);
+    Click({0.5f, 0.5f});
+    probe::WaitForScreen(*this, eXblaMainMenuContext);
+}
+
+TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    PressAll({Key::Right, Key::Enter});
+    RunSeconds(1.0f);
+    EXPECT_FALSE(engine::IsQuitRequested());
+    EXPECT_EQ(Selection(), "Exhibition");
+    Press(Key::Down);
+    EXPECT_EQ(Selection(), "Pitching");
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Press(Key::Enter);
+    RunUntil(engine::IsQuitRequested, "the request to quit");
+}
+
+TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
+    probe::BootToMainMenu(*this);
+    const int samplesOfTier = engine::Global<engine::RenderQuality>().samples;
+    OpenSettings();
+    PressAll({Key::Right, Key::Down, Key::Down, Key::Down, Key::Down, Key::Left, Key::Left});
+    probe::ClickNode(*this, "VerticalSync/Next");
+    Press(Key::Down);
+    EXPECT_EQ(Selection(), "AntiAliasing") << "the frame-rate cap is skipped while vertical sync is on";
+    BackToMainMenu();
+    EXPECT_TRUE(engine::Global<engine::Screen>().verticalSync);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+    EXPECT_FLOAT_EQ(MainOptions().MusicVolumeValue(), 0.9f);
+    EXPECT_TRUE(engine::Global<engine::Screen>().verticalSync);
+    EXPECT_EQ(engine::Global<engine::RenderQuality>().samples, samplesOfTier);
+    EXPECT_EQ(MainOptions().ResolutionSelection(), Options::kNoResolutionChosen);
+}
+
+TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {
+    engine::Global<engine::Settings>().SetInt("MaxFps", 3);
+    probe::BootToMainMenu(*this);
+    EXPECT_EQ(engine::Global<engine::Screen>().targetFrameRate, 240);
+    const auto before = WriteTimes();
+
+    OpenSettings();
+    EXPECT_EQ(engine::FindNode("MaxFps/Value")->GetComponent<engine::Label>()->Text(), "60");
+    probe::ClickNode(*this, "ViewControls");
+    probe::WaitForScreen(*this, eControlsContext);
+    Press(Key::Enter);
+    BackToMainMenu();
+    EXPECT_EQ(WriteTimes(), before);
+}
+
+TEST_F(Menus, TheControlsScreenStoresTheScheme) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Options/Controls");
+    probe::WaitForScreen(*this, eControlsContext);
+    PressAll({Key::Right, Key::Enter, Key::Right});
+    BackToMainMenu();
+    EXPECT_EQ(Selection(), "Controls");
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_EQ(MainOptions().FieldingControlScheme(), eFielderControlScheme::Modern);
+}
+
+TEST_F(Menus, OnlyTheFirstRowOfEachLeaderboardIsGold) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eLeaderboardContext);
+    Press(Key::T);
+    RunSeconds(0.5f);
+    Press(Key::T);
+    RunSeconds(0.5f);
+    const LeaderboardVariables& screen = *UIScreenFactory::LeaderboardViewInstance()->MenuVariables();
+    EXPECT_EQ(screen.CurrentBoardTitle()->Text(), "Around You");
+    ASSERT_EQ(std::ssize(screen.Rows()), LeaderboardView::kNumberOfVisibleItems);
+    const auto stripOf = [&screen](int row) {
+        return screen.Rows()[row]->GetNode().Find("Strip")->GetComponent<engine::Widget>()->GetColor();
+    };
+    EXPECT_NE(stripOf(0), stripOf(1));
+    EXPECT_EQ(stripOf(1), stripOf(14));
+
+    Press(Key::Left);
+    EXPECT_EQ(UIScreenFactory::LeaderboardViewInstance()->FocusedColumn(), eLeaderboardColumn::StatEra);
+    Press(Key::Right);
+    EXPECT_EQ(Selection(), "PlayRanked");
+    BackToMainMenu();
+}
+
+TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eCreditsContext);
+    probe::WaitForScreen(*this, eXblaMainMenuContext);
+}
+
+TEST(LeaderboardRow, ShowsRatesOnlyWhenTheyMeanSomething) {
+    using Texts = std::vector<std::string>;
+    constexpr double kEndless = std::numeric_limits<double>::infinity();
+    const std::pair<LeaderboardData, Texts> kCases[] = {
+        {{.Wins = 6, .Losses = 4, .AtBats = 9, .AVG = 0.3, .ERA = 2.0}, {"6", "0", "0", "--", "--", "--"}},
+        {{.Wins = 6, .Losses = 5, .AtBats = 9, .AVG = 0.2999, .SluggingPer = 1.00005, .ERA = 2.5},
+         {"6", "0", "0", ".300", "1.00", "2.50"}},
+        {{.Wins = 11, .AVG = -1.0, .SluggingPer = 0.5, .ERA = kEndless}, {"11", "0", "0", "--", "--", "INF"}},
+    };
+    for (const auto& [row, texts] : kCases) {
+        EXPECT_EQ(LeaderboardRenderer::LimitedStats(row), texts);
+    }
+}
+
+}  // namespace
+}  // namespace game
