@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+/// Small jobs that the templates of the screens before a match share. A null node is ignored.
+namespace game::ScreenParts {
+
+void AddTitleBar(engine::Node* anchor, std::string_view titleKey, bool showMode);
+void AddSongBar(engine::Node* anchor);
+/// Plays a state of the node's animator, if the node is active.
+void Play(const engine::Node* node, std::string_view state);
+
+}  // namespace game::ScreenParts

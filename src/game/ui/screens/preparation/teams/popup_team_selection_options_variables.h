@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/data/team.h"
+#include "game/ui/popups/popup_ui_view.h"
+
+namespace game {
+
+/// The options of the next match: innings, mercy rule, day or night, and stadium. Closing it commits them.
+class Popup_TeamSelectionOptionsVariables : public PopupUIView {
+public:
+    /// There is at most one.
+    static Popup_TeamSelectionOptionsVariables* CurrentInstance();
+
+    /// The club whose stadium is played in unless another is chosen.
+    eTeam DefaultStadiumSelection = eTeam::None;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    ENGINE_DESCRIBED(Popup_TeamSelectionOptionsVariables);
+
+    template <class TModel>
+    void Connect(eElementID id, TModel& model, bool isOffered);
+    bool DisableStepperInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void Commit() const;
+
+    /// A season fixes the innings and the stadium.
+    bool _isSeasonGame = false;
+    bool _isFilled = false;
+};
+
+}  // namespace game

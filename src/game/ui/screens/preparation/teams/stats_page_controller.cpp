@@ -1,0 +1,129 @@
+#include "game/ui/screens/preparation/teams/stats_page_controller.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/boot/game_utils.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_colors.h"
+#include "game/data/team_extension.h"
+#include "game/ui/framework/ui_view.h"
+
+namespace game {
+
+ENGINE_TYPE(UpdateRadialGraph, engine::Component) {
+    type.Field("graphData", &UpdateRadialGraph::graphData);
+    type.Field("graphCircle", &UpdateRadialGraph::graphCircle);
+    type.Field("maxValue", &UpdateRadialGraph::maxValue);
+    type.Field("rateOfChange", &UpdateRadialGraph::rateOfChange);
+}
+
+ENGINE_TYPE(StatsPageController::Stat) {
+    type.Field("id", &StatsPageController::Stat::id);
+    type.Field("displayMax", &StatsPageController::Stat::displayMax);
+    type.Field("label", &StatsPageController::Stat::label);
+    type.Field("graph", &StatsPageController::Stat::graph);
+}
+
+ENGINE_TYPE(StatsPageController, engine::Component) {
+    type.Field("stats", &StatsPageController::stats);
+}
+
+void UpdateRadialGraph::Initialize(float maxVal, float curVal, bool displayAsPct) {
+    maxValue = maxVal;
+    _currentValue = curVal;
+    _displayAsPct = displayAsPct;
+}
+
+void UpdateRadialGraph::SetCurrentValue(float value) {
+    _currentValue = value;
+    _invalid = false;
+}
+
+void UpdateRadialGraph::Invalidate() {
+    _currentValue = -std::numeric_limits<float>::infinity();
+    _invalid = true;
+}
+
+void UpdateRadialGraph::OnStart() {
+    graphCircle->SetFillAmount(0.0f);
+    graphData->SetText("0");
+}
+
+void UpdateRadialGraph::OnUpdate() {
+    _change = engine::Clamp01(_change + rateOfChange);
+    if (_invalid) {
+        graphCircle->SetFillAmount(0.0f);
+        UIView::SafeAssignUILabelText(graphData, "--");
+        return;
+    }
+    const float shown = _change * _currentValue;
+    graphCircle->SetFillAmount(_change * std::min(_currentValue / maxValue, 1.0f));
+    UIView::SafeAssignUILabelText(graphData,
+                                  _displayAsPct ? Utils::GetPercentageFormat(shown) : fmt::format("{:.0f}", shown));
+}
+
+void StatsPageController::OnCreate() {
+    for (const Stat& stat : stats) {
+        stat.label->SetKey("Attribute" + engine::EnumName(stat.id));
+        stat.graph->Initialize(kTopRating, 0.0f, false);
+    }
+}
+
+void StatsPageController::OnEnable() {
+    OnTeamValueChanged.Add(this, &StatsPageController::UpdateTeam);
+    if (_team != eTeam::None) {
+        UpdateTeam(_team);
+    }
+}
+
+void StatsPageController::OnDisable() {
+    OnTeamValueChanged.Remove(this, &StatsPageController::UpdateTeam);
+}
+
+void StatsPageController::MeasureLeague() {
+    for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+        for (const auto& [id, rating] : TeamModelData::GetTeamStats(club)) {
+            Range& range = _ranges[id];
+            range = {std::min(range.min, rating), std::max(range.max, rating)};
+        }
+    }
+}
+
+void StatsPageController::SetTeam(eTeam team) {
+    const eTeam previous = std::exchange(_team, team);
+    if (previous == eTeam::None) {
+        SimulationDataManager::Instance()->StartRoutine(DrawAtEndOfFrame());
+    } else if (previous != team) {
+        OnTeamValueChanged.Raise(team);
+    }
+}
+
+engine::Routine StatsPageController::DrawAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    UpdateTeam(_team);
+}
+
+void StatsPageController::UpdateTeam(eTeam team) {
+    const engine::Color accent = SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectAccent();
+    for (const Stat& stat : stats) {
+        stat.graph->graphCircle->SetColor(accent);
+        stat.graph->Invalidate();
+    }
+    if (team == eTeam::Zarvo) {
+        return;
+    }
+    if (_ranges.empty()) {
+        MeasureLeague();
+    }
+    const TeamModelData::Ratings ratings = TeamModelData::GetTeamStats(team);
+    for (const Stat& stat : stats) {
+        const auto [min, max] = _ranges.at(stat.id);
+        const float rating = ratings.at(stat.id);
+        const float stretched = max > min ? min + (stat.displayMax - min) * (rating - min) / (max - min) : rating;
+        stat.label->SetColor(accent);
+        stat.graph->SetCurrentValue(std::min(stretched, kTopRating));
+    }
+}
+
+}  // namespace game

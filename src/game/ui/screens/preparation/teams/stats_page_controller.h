@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/data/team_model.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+/// A ring and a number that grow to their value when they first appear.
+class UpdateRadialGraph : public engine::Component {
+public:
+    void Initialize(float maxVal, float curVal, bool displayAsPct);
+    float CurrentValue() const { return _currentValue; }
+    void SetCurrentValue(float value);
+    /// Shows "--" and an empty ring until a value is set.
+    void Invalidate();
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    engine::Ref<engine::Label> graphData;
+    engine::Ref<engine::Sprite> graphCircle;
+
+private:
+    ENGINE_DESCRIBED(UpdateRadialGraph);
+
+    float _currentValue = 0.0f;
+    float maxValue = 1.0f;
+    /// For each frame.
+    float rateOfChange = 0.3f;
+    float _change = 0.0f;
+    bool _displayAsPct = false;
+    bool _invalid = false;
+};
+
+/// A page of gauges that rate a club. Each is stretched so that the league's best club reaches the top.
+class StatsPageController : public engine::Component {
+public:
+    static constexpr float kTopRating = 99.0f;
+
+    struct Stat {
+        ENGINE_DESCRIBED(Stat);
+
+        eTeamStat id = eTeamStat::Contact;
+        float displayMax = kTopRating;
+        engine::Ref<engine::Label> label;
+        engine::Ref<UpdateRadialGraph> graph;
+    };
+
+    engine::Event<eTeam> OnTeamValueChanged;
+
+    eTeam Team() const { return _team; }
+    void SetTeam(eTeam team);
+    void UpdateTeam(eTeam team);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ENGINE_DESCRIBED(StatsPageController);
+
+    struct Range {
+        float min = kTopRating;
+        float max = 0.0f;
+    };
+
+    void MeasureLeague();
+    engine::Routine DrawAtEndOfFrame();
+
+    std::vector<Stat> stats;
+    eTeam _team = eTeam::None;
+    std::map<eTeamStat, Range> _ranges;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// What stands on the second player's side while nobody is there. Each of its prompts is optional.
+class TeamSelectionPlayer2Prompt : public engine::Component {
+public:
+    static bool IsOnlineGame();
+    /// Does nothing in a local match.
+    void SetRankedSearchState(bool searching) const;
+
+    void OnStart() override;
+
+private:
+    ENGINE_DESCRIBED(TeamSelectionPlayer2Prompt);
+
+    void ShowPrompts(bool searching) const;
+
+    engine::Ref<engine::Node> localPlayerPrompt;
+    engine::Ref<engine::Node> onlinePlayerPromptNotSearching;
+    engine::Ref<engine::Node> onlinePlayerPromptSearching;
+};
+
+}  // namespace game

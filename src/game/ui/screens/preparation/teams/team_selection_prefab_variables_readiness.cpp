@@ -1,0 +1,169 @@
+#include "engine/ui/button.h"
+#include "engine/ui/key_navigation.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/screens/preparation/teams/team_select_component.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/preparation/uniforms/uniform_model.h"
+#include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
+#include "game/ui/steppers/ui_button_stepper.h"
+
+namespace game {
+
+void TeamSelectionPrefabVariables::ActivateTeamSelector(playerTeam& side, bool activate, Device device) {
+    if (device != Device::Invalid) {
+        side.Stepper().SetDevice(device);
+        side.button->GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(device));
+    }
+    side.activated = activate;
+    if (&side == &player2) {
+        // The computer's uniform stays within reach of the pointer; an empty online seat has none.
+        const bool isOccupied = activate || !IsOnlineGame();
+        side.button->SetActive(isOccupied);
+        MenuUtils::SetActive(P2JoinPrompt, !isOccupied);
+    }
+    FocusDrivenSide();
+    Input().Resume();
+}
+
+void TeamSelectionPrefabVariables::FocusDrivenSide() {
+    playerTeam* driven = SideDrivenBy(PrimaryDevice());
+    if (driven != nullptr) {
+        driven->Uniforms().Resume();
+    }
+    Screen().PlayPrefabAnim(eTeamSelectSide::Left, driven == &player1);
+    Screen().PlayPrefabAnim(eTeamSelectSide::Right, driven == &player2 || (player2HasJoined && !player2.madeSelection));
+}
+
+void TeamSelectionPrefabVariables::SetReady(playerTeam& side, bool isReady) {
+    using enum TeamSelectionView::PlayerState;
+    Screen().SetPlayerState(isReady ? eReady : eTeamNav, side.Side());
+    side.madeSelection = isReady;
+    side.stepperRepeating = false;
+    side.CaptionReady->SetActive(isReady);
+    if (isReady) {
+        UISound::Play(UISound::SoundType::eSelect);
+        ScreenParts::Play(side.CaptionReady, "show");
+    }
+}
+
+void TeamSelectionPrefabVariables::Player1MakeSelection() {
+    if (player1.madeSelection || _hasHandedOver) {
+        return;
+    }
+    SetReady(player1, true);
+    if (player1.stepDirty) {
+        DressFigure(player1);
+        UpdateSelectionInfo(player1, _teamID, false);
+    }
+    ActivateTeamSelector(player1, false);
+    player1.Uniforms().Suspend();
+    Screen().OnTeamSelectInFriendlyMode(GetSelectedTeamP1());
+
+    if (GameSetup::Current().GameMode() == eGameMode::Ranked) {
+        Screen().SetPlayerReadyRanked(ChoiceOf(player1));
+    } else if (player2.madeSelection) {
+        AdvanceToChoosePitcher();
+    } else if (!player2HasJoined && !IsOnlineGame()) {
+        ActivateTeamSelector(player2, true, PrimaryDevice());
+    }
+}
+
+void TeamSelectionPrefabVariables::Player2MakeSelection() {
+    SetReady(player2, true);
+    player2.Uniforms().Suspend();
+    FocusDrivenSide();
+    if (player1.madeSelection) {
+        AdvanceToChoosePitcher();
+    }
+}
+
+void TeamSelectionPrefabVariables::Player1Unselection() {
+    if (player2HasJoined) {
+        Screen().SetPlayerUnready(PlayingUser::Player1);
+    } else {
+        Player2Unselection();
+    }
+    if (GameSetup::Current().GameMode() == eGameMode::Ranked) {
+        Screen().SetPlayerUnreadyRanked();
+    }
+    SetReady(player1, false);
+    Screen().OnUnreadyInFriendlyMode();
+    ActivateTeamSelector(player1, true);
+}
+
+void TeamSelectionPrefabVariables::Player2Unselection() {
+    SetReady(player2, false);
+    player2.Stepper().Input().Resume();
+    ActivateTeamSelector(player2, player2HasJoined, IsOnlineGame() ? Device::Invalid : SecondaryDevice());
+}
+
+TeamSelectionData TeamSelectionPrefabVariables::ChoiceOf(const playerTeam& side) const {
+    TeamSelectionData choice(side.player);
+    choice.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, SelectedTeam(side));
+    choice.UniformSelectedIndex = side.Uniforms().UniformType();
+    if (&side == &player1) {
+        choice.Device = PrimaryDevice();
+    } else if (IsOnlineGame()) {
+        choice.Device = Device::NetworkDevice;
+    } else {
+        choice.Device = player2HasJoined ? SecondaryDevice() : Device::Ai;
+    }
+    return choice;
+}
+
+void TeamSelectionPrefabVariables::AdvanceToChoosePitcher() {
+    if ((IsOnlineGame() && !MultiplayerManager::IsConnected()) || std::exchange(_hasHandedOver, true)) {
+        return;
+    }
+    // A reel that is still turning has not told the uniform model of its club yet.
+    for (playerTeam* side : {&player1, &player2}) {
+        UniformUIButtonStepperController& uniforms = side->Uniforms();
+        if (uniforms.Team() != SelectedTeam(*side)) {
+            side->OnTeamValueChanged.Raise(uniforms.Side(), SelectedTeam(*side));
+        }
+        uniforms.Choose(side->pendingUniform);
+    }
+    Screen().SetBothPlayersReady(ChoiceOf(player1), ChoiceOf(player2));
+    DisposePlayers();
+}
+
+void TeamSelectionPrefabVariables::OnReceivedOnlineFriend() {
+    player2HasJoined = true;
+    JumpTo(player2, GameSetup::Current().GetTeamSelectTeamFromSide(eTeamSelectSide::Right));
+    ActivateTeamSelector(player2, true, Device::NetworkDevice);
+}
+
+void TeamSelectionPrefabVariables::OnFriendReady(bool isReady) {
+    if (isReady) {
+        Player2MakeSelection();
+    } else {
+        Player2Unselection();
+    }
+}
+
+void TeamSelectionPrefabVariables::OnFriendOpponentFocusChanged(eTeam team) {
+    if (team != GetSelectedTeamP2() && !_hasHandedOver) {
+        player2.pendingUniform = eUniformType::None;
+        JumpTo(player2, team);
+    }
+}
+
+void TeamSelectionPrefabVariables::OnFriendOpponentMadeSelection(eTeam team) {
+    OnFriendOpponentFocusChanged(team);
+    Player2MakeSelection();
+}
+
+void TeamSelectionPrefabVariables::OnFriendUniformChanged(eUniformType type) {
+    if (player2.stepDirty || !_isRefreshing) {
+        player2.pendingUniform = type;
+    } else if (!_hasHandedOver) {
+        player2.Uniforms().Choose(type);
+    }
+}
+
+}  // namespace game

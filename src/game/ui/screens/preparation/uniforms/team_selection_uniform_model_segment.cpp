@@ -1,0 +1,35 @@
+#include "game/ui/screens/preparation/uniforms/team_selection_uniform_model_segment.h"
+
+#include "engine/core/registry.h"
+#include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
+
+namespace game {
+
+ENGINE_TYPE(TeamSelectionUniformModelSegment, SegmentUIView) {
+    type.Field("teamSelectUniformModel", &TeamSelectionUniformModelSegment::teamSelectUniformModel);
+}
+
+ENGINE_TYPE(FigureStage, engine::Component) {
+    type.Field("_worldPosition", &FigureStage::_worldPosition);
+}
+
+void TeamSelectionUniformModelSegment::Init(TeamSelectUniformModel::eTeamSelectModelType modelType,
+                                            engine::Ref<TeamSelectUniformModel>& playerModel, engine::Node& camera,
+                                            UniformUIButtonStepperController& stepperController) {
+    GetNode().SetLocalPosition(engine::kZero);
+    GetNode().SetLocalRotation(engine::kNoRotation);
+    teamSelectUniformModel->SetModelType(modelType);
+    teamSelectUniformModel->SetPlayerCamera(&camera);
+    playerModel = teamSelectUniformModel;
+    stepperController.teamSelectUniformModel = teamSelectUniformModel;
+}
+
+void FigureStage::OnLateUpdate() {
+    engine::Node& stage = GetNode();
+    if (stage.Parent() != nullptr) {
+        stage.SetLocalScale(engine::kOne / stage.Parent()->WorldScale());
+    }
+    stage.SetPosition(_worldPosition);
+}
+
+}  // namespace game
