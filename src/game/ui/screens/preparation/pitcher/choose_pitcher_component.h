@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/screens/preparation/preparation_component.h"
+
+namespace game {
+
+class ChoosePitcherView;
+class TeamRoster;
+
+/// The flow of the screen of starting pitchers: once both are chosen it builds the match's two rosters, exchanges
+/// them with an online opponent, and goes on to the lineups.
+class ChoosePitcherComponent : public PreparationComponent {
+public:
+    explicit ChoosePitcherComponent(eGameFlowContext prevContext);
+
+    /// Gives the starter's place in the batting order, if he has one, to the reserve who fits it best. False when
+    /// there is nobody.
+    static bool FixLineupHoleForPitcherSelection(TeamRoster& roster, int pitcherId);
+
+    Device GetDevice() override;
+    void RequestPrevContext();
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+    void Run(float deltaTime) override;
+    void OnSessionPopupShown() override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& payload);
+    void OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device);
+    void OnContinue();
+    static bool BuildMatchRosters();
+    void GoToLineups();
+    engine::Routine DelayedSeasonShowReadyAdvance(eGameFlowContext next, Device device);
+
+    engine::Ref<ChoosePitcherView> View;
+};
+
+class ChoosePitcherContext : public MainMenuScreenContext {
+public:
+    ChoosePitcherContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+                         eGameFlowContext prevContext);
+};
+
+}  // namespace game

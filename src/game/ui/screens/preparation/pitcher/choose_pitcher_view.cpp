@@ -1,0 +1,190 @@
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
+
+#include "engine/core/registry.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPitcherCountdownSeconds = 15;
+
+}  // namespace
+
+ENGINE_TYPE(ChoosePitcherMenuUIView, RosterVariables) {
+    type.Field("_leftVariables", &ChoosePitcherMenuUIView::_leftVariables);
+    type.Field("_rightVariables", &ChoosePitcherMenuUIView::_rightVariables);
+}
+
+ENGINE_TYPE(ChoosePitcherMenuUIController, MenuUIController) {}
+ENGINE_TYPE(ChoosePitcherView, MenuBaseView) {}
+
+ChoosePitcherSideVariables* ChoosePitcherMenuUIView::GetSide(Device device) const {
+    for (ChoosePitcherSideVariables* side : {_leftVariables, _rightVariables}) {
+        if (side->SideDevice() == device) {
+            return side;
+        }
+    }
+    return nullptr;
+}
+
+bool ChoosePitcherMenuUIView::ReadyToAdvance() const {
+    return _leftVariables->IsSideReady() && _rightVariables->IsSideReady();
+}
+
+void ChoosePitcherMenuUIView::OnEnable() {
+    GlobalData::Instance()->ClearAutoFranchiseTimer();
+}
+
+void ChoosePitcherMenuUIView::BuildSides() {
+    AddBars("ChoosePitcherScreenTitle");
+    for (ChoosePitcherSideVariables* side : {_leftVariables, _rightVariables}) {
+        side->BuildLists();
+        side->OnChosenByPointer.Add(this, &ChoosePitcherMenuUIView::ContinueIfReady);
+    }
+    Input().AddEventReceiver(UIInputType::SELECT, this, &ChoosePitcherMenuUIView::HandleSelectInput);
+    Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &ChoosePitcherMenuUIView::HandleActionOneInput);
+    Input().AddEventReceiver(UIInputType::BACK, Controller(), &UIController::HandleBackInput);
+    _isBuilt = true;
+}
+
+void ChoosePitcherMenuUIView::OnUpdate() {
+    if (_isBuilt && !ReadyToAdvance() && GlobalData::Instance()->CheckConfigAutoFranchise(true)) {
+        _leftVariables->SetSideReady();
+        _rightVariables->SetSideReady();
+        ContinueIfReady();
+    }
+}
+
+void ChoosePitcherMenuUIView::ContinueIfReady() const {
+    if (ChoosePitcherView* view = UIScreenFactory::ChoosePitcherViewInstance()) {
+        view->ContinueIfReady();
+    }
+}
+
+bool ChoosePitcherMenuUIView::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                UIInputState state) {
+    ChoosePitcherSideVariables* side = GetSide(device);
+    if (state != UIInputState::DOWN || side == nullptr) {
+        return false;
+    }
+    side->SetSideReady();
+    ContinueIfReady();
+    return true;
+}
+
+bool ChoosePitcherMenuUIView::HandleActionOneInput(UIElement* element, Device device, UIInputType type,
+                                                   UIInputState state) {
+    const ChoosePitcherSideVariables* side = GetSide(device);
+    if (state != UIInputState::DOWN || side == nullptr) {
+        return false;
+    }
+    side->ToggleAttributesPanel();
+    return true;
+}
+
+void ChoosePitcherMenuUIView::StartRankedTimer() {
+    StartCountdown(kPitcherCountdownSeconds, "RPC_ChoosePitcher_");
+}
+
+void ChoosePitcherMenuUIView::ForceSideReady() {
+    _leftVariables->ForceSideReady();
+}
+
+void ChoosePitcherMenuUIView::EnableButtonColliders(bool isEnabled) const {
+    _leftVariables->EnableButtonColliders(isEnabled);
+    _rightVariables->EnableButtonColliders(isEnabled);
+}
+
+void ChoosePitcherMenuUIView::AskToQuit(Device device) {
+    OfferToQuit(device, "RPC_ChoosePitcher_DisplayPopupSessionTerminated");
+}
+
+bool ChoosePitcherMenuUIController::HandleBackInput(UIElement* element, Device device, UIInputType type,
+                                                    UIInputState state) {
+    if (state != UIInputState::DOWN) {
+        return false;
+    }
+    ChoosePitcherSideVariables* side = GetComponent<ChoosePitcherMenuUIView>()->GetSide(device);
+    if (side != nullptr && side->IsSideReady() && !side->IsRosterInited()) {
+        side->SetSideUnready();
+        return true;
+    }
+    _screenView->OnBackSelected();
+    if (MultiplayerManager::IsOnlineGame()) {
+        ChoosePitcherMenuUIView::AskToQuit(device);
+    } else {
+        dynamic_cast<ChoosePitcherComponent&>(*_component).RequestPrevContext();
+    }
+    return true;
+}
+
+void ChoosePitcherView::ResolveAssets() {
+    _menuVariables = uiObject->GetComponent<ChoosePitcherMenuUIView>();
+}
+
+void ChoosePitcherView::Display() {
+    SetCommonBackgroundVisibility(true);
+    _menuVariables->Controller()->Init(_menuVariables, Component(), this);
+    _menuVariables->BuildSides();
+    OnEntered();
+    if (RosterVariables::IsRankedHost()) {
+        _menuVariables->OnTimerElapsed.Add(this, &ChoosePitcherView::OnRankedTimerElapsed);
+        _menuVariables->StartRankedTimer();
+    }
+}
+
+void ChoosePitcherView::ContinueIfReady() {
+    if (_menuVariables->ReadyToAdvance() && !std::exchange(_hasContinued, true)) {
+        OnContinueSelected();
+    }
+}
+
+void ChoosePitcherView::OnRankedTimerElapsed() {
+    Report(UIEventID::eClosePopups);
+    ContinueIfReady();
+}
+
+void ChoosePitcherView::SetRankedTimerValue(int secondsRemaining) const {
+    _menuVariables->SetRankedTimerVisibility(true);
+    _menuVariables->SetRankedTimerValue(secondsRemaining);
+}
+
+void ChoosePitcherView::OnRankedTimerFinished() {
+    _menuVariables->ForceSideReady();
+    OnRankedTimerElapsed();
+}
+
+void ChoosePitcherView::OnlineOpponentItemSelected(int highlightIndex, bool useBullpen) {
+    if (!_hasContinued) {
+        _menuVariables->RightVariables().OnlineOpponentItemSelected(highlightIndex, useBullpen);
+        ContinueIfReady();
+    }
+}
+
+void ChoosePitcherView::OpponentRostersInited() {
+    _menuVariables->RightVariables().SetRosterInited();
+    if (_menuVariables->LeftVariables().IsRosterInited()) {
+        Report(UIEventID::eOnlineRostersInited);
+    }
+}
+
+void ChoosePitcherView::UpdateOpponentRosterData(const std::string& positions, const std::string& playerIds) {
+    if (!_menuVariables->RightVariables().UpdateOpponentRosterData(positions, playerIds)) {
+        // The two devices would play different matches.
+        DisplayPopupSessionTerminated();
+        return;
+    }
+    MultiplayerManager::NewBarrier(BarrierId::ChoosePitcherSyncRoster,
+                                   engine::Bind(this, [this] { Report(UIEventID::eOnlineRostersSynced); }));
+}
+
+void ChoosePitcherView::DisplayPopupSessionTerminated() {
+    Report(UIEventID::eOnlineWarningPopup);
+    PreparationComponent::StopFriendlyConnection(GlobalData::eDisconnectionStatus::RequestedByHost);
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/ui/framework/menu_base_view.h"
+#include "game/ui/framework/menu_ui_controller.h"
+#include "game/ui/screens/preparation/roster_variables.h"
+
+namespace game {
+
+class ChoosePitcherSideVariables;
+
+/// The script of the screen of starting pitchers: it hands each device's input to that device's side.
+class ChoosePitcherMenuUIView : public RosterVariables {
+public:
+    ChoosePitcherSideVariables& LeftVariables() const { return *_leftVariables; }
+    ChoosePitcherSideVariables& RightVariables() const { return *_rightVariables; }
+    /// Null for a device that has none.
+    ChoosePitcherSideVariables* GetSide(Device device) const;
+    bool ReadyToAdvance() const;
+
+    /// Once, when the screen is displayed.
+    void BuildSides();
+    void StartRankedTimer();
+    void ForceSideReady() override;
+    void EnableButtonColliders(bool isEnabled) const;
+    static void AskToQuit(Device device);
+
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(ChoosePitcherMenuUIView);
+
+    bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void ContinueIfReady() const;
+
+    engine::Ref<ChoosePitcherSideVariables> _leftVariables;
+    engine::Ref<ChoosePitcherSideVariables> _rightVariables;
+    bool _isBuilt = false;
+};
+
+/// Back takes a side's choice back; then it leaves the screen or, online, asks whether to quit the match.
+class ChoosePitcherMenuUIController : public MenuUIController {
+public:
+    bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) override {
+        return false;
+    }
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+private:
+    ENGINE_DESCRIBED(ChoosePitcherMenuUIController);
+};
+
+/// The screen on which each side chooses its starting pitcher.
+class ChoosePitcherView : public MenuBaseView {
+public:
+    ChoosePitcherMenuUIView& MenuVariables() const { return *_menuVariables; }
+
+    void ResolveAssets() override;
+    void Display();
+    /// Raises the continue event if both sides are ready, at most once.
+    void ContinueIfReady();
+    void OnRankedTimerElapsed();
+
+    // What the online opponent does.
+    void SetRankedTimerValue(int secondsRemaining) const;
+    void OnRankedTimerFinished();
+    void OnlineOpponentItemSelected(int highlightIndex, bool useBullpen);
+    void OpponentRostersInited();
+    void UpdateOpponentRosterData(const std::string& positions, const std::string& playerIds);
+    void DisplayPopupSessionTerminated();
+
+    /// Lets the continue event be raised again, after the flow has refused it.
+    void AllowContinue() { _hasContinued = false; }
+
+private:
+    ENGINE_DESCRIBED(ChoosePitcherView);
+
+    void Report(UIEventID eventId) { DispatchEvent(eventId, static_cast<UIScreenView*>(this)); }
+
+    engine::Ref<ChoosePitcherMenuUIView> _menuVariables;
+    bool _hasContinued = false;
+};
+
+}  // namespace game

@@ -1,0 +1,270 @@
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/core/text_format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_table.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_sound.h"
+#include "game/ui/screens/rosters/panel_texts.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+
+namespace game {
+
+using PanelTexts::Write;
+
+namespace {
+
+constexpr float kSmallRatingChange = 2.5f;
+constexpr float kLargeRatingChange = 5.0f;
+/// The season that the database's statistics come from.
+constexpr int kDatabaseStatisticsYear = 2018;
+
+struct GraphAxis {
+    const char* name;
+    eAttributes attribute;
+};
+
+/// A batter's five, then a pitcher's.
+constexpr std::array<GraphAxis, AttributesPanelConstants::kRatingCount> kGraphAxes{{
+    {"Power", eAttributes::Pwr_Pull},
+    {"Contact", eAttributes::Contact},
+    {"Speed", eAttributes::Speed},
+    {"Fielding", eAttributes::Fielding},
+    {"Arm", eAttributes::ArmDisplay},
+    {"MaxStamina", eAttributes::Stamina},
+    {"Velocity", eAttributes::Pitch_Fast},
+    {"Curve", eAttributes::Curve},
+    {"Drop", eAttributes::Sink},
+    {"SpeedDiff", eAttributes::SpeedDiff},
+}};
+
+float RatingOnAxis(int playerId, eAttributes attribute, bool isPitcher) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::shared_ptr<BaseAttributes> ratings;
+    if (isPitcher) {
+        ratings = players.GetPlayerPitchingAttributes(playerId);
+    } else if (attribute == eAttributes::Fielding || attribute == eAttributes::ArmDisplay) {
+        ratings = players.GetPlayerFieldingAttributes(playerId);
+    } else {
+        ratings = players.GetPlayerBattingAttributes(playerId);
+    }
+    return ratings ? ratings->GetAttribute(attribute) : 0.0f;
+}
+
+/// Each title's key, after "PlayerStats", and its figure.
+using SeasonLine = std::vector<std::pair<const char*, std::string>>;
+
+SeasonLine PitcherSeasonLine(const PlayerStats& stats, const RostersPlayerData* row) {
+    const auto total = [&](eStats stat) { return std::to_string(stats.GetTotalStat(stat)); };
+    return {{"GamesPlayed", row ? std::to_string(row->GamesPlayedPitcher) : total(eStats::PitcherGames)},
+            {"GamesStart", total(eStats::GamesStarted)},
+            {"Wins", total(eStats::Wins)},
+            {"Losses", total(eStats::Losses)},
+            {"Saves", total(eStats::Saves)},
+            {"InningPitched", row ? row->InningsPitched : stats.GetInningsPitchedAsString()},
+            {"StrikeOut", row ? std::to_string(row->StrikeOuts) : total(eStats::StrikeOutsThrown)},
+            {"BaseOnBalls", total(eStats::WalksAgainst)},
+            {"EarnedRunAvg", row ? row->EarnedRunAverage : stats.GetERAasString()},
+            {"WalkHitIP", row ? row->WalksHitsInningsPitched : stats.GetWHIPasString()},
+            {"Hits", total(eStats::HitsAgainst)},
+            {"HomeRuns", total(eStats::HomeRunsAgainst)},
+            {"Runs", total(eStats::RunsAgainst)},
+            {"EarnedRuns", total(eStats::EarnedRuns)},
+            {"BattingAvg", stats.GetPitchingAvgAsString()}};
+}
+
+SeasonLine BatterSeasonLine(const PlayerStats& stats, const RostersPlayerData* row) {
+    const auto total = [&](eStats stat) { return std::to_string(stats.GetTotalStat(stat)); };
+    return {{"GamesPlayed", row ? std::to_string(row->GamesPlayed) : total(eStats::BatterGames)},
+            {"AtBats", row ? std::to_string(row->AtBats) : total(eStats::AtBats)},
+            {"Runs", total(eStats::Runs)},
+            {"Hits", total(eStats::Hits)},
+            {"Doubles", total(eStats::Doubles)},
+            {"Triples", total(eStats::Triples)},
+            {"HomeRuns", row ? std::to_string(row->HomeRuns) : total(eStats::HomeRuns)},
+            {"RunsBattedIn", row ? std::to_string(row->RunsBattedIn) : total(eStats::RunsBattedIn)},
+            {"BaseOnBalls", total(eStats::Walks)},
+            {"StrikeOut", total(eStats::StrikeOuts)},
+            {"StolenBases", row ? std::to_string(row->StolenBases) : total(eStats::StolenBases)},
+            {"CaughtStealing", total(eStats::CaughtStealing)},
+            {"BattingAvg", row ? row->Average : stats.GetAVGasString()},
+            {"OnBasePercent", stats.GetOBPasString()},
+            {"OnBaseSlug", stats.GetOPSasString()}};
+}
+
+std::string SeasonCaption(int year) {
+    if (GameSetup::Current().GameMode() == eGameMode::Postseason) {
+        return engine::Localize("PostSeasonTitle");
+    }
+    // TODO(season): a franchise shows its current year for -1, and "PostSeasonTitle" once its postseason is set up.
+    return engine::FormatText(engine::Localize("InfoCardYearHeader"), year == -1 ? kDatabaseStatisticsYear : year);
+}
+
+}  // namespace
+
+ENGINE_TYPE(AttributesPanelConstants::Range) {
+    type.Field("min", &AttributesPanelConstants::Range::min);
+    type.Field("max", &AttributesPanelConstants::Range::max);
+}
+
+ENGINE_TYPE(AttributesPanelConstants, engine::Asset) {
+    type.Field("ranges", &AttributesPanelConstants::ranges);
+}
+
+ENGINE_TYPE(AttributeDelta, engine::Component) {
+    type.Field("AttributeType", &AttributeDelta::AttributeType);
+    type.Field("AnimController", &AttributeDelta::AnimController);
+}
+
+ENGINE_TYPE(AttributesPanelVariables::labelSet) {
+    type.Field("fullName", &AttributesPanelVariables::labelSet::fullName);
+    type.Field("graphName", &AttributesPanelVariables::labelSet::graphName);
+    type.Field("value", &AttributesPanelVariables::labelSet::value);
+}
+
+ENGINE_TYPE(AttributesPanelVariables, engine::Component) {
+    type.Field("spiderGraph", &AttributesPanelVariables::spiderGraph);
+    type.Field("_axes", &AttributesPanelVariables::_axes);
+    type.Field("_attributeDeltas", &AttributesPanelVariables::_attributeDeltas);
+}
+
+ENGINE_TYPE(StatsPanelVariables, engine::Component) {
+    type.Field("_lines", &StatsPanelVariables::_lines);
+    type.Field("_statsYearLabel", &StatsPanelVariables::_statsYearLabel);
+}
+
+ENGINE_TYPE(InjuryPanelVariables, engine::Component) {
+    type.Field("_displayGroup", &InjuryPanelVariables::_displayGroup);
+    type.Field("_descriptionLabel", &InjuryPanelVariables::_descriptionLabel);
+    type.Field("_durationLabel", &InjuryPanelVariables::_durationLabel);
+}
+
+ENGINE_TYPE(AttributesAndStatsPanelSegmentView, TeamColoredSegment) {
+    using Card = AttributesAndStatsPanelSegmentView;
+    type.Field("_attributesPanel", &Card::_attributesPanel);
+    type.Field("_statsPanel", &Card::_statsPanel);
+    type.Field("_injuryPanel", &Card::_injuryPanel);
+    type.Field("_attributesButtonPrompt", &Card::_attributesButtonPrompt);
+    type.Field("_statsButtonPrompt", &Card::_statsButtonPrompt);
+    type.Field("_attributesAnimator", &Card::_attributesAnimator);
+    type.Field("_closeButton", &Card::_closeButton);
+}
+
+ENGINE_TYPE(AttributesAndStatsPanelView, AttributesAndStatsPanelSegmentView) {}
+
+std::string_view AttributeDelta::StateOf(float change) {
+    if (change < 0.0f) {
+        return change <= -kLargeRatingChange ? "Down3" : (change <= -kSmallRatingChange ? "Down2" : "Down1");
+    }
+    return change < kSmallRatingChange ? "Up1" : (change < kLargeRatingChange ? "Up2" : "Up3");
+}
+
+void AttributeDelta::UpdateData(int playerId) const {
+    // TODO(season): from a franchise's second season on, have AnimController play StateOf() the player's change in
+    // kGraphAxes[AttributeType].attribute, from his progress record.
+}
+
+void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) const {
+    if (playerData == nullptr) {
+        return;
+    }
+    for (const AttributeDelta* delta : _attributeDeltas) {
+        delta->UpdateData(playerData->Id());
+    }
+    const std::shared_ptr<AttributesPanelConstants>& constants = GlobalData::Instance()->AttributesPanelConstants();
+    const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData->NaturalPosition());
+    for (std::size_t point = 0; point < kNumAttributes; ++point) {
+        const std::size_t index = isPitcher ? point + kNumAttributes : point;
+        const std::string key = fmt::format("Attribute{}", kGraphAxes[index].name);
+        const float rating = RatingOnAxis(playerData->Id(), kGraphAxes[index].attribute, isPitcher);
+        const AttributesPanelConstants::Range range =
+            constants ? constants->ranges[index] : AttributesPanelConstants::Range();
+        spiderGraph->SetPointRange(static_cast<int>(point), range.min, range.max);
+        spiderGraph->ChangePointValue(static_cast<int>(point), rating);
+        Write(_axes[point].fullName, engine::Localize(key));
+        Write(_axes[point].graphName, engine::Localize(key + "Abbreviated"));
+        Write(_axes[point].value, engine::RoundToInt(rating));
+    }
+}
+
+std::shared_ptr<PlayerStats> StatsPanelVariables::FindRecord(const PlayerData& player, eTeam team, int year) {
+    // TODO(season): with a team, a franchise's earlier year comes from Franchise::GetYearlyTeamPlayerStatsForTeam.
+    return PlayerDataManager::Instance()->GetPlayerStats(player.Id());
+}
+
+void StatsPanelVariables::UpdateData(const PlayerData* playerData, eTeam team, int year,
+                                     const RosterRowInfo* rowInfo) const {
+    if (playerData == nullptr) {
+        return;
+    }
+    const std::shared_ptr<PlayerStats> stats = FindRecord(*playerData, team, year);
+    if (!stats) {
+        throw std::invalid_argument(fmt::format("Missing PlayerStats for player: {}", playerData->Id()));
+    }
+    const RostersPlayerData* row = rowInfo != nullptr ? rowInfo->data.get() : nullptr;
+    const SeasonLine line = ZarvoTeamPositionExt::IsPitcher(playerData->NaturalPosition())
+                                ? PitcherSeasonLine(*stats, row)
+                                : BatterSeasonLine(*stats, row);
+    for (std::size_t index = 0; index < std::min(line.size(), _lines.size()); ++index) {
+        Write(_lines[index]->Find("Title")->GetComponent<engine::Label>(),
+              engine::Localize(std::string("PlayerStats") + line[index].first));
+        Write(_lines[index]->Find("Value")->GetComponent<engine::Label>(), line[index].second);
+    }
+    Write(_statsYearLabel, SeasonCaption(year));
+}
+
+void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
+    const auto injury =
+        playerData != nullptr ? PlayerDataManager::Instance()->GetPlayerInjury(playerData->Id()) : nullptr;
+    _displayGroup->SetActive(injury != nullptr);
+    // TODO(season): _descriptionLabel shows GetShortGeneralDescription(), and _durationLabel GetShortDurationString()
+    // at the active season's game time, or failing that the time of its last game.
+}
+
+void AttributesAndStatsPanelSegmentView::EnableCloseButton(bool enable) const {
+    if (_closeButton) {
+        _closeButton->SetInteractable(enable);
+    }
+}
+
+void AttributesAndStatsPanelSegmentView::ShowPlayer(const PlayerData* player, eTeam team, int year,
+                                                    const RosterRowInfo* rowInfo) const {
+    if (_attributesPanel) {
+        _attributesPanel->UpdateAttributes(player);
+    }
+    if (_statsPanel) {
+        _statsPanel->UpdateData(player, team, year, rowInfo);
+    }
+    if (_injuryPanel) {
+        _injuryPanel->SetData(player);
+    }
+}
+
+void AttributesAndStatsPanelSegmentView::SetAttributesActive(bool isActive) {
+    if (std::exchange(_attributesActive, isActive) != isActive && _attributesAnimator) {
+        MenuUtils::PlayUnlessCurrent(&_attributesAnimator->GetNode(), isActive ? "Attributes" : "Stats");
+    }
+}
+
+bool AttributesAndStatsPanelSegmentView::TogglePanel() {
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+    SetAttributesActive(!_attributesActive);
+    return _attributesActive;
+}
+
+void AttributesAndStatsPanelView::OnStart() {
+    if (InjuryPanel() != nullptr) {
+        InjuryPanel()->SetData(nullptr);
+    }
+}
+
+}  // namespace game

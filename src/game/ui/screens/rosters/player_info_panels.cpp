@@ -1,0 +1,295 @@
+#include "game/ui/screens/rosters/player_info_panels.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/position_history_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_assets.h"
+#include "game/data/team_colors.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/panel_texts.h"
+
+namespace game {
+
+using MenuUtils::SetActive;
+using PanelTexts::Write;
+
+namespace {
+
+constexpr int kInchesInFoot = 12;
+
+std::string BirthplaceText(const PlayerData& player) {
+    return engine::ToUpper(player.BirthCity() + ", " +
+                           (player.BirthCountry() == "USA" ? player.BirthState() : player.BirthCountry()));
+}
+
+std::string HeightText(const PlayerData& player) {
+    return fmt::format("{}' {}", player.Height() / kInchesInFoot, player.Height() % kInchesInFoot);
+}
+
+std::string BatsAndThrowsText(const PlayerData& player) {
+    return HandednessExt::GetHandednessString(player.BatSide()) + "/" +
+           HandednessExt::GetHandednessString(player.ThrowSide());
+}
+
+std::string WinsAndLossesText(const PlayerStats& stats) {
+    return fmt::format("{}-{}", stats.GetTotalStat(eStats::Wins), stats.GetTotalStat(eStats::Losses));
+}
+
+std::string SecondaryPositionsText(const PlayerData& player) {
+    using enum eDefensePosition;
+    const auto isSecondary = [&](eDefensePosition position) {
+        return player.PositionHistoryData() && player.PositionHistoryData()->IsSecondaryPosition(position);
+    };
+    const bool playsWholeOutfield =
+        isSecondary(ke_LeftField) && isSecondary(ke_CenterField) && isSecondary(ke_RightField);
+    std::string text = playsWholeOutfield ? engine::Localize("OutFieldAbbreviation") : "";
+    for (int position = engine::ToInt(ke_Catcher);
+         position <= engine::ToInt(playsWholeOutfield ? ke_Shortstop : ke_RightField); ++position) {
+        if (isSecondary(static_cast<eDefensePosition>(position))) {
+            text += (text.empty() ? "" : ", ") +
+                    eOffensePositionExt::GetPositionShortName(static_cast<eOffensePosition>(position), false);
+        }
+    }
+    return text.empty() ? "--" : text;
+}
+
+}  // namespace
+
+ENGINE_TYPE(TeamColoredSegment, SegmentUIView) {}
+
+ENGINE_TYPE(PlayerInfoPanelSidePanelVariables, TeamColoredSegment) {
+    using Card = PlayerInfoPanelSidePanelVariables;
+    type.Field("_playerPicture", &Card::_playerPicture);
+    type.Field("_teamPicture", &Card::_teamPicture);
+    type.Field("_fullName", &Card::_fullName);
+    type.Field("_playerNumber", &Card::_playerNumber);
+    type.Field("_pitcherPosition", &Card::_pitcherPosition);
+    type.Field("_playerPosition", &Card::_playerPosition);
+    type.Field("_earnedRunAverageValue", &Card::_earnedRunAverageValue);
+    type.Field("_strikeOutsValue", &Card::_strikeOutsValue);
+    type.Field("_whipValue", &Card::_whipValue);
+    type.Field("_battingAverageValue", &Card::_battingAverageValue);
+    type.Field("_homeRunsValue", &Card::_homeRunsValue);
+    type.Field("_runsBattedInValue", &Card::_runsBattedInValue);
+    type.Field("_stolenBasesValue", &Card::_stolenBasesValue);
+    type.Field("_startingPitcherStatsValue", &Card::_startingPitcherStatsValue);
+    type.Field("_startingPitcherHandednessValue", &Card::_startingPitcherHandednessValue);
+    type.Field("_vitalStats", &Card::_vitalStats);
+    type.Field("_playerHandednessValue", &Card::_playerHandednessValue);
+    type.Field("_playerStats", &Card::_playerStats);
+    type.Field("_pitcherStats", &Card::_pitcherStats);
+    type.Field("_startingPitcherStats", &Card::_startingPitcherStats);
+    type.Field("_outOfPositionNotice", &Card::_outOfPositionNotice);
+    type.Field("_spacer", &Card::_spacer);
+}
+
+ENGINE_TYPE(PlayerInfoPanelJustifiedVitalStatsVariables, engine::Component) {
+    using Vitals = PlayerInfoPanelJustifiedVitalStatsVariables;
+    type.Field("_birthplaceLabel", &Vitals::_birthplaceLabel);
+    type.Field("_heightWeightLabel", &Vitals::_heightWeightLabel);
+    type.Field("_pitcherHandednessLabel", &Vitals::_pitcherHandednessLabel);
+    type.Field("_playerHandednessLabel", &Vitals::_playerHandednessLabel);
+    type.Field("_secondPositionLabel", &Vitals::_secondPositionLabel);
+    type.Field("_birthplaceValue", &Vitals::_birthplaceValue);
+    type.Field("_heightValue", &Vitals::_heightValue);
+    type.Field("_weightValue", &Vitals::_weightValue);
+    type.Field("_heightWeightValue", &Vitals::_heightWeightValue);
+    type.Field("_secondPositionValue", &Vitals::_secondPositionValue);
+    type.Field("_pitcherHandednessValue", &Vitals::_pitcherHandednessValue);
+    type.Field("_playerHandednessValue", &Vitals::_playerHandednessValue);
+    type.Field("_justifiedPitcher", &Vitals::_justifiedPitcher);
+    type.Field("_justifiedPlayer", &Vitals::_justifiedPlayer);
+}
+
+ENGINE_TYPE(PitcherPanel, Observer) {
+    type.Field("_labelsToLocalize", &PitcherPanel::_labelsToLocalize);
+    type.Field("_handedness", &PitcherPanel::_handedness);
+    type.Field("_name", &PitcherPanel::_name);
+    type.Field("_winsAndLosses", &PitcherPanel::_winsAndLosses);
+    type.Field("_earnedRunAverage", &PitcherPanel::_earnedRunAverage);
+    type.Field("_playerType", &PitcherPanel::_playerType);
+    type.Field("_teamColorSprite", &PitcherPanel::_teamColorSprite);
+    type.Field("_pitcherHeadImage", &PitcherPanel::_pitcherHeadImage);
+}
+
+ENGINE_TYPE(PlayerInfoPanelBadgeVariables, engine::Component) {
+    type.Field("BadgeTeamPicture", &PlayerInfoPanelBadgeVariables::BadgeTeamPicture);
+    type.Field("BadgeTintedBottom", &PlayerInfoPanelBadgeVariables::BadgeTintedBottom);
+}
+
+ENGINE_TYPE(PlayerInfoPanelColoredLayerVariables, engine::Component) {
+    type.Field("ColorSquare", &PlayerInfoPanelColoredLayerVariables::ColorSquare);
+}
+
+void TeamColoredSegment::ChangeColorTheme(eTeam newTeamColor) const {
+    for (MatchTeamColor* part : GetComponentsInChildren<MatchTeamColor>(true)) {
+        part->SetToTeam(newTeamColor);
+    }
+}
+
+void TeamColoredSegment::ChangeColorTheme(MatchTeamColor::UIColorSource newSource) const {
+    for (MatchTeamColor* part : GetComponentsInChildren<MatchTeamColor>(true)) {
+        part->colorSource = newSource;
+        part->UpdateColor();
+    }
+}
+
+void PlayerInfoPanelSidePanelVariables::OnCreate() {
+    for (engine::Node* group : {_playerStats, _pitcherStats, _startingPitcherStats, _outOfPositionNotice}) {
+        SetActive(group, false);
+    }
+    for (engine::Label* label :
+         {_fullName, _playerNumber, _pitcherPosition, _playerPosition, _earnedRunAverageValue, _strikeOutsValue,
+          _whipValue, _battingAverageValue, _homeRunsValue, _runsBattedInValue, _stolenBasesValue,
+          _startingPitcherStatsValue, _startingPitcherHandednessValue, _vitalStats, _playerHandednessValue}) {
+        Write(label, "");
+    }
+    if (_playerPicture) {
+        _playerPicture->SetTexture(nullptr);
+    }
+}
+
+void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* playerData, eListSide listSide,
+                                                        eStatType statType, eTeam teamOverride,
+                                                        eZarvoTeamPosition position, bool disableTeamPlayerStats,
+                                                        int year) {
+    if (playerData == nullptr || std::exchange(_lastPlayerIdDisplayed, playerData->Id()) == playerData->Id()) {
+        return;
+    }
+    const PlayerData& player = *playerData;
+    const eTeam team = eTeamExtension::IsAllStar(teamOverride) ? player.Team() : teamOverride;
+    ShowPortrait(player, listSide);
+    Write(_fullName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
+    Write(_playerNumber, player.Number());
+    Write(_pitcherPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
+    Write(_playerPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
+    if (const auto* layer = GetComponent<PlayerInfoPanelColoredLayerVariables>();
+        layer != nullptr && team != eTeam::None) {
+        layer->ColorSquare->SetColor(SimulationDataManager::Instance()->TeamColors()->Of(team).Tint3Color());
+    }
+
+    const bool showsPitching =
+        statType == eStatType::Pitching ||
+        (statType == eStatType::Natural && ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition()));
+    const bool isOutOfPosition = position != player.NaturalPosition() && player.PositionHistoryData() &&
+                                 player.PositionHistoryData()->IsOutOfPosition(position);
+    SetActive(_playerStats, !showsPitching);
+    SetActive(_pitcherStats, showsPitching);
+    SetActive(_outOfPositionNotice, !showsPitching && isOutOfPosition);
+    if (const auto stats = StatsPanelVariables::FindRecord(player, disableTeamPlayerStats ? eTeam::None : team, year)) {
+        ShowStatistics(*stats);
+    }
+
+    Write(_vitalStats, engine::ToUpper(fmt::format(
+                           "{0}{1}{2}/{3}{1}{4}: {5}", BirthplaceText(player), _spacer, HeightText(player),
+                           player.Weight(), engine::Localize("SecondPosition"), SecondaryPositionsText(player))));
+    Write(_playerHandednessValue, BatsAndThrowsText(player));
+}
+
+void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide) const {
+    if (!_playerPicture) {
+        return;
+    }
+    if (player.PlayerType() == ePlayerDataType::AlumniModern || player.PlayerType() == ePlayerDataType::AlumniLegend) {
+        _playerPicture->SetTexture(
+            engine::FindResource<engine::Texture>("PlayerHeads/Head" + engine::EnumName(player.PlayerType())));
+        return;
+    }
+    _playerPicture->SetTexture(TeamAssets::GetPlayerPicture(player.Id(), listSide));
+    TeamAssets::UnloadUnusedPortraits();
+}
+
+void PlayerInfoPanelSidePanelVariables::ShowStatistics(const PlayerStats& stats) const {
+    Write(_earnedRunAverageValue, stats.GetERAasString());
+    Write(_strikeOutsValue, stats.GetTotalStat(eStats::StrikeOutsThrown));
+    Write(_whipValue, stats.GetWHIPasString());
+    Write(_battingAverageValue, stats.GetAVGasString());
+    Write(_homeRunsValue, stats.GetTotalStat(eStats::HomeRuns));
+    Write(_runsBattedInValue, stats.GetTotalStat(eStats::RunsBattedIn));
+    Write(_stolenBasesValue, stats.GetTotalStat(eStats::StolenBases));
+}
+
+void PlayerInfoPanelSidePanelVariables::UpdateWithStartingPitcherData(const PlayerData& playerData) const {
+    const std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(playerData.Id());
+    if (!_startingPitcherStats || !stats) {
+        return;
+    }
+    _startingPitcherStats->SetActive(true);
+    Write(_startingPitcherHandednessValue, HandednessExt::GetHandednessLongString(playerData.ThrowSide()));
+    Write(_startingPitcherStatsValue,
+          fmt::format("{}, {}, {}", PanelTexts::ShortName(playerData.FirstName(), playerData.LastName()),
+                      stats->GetERAasString(), WinsAndLossesText(*stats)));
+}
+
+void PlayerInfoPanelSidePanelVariables::DisplayTeamLogo(const std::string& teamAbbreviation) const {
+    if (_teamPicture) {
+        _teamPicture->SetTexture(
+            engine::FindResource<engine::Texture>(std::string(PortraitPaths::kTeamLogoDirectory) + teamAbbreviation));
+    }
+}
+
+void PlayerInfoPanelJustifiedVitalStatsVariables::UpdateWithPlayerData(const PlayerData& playerData) const {
+    const auto caption = [](engine::Label* label, const char* key) {
+        Write(label, engine::ToUpper(engine::Localize(key)) + ":");
+    };
+    caption(_birthplaceLabel, "Birthplace");
+    caption(_heightWeightLabel, "HeightWeight");
+    caption(_pitcherHandednessLabel, "BatThrowHandedness");
+    caption(_playerHandednessLabel, "BatThrowHandedness");
+    caption(_secondPositionLabel, "SecondPosition");
+
+    const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData.NaturalPosition());
+    Write(_birthplaceValue, BirthplaceText(playerData));
+    Write(_heightWeightValue, fmt::format("{}\"/{}", HeightText(playerData), playerData.Weight()));
+    Write(_heightValue, HeightText(playerData));
+    Write(_weightValue, playerData.Weight());
+    Write(_secondPositionValue, SecondaryPositionsText(playerData));
+    Write(isPitcher ? _pitcherHandednessValue : _playerHandednessValue, BatsAndThrowsText(playerData));
+    SetActive(_justifiedPitcher, isPitcher);
+    SetActive(_justifiedPlayer, !isPitcher);
+}
+
+void PitcherPanel::Notify() {
+    constexpr std::array kCaptions{"SeasonHubPitcherWinLoss", "PitcherStatsEra"};
+    for (std::size_t index = 0; index < std::min(kCaptions.size(), _labelsToLocalize.size()); ++index) {
+        _labelsToLocalize[index]->SetKey(kCaptions[index]);
+    }
+
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    const User& user = *Session::Current().MainUser();
+    const std::shared_ptr<ISeason> season = user.GameProgress()->ActiveSeason();
+    const eTeam team = _playerType == ePlayerType::Human ? season->CurrentUserTeam() : season->CompTeam();
+    _teamColorSprite->SetColor(database.TeamColors()->Of(team).Tint3Color());
+
+    const std::shared_ptr<ZarvoTeam> club = database.GetZarvoTeam(team, user.Options()->RosterType());
+    const auto& staff =
+        season->RosterSize() == kClassicRosterSize ? club->ClassicPitcherList() : club->FullPitcherList();
+    const int id = staff.at(GameSetup::Current().GetStartingPitcherIndex(team, false)).PlayerId;
+    const std::shared_ptr<PlayerData> pitcher = PlayerDataManager::Instance()->GetPlayerData(id);
+    const std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(id);
+
+    _pitcherHeadImage->SetTexture(TeamAssets::GetPlayerPicture(id));
+    _handedness->SetKey(pitcher->ThrowSide() == eHandedness::Left ? "SeasonHubLeftHandedPitcher"
+                                                                  : "SeasonHubRightHandedPitcher");
+    Write(_name, PanelTexts::ShortName(pitcher->FirstName(), pitcher->LastName()));
+    Write(_earnedRunAverage, stats->GetERAasString());
+    Write(_winsAndLosses, WinsAndLossesText(*stats));
+}
+
+}  // namespace game

@@ -1,0 +1,230 @@
+#include "game/ui/screens/rosters/roster_row_info.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/portrait_paths.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/rosters/panel_texts.h"
+
+namespace game {
+
+using MenuUtils::SetActive;
+using PanelTexts::Write;
+
+namespace {
+
+constexpr float kFullStaminaFrame = 99.0f;
+constexpr float kUnselectableRowAlpha = 0.55f;
+
+}  // namespace
+
+ENGINE_TYPE(RosterRowInfo, engine::Component) {
+    type.Field("_lineupNumber", &RosterRowInfo::_lineupNumber);
+    type.Field("_position", &RosterRowInfo::_position);
+    type.Field("_handedness", &RosterRowInfo::_handedness);
+    type.Field("_playerName", &RosterRowInfo::_playerName);
+    type.Field("_gamesPlayed", &RosterRowInfo::_gamesPlayed);
+    type.Field("_atBats", &RosterRowInfo::_atBats);
+    type.Field("_battingAverage", &RosterRowInfo::_battingAverage);
+    type.Field("_homeRuns", &RosterRowInfo::_homeRuns);
+    type.Field("_runsBattedIn", &RosterRowInfo::_runsBattedIn);
+    type.Field("_stolenBases", &RosterRowInfo::_stolenBases);
+    type.Field("_gamesPlayedPitcher", &RosterRowInfo::_gamesPlayedPitcher);
+    type.Field("_inningsPitched", &RosterRowInfo::_inningsPitched);
+    type.Field("_earnedRunAverage", &RosterRowInfo::_earnedRunAverage);
+    type.Field("_strikeOuts", &RosterRowInfo::_strikeOuts);
+    type.Field("_walksHitsInningsPitched", &RosterRowInfo::_walksHitsInningsPitched);
+    type.Field("_injuryDesc", &RosterRowInfo::_injuryDesc);
+    type.Field("_staminaBarSprite", &RosterRowInfo::_staminaBarSprite);
+    type.Field("_staminaBarFrame", &RosterRowInfo::_staminaBarFrame);
+    type.Field("_teamLogoSprite", &RosterRowInfo::_teamLogoSprite);
+    type.Field("_teamLogoTexture", &RosterRowInfo::_teamLogoTexture);
+    type.Field("_outOfPositionIcon", &RosterRowInfo::_outOfPositionIcon);
+    type.Field("_injured", &RosterRowInfo::_injured);
+    type.Field("_lightBackground", &RosterRowInfo::_lightBackground);
+    type.Field("_batterInfo", &RosterRowInfo::_batterInfo);
+    type.Field("_pitcherInfo", &RosterRowInfo::_pitcherInfo);
+    type.Field("_swapMark", &RosterRowInfo::_swapMark);
+    type.Field("_separatorLine", &RosterRowInfo::_separatorLine);
+}
+
+ENGINE_TYPE(ManageRosterStats, engine::Component) {
+    type.Field("_gamesPlayed", &ManageRosterStats::_gamesPlayed);
+    type.Field("_atBats", &ManageRosterStats::_atBats);
+    type.Field("_battingAverage", &ManageRosterStats::_battingAverage);
+    type.Field("_homeRuns", &ManageRosterStats::_homeRuns);
+    type.Field("_runsBattedIn", &ManageRosterStats::_runsBattedIn);
+    type.Field("_stolenBases", &ManageRosterStats::_stolenBases);
+    type.Field("_gamesPlayedPitcher", &ManageRosterStats::_gamesPlayedPitcher);
+    type.Field("_stamina", &ManageRosterStats::_stamina);
+    type.Field("_inningsPitched", &ManageRosterStats::_inningsPitched);
+    type.Field("_earnedRunAverage", &ManageRosterStats::_earnedRunAverage);
+    type.Field("_strikeOuts", &ManageRosterStats::_strikeOuts);
+    type.Field("_walksHitsInningsPitched", &ManageRosterStats::_walksHitsInningsPitched);
+}
+
+void RosterRowInfo::OnCreate() {
+    if (!data) {
+        ResetLabels();
+    }
+}
+
+void RosterRowInfo::ResetLabels() const {
+    for (engine::Label* label : {_lineupNumber, _position, _handedness, _playerName, _gamesPlayed, _atBats,
+                                 _battingAverage, _homeRuns, _runsBattedIn, _stolenBases, _gamesPlayedPitcher,
+                                 _inningsPitched, _earnedRunAverage, _strikeOuts, _walksHitsInningsPitched}) {
+        Write(label, "");
+    }
+}
+
+void RosterRowInfo::SetVisibleGroups(bool isPitcher) const {
+    SetActive(_batterInfo, !isPitcher);
+    SetActive(_pitcherInfo, isPitcher);
+}
+
+void RosterRowInfo::SetData(std::shared_ptr<RostersPlayerData> dataToSet, bool isEvenRow, bool pitcherInBattingLineup) {
+    data = std::move(dataToSet);
+    _isEvenRow = isEvenRow;
+    if (data->EmptyStatsEntry) {
+        ResetLabels();
+        SetActive(_batterInfo, false);
+        SetActive(_pitcherInfo, false);
+    }
+    if (UIScreenFactory::Get(UIScreenID::eFullSubstitutions) != nullptr && (_lineupNumber || !data->Enabled)) {
+        data->ShowPForPitcher = static_cast<bool>(_lineupNumber);
+    }
+
+    const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(data->Position);
+    ShowIdentity(isPitcher);
+    ShowLogo();
+    SetActive(_lightBackground, isEvenRow && !data->IsSeparator());
+    SetActive(_injured, data->HasInjury);
+    SetActive(_outOfPositionIcon, !data->EmptyStatsEntry && !data->HasInjury && data->IsOutOfPosition());
+    if (auto* widget = GetComponent<engine::Widget>()) {
+        widget->SetAlpha(data->Enabled ? 1.0f : kUnselectableRowAlpha);
+    }
+    if (data->EmptyStatsEntry) {
+        return;
+    }
+    Write(_injuryDesc, data->InjuryDesc);
+    if (!isPitcher || data->ForceBatterDisplay || pitcherInBattingLineup) {
+        ShowBatting();
+    } else {
+        ShowPitching();
+    }
+}
+
+void RosterRowInfo::ShowIdentity(bool isPitcher) const {
+    const bool hasNumber = data->DisplayLineupNumber && data->LineupNumber > 0;
+    Write(_lineupNumber, hasNumber ? fmt::format("{}. ", data->LineupNumber) : "");
+    Write(_position, data->IsPinchHitter ? "PH" : data->GetPositionText(isPitcher));
+
+    const bool hasBothNames = !data->PlayerFirstName.empty() && !data->PlayerLastName.empty();
+    const bool isDrawnAsLine = _separatorLine && data->IsSeparator();
+    SetActive(_separatorLine, isDrawnAsLine);
+    if (hasBothNames) {
+        Write(_playerName, PanelTexts::ShortName(data->PlayerFirstName, data->PlayerLastName));
+    } else {
+        Write(_playerName, isDrawnAsLine ? "" : data->PlayerName);
+    }
+}
+
+void RosterRowInfo::ShowLogo() const {
+    if (!_teamLogoSprite && !_teamLogoTexture) {
+        return;
+    }
+    const std::shared_ptr<PlayerData> player = PlayerDataManager::Instance()->GetPlayerData(data->PlayerId);
+    if (!player || !eTeamExtension::IsValidNormal(player->Team())) {
+        return;
+    }
+    const std::string code = eTeamExtension::GetCodeName(player->Team());
+    if (_teamLogoSprite) {
+        _teamLogoSprite->SetSpriteName("Logo_" + code + "_small");
+    }
+    if (_teamLogoTexture) {
+        _teamLogoTexture->SetTexture(
+            engine::FindResource<engine::Texture>(std::string(PortraitPaths::kTeamLogoDirectory) + code));
+    }
+}
+
+void RosterRowInfo::ShowBatting() const {
+    SetVisibleGroups(false);
+    Write(_gamesPlayed, data->GamesPlayed);
+    Write(_atBats, data->AtBats);
+    Write(_battingAverage, data->Average);
+    Write(_homeRuns, data->HomeRuns);
+    Write(_runsBattedIn, data->RunsBattedIn);
+    Write(_stolenBases, data->StolenBases);
+    Write(_handedness, HandednessExt::GetHandednessString(data->Handedness));
+}
+
+void RosterRowInfo::ShowPitching() const {
+    SetVisibleGroups(true);
+    Write(_gamesPlayed, data->GamesPlayedPitcher);
+    Write(_gamesPlayedPitcher, data->GamesPlayedPitcher);
+    Write(_inningsPitched, data->InningsPitched);
+    Write(_earnedRunAverage, data->EarnedRunAverage);
+    Write(_strikeOuts, data->StrikeOuts);
+    Write(_walksHitsInningsPitched, data->WalksHitsInningsPitched);
+    Write(_handedness, HandednessExt::GetHandednessString(data->ThrowSide));
+    if (_staminaBarSprite) {
+        const bool canBeTired = GameSetup::Current().IsSeasonMode() && data->StaminaMax > 0.0f;
+        _staminaBarSprite->SetFillAmount(canBeTired ? data->StaminaMin / data->StaminaMax : 1.0f);
+    }
+    if (_staminaBarFrame) {
+        _staminaBarFrame->GetNode().SetLocalScale({data->StaminaMax / kFullStaminaFrame, 1.0f, 1.0f});
+    }
+}
+
+void RosterRowInfo::SetSwapping(bool isSwapping) const {
+    SetActive(_swapMark, isSwapping);
+}
+
+void RosterRowInfo::PlaySwapped() const {
+    MenuUtils::PlayUnlessCurrent(&GetNode(), "Swap");
+}
+
+void RosterRowInfo::SetSelectable(bool isSelectable) const {
+    MenuUtils::EnableAllButtonsForObject(&GetNode(), isSelectable && data && data->Enabled);
+}
+
+std::vector<ManageRosterStats::Title> ManageRosterStats::Titles() const {
+    return {{_gamesPlayed, "ChoosePitcherGamesPlayedTitle", false},
+            {_atBats, "PlayerStatsAtBats", false},
+            {_battingAverage, "PlayerStatsBattingAvg", false},
+            {_homeRuns, "PlayerStatsHomeRuns", false},
+            {_runsBattedIn, "PlayerStatsRunsBattedIn", false},
+            {_stolenBases, "PlayerStatsStolenBases", false},
+            {_gamesPlayedPitcher, "ChoosePitcherGamesPlayedTitle", true},
+            {_stamina, "ChoosePitcherStaminaTitle", true},
+            {_inningsPitched, "ChoosePitcherInningsPitchedTitle", true},
+            {_earnedRunAverage, "ChoosePitcherEarnedRunsAverageTitle", true},
+            {_strikeOuts, "ChooseStrikesOutTitle", true},
+            {_walksHitsInningsPitched, "ChooseWHIPTitle", true}};
+}
+
+void ManageRosterStats::OnCreate() {
+    for (const Title& title : Titles()) {
+        if (title.label != nullptr) {
+            title.label->SetKey(title.key);
+        }
+    }
+}
+
+void ManageRosterStats::SetPitcherOrBatterMode(bool isPitcherMode) const {
+    for (const Title& title : Titles()) {
+        if (title.label != nullptr) {
+            title.label->GetNode().SetActive(title.isForPitchers == isPitcherMode);
+        }
+    }
+}
+
+}  // namespace game
