@@ -9,7 +9,7 @@ ENGINE_ENUM(eGameMode, None, Exhibition, Franchise, Postseason, Ranked, Friendly
 
 ENGINE_ENUM(PlayingUser, Invalid = -1, Player1, Player2);
 
-ENGINE_ENUM(eTeamSelectSide, Left, Right);
+ENGINE_ENUM(eTeamSelectSide, Left, Right, Count);
 
 ENGINE_ENUM(eAiDifficulty, Easy, Medium, Hard);
 

@@ -18,6 +18,10 @@ public:
 
     int RosterSize() const { return kFullRosterSize; }
     int MaxPlayersPerTeam() const { return TeamPlayerStats::kDefaultMaxPlayersPerTeam; }
+    eTeam CurrentUserTeam() const { return eTeam::None; }
+    eTeam CompTeam() const { return eTeam::None; }
+    eTeam HomeTeam() const { return eTeam::None; }
+    eTeam AwayTeam() const { return eTeam::None; }
     bool IsDayGame() const { return true; }
     void SetIsDayGame(bool /*isDay*/) {}
     virtual void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& /*players*/) {}

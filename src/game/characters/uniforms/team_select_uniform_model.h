@@ -17,6 +17,11 @@ public:
     /// Raised when an update is done, just before the figure is shown again.
     engine::Event<> OnUniformModelLoaded;
 
+    eTeamSelectModelType ModelType() const { return teamSelectModelType; }
+    void SetModelType(eTeamSelectModelType modelType) { teamSelectModelType = modelType; }
+    /// It is kept at the height of the player's head.
+    void SetPlayerCamera(engine::Node* camera) { playerCamera = camera; }
+
     void UpdateModel(eTeam team, eUniform uniform, game::TeamSide teamSide);
     void UpdateHead(game::TeamSide side, eTeam team);
     void UpdatePlayerData(game::TeamSide side, eTeam team);

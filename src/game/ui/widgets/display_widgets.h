@@ -65,6 +65,10 @@ public:
         engine::Vec2 maxLocation{0.0f};
     };
 
+    void SetPointRange(int index, float minValue, float maxValue) {
+        graphPoints.at(index).minValue = minValue;
+        graphPoints.at(index).maxValue = maxValue;
+    }
     void ChangePointValue(int index, float newValue) { graphPoints.at(index).value = newValue; }
 
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/panel_texts.h"
 
+#include "engine/core/unicode.h"
 #include "game/ui/framework/ui_view.h"
 
 namespace game::PanelTexts {
@@ -13,12 +14,7 @@ void Write(engine::Label* label, int number) {
 }
 
 std::string ShortName(const std::string& firstName, const std::string& lastName) {
-    // The initial may take several bytes of UTF-8.
-    std::size_t length = 1;
-    while (length < firstName.size() && (firstName[length] & 0xC0) == 0x80) {
-        ++length;
-    }
-    return firstName.empty() ? lastName : firstName.substr(0, length) + ". " + lastName;
+    return firstName.empty() ? lastName : engine::Characters(firstName, 0, 1) + ". " + lastName;
 }
 
 }  // namespace game::PanelTexts

@@ -19,10 +19,10 @@ int CompareValues(T first, T second) {
 }
 
 int CompareRowNames(const RostersPlayerData& first, const RostersPlayerData& second) {
-    if (const int order = engine::Collate(first.PlayerLastName, second.PlayerLastName); order != 0) {
+    if (const int order = engine::CompareText(first.PlayerLastName, second.PlayerLastName); order != 0) {
         return order;
     }
-    const int order = engine::Collate(first.PlayerFirstName, second.PlayerFirstName);
+    const int order = engine::CompareText(first.PlayerFirstName, second.PlayerFirstName);
     return order != 0 ? order : CompareValues(first.PlayerId, second.PlayerId);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -50,8 +51,9 @@ std::shared_ptr<PlayerData> FindReplacementForFielder(const TeamRoster& roster, 
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         consider(pitcher.PlayerId);
     }
-    std::ranges::stable_sort(candidates, std::greater(),
-                             [](const std::shared_ptr<PlayerData>& player) { return OverallRanking(player); });
+    std::ranges::stable_sort(candidates, std::greater(), [](const std::shared_ptr<PlayerData>& player) {
+        return PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+    });
 
     using enum ePositionMatchQuality;
     for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any}) {
@@ -174,10 +176,6 @@ bool ChoosePitcherComponent::BuildMatchRosters() {
     GameSetup& setup = GameSetup::Current();
     const std::shared_ptr<TeamRoster> home = setup.BuildTeamRosterData(TeamSide::Home);
     const std::shared_ptr<TeamRoster> away = setup.BuildTeamRosterData(TeamSide::Away);
-    for (TeamRoster* roster : {home.get(), away.get()}) {
-        roster->FixFieldersInBullpen();
-        roster->FixPitchersOnBench();
-    }
     if (!FixLineupHoleForPitcherSelection(*home, setup.HomeTeamPitcherId()) ||
         !FixLineupHoleForPitcherSelection(*away, setup.AwayTeamPitcherId())) {
         return false;

@@ -53,8 +53,8 @@ StarterCandidates ListCandidates(const CompleteRosterData& roster) {
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         add(pitcher.PlayerId, pitcher.RotationPosition);
     }
-    for (const int playerId : PureBenchIds(roster)) {
-        add(playerId, ZarvoTeam::kReliefPitcherRotationPosition);
+    for (const std::shared_ptr<PlayerData>& player : roster.Queries().GetPureBenchPlayerList()) {
+        add(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
     }
 
     SortInPitchingOrder(lists.bullpen);

@@ -226,7 +226,7 @@ bool TeamSelectBaseVariables::SetFavoriteTeam(eTeam team, Device device) const {
         if (User* user = session.FindUser(device)) {
             user->SaveOptionsData();
         }
-        engine::Settings::Get().Save();
+        engine::Global<engine::Settings>().Save();
         // TODO(platform): AnalyticsEvents::SetFavoriteTeam(team) and AchievementStatsTracker::OnFavoriteTeamSet().
         TeamFollower::RefreshAll();
     }

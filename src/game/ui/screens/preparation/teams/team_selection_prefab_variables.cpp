@@ -264,7 +264,7 @@ void TeamSelectionPrefabVariables::ShowHomeAndAway() {
 }
 
 void TeamSelectionPrefabVariables::ShowUsers() const {
-    player2.userLabel->SetKey(player2HasJoined || IsOnlineGame() ? "TeamSelectPlayerTwo" : "TeamSelectComputer");
+    player2.userLabel->SetKey(player2HasJoined || IsOnlineGame() ? "P2" : "CPUName");
 }
 
 void TeamSelectionPrefabVariables::ToggleHomeAway() {
