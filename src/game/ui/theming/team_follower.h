@@ -25,9 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
-    virtual void Refresh() = 0;
-
     // Each is nothing where that team does not exist now.
     static std::optional<eTeam> FavoriteTeamOf(const User* user);
     static std::optional<eTeam> FranchiseTeamOf(const User* user);
@@ -35,6 +32,9 @@ protected:
     static std::optional<eTeam> TeamOfPlayer(PlayingUser player);
     static std::optional<eTeam> TeamInMatch(TeamSide side);
     static std::optional<eTeam> ManagedRosterTeam();
+
+protected:
+    virtual void Refresh() = 0;
 
 private:
     ENGINE_DESCRIBED(TeamFollower);

@@ -53,7 +53,7 @@ StarterCandidates ListCandidates(const CompleteRosterData& roster) {
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         add(pitcher.PlayerId, pitcher.RotationPosition);
     }
-    for (const std::shared_ptr<PlayerData>& player : roster.Queries().GetPureBenchPlayerList()) {
+    for (const std::shared_ptr<PlayerData>& player : roster.Query.GetPureBenchPlayerList()) {
         add(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
     }
 

@@ -1,0 +1,189 @@
+#include "game/ui/screens/preparation/single_team/set_favorite_team.h"
+
+#include "engine/core/registry.h"
+#include "game/data/team_extension.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStandeeBlinkSeconds = 0.1f;
+
+const auto kSetFavoriteTeamEntry = GameFlowContextEntry::Of<SetFavoriteTeamContext>(
+    eGameFlowContext::eSetFavoriteTeamContext, UIScreenID::eSetFavoriteTeam);
+
+eTeam StoredFavoriteTeam() {
+    return Session::Current().MainUser()->Options()->FavoriteUITeam();
+}
+
+}  // namespace
+
+ENGINE_TYPE(SetFavoriteTeamVariables, TeamSelectBaseVariables) {
+    using Script = SetFavoriteTeamVariables;
+    type.Field("playerSelection", &Script::playerSelection);
+    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
+    type.Field("_songBarAnchor", &Script::_songBarAnchor);
+    type.Field("_standeeAnchor", &Script::_standeeAnchor);
+    type.Field("_favoriteMark", &Script::_favoriteMark);
+    type.Field("_updateTimer", &Script::_updateTimer);
+    type.Method("GoUp", &Script::GoUp);
+    type.Method("GoDown", &Script::GoDown);
+}
+
+ENGINE_TYPE(SetFavoriteTeamView, UIScreenView) {}
+
+const TeamSelectBaseVariables::Teams& SetFavoriteTeamVariables::GetAllTeams() {
+    return eTeamExtension::GetAllNormalTeamsOrderedPlusZarvo();
+}
+
+void SetFavoriteTeamVariables::OnStart() {
+    SetFavoriteTeamView* view = UIScreenFactory::SetFavoriteTeamViewInstance();
+    MenuUIView::OnStart();
+    Init(view);
+    ScreenParts::AddTitleBar(_titleBarAnchor, "TitlebarSetFavoriteTeam", false);
+    ScreenParts::AddSongBar(_songBarAnchor);
+    _standee =
+        &SegmentUIViewManager::Instance().Instantiate(eElementID::SegmentStandee, _standeeAnchor, true)->GetNode();
+
+    PopulateLogos(playerSelection, GetAllTeams());
+    SetToTeam(playerSelection, std::max(IndexOf(GetAllTeams(), StoredFavoriteTeam()), 0), GetAllTeams());
+    SetStatsPanelPage(0, playerSelection, nullptr, true);
+    MarkFavorite();
+
+    Input().AddEventReceiver(UIInputType::SELECT, this, &SetFavoriteTeamVariables::HandleSelectInput);
+    Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &SetFavoriteTeamVariables::HandleActionOneInput);
+    AddRepeatingDirectionalInputEventReceiver(UIInputType::ANALOG_VERTICAL, this,
+                                              &SetFavoriteTeamVariables::HandleDirectionalInput);
+    if (view != nullptr) {
+        Input().AddEventReceiver(UIInputType::BACK, view, &SetFavoriteTeamView::HandleBackInput);
+    }
+}
+
+void SetFavoriteTeamVariables::MarkFavorite() const {
+    MenuUtils::SetActive(_favoriteMark, GetSelectedTeamP1() == StoredFavoriteTeam());
+}
+
+void SetFavoriteTeamVariables::ChangeValue(UIInputState state) {
+    UpdateTeamSelection(playerSelection, state);
+    if (playerSelection.stepDirty) {
+        UpdateSelectionInfo(playerSelection, GetAllTeams(), false);
+        MarkFavorite();
+    }
+}
+
+bool SetFavoriteTeamVariables::HandleDirectionalInput(UIElement* element, Device device, UIInputType type,
+                                                      UIInputState state) {
+    ChangeValue(state);
+    return true;
+}
+
+bool SetFavoriteTeamVariables::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                 UIInputState state) {
+    if (!_readyToUpdate || state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
+        return false;
+    }
+    if (SetFavoriteTeam(GetSelectedTeamP1(), device)) {
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eReady);
+    }
+    MarkFavorite();
+    StartRoutine(RefreshStandeeAndCoolDown());
+    return true;
+}
+
+engine::Routine SetFavoriteTeamVariables::RefreshStandeeAndCoolDown() {
+    _readyToUpdate = false;
+    _standee->SetActive(false);
+    co_await engine::Seconds(kStandeeBlinkSeconds);
+    _standee->SetActive(true);
+    co_await engine::Seconds(_updateTimer - kStandeeBlinkSeconds);
+    _readyToUpdate = true;
+}
+
+bool SetFavoriteTeamVariables::HandleActionOneInput(UIElement* element, Device device, UIInputType type,
+                                                    UIInputState state) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
+        return false;
+    }
+    ToggleStatsPanelPage(playerSelection, nullptr);
+    return true;
+}
+
+void SetFavoriteTeamView::ResolveAssets() {
+    _menuVariables = uiObject->GetComponent<SetFavoriteTeamVariables>();
+}
+
+void SetFavoriteTeamView::Show() {
+    UIScreenView::Show();
+    OnEntered();
+}
+
+void SetFavoriteTeamView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+bool SetFavoriteTeamView::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
+        return false;
+    }
+    OnBackSelected();
+    return true;
+}
+
+SetFavoriteTeamComponent::SetFavoriteTeamComponent()
+    : PreparationComponent(eGameFlowContext::eXblaMainMenuContext, framework::GFContextRunScope::eRunWhenEntered) {}
+
+Device SetFavoriteTeamComponent::GetDevice() {
+    const Device* device = Context().UserDataAs<Device>();
+    return device != nullptr ? *device : App::M().Device().Primary();
+}
+
+framework::GFAsyncTaskPtr SetFavoriteTeamComponent::Enter(std::uint32_t actionTaskUid) {
+    UIScreenFactory::SetFavoriteTeamViewInstance()->OnUIScreenViewEvent.Add(this,
+                                                                            &SetFavoriteTeamComponent::OnUICallback);
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr SetFavoriteTeamComponent::Leave(std::uint32_t actionTaskUid) {
+    StopListening();
+    return DoneTask();
+}
+
+void SetFavoriteTeamComponent::StopListening() {
+    if (SetFavoriteTeamView* view = UIScreenFactory::SetFavoriteTeamViewInstance()) {
+        view->OnUIScreenViewEvent.RemoveAll(this);
+    }
+}
+
+void SetFavoriteTeamComponent::LeaveComponent() {
+    StopListening();
+    ContextMgr().RequestContextEnd();
+}
+
+void SetFavoriteTeamComponent::OnUICallback(UIEventID eventId, const std::any& payload) {
+    if (eventId == UIEventID::eNavBack) {
+        StopListening();
+        GoTo(_prevContext, GetDevice());
+    } else if (const auto* selection = EventData::ItemSelectionData::From(payload)) {
+        if (UIButtonElement* const* button = selection->ObjectAs<UIButtonElement*>()) {
+            (*button)->ExecuteButtonSelected();
+        }
+    }
+}
+
+SetFavoriteTeamContext::SetFavoriteTeamContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                               UIScreenID uiScreenId)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<SetFavoriteTeamComponent>();
+}
+
+}  // namespace game
