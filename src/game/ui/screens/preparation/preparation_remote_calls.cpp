@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/preparation_remote_calls.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"

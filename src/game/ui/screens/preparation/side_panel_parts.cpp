@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/side_panel_parts.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"

@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"

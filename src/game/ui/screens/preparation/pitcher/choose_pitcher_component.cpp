@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
 
+#include <algorithm>
+
 #include "framework/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"

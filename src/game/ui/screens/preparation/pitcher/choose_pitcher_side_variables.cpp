@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "game/data/player_data.h"

@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"

@@ -8,6 +8,7 @@
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
@@ -110,7 +111,7 @@ void TeamSelectComponent::EnterMode() {
         case eGameFlowContext::eRankedModeContext:
             _teamSelectMode = TeamSelectMode::OnlineRanked;
             setup.SetGameMode(eGameMode::Ranked);
-            // TODO(online-play): Client::HandleDelayedConnection().
+            Networking::Client::HandleDelayedConnection();
             // TODO(debug-pages): the page "Network Ranked", which shows the multiplayer manager until the screen is
             // left.
             break;

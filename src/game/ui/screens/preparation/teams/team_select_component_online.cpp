@@ -10,6 +10,8 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

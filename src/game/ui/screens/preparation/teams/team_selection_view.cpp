@@ -11,6 +11,7 @@
 #include "game/season/i_season.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
@@ -246,7 +247,10 @@ engine::Routine TeamSelectionView::PlayLogoLightAnimations() {
 
 void TeamSelectionView::SetOpponentGamerTag(const std::string& name) {
     GameSetup::Current().OpponentGamerTag = name;
-    // TODO(menus): App::V().IndependentMV()->GamerTagHeader->SetOpponentGamerTag().
+    const IndependantMenuView* overlay = App::V().IndependentMV();
+    if (overlay != nullptr && overlay->GamerTagHeader) {
+        overlay->GamerTagHeader->SetOpponentGamerTag();
+    }
 }
 
 }  // namespace game

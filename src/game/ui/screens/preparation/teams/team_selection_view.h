@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/global.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/menu_ui_view.h"

@@ -96,7 +96,7 @@ void TeamSelectionView::FriendSyncing() {
     MultiplayerManager::SendRPC("RPC_TeamSelection_SetFriendOpponentUniformSelection",
                                 UniformTypeOf(PlayingUser::Player1));
     MultiplayerManager::SendRPC("RPC_TeamSelection_SetFriendOpponentState", _leftState, false);
-    // TODO(online-play): MultiplayerManager::SyncControllerInput(PrimaryDevice()).
+    MultiplayerManager::SyncControllerInput(PrimaryDevice());
     if (_leftState == PlayerState::eReady) {
         MultiplayerManager::SendRPC("RPC_TeamSelection_SetFriendOpponentTeamSelection", team);
     }
@@ -206,7 +206,7 @@ void TeamSelectionView::MeetRankedOpponent(eTeam team, const std::string& name, 
     choice.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, team);
 
     setup.SetDayTime(true);
-    // TODO(online-play): MultiplayerManager::SyncControllerInput(PrimaryDevice()).
+    MultiplayerManager::SyncControllerInput(PrimaryDevice());
     MultiplayerManager::SendRPC("RPC_TeamSelection_UpdateDayGame", true);
     MultiplayerManager::SendRPC("RPC_UpdateSettings", eFielderControlType::Manual, eBallHeightIndicator::Static,
                                 eAiDifficulty::Medium);

@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/core/log.h"
