@@ -55,9 +55,7 @@ StarterCandidates ListCandidates(const CompleteRosterData& roster) {
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         add(pitcher.PlayerId, pitcher.RotationPosition);
     }
-    for (const std::shared_ptr<PlayerData>& player : roster.Query.GetPureBenchPlayerList()) {
-        add(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
-    }
+    // TODO(preparation): the pure bench.
 
     SortInPitchingOrder(lists.bullpen);
     SortInPitchingOrder(fielders);
