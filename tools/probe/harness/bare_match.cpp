@@ -57,7 +57,7 @@ std::shared_ptr<PlayerData> PickStarter(TeamSide side, int seed) {
 
 void ConfigureMatch(const MatchChoice& choice) {
     GameSetup& setup = GameSetup::Current();
-    setup.SetGameMode(eGameMode::Demo);
+    setup.SetGameMode(eGameMode::Exhibition);
     setup.SetNbInnings(choice.innings);
     setup.SetDayTime(!choice.isNight);
     setup.SetMercyRule(false);
