@@ -63,11 +63,12 @@ void ConfigureMatch(const MatchChoice& choice) {
     setup.SetMercyRule(false);
 
     const auto computer = Session::Current().FindUser(framework::Device::Ai)->shared_from_this();
+    const auto person = Session::Current().MainUser()->shared_from_this();
     const SimulationDataManager& database = *SimulationDataManager::Instance();
     setup.SetTeam(TeamSide::Home, choice.home, eRosterType::Original, true, false);
     setup.SetTeam(TeamSide::Away, choice.away, eRosterType::Original, true, false);
-    setup.SetUser(TeamSide::Away, PlayingUser::Player1, computer);
-    setup.SetUser(TeamSide::Home, PlayingUser::Player2, computer);
+    setup.SetUser(TeamSide::Away, PlayingUser::Player1, choice.userSide == TeamSide::Away ? person : computer);
+    setup.SetUser(TeamSide::Home, PlayingUser::Player2, choice.userSide == TeamSide::Home ? person : computer);
     setup.SetUniform(TeamSide::Home, database.GetVexaTeamInfo(choice.home)->HomeUniform());
     setup.SetUniform(TeamSide::Away, database.GetVexaTeamInfo(choice.away)->AwayUniform());
 

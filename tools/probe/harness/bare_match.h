@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/data/team.h"
+#include "game/match/team_side.h"
 
 namespace engine {
 class Bundle;
@@ -22,6 +23,8 @@ struct MatchChoice {
     int innings = 9;
     bool isNight = false;
     int seed = 1;
+    /// The side that the keyboard plays, if any.
+    game::TeamSide userSide = game::TeamSide::None;
 };
 
 /// A match of computer against computer in the home club's park, without the game's menus and flow around it.
@@ -31,6 +34,7 @@ public:
     BareMatch(Harness& harness, const MatchChoice& choice);
 
     void Start();
+    const MatchChoice& Choice() const { return _choice; }
     bool IsOver() const;
     game::BallGameModel& Model() const;
 
