@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
 #include "game/platform/core.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -96,6 +97,17 @@ TEST_F(Menus, AMessageOverTheStartScreenIsShownAndStartStillWorksAfterIt) {
     EXPECT_EQ(BootManager::GameFlow()->Current(), eStartMenuContext);
     Click({0.5f, 0.5f});
     probe::WaitForScreen(*this, eXblaMainMenuContext);
+}
+
+TEST_F(Menus, EndingTheSessionLeadsToAStartScreenThatWorks) {
+    probe::BootToMainMenu(*this);
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    probe::WaitForScreen(*this, eStartMenuContext);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    OpenSettings();
+    BackToMainMenu();
 }
 
 TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {

@@ -14,6 +14,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/screens/options/team_selection_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
@@ -232,7 +233,10 @@ void CenterOnHover::OnUpdate() {
         const float lerpTo = static_cast<float>(currentPosition) / static_cast<float>(buttons.size() - 1);
         scrollBar->SetValue(engine::Lerp(lerpFrom, lerpTo, lerpInterval));
     }
-    // TODO(menus): the current button's TeamSelectionID::TeamID becomes the manager's Player1Team or Player2Team.
+    if (TeamSelectionManager) {
+        TeamSelectionManager->GetComponent<game::TeamSelectionManager>()->SetTeam(
+            Player == 1, buttons.at(currentPosition)->GetComponent<TeamSelectionID>()->TeamID);
+    }
 }
 
 void CenterOnHover::DisableButtons() const {

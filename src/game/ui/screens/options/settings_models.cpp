@@ -7,6 +7,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/vexa_team_info.h"
+#include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/option_choices.h"
 
 namespace game {
@@ -73,6 +74,9 @@ Model* SettingsModels::GetModel(eElementID id) {
             return &Stadium();
         case DerbySettingsPopup_MusicToggle:
             return &Music();
+        case FranchiseSettingsPopup_Injuries:
+        case NewSeasonSettingPopup_Injuries:
+            return &Injuries();
         // TODO(derby): NumberOfRounds() and RoundTime() for DerbySettingsPopup_NumberRounds and _RoundTime.
         // TODO(franchise-screens): Trades() and SeasonType() for the rows of both season settings popups.
         default:

@@ -12,6 +12,7 @@
 #include "game/ui/framework/button_view.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/options/team_selection_manager.h"
 
 namespace game {
 
@@ -105,7 +106,26 @@ void OptionsStepper::OnUpdate() {
 }
 
 void OptionsStepper::Store(int value) const {
-    // TODO(menus): teammanager.
+    game::TeamSelectionManager& manager = *TeamSelectionManager->GetComponent<game::TeamSelectionManager>();
+    switch (AvailableOptions) {
+        case GameMenuOptions::RosterSize:
+            manager.rosterSize = value;
+            break;
+        case GameMenuOptions::NumInningsSelected:
+            manager.numInningsSelected = value;
+            break;
+        case GameMenuOptions::UseMercyRule:
+            manager.useMercyRule = value != 0;
+            break;
+        case GameMenuOptions::IsDayGame:
+            manager.isDayGame = value != 0;
+            break;
+        case GameMenuOptions::ControlScheme:
+            manager.controlScheme = value;
+            break;
+        case GameMenuOptions::None:
+            break;
+    }
 }
 
 }  // namespace game

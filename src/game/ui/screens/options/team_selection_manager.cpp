@@ -1,0 +1,43 @@
+#include "game/ui/screens/options/team_selection_manager.h"
+
+#include "engine/core/registry.h"
+#include "game/boot/global_data.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_session.h"
+
+namespace game {
+
+ENGINE_TYPE(TeamSelectionManager, engine::Component) {
+    type.Field("Player1Team", &TeamSelectionManager::Player1Team);
+    type.Field("Player2Team", &TeamSelectionManager::Player2Team);
+}
+
+ENGINE_TYPE(TeamSelectionID, engine::Component) {
+    type.Field("TeamID", &TeamSelectionID::TeamID);
+}
+
+ENGINE_TYPE(TeamSelectionSetTeam, engine::Component) {
+    type.Field("manager", &TeamSelectionSetTeam::manager);
+    type.Field("team", &TeamSelectionSetTeam::team);
+    type.Field("isPlayerOne", &TeamSelectionSetTeam::isPlayerOne);
+    type.Method("OnHover", &TeamSelectionSetTeam::OnHover);
+}
+
+void TeamSelectionManager::OnStart() {
+    const GameSetup& setup = GameSetup::Current();
+    controlScheme = engine::ToInt(UISession::MainUser()->Options()->FieldingControlScheme());
+    rosterSize = GlobalData::Instance()->RosterSize();
+    numInningsSelected = setup.NbInnings();
+    useMercyRule = setup.GetMercyRule();
+    isDayGame = setup.GetDayTime();
+}
+
+void TeamSelectionSetTeam::OnHover(bool isOver) const {
+    if (isOver) {
+        manager->SetTeam(isPlayerOne, team);
+    }
+}
+
+}  // namespace game
