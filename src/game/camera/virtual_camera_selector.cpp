@@ -333,7 +333,8 @@ void VirtualCameraSelector::OnBallThrownAttempt(Fielder*, Fielder* receiver, eTh
 engine::Routine VirtualCameraSelector::WaitAndCallOnBallCaught(float catchTime, engine::Ref<Fielder> receiver) {
     const float flightLeft = catchTime - SimulationManager::Instance()->CurrentPlayTime();
     co_await engine::Seconds(flightLeft * throwTimeCameraSwitchRatio);
-    if (!ModelMgr::Instance().Menu().ReturningToStart()) {
+    // An overthrow has no receiver: the camera stays with the ball.
+    if (receiver && !ModelMgr::Instance().Menu().ReturningToStart()) {
         OnBallCaught(receiver);
     }
 }

@@ -296,20 +296,24 @@ void CatchAnimAction::MeetBall(bool isCuedByClip) {
     }
 
     fielder.ResetCatches();
-    fielder.FielderBT()->SetCatchData(nullptr);
     if (IsClean()) {
         SuccessCatchAction();
+        fielder.FielderBT()->SetCatchData(nullptr);
     } else {
+        fielder.FielderBT()->SetCatchData(nullptr);
         ErrorCatchAction();
     }
 }
 
 void CatchAnimAction::SuccessCatchAction() {
     Fielder& fielder = *_fielder;
+    // The ball's glide into the hand may have announced the catch already.
+    if (!fielder.HasBall()) {
+        Match().DispatchBallCaught(&fielder, _catchData->IsBarehanded);
+    }
     if (!fielder.IsCoveringRunDown()) {
         fielder.FielderBT()->ResetMovement();
     }
-    Match().DispatchBallCaught(&fielder, _catchData->IsBarehanded);
     if (_catchData->IsBarehanded && fielder.HasBall()) {
         Ball().AttachToOwner(true);
     }
