@@ -27,6 +27,7 @@ public:
                                               SystemLanguage::Japanese, SystemLanguage::English}) {
             LocalizationManager::Instance()->SetOverrideLanguage(language);
             _language = engine::EnumName(language);
+            VisitMatchPreparation();
             VisitOptions();
             VisitScreensWithoutButtons();
             Shoot("main_menu");
@@ -34,6 +35,34 @@ public:
     }
 
 private:
+    void VisitMatchPreparation() {
+        Open("Exhibition", eGameFlowContext::eExhibitionModeContext, "teams");
+        _harness.Press(Key::Z);
+        _harness.Press(Key::C);
+        Shoot("match_options");
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(kSettleSeconds);
+        Follow(Key::Enter, eGameFlowContext::eExhibitionChoosePitcherContext);
+        Shoot("starting_pitchers");
+        Follow(Key::Enter, eGameFlowContext::eExhibitionModifyLineupContext);
+        _harness.Press(Key::Z);
+        Shoot("lineups");
+        Follow(Key::Escape, eGameFlowContext::eExhibitionChoosePitcherContext);
+        Follow(Key::Escape, eGameFlowContext::eExhibitionModeContext);
+        GoBackToMainMenu();
+
+        JumpToScreen(_harness, eGameFlowContext::eSetFavoriteTeamContext);
+        _harness.Press(Key::Down);
+        _harness.Press(Key::Enter);
+        Shoot("favorite_team");
+        GoBackToMainMenu();
+    }
+
+    void Follow(Key key, eGameFlowContext context) {
+        _harness.Press(key);
+        WaitForScreen(_harness, context);
+    }
+
     void VisitOptions() {
         Open("Options/Settings", eGameFlowContext::eSettingsContext, "settings");
         ClickNode(_harness, "More/Credits");

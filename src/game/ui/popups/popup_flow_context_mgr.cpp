@@ -8,6 +8,7 @@
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/controls/controls_context.h"
+#include "game/ui/screens/preparation/teams/game_options_context.h"
 #include "game/ui/screens/settings/settings_context.h"
 
 namespace game {
@@ -24,8 +25,7 @@ std::unique_ptr<framework::GFContext> PopupFlowContextMgr::CreateContext(framewo
             return std::make_unique<GenericPopupContext>(AsyncTaskMgr(), UITags::kPopupLayer,
                                                          UIScreenID::eGenericPopup);
         case ContextUid::eGameOptionsPopupContext:
-            // TODO(preparation): a GameOptionsContext on eGameOptions, on the popup layer.
-            return nullptr;
+            return std::make_unique<GameOptionsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eGameOptions);
         case ContextUid::ePauseSettingsPopupContext:
             return std::make_unique<SettingsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eSettings,
                                                      SettingsType::PauseMenuSettings);

@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -52,7 +53,9 @@ std::shared_ptr<PlayerData> FindReplacementForFielder(const TeamRoster& roster, 
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         consider(pitcher.PlayerId);
     }
-    // TODO(preparation): the best overall ranking first.
+    std::ranges::stable_sort(candidates, std::greater(), [](const std::shared_ptr<PlayerData>& player) {
+        return PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+    });
 
     using enum ePositionMatchQuality;
     for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any}) {

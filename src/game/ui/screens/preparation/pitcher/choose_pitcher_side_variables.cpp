@@ -55,7 +55,9 @@ StarterCandidates ListCandidates(const CompleteRosterData& roster) {
     for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
         add(pitcher.PlayerId, pitcher.RotationPosition);
     }
-    // TODO(preparation): the pure bench.
+    for (const std::shared_ptr<PlayerData>& player : roster.Query.GetPureBenchPlayerList()) {
+        add(player->Id(), ZarvoTeam::kReliefPitcherRotationPosition);
+    }
 
     SortInPitchingOrder(lists.bullpen);
     SortInPitchingOrder(fielders);

@@ -1,0 +1,164 @@
+#include "game/ui/screens/preparation/single_team/single_team_select_component.h"
+
+#include "framework/core/log.h"
+#include "game/boot/game_utils.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/platform/core.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
+
+namespace game {
+
+// TODO(franchise-screens): once the season hub exists, a GameFlowContextEntry::Of<SingleTeamSelectContext>(mode,
+// UIScreenID::eSingleTeamSelection, mode) for eNewFranchiseContext and for eStandAlonePostSeasonModeContext unlocks
+// their tiles.
+
+SingleTeamSelectContext::SingleTeamSelectContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                                 UIScreenID uiScreenId, eGameFlowContext mode)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<SingleTeamSelectComponent>(mode);
+}
+
+SingleTeamSelectComponent::SingleTeamSelectComponent(eGameFlowContext mode)
+    : PreparationComponent(mode, framework::GFContextRunScope::eRunWhenEntered) {}
+
+Device SingleTeamSelectComponent::GetDevice() {
+    return View ? View->PrimaryDevice() : App::M().Device().Primary();
+}
+
+framework::GFAsyncTaskPtr SingleTeamSelectComponent::Enter(std::uint32_t actionTaskUid) {
+    _leaving = _disconnected = _hasClientConnected = false;
+    MultiplayerManager::Get().SetSkipBarrier(false);
+    MultiplayerManager::DisableInputForLoading(false);
+    Utils::HasEnteredMainMenuLoadingFlow() = false;
+
+    View = UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection);
+    View->OnUIScreenViewEvent.Add(this, &SingleTeamSelectComponent::OnUICallback);
+    View->OnPlayerReady.Add(this, &SingleTeamSelectComponent::OnPlayerReady);
+    View->OnBackToMainMenu.Add(this, &SingleTeamSelectComponent::ReturnToPreviousContext);
+    Core::OnInviteAccepted().Add(this, [] { PopupFlow().RequestContextEnd(); });
+    PreparationComponent::Enter(actionTaskUid);
+
+    const Device* device = Context().UserDataAs<Device>();
+    View->Setup(device != nullptr ? *device : GetDevice());
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr SingleTeamSelectComponent::Leave(std::uint32_t actionTaskUid) {
+    _leaving = true;
+    engine::StopAllRoutines(*this);
+    if (View) {
+        View->OnUIScreenViewEvent.RemoveAll(this);
+        View->OnPlayerReady.RemoveAll(this);
+        View->OnBackToMainMenu.RemoveAll(this);
+    }
+    Core::OnInviteAccepted().RemoveAll(this);
+    return PreparationComponent::Leave(actionTaskUid);
+}
+
+void SingleTeamSelectComponent::Run(float deltaTime) {
+    PreparationComponent::Run(deltaTime);
+    _hasClientConnected = _hasClientConnected || MultiplayerManager::IsConnected();
+    if (!_hasClientConnected || !NoticeLostConnection()) {
+        return;
+    }
+    PopupFlow().RequestContextEnd();
+    if (!Core::IsUserSignedIn(GetDevice(), true)) {
+        DisplayPopUp(LostConnectionPopup(), GetDevice(), true, false);
+    }
+}
+
+void SingleTeamSelectComponent::GenericOnFailedToConnect(ConnectionError error) {
+    ReactivateInputs();
+    if (!ShowPopupForConnectionError(error)) {
+        DisplayPopUp(ePopupTransition::FriendlySessionUnavailableAutoDecline, GetDevice(), true);
+    }
+}
+
+void SingleTeamSelectComponent::GenericOnConnectedToSomeone() {
+    View->NeedToQuit = true;
+    PreparationComponent::GenericOnConnectedToSomeone();
+}
+
+void SingleTeamSelectComponent::OnUICallback(UIEventID eventId, const std::any& payload) {
+    switch (eventId) {
+        case UIEventID::eNavBack:
+            engine::StopAllRoutines(*this);
+            ReturnToPreviousContext();
+            GameSetup::Current().ResetTeamSelectionData();
+            break;
+        case UIEventID::ePlayerJoined:
+            Utils::SetPresenceMenus(View->GetPlayingUserDevice());
+            break;
+        case UIEventID::ePlayerUnready:
+            UISound::Play(UISound::SoundType::eBack, UISound::SoundEvent::eUnready);
+            break;
+        case UIEventID::eOpenGameOptions:
+            PopupFlow().RequestContextTransition(PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {},
+                                                 payload);
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+            break;
+        case UIEventID::eOnlineWarningPopup:
+            RunPopup(std::any_cast<ePopupTransition>(payload), Context().UserData());
+            break;
+        default:
+            break;
+    }
+}
+
+void SingleTeamSelectComponent::OnPlayerReady(const TeamSelectionData& choice, eSeasonType seasonType) {
+    if (_prevContext == eGameFlowContext::eNewFranchiseContext) {
+        engine::StartRoutine(*this, SetupFranchise(choice, seasonType));
+    } else if (_prevContext == eGameFlowContext::eStandAlonePostSeasonModeContext) {
+        engine::StartRoutine(*this, SetupPostSeason(choice));
+    } else {
+        framework::Log::Error("SingleTeamSelectComponent.OnFranchisePlayerReady() unhandled prevContext: {0}",
+                              _prevContext);
+    }
+}
+
+engine::Routine SingleTeamSelectComponent::SetupFranchise(TeamSelectionData choice, eSeasonType seasonType) {
+    const LoadingIconScope icon("SINGLE_TEAM_SELECT_COMPONENT_LOADING_ICON_TASK_ID",
+                                IndependantMenuView::LoadingIconStatus::SAVING);
+    co_await engine::NextFrame();
+    const std::shared_ptr<Franchise> franchise = Session::Current().MainUser()->GameProgress()->Franchise();
+    // TODO(season): franchise->Setup(seasonType, choice.Team(), the main user's roster type, and the global data's
+    // RosterSize(), InjurySetting() and TradesSetting()).
+    co_await engine::NextFrame();
+    franchise->EnableAutosave();
+    EnterNextContext(choice.Device);
+}
+
+engine::Routine SingleTeamSelectComponent::SetupPostSeason(TeamSelectionData choice) {
+    const std::shared_ptr<Postseason> postseason =
+        Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    postseason->Clear();
+    View->OnUIScreenViewEvent.RemoveAll(this);
+    // TODO(season): await postseason->SetupRandom(choice.Team(), the global roster size, the main user's roster type).
+    co_await engine::NextFrame();
+    postseason->EnableAutosave();
+    EnterNextContext(choice.Device);
+}
+
+void SingleTeamSelectComponent::EnterNextContext(Device device) const {
+    GlobalData::Instance()->ModifiedRoster = true;
+    GoTo(eGameFlowContext::eSeasonHubContext, device);
+}
+
+void SingleTeamSelectComponent::ReturnToPreviousContext() {
+    View->NeedToQuit = true;
+    SingleTeamSelectionView::BlackboardData().ShouldUse = false;
+    GoTo(eGameFlowContext::eXblaMainMenuContext, GetDevice());
+}
+
+}  // namespace game

@@ -1,0 +1,199 @@
+#include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
+
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/ui/panel.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/screens/preparation/standee_manager.h"
+#include "game/ui/screens/preparation/teams/team_select_component.h"
+
+namespace game {
+
+namespace {
+
+const std::vector<eTeam>& SeasonClubs() {
+    return eTeamExtension::GetAllNormalTeamsOrdered();
+}
+
+}  // namespace
+
+ENGINE_TYPE(SingleTeamSelectionPrefabVariables, TeamSelectBaseVariables) {
+    using Script = SingleTeamSelectionPrefabVariables;
+    type.Field("player1", &Script::player1);
+    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
+    type.Field("_songBarAnchor", &Script::_songBarAnchor);
+    type.Field("_standeeAnchor", &Script::_standeeAnchor);
+    type.Method("GoUpP1Team", &Script::GoUpP1Team);
+    type.Method("GoDownP1Team", &Script::GoDownP1Team);
+}
+
+ENGINE_TYPE(SingleTeamSelectionView, UIScreenView) {}
+
+SingleTeamSelectionView& SingleTeamSelectionPrefabVariables::Screen() {
+    return *engine::Ref<SingleTeamSelectionView>(
+        UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection));
+}
+
+void SingleTeamSelectionPrefabVariables::OnStart() {
+    using enum UIInputType;
+    MenuUIView::OnStart();
+    Controller()->Init(this, nullptr, &Screen());
+    ScreenParts::AddTitleBar(_titleBarAnchor, "SelectTeamLabel", true);
+    ScreenParts::AddSongBar(_songBarAnchor);
+    if (_standeeAnchor) {
+        SegmentUIViewManager::Instance()
+            .Instantiate<StandeeManager>(eElementID::SegmentStandee, _standeeAnchor)
+            ->OverrideGameMode(true);
+    }
+    for (const UIInputType input : {SELECT, BACK, ACTION_ONE, BUMPER_RIGHT}) {
+        Input().AddEventReceiver(input, this, &SingleTeamSelectionPrefabVariables::HandlePress);
+    }
+    AddRepeatingDirectionalInputEventReceiver(ANALOG_VERTICAL, this,
+                                              &SingleTeamSelectionPrefabVariables::HandleDirectionalInput);
+    // TODO(franchise-screens): the popup tutorials FranchiseChooseTeamMenu and PostseasonChooseTeamMenu, by mode.
+}
+
+void SingleTeamSelectionPrefabVariables::InitializeData() {
+    PopulateLogos(player1, SeasonClubs());
+    SetToTeam(player1, std::max(IndexOf(SeasonClubs(), GameSetup::Current().TeamSelectLeftTeam), 0), SeasonClubs());
+    SetStatsPanelPage(0, player1, nullptr, true);
+    GetComponent<engine::Panel>()->SetAlpha(1.0f);
+}
+
+void SingleTeamSelectionPrefabVariables::OnUpdate() {
+    if (player1.stepDirty) {
+        UpdateSelectionInfo(player1, SeasonClubs(), false);
+    }
+    UpdateLogoPositions(player1);
+}
+
+eTeam SingleTeamSelectionPrefabVariables::GetSelectedTeam() const {
+    return SeasonClubs().at(player1.selection);
+}
+
+void SingleTeamSelectionPrefabVariables::Player1MakeSelection() {
+    player1MadeSelection = true;
+    Screen().SetPlayerState(SingleTeamSelectionView::PlayerState::eReady);
+}
+
+void SingleTeamSelectionPrefabVariables::Player1Unselection() {
+    player1MadeSelection = false;
+    Screen().SetPlayerUnready(PlayingUser::Player1);
+    Screen().SetPlayerState(SingleTeamSelectionView::PlayerState::eTeamNav);
+}
+
+void SingleTeamSelectionPrefabVariables::Step(UIInputState direction) {
+    if (!player1MadeSelection) {
+        UpdateTeamSelection(player1, direction);
+    }
+}
+
+bool SingleTeamSelectionPrefabVariables::HandleDirectionalInput(UIElement* element, Device device, UIInputType type,
+                                                                UIInputState state) {
+    Step(state);
+    return false;
+}
+
+bool SingleTeamSelectionPrefabVariables::HandlePress(UIElement* element, Device device, UIInputType type,
+                                                     UIInputState state) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) ||
+        (type == UIInputType::BUMPER_RIGHT && player1MadeSelection)) {
+        return false;
+    }
+    EndRepeat(device);
+    if (type == UIInputType::SELECT) {
+        HandleSelect();
+    } else if (type == UIInputType::BACK) {
+        HandleBack();
+    } else if (type == UIInputType::ACTION_ONE) {
+        ToggleStatsPanelPage(player1, nullptr);
+    } else {
+        UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eRandom, true);
+        SetToTeam(player1, engine::NamedRandom("team selection").Range(0, player1.Count()), SeasonClubs());
+    }
+    return true;
+}
+
+void SingleTeamSelectionPrefabVariables::HandleSelect() {
+    if (player1MadeSelection) {
+        return;
+    }
+    Player1MakeSelection();
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+    // TODO(franchise-screens): a franchise first opens NewSeasonSettingPopup in the club's colours, with no injuries,
+    // unrestricted trades and a full season. Its select calls Confirm, and its back Player1Unselection.
+    Confirm();
+}
+
+void SingleTeamSelectionPrefabVariables::HandleBack() {
+    if (player1MadeSelection) {
+        Player1Unselection();
+    } else {
+        Input().Suspend();
+        Screen().NavigateBackToMainMenu();
+    }
+}
+
+void SingleTeamSelectionPrefabVariables::Confirm() {
+    Input().Suspend();
+    TeamSelectionData choice(PlayingUser::Player1);
+    choice.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, GetSelectedTeam());
+    choice.UniformSelectedIndex = eUniformType::None;
+    choice.Device = App::M().Device().Primary();
+    // TODO(franchise-screens): the length is App::M().Settings().SeasonType().GetValue().
+    Screen().SetPlayersReady(choice, eSeasonType::Full);
+}
+
+void SingleTeamSelectionView::ResolveAssets() {
+    Variables = uiObject->GetComponent<SingleTeamSelectionPrefabVariables>();
+}
+
+void SingleTeamSelectionView::Reset() {
+    _device = Device::Invalid;
+    _playerState = PlayerState::eInactive;
+    _setupFinished = false;
+}
+
+void SingleTeamSelectionView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    uiObject->GetComponent<engine::Panel>()->SetAlpha(0.0f);
+    OnEntered();
+}
+
+void SingleTeamSelectionView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void SingleTeamSelectionView::Setup(Device device) {
+    NeedToQuit = false;
+    _device = device;
+    GameSetup::Current().ResetTeamSelectionData();
+    Variables->InitializeData();
+    IsInitialized = true;
+    if (framework::DeviceExt::IsLocalUser(device)) {
+        _playerState = PlayerState::eTeamNav;
+    }
+    _setupFinished = true;
+    OnEntered();
+}
+
+PlayingUser SingleTeamSelectionView::GetPlayingUserFromDevice(Device device) const {
+    if (device != _device) {
+        return PlayingUser::Invalid;
+    }
+    return _playerState == PlayerState::eReady ? PlayingUser::Player2 : PlayingUser::Player1;
+}
+
+void SingleTeamSelectionView::NavigateBackToMainMenu() const {
+    OnBackToMainMenu.Raise();
+    PlaySoundEvent(UISound::SoundType::eBack);
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/global.h"
+#include "game/boot/mode_settings.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/screens/preparation/teams/team_select_base_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_data.h"
+
+namespace game {
+
+class SingleTeamSelectionView;
+
+struct SingleTeamSelectBlackboardData {
+    eTeam Team = eTeam::None;
+    int UniformIndex = 0;
+    bool ShouldUse = false;
+};
+
+/// The script of the screen on which the user picks the club for a new franchise or postseason.
+class SingleTeamSelectionPrefabVariables : public TeamSelectBaseVariables {
+public:
+    singleTeam player1;
+
+    void InitializeData();
+    eTeam GetSelectedTeam() const;
+    void Player1MakeSelection();
+    void Player1Unselection();
+    void GoUpP1Team() { Step(UIInputState::UP); }
+    void GoDownP1Team() { Step(UIInputState::DOWN); }
+
+    bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(SingleTeamSelectionPrefabVariables);
+
+    static SingleTeamSelectionView& Screen();
+    void Step(UIInputState direction);
+    bool HandlePress(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void HandleSelect();
+    void HandleBack();
+    void Confirm();
+
+    engine::Ref<engine::Node> _titleBarAnchor;
+    engine::Ref<engine::Node> _songBarAnchor;
+    engine::Ref<engine::Node> _standeeAnchor;
+    bool player1MadeSelection = false;
+};
+
+/// Stands between that script and the flow that creates the season.
+class SingleTeamSelectionView : public UIScreenView {
+public:
+    enum class PlayerState { eInactive = -1, eTeamNav, eReady, eCount };
+
+    static SingleTeamSelectBlackboardData& BlackboardData() { return engine::Global<SingleTeamSelectBlackboardData>(); }
+
+    engine::Event<const TeamSelectionData&, eSeasonType> OnPlayerReady;
+    engine::Event<> OnBackToMainMenu;
+    engine::Ref<SingleTeamSelectionPrefabVariables> Variables;
+    bool NeedToQuit = false;
+
+    void ResolveAssets() override;
+    void Reset() override;
+    /// The screen stays transparent until `Setup`.
+    void Show() override;
+    void Hide() override;
+
+    void Setup(Device device);
+    bool SetupFinished() const { return _setupFinished; }
+    Device GetPlayingUserDevice() const { return _device; }
+    void SetPlayingUserDevice(Device device) { _device = device; }
+    PlayingUser GetPlayingUserFromDevice(Device device) const;
+    void SetPlayerState(PlayerState state) { _playerState = state; }
+    void SetPlayersReady(const TeamSelectionData& choice, eSeasonType seasonType) const {
+        OnPlayerReady.Raise(choice, seasonType);
+    }
+    void SetPlayerUnready(PlayingUser user) { DispatchEvent(UIEventID::ePlayerUnready, user); }
+    void NavigateBackToMainMenu() const;
+
+private:
+    ENGINE_DESCRIBED(SingleTeamSelectionView);
+
+    PlayerState _playerState = PlayerState::eInactive;
+    Device _device = Device::Invalid;
+    bool _setupFinished = false;
+};
+
+}  // namespace game

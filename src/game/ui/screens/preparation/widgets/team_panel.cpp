@@ -1,0 +1,300 @@
+#include "game/ui/screens/preparation/widgets/team_panel.h"
+
+#include <algorithm>
+
+#include "engine/assets/template.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/data/team_assets.h"
+#include "game/localization/ui_localization.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/screens/preparation/widgets/uniform_renderers.h"
+#include "game/ui/screens/rosters/panel_texts.h"
+
+namespace game {
+
+using MenuUtils::SetActive;
+using PanelTexts::Write;
+
+namespace {
+
+constexpr engine::Color kEmptyTeamPanelColor{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Vec3 kUniformButtonDelta{0.0f, -115.0f, 0.0f};
+constexpr float kUniformScrollSeconds = 0.1f;
+constexpr int kUniformListSlots = 3;
+
+}  // namespace
+
+ENGINE_TYPE(TeamPanel, engine::Component) {
+    type.Field("_uniformRendererPrefab", &TeamPanel::_uniformRendererPrefab);
+    type.Field("_teamDescriptionPanel", &TeamPanel::_teamDescriptionPanel);
+    type.Field("_uniformPanel", &TeamPanel::_uniformPanel);
+    type.Field("_readyPanel", &TeamPanel::_readyPanel);
+    type.Field("_teamLogoContainer", &TeamPanel::_teamLogoContainer);
+    type.Field("_playerNamePiece", &TeamPanel::_playerNamePiece);
+    type.Field("_lockInfoPanel", &TeamPanel::_lockInfoPanel);
+    type.Field("_gamerTagContainer", &TeamPanel::_gamerTagContainer);
+    type.Field("_rankedLookingForOpponentIcon", &TeamPanel::_rankedLookingForOpponentIcon);
+    type.Field("_teamName", &TeamPanel::_teamName);
+    type.Field("_playerTag", &TeamPanel::_playerTag);
+    type.Field("_teamCity", &TeamPanel::_teamCity);
+    type.Field("_teamSide", &TeamPanel::_teamSide);
+    type.Field("_lockInfoTitle", &TeamPanel::_lockInfoTitle);
+    type.Field("_lockInfoSubtitle", &TeamPanel::_lockInfoSubtitle);
+    type.Field("_lockInfo", &TeamPanel::_lockInfo);
+    type.Field("_gamerTagLabel", &TeamPanel::_gamerTagLabel);
+    type.Field("_rankedModeTitle", &TeamPanel::_rankedModeTitle);
+    type.Field("_rankedModeDescription", &TeamPanel::_rankedModeDescription);
+    type.Field("_rankedLookingForOpponent", &TeamPanel::_rankedLookingForOpponent);
+    type.Field("_gamerTagTexture", &TeamPanel::_gamerTagTexture);
+    type.Field("_panelRenderer", &TeamPanel::_panelRenderer);
+}
+
+ENGINE_TYPE(TeamUniformPanels, engine::Component) {
+    type.Field("Panels", &TeamUniformPanels::Panels);
+    type.Field("SpotLights", &TeamUniformPanels::SpotLights);
+    type.Method("DisableSpotsLight", &TeamUniformPanels::DisableSpotsLight);
+}
+
+ENGINE_TYPE(TeamPanelVariables, engine::Component) {
+    type.Field("TeamSelectSide", &TeamPanelVariables::TeamSelectSide);
+    type.Field("BackgroundTexture", &TeamPanelVariables::BackgroundTexture);
+    type.Field("AnimatedVerticalBarContainer", &TeamPanelVariables::AnimatedVerticalBarContainer);
+    type.Field("RootOfThisTeamPanel", &TeamPanelVariables::RootOfThisTeamPanel);
+}
+
+void TeamPanel::OnCreate() {
+    SetTeamSide(TeamSide::None);
+    ResetDescription();
+    ResetRankedDescription();
+    SetPlayerName("", engine::kWhite);
+    SetPanelState(PlayerState::eTeamNav);
+    SetLockInfoPanelVisibility(false);
+}
+
+void TeamPanel::SetPanelState(PlayerState state) {
+    State = state;
+    const bool listsUniforms = state == PlayerState::eUniformNav;
+    if (!listsUniforms && state != PlayerState::eTeamNav && state != PlayerState::eReady) {
+        return;
+    }
+    SetActive(_uniformPanel, listsUniforms);
+    SetActive(_teamDescriptionPanel, !listsUniforms);
+    if (!listsUniforms) {
+        ResetUniformMenu();
+    }
+}
+
+void TeamPanel::SetPanelVisibility(bool visible) {
+    if (_logo3DPrefab) {
+        ShowLogo(visible ? _logo3DPrefab : nullptr);
+    }
+    if (!visible && State == PlayerState::eUniformNav) {
+        ResetUniformMenu();
+    }
+    GetNode().SetActive(visible);
+}
+
+void TeamPanel::ShowLogo(const Logo& logo) {
+    engine::Destroy(_instantiatedLogo.Get());
+    _instantiatedLogo = logo && _teamLogoContainer ? logo->Instantiate(_teamLogoContainer) : nullptr;
+}
+
+void TeamPanel::SetPanelColor(const engine::Color& color) const {
+    if (_panelRenderer) {
+        _panelRenderer->OwnMaterial()->SetMainColor(color);
+    }
+}
+
+void TeamPanel::SetDescription(const TeamData* team, const Logo& logo) {
+    if (team == nullptr) {
+        ResetDescription();
+        return;
+    }
+    Write(_teamName, team->IsRandom() ? UILocalization::kRandomizeTeam() : engine::ToUpper(team->TeamName()));
+    Write(_teamCity, team->IsRandom() ? "" : team->TeamCity());
+    SetPanelColor(team->TeamColor());
+    Set3DLogo(logo);
+}
+
+void TeamPanel::SetDescription(const TeamData& team) {
+    const Logo& logo = TeamAssets::Instance()->Teams().at(engine::ToInt(team.Team())).Logo3D();
+    SetDescription(&team, logo);
+    _logo3DPrefab = logo;
+}
+
+void TeamPanel::ResetDescription() {
+    ResetTeamDescription();
+    SetPanelColor(kEmptyTeamPanelColor);
+}
+
+void TeamPanel::ResetTeamDescription() {
+    Write(_teamName, "");
+    Write(_teamCity, "");
+    Reset3DLogo();
+}
+
+void TeamPanel::Set3DLogo(const Logo& logo) {
+    ShowLogo(logo);
+    _logo3DPrefab = nullptr;
+}
+
+void TeamPanel::Reset3DLogo() {
+    Set3DLogo(nullptr);
+}
+
+void TeamPanel::SetUniformText() const {
+    Write(_teamCity, UILocalization::kUniformSelection());
+}
+
+void TeamPanel::ResetUniformText() const {
+    Write(_teamCity, "");
+}
+
+void TeamPanel::SetReadyFlag(bool isReady, bool isAnimated) const {
+    if (!isAnimated) {
+        SetActive(_readyPanel, isReady);
+    }
+}
+
+void TeamPanel::SetPlayerName(const std::string& name, const engine::Color& color) const {
+    if (_playerTag) {
+        _playerTag->SetText(name);
+        _playerTag->SetColor(color);
+    }
+}
+
+void TeamPanel::SetPlayerNameVisibility(bool visible) const {
+    if (_playerTag) {
+        _playerTag->GetNode().SetActive(visible);
+        SetActive(_playerNamePiece, visible);
+    }
+}
+
+void TeamPanel::SetTeamSide(TeamSide side) {
+    _teamSideValue = side;
+    Write(_teamSide, side == TeamSide::None ? "" : engine::Localize(side == TeamSide::Home ? "TeamHome" : "TeamAway"));
+}
+
+void TeamPanel::SetTeamSideVisibility(bool visible) const {
+    if (_teamSide) {
+        _teamSide->GetNode().SetActive(visible);
+    }
+}
+
+void TeamPanel::SetLockInfo(const std::string& text) const {
+    Write(_lockInfoTitle, engine::ToUpper(UILocalization::kZarvoChallenge()));
+    Write(_lockInfoSubtitle, UILocalization::kHowToUnlock());
+    Write(_lockInfo, text);
+}
+
+void TeamPanel::SetRankedDescription(TeamSelectionView::eRankedState state) {
+    using enum TeamSelectionView::eRankedState;
+    if (state == eNoOpponentFound) {
+        return;
+    }
+    ResetRankedDescription();
+    if (state != eInitial && state != eLookingForOpponent) {
+        return;
+    }
+    ResetDescription();
+    SetPlayerNameVisibility(false);
+    SetTeamSideVisibility(false);
+    if (state == eInitial) {
+        Write(_rankedModeTitle, UILocalization::kOnlineRankedModeTitle_ConsoleB());
+        Write(_rankedModeDescription, UILocalization::kOnlineRankedModeDescription_ConsoleB());
+    } else {
+        Write(_rankedLookingForOpponent, UILocalization::kOnlineRankedLookingForOpponent());
+        SetActive(_rankedLookingForOpponentIcon, true);
+    }
+}
+
+void TeamPanel::ResetRankedDescription() const {
+    for (engine::Label* label : {_rankedModeTitle, _rankedModeDescription, _rankedLookingForOpponent}) {
+        Write(label, "");
+    }
+    SetActive(_rankedLookingForOpponentIcon, false);
+}
+
+void TeamPanel::SetGamerTag(const std::string& tag, std::shared_ptr<engine::Texture> picture) const {
+    SetActive(_gamerTagContainer, true);
+    Write(_gamerTagLabel, tag);
+    if (picture && _gamerTagTexture) {
+        _gamerTagTexture->GetNode().SetActive(true);
+        _gamerTagTexture->SetTexture(std::move(picture));
+    }
+}
+
+void TeamPanel::SetUniformMenu(const TeamData& team, bool isHome, int selectedId) {
+    ResetUniformMenu();
+    _uniformScrollList = std::make_unique<UIScrollList<UniformSelectionData>>(*_uniformPanel, *_uniformRendererPrefab,
+                                                                              kUniformListSlots, kUniformButtonDelta);
+    _uniformScrollList->SetData(UniformsForSide(team.UniformsData(), isHome));
+    _uniformScrollList->ScrollingDuration = kUniformScrollSeconds;
+    _uniformScrollList->OnScrollListEvent.Add(this, &TeamPanel::OnScrollListEvent);
+    _uniformScrollList->SetSelectedIndex(SidePositionOfUniform(selectedId));
+    SetVisualUniformSelection(SidePositionOfUniform(selectedId));
+}
+
+void TeamPanel::ResetUniformMenu() {
+    if (_uniformScrollList) {
+        std::exchange(_uniformScrollList, nullptr)->Invalidate();
+    }
+}
+
+void TeamPanel::SetVisualUniformSelection(int index) const {
+    const auto& rows = _uniformScrollList->Renderers();
+    for (int place = 0; place < std::ssize(rows); ++place) {
+        if (auto* row = dynamic_cast<UIUniformRenderer*>(rows[place].Get())) {
+            row->SetSelected(place == index);
+        }
+    }
+}
+
+int TeamPanel::PositionOf(eUniform uniform) const {
+    if (!_uniformScrollList) {
+        return -1;
+    }
+    const auto& entries = _uniformScrollList->Data();
+    const auto found = std::ranges::find(entries, uniform, &UniformSelectionData::Uniform);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+engine::Node* TeamPanel::GetButtonFromUniform(eUniform uniform) const {
+    const int position = PositionOf(uniform);
+    return position < 0 ? nullptr : &_uniformScrollList->Renderers()[position]->GetNode();
+}
+
+int TeamPanel::GetUniformIdFromUniform(eUniform uniform) const {
+    const int position = PositionOf(uniform);
+    return position < 0 ? -1 : _uniformScrollList->Data()[position].Id;
+}
+
+void TeamPanel::OnScrollListEvent(eScrollListEvents event, Device device, int index) {
+    if (event != eScrollListEvents::ItemFocused && event != eScrollListEvents::ItemSelected) {
+        return;
+    }
+    const UniformSelectionData entry = _uniformScrollList->Data().at(index);
+    // No club's menu has a locked uniform, so the notice never shows.
+    SetLockInfoPanelVisibility(false);
+    OnUniformChanged.Raise(*this, entry.Id);
+    if (event == eScrollListEvents::ItemFocused) {
+        OnUniformFocused.Raise(*this, entry.Id);
+    } else {
+        SetVisualUniformSelection(index);
+    }
+}
+
+void TeamUniformPanels::DisableSpotsLight() {
+    for (engine::Node* light : SpotLights) {
+        SetActive(light, false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/ui/screens/preparation/widgets/team_renderers.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_assets.h"
+#include "game/ui/framework/ui_texture_manager.h"
+#include "game/ui/screens/rosters/panel_texts.h"
+
+namespace game {
+
+namespace {
+
+std::string PitcherOfDayLine(const PlayerData& pitcher) {
+    const std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(pitcher.Id());
+    const bool isStarter = pitcher.NaturalPosition() == eZarvoTeamPosition::StartingPitcher;
+    return fmt::format("{}: {}  |  {}: {}", engine::Localize("PitcherStatsEra"), stats->GetERAasString(),
+                       engine::Localize(isStarter ? "PitcherStatsSo" : "PitcherStatsSv"),
+                       stats->GetStat(isStarter ? eStats::StrikeOutsThrown : eStats::Saves, eStatUpdateMode::eNormal));
+}
+
+}  // namespace
+
+ENGINE_TYPE(TeamSelectRenderer, UIRendererBase) {
+    type.Field("TeamTexture", &TeamSelectRenderer::TeamTexture);
+    type.Field("TeamOutline", &TeamSelectRenderer::TeamOutline);
+    type.Method("SetVisual", &TeamSelectRenderer::SetVisual);
+    type.Method("SetTeamTexture", &TeamSelectRenderer::SetTeamTexture);
+    type.Method("SetTeamGlowState", &TeamSelectRenderer::SetTeamGlowState);
+}
+
+ENGINE_TYPE(PitcherOfDayRenderer, UIRendererBase) {
+    type.Field("_pitcherTexture", &PitcherOfDayRenderer::_pitcherTexture);
+    type.Field("_pitcherTeamTexture", &PitcherOfDayRenderer::_pitcherTeamTexture);
+    type.Field("_pitcherTeamColor", &PitcherOfDayRenderer::_pitcherTeamColor);
+    type.Field("_pitcherName", &PitcherOfDayRenderer::_pitcherName);
+    type.Field("_pitcherHand", &PitcherOfDayRenderer::_pitcherHand);
+    type.Field("_pitcherStatsLabel", &PitcherOfDayRenderer::_pitcherStatsLabel);
+}
+
+void TeamSelectRenderer::SetData(const std::shared_ptr<TeamData>& team) {
+    Data = team;
+    SetVisual();
+}
+
+void TeamSelectRenderer::SetVisual() {
+    TeamTexture->SetTexture(nullptr);
+    TeamOutline->SetTexture(nullptr);
+    GetNode().SetLayerRecursively(GetNode().Parent()->Layer());
+}
+
+void TeamSelectRenderer::SetTeamTexture() {
+    if (TeamTexture && Data) {
+        TeamTexture->SetTexture(UITextureManager::Instance()->TeamLogoTextures[Data->Team()]);
+    }
+}
+
+void TeamSelectRenderer::SetTeamGlowState(bool isGlowing) {
+    if (auto* glow = TeamOutline->GetComponent<engine::Animator>()) {
+        glow->SetEnabled(isGlowing);
+    }
+    if (!isGlowing) {
+        TeamOutline->SetColor(TeamOutline->GetColor().WithAlpha(0.0f));
+    }
+}
+
+void PitcherOfDayRenderer::SetData(const PitcherOfTheDayInfo& info) {
+    const PlayerData& pitcher = *info.PlayerData;
+    PanelTexts::Write(_pitcherName, pitcher.FirstName() + ". " + pitcher.LastName());
+    PanelTexts::Write(_pitcherHand, engine::Localize(pitcher.ThrowSide() == eHandedness::Left ? "PlayerLeftHand"
+                                                                                              : "PlayerRightHand"));
+    if (_pitcherTexture) {
+        _pitcherTexture->SetTexture(TeamAssets::GetPlayerPicture(pitcher.Id()));
+    }
+    if (_pitcherStatsLabel) {
+        _pitcherStatsLabel->SetText(PitcherOfDayLine(pitcher));
+    }
+}
+
+void PitcherOfDayRenderer::SetTeamData(eTeam team) const {
+    if (_pitcherTeamColor) {
+        _pitcherTeamColor->SetColor(SimulationDataManager::Instance()->GetVexaTeamInfo(team)->Color());
+    }
+    if (_pitcherTeamTexture) {
+        _pitcherTeamTexture->SetTexture(TeamAssets::Instance()->Teams().at(engine::ToInt(team)).BigLogo2d());
+    }
+}
+
+}  // namespace game

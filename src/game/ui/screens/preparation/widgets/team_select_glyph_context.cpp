@@ -1,0 +1,198 @@
+#include "game/ui/screens/preparation/widgets/team_select_glyph_context.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "engine/ui/tween.h"
+#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kButtonPressAnimDuration = 0.1f;
+constexpr float kButtonPressedMaxScale = 1.5f;
+constexpr float kSideTextMaxScale = 1.15f;
+constexpr engine::Color kArrowActiveColor = engine::Color::FromRgb(0xF0FFFF);
+constexpr engine::Color kArrowInActiveColor{0.87890625f, 0.87890625f, 0.87890625f, 0.1953125f};
+
+}  // namespace
+
+ENGINE_TYPE(TeamSelectGlyphContext, engine::Component) {
+    using Glyphs = TeamSelectGlyphContext;
+    type.Field("_sideText", &Glyphs::_sideText);
+    type.Field("_uniformTypeLabel", &Glyphs::_uniformTypeLabel);
+    type.Field("_mpGTLabel", &Glyphs::_mpGTLabel);
+    type.Field("_uniformSelectLabel", &Glyphs::_uniformSelectLabel);
+    type.Field("_randomizeBtnLabel", &Glyphs::_randomizeBtnLabel);
+    type.Field("_upArrow", &Glyphs::_upArrow);
+    type.Field("_downArrow", &Glyphs::_downArrow);
+    type.Field("_uniformSelectPrompt", &Glyphs::_uniformSelectPrompt);
+    type.Field("_playerTag", &Glyphs::_playerTag);
+    type.Field("_uniformObj", &Glyphs::_uniformObj);
+    type.Field("_mpGTBacking", &Glyphs::_mpGTBacking);
+    type.Field("_homeAwayObj", &Glyphs::_homeAwayObj);
+    type.Field("_sideObj", &Glyphs::_sideObj);
+    type.Field("_sideToggleButton", &Glyphs::_sideToggleButton);
+    type.Field("_randomizeBtn", &Glyphs::_randomizeBtn);
+    type.Method("SetTeamSelectGlyphsActive", &Glyphs::SetTeamSelectGlyphsActive);
+    type.Method("SetUniformSelectGylphsActive", &Glyphs::SetUniformSelectGylphsActive);
+    type.Method("ToggleSide", &Glyphs::ToggleSide);
+    type.Method("OnIndicatorPressed", &Glyphs::OnIndicatorPressed);
+    type.Method("OnScrollUpClicked", &Glyphs::OnScrollUpClicked);
+    type.Method("OnScrollDownClicked", &Glyphs::OnScrollDownClicked);
+    type.Method("OnHomeAwayToggled", &Glyphs::OnHomeAwayToggled);
+    type.Method("OnRandomizeTeam", &Glyphs::OnRandomizeTeam);
+    type.Method("HideTeamSelectArrows", &Glyphs::HideTeamSelectArrows);
+    type.Method("HideHomeAndAwayArrows", &Glyphs::HideHomeAndAwayArrows);
+    type.Method("HideHomeAndAwayBox", &Glyphs::HideHomeAndAwayBox);
+    type.Method("DisableHomeAwayButton", &Glyphs::DisableHomeAwayButton);
+    type.Method("HideRandomizeButton", &Glyphs::HideRandomizeButton);
+    type.Method("DisableSideToggle", &Glyphs::DisableSideToggle);
+}
+
+void TeamSelectGlyphContext::OnStart() {
+    _randomizeBtnLabel->SetText("[b]" + engine::Localize("RandomizeTeam") + "[/b]");
+}
+
+void TeamSelectGlyphContext::SetTeamSide(game::TeamSide side) {
+    _teamSide = side;
+    _sideText->SetText(engine::ToUpper(TeamSideExt::ToLocalizedString(side)));
+}
+
+void TeamSelectGlyphContext::SetTeamSelectGlyphsActive(bool isActive) {
+    if (GetNode().IsActiveInHierarchy()) {
+        StartRoutine(ColorAtEndOfFrame(isActive));
+    } else {
+        ApplyColors(isActive);
+    }
+}
+
+engine::Routine TeamSelectGlyphContext::ColorAtEndOfFrame(bool isActive) {
+    co_await engine::EndOfFrame();
+    ApplyColors(isActive);
+}
+
+void TeamSelectGlyphContext::ApplyColors(bool isActive) const {
+    _upArrow->SetColor(isActive ? kArrowActiveColor : kArrowInActiveColor);
+    _downArrow->SetColor(isActive ? kArrowActiveColor : kArrowInActiveColor);
+    _playerTag->SetColor(isActive ? kArrowActiveColor : engine::kWhite);
+}
+
+void TeamSelectGlyphContext::SetMultiplayerGlyphsActive(framework::Device device) const {
+    SetMultiplayerGlyphsActive(MenuComponent::GetDeviceName(device));
+}
+
+void TeamSelectGlyphContext::SetMultiplayerGlyphsActive(std::string name) const {
+    _mpGTBacking->SetActive(true);
+    _mpGTLabel->GetNode().SetActive(true);
+    _mpGTLabel->SetText(std::move(name));
+}
+
+void TeamSelectGlyphContext::SetMultiplayerGlyphsInactive() const {
+    _mpGTBacking->SetActive(false);
+    _mpGTLabel->GetNode().SetActive(false);
+}
+
+void TeamSelectGlyphContext::SetUniformSelectGylphsActive(bool isActive) {
+    _uniformObj->SetActive(isActive);
+    if (!isActive) {
+        for (const auto& [node, wasActive] : std::exchange(_previouslyActive, {})) {
+            MenuUtils::SetActive(node, wasActive);
+        }
+        return;
+    }
+    if (!_previouslyActive.empty()) {
+        return;
+    }
+    const auto change = [this](engine::Node* node, bool isShown) {
+        if (node != nullptr) {
+            _previouslyActive.emplace_back(node, node->IsActive());
+            node->SetActive(isShown);
+        }
+    };
+    change(_homeAwayObj, false);
+    change(_sideObj, false);
+    change(&_upArrow->GetNode(), true);
+    change(&_downArrow->GetNode(), true);
+    change(_randomizeBtn, false);
+}
+
+void TeamSelectGlyphContext::SetUniformLabel(std::string text) const {
+    _uniformTypeLabel->SetText(engine::ToUpper(text));
+}
+
+void TeamSelectGlyphContext::SetSelectLabel(std::string text) const {
+    _uniformSelectLabel->SetText(std::move(text));
+}
+
+void TeamSelectGlyphContext::SetPlatformAtlas(const std::shared_ptr<engine::Atlas>& atlas) const {
+    for (engine::Sprite* sprite : {_uniformSelectPrompt.Get(), _sideObj->GetComponent<engine::Sprite>()}) {
+        sprite->SetAtlas(atlas);
+        sprite->UseNativeSize();
+    }
+}
+
+void TeamSelectGlyphContext::ToggleSide(bool sidePressed) {
+    if (_sideText) {
+        SetTeamSide(_teamSide == game::TeamSide::Home ? game::TeamSide::Away : game::TeamSide::Home);
+        OnIndicatorPressed(sidePressed);
+    }
+}
+
+void TeamSelectGlyphContext::OnIndicatorPressed(bool sidePressed) {
+    if (sidePressed) {
+        StartRoutine(PressIndicator());
+    }
+}
+
+engine::Routine TeamSelectGlyphContext::PressIndicator() {
+    _isAnimating = true;
+    co_await Bounce(_sideObj, kSideTextMaxScale);
+    _isAnimating = false;
+}
+
+engine::Routine TeamSelectGlyphContext::Bounce(engine::Ref<engine::Node> node, float scale) {
+    for (const float target : {scale, 1.0f}) {
+        engine::TweenScale::Begin(*node, kButtonPressAnimDuration, engine::Vec3(target));
+        co_await engine::RealSeconds(kButtonPressAnimDuration);
+    }
+}
+
+void TeamSelectGlyphContext::OnScrollUpClicked() {
+    _upArrow->GetNode().SetLocalScale(engine::kOne);
+    StartRoutine(Bounce(&_upArrow->GetNode(), kButtonPressedMaxScale));
+}
+
+void TeamSelectGlyphContext::OnScrollDownClicked() {
+    StartRoutine(Bounce(&_downArrow->GetNode(), kButtonPressedMaxScale));
+}
+
+void TeamSelectGlyphContext::OnHomeAwayToggled() {
+    if (TeamSelectionView* view = UIScreenFactory::TeamSelectionViewInstance()) {
+        view->ToggleTeamSides();
+    }
+}
+
+void TeamSelectGlyphContext::HideTeamSelectArrows() {
+    _upArrow->GetNode().SetActive(false);
+    _downArrow->GetNode().SetActive(false);
+}
+
+void TeamSelectGlyphContext::DisableHomeAwayButton() {
+    if (auto* button = _homeAwayObj->GetComponent<engine::Button>()) {
+        button->SetEnabled(false);
+    }
+}
+
+void TeamSelectGlyphContext::HideRandomizeButton() {
+    MenuUtils::SetActive(_randomizeBtn, false);
+}
+
+}  // namespace game

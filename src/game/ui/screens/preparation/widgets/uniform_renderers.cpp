@@ -1,0 +1,138 @@
+#include "game/ui/screens/preparation/widgets/uniform_renderers.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/registry.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_sound.h"
+#include "game/ui/helpers/layout_adjusters.h"
+#include "game/ui/helpers/text_helpers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kHomeUniformMenuId = 0;
+constexpr int kAwayUniformMenuId = 1;
+constexpr float kSelectedUniformScale = 1.1f;
+constexpr float kSelectedUniformOffset = -15.0f;
+constexpr float kUniformRendererSpacing = -133.0f;
+
+}  // namespace
+
+ENGINE_TYPE(UIUniformRenderer, UIRendererBase) {
+    type.Field("_dynamicLabel", &UIUniformRenderer::_dynamicLabel);
+    type.Field("_check", &UIUniformRenderer::_check);
+}
+
+ENGINE_TYPE(UniformSelectRenderer, UIRendererBase) {
+    type.Field("UniformTexture", &UniformSelectRenderer::UniformTexture);
+}
+
+ENGINE_TYPE(MobileUniformMenu, MenuUIView) {
+    type.Field("UniformRendererPrefab", &MobileUniformMenu::UniformRendererPrefab);
+    type.Field("UniformSection", &MobileUniformMenu::UniformSection);
+    type.Method("SetSelected", &MobileUniformMenu::SetSelected);
+    type.Method("Hide", &MobileUniformMenu::Hide);
+}
+
+std::vector<UniformSelectionData> UniformsForSide(std::vector<UniformSelectionData> menu, bool isHome) {
+    std::erase_if(menu, [=](const UniformSelectionData& entry) {
+        return entry.Id == (isHome ? kAwayUniformMenuId : kHomeUniformMenuId);
+    });
+    return menu;
+}
+
+int SidePositionOfUniform(int menuId) {
+    return std::max(menuId - 1, 0);
+}
+
+void UIUniformRenderer::SetData(const UniformSelectionData& entry) {
+    Data = entry;
+    if (_dynamicLabel && !entry.Label.empty()) {
+        _dynamicLabel->SetText(entry.Label);
+    }
+}
+
+void UIUniformRenderer::SetSelected(bool isSelected) {
+    _isSelected = isSelected;
+    MenuUtils::SetActive(_check, isSelected);
+}
+
+void UniformSelectRenderer::SetUniformTexture(eUniform uniform) const {
+    if (UniformTexture) {
+        UniformTexture->SetTexture(engine::FindResource<engine::Texture>("Uniforms/" + engine::EnumName(uniform)));
+    }
+}
+
+void UniformSelectRenderer::UnloadUniformTexture() const {
+    if (UniformTexture) {
+        UniformTexture->SetTexture(nullptr);
+    }
+}
+
+void MobileUniformMenu::OnCreate() {
+    for (int index = 0; index < kUniformCount; ++index) {
+        _uniformRenderers.emplace_back(engine::Instantiate(*UniformRendererPrefab, UniformSection));
+    }
+}
+
+void MobileUniformMenu::OnStart() {
+    MenuUIView::OnStart();
+    Input().AddEventReceiver(UIInputType::SELECT, this, &MobileUniformMenu::HandlePress);
+    Input().AddEventReceiver(UIInputType::BACK, this, &MobileUniformMenu::HandlePress);
+}
+
+void MobileUniformMenu::Show(TeamSide teamSide, eTeam team, int menuId) {
+    GetNode().SetActive(true);
+    const bool keepsChoice = std::exchange(_team, team) == team && (!_uniformsData.empty() || menuId < 0);
+    _uniformsData = UniformsForSide(eTeamExtension::GetUniformMenuData(team), teamSide == TeamSide::Home);
+    _uniformsData.resize(std::min(_uniformsData.size(), _uniformRenderers.size()));
+    for (std::size_t index = 0; index < _uniformRenderers.size(); ++index) {
+        _uniformRenderers[index]->GetNode().SetActive(index < _uniformsData.size());
+        if (index < _uniformsData.size()) {
+            _uniformRenderers[index]->SetData(_uniformsData[index]);
+        }
+    }
+    const int wanted = keepsChoice ? _choosenUniformIndex : SidePositionOfUniform(menuId);
+    _indexOfUniformWhenEntered = wanted < std::ssize(_uniformsData) ? wanted : 0;
+    SetSelected(_indexOfUniformWhenEntered);
+}
+
+void MobileUniformMenu::SetSelected(int index) {
+    if (index < 0 || index >= std::ssize(_uniformsData)) {
+        return;
+    }
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
+    _choosenUniformIndex = index;
+    for (int place = 0; place < kUniformCount; ++place) {
+        const bool isChosen = place == index;
+        engine::Node& node = _uniformRenderers[place]->GetNode();
+        node.SetLocalPosition(
+            {isChosen ? kSelectedUniformOffset : 0.0f, kUniformRendererSpacing * static_cast<float>(place), 0.0f});
+        node.SetLocalScale(engine::Vec3(isChosen ? kSelectedUniformScale : 1.0f));
+        _uniformRenderers[place]->SetSelected(isChosen);
+    }
+}
+
+void MobileUniformMenu::Hide() {
+    if (!_uniformsData.empty()) {
+        OnUniformSelected.Raise(std::exchange(_uniformsData, {}).at(_choosenUniformIndex).Id);
+    }
+    GetNode().SetActive(false);
+}
+
+bool MobileUniformMenu::HandlePress(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (state != UIInputState::DOWN) {
+        return false;
+    }
+    if (type == UIInputType::BACK) {
+        SetSelected(_indexOfUniformWhenEntered);
+    }
+    Hide();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "game/characters/uniforms/team_select_uniform_model.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/data/player_data.h"
+#include "game/data/team_roster.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
+#include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
+#include "game/ui/screens/preparation/preparation_remote_calls.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using enum eGameFlowContext;
+
+class MatchPreparation : public ScenarioTest {
+protected:
+    static GameSetup& Game() { return GameSetup::Current(); }
+    static TeamSelectionPrefabVariables& Teams() {
+        return *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    }
+    static ChoosePitcherMenuUIView& Pitchers() { return UIScreenFactory::ChoosePitcherViewInstance()->MenuVariables(); }
+    static const SidePanelParts& OwnLineup() {
+        return UIScreenFactory::ModifyLineupViewInstance()->MenuVariables().LeftVariables().Parts();
+    }
+
+    void OpenTeams() {
+        probe::BootToMainMenu(*this);
+        Follow(Key::Enter, eExhibitionModeContext);
+    }
+
+    void OpenLineups() {
+        OpenTeams();
+        Follow(Key::Enter, eExhibitionChoosePitcherContext);
+        Follow(Key::Enter, eExhibitionModifyLineupContext);
+    }
+
+    template <class Control>
+    void Follow(Control control, eGameFlowContext context) {
+        Press(control);
+        probe::WaitForScreen(*this, context);
+    }
+
+    void Tap(Key key, int times = 1) {
+        for (int tap = 0; tap < times; ++tap) {
+            Press(key);
+        }
+        RunSeconds(0.4f);
+    }
+
+    static std::vector<int> BattingOrder(TeamSide side) {
+        std::vector<int> ids;
+        for (const auto& batter : Game().GetLineupCard(side)->GetCurrentBattersInBattingOrder()) {
+            ids.push_back(batter ? batter->Id() : -1);
+        }
+        return ids;
+    }
+};
+
+TEST_F(MatchPreparation, EveryChoiceReachesTheMatch) {
+    OpenTeams();
+    Tap(Key::Down, 2);
+    Tap(Key::Q);
+    Tap(Key::Right);
+    Tap(Key::P);
+    const eTeam firstOpponent = Teams().GetSelectedTeamP2();
+    Tap(Key::Up);
+    const eTeam own = Teams().GetSelectedTeamP1();
+    const eTeam opponent = Teams().GetSelectedTeamP2();
+    const eUniform alternate = eUniformExtension::GetUniform(own, eUniformType::Alternate);
+    EXPECT_NE(opponent, firstOpponent);
+    EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id, alternate);
+
+    Tap(Key::C);
+    Tap(Key::Left, 6);
+    Tap(Key::Down, 2);
+    Tap(Key::Right);
+    Tap(Key::Down);
+    Tap(Key::Right);
+    Tap(Key::Escape);
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+
+    const int reliever = Pitchers().LeftVariables().Parts().second.rows[1]->data->PlayerId;
+    probe::ClickNode(*this, "LeftSide/Lists/List/Rows/Second/CP_Bullpen_1");
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+    const int leadoff = OwnLineup().first.rows[0]->data->PlayerId;
+    const int third = OwnLineup().first.rows[2]->data->PlayerId;
+    Tap(Key::Enter);
+    Tap(Key::Down, 2);
+    Tap(Key::Enter);
+    Press(Key::P);
+
+    EXPECT_EQ(Game().GetTeamSide(PlayingUser::Player1), TeamSide::Home);
+    EXPECT_EQ(Game().GetTeam(TeamSide::Home), own);
+    EXPECT_EQ(Game().GetTeam(TeamSide::Away), opponent);
+    EXPECT_EQ(Game().GetUniform(TeamSide::Home), alternate);
+    EXPECT_EQ(Game().GetUniform(TeamSide::Away), eUniformExtension::GetUniform(opponent, eUniformType::Away));
+    EXPECT_EQ(Game().NbInnings(), 3);
+    EXPECT_FALSE(Game().GetDayTime());
+    EXPECT_EQ(engine::ToInt(Game().CurrentStadiumTeam()), (engine::ToInt(own) + 1) % kClubCount);
+    EXPECT_EQ(Game().HomeTeamPitcherId(), reliever);
+    EXPECT_EQ(BattingOrder(TeamSide::Home).at(0), third);
+    EXPECT_EQ(BattingOrder(TeamSide::Home).at(2), leadoff);
+}
+
+TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThatHold) {
+    OpenTeams();
+    Tap(Key::Up, 40);
+    Tap(Key::E);
+    Tap(Key::Q);
+    Tap(Key::Right);
+    Tap(Key::C);
+    Tap(Key::Left);
+    Tap(Key::Escape);
+    const eTeam own = Teams().GetSelectedTeamP1();
+    Follow(PadButton::South, eExhibitionChoosePitcherContext);
+    const eUniform uniform = Game().GetUniform(TeamSide::Home);
+    EXPECT_EQ(Game().NbInnings(), 8);
+    Follow(PadButton::South, eExhibitionModifyLineupContext);
+    Follow(PadButton::East, eExhibitionChoosePitcherContext);
+    Follow(PadButton::East, eExhibitionModeContext);
+
+    EXPECT_EQ(Teams().GetSelectedTeamP1(), own);
+    EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id, uniform);
+    EXPECT_EQ(Game().NbInnings(), 9);
+    Follow(PadButton::East, eXblaMainMenuContext);
+    Follow(PadButton::South, eExhibitionModeContext);
+    Follow(PadButton::South, eExhibitionChoosePitcherContext);
+    Follow(PadButton::South, eExhibitionModifyLineupContext);
+    EXPECT_EQ(Game().GetTeamSide(PlayingUser::Player1), TeamSide::Away);
+    Press(PadButton::Down);
+    EXPECT_EQ(OwnLineup().SelectedRow(), OwnLineup().first.rows[1].Get());
+}
+
+TEST_F(MatchPreparation, TheMouseAloneStartsAMatch) {
+    constexpr engine::Vec2 kFirstPrompt{0.08f, 0.955f};
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Exhibition");
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    const eTeam firstOpponent = Teams().GetSelectedTeamP2();
+    probe::ClickNode(*this, "RightSide/Colors/Column/Down");
+    Click(kFirstPrompt);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    Click(kFirstPrompt);
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+
+    const int second = OwnLineup().first.rows[1]->data->PlayerId;
+    probe::ClickNode(*this, "LeftSide/Lists/List/Rows/First/ML_Lineup_1");
+    probe::ClickNode(*this, "LeftSide/Lists/List/Rows/First/ML_Lineup_4");
+    Click(kFirstPrompt);
+    EXPECT_NE(Game().GetTeam(TeamSide::Home), firstOpponent);
+    ASSERT_NE(Game().GetLineupCard(TeamSide::Away), nullptr);
+    EXPECT_EQ(BattingOrder(TeamSide::Away).at(4), second);
+}
+
+TEST_F(MatchPreparation, AFielderWhoMakesWayForAPitcherStaysOnTheBench) {
+    OpenLineups();
+    const int fielder = OwnLineup().first.rows[0]->data->PlayerId;
+    const int pitcher = OwnLineup().second.rows.back()->data->PlayerId;
+    Tap(Key::Enter);
+    Tap(Key::Down, 30);
+    Tap(Key::Enter);
+    Press(Key::P);
+
+    EXPECT_EQ(BattingOrder(TeamSide::Away).at(0), pitcher);
+    const auto& bench = Game().GetLineupCard(TeamSide::Away)->Bench();
+    EXPECT_EQ(std::ranges::count(bench, fielder, &PlayerData::Id), 1);
+}
+
+TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
+    OpenLineups();
+    const auto& bench = OwnLineup().second.rows;
+    const auto starter =
+        std::ranges::find_if(bench, [](const auto& row) { return row->data->PlayerId == Game().AwayTeamPitcherId(); });
+    ASSERT_NE(starter, bench.end());
+    Tap(Key::Enter);
+    OwnLineup().Select(**starter);
+    Tap(Key::Enter);
+    for (const RosterRowInfo* row : OwnLineup().first.rows) {
+        EXPECT_NE(row->data->Position, eZarvoTeamPosition::DesignatedHitter);
+    }
+    Press(Key::P);
+    EXPECT_FALSE(Game().GetLineupCard(TeamSide::Away)->UseDesignatedHitter());
+    EXPECT_TRUE(Game().GetLineupCard(TeamSide::Home)->UseDesignatedHitter());
+}
+
+TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
+    OpenTeams();
+    PreparationRemoteCalls& peer = *engine::FindComponent<PreparationRemoteCalls>();
+    const eTeam opponent = Teams().GetSelectedTeamP2();
+    for (const int team : {-1, engine::ToInt(eTeam::Derby), 500}) {
+        peer.RPC_TeamSelection_InitFriendOpponentTeamSide(team);
+        peer.RPC_UpdateHead(2, 0, team);
+    }
+    peer.RPC_UpdateUniformType(2, engine::ToInt(opponent), engine::ToInt(eUniform::KNG_home), 0);
+    peer.RPC_TeamSelection_UpdateGameOptions(25, 3, true, true, -1);
+    EXPECT_EQ(Game().TeamSelectRightTeam, opponent);
+    EXPECT_EQ(Game().NbInnings(), 9);
+
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    const int starter = Game().HomeTeamPitcherId();
+    for (const int row : {-1, 99}) {
+        peer.RPC_ChoosePitcher_ItemSelected(row, false);
+        peer.RPC_ChoosePitcher_ItemSelected(row, true);
+    }
+    EXPECT_EQ(Game().HomeTeamPitcherId(), starter);
+
+    Game().SetHomeTeamRosterData(Game().BuildTeamRosterData(TeamSide::Home));
+    std::string positions;
+    std::string foreignIds;
+    Game().BuildTeamRosterData(TeamSide::Away)->ConvertLineupToOnlineData(positions, foreignIds);
+    const std::string before = Game().HomeTeamRosterData()->ToString();
+    const std::pair<std::string, std::string> kLineups[] = {
+        {"", ""}, {"1,2", "x,y"}, {"1,2", "1"}, {positions, foreignIds}};
+    for (const auto& [sentPositions, sentIds] : kLineups) {
+        EXPECT_FALSE(Pitchers().RightVariables().UpdateOpponentRosterData(sentPositions, sentIds));
+    }
+    EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
+}
+
+TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eSetFavoriteTeamContext);
+    Tap(Key::Down, 3);
+    Tap(Key::Enter);
+    Follow(Key::Escape, eXblaMainMenuContext);
+    const eTeam favorite = eTeamExtension::GetAllNormalTeamsOrdered().at(2);
+
+    Restart();
+    OpenTeams();
+    EXPECT_EQ(Session::Current().MainUser()->Options()->FavoriteUITeam(), favorite);
+    EXPECT_EQ(Teams().GetSelectedTeamP1(), favorite);
+}
+
+}  // namespace
+}  // namespace game
