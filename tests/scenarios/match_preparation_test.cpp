@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/boot/boot_manager.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data.h"
@@ -11,6 +12,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
@@ -220,6 +222,7 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
     }
     EXPECT_EQ(Game().HomeTeamPitcherId(), starter);
 
+    Game().SetAwayTeamPitcherHandedness(eHandedness::Right);
     Game().SetHomeTeamRosterData(Game().BuildTeamRosterData(TeamSide::Home));
     std::string positions;
     std::string foreignIds;
@@ -231,6 +234,23 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
         EXPECT_FALSE(Pitchers().RightVariables().UpdateOpponentRosterData(sentPositions, sentIds));
     }
     EXPECT_EQ(Game().HomeTeamRosterData()->ToString(), before);
+}
+
+TEST_F(MatchPreparation, TheOptionsBeforeASeasonsGameAreAppliedOnBackingOut) {
+    OpenTeams();
+    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    popups.RequestContextTransition(PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {},
+                                    Device::LocalPadDevice1);
+    RunSeconds(0.5f);
+    Tap(Key::Right, 2);
+    Tap(Key::Down, 3);
+    Tap(Key::Right);
+    EXPECT_EQ(Game().NbInnings(), 9);
+    Tap(Key::Escape);
+
+    EXPECT_EQ(UIScreenFactory::Get(UIScreenID::eGameOptions), nullptr);
+    EXPECT_EQ(Game().NbInnings(), 2);
+    EXPECT_EQ(Session::Current().MainUser()->Options()->FieldingControlScheme(), eFielderControlScheme::Modern);
 }
 
 TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {

@@ -13,7 +13,6 @@ namespace {
 using engine::Color;
 using Blanks = std::map<std::string, std::string>;
 
-constexpr int kPortraitSize = 256;
 constexpr float kEmblemTop = 28.0f;
 
 // In the order of eSkinTone and of eHairColor.
@@ -85,14 +84,17 @@ Blanks BlanksFor(const game::PlayerData::Values& player, const PortraitKit& kit,
     return blanks;
 }
 
-Image Render(std::string svg, const Blanks& blanks, const Image& emblem) {
+Image Render(std::string svg, const Blanks& blanks, const Image& emblem, int size) {
+    constexpr int kPortraitSize = PortraitPainter::kPortraitSize;
+    constexpr int kEmblemSize = PortraitPainter::kEmblemSize;
     for (const auto& [name, value] : blanks) {
         svg = engine::Replace(svg, "${" + name + "}", value);
     }
-    Canvas canvas(kPortraitSize, kPortraitSize);
+    Canvas canvas(size, size);
+    canvas.Scale(engine::Vec2(static_cast<float>(size) / kPortraitSize));
     canvas.DrawSvg(svg, {0, 0}, engine::Vec2(kPortraitSize));
     if (!emblem.IsEmpty()) {
-        canvas.DrawImage(emblem, {(kPortraitSize - emblem.width) / 2, kEmblemTop}, engine::Vec2(emblem.width));
+        canvas.DrawImage(emblem, {(kPortraitSize - kEmblemSize) / 2, kEmblemTop}, engine::Vec2(kEmblemSize));
     }
     Image picture = canvas.ToImage();
     BleedEdges(picture, 1);
@@ -102,7 +104,7 @@ Image Render(std::string svg, const Blanks& blanks, const Image& emblem) {
 }  // namespace
 
 Image PortraitPainter::Paint(const game::PlayerData::Values& player, const PortraitKit& kit, std::uint64_t seed) const {
-    return Render(_svg, BlanksFor(player, kit, seed), kit.emblem);
+    return Render(_svg, BlanksFor(player, kit, seed), kit.emblem, _size);
 }
 
 Image PortraitPainter::PaintSilhouette(Color tone, const Image& emblem) const {
@@ -111,7 +113,7 @@ Image PortraitPainter::PaintSilhouette(Color tone, const Image& emblem) const {
     blanks["features"] = "0";
     blanks["skin"] = Hex(tone);
     blanks["shade"] = Hex(engine::Lerp(tone, kCoolShadow, 0.25f));
-    return Render(_svg, blanks, emblem);
+    return Render(_svg, blanks, emblem, _size);
 }
 
 }  // namespace bake

@@ -18,9 +18,11 @@ struct PortraitKit {
 /// Draws head-and-shoulders pictures on a clear background, by filling in content/portraits/head.svg.
 class PortraitPainter {
 public:
+    static constexpr int kPortraitSize = 256;
+    /// On a portrait of that size.
     static constexpr int kEmblemSize = 48;
 
-    explicit PortraitPainter(std::string svg) : _svg(std::move(svg)) {}
+    explicit PortraitPainter(std::string svg, int size = kPortraitSize) : _svg(std::move(svg)), _size(size) {}
 
     /// `seed` shapes the features that a player's record says nothing about.
     Image Paint(const game::PlayerData::Values& player, const PortraitKit& kit, std::uint64_t seed) const;
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string _svg;
+    int _size;
 };
 
 }  // namespace bake

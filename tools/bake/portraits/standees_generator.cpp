@@ -69,7 +69,7 @@ void BakeStandees(Context& context, const Json& team, const Squad& squad, const 
                               PaintStandee(painter.Paint(player, kit, player.id), name, emblem, kit,
                                            index % 2 == 0 ? kCardTilt : -kCardTilt)
                                   .EncodePng());
-        pictures.Push(file);
+        pictures.Add(file);
     }
     context.WriteToBundle(bundle, "Standee" + code + ".json",
                           Json::Object({{"type", "StandeeData"}, {"StandeeTextures", pictures}}).Dump(true));

@@ -1,6 +1,8 @@
 #include "game/ui/screens/preparation/screen_parts.h"
 
 #include "engine/animation/animator.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_colors.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game::ScreenParts {
@@ -17,6 +19,12 @@ void AddSongBar(engine::Node* anchor) {
     if (anchor != nullptr) {
         SegmentUIViewManager::Instance().Instantiate(eElementID::SegmentSongBar, anchor, true);
     }
+}
+
+engine::Color ReadableAccent(eTeam team) {
+    constexpr float kLightening = 0.3f;
+    return engine::Lerp(SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectAccent(), engine::kWhite,
+                        kLightening);
 }
 
 void Play(const engine::Node* node, std::string_view state) {

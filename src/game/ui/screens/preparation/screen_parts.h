@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
+#include "game/data/team.h"
+
 namespace engine {
 class Node;
 }
@@ -11,6 +14,8 @@ namespace game::ScreenParts {
 
 void AddTitleBar(engine::Node* anchor, std::string_view titleKey, bool showMode);
 void AddSongBar(engine::Node* anchor);
+/// The team's accent colour, made light enough to be read on a panel.
+engine::Color ReadableAccent(eTeam team);
 /// Plays a state of the node's animator, if the node is active.
 void Play(const engine::Node* node, std::string_view state);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "framework/context/gf_context_component.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/input/prompts/button_prompt.h"

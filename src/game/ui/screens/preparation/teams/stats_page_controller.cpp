@@ -8,6 +8,7 @@
 #include "game/data/team_colors.h"
 #include "game/data/team_extension.h"
 #include "game/ui/framework/ui_view.h"
+#include "game/ui/screens/preparation/screen_parts.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void StatsPageController::UpdateTeam(eTeam team) {
         const auto [min, max] = _ranges.at(stat.id);
         const float rating = ratings.at(stat.id);
         const float stretched = max > min ? min + (stat.displayMax - min) * (rating - min) / (max - min) : rating;
-        stat.label->SetColor(accent);
+        stat.label->SetColor(ScreenParts::ReadableAccent(team));
         stat.graph->SetCurrentValue(std::min(stretched, kTopRating));
     }
 }

@@ -4,8 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/characters/appearance/vexa_player_heads.h"
-#include "game/data/simulation_data_manager.h"
-#include "game/data/team_colors.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/app.h"
@@ -242,8 +240,7 @@ void TeamSelectionPrefabVariables::DressFigure(playerTeam& side) {
 void TeamSelectionPrefabVariables::UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) {
     TeamSelectBaseVariables::UpdateSelectionInfo(p, teamID, false);
     const playerTeam& side = SideOf(p);
-    side.Uniforms().ApplyTeamColor(
-        SimulationDataManager::Instance()->TeamColors()->Of(SelectedTeam(side)).UITeamselectAccent());
+    side.Uniforms().ApplyTeamColor(ScreenParts::ReadableAccent(SelectedTeam(side)));
 }
 
 void TeamSelectionPrefabVariables::SetToTeam(singleTeam& p, int t, const Teams& teamID) {

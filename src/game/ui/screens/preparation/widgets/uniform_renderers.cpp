@@ -4,6 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_sound.h"
