@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/fielder.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_score.h"
+#include "game/running/runner.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "probe/harness/bare_match.h"
+#include "probe/harness/match_record.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using engine::Key;
+using enum eDefensePosition;
+
+/// The batter never swings; the test puts each ball in play for him.
+class DefenceTest : public ScenarioTest, public engine::Trackable {
+protected:
+    struct Play {
+        std::vector<eDefensePosition> holders;
+        std::vector<eThrowLocation> throws;
+        std::vector<eOutType> outs;
+        float firstCatchGap = 0.0f;
+        int fumbles = 0;
+        bool isDead = false;
+        bool timedOut = false;
+        bool isOver = false;
+    };
+
+    explicit DefenceTest(TeamSide userSide = TeamSide::None) : _match(*this, {.userSide = userSide}) {
+        BallGameModel& model = _match.Model();
+        model.OnBallCaught.Add(this, [this](Fielder* fielder) {
+            if (_play.holders.empty()) {
+                _play.firstCatchGap = engine::Distance(fielder->GloveJoint()->Position(), _lastBallPosition);
+            }
+            _play.holders.push_back(fielder->DefensivePosition());
+        });
+        model.OnBallThrown.Add(this, [this](eThrowLocation to, eThrowType) { _play.throws.push_back(to); });
+        model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
+        model.OnCatchFailed.Add(this, [this](Fielder*, bool, bool, bool) { ++_play.fumbles; });
+        model.OnBallDead.Add(this, [this](eDeadBallType) { _play.isDead = true; });
+        model.OnPlayTimedOut.Add(this, [this] { _play.timedOut = true; });
+        model.OnPlayReset.Add(this, [this](bool, bool) { _play.isOver = true; });
+        _match.Start();
+        model.SetBatterNoSwing(true);
+        model.SetAlwaysThrowStrikes(true);
+    }
+
+    ~DefenceTest() override {
+        if (HasFailure()) {
+            ADD_FAILURE() << _record.Text();
+        }
+    }
+
+    Vozazezi* Ball() const { return _match.Model().Vozazezi(); }
+
+    /// `bearing` is in degrees from centre field towards first base.
+    void Launch(float speed, float elevation, float bearing, eHitType type) {
+        RunUntil([&] { return Ball() && Ball()->IsPitched() && engine::Length(Ball()->GetXZPosition()) < 1.0f; },
+                 "a pitch");
+        _play = {};
+        const float up = elevation * engine::kDegToRad;
+        const float round = (45.0f - bearing) * engine::kDegToRad;
+        Runner& batter = *_match.Model().CurrentBatter();
+        Ball()->SetWasHit(true);
+        Ball()->Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                    engine::kZero, type, HitQuality::Good);
+        batter.RunToNextBase();
+    }
+
+    Play AwaitEnd() {
+        RunUntil(
+            [&] {
+                _lastBallPosition = Ball() ? Ball()->GetPosition() : engine::kZero;
+                return _play.isOver || _match.IsOver();
+            },
+            "the end of the play");
+        EXPECT_FALSE(_play.timedOut);
+        return _play;
+    }
+
+    Play Hit(float speed, float elevation, float bearing, eHitType type) {
+        Launch(speed, elevation, bearing, type);
+        return AwaitEnd();
+    }
+
+    probe::BareMatch _match;
+    Play _play;
+
+private:
+    probe::MatchRecord _record{_match.Model()};
+    engine::Vec3 _lastBallPosition{0.0f};
+};
+
+/// A person pitches and fields at the keyboard.
+class UserDefenceTest : public DefenceTest {
+protected:
+    UserDefenceTest() : DefenceTest(TeamSide::Home) { DeviceInputWriter::Instance().SetMatchHasFocus(true); }
+
+    Fielder& Focused() const { return *_match.Model().FielderDispatcher()->FocusedFielder(); }
+
+    void Pitch(eFielderControlType control) {
+        Session::Current().MainUser()->Options()->SetFieldingControlType(control);
+        RunUntil([&] { return _match.Model().DidIntroCutscenePlay(); }, "the play");
+        RunSeconds(2.0f);
+        Press(Key::Space);
+    }
+
+    /// Holds the keys that lead that way on the screen.
+    void Steer(engine::Vec3 direction) {
+        const engine::Node& camera =
+            CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+        const engine::Vec3 right = camera.Right();
+        const engine::Vec3 unit = engine::Normalized(direction * engine::Vec3(1.0f, 0.0f, 1.0f));
+        const float x = engine::Dot(unit, right);
+        const float y = engine::Dot(unit, engine::Cross(right, engine::kUp));
+        Hold(Key::Right, x > 0.4f);
+        Hold(Key::Left, x < -0.4f);
+        Hold(Key::Up, y > 0.4f);
+        Hold(Key::Down, y < -0.4f);
+    }
+};
+
+TEST_F(DefenceTest, AGrounderToShortIsAForceAtFirst) {
+    const Play play = Hit(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
+    EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
+TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGlove) {
+    const Play play = Hit(36.0f, 38.0f, 3.0f, eHitType::FlyBall);
+    ASSERT_FALSE(play.holders.empty());
+    EXPECT_EQ(play.holders.front(), ke_CenterField);
+    EXPECT_EQ(play.outs, std::vector({eOutType::FlyOut}));
+    EXPECT_LT(play.firstCatchGap, 0.8f);
+}
+
+TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
+    ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
+    const Play play = Hit(47.0f, 15.0f, -15.0f, eHitType::LineDrive);
+    ASSERT_GE(play.holders.size(), 2U);
+    EXPECT_EQ(play.holders[1], ke_Shortstop);
+    EXPECT_EQ(play.throws.front(), eThrowLocation::ke_Cutoff);
+}
+
+TEST_F(DefenceTest, AFumbledBallIsRecovered) {
+    _match.Model().SetAlwaysErrorCheat(true);
+    _match.Model().OnCatchFailed.Add(this,
+                                     [this](Fielder*, bool, bool, bool) { _match.Model().SetAlwaysErrorCheat(false); });
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return _play.fumbles > 0; }, "the fumble");
+    const Play play = AwaitEnd();
+    EXPECT_EQ(_match.Model().Score()->GetTotalErrors(TeamSide::Home), 1);
+    EXPECT_FALSE(play.holders.empty());
+}
+
+TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {
+    for (const float elevation : {-10.0f, 8.0f, 25.0f, 60.0f}) {
+        for (const float speed : {14.0f, 30.0f, 45.0f}) {
+            for (const float bearing : {-40.0f, -12.0f, 2.0f, 24.0f, 40.0f}) {
+                const eHitType type = elevation < 0.0f    ? eHitType::FastGroundBall
+                                      : elevation < 20.0f ? eHitType::LineDrive
+                                                          : eHitType::FlyBall;
+                const Play play = Hit(speed, elevation, bearing, type);
+                EXPECT_TRUE(!play.holders.empty() || play.isDead) << speed << ' ' << elevation << ' ' << bearing;
+            }
+        }
+    }
+}
+
+TEST_F(UserDefenceTest, AssistedFieldingLeavesOnlyTheThrow) {
+    Pitch(eFielderControlType::Assisted);
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return !_play.holders.empty(); }, "the catch");
+    Press(Key::Space);
+    const Play play = AwaitEnd();
+    EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
+    EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
+TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAimed) {
+    Pitch(eFielderControlType::Manual);
+    Launch(33.0f, 14.0f, -12.0f, eHitType::LineDrive);
+    RunSeconds(0.8f);
+    const Fielder* first = &Focused();
+    Press(Key::E);
+    EXPECT_NE(&Focused(), first);
+    RunSeconds(1.0f);
+    RunUntil(
+        [&] {
+            Steer(Ball()->GetPosition() - Focused().GetPosition());
+            return !_play.holders.empty();
+        },
+        "the catch");
+    Steer(engine::kZero);
+
+    // Round the diamond, each throw aimed by the key that points at its base.
+    const std::pair<Key, eThrowLocation> throws[] = {{Key::Up, eThrowLocation::ke_SecondBase},
+                                                     {Key::Left, eThrowLocation::ke_ThirdBase},
+                                                     {Key::Down, eThrowLocation::ke_HomePlate},
+                                                     {Key::Right, eThrowLocation::ke_FirstBase}};
+    _match.Model().SetInfiniteFieldingCheat(true);
+    for (const auto& [key, base] : throws) {
+        const std::size_t held = _play.holders.size();
+        RunSeconds(0.6f);
+        Hold(key);
+        RunFrames(3);
+        Press(Key::Space);
+        Hold(key, false);
+        RunUntil([&] { return _play.holders.size() > held; }, "the throw to arrive");
+        EXPECT_EQ(_play.throws.back(), base);
+    }
+}
+
+}  // namespace
+
+}  // namespace game
