@@ -90,6 +90,12 @@ void LoadMatchUniforms(Harness& harness) {
     harness.RunUntil([&] { return areLoaded; }, "the uniforms");
 }
 
+engine::Routine Substitute(void (BallGameModel::*replace)(std::shared_ptr<PlayerData>),
+                           std::shared_ptr<PlayerData> player) {
+    co_await engine::NextFrame();
+    (*BallGameModel::Instance().*replace)(std::move(player));
+}
+
 }  // namespace
 
 BareMatch::BareMatch(Harness& harness, const MatchChoice& choice) : _choice(choice) {
@@ -115,6 +121,14 @@ BareMatch::BareMatch(Harness& harness, const MatchChoice& choice) : _choice(choi
 }
 
 void BareMatch::Start() {
+    // The computer only announces its changes. In the game the pause layer, which is not here, makes them.
+    BallGameModel& model = Model();
+    model.OnAiPitcherSelect.Add(&model, [&model](std::shared_ptr<PlayerData> pitcher) {
+        model.StartRoutine(Substitute(&BallGameModel::ReplacePitcher, std::move(pitcher)));
+    });
+    model.OnAiBatterSelect.Add(&model, [&model](std::shared_ptr<PlayerData> batter) {
+        model.StartRoutine(Substitute(&BallGameModel::ReplaceBatter, std::move(batter)));
+    });
     SimulationManager::Instance()->SetSeed(_choice.seed);
     Model().Setup();
 }

@@ -81,7 +81,11 @@ void MatchRecord::FollowRunners() {
         Fielding().doublePlays += ++_outsInPlay == 2;
         Write(fmt::format("  {}", type));
     });
-    _model.OnRunScored.Add(this, [this](int) { Write("  run"); });
+    _model.OnRunScored.Add(this, [this](int runs) {
+        if (runs > 0) {
+            Write(fmt::format("  runs: {}", runs));
+        }
+    });
     _model.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) { Write(fmt::format("  {}", event)); });
     _model.OnPlayTimedOut.Add(this, [this] { Write("  TIMED OUT"); });
 }

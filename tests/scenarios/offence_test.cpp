@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/vozazezi.h"
+#include "game/fielding/fielder.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/online/binary_stream.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
+#include "probe/harness/bare_match.h"
+#include "probe/harness/match_record.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using engine::Key;
+using enum eBaseType;
+
+/// The top of the first inning, with a person at the keys for one side or for neither.
+class OffenceTest : public ScenarioTest, public engine::Trackable {
+protected:
+    explicit OffenceTest(TeamSide userSide = TeamSide::None) : _match(*this, {.userSide = userSide}) {
+        Model().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        Model().OnOut.Add(this, [this](Runner*, eOutType type, int) { outs.push_back(type); });
+        Model().OnPlayTimedOut.Add(this, [] { ADD_FAILURE() << "a play was ended by the fail-safe"; });
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        Model().SetAlwaysPitchStraight(true);
+        DeviceInputWriter::Instance().SetMatchHasFocus(true);
+        AwaitNextPlay();
+    }
+
+    ~OffenceTest() override {
+        if (HasFailure()) {
+            ADD_FAILURE() << _record.Text();
+        }
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+    AtBat& Count() const { return *Model().CurrentAtBat(); }
+    int Runs() const { return Model().Score()->GetTotalTeamRuns(TeamSide::Away); }
+    RunnersOnBase OnBase() const { return Model().RunnerDispatcher()->GetRunnersOnBase(); }
+    Runner& RunnerOn(eBaseType base) const { return *engine::Ref(Model().RunnerCollection()->GetRunnerAtBase(base)); }
+
+    void AwaitNextPlay() {
+        RunUntil([this, started = _playsStarted] { return _playsStarted > started; }, "the next play");
+        RunFrames(5);
+    }
+
+    /// Until the pitch is so many seconds from the plate. A person has to throw it first.
+    void AwaitPitch(float secondsAway = 0.03f) {
+        RunUntil(
+            [&] {
+                return Ball().IsPitched() &&
+                       engine::Length(Ball().GetXZPosition()) < secondsAway * Ball().PitchData()->Speed + 0.3f;
+            },
+            "a pitch");
+    }
+
+    /// Puts the next pitch in play for the batter. `bearing` is in degrees from centre field towards first base.
+    void Hit(float speed, float elevation, float bearing, eHitType type) {
+        AwaitPitch();
+        const float up = elevation * engine::kDegToRad;
+        const float round = (45.0f - bearing) * engine::kDegToRad;
+        Runner& batter = *Model().CurrentBatter();
+        Ball().SetWasHit(true);
+        Ball().Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                   engine::kZero, type, HitQuality::Good);
+        batter.RunToNextBase();
+    }
+
+    void Walk(int batters = 1) {
+        Model().SetAlwaysThrowBalls(true);
+        for (int i = 0; i < batters; ++i) {
+            Count().SetBalls(AtBat::kMaxBallCount - 1);
+            ThrowIfItIsOurTurn();
+            AwaitNextPlay();
+        }
+        Model().SetAlwaysThrowBalls(false);
+    }
+
+    void ThrowIfItIsOurTurn() {
+        if (Model().GetDefenseSide() == _match.Choice().userSide) {
+            RunSeconds(1.5f);
+            Press(Key::Space);
+        }
+    }
+
+    void PressWith(Key direction, Key button) {
+        Hold(direction);
+        RunFrame();
+        Press(button);
+        Hold(direction, false);
+    }
+
+    std::vector<eOutType> outs;
+
+private:
+    probe::BareMatch _match;
+    probe::MatchRecord _record{_match.Model()};
+    int _playsStarted = 0;
+};
+
+class PersonBats : public OffenceTest {
+protected:
+    PersonBats() : OffenceTest(TeamSide::Away) {}
+};
+
+class PersonPitches : public OffenceTest {
+protected:
+    PersonPitches() : OffenceTest(TeamSide::Home) {}
+};
+
+TEST_F(PersonPitches, TheStickChoosesTheSpeedAndBendsThePitch) {
+    RunSeconds(1.0f);
+    PressWith(Key::Up, Key::Space);
+    AwaitPitch();
+    const float slow = Ball().PitchData()->Speed;
+    AwaitNextPlay();
+
+    RunSeconds(1.0f);
+    PressWith(Key::Down, Key::Space);
+    AwaitPitch();
+    const float fast = Ball().PitchData()->Speed;
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Strikes(), 2);
+
+    ThrowIfItIsOurTurn();
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    const bool awayIsRight = Count().BattingRightHanded();
+    Hold(awayIsRight ? Key::Right : Key::Left);
+    AwaitPitch();
+    EXPECT_GT(Ball().PitchData()->Speed, slow);
+    EXPECT_LT(Ball().PitchData()->Speed, fast);
+    EXPECT_GT(Ball().LateralSpeed() * (awayIsRight ? 1.0f : -1.0f), 0.3f);
+}
+
+TEST_F(PersonPitches, ARunnerDivesBackFromAPickOffAndTheNextPitchWorks) {
+    Walk();
+    RunUntil([&] { return RunnerOn(ke_FirstBase).IsLeadoffComplete(); }, "his lead");
+    PressWith(Key::Right, Key::Z);
+    EXPECT_TRUE(RunnerOn(ke_FirstBase).IsSliding());
+    AwaitNextPlay();
+    EXPECT_EQ(outs.empty(), OnBase() == RunnersOnBase::First);
+    ThrowIfItIsOurTurn();
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Strikes(), 1);
+}
+
+TEST_F(PersonBats, ASwingInTimeMeetsTheBallAndAnEarlyOneIsAStrike) {
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    Press(Key::Space);
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Strikes(), 1);
+
+    AwaitPitch(0.21f);
+    Press(Key::Space);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Model().WasBallHit());
+    EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::None);
+    EXPECT_TRUE(Model().CurrentBatter()->IsRunning());
+    AwaitNextPlay();
+}
+
+TEST_F(PersonBats, ABuntIsLaidDownUnlessItIsPulledBack) {
+    Model().SetAlwaysThrowBalls(true);
+    Press(Key::Z);
+    RunSeconds(0.8f);
+    Press(Key::Z);
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Balls(), 1);
+
+    Model().SetAlwaysThrowBalls(false);
+    Press(Key::Z);
+    AwaitPitch();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Model().WasBallBunted());
+    AwaitNextPlay();
+}
+
+TEST_F(PersonBats, AStealCountsOnlyDuringTheDelivery) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    PressWith(Key::Up, Key::X);
+    EXPECT_FALSE(runner.IsStealing());
+    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+    PressWith(Key::Up, Key::X);
+    EXPECT_TRUE(runner.IsStealing());
+    RunUntil([&] { return Ball().IsThrown(); }, "the catcher's throw");
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::Second : RunnersOnBase::None);
+}
+
+TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
+    Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    RunSeconds(1.5f);
+    PressWith(Key::Up, Key::X);
+    RunUntil([&] { return batter->IsVeering(); }, "his turn");
+    RunUntil([&] { return batter->GetPosition().z > 14.0f; }, "half the way to second");
+    PressWith(Key::Right, Key::Z);
+    RunSeconds(0.2f);
+    EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase);
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
+}
+
+TEST_F(PersonBats, AWalkOrAHitBatterWithTheBasesLoadedForcesInARun) {
+    Walk(4);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(OnBase(), RunnersOnBase::All);
+
+    AwaitPitch(0.2f);
+    Model().CurrentBatter()->HitByPitch(0.0f);
+    AwaitNextPlay();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(OnBase(), RunnersOnBase::All);
+    EXPECT_TRUE(Model().CurrentBatter()->IsBatting());
+}
+
+TEST_F(PersonBats, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
+    Walk();
+    Hit(38.0f, -4.0f, -15.0f, eHitType::FastGroundBall);
+    AwaitNextPlay();
+    EXPECT_EQ(outs, std::vector({eOutType::ForceOut, eOutType::ForceOut}));
+}
+
+TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFly) {
+    Walk(3);
+    Hit(42.0f, 38.0f, 2.0f, eHitType::FlyBall);
+    AwaitNextPlay();
+    EXPECT_EQ(outs.at(0), eOutType::FlyOut);
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
+    Walk(2);
+    Model().SetAlwaysStealCheat(true);
+    Hit(40.0f, 5.0f, 58.0f, eHitType::LineDrive);
+    Model().SetAlwaysStealCheat(false);
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
+    EXPECT_EQ(Count().Strikes(), 1);
+
+    Hit(45.0f, 14.0f, 15.0f, eHitType::LineDrive);
+    RunSeconds(2.5f);
+    Model().DispatchGroundRuleDouble();
+    AwaitNextPlay();
+    EXPECT_EQ(OnBase(), RunnersOnBase::SecondAndThird);
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(OffenceTest, TheCloserComesInForTheSave) {
+    const auto closer = Model().GetDefenseLineup()->GetCloserPitcher();
+    Walk(4);
+    Model().Score()->AddRunsToInning(3, 0, TeamSide::Home);
+    Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    Model().Score()->AddRunsToInning(2, 0, TeamSide::Home);
+    Model().SetInning(8);
+    AwaitNextPlay();
+    AwaitPitch();
+    EXPECT_EQ(Model().GetCurrentPitcher(), closer);
+}
+
+TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {
+    Runner& batter = *Model().CurrentBatter();
+    BinaryWriter writer;
+    batter.SerializeNetworkView(writer);
+    std::vector<std::uint8_t> record = writer.Bytes();
+    ASSERT_EQ(record.size(), 20U);
+    EXPECT_EQ(record.back(), 0b010'100'11);
+    for (const std::uint8_t last : {0b010'101'11, 0b101'100'11}) {
+        record.back() = last;
+        BinaryReader reader(record);
+        EXPECT_THROW(batter.DeserializeNetworkView(reader, 0), std::out_of_range);
+    }
+    EXPECT_EQ(batter.CurrentBaseType(), ke_HomePlate);
+}
+
+}  // namespace
+
+}  // namespace game
