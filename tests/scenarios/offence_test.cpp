@@ -5,12 +5,14 @@
 
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -263,12 +265,13 @@ TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
 
 TEST_F(OffenceTest, TheCloserComesInForTheSave) {
     const auto closer = Model().GetDefenseLineup()->GetCloserPitcher();
-    Walk(4);
+    // A starter keeps a no-hitter or a shutout, so he has neither.
+    GameSetup::Current().SetGameStat(TeamSide::Home, Model().GetCurrentPitcher()->Id(), eStats::HitsAgainst, 1);
+    Model().Score()->AddRunsToInning(1, 0, TeamSide::Away);
     Model().Score()->AddRunsToInning(3, 0, TeamSide::Home);
-    Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
-    Model().Score()->AddRunsToInning(2, 0, TeamSide::Home);
+    AwaitPitch();
     Model().SetInning(8);
-    AwaitNextPlay();
+    Walk();
     AwaitPitch();
     EXPECT_EQ(Model().GetCurrentPitcher(), closer);
 }

@@ -327,7 +327,10 @@ void CatchAnimAction::ErrorCatchAction() {
         _fielder->FielderBT()->SetIsThrowTransitionReady(true);
     }
     _fielder->SetLayerWeight(kFumbleLayer, isDive ? 0.0f : 1.0f);
-    Match().DispatchCatchFailed(_fielder, ballTouched, ballTouched && !isDive, true);
+    // Somebody else may have got there while he was in the air.
+    if (BallPath() != nullptr) {
+        Match().DispatchCatchFailed(_fielder, ballTouched, ballTouched && !isDive, true);
+    }
 }
 
 void CatchAnimAction::SwitchHands() {
