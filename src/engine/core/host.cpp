@@ -5,12 +5,28 @@
 #include <unistd.h>
 
 #include <SDL_misc.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <array>
 #include <csignal>
 #include <fstream>
 #include <memory>
 
 namespace engine {
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        // Where the system will not say, the request itself finds out.
+        return true;
+    }
+    bool isUp = false;
+    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
+        isUp = isUp || (each->ifa_flags & IFF_UP) != 0;
+    }
+    freeifaddrs(interfaces);
+    return isUp;
+}
 
 bool IsDebuggerAttached() {
     std::ifstream status("/proc/self/status");

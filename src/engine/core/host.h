@@ -7,6 +7,9 @@ namespace engine {
 
 int ProcessId();
 
+/// Whether any network interface is up. The machine's own counts, since a server may run on it.
+bool IsNetworkReachable();
+
 bool IsDebuggerAttached();
 void BreakIntoDebugger();
 

@@ -13,6 +13,7 @@
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
+#include "game/platform/downloads/roster_info.h"
 #include "game/save/user.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/models/device_model.h"
@@ -40,8 +41,7 @@ int MultiplayerManager::GameVersion() {
 }
 
 int MultiplayerManager::RosterVersion() {
-    // TODO(platform): the content accessibility manager's.
-    return 0;
+    return GlobalData::IsValid() ? GameContentAcessibilityManager::Instance().RosterVersion() : 0;
 }
 
 void MultiplayerManager::HostFriendlyMatch() {

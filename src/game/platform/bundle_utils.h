@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct RosterInfo;
+
 /// Names the bundles, shipped or downloaded, that a screen or a level needs.
 class BundleUtils {
 public:
@@ -19,6 +21,14 @@ public:
     static Bundles GetPersistentAssetsBundles() { return {"PersistentAssets/PersistentAssets.pak3d"}; }
     static Bundles GetMainMenuBundles() { return {}; }
     static Bundles GetInGameAssetsBundles(eRosterType /*homeRosterType*/, eRosterType /*awayRosterType*/) { return {}; }
+
+    static framework::BundlePath GetUpdatedRosterTeamInfo(const RosterInfo& rosterInfo);
+    static framework::BundlePath GetTeamPlayerPicturesBundlePath(eTeam team, eRosterType rosterType);
+    static framework::BundlePath GetTeamRosterAssetBundle(eTeam team) {
+        return GetTeamPlayerPicturesBundlePath(team, eRosterType::Current);
+    }
+    static Bundles GetAllRosterAssetBundles(eRosterType rosterType);
+    static Bundles GetRosterAssetsBundles(eRosterType homeRosterType, eRosterType awayRosterType);
 
     /// Content is built once, for the phone, and every platform uses that.
     static BuildPlatform PlatformToBuildTarget(BuildPlatform /*platform*/) { return BuildPlatform::Android; }

@@ -8,6 +8,7 @@
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
+#include "game/platform/downloads/roster_update_task.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
@@ -48,7 +49,7 @@ Session& Session::Current() {
 
 Session::Session(int saveVersion) : _saveVersion(saveVersion) {
     // TODO(online-play): subscribe OnMainUserChangeRequired to the multiplayer manager's request.
-    // TODO(platform): subscribe OnRosterUpdateResult to RosterUpdateTask's result.
+    RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
     Reset();
 }
 

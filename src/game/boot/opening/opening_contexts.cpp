@@ -9,6 +9,7 @@
 #include "game/boot/opening/legal_screen_view.h"
 #include "game/boot/opening/opening_tasks.h"
 #include "game/platform/bundle_utils.h"
+#include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_screen_factory.h"
 
@@ -109,8 +110,9 @@ framework::GFAsyncTaskPtr InitialLoadingComponent::Enter(std::uint32_t actionTas
                                                 false),
                 std::make_shared<BootstrapInitializationTask>(),
                 std::make_shared<BootBundleTask>(BundleUtils::kOriginalTeamInfo),
-                std::make_shared<BootBundleTask>("commonshaders"), std::make_shared<BootBundleTask>("beardtextures"),
-                // TODO(platform): the downloaded roster.
+                std::make_shared<BootBundleTask>("commonshaders"),
+                std::make_shared<BootBundleTask>("beardtextures"),
+                std::make_shared<BootLoadDownloadedRosterTask>(),
             });
         case EnterTasks::eLoadMainMenu:
             return RunSequence(

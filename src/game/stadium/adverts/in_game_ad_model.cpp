@@ -10,6 +10,7 @@
 #include "game/boot/global_data.h"
 #include "game/data/team_extension.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/content_model.h"
 #include "game/ui/models/model_mgr.h"
 
 namespace game {
@@ -45,8 +46,7 @@ engine::Routine InGameAdModel::GetUpdatedAd(AdUpdateAsset::UpdateType adType, en
     if (const eTeam stadium = GameSetup::Current().CurrentStadiumTeam(); stadium != _currentStadium) {
         UnloadAds();
         _currentStadium = stadium;
-        // TODO(platform): the path is ContentModel's GetUpdateBundlePath(AdUpdateAsset::GetBundleName(stadium)).
-        const std::string path;
+        const std::string path = ContentModel::GetUpdateBundlePath(AdUpdateAsset::GetBundleName(stadium));
         if (path.empty()) {
             co_return;
         }

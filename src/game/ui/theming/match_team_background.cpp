@@ -9,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
+#include "game/platform/content_model.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_session.h"
@@ -30,8 +31,7 @@ struct BackgroundEvents {
 };
 
 std::string SkinBundleFile(eTeam team) {
-    // TODO(platform): ask the content model's GetBundlePath, which prefers a downloaded copy.
-    return engine::Bundle::ShippedPath(MenuSkinData::GetBundlePath(team));
+    return ContentModel::GetBundlePath(MenuSkinData::GetBundlePath(team));
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "game/platform/downloads/content_update_task.h"
+
+#include <algorithm>
+
+#include "engine/core/file.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "framework/core/log.h"
+#include "game/platform/downloads/roster_info.h"
+#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/ui_view.h"
+
+namespace game {
+
+namespace {
+
+/// Stands for a checksum that cannot be read, and fails every bundle.
+constexpr std::uint32_t kImpossibleCrc = 1;
+
+struct ContentUpdateEvents {
+    engine::Event<> onResult;
+};
+
+std::optional<BundleListing> ReadListing(const framework::BytesPtr& bytes) {
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::optional<BundleListing> listing = BundleListing::Parse(engine::AsText(*bytes));
+    if (listing) {
+        std::erase_if(listing->entries,
+                      [](const auto& entry) { return !ContentUpdateTask::IsAcceptableName(entry.name); });
+    } else {
+        framework::Log::Warning("ContentUpdateTask: error parsing bundle dictionary");
+    }
+    return listing;
+}
+
+eRosterServerType ContentServerType() {
+    return GameContentAcessibilityManager::Instance().GetRosterServerType();
+}
+
+}  // namespace
+
+engine::Event<>& ContentUpdateTask::OnResult() {
+    return engine::Global<ContentUpdateEvents>().onResult;
+}
+
+bool ContentUpdateTask::IsAcceptableName(const std::string& name) {
+    return framework::GlobalStorage::PathOf(name) && engine::IsSafeRelativePath(name) &&
+           name != BundleListing::kFileName && !name.ends_with(".archive");
+}
+
+ContentUpdateTask::ContentUpdateTask(BundleListing& dictionary) : _dictionary(dictionary) {
+    Then<DownloadContentFileTask>(ContentServerType(), BundleListing::kFileName, 0,
+                                  engine::Bind(this, &ContentUpdateTask::OnServerListDownloaded));
+}
+
+void ContentUpdateTask::OnServerListDownloaded(const DownloadFileTask::Result& download) {
+    if (const std::optional<BundleListing> listing = ReadListing(download.Data)) {
+        _dictionary = *listing;
+        _hasServerList = true;
+    }
+    Then<LoadLocalContentTask>(BundleListing::kFileName, framework::GlobalStorage::kInvalidDeviceID,
+                               engine::Bind(this, &ContentUpdateTask::OnLocalListRead));
+}
+
+void ContentUpdateTask::OnLocalListRead(const LoadLocalContentTask::Result& read) {
+    _tracked = ReadListing(read.Buffer).value_or(BundleListing());
+    if (_hasServerList) {
+        DropOutdatedBundles();
+        Then<framework::DelegateTask>([this] { FetchNextBundle(); });
+    } else {
+        _dictionary = _tracked;
+        Finish();
+    }
+}
+
+void ContentUpdateTask::DropOutdatedBundles() {
+    for (const BundleListing::Entry& entry : std::exchange(_tracked.entries, {})) {
+        if (std::ranges::count(_dictionary.entries, entry) > 0) {
+            _tracked.entries.push_back(entry);
+        } else {
+            Then<DeleteLocalRosterTask>(entry.name, framework::GlobalStorage::kAnyDeviceID);
+        }
+    }
+}
+
+void ContentUpdateTask::FetchNextBundle() {
+    while (++_bundleIndex < std::ssize(_dictionary.entries)) {
+        if (const std::string& name = _dictionary.entries[_bundleIndex].name; !ContentModel::HasUpdateBundle(name)) {
+            ShowProgress();
+            Then<DownloadContentFileTask>(ContentServerType(), name, Crc(),
+                                          engine::Bind(this, &ContentUpdateTask::OnBundleDownloaded));
+            return;
+        }
+    }
+    SaveLocalList();
+}
+
+std::uint32_t ContentUpdateTask::Crc() const {
+    const std::optional<std::int64_t> crc = engine::ParseInt64(_dictionary.entries[_bundleIndex].crc);
+    if (!crc || !std::in_range<std::uint32_t>(*crc)) {
+        framework::Log::Warning("ContentUpdateTask: uint.Parse error ({0})", _bundleIndex);
+        return kImpossibleCrc;
+    }
+    return static_cast<std::uint32_t>(*crc);
+}
+
+void ContentUpdateTask::OnBundleDownloaded(const DownloadFileTask::Result& download) {
+    if (download.Error != DownloadFileTask::Result::ErrorCode::Success) {
+        framework::Log::Warning("ContentUpdateTask: download error {0} ({1})", download.Url, download.Error);
+        FetchNextBundle();
+        return;
+    }
+    const BundleListing::Entry entry = _dictionary.entries[_bundleIndex];
+    Then<WriteLocalContentTask>(entry.name, download.Data, [this, entry](const WriteLocalContentTask::Result& write) {
+        if (!write.Suceeded) {
+            framework::Log::Warning("ContentUpdateTask: write error {0}", write.Error);
+        } else if (std::ranges::count(_tracked.entries, entry) == 0) {
+            _tracked.entries.push_back(entry);
+        }
+        FetchNextBundle();
+    });
+}
+
+void ContentUpdateTask::SaveLocalList() {
+    if (_tracked.entries.empty()) {
+        Then<DeleteLocalRosterTask>(BundleListing::kFileName, framework::GlobalStorage::kAnyDeviceID);
+    } else {
+        const std::string text = _tracked.ToText();
+        Then<WriteLocalContentTask>(BundleListing::kFileName, framework::ShareBytes({text.begin(), text.end()}),
+                                    [](const WriteLocalContentTask::Result& write) {
+                                        framework::Log::Warning(write.Suceeded,
+                                                                "ContentUpdateTask: save error {0} ({1})",
+                                                                BundleListing::kFileName, write.Error);
+                                    });
+    }
+    Then<framework::DelegateTask>([this] { Finish(); });
+}
+
+void ContentUpdateTask::ShowProgress() {
+    if (!loadingBar) {
+        loadingBar = engine::Instantiate(*UIView::RetrievePrefab(eElementID::SegmentLoadingBar),
+                                         engine::FindWithTag(UITags::kOverlayLayer));
+    }
+    loadingBar->GetComponentInChildren<engine::ProgressBar>(true)->SetValue(
+        (static_cast<float>(_bundleIndex) + 0.5f) / static_cast<float>(_dictionary.entries.size()));
+}
+
+void ContentUpdateTask::Finish() {
+    engine::Destroy(loadingBar.Get());
+    OnResult().Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/platform/content_model.h"
+#include "game/platform/downloads/download_tasks.h"
+#include "game/platform/downloads/storage_tasks.h"
+#include "game/platform/downloads/task_chain.h"
+
+namespace game {
+
+/// Makes the downloaded bundles agree with the server's list. Without that list it changes nothing.
+class ContentUpdateTask : public TaskChain {
+public:
+    static engine::Event<>& OnResult();
+    /// Whether a name from the server may become a file: it must not take the place of anything else in the folder.
+    static bool IsAcceptableName(const std::string& name);
+
+    /// `dictionary` receives the list that is then in force.
+    explicit ContentUpdateTask(BundleListing& dictionary);
+
+private:
+    void OnServerListDownloaded(const DownloadFileTask::Result& download);
+    void OnLocalListRead(const LoadLocalContentTask::Result& read);
+    void DropOutdatedBundles();
+    void FetchNextBundle();
+    void OnBundleDownloaded(const DownloadFileTask::Result& download);
+    void SaveLocalList();
+    void Finish();
+    void ShowProgress();
+    std::uint32_t Crc() const;
+
+    BundleListing& _dictionary;
+    BundleListing _tracked;
+    bool _hasServerList = false;
+    int _bundleIndex = -1;
+    engine::Ref<engine::Node> loadingBar;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/boot/flow/screen_contexts.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/save/session.h"
+#include "game/ui/framework/ui_screen_view.h"
+
+namespace game {
+
+class RosterCheckView : public UIScreenView {
+    ENGINE_DESCRIBED(RosterCheckView);
+
+public:
+    void Show() override;
+    void Hide() override;
+};
+
+/// Looks for new content and rosters once a boot, on the way from the start screen to the main menu.
+class RosterCheckComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    RosterCheckComponent();
+
+    Device GetDevice() override;
+    std::string GetContextDescription() const override { return {}; }
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+
+private:
+    void HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error, bool isRosterValid,
+                                  int deviceId, int rosterVersion, bool forceRosterSelection);
+    void TransitionToMainMenu();
+};
+
+class RosterCheckContext : public MainMenuScreenContext {
+public:
+    RosterCheckContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId);
+};
+
+}  // namespace game
