@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"

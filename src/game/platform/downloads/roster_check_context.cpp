@@ -66,8 +66,8 @@ framework::GFAsyncTaskPtr RosterCheckComponent::Enter(std::uint32_t actionTaskUi
     if (Core::IsRestrictedByParentalControl(kLeastAgeForDownloads)) {
         TransitionToMainMenu();
     } else {
-        App::C().RosterUpdate().Request(*this, true, true, {}, {},
-                                        engine::Bind(this, &RosterCheckComponent::HandleRosterUpdateResult));
+        App::C().RosterUpdate()->Request(*this, true, true, {}, {},
+                                         engine::Bind(this, &RosterCheckComponent::HandleRosterUpdateResult));
     }
     return task;
 }

@@ -58,8 +58,9 @@ RosterUpdateOutcome RosterInfo::ReadVersionFile(std::span<const std::uint8_t> fi
         if (record + kVersionRecordSize > file.size()) {
             return RosterUpdateOutcome::Failure(eRosterUpdateError::VersionFileInvalid);
         }
-        serverVersionIds[i] = Hash::ReadLittleEndian32(file, record);
-        if (Hash::ReadLittleEndian32(file, record + kFormatVersionOffset) != rosterFormatVersion) {
+        serverVersionIds[i] = framework::EndiannessUtils::ReadLittleEndian32(file, record);
+        if (framework::EndiannessUtils::ReadLittleEndian32(file, record + kFormatVersionOffset) !=
+            rosterFormatVersion) {
             return {eRosterUpdateResult::IncompatibleRoster};
         }
     }

@@ -1,0 +1,116 @@
+#include "game/debug/automation_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "game/input/input_manager_abstraction_layer.h"
+
+namespace game {
+
+ENGINE_TYPE(AutomationManager, engine::Component) {
+    type.Method("DoDebugAutosmoke", &AutomationManager::DoDebugAutosmoke);
+    type.Method("DoDebugAutoStadium", &AutomationManager::DoDebugAutoStadium);
+}
+
+AutomationManager& AutomationManager::Get() {
+    return IsValid() ? *Instance() : *engine::CreateNode("AutomationManager")->AddComponent<AutomationManager>();
+}
+
+void AutomationManager::Init() {
+    engine::KeepAcrossLoads(GetNode());
+    for (int input = 0; input < InputUtils::kInputCount; ++input) {
+        AddInputEvents({&InputUtils::GetInputName(static_cast<eInput>(input), 0), 1});
+    }
+    // TODO(debug-pages): the page "Automation", and the two scripts that it starts.
+}
+
+void AutomationManager::AddInputEvents(std::span<const std::string> inputs) {
+    for (const std::string& name : inputs) {
+        if (std::ranges::count(_buttonStates, name, &InputState::ButtonName) == 0) {
+            _buttonStates.push_back({name});
+        }
+    }
+}
+
+void AutomationManager::SetButtonDown(eInput button, int device) {
+    InputManagerAbstractionLayer::Instance()->AddInput(InputUtils::GetInputName(button, device), 1.0f);
+}
+
+void AutomationManager::SetButtonsDown(std::span<const eInput> buttons, int device) {
+    for (const eInput button : buttons) {
+        SetButtonDown(button, device);
+    }
+}
+
+void AutomationManager::SetAxis(eInput button, float strength, int device, float delay, float duration) {
+    const auto state =
+        std::ranges::find(_buttonStates, InputUtils::GetInputName(button, device), &InputState::ButtonName);
+    if (state != _buttonStates.end()) {
+        state->PressedStrength = strength;
+        state->PressDelay = delay;
+        state->PressDuration = duration;
+    }
+}
+
+const AutomationManager::InputState* AutomationManager::FindActive(std::string_view buttonName) const {
+    const auto state = std::ranges::find(_buttonStates, buttonName, &InputState::ButtonName);
+    return state != _buttonStates.end() && state->IsActive ? &*state : nullptr;
+}
+
+float AutomationManager::GetAxis(std::string_view buttonName) const {
+    const InputState* state = FindActive(buttonName);
+    return state != nullptr ? state->PressedStrength : 0.0f;
+}
+
+bool AutomationManager::GetButtonsDown(std::span<const eInput> buttons) const {
+    return std::ranges::all_of(buttons, [this](eInput button) { return GetButtonDown(button); });
+}
+
+void AutomationManager::InputState::Advance(float deltaTime) {
+    const bool wasActive = IsActive;
+    if (IsActive) {
+        PressDuration -= deltaTime;
+        IsActive = PressDuration > 0.0f;
+    } else if (PressDuration > 0.0f) {
+        PressDelay -= PressDelay > 0.0f ? deltaTime : 0.0f;
+        IsActive = PressDelay <= 0.0f;
+    }
+    if (IsActive != wasActive) {
+        engine::LogInfo(
+            "Automation Manager :: ButtonPressed ButtonName: {}, PressedStrength: {}, PressDelay: {}, PressDuration: "
+            "{}, "
+            "IsActive: {}",
+            ButtonName, PressedStrength, PressDelay, PressDuration, IsActive ? "True" : "False");
+    }
+}
+
+void AutomationManager::OnUpdate() {
+    const float deltaTime = engine::Time::Delta();
+    for (InputState& state : _buttonStates) {
+        state.Advance(deltaTime);
+        if (state.IsActive) {
+            InputManagerAbstractionLayer::Instance()->AddInput(state.ButtonName, state.PressedStrength);
+        }
+    }
+}
+
+void AutomationManager::BeginTest(std::string_view scriptType) {
+    engine::Component* component = GetNode().AddComponent(scriptType);
+    _isAutomating = true;
+    if (auto* script = dynamic_cast<IAutomationScript*>(component)) {
+        script->ScriptComplete.Add(this, &AutomationManager::OnScriptComplete);
+    }
+}
+
+void AutomationManager::OnScriptComplete(IAutomationScript* script, bool isSuccess) {
+    script->ScriptComplete.Remove(this, &AutomationManager::OnScriptComplete);
+    engine::Destroy(dynamic_cast<engine::Component*>(script));
+    _isAutomating = false;
+    engine::LogInfo("------ {} :: RESULT : {}---------", engine::ClassName(typeid(*script)),
+                    isSuccess ? "SUCCESS" : "FAILURE");
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "framework/core/singleton.h"
+#include "game/input/input_utils.h"
+
+namespace game {
+
+/// The second base of a component that walks through the game by itself.
+class IAutomationScript {
+public:
+    virtual ~IAutomationScript() = default;
+
+    /// The script, and whether it has succeeded.
+    engine::Event<IAutomationScript*, bool> ScriptComplete;
+};
+
+/// Lets code press the game's inputs as a controller would, and runs the automation scripts.
+class AutomationManager : public framework::ManagerSingleton<AutomationManager> {
+    ENGINE_DESCRIBED(AutomationManager);
+
+public:
+    using eInput = InputUtils::eInput;
+
+    /// Its writes come before anything reads the input table.
+    static constexpr int kDefaultOrder = -300;
+
+    /// Made on first use, with a record for each input of the first controller.
+    static AutomationManager& Get();
+
+    void AddInputEvents(std::span<const std::string> inputs);
+    /// A press in this frame.
+    static void SetButtonDown(eInput button, int device);
+    static void SetButtonsDown(std::span<const eInput> buttons, int device);
+    /// Holds an input at a strength for `duration`, after `delay`.
+    void SetAxis(eInput button, float strength, int device, float delay, float duration);
+
+    float GetAxis(std::string_view buttonName) const;
+    bool GetButtonDown(std::string_view buttonName) const { return FindActive(buttonName) != nullptr; }
+    bool GetButtonDown(eInput button) const { return GetButtonDown(InputUtils::GetInputName(button, 0)); }
+    bool GetButtonsDown(std::span<const eInput> buttons) const;
+
+    /// Starts the described component of this class name.
+    void BeginTest(std::string_view scriptType);
+    void OnScriptComplete(IAutomationScript* script, bool isSuccess);
+    bool IsAutomating() const { return _isAutomating; }
+    void DoDebugAutosmoke() { BeginTest("AutosmokeScript"); }
+    void DoDebugAutoStadium() { BeginTest("AutoStadiumScript"); }
+
+    void OnUpdate() override;
+
+protected:
+    void Init() override;
+
+private:
+    struct InputState {
+        void Advance(float deltaTime);
+
+        std::string ButtonName;
+        bool IsActive = false;
+        float PressedStrength = 0.0f;
+        float PressDelay = -1.0f;
+        /// Above 0 on a record that is not active yet, it is armed.
+        float PressDuration = 0.0f;
+    };
+
+    const InputState* FindActive(std::string_view buttonName) const;
+
+    std::vector<InputState> _buttonStates;
+    bool _isAutomating = false;
+};
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "game/platform/achievements/gameplay_achievements.h"
+
+#include "game/data/player_data.h"
+#include "game/data/team_extension.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/setup/game_setup.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/running/runner.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/menu_model.h"
+
+namespace game {
+
+namespace {
+
+using Title = AchievementTitle;
+
+constexpr int kNinthInning = 8;
+constexpr int kStealsOfADoubleSteal = 2;
+constexpr int kRegulationDerbyRounds = 3;
+
+bool IsTheMainUser(const std::shared_ptr<User>& user) {
+    return user && user.get() == UISession::MainUser();
+}
+
+bool IsOnLocalDevice(const std::shared_ptr<User>& user) {
+    return user && framework::DeviceExt::IsLocalUser(user->Device());
+}
+
+bool IsSoloHumanBatting() {
+    const GameSetup& setup = GameSetup::Current();
+    return IsOnLocalDevice(setup.GetUserOffense()) && !IsOnLocalDevice(setup.GetUserDefense());
+}
+
+bool IsEligiblePlayMode() {
+    const eGameMode mode = GameSetup::Current().GameMode();
+    return mode == eGameMode::Franchise || mode == eGameMode::Ranked ||
+           (mode == eGameMode::Exhibition && IsSoloHumanBatting());
+}
+
+void PushForMainUser(Title title) {
+    AchievementStatsTracker::Push(title, UISession::MainUser());
+}
+
+void CountTowards(Title title, int GameProgress::* counter, int needed) {
+    if (++(UISession::MainUser()->GameProgress().get()->*counter) >= needed) {
+        PushForMainUser(title);
+    }
+}
+
+void CheckFranchiseWin(const GameStatistic& stats) {
+    if (eTeamExtension::GetLeague(stats.HomeTeam) != eTeamExtension::GetLeague(stats.AwayTeam)) {
+        PushForMainUser(Title::OtherSideOfTheFence);
+    }
+    // TODO(season): add the loser to the franchise's DefeatedTeams; RivalRundown once it holds the whole division.
+}
+
+}  // namespace
+
+GameplayAchievements& GameplayAchievements::Instance() {
+    return engine::Global<GameplayAchievements>();
+}
+
+void GameplayAchievements::GameStart() {
+    bunter = nullptr;
+    strikeouts = 0;
+    outsInPlay = 0;
+    baseStealsInPlay = 0;
+    runnerBaseSteal.clear();
+    const User* user = UISession::MainUser();
+    if (user != nullptr && GameSetup::Current().TeamSelectLeftTeam == user->Options()->FavoriteTeam()) {
+        PushForMainUser(Title::FavoriteTeamSet);
+    }
+}
+
+void GameplayAchievements::HitAwarded() {
+    if (IsTheMainUser(GameSetup::Current().GetUserOffense())) {
+        CountTowards(Title::HitsKing, &GameProgress::totalHits, HighestHitsIn2018Season + 1);
+    }
+}
+
+void GameplayAchievements::OnStealAttempt(eBaseType baseType, const Runner& runner) {
+    Instance().runnerBaseSteal.try_emplace(runner.PlayerData()->Id(), baseType);
+}
+
+void GameplayAchievements::OneThousandRunsBattedIn(const User& user) {
+    AchievementStatsTracker::Push(Title::RunsBattedInProdigy, &user);
+}
+
+void GameplayAchievements::OnBallHit(eHitType hitType, eDefensePosition /*position*/) {
+    if (hitType == eHitType::Bunt) {
+        bunter = BallGameModel::Instance()->CurrentBatter();
+    }
+}
+
+void GameplayAchievements::OnRunnerTouchedBase(Runner* runner, eBaseType baseType) {
+    const GameSetup& setup = GameSetup::Current();
+    const bool isRankedMainUser = setup.GameMode() == eGameMode::Ranked && IsTheMainUser(setup.GetUserOffense());
+    if (IsCorrectGameMode(setup.GameMode()) && (IsSoloHumanBatting() || isRankedMainUser)) {
+        const auto steal = runnerBaseSteal.find(runner->PlayerData()->Id());
+        if (steal != runnerBaseSteal.end() && steal->second == baseType) {
+            ++baseStealsInPlay;
+            steal->second.reset();
+        }
+    }
+    if (runner == bunter && IsEligiblePlayMode() && setup.GetUserOffense() == setup.GetUser(PlayingUser::Player1)) {
+        AchievementStatsTracker::Push(Title::LegItOut, setup.GetUserOffense().get());
+    }
+}
+
+void GameplayAchievements::OnOut(Runner* runner, eOutType outType, int /*playOutCount*/) {
+    if (runner != nullptr && runner->PlayerData()) {
+        runnerBaseSteal.erase(runner->PlayerData()->Id());
+    }
+    ++outsInPlay;
+    const GameSetup& setup = GameSetup::Current();
+    if (outType == eOutType::StrikeOut && IsTheMainUser(setup.GetUserOffense())) {
+        ++strikeouts;
+    }
+    if (!IsTheMainUser(setup.GetUserDefense())) {
+        return;
+    }
+    if (outType == eOutType::StrikeOut) {
+        CountTowards(Title::StrikeoutKing, &GameProgress::totalStrikeouts, HighestStrikeoutsIn2018Season + 1);
+    } else if (outType == eOutType::ForceOut) {
+        CountTowards(Title::ForceTheIssue, &GameProgress::totalForcedOuts, ForceTheIssueOuts);
+    } else if (outType == eOutType::FlyOut) {
+        CountTowards(Title::FlySwatter, &GameProgress::totalCaughtFlies, FlySwatterThreshold);
+    }
+}
+
+void GameplayAchievements::OnOffenseEvent(eOffenseEvent offenseEvent, Runner* /*runner*/, int /*runnersOnBase*/) const {
+    const GameSetup& setup = GameSetup::Current();
+    if (setup.GameMode() == eGameMode::Demo || !IsTheMainUser(setup.GetUserOffense())) {
+        return;
+    }
+    if (offenseEvent == eOffenseEvent::HomeRun || offenseEvent == eOffenseEvent::GrandSlam) {
+        CountTowards(Title::HomeRunKing, &GameProgress::totalHomeRuns, HighestHomeRunsIn2018Season + 1);
+    } else if (offenseEvent == eOffenseEvent::Walk) {
+        CountTowards(Title::PatienceAtThePlate, &GameProgress::totalWalks, HighestWalksIn2018Season + 1);
+    }
+}
+
+void GameplayAchievements::OnRunScored(int runs) {
+    if (runs > 0) {
+        std::erase_if(runnerBaseSteal, [](const auto& steal) { return steal.second == eBaseType::ke_HomePlate; });
+    }
+}
+
+void GameplayAchievements::OnPlayReset(bool, bool) {
+    if (baseStealsInPlay >= kStealsOfADoubleSteal && outsInPlay == 0 && IsEligiblePlayMode()) {
+        AchievementStatsTracker::Push(Title::DoubleThreat, GameSetup::Current().GetUser(PlayingUser::Player1).get());
+    }
+    outsInPlay = 0;
+    baseStealsInPlay = 0;
+    bunter = nullptr;
+}
+
+void GameplayAchievements::OnGameEnded(GameStatistic* stats) const {
+    const BallGameModel& match = *BallGameModel::Instance();
+    if (match.GameOverType() == eGameOverType::QuitGame) {
+        return;
+    }
+    const GameSetup& setup = GameSetup::Current();
+    const bool isSolo = IsOnLocalDevice(setup.GetUserOffense()) != IsOnLocalDevice(setup.GetUserDefense());
+    const bool counts = stats->gameMode == eGameMode::Ranked || stats->gameMode == eGameMode::Franchise ||
+                        (stats->gameMode == eGameMode::Exhibition && isSolo);
+    if (counts && strikeouts == 0 && match.Inning() >= kNinthInning) {
+        PushForMainUser(Title::WeHaveContact);
+    }
+    if (stats->gameMode == eGameMode::Franchise && stats->mainUserTeam == stats->GetWinningTeam()) {
+        CheckFranchiseWin(*stats);
+    }
+    // TODO(season): in a franchise, BackInAction for each newly healed player of the user's who is no reserve.
+}
+
+DerbyAchievements& DerbyAchievements::Instance() {
+    return engine::Global<DerbyAchievements>();
+}
+
+void DerbyAchievements::OnGameStart(bool isRegulation) {
+    if (!App::M().Menu().ReturningToStart()) {
+        consecutiveHomeRuns = 0;
+        achievementsActive = isRegulation;
+    }
+}
+
+void DerbyAchievements::OnDerbyHit(framework::Device hitter, bool isHomeRun) {
+    if (achievementsActive && Session::Current().FindUser(hitter) != nullptr) {
+        consecutiveHomeRuns = isHomeRun ? consecutiveHomeRuns + 1 : 0;
+    }
+}
+
+void DerbyAchievements::DerbyEnd(const DerbyOutcome& outcome) {
+    if (outcome.rounds != kRegulationDerbyRounds) {
+        return;
+    }
+    consecutiveHomeRuns = 0;
+    if (outcome.humanContestants != 1) {
+        return;
+    }
+    if (outcome.winner != framework::Device::Ai && outcome.isFinalFromPool) {
+        AchievementStatsTracker::Push(Title::BeatTheField, Session::Current().FindUser(outcome.winner));
+    }
+    achievementsActive = false;
+}
+
+}  // namespace game

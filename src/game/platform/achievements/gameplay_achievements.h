@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/ref.h"
+#include "framework/core/device.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/match/base_type.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+
+class GameStatistic;
+class Runner;
+class User;
+
+/// The rules of the achievements that are earned in a match, and the career counters behind them. A run has one.
+class GameplayAchievements : public engine::Trackable {
+public:
+    static constexpr int HighestHomeRunsIn2018Season = 48;
+    static constexpr int HighestStrikeoutsIn2018Season = 300;
+    static constexpr int HighestWalksIn2018Season = 130;
+    static constexpr int HighestHitsIn2018Season = 192;
+    static constexpr int ForceTheIssueOuts = 500;
+    static constexpr int FlySwatterThreshold = 250;
+
+    static GameplayAchievements& Instance();
+
+    static void HitAwarded();
+    static void OnStealAttempt(eBaseType baseType, const Runner& runner);
+    static void OneThousandRunsBattedIn(const User& user);
+    static void WinningTeamMultiplayerSet() {}
+    static bool IsCorrectGameMode(eGameMode mode) { return mode != eGameMode::Friendly && mode != eGameMode::Demo; }
+
+    // The match's events.
+    void GameStart();
+    void OnPlayReset(bool, bool);
+    void OnRunnerTouchedBase(Runner* runner, eBaseType baseType);
+    void OnGameEnded(GameStatistic* stats) const;
+    void OnOffenseEvent(eOffenseEvent offenseEvent, Runner* runner, int runnersOnBase) const;
+    void OnRunScored(int runs);
+    void OnHalfInningOver() { runnerBaseSteal.clear(); }
+    void OnOut(Runner* runner, eOutType outType, int playOutCount);
+    void OnBallHit(eHitType hitType, eDefensePosition position);
+
+private:
+    int strikeouts = 0;
+    int outsInPlay = 0;
+    int baseStealsInPlay = 0;
+    engine::Ref<Runner> bunter;
+    /// The base that each player has set off to steal; nothing once the steal has been counted.
+    std::map<int, std::optional<eBaseType>> runnerBaseSteal;
+};
+
+/// The rule of the derby's achievement. A run has one.
+// TODO(derby): report the start, the hits and the end of a derby.
+class DerbyAchievements {
+public:
+    static constexpr int HomeRunStreakCountForAchievement = 3;
+
+    struct DerbyOutcome {
+        int rounds = 0;
+        int humanContestants = 0;
+        framework::Device winner = framework::Device::Ai;
+        /// Whether everybody in the last match came from the derby's own pool.
+        bool isFinalFromPool = false;
+    };
+
+    static DerbyAchievements& Instance();
+
+    void OnGameStart(bool isRegulation);
+    void OnDerbyHit(framework::Device hitter, bool isHomeRun);
+    void DerbyEnd(const DerbyOutcome& outcome);
+
+private:
+    int consecutiveHomeRuns = 0;
+    bool achievementsActive = false;
+};
+
+}  // namespace game

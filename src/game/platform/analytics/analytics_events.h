@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/trackable.h"
+#include "game/boot/mode_settings.h"
+#include "game/data/hit_type.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/match/match_enums.h"
+#include "game/match/team_side.h"
+#include "game/platform/analytics/analytics.h"
+
+namespace game {
+
+struct PitchData;
+
+/// The actions that the game reports. An object follows one match; the static operations are for the menus.
+class AnalyticsEvents : public engine::Trackable {
+public:
+    /// Needs the match object.
+    AnalyticsEvents();
+
+    static void ViewedLeaderboards() { Analytics::TrackAction("Leaderboard View"); }
+    static void SetFieldingControlScheme() { Analytics::TrackAction("FieldingControlScheme Change"); }
+    static void SetFieldingControlType() { Analytics::TrackAction("FieldingControlType Changed"); }
+    static void SetDifficultyType() { Analytics::TrackAction("Difficulty Changed"); }
+    static void MusicVolumeChange() { Analytics::TrackAction("Music Volume"); }
+    static void SFXVolumeChange() { Analytics::TrackAction("SFX Volume"); }
+    static void VoiceVolumeChange() { Analytics::TrackAction("VO Volume"); }
+    static void PlayBallWatched() { Analytics::TrackAction("PlayBall Watched"); }
+    static void RosterUpdateFailErrorCode(const std::string& errorCode);
+    static void RosterSize(int size);
+    static void Franchise(int seasonRosterSize) { RosterSize(seasonRosterSize); }
+    static void NewFranchise(eTradesSetting trades, eInjurySetting injuries, const std::string& seasonType);
+    static void FranchiseSimGame() { Analytics::TrackAction("Franchise Game Sim"); }
+    static void SeasonCompleted(bool isEliminated);
+    static void OnSeasonOver(bool hasWonFinal, int seasonsPlayed);
+    static void FranchisePlayerStatsAccessed() { Analytics::TrackAction("Player Stats Viewed"); }
+    static void StandingsScreenAccessed() { Analytics::TrackAction("Standings Viewed"); }
+    static void DoubleSwitch() { Analytics::TrackAction("Double Switch"); }
+    static void EnterFullSubMenu() { Analytics::TrackAction("Full Sub Viewed"); }
+    static void SetFavoriteTeam(eTeam /*team*/) { Analytics::TrackAction("Favorite Team"); }
+    static void FielderError() { Analytics::TrackAction("Fielder Error"); }
+    static void NewStandalonePostSeason() { Analytics::TrackAction("New Standalone Postseason"); }
+
+    // TODO(derby): call these two.
+    static void OnDerbyStart(int humanContestants, float turnSeconds, int rounds);
+    static void OnDerbyEnd(std::optional<int> winnerHomeRuns, bool isWinnerHuman, std::span<const int> humanHomeRuns);
+
+private:
+    void OnSetupComplete();
+    void OnPlayReset(bool, bool);
+    void OnGameOver(TeamSide winningSide, eForfeitType forfeitType) const;
+    static void OnOffenseEvent(eOffenseEvent offenseEvent);
+    static void OnRunScored(int runs);
+    static void OnBallHit(eHitType hitType, eDefensePosition position);
+    static void OnPitch(const PitchData* pitch);
+
+    bool stealing = false;
+    /// The real time at which the match was set up.
+    float gameLength = 0.0f;
+};
+
+}  // namespace game

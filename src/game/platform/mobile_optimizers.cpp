@@ -1,0 +1,74 @@
+#include "game/platform/mobile_optimizers.h"
+
+#include "engine/core/registry.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "framework/core/log.h"
+
+namespace game {
+
+ENGINE_TYPE(MobileActivator, engine::Component) {
+    type.Field("ActivateOnMobile", &MobileActivator::ActivateOnMobile);
+}
+
+ENGINE_TYPE(MobileLabelAnchor, engine::Component) {
+    type.Field("WantedPivot", &MobileLabelAnchor::WantedPivot);
+}
+
+ENGINE_TYPE(MobileRendererOptimizer, engine::Component) {
+    type.Field("ShaderToUse", &MobileRendererOptimizer::ShaderToUse);
+}
+
+ENGINE_TYPE(MobileResnapObject, engine::Component) {
+    type.Field("SnapTo", &MobileResnapObject::SnapTo);
+    type.Field("SnapToOverrideIfAndroid", &MobileResnapObject::SnapToOverrideIfAndroid);
+}
+
+ENGINE_TYPE(MobileSceneRenderSettingsOptimizer, engine::Component) {
+    type.Field("AmbiantColor", &MobileSceneRenderSettingsOptimizer::AmbiantColor);
+}
+
+ENGINE_TYPE(MobileScriptRemover, engine::Component) {
+    type.Field("ToRemoveOnMobile", &MobileScriptRemover::ToRemoveOnMobile);
+}
+
+void MobileLabelAnchor::OnCreate() {
+    GetComponent<engine::Label>()->SetPivot(WantedPivot);
+}
+
+void MobileRendererOptimizer::OnCreate() {
+    engine::Renderer& renderer = *engine::Ref(GetComponent<engine::Renderer>());
+    for (int slot = 0; slot < std::min<int>(renderer.MaterialCount(), std::ssize(ShaderToUse)); ++slot) {
+        if (ShaderToUse[slot] && renderer.SharedMaterial(slot)) {
+            renderer.SharedMaterial(slot)->SetShader(ShaderToUse[slot]);
+        }
+    }
+    renderer.receiveShadows = false;
+    renderer.castShadows = engine::ShadowCasting::Off;
+}
+
+void MobileResnapObject::OnCreate() {
+    engine::Node* parent = SnapToOverrideIfAndroid ? SnapToOverrideIfAndroid : SnapTo;
+    if (parent == nullptr) {
+        framework::Log::Error("MobileResnapObject.SnapTo not set on {0}", GetNode().Path());
+        return;
+    }
+    GetNode().SetParent(parent);
+    GetNode().SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
+}
+
+void MobileSceneRenderSettingsOptimizer::OnCreate() {
+    engine::RenderSettings& settings = engine::Global<engine::RenderSettings>();
+    settings.ambientSky = AmbiantColor;
+    settings.ambientGround = AmbiantColor;
+}
+
+void MobileScriptRemover::OnCreate() {
+    engine::Destroy(ToRemoveOnMobile.Get());
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/platform/platform_dependent_assets.h"
+
+#include "engine/assets/template.h"
+#include "engine/render/texture.h"
+#include "engine/ui/atlas.h"
+
+namespace game {
+
+namespace {
+
+void SpawnBelow(const std::shared_ptr<engine::Template>& original, engine::Node& parent) {
+    if (original) {
+        original->Instantiate(&parent)->SetLocalPose(engine::kZero, engine::kNoRotation, engine::kOne);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(PlatformDependentAtlas) {
+    DescribeEntries(type);
+}
+
+ENGINE_TYPE(PlatformDependentTexture) {
+    DescribeEntries(type);
+}
+
+ENGINE_TYPE(PlatformDependentSceneObject) {
+    DescribeEntries(type);
+}
+
+ENGINE_TYPE(PlatformDependentStreamedObject) {
+    type.Field("_mobile", &PlatformDependentStreamedObject::_mobile);
+    type.Field("_android", &PlatformDependentStreamedObject::_android);
+}
+
+ENGINE_TYPE(PlatformDependentAssetPath) {
+    type.Field("_mobile", &PlatformDependentAssetPath::_mobile);
+    type.Field("_android", &PlatformDependentAssetPath::_android);
+}
+
+ENGINE_TYPE(PlatformSpecificSpawner, engine::Component) {
+    type.Field("ObjectToSpawn", &PlatformSpecificSpawner::ObjectToSpawn);
+}
+
+ENGINE_TYPE(PlatformDependentStreamedObjectSpawner, engine::Component) {
+    type.Field("ObjectToSpawn", &PlatformDependentStreamedObjectSpawner::ObjectToSpawn);
+}
+
+ePlatforms GetZarvoPlatform(BuildPlatform platform) {
+    return engine::ParseEnum<ePlatforms>(engine::EnumName(platform)).value_or(ePlatforms::PC);
+}
+
+std::shared_ptr<engine::Asset> PlatformDependentAssetPath::FindLoaded() const {
+    const std::string file = _android.value_or(_mobile);
+    const std::string path = file.substr(0, file.rfind('.'));
+    auto asset = framework::ResourceStreamer::Instance()->GetAsset(path);
+    framework::Log::Warning(asset != nullptr, "{0} not loaded.", path);
+    return asset;
+}
+
+void PlatformSpecificSpawner::OnCreate() {
+    SpawnBelow(ObjectToSpawn.Get(), GetNode());
+}
+
+void PlatformDependentStreamedObjectSpawner::OnStart() {
+    SpawnBelow(ObjectToSpawn.Get<engine::Template>(), GetNode());
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/registry.h"
+#include "framework/core/log.h"
+#include "framework/io/resource_streamer.h"
+#include "game/boot/build_platform.h"
+#include "game/stadium/quality_manager.h"
+
+namespace engine {
+class Atlas;
+class Template;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+ENGINE_ENUM(ePlatforms, PC, ConsoleB, ConsoleA, ConsoleC, Count);
+
+ePlatforms GetZarvoPlatform(BuildPlatform platform);
+
+/// One asset in several platforms' forms. The phone's is used, and failing that the consoles'.
+template <class T>
+struct PlatformDependentObject {
+    using Ptr = std::shared_ptr<T>;
+
+    template <class Derived>
+    static void DescribeEntries(engine::TypeBuilder<Derived>& type) {
+        type.Field("_windows", &PlatformDependentObject::_windows);
+        type.Field("_console", &PlatformDependentObject::_console);
+        type.Field("_mobile", &PlatformDependentObject::_mobile);
+        type.Field("_android", &PlatformDependentObject::_android);
+        type.Field("_mobileHighQuality", &PlatformDependentObject::_mobileHighQuality);
+        type.Field("_androidHighQuality", &PlatformDependentObject::_androidHighQuality);
+    }
+
+    Ptr Get() const {
+        if (QualityManager::currentQualityLevel() == QualityManager::eQuality::High &&
+            (_androidHighQuality || _mobileHighQuality)) {
+            return _androidHighQuality ? _androidHighQuality : _mobileHighQuality;
+        }
+        if (!_android && !_mobile && _console) {
+            framework::Log::Warning("Missing mobile asset, using console version of {0}", _console->Name());
+            return _console;
+        }
+        return _android ? _android : _mobile;
+    }
+
+    void ClearConsoleData() {
+        _windows = nullptr;
+        _console = nullptr;
+    }
+
+    Ptr _windows;
+    Ptr _console;
+    Ptr _mobile;
+    Ptr _android;
+    Ptr _mobileHighQuality;
+    Ptr _androidHighQuality;
+};
+
+struct PlatformDependentAtlas : PlatformDependentObject<engine::Atlas> {
+    ENGINE_DESCRIBED(PlatformDependentAtlas);
+
+    /// The desktop's, on every platform.
+    Ptr Get() const { return _windows; }
+};
+
+struct PlatformDependentTexture : PlatformDependentObject<engine::Texture> {
+    ENGINE_DESCRIBED(PlatformDependentTexture);
+};
+
+struct PlatformDependentSceneObject : PlatformDependentObject<engine::Template> {
+    ENGINE_DESCRIBED(PlatformDependentSceneObject);
+};
+
+/// The same for an asset of a streamed bundle.
+struct PlatformDependentStreamedObject {
+    ENGINE_DESCRIBED(PlatformDependentStreamedObject);
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        const auto& streamed = _android ? _android : _mobile;
+        return streamed ? std::dynamic_pointer_cast<T>(streamed->Object()) : nullptr;
+    }
+
+    std::shared_ptr<framework::StreamedObject> _mobile;
+    std::shared_ptr<framework::StreamedObject> _android;
+};
+
+/// The same by the asset's path, with or without its extension.
+struct PlatformDependentAssetPath {
+    ENGINE_DESCRIBED(PlatformDependentAssetPath);
+
+    template <class T>
+    std::shared_ptr<T> Get() const {
+        return std::dynamic_pointer_cast<T>(FindLoaded());
+    }
+    std::shared_ptr<engine::Asset> FindLoaded() const;
+
+    std::string _mobile;
+    std::optional<std::string> _android;
+};
+
+/// Puts this platform's template below its node as it is created.
+class PlatformSpecificSpawner : public engine::Component {
+    ENGINE_DESCRIBED(PlatformSpecificSpawner);
+
+public:
+    void OnCreate() override;
+
+private:
+    PlatformDependentSceneObject ObjectToSpawn;
+};
+
+class PlatformDependentStreamedObjectSpawner : public engine::Component {
+    ENGINE_DESCRIBED(PlatformDependentStreamedObjectSpawner);
+
+public:
+    void OnStart() override;
+
+private:
+    PlatformDependentStreamedObject ObjectToSpawn;
+};
+
+}  // namespace game
