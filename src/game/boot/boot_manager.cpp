@@ -11,6 +11,7 @@
 #include "framework/core/game_hooks.h"
 #include "game/boot/global_data.h"
 #include "game/boot/loading/game_flow_manager.h"
+#include "game/debug/automation_manager.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/app.h"
@@ -75,6 +76,7 @@ void BootManager::Init() {
     _bootSettings = std::make_shared<BootSettingsManager>();
     BootSettingsManager::LoadAndSetComputerSettings();
     InputUtils::Initialize();
+    AutomationManager::Get();
     InstallGameHooks();
     engine::KeepAcrossLoads(GetNode());
 }

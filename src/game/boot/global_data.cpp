@@ -11,6 +11,7 @@
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/analytics/analytics.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/season/i_season.h"
@@ -87,11 +88,11 @@ void GlobalData::OnUpdate() {
 }
 
 void GlobalData::OnEnable() {
-    // TODO(platform): the analytics service collects lifecycle data.
+    Analytics::IsCollectingLifecycleData() = true;
 }
 
 void GlobalData::OnDisable() {
-    // TODO(platform): the analytics service pauses.
+    Analytics::IsCollectingLifecycleData() = false;
 }
 
 void GlobalData::OnApplicationPause(bool paused) {

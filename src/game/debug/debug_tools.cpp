@@ -10,6 +10,8 @@ namespace game {
 
 namespace {
 
+using enum Direction3D;
+
 constexpr float kOpenArrowHeadDegrees = 25.0f;
 constexpr float kClosedArrowHeadDegrees = 15.0f;
 constexpr std::size_t kPrimaryMarkerLines = 3;
@@ -57,7 +59,7 @@ void DebugTools::DrawDebugVerticalLine(Vec3 position, float height, Color color,
 }
 
 void DebugTools::DrawDebugMarkerAtPosition(Vec3 position, Color color, float size, bool drawSecondaryLines) {
-    DrawMarkerAtPosition(position, color, size, drawSecondaryLines, eAll);
+    DrawMarkerAtPosition(position, color, size, drawSecondaryLines, engine::ToInt(Direction3D::eAll));
 }
 
 void DebugTools::DrawMarkerAtPosition(Vec3 position, Color color, float size, bool drawSecondaryLines,
@@ -74,8 +76,8 @@ void DebugTools::DrawMarkerAtPosition(Vec3 position, Color color, float size, bo
 
 bool DebugTools::GetDrawInfoFromDirectionMask(int mask, Vec3 position, Direction3D startDirectionMask,
                                               Direction3D endDirectionMask, Vec3 offsetVector, DrawInfo& drawInfo) {
-    const bool hasStart = (mask & startDirectionMask) == startDirectionMask;
-    const bool hasEnd = (mask & endDirectionMask) == endDirectionMask;
+    const bool hasStart = (mask & engine::ToInt(startDirectionMask)) == engine::ToInt(startDirectionMask);
+    const bool hasEnd = (mask & engine::ToInt(endDirectionMask)) == engine::ToInt(endDirectionMask);
     if (hasStart || hasEnd) {
         drawInfo = {hasStart ? position - offsetVector : position, hasEnd ? position + offsetVector : position};
     }

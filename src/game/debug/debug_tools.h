@@ -12,7 +12,7 @@ class Node;
 namespace game {
 
 /// The ends of a marker's seven lines.
-enum Direction3D {
+enum class Direction3D {
     eNone = 0,
     eTopLeft = 1 << 0,
     eTop = 1 << 1,

@@ -40,6 +40,7 @@
 #include "game/match/match_enums.h"
 #include "game/match/play_position.h"
 #include "game/match/team_side.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "utils/misc/constants.h"
@@ -154,7 +155,7 @@ void Fielder::TurnMarkersToCamera() {
 }
 
 void Fielder::ShowErrorIcon(float duration) {
-    // TODO(platform): report the fielder's error to analytics.
+    AnalyticsEvents::FielderError();
     if (_errorIcon->IsActive()) {
         return;
     }

@@ -48,6 +48,8 @@
 #include "game/match/team_side.h"
 #include "game/match/tuning/difficulty_constants.h"
 #include "game/online/rank_mode_constants.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -83,7 +85,8 @@ BallGameModel::~BallGameModel() = default;
 
 void BallGameModel::OnCreate() {
     ManagerSingleton::OnCreate();
-    // TODO(platform): create _analyticsEvents and _achievementTracker.
+    _analyticsEvents = std::make_shared<AnalyticsEvents>();
+    _achievementTracker = std::make_shared<AchievementStatsTracker>();
     MatchLink::AddToStateStream(*this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "game/platform/game_platform_services_manager.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,8 @@ engine::Event<>& Core::OnStorageDeviceListChanged() {
 }
 
 bool Core::IsUserSignedIn(unsigned /*user*/, bool /*online*/) {
-    return true;
+    const GamePlatformServicesManager& services = GamePlatformServicesManager::Get();
+    return services.IsLogged() || services.IsPlayerAuthenticated();
 }
 
 SystemLanguage Core::GetAccountLanguage() {

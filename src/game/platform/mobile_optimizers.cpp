@@ -47,8 +47,8 @@ void MobileRendererOptimizer::OnCreate() {
             renderer.SharedMaterial(slot)->SetShader(ShaderToUse[slot]);
         }
     }
-    renderer.receiveShadows = false;
-    renderer.castShadows = engine::ShadowCasting::Off;
+    renderer.SetReceiveShadows(false);
+    renderer.SetCastShadows(engine::ShadowCasting::Off);
 }
 
 void MobileResnapObject::OnCreate() {
@@ -63,8 +63,8 @@ void MobileResnapObject::OnCreate() {
 
 void MobileSceneRenderSettingsOptimizer::OnCreate() {
     engine::RenderSettings& settings = engine::Global<engine::RenderSettings>();
-    settings.ambientSky = AmbiantColor;
-    settings.ambientGround = AmbiantColor;
+    settings.ambientMode = engine::AmbientMode::Flat;
+    settings.ambientSkyColor = AmbiantColor;
 }
 
 void MobileScriptRemover::OnCreate() {

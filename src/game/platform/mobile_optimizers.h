@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 class Shader;
@@ -32,7 +33,7 @@ public:
     void OnCreate() override;
 
 private:
-    engine::Vec2 WantedPivot{0.5f};
+    engine::Pivot WantedPivot = engine::Pivot::Center;
 };
 
 /// Gives the renderer's shared materials cheaper shaders, and turns its shadows off.

@@ -1,5 +1,6 @@
 #include "game/platform/rest.h"
 
+#include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "engine/scene/component.h"
 

@@ -15,6 +15,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/base.h"
@@ -308,7 +309,7 @@ void Runner::Execute(float deltaTime) {
 
     if (_returnToDugout) {
         if (_returnToDugoutReason == eReturnToDugoutReason::Out && _targetedForDoublePlay) {
-            // TODO(platform): GameplayAchievements' double-play hook hears of this runner.
+            AchievementStatsTracker::OnDoublePlay(*this);
         }
     } else if (_isBatting) {
         if (_batterController) {

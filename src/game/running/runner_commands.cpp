@@ -5,6 +5,7 @@
 #include "game/animation/common_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/running/actions/approach_base.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/veer_around_base.h"
@@ -96,7 +97,7 @@ void Runner::StealNextBase() {
     SetTargetBase(_nextBase);
     const float speed = BaserunningSpeed() * Match().RunningConstants()->StealingSpeedFactor();
     SetCurrentAction(std::make_shared<StealBase>(*this, speed, engine::Bind(this, &Runner::CurrentAction_OnFinished)));
-    // TODO(platform): GameplayAchievements' OnStealAttempt(TargetBaseType(), *this).
+    GameplayAchievements::OnStealAttempt(TargetBaseType(), *this);
 }
 
 void Runner::TagForSacrificeFly() {

@@ -23,6 +23,7 @@
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -180,7 +181,7 @@ void OfficialScorer::AwardBaseHit(BatterEntry& batter, PitcherEntry* pitcher, in
                                     batter.PlayerData()->DisplayName(), pitcher->PlayerData()->DisplayName());
         }
     }
-    // TODO(platform): report the hit to the gameplay achievements (HitAwarded).
+    GameplayAchievements::HitAwarded();
 }
 
 void OfficialScorer::OnOut(Runner* runner, eOutType outType, int /*playOutCount*/) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/core/log.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
@@ -18,6 +19,7 @@
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -74,7 +76,15 @@ std::optional<FieldLogos::LogoType> GameBooking::FieldLogoFor(eTeam homeTeam) {
 }
 
 void GameBooking::PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game) {
-    // TODO(platform): a routine on the model that runs RecordStandardGameplayStats for each side on a local device.
+    const GameSetup& setup = GameSetup::Current();
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        if (const auto& user = setup.GetUser(side); user && framework::DeviceExt::IsLocalUser(user->Device())) {
+            model.StartRoutine(Leaderboard::RecordStandardGameplayStats(
+                game->gameMode, setup.GetTeamPlayerStats(side), user, [](Leaderboard::Status status) {
+                    framework::Log::Error(status != Leaderboard::Status::Failed, "The match could not be recorded.");
+                }));
+        }
+    }
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/strings.h"
-#include "game/ball/pitching/pitch_data.h"
+#include "game/ball/pitch/pitch_data.h"
 #include "game/boot/global_data.h"
 #include "game/data/uniform.h"
 #include "game/match/ball_game_model.h"
@@ -141,8 +141,8 @@ void AnalyticsEvents::OnPitch(const PitchData* pitch) {
     if (pitch == nullptr) {
         return;
     }
-    if (pitch->SpeedType != PitchSpeedType::None) {
-        TrackValue("Pitch", pitch->SpeedType);
+    if (pitch->Type != PitchSpeedType::None) {
+        TrackValue("Pitch", pitch->Type);
     }
     TrackIf(pitch->LateralAcceleration == 0.0f, "Pitch Straight");
 }

@@ -63,6 +63,10 @@ void ContentUpdateTask::OnServerListDownloaded(const DownloadFileTask::Result& d
         _dictionary = *listing;
         _hasServerList = true;
     }
+    if (!ContentModel::HasUpdateBundle(BundleListing::kFileName)) {
+        OnLocalListRead({});
+        return;
+    }
     Then<LoadLocalContentTask>(BundleListing::kFileName, framework::GlobalStorage::kInvalidDeviceID,
                                engine::Bind(this, &ContentUpdateTask::OnLocalListRead));
 }

@@ -8,7 +8,10 @@
 #include "engine/core/text_format.h"
 #include "engine/ui/text_table.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/achievements/gameplay_achievements.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/platform/core.h"
+#include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
@@ -42,9 +45,13 @@ std::string SelectedRosterName() {
 }
 
 std::string RosterErrorSuffix() {
-    // TODO(platform): " (" + RosterUpdateUIController's RosterUpdateFailedErrorCode + ")" when that is set, also sent
-    // to the analytics as RosterUpdateFailErrorCode.
-    return {};
+    const std::string& code = RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode;
+    if (code.empty()) {
+        return {};
+    }
+    const std::string suffix = " (" + code + ")";
+    AnalyticsEvents::RosterUpdateFailErrorCode(suffix);
+    return suffix;
 }
 
 std::string FranchiseGrade() {
@@ -109,7 +116,7 @@ void ApplySpecialCases(Id id, PopupData& data) {
         data.PopupDescription = Localize("PopupRosterLimitReached");
         data.Data = {{PopupButtonData::eButtonType::NegativeAnswer, Localize("PopupAnswerOk")}};
     } else if (id == Id::RankedSessionQuittedByOpponent) {
-        // TODO(platform): GameplayAchievements::WinningTeamMultiplayerSet().
+        GameplayAchievements::WinningTeamMultiplayerSet();
     }
 }
 

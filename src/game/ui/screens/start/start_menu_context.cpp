@@ -196,10 +196,7 @@ void StartMenuComponent::TransitionToRosterOrScreenSize() {
     } else if (GlobalData::Instance()->CheckConfigSkipToHomeRunDerby()) {
         GoToNextMenu(eGameFlowContext::eDerbySelectBatterContext);
     } else {
-        // TODO(platform): always the roster check, once it has its entry.
-        GoToNextMenu(GameFlowContextEntry::Exists(eGameFlowContext::eRosterCheckContext)
-                         ? eGameFlowContext::eRosterCheckContext
-                         : eGameFlowContext::eXblaMainMenuContext);
+        GoToNextMenu(eGameFlowContext::eRosterCheckContext);
     }
 }
 

@@ -14,6 +14,8 @@
 #include "game/data/team_extension.h"
 #include "game/data/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -229,7 +231,8 @@ bool TeamSelectBaseVariables::SetFavoriteTeam(eTeam team, Device device) const {
             user->SaveOptionsData();
         }
         engine::Global<engine::Settings>().Save();
-        // TODO(platform): AnalyticsEvents::SetFavoriteTeam(team) and AchievementStatsTracker::OnFavoriteTeamSet().
+        AnalyticsEvents::SetFavoriteTeam(team);
+        AchievementStatsTracker::OnFavoriteTeamSet();
         TeamFollower::RefreshAll();
     }
     if (const auto* background = GetComponent<BackgroundEvent>()) {

@@ -1,0 +1,130 @@
+#include "game/platform/leaderboards/leaderboard.h"
+
+#include "engine/core/clocks.h"
+#include "framework/core/log.h"
+#include "framework/io/profile_collection.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_stats.h"
+#include "game/data/team_player_stats.h"
+#include "game/localization/ui_localization.h"
+#include "game/platform/achievements/gameplay_achievements.h"
+#include "game/platform/core.h"
+#include "game/platform/leaderboards/stats_tasks.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kRunsBattedInOfAProdigy = 1000;
+constexpr const char* kLeaderboardIconId = "LEADERBOARD_LOADING_ICON_TASK_ID";
+
+bool HasProfile(const Leaderboard::UserPtr& user) {
+    return user && user->Profile();
+}
+
+/// Tells the user when the service has refused; a task that has timed out is only logged.
+engine::Routine RunStatsTask(std::shared_ptr<StatsTask> task, framework::Device device, std::string failure) {
+    const float deadline = engine::Time::Real() + Leaderboard::LeaderboardTimeoutLength;
+    while (task->Execute(engine::Time::Delta()) == Leaderboard::Status::Running) {
+        if (engine::Time::Real() > deadline) {
+            framework::Log::Error(failure);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    if (task->Outcome() == Leaderboard::Status::Succeeded) {
+        co_return;
+    }
+    framework::Log::Error(failure);
+    if (Core::IsUserSignedIn(device, true)) {
+        Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kWarningServiceUnavailable());
+    } else {
+        Core::MessageBox(UILocalization::kSignedOut_Title(), UILocalization::kSignedOut_NoLeaderboards_ConsoleB());
+    }
+}
+
+}  // namespace
+
+engine::Routine Leaderboard::RecordStandardGameplayStats(eGameMode mode,
+                                                         std::shared_ptr<TeamPlayerStats> teamPlayerStats, UserPtr user,
+                                                         StatusCallback callback) {
+    if (!HasProfile(user)) {
+        callback(Status::Failed);
+        co_return;
+    }
+    if (!user->IsMainUser() || user->Profile()->IsGuest() ||
+        Core::IsRestrictedByParentalControl(kMinimalAgeRequirement)) {
+        co_return;
+    }
+    if (mode == eGameMode::Ranked) {
+        co_await RecordRegularStats(user, callback);
+    }
+    int& total = user->GameProgress()->totalRunsBattedIn;
+    for (const std::shared_ptr<PlayerStats>& player : teamPlayerStats->PlayerStatRecords()) {
+        total += player ? player->GetStat(eStats::RunsBattedIn, eStatUpdateMode::Normal) : 0;
+    }
+    if (total >= kRunsBattedInOfAProdigy) {
+        GameplayAchievements::OneThousandRunsBattedIn(*user);
+    }
+}
+
+engine::Routine Leaderboard::RecordRegularStats(UserPtr user, StatusCallback callback) {
+    bool hasRecord = false;
+    co_await RetrieveStats(user, [&](const std::optional<LeaderboardData>& record) { hasRecord = record.has_value(); });
+    if (!hasRecord || App::M().Menu().ReturningToStart()) {
+        callback(Status::Failed);
+    }
+}
+
+engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, StatusCallback callback) {
+    if (!HasProfile(user)) {
+        callback(Status::Failed);
+        co_return;
+    }
+    co_await engine::NextFrame();
+    callback(Status::Succeeded);
+}
+
+engine::Routine Leaderboard::RecordStats(LeaderboardData stats, UserPtr user, StatusCallback callback) {
+    if (const User* mainUser = UISession::MainUser()) {
+        stats.FavTeam = engine::ToInt(mainUser->Options()->FavoriteUITeam());
+    }
+    const auto task = std::make_shared<RecordStatsTask>(user->Device(), std::move(stats), false, false);
+    co_await RunStatsTask(task, user->Device(), "RecordStats: RECORD STATS FAILED.");
+    callback(task->Outcome() == Status::Succeeded ? Status::Succeeded : Status::Failed);
+}
+
+void Leaderboard::RecordInitialStats(LeaderboardData stats, UserPtr user, StatusCallback callback) {
+    GlobalData::Instance()->StartRoutine(RecordStats(std::move(stats), std::move(user), std::move(callback)));
+}
+
+engine::Routine Leaderboard::RetrieveStats(UserPtr user, RecordCallback callback) {
+    if (!HasProfile(user)) {
+        callback(std::nullopt);
+        co_return;
+    }
+    const auto task = std::make_shared<RetrieveUserStatsTask>(user->Device(), LeaderboardData::eBoardId::Wins, false);
+    co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.");
+    callback(task->Outcome() == Status::Succeeded ? std::optional(task->Stats) : std::nullopt);
+}
+
+void Leaderboard::DisableInputForLoading(bool disable) {
+    if (disable) {
+        App::V().IndependentMV()->ShowLoadingIcon(kLeaderboardIconId, IndependantMenuView::LoadingIconStatus::LOADING);
+    } else {
+        App::V().IndependentMV()->HideLoadingIcon(kLeaderboardIconId);
+    }
+}
+
+bool Leaderboard::CheckIfSignedIn(const User& user) {
+    return !Core::IsUserSignedIn(user.Device(), true);
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/online/multiplayer_manager.h"
+
+#include "game/input/input_utils.h"
+#include "game/online/network_input.h"
+#include "game/online/skill_rating.h"
+#include "game/online/state_sync_network_view.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Multiplayer = EngineTest;
+
+TEST_F(Multiplayer, OfflineBarriersCompleteInOrderOneLinkOfAChainAFrame) {
+    std::string passed;
+    MultiplayerManager::NewBarrier(BarrierId::ResetReady, [&] {
+        passed += 'a';
+        MultiplayerManager::NewBarrier(BarrierId::OnPlayReset, [&] { passed += 'c'; });
+    });
+    MultiplayerManager::NewBarrier(BarrierId::Setup, [&] { passed += 'b'; });
+    EXPECT_EQ(passed, "");
+    RunFrames(1);
+    EXPECT_EQ(passed, "ab");
+    RunFrames(1);
+    EXPECT_EQ(passed, "abc");
+}
+
+TEST_F(Multiplayer, EachNoticeOfThePeerLetsExactlyOneOpeningPass) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    manager.ClientStarts();
+    int passed = 0;
+    const auto openAndWait = [&] {
+        MultiplayerManager::NewBarrier(BarrierId::ResetPlay, [&] { ++passed; });
+        RunFrames(3);
+    };
+    openAndWait();
+    EXPECT_EQ(passed, 0);
+
+    // The peer is a whole play ahead.
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::ResetPlay);
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::ResetPlay);
+    openAndWait();
+    openAndWait();
+    EXPECT_EQ(passed, 2);
+
+    manager.StartDestroyConnection();
+    RunFrames(1);
+    EXPECT_EQ(passed, 3);
+}
+
+TEST_F(Multiplayer, AServerThatCannotStartIsReportedAndForgotten) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    bool hasFailed = false;
+    manager.onHostFailed.Add(&manager, [&] { hasFailed = true; });
+    ASSERT_EQ(engine::Network::Get().StartServer(0), engine::NetworkError::NoError);
+
+    ExpectError("Network.InitializeServer failed");
+    manager.Host(0, false);
+    EXPECT_TRUE(hasFailed);
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+}
+
+TEST_F(Multiplayer, TheInputStreamSkipsStrangersAndDropsImpossibleRecords) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    RunFrames(1);
+    const auto stick = [&](std::vector<std::uint8_t> packet) {
+        manager.InputSyncNetworkView().ReadStream(packet);
+        return manager.NetworkInput().GetAxis(InputUtils::GetInputName(InputUtils::eInput::AnalogHorizontal, 4));
+    };
+    // A camera's record, then the stick of device 1 fully to the left.
+    EXPECT_EQ(stick({2, 0x10, 0, 0x60, 1, 0, 0, 0, 0x81, 0, 0, 0, 0, 0x20, 1}), -1.0f);
+    EXPECT_TRUE(manager.NetworkInput().GetButton(InputUtils::GetInputName(InputUtils::eInput::Fielding_Throw, 4)));
+
+    // An unknown type, an unknown device, an unknown scheme, a packet cut short.
+    EXPECT_EQ(stick({2, 0x70, 0x60, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), -1.0f);
+    EXPECT_EQ(stick({1, 0x60, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), -1.0f);
+    EXPECT_EQ(stick({1, 0x60, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}), -1.0f);
+    EXPECT_EQ(stick({1, 0x60, 1, 0}), -1.0f);
+}
+
+TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {
+    EXPECT_EQ(SkillRatingCalculator::ComputeSR(1, 0, 1000, 0, 0), 1012);
+    EXPECT_EQ(SkillRatingCalculator::ComputeSR(0, 110, 110, 0, 0), 100);
+    int home = 1000;
+    int away = 1000;
+    Ranking::UpdateSkillRatings(home, away, 3, 2, 24);
+    EXPECT_EQ(home, 1011);
+    EXPECT_EQ(away, 989);
+}
+
+}  // namespace
+}  // namespace game

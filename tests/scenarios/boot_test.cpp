@@ -1,0 +1,164 @@
+#include <filesystem>
+
+#include "engine/core/file.h"
+#include "engine/core/settings.h"
+#include "engine/scene/runtime.h"
+#include "framework/io/jenkins96.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
+#include "game/boot/opening/opening_tasks.h"
+#include "game/platform/downloads/download_tasks.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "support/game/scenario_test.h"
+#include "support/loopback.h"
+
+namespace game {
+namespace {
+
+class Booting : public ScenarioTest {
+protected:
+    void PassStartScreen() {
+        WaitFor("context", "3");
+        RunSeconds(2.0f);
+        Press(engine::Key::Enter);
+    }
+};
+
+TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
+    std::vector<int> visited;
+    OnFrameRun.Add(&engine::Global<engine::Trackable>(), [&](double) {
+        const int uid = BootManager::GameFlow() ? engine::ToInt(BootManager::GameFlow()->Current()) : 0;
+        if (uid != 0 && (visited.empty() || visited.back() != uid)) {
+            visited.push_back(uid);
+        }
+        EXPECT_EQ(Observe("popup"), "");
+    });
+    Boot();
+    PassStartScreen();
+    WaitFor("context", "33", 120);
+    RunSeconds(1.0f);
+    OnFrameRun.Clear();
+
+    // The logos and the legal screen hand over within the frame in which they are entered.
+    EXPECT_EQ(visited, (std::vector{2, 3, 76, 33}));
+    for (const char* file : {"options", "zarvo", "exhibition", "franchisecore", "franchiseseasonal", "postseason"}) {
+        EXPECT_TRUE(engine::FileExists(engine::UserFolder() / file)) << file;
+    }
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "rosters"));
+}
+
+TEST_F(Booting, GoingBackToTheStartScreenSignsOutAndTheWayInStillWorks) {
+    Boot();
+    PassStartScreen();
+    WaitFor("context", "33");
+
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    WaitFor("context", "3");
+    PassStartScreen();
+    WaitFor("context", "33");
+    EXPECT_TRUE(Session::Current().IsReady());
+}
+
+TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {
+    Boot();
+    WaitFor("context", "3");
+    ExpectError("nosuchbundle");
+    ExpectError("The game cannot go on: the bundle nosuchbundle");
+
+    BootBundleTask task("nosuchbundle");
+    RunUntil([&] { return task.Execute(0.0f) == framework::Task::Status::Failed; }, "the failure");
+    EXPECT_NE(engine::RequestedExitCode(), 0);
+}
+
+class RosterServer : public Booting {
+protected:
+    static constexpr const char* kFolder = "/zarvo_19/rosters/live/Android/";
+
+    static std::string Words(const std::vector<std::int32_t>& words) {
+        return {reinterpret_cast<const char*>(words.data()), words.size() * sizeof(std::int32_t)};
+    }
+    static std::string Hashed(const std::string& data) {
+        return Words({framework::Jenkins96::ComputeHash(engine::AsBytes(data))}) + data;
+    }
+    /// Holds the smallest shipped bundle as the roster's.
+    static std::string ArchiveOfVersion(int version) {
+        const std::string bundle = engine::ReadTextFile(engine::DataFolder() / "bundles/commonshaders");
+        std::string name = "UpdatedTeamInfo.rtcheck";
+        name.resize(128);
+        return Hashed(Words({version, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + name) + Hashed(bundle);
+    }
+
+    void Publish(int version, const std::string& archive) {
+        std::vector<std::int32_t> records{version, 0};
+        for (int team = 0; team < kTeamCount; ++team) {
+            records.insert(records.end(), {-1, 0});
+        }
+        _server.Serve(std::string(kFolder) + "Version.rtcheck", Hashed(Words(records)));
+        _server.Serve(std::string(kFolder) + "UpdatedRoster.archive", archive);
+    }
+    void BootWithServer() {
+        const std::string url = _server.Url("");
+        engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
+                                                     url.substr(url.find("//") + 2));
+        Boot();
+        PassStartScreen();
+    }
+    void Accept(const std::string& popup) {
+        WaitFor("popup", popup, kFramesForNetwork);
+        RunSeconds(1.5f);
+        Press(engine::Key::Enter);
+    }
+    static std::string StoredArchive() { return engine::ReadTextFile(engine::UserFolder() / "UpdatedRoster.archive"); }
+
+    /// Undrawn frames pass much faster than a server answers.
+    static constexpr int kFramesForNetwork = 200'000;
+
+    support::LoopbackServer _server;
+};
+
+TEST_F(RosterServer, AnAcceptedUpdateIsKeptAndNotOfferedAgainAndACorruptOneChangesNothing) {
+    const std::string first = ArchiveOfVersion(1);
+    Publish(1, first);
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdated");
+    RunSeconds(2.0f);
+    EXPECT_EQ(StoredArchive(), first);
+
+    Restart();
+    BootWithServer();
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_EQ(Observe("popup"), "");
+
+    std::string corrupt = ArchiveOfVersion(2);
+    corrupt.back() ^= 1;
+    Publish(2, corrupt);
+    Restart();
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdateFailed");
+    WaitFor("context", "33");
+    EXPECT_EQ(StoredArchive(), first);
+    EXPECT_EQ(Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion(), 1);
+}
+
+TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
+    engine::WriteTextFile(engine::UserFolder() / "bundles.txt", "a/b.pak3d,12\r\n");
+    engine::WriteTextFile(engine::UserFolder() / "a~b.pak3d", "downloaded");
+    _server.Serve("/zarvo_19/content/live/Android/bundles.txt", "x,1\r\n\r\ny,2\r\n");
+    BootWithServer();
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_TRUE(engine::FileExists(engine::UserFolder() / "a~b.pak3d"));
+
+    _server.Serve("/zarvo_19/content/live/Android/bundles.txt", "rosters,0\r\n..,0\r\n");
+    _server.Serve("/zarvo_19/content/live/Android/rosters", "not a save");
+    Restart();
+    BootWithServer();
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "rosters"));
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "a~b.pak3d"));
+}
+
+}  // namespace
+}  // namespace game
