@@ -52,7 +52,9 @@ TEST_F(Multiplayer, AServerThatCannotStartIsReportedAndForgotten) {
     MultiplayerManager& manager = MultiplayerManager::Get();
     bool hasFailed = false;
     manager.onHostFailed.Add(&manager, [&] { hasFailed = true; });
-    ASSERT_EQ(engine::Network::Get().StartServer(0), engine::NetworkError::NoError);
+    // If this cannot have the game's port, somebody else has it.
+    engine::Network rival;
+    rival.StartServer(25000);
 
     ExpectError("Network.InitializeServer failed");
     manager.Host(0, false);

@@ -68,7 +68,7 @@ engine::Routine Leaderboard::RecordStandardGameplayStats(eGameMode mode,
     }
     int& total = user->GameProgress()->totalRunsBattedIn;
     for (const std::shared_ptr<PlayerStats>& player : teamPlayerStats->PlayerStatRecords()) {
-        total += player ? player->GetStat(eStats::RunsBattedIn, eStatUpdateMode::Normal) : 0;
+        total += player ? player->GetStat(eStats::RunsBattedIn, eStatUpdateMode::eNormal) : 0;
     }
     if (total >= kRunsBattedInOfAProdigy) {
         GameplayAchievements::OneThousandRunsBattedIn(*user);

@@ -9,6 +9,7 @@
 #include "game/data/team_roster.h"
 #include "game/data/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -70,7 +71,9 @@ void SimEngine::DecideUserTeam(eTeam homeTeam, eTeam awayTeam) {
                                eTeamExtension::IsRegular(awayTeam);
         _userTeam = takesPart ? club : eTeam::None;
     }
-    // TODO(platform): when the user's club takes part, send the analytics event FranchiseSimGame.
+    if (_userTeam != eTeam::None) {
+        AnalyticsEvents::FranchiseSimGame();
+    }
 }
 
 void SimEngine::PrepareGame(eTeam homeTeam, eTeam awayTeam) {
