@@ -6,6 +6,7 @@
 #include "engine/core/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/platform/leaderboards/stats_tasks.h"
 #include "game/save/session.h"
 
@@ -78,7 +79,7 @@ engine::Routine GenericLeaderboardBehavior::Complete(StatsTask* task) {
 }
 
 engine::Routine GenericLeaderboardBehavior::RetrieveCurrentPlayerStats(Board board, Callbacks callbacks) {
-    // TODO(menus): analytics board.
+    AnalyticsEvents::ViewedLeaderboards();
     CurrentPlayerData.reset();
     RetrieveUserStatsTask task(Session::Current().MainUser()->Device(), board, false);
     co_await Complete(&task);

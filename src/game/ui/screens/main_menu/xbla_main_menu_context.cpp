@@ -13,6 +13,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
+#include "game/platform/downloads/roster_info.h"
+#include "game/platform/game_platform_services_manager.h"
 #include "game/platform/rate_my_app_popup.h"
 #include "game/save/options.h"
 #include "game/stadium/adverts/in_game_ad_model.h"
@@ -308,7 +310,7 @@ void XblaMainMenuComponent::OnHostFailed() {
 
 void XblaMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
     if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
-        // TODO(menus): allboards.
+        GamePlatformServicesManager::Instance()->ShowAllLeaderboardScreen();
     }
     CloseOrdinaryPopup();
 }
@@ -335,8 +337,10 @@ void XblaMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result,
         case eRosterUpdateResult::RosterUpdated:
             return DisplayPopUp(ePopupTransition::RosterUpdated, Device::Invalid, true);
         case eRosterUpdateResult::NoUpdateNeeded:
-            // TODO(menus): onlineallowed.
-            return Menu().ShowOnlinePopup();
+            if (GameContentAcessibilityManager::Instance().IsOnlinePlayAllowed()) {
+                Menu().ShowOnlinePopup();
+            }
+            return;
         case eRosterUpdateResult::IncompatibleRoster:
         case eRosterUpdateResult::Error:
             return DisplayPopUp(ePopupTransition::RosterUpdateFailed, Device::Invalid, true);

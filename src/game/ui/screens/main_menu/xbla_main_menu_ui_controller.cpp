@@ -1,5 +1,6 @@
 #include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
 
+#include "engine/core/host.h"
 #include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "engine/ui/ui_input.h"
@@ -12,7 +13,9 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/platform/core.h"
+#include "game/platform/downloads/roster_update_ui_controller.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
@@ -163,8 +166,8 @@ void XblaMainMenuUIController::ChooseTile(eElementID tile, Device device) {
         case MainMenu_SetFavoriteTeam:
             return GoTo(eGameFlowContext::eSetFavoriteTeamContext, eGameMode::None, device);
         case MainMenu_YouthProgram:
-            // TODO(menus): openurl.
-            return;
+            engine::OpenWebPage(ProgramVideoAddress());
+            return AnalyticsEvents::PlayBallWatched();
         case MainMenu_Settings:
             return GoTo(eGameFlowContext::eSettingsContext, eGameMode::None, device);
         case MainMenu_Controls:
@@ -239,7 +242,7 @@ void XblaMainMenuUIController::AbandonExhibition(Device device) {
 }
 
 void XblaMainMenuUIController::ContinueFranchise(Device device) {
-    // TODO(menus): analytics franchise.
+    AnalyticsEvents::Franchise(MainUserProgress().Franchise()->CurrentSeason()->RosterSize());
     Franchise& franchise = *MainUserProgress().Franchise();
     // TODO(menus): rosterversion.
     franchise.EnableAutosave();
@@ -288,7 +291,11 @@ void XblaMainMenuUIController::OpenOnlineMenu(Device device) {
         return;
     }
     GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultChooseActive());
-    // TODO(menus): rosterupdate.
+    View->EnableButtonColliders(false);
+    View->Input().Suspend();
+    App::C().RosterUpdate()->Request(
+        *Component_Legacy, true, true, {}, {},
+        engine::Bind(Component_Legacy.Get(), &XblaMainMenuComponent::HandleRosterUpdateResult));
 }
 
 void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevice) {

@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/ui/text_table.h"
 #include "game/audio/video/video_manager.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -35,13 +36,13 @@ float AudioVolumeModel::GetVolume(VolumeCategory category) const {
 void AudioVolumeModel::SetVolume(VolumeCategory category, float volume) {
     Options& options = *UISession::MainUser()->Options();
     if (category == VolumeCategory::Music) {
-        // TODO(menus): analytics music.
+        AnalyticsEvents::MusicVolumeChange();
         options.SetMusicVolumeValue(volume);
     } else if (category == VolumeCategory::SFX) {
-        // TODO(menus): analytics sfx.
+        AnalyticsEvents::SFXVolumeChange();
         options.SfxVolumeValue = volume;
     } else if (category == VolumeCategory::VO) {
-        // TODO(menus): analytics vo.
+        AnalyticsEvents::VoiceVolumeChange();
         options.VoiceVolumeValue = volume;
     }
 }

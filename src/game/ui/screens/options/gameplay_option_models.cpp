@@ -5,6 +5,7 @@
 #include "game/batting/difficulty_context.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/match/ball_game_model.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/ui_session.h"
@@ -40,7 +41,7 @@ void CpuDifficultyModel::SetData(eAiDifficulty difficulty, User* user) {
         BallGameModel::Instance()->DifficultyContext()->SetDifficulty(engine::ToInt(difficulty));
     }
     user->Options()->SetCpuDifficulty(difficulty);
-    // TODO(menus): analytics difficulty.
+    AnalyticsEvents::SetDifficultyType();
 }
 
 std::string CpuDifficultyModel::Localization() {
@@ -57,7 +58,7 @@ FielderControlTypeModelData FielderControlTypeModel::GetData(const User* user) c
 
 void FielderControlTypeModel::SetData(eFielderControlType type, User* user) {
     user->Options()->SetFieldingControlType(type);
-    // TODO(menus): analytics type.
+    AnalyticsEvents::SetFieldingControlType();
 }
 
 std::string FielderControlTypeModel::Localization() {
@@ -77,7 +78,7 @@ void FielderControlSchemeModel::SetData(eFielderControlScheme scheme, User* user
     user->Options()->SetFieldingControlScheme(scheme);
     user->SaveOptionsData();
     ApplyToMatch();
-    // TODO(menus): analytics scheme.
+    AnalyticsEvents::SetFieldingControlScheme();
 }
 
 void FielderControlSchemeModel::ApplyToMatch() {
