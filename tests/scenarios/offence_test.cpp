@@ -3,9 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/clocks.h"
+#include "engine/core/random.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
+#include "game/data/player_attributes.h"
 #include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -51,6 +55,7 @@ protected:
     BallGameModel& Model() const { return _match.Model(); }
     Vozazezi& Ball() const { return *Model().Vozazezi(); }
     AtBat& Count() const { return *Model().CurrentAtBat(); }
+    int PlaysStarted() const { return _playsStarted; }
     int Runs() const { return Model().Score()->GetTotalTeamRuns(TeamSide::Away); }
     RunnersOnBase OnBase() const { return Model().RunnerDispatcher()->GetRunnersOnBase(); }
     Runner& RunnerOn(eBaseType base) const { return *engine::Ref(Model().RunnerCollection()->GetRunnerAtBase(base)); }
@@ -175,6 +180,16 @@ TEST_F(PersonBats, ASwingInTimeMeetsTheBallAndAnEarlyOneIsAStrike) {
     AwaitNextPlay();
 }
 
+TEST_F(PersonBats, ACheckedSwingAtABallIsABall) {
+    Model().SetAlwaysThrowBalls(true);
+    AwaitPitch(0.21f);
+    Press(Key::V);
+    RunFrames(3);
+    EXPECT_TRUE(Model().CurrentBatter()->HoldBack());
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Balls(), 1);
+}
+
 TEST_F(PersonBats, ABuntIsLaidDownUnlessItIsPulledBack) {
     Model().SetAlwaysThrowBalls(true);
     Press(Key::Z);
@@ -216,6 +231,39 @@ TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
     EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase);
     AwaitNextPlay();
     EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
+}
+
+TEST_F(PersonBats, NoOrdersToTheRunnersStallAPlayLong) {
+    constexpr int kPitches = 200;
+    const std::array directions = {Key::Up, Key::Left, Key::Down, Key::Right};
+    engine::RandomStream random(1);
+    Model().SetAlwaysPitchStraight(false);
+    Model().SetNoEndHalfInning(true);
+    for (int pitch = 0; pitch < kPitches && !HasFailure(); ++pitch) {
+        Model().SetOuts(pitch % 3);
+        const int play = PlaysStarted();
+        if (random.Chance(0.15f)) {
+            RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+            PressWith(random.Pick(directions), Key::X);
+        }
+        AwaitPitch(random.Range(0.15f, 0.27f));
+        Press(random.Chance(0.8f) ? Key::Space : Key::Z);
+        for (int order = 0; order < 8 && Model().PlayActive() && PlaysStarted() == play; ++order) {
+            if (random.Chance(0.3f)) {
+                Press(random.Chance(0.6f) ? Key::Q : Key::E);
+            } else if (Model().FieldingMode()) {
+                PressWith(random.Pick(directions), random.Chance(0.6f) ? Key::X : Key::Z);
+            }
+            RunUntil(
+                [&, until = engine::Time::Now() + random.Range(0.3f, 1.5f)] {
+                    return engine::Time::Now() > until || !Model().PlayActive();
+                },
+                "the next order");
+        }
+        RunUntil([&] { return PlaysStarted() > play; }, "the end of play " + std::to_string(pitch));
+        RunFrames(5);
+    }
+    EXPECT_GT(Runs(), 0);
 }
 
 TEST_F(PersonBats, AWalkOrAHitBatterWithTheBasesLoadedForcesInARun) {
@@ -274,6 +322,29 @@ TEST_F(OffenceTest, TheCloserComesInForTheSave) {
     Walk();
     AwaitPitch();
     EXPECT_EQ(Model().GetCurrentPitcher(), closer);
+}
+
+TEST_F(OffenceTest, AForcedChangeWithAnEmptyBullpenKeepsTheLastPitcher) {
+    LineupCard& lineup = *Model().GetDefenseLineup();
+    while (!lineup.Bullpen().empty()) {
+        Model().ReplacePitcher(PlayerDataManager::Instance()->GetPlayerData(lineup.Bullpen().front().PlayerId));
+        RunSeconds(0.5f);
+    }
+    const auto last = Model().GetCurrentPitcher();
+    Model().DispatchOnForceAIPitcherSelect();
+    AwaitNextPlay();
+    EXPECT_EQ(Model().GetCurrentPitcher(), last);
+    EXPECT_EQ(Count().Strikes(), 1);
+}
+
+TEST_F(OffenceTest, ABatterWithoutContactStillStandsSomewhere) {
+    Runner& batter = *Model().CurrentBatter();
+    const int id = batter.PlayerData()->Id();
+    *PlayerDataManager::Instance()->GetPlayerBattingAttributes(id) =
+        BattingAttributes(id, 50, 50, 50, 0, 50, 10, 0.6f, 0.3f, 50, {});
+    AwaitNextPlay();
+    AwaitPitch();
+    EXPECT_TRUE(engine::IsFinite(batter.GetPosition()));
 }
 
 TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {

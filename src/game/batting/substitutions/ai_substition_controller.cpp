@@ -12,6 +12,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
+#include "game/season/injuries/player_injury.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ std::shared_ptr<PlayerData> FirstOnBench(const LineupCard& lineupCard, Predicate
 
 bool HappenedInThisMatch(const PlayerData& injured) {
     const auto injury = PlayerDataManager::Instance()->GetPlayerInjury(injured.Id());
-    return injury && GameSetup::Current().GetPlayerInjury(Match().GetPlayerSide(injured.Id()), injured.Id()) == injury;
+    return injury && injury->Date().Date() == GameSetup::Current().GetGameTime().Date();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "game/batting/batter_boxes.h"
+#include "game/batting/field_dimension_constants.h"
+#include "game/batting/pitching/ball_controller.h"
+#include "game/running/actions/up_to_bat.h"
+
+namespace game {
+
+namespace {
+
+TEST(BattingRules, ABatterIsKeptInsideHisOwnBox) {
+    const BatterBoxes boxes(engine::kZero, engine::kForward, engine::kRight, FieldDimensionConstants());
+    EXPECT_NEAR(engine::Dot(boxes.LeftBoxPosition(), boxes.Right()), -1.058f, 1e-3f);
+
+    const engine::Vec3 wanted = boxes.LeftBoxPosition() + boxes.Forward() * 5.0f + boxes.Right() * 0.1f;
+    const engine::Vec3 offset = UpToBat::LimitPostionToBoxes(wanted, true, &boxes) - boxes.LeftBoxPosition();
+    EXPECT_NEAR(engine::Dot(offset, boxes.Forward()), boxes.kExtents().y, 1e-4f);
+    EXPECT_NEAR(engine::Dot(offset, boxes.Right()), 0.1f, 1e-4f);
+}
+
+TEST(BattingRules, ADoubleCurveEndsOnItsTargetAsItArrives) {
+    constexpr float kShift = 0.2f;
+    const auto triggers = AiBallController::PlanDoubleCurve(kShift, 6.0f, 2, 0.0f, 1.0f);
+    float speed = 0.0f;
+    float shift = 0.0f;
+    for (const auto& trigger : triggers) {
+        const float seconds = trigger.EndTime - trigger.StartTime;
+        shift += (speed + 0.5f * trigger.Acceleration * seconds) * seconds;
+        speed += trigger.Acceleration * seconds;
+    }
+    EXPECT_NEAR(shift, kShift, 1e-4f);
+    EXPECT_NEAR(speed, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(triggers.back().EndTime, 1.0f);
+}
+
+}  // namespace
+
+}  // namespace game
