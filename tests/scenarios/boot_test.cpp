@@ -3,13 +3,18 @@
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "framework/io/jenkins96.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/opening/opening_tasks.h"
+#include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/popup_model.h"
+#include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 
@@ -69,6 +74,19 @@ TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {
     BootBundleTask task("nosuchbundle");
     RunUntil([&] { return task.Execute(0.0f) == framework::Task::Status::Failed; }, "the failure");
     EXPECT_NE(engine::RequestedExitCode(), 0);
+}
+
+TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
+    probe::BootToMainMenu(*this);
+    const engine::Path folder = engine::UserFolder();
+    const std::string franchise = engine::ReadTextFile(folder / "franchisecore");
+    Restart();
+    std::filesystem::resize_file(folder / "exhibition", 10);
+
+    Boot();
+    PassStartScreen();
+    RunUntil([] { return App::M().Popup().open(); }, "the message");
+    EXPECT_EQ(engine::ReadTextFile(folder / "franchisecore"), franchise);
 }
 
 class RosterServer : public Booting {
