@@ -194,11 +194,12 @@ TEST_F(UserDefenceTest, AssistedFieldingLeavesOnlyTheThrow) {
 
 TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAimed) {
     Pitch(eFielderControlType::Manual);
-    Launch(33.0f, 14.0f, -12.0f, eHitType::LineDrive);
+    Launch(24.0f, 24.0f, 0.0f, eHitType::LineDrive);
     RunSeconds(0.8f);
     const Fielder* first = &Focused();
     Press(Key::E);
     EXPECT_NE(&Focused(), first);
+    const engine::Vec3 start = Focused().GetPosition();
     RunSeconds(1.0f);
     RunUntil(
         [&] {
@@ -207,6 +208,7 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
         },
         "the catch");
     Steer(engine::kZero);
+    EXPECT_GT(engine::Distance(start, Focused().GetPosition()), 5.0f);
 
     // Round the diamond, each throw aimed by the key that points at its base.
     const std::pair<Key, eThrowLocation> throws[] = {{Key::Up, eThrowLocation::ke_SecondBase},
