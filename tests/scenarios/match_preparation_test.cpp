@@ -238,6 +238,9 @@ TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {
 
 TEST_F(MatchPreparation, TheOptionsBeforeASeasonsGameAreAppliedOnBackingOut) {
     OpenTeams();
+    // The exhibition screen is only a backdrop here: it never opens this popup, so it would go on taking the keys.
+    Teams().Input().Suspend();
+    Teams().SetFocused(false);
     PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
     popups.RequestContextTransition(PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {},
                                     Device::LocalPadDevice1);

@@ -2,6 +2,7 @@
 
 #include "framework/context/gf_context.h"
 #include "game/boot/boot_manager.h"
+#include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
 #include "game/ui/framework/app.h"
@@ -65,6 +66,9 @@ bool PreparationComponent::NoticeLostConnection() {
     }
     _disconnected = true;
     GlobalData& globalData = *GlobalData::Instance();
+    if (globalData.DisconnectionStatus == GlobalData::eDisconnectionStatus::DisconnectedByQoS) {
+        QualityOfServiceManager::Instance()->ProcessDisconnection();
+    }
     const bool wasAskedFor = globalData.DisconnectionStatus != GlobalData::eDisconnectionStatus::None;
     globalData.ResetDisconnectionType();
     return !wasAskedFor;

@@ -127,7 +127,6 @@ void TeamSelectComponent::WatchConnection() {
                                                              : ePopupTransition::NeedAccesToOnlineService);
     }
     _hasClientConnected = _hasClientConnected || MultiplayerManager::IsConnected();
-    // TODO(online-play): a status of DisconnectedByQoS goes to QualityOfServiceManager::ProcessDisconnection.
     if (_hasClientConnected && NoticeLostConnection()) {
         HandleDisconnection();
     }
