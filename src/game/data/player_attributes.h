@@ -13,7 +13,8 @@ class HitConstants;
 class PitchWobble;
 class PlayerProgress;
 
-/// Ratings run from 0 to 99, except the swing rates (0 to 1), `StrikeZoneProb` (0 to 10) and the launch angle (degrees).
+/// Ratings run from 0 to 99, except the swing rates (0 to 1), `StrikeZoneProb` (0 to 10) and the launch angle
+/// (degrees).
 ENGINE_ENUM(eAttributes, None = -1, Speed, Pwr_Pull, Pwr_Center, Pwr_Opp, Contact, Stealing, AvgVertLaunchAngle, ZSwing,
             OSwing, Stamina, Pitch_Slow, Pitch_Medium, Pitch_Fast, Sink, Curve, SpeedDiff, StrikeZoneProb, Fielding,
             ArmStrength, ArmAccuracy, ArmDisplay);

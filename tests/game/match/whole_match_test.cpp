@@ -28,8 +28,9 @@ TEST_F(WholeMatchLongTest, TheComputerPlaysItselfToTheEndAndTheBooksBalance) {
     const GameScore& score = *model.Score();
     const TeamSide winner = model.GetWinningTeam();
     EXPECT_GT(score.GetTotalTeamRuns(winner), score.GetTotalTeamRuns(TeamSideExt::OtherSide(winner)));
-    EXPECT_GE(model.Inning(), kInnings);
-    EXPECT_EQ(model.HomeLineupCard()->GetTotalPitchingResults().Outs(), 3 * model.Inning());
+    const int inningsPlayed = model.Inning() + 1;
+    EXPECT_GE(inningsPlayed, kInnings);
+    EXPECT_EQ(model.HomeLineupCard()->GetTotalPitchingResults().Outs(), 3 * inningsPlayed);
     for (const TeamSide side : {TeamSide::Away, TeamSide::Home}) {
         const BattingResults batting = model.GetLineup(side)->GetTotalBattingResults();
         const PitchingResults faced = model.GetLineup(TeamSideExt::OtherSide(side))->GetTotalPitchingResults();

@@ -6,6 +6,7 @@
 #include "engine/ui/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "framework/context/gf_context_system.h"
+#include "game/debug/automation_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
@@ -62,6 +63,7 @@ protected:
 };
 
 TEST_F(MenuFramework, EveryPopupOfTheCatalogueHasTextsThatFitAndLeavesNothingBehind) {
+    AutomationManager::Get();  // The first popup would make it, and it stays for the run.
     const engine::ObjectCounts before = engine::CountObjects();
     for (const PopupCatalogueEntry& entry : PopupCatalogue()) {
         SCOPED_TRACE(engine::EnumName(entry.id));

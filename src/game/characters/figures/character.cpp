@@ -58,7 +58,9 @@ bool IsMatchPaused() {
 }  // namespace
 
 void Character::OnCreate() {
-    const PlayerCommon* original = _playerCommonTemplate ? _playerCommonTemplate.Get() : engine::LoadAsset<engine::Template>(kDefaultPlayerCommon)->GetComponent<PlayerCommon>();
+    const PlayerCommon* original =
+        _playerCommonTemplate ? _playerCommonTemplate.Get()
+                              : engine::LoadAsset<engine::Template>(kDefaultPlayerCommon)->GetComponent<PlayerCommon>();
     _playerCommon = engine::Instantiate(*original, &GetNode());
     if (auto* view = GetComponent<engine::NetworkView>()) {
         view->AllowCall("ClearCurrentAnimInternal");
@@ -147,11 +149,14 @@ void Character::OnCameraModeChanged(CameraMode mode) {
     if (mode == CameraMode::Bat || mode == CameraMode::Fielding) {
         const auto& constants = CameraManager::Instance()->CameraConstants();
         scale = mode == CameraMode::Bat ? constants->BattingViewScale() : constants->FieldingViewScale();
-        framework::Log::Warning(scale == 1.0f, "The code to handle animations playing at a scale other than 1 has been changed! See comment where this code lives.");
+        framework::Log::Warning(scale == 1.0f,
+                                "The code to handle animations playing at a scale other than 1 has been changed! See "
+                                "comment where this code lives.");
     }
     // Clips are timed for scale 1; at another the stride can only be stretched to match.
     if (std::abs(scale - _currentScaleFactor) >= kNegligible && scale > 0.0f && HasAnimator()) {
-        SetRunningAnimParams(AnimatorBridge()->GetFloat(kRunningSpeedParameter) * GetMaxUnscaledRunningSpeed() * _currentScaleFactor / scale);
+        SetRunningAnimParams(AnimatorBridge()->GetFloat(kRunningSpeedParameter) * GetMaxUnscaledRunningSpeed() *
+                             _currentScaleFactor / scale);
     }
     _currentScaleFactor = scale;
 }
@@ -177,7 +182,8 @@ void Character::SetCurrentBT(PlayerBT* tree) {
 }
 
 PlayerBT* Character::GetBT(eBTType type) const {
-    const auto found = std::ranges::find_if(btArray, [&](const PlayerBT* tree) { return tree != nullptr && tree->BTType() == type; });
+    const auto found =
+        std::ranges::find_if(btArray, [&](const PlayerBT* tree) { return tree != nullptr && tree->BTType() == type; });
     return found != btArray.end() ? found->Get() : nullptr;
 }
 
@@ -273,11 +279,13 @@ engine::Routine Character::WaitForLoadedLocomotion(DefAnimHelper::AnimType type)
 }
 
 bool Character::IsAnimPlaying(int tagHash, bool skipRunningCheck) const {
-    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).tagHash == tagHash || _animatorBridge->GetNextAnimatorStateInfo(0).tagHash == tagHash);
+    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).tagHash == tagHash ||
+                             _animatorBridge->GetNextAnimatorStateInfo(0).tagHash == tagHash);
 }
 
 bool Character::IsAnimStatePlaying(int fullPathHash) const {
-    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).fullPathHash == fullPathHash || _animatorBridge->GetNextAnimatorStateInfo(0).fullPathHash == fullPathHash);
+    return HasAnimator() && (_animatorBridge->GetCurrentAnimatorStateInfo(0).fullPathHash == fullPathHash ||
+                             _animatorBridge->GetNextAnimatorStateInfo(0).fullPathHash == fullPathHash);
 }
 
 bool Character::IsRunAnimPlaying() const {
@@ -311,10 +319,14 @@ int Character::GetRandomAnimCount(const std::string& searchStr) const {
 
 int Character::GetRandomAnimCountCharacter(std::string_view searchStr) {
     constexpr std::pair<std::string_view, int> kWalksToTheDugout[] = {
-        {"StrikeOut.Batter_StrikeOut_Dugout0", 3}, {"StrikeOut.Batter_StrikeOut_Dugout1", 2},
-        {"StrikeOut.Batter_SwingingStrikeOut_Dugout0", 3}, {"StrikeOut.Batter_SwingingStrikeOut_Dugout1", 2},
-        {"StrikeOut.Batter_StrikeOut_3rd_Dugout0", 1}, {"StrikeOut.Batter_StrikeOut_3rd_Dugout1", 1},
-        {"StrikeOut.Batter_SwingingStrikeOut_3rd_Dugout0", 1}, {"StrikeOut.Batter_SwingingStrikeOut_3rd_Dugout1", 1}};
+        {"StrikeOut.Batter_StrikeOut_Dugout0", 3},
+        {"StrikeOut.Batter_StrikeOut_Dugout1", 2},
+        {"StrikeOut.Batter_SwingingStrikeOut_Dugout0", 3},
+        {"StrikeOut.Batter_SwingingStrikeOut_Dugout1", 2},
+        {"StrikeOut.Batter_StrikeOut_3rd_Dugout0", 1},
+        {"StrikeOut.Batter_StrikeOut_3rd_Dugout1", 1},
+        {"StrikeOut.Batter_SwingingStrikeOut_3rd_Dugout0", 1},
+        {"StrikeOut.Batter_SwingingStrikeOut_3rd_Dugout1", 1}};
     for (const auto& [state, variants] : kWalksToTheDugout) {
         if (state == searchStr) {
             return variants;
@@ -325,7 +337,8 @@ int Character::GetRandomAnimCountCharacter(std::string_view searchStr) {
 
 void Character::SetRandomAnimParam(const std::string& searchStr, bool nonVirtual) {
     const int count = nonVirtual ? GetRandomAnimCountCharacter(searchStr) : GetRandomAnimCount(searchStr);
-    AnimatorBridge()->SetInt(kRandomParameter, count < 2 || _disableRandomAnimParam ? 0 : engine::PlayRandom().Range(0, count));
+    AnimatorBridge()->SetInt(kRandomParameter,
+                             count < 2 || _disableRandomAnimParam ? 0 : engine::PlayRandom().Range(0, count));
 }
 
 float Character::GetMaxUnscaledRunningSpeed() const {
@@ -338,7 +351,8 @@ int Character::GetiRunningSpeed() const {
 
 void Character::SetRunningAnimParams(float moveSpeed) {
     const float share = moveSpeed / GetMaxUnscaledRunningSpeed();
-    AnimatorBridge()->SetFloat(kRunningSpeedParameter, share > 0.0f ? std::max(share, LeastRunningSpeedParameter()) : share, true);
+    AnimatorBridge()->SetFloat(kRunningSpeedParameter,
+                               share > 0.0f ? std::max(share, LeastRunningSpeedParameter()) : share, true);
     AnimatorBridge()->SetInt(kSpeedClassParameter, AnimValue(eCatchRunSpeedExt::MoveSpeedToEnumSpeed(moveSpeed)));
 }
 
@@ -355,7 +369,8 @@ void Character::SetVeer(float speed, const engine::Vec3& worldMoveDirection, boo
     if (speed <= kNegligible) {
         previousVeerAngle = 0.0f;
     } else {
-        const float target = engine::Clamp(engine::SignedAngle(GetTransform_ForwardLastFrame(), worldMoveDirection, engine::kUp), -1.0f, 1.0f);
+        const float target = engine::Clamp(
+            engine::SignedAngle(GetTransform_ForwardLastFrame(), worldMoveDirection, engine::kUp), -1.0f, 1.0f);
         previousVeerAngle = engine::Lerp(previousVeerAngle, target, veerBlendPercentPerSecond * engine::Time::Delta());
     }
     AnimatorBridge()->SetFloat(kLeanParameter, isLefty ? -previousVeerAngle : previousVeerAngle);
@@ -404,25 +419,29 @@ bool Character::CanLookAt(const engine::Vec3& target) const {
     const engine::Vec3 forward = GetTransform_Forward();
     const float limit = _playerCommon->MaxHeadTrackAngle();
     const bool inCutscene = TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying();
-    return !inCutscene && engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() && engine::Angle(target - neck, forward) < limit && engine::Angle(_smoothLookatTarget - neck, forward) < limit;
+    return !inCutscene && engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
+           engine::Angle(target - neck, forward) < limit && engine::Angle(_smoothLookatTarget - neck, forward) < limit;
 }
 
 void Character::SmoothedLookAtTarget(engine::Vec3 target) {
     if (isMaxHeightExceeded) {
         target = prevLATPosition;
     }
-    _smoothLookatTarget = engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity, _playerCommon->SmoothTime(), engine::Time::Delta());
+    _smoothLookatTarget = engine::SmoothDamp(_smoothLookatTarget, target, smoothLookVelocity,
+                                             _playerCommon->SmoothTime(), engine::Time::Delta());
     const bool isLooking = CanLookAt(target);
     if (isLooking) {
         isMaxHeightExceeded = false;
         prevLATPosition = target;
     }
     LookAtParameters& weights = _playerCommon->CurrentParams();
-    weights.SetLookAtGlobalWeight(engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f, engine::Time::Delta() * _playerCommon->LookSpeed()));
+    weights.SetLookAtGlobalWeight(engine::MoveTowards(weights.LookAtGlobalWeight(), isLooking ? 1.0f : 0.0f,
+                                                      engine::Time::Delta() * _playerCommon->LookSpeed()));
     if (isLooking) {
         AnimatorBridge()->SetLookAtPosition(_smoothLookatTarget);
     }
-    AnimatorBridge()->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(), weights.LookAtHeadWeight(), weights.LookAtEyeWeight(), weights.LookAtRestraint());
+    AnimatorBridge()->SetLookAtWeight(weights.LookAtGlobalWeight(), weights.LookAtBodyWeight(),
+                                      weights.LookAtHeadWeight(), weights.LookAtEyeWeight(), weights.LookAtRestraint());
 }
 
 bool Character::IsMultiplayer() const {

@@ -31,20 +31,31 @@ void MechanicMoveToPositionAndOrientation::Reset() {
     _transition = {};
 }
 
-void MechanicMoveToPositionAndOrientation::ProccessMoveAndOrientationAction(engine::Vec3 startPosition, engine::Vec3 finalPosition, engine::Vec3 startOrientation, engine::Vec3 finalOrientation, float interpolationTime) {
+void MechanicMoveToPositionAndOrientation::ProccessMoveAndOrientationAction(engine::Vec3 startPosition,
+                                                                            engine::Vec3 finalPosition,
+                                                                            engine::Vec3 startOrientation,
+                                                                            engine::Vec3 finalOrientation,
+                                                                            float interpolationTime) {
     ProccessMoveAction(startPosition, finalPosition, interpolationTime);
     if (finalOrientation != engine::kZero) {
         StartTurn(startOrientation, finalOrientation);
     }
 }
 
-void MechanicMoveToPositionAndOrientation::ProccessMoveAction(engine::Vec3 startPosition, engine::Vec3 finalPosition, float interpolationTime) {
+void MechanicMoveToPositionAndOrientation::ProccessMoveAction(engine::Vec3 startPosition, engine::Vec3 finalPosition,
+                                                              float interpolationTime) {
     Reset();
-    _transition = {.updatePosition = startPosition != finalPosition, .interpolationTime = interpolationTime, .startPosition = startPosition, .finalPosition = finalPosition};
+    _transition = {.updatePosition = startPosition != finalPosition,
+                   .interpolationTime = interpolationTime,
+                   .startPosition = startPosition,
+                   .finalPosition = finalPosition};
     Activate(!TransitionDone());
 }
 
-void MechanicMoveToPositionAndOrientation::ProccessOrientationAction(engine::Vec3 startOrientation, engine::Vec3 finalOrientation, float interpolationTime, bool forceFinalOrientation) {
+void MechanicMoveToPositionAndOrientation::ProccessOrientationAction(engine::Vec3 startOrientation,
+                                                                     engine::Vec3 finalOrientation,
+                                                                     float interpolationTime,
+                                                                     bool forceFinalOrientation) {
     if (finalOrientation == engine::kZero) {
         return;
     }
@@ -83,7 +94,8 @@ void MechanicMoveToPositionAndOrientation::Execute(float deltaTime) {
     }
     if (_transition.updateOrientation) {
         // The player's own override would cancel this mechanic.
-        _player.Kelm_GameObject::FaceDirection_XZ(engine::Slerp(_transition.startOrientation, _transition.finalOrientation, progress));
+        _player.Kelm_GameObject::FaceDirection_XZ(
+            engine::Slerp(_transition.startOrientation, _transition.finalOrientation, progress));
     }
     if (isOver) {
         Activate(false);
@@ -96,7 +108,8 @@ BaseMechanic* MechanicsHandler::GetMechanic(MechanicType type) const {
 }
 
 MechanicMoveToPositionAndOrientation* MechanicsHandler::GetMechanicMoveToPositionAndOrientation() const {
-    return dynamic_cast<MechanicMoveToPositionAndOrientation*>(GetMechanic(MechanicType::eMechanic_MoveToPositionAndOrientation));
+    return dynamic_cast<MechanicMoveToPositionAndOrientation*>(
+        GetMechanic(MechanicType::eMechanic_MoveToPositionAndOrientation));
 }
 
 void MechanicsHandler::ActivateMechanic(MechanicType type, bool activate) const {

@@ -34,7 +34,8 @@ namespace {
 constexpr int kGameNetworkGroup = 1;
 
 engine::Component* ComponentOfClass(const engine::Node& node, std::type_index type) {
-    const auto found = std::ranges::find_if(node.Components(), [&](const engine::Component* component) { return type == typeid(*component); });
+    const auto found = std::ranges::find_if(
+        node.Components(), [&](const engine::Component* component) { return type == typeid(*component); });
     return found != node.Components().end() ? *found : nullptr;
 }
 
@@ -54,7 +55,9 @@ bool PlayerFactory::IsNetworked(const engine::Node& node) const {
 }
 
 std::shared_ptr<engine::Template> PlayerFactory::GetTemplate(std::type_index type) const {
-    for (const auto& candidate : {_derbyBatterTemplate, _derbyPitcherTemplate, _derbyCatcherTemplate, _baseTemplate, _vozazeziBatDropTemplate, _vozazeziTemplate, _runnerTemplate, _fielderTemplate, _umpireTemplate}) {
+    for (const auto& candidate :
+         {_derbyBatterTemplate, _derbyPitcherTemplate, _derbyCatcherTemplate, _baseTemplate, _vozazeziBatDropTemplate,
+          _vozazeziTemplate, _runnerTemplate, _fielderTemplate, _umpireTemplate}) {
         if (candidate && ComponentOfClass(candidate->Root(), type) != nullptr) {
             return candidate;
         }
@@ -62,7 +65,8 @@ std::shared_ptr<engine::Template> PlayerFactory::GetTemplate(std::type_index typ
     return nullptr;
 }
 
-void PlayerFactory::CreateInstances(engine::Node* parent, std::shared_ptr<CreationRequest> data, InstancesCreated callback) {
+void PlayerFactory::CreateInstances(engine::Node* parent, std::shared_ptr<CreationRequest> data,
+                                    InstancesCreated callback) {
     _creationData = std::move(data);
     _parent = parent;
     _onInstancesCreated = std::move(callback);
@@ -90,14 +94,16 @@ engine::Routine PlayerFactory::CreateObjectsCoroutine(std::shared_ptr<CreationRe
     }
     while (std::ssize(line.CreatedObjects) < line.Quantity) {
         if (!MatchLink::IsConnected()) {
-            framework::Log::Warning("PlayerFactory.CreateObjectsCoroutine disconnect while waiting for Quantity! {0}", GetTemplate(type)->Name());
+            framework::Log::Warning("PlayerFactory.CreateObjectsCoroutine disconnect while waiting for Quantity! {0}",
+                                    GetTemplate(type)->Name());
             line.IsMultiplayerAborted = true;
             break;
         }
         co_await engine::NextFrame();
     }
     line.IsCreated = true;
-    if (request == _creationData && std::ranges::all_of(*request, [](const auto& entry) { return entry.second.IsCreated; })) {
+    if (request == _creationData &&
+        std::ranges::all_of(*request, [](const auto& entry) { return entry.second.IsCreated; })) {
         OnCreationComplete();
     }
 }
@@ -142,7 +148,8 @@ void PlayerFactory::OnCreationComplete() {
     }
 }
 
-void PlayerFactory::DestroyInstances(std::vector<engine::Ref<engine::Component>> instances, InstancesDestroyed callback) {
+void PlayerFactory::DestroyInstances(std::vector<engine::Ref<engine::Component>> instances,
+                                     InstancesDestroyed callback) {
     _isDestroying = true;
     _instancesToDestroy = std::move(instances);
     _onInstancesDestroyed = std::move(callback);
@@ -174,7 +181,8 @@ void PlayerFactory::DestroyObject(engine::Component& instance) const {
 }
 
 void PlayerFactory::OnInstanceDestroyed(engine::Component& instance) {
-    const size_t removed = std::erase_if(_instancesToDestroy, [&](const engine::Component* each) { return each == &instance; });
+    const size_t removed =
+        std::erase_if(_instancesToDestroy, [&](const engine::Component* each) { return each == &instance; });
     if (removed > 0 && _instancesToDestroy.empty()) {
         OnDestructionComplete();
     }

@@ -62,15 +62,22 @@ void ApplyUniformValues(LetterPrint& element, const UniformInfo& uniform) {
     using Defaults = TeamUniformAsset;
     const eUniformLetteringType type = element.LetteringType();
     if (type == Name) {
-        element.SetDefaultValues({Defaults::DefaultFontNameSize, Defaults::DefaultFontNameSpacing, {}, Defaults::DefaultFontNameRadius, Defaults::DefaultFontAutoAdjustLongNames});
-        element.SetFontValues({uniform.FontNameSize, uniform.FontNameSpacing, uniform.FontNameOffset, uniform.FontNameRadius, uniform.FontAutoAdjustLongNames});
+        element.SetDefaultValues({Defaults::DefaultFontNameSize,
+                                  Defaults::DefaultFontNameSpacing,
+                                  {},
+                                  Defaults::DefaultFontNameRadius,
+                                  Defaults::DefaultFontAutoAdjustLongNames});
+        element.SetFontValues({uniform.FontNameSize, uniform.FontNameSpacing, uniform.FontNameOffset,
+                               uniform.FontNameRadius, uniform.FontAutoAdjustLongNames});
         return;
     }
     element.SetDefaultValues({Defaults::DefaultFontNumberSize, Defaults::DefaultFontNumberSpacing});
     if (type == NumberBack) {
         element.SetFontValues({uniform.FontNumberSize, uniform.FontNumberSpacing, uniform.FontNumberOffset});
     } else if (type == NumberFrontLeft || type == NumberFrontRight) {
-        element.SetFontValues({uniform.FontNumberSize, uniform.FontNumberSpacing, type == NumberFrontLeft ? uniform.FontNumberFrontLeftOffset : uniform.FontNumberFrontRightOffset});
+        element.SetFontValues(
+            {uniform.FontNumberSize, uniform.FontNumberSpacing,
+             type == NumberFrontLeft ? uniform.FontNumberFrontLeftOffset : uniform.FontNumberFrontRightOffset});
     }
 }
 
@@ -158,7 +165,9 @@ void LetterPrintArc::SetFontValues(const LetteringValues& values) {
 }
 
 void LetterPrintArc::AdjustLetters(LetterRow& row) const {
-    const float tightening = engine::InverseLerp(MinLettersLastNameAutoAdjust, MaxLettersLastName, static_cast<float>(row.letters.size())) * engine::Clamp01(autoAdjustLongNames);
+    const float tightening =
+        engine::InverseLerp(MinLettersLastNameAutoAdjust, MaxLettersLastName, static_cast<float>(row.letters.size())) *
+        engine::Clamp01(autoAdjustLongNames);
     row.Center(size, engine::Lerp(1.0f, autoAdjustSpacingPercentage, tightening));
     row.Bend(radius * engine::Lerp(1.0f, autoAdjustRadiusPercentage, tightening));
 }
@@ -175,13 +184,15 @@ void LetterPrintPanel::SetupPanel(const PlayerData& playerData, const UniformInf
             const bool usesAltFont = uniformInfo.AltFont && type > eUniformLetteringType::NumberBack;
             element->SetFont(usesAltFont ? uniformInfo.AltFont : uniformInfo.Font);
             element->SetFontTexture(usesAltFont ? uniformInfo.AltFontDiffuseMap : uniformInfo.FontDiffuseMap);
-            element->GenerateText(type == eUniformLetteringType::Name ? engine::ToUpper(playerData.LastName()) : std::to_string(playerData.Number()));
+            element->GenerateText(type == eUniformLetteringType::Name ? engine::ToUpper(playerData.LastName())
+                                                                      : std::to_string(playerData.Number()));
         }
     }
 }
 
 LetterPrint* LetterPrintPanel::GetLetterPrintType(eUniformLetteringType type) const {
-    const auto found = std::ranges::find_if(letterPrintElements, [&](const LetterPrint* element) { return element->LetteringType() == type; });
+    const auto found = std::ranges::find_if(
+        letterPrintElements, [&](const LetterPrint* element) { return element->LetteringType() == type; });
     return found != letterPrintElements.end() ? found->Get() : nullptr;
 }
 

@@ -18,7 +18,8 @@ namespace game {
 class PlayerData;
 class UniformInfo;
 
-ENGINE_ENUM(eUniformLetteringType, Unknown, Name, NumberBack, NumberFrontLeft, NumberFrontRight, NumberSleeveLeft, NumberSleeveRight, NumberPants);
+ENGINE_ENUM(eUniformLetteringType, Unknown, Name, NumberBack, NumberFrontLeft, NumberFrontRight, NumberSleeveLeft,
+            NumberSleeveRight, NumberPants);
 
 struct LetteringValues {
     float size = 0.0f;

@@ -5,7 +5,9 @@
 namespace game {
 
 const AnimData* UmpAnimHelper::GetAnimData(AnimType type) {
-    static const std::array kCalls = {AnimData::Trigger(OutHash), AnimData::Trigger(FlyOutHash), AnimData::Trigger(SafeHash), AnimData::Trigger(FoulHash), AnimData::Trigger(FairHash)};
+    static const std::array kCalls = {AnimData::Trigger(OutHash), AnimData::Trigger(FlyOutHash),
+                                      AnimData::Trigger(SafeHash), AnimData::Trigger(FoulHash),
+                                      AnimData::Trigger(FairHash)};
     const auto index = static_cast<size_t>(type);
     return index < kCalls.size() ? &kCalls[index] : nullptr;
 }

@@ -68,7 +68,8 @@ void Umpire::Init(IExecute& executer, eUmpirePosition umpirePosition) {
     Character::Init(executer);
     UmpirePosition = umpirePosition;
     if (UmpirePositionExt::OnFirstBaseLine(umpirePosition) || UmpirePositionExt::OnThirdBaseLine(umpirePosition)) {
-        AnimatorBridge()->SetFloat(kFairCallSideAnimHash, UmpirePositionExt::OnFirstBaseLine(umpirePosition) ? 1.0f : 0.0f);
+        AnimatorBridge()->SetFloat(kFairCallSideAnimHash,
+                                   UmpirePositionExt::OnFirstBaseLine(umpirePosition) ? 1.0f : 0.0f);
     }
     RemoveUnusedPlayerRenderers();
     MatchLink::AddToStateStream(*this);
@@ -83,7 +84,8 @@ void Umpire::Init(IExecute& executer, eUmpirePosition umpirePosition) {
 }
 
 void Umpire::RemoveUnusedPlayerRenderers() {
-    const auto unused = UmpirePosition == eUmpirePosition::HomePlate ? ePlayerMeshType::Jersey_Umpire_Field : ePlayerMeshType::Jersey_Umpire_Home;
+    const auto unused = UmpirePosition == eUmpirePosition::HomePlate ? ePlayerMeshType::Jersey_Umpire_Field
+                                                                     : ePlayerMeshType::Jersey_Umpire_Home;
     std::erase_if(umpirePlayerRenderers, [&](const auto& part) {
         const bool isUnused = std::ranges::count(part->mergedPlayerMeshTypes, unused) > 0;
         if (isUnused) {
@@ -97,7 +99,8 @@ void Umpire::WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& te
     for (const auto& part : umpirePlayerRenderers) {
         for (const PlayerTexture& texture : textures.playerTextures) {
             if (const auto material = part->GetMaterial(slot)) {
-                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType), texture.texture);
+                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType),
+                                     texture.texture);
             }
         }
     }
@@ -106,7 +109,9 @@ void Umpire::WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& te
 void Umpire::UpdateHead(const std::shared_ptr<VexaPlayerHeads>& headInfo) {
     if (!headInfo || !headInfo->playerHeadReferences) {
         framework::Log::Error("The umpire at {0} got no head, and keeps the skin of his model.", UmpirePosition);
-    } else if (const PlayerTextureGroup* skin = headInfo->playerHeadReferences->GetPlayerTextureGroup(ePlayerTextureGroupType::SkinTone); skin != nullptr && headInfo->head) {
+    } else if (const PlayerTextureGroup* skin =
+                   headInfo->playerHeadReferences->GetPlayerTextureGroup(ePlayerTextureGroupType::SkinTone);
+               skin != nullptr && headInfo->head) {
         WearTextures(ePlayerMaterialType::Unknown, *skin);
     }
     SetCharacterSetupState(eCharacterSetupState::Complete);
@@ -147,7 +152,8 @@ void Umpire::Execute(float deltaTime) {
 }
 
 void Umpire::UpdateAvoid() {
-    if (FielderToAvoid || !CameraManager::IsValid() || CameraManager::Instance()->CurrentMode() != CameraMode::Fielding) {
+    if (FielderToAvoid || !CameraManager::IsValid() ||
+        CameraManager::Instance()->CurrentMode() != CameraMode::Fielding) {
         return;
     }
     const BallGameModel& match = *BallGameModel::Instance();
@@ -188,7 +194,10 @@ void Umpire::IdentifyJoints() {
             missing.push_back(engine::EnumName(type));
         }
     }
-    framework::Log::Info("Joint tagging complete.  {0}", missing.empty() ? "All joints tagged." : "The following joints were not found/tagged: " + engine::Join(missing, ", "));
+    framework::Log::Info("Joint tagging complete.  {0}",
+                         missing.empty()
+                             ? "All joints tagged."
+                             : "The following joints were not found/tagged: " + engine::Join(missing, ", "));
 }
 
 void UmpireCollection::SetUmpires(List umpires) {

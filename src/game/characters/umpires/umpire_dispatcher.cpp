@@ -15,8 +15,16 @@ ENGINE_TYPE(UmpireConstants, engine::Asset) {
     type.Field("_fairCallMaxBaseLineDistance", &UmpireConstants::_fairCallMaxBaseLineDistance);
 }
 
-UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires, std::vector<engine::Ref<engine::Node>> defaultUmpireTransforms, std::shared_ptr<game::UmpireConstants> umpireConstants, engine::Vec2 homePlatePosition, engine::Vec2 firstBasePosition)
-    : _umpires(std::move(umpires)), _umpireConstants(std::move(umpireConstants)), _defaultUmpireTransforms(std::move(defaultUmpireTransforms)), _executor(&executor), _homePlatePosition(homePlatePosition), _homeToFirstSquaredDistance(engine::SqrLength(firstBasePosition - homePlatePosition)) {
+UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires,
+                                   std::vector<engine::Ref<engine::Node>> defaultUmpireTransforms,
+                                   std::shared_ptr<game::UmpireConstants> umpireConstants,
+                                   engine::Vec2 homePlatePosition, engine::Vec2 firstBasePosition)
+    : _umpires(std::move(umpires)),
+      _umpireConstants(std::move(umpireConstants)),
+      _defaultUmpireTransforms(std::move(defaultUmpireTransforms)),
+      _executor(&executor),
+      _homePlatePosition(homePlatePosition),
+      _homeToFirstSquaredDistance(engine::SqrLength(firstBasePosition - homePlatePosition)) {
     BallGameModel& match = *BallGameModel::Instance();
     match.OnPlayReset.Add(this, &UmpireDispatcher::OnPlayReset);
     match.OnRestoreInProgressGame.Add(this, &UmpireDispatcher::OnRestoreInProgressGame);
@@ -61,7 +69,8 @@ void UmpireDispatcher::CheckFairCall() {
     if (match.IsFlyOutPossible() || engine::SqrLength(homePlateToBall) < _homeToFirstSquaredDistance) {
         return;
     }
-    if (const eBaseLine line = GetCloseBaseLine(homePlateToBall, _umpireConstants->FairCallMaxBaseLineDistance()); line != eBaseLine::None) {
+    if (const eBaseLine line = GetCloseBaseLine(homePlateToBall, _umpireConstants->FairCallMaxBaseLineDistance());
+        line != eBaseLine::None) {
         OnFairBall(line);
     }
     _fairCallDecided = true;
@@ -97,7 +106,8 @@ void UmpireDispatcher::Call(eUmpireCall call, PostFilter filter) const {
 }
 
 void UmpireDispatcher::OnFairBall(eBaseLine baseLine) {
-    Call(eUmpireCall::Fair, baseLine == eBaseLine::FirstBase ? UmpirePositionExt::OnFirstBaseLine : UmpirePositionExt::OnThirdBaseLine);
+    Call(eUmpireCall::Fair,
+         baseLine == eBaseLine::FirstBase ? UmpirePositionExt::OnFirstBaseLine : UmpirePositionExt::OnThirdBaseLine);
 }
 
 void UmpireDispatcher::OnOut(Runner* runner, eOutType outType, int outCount) {

@@ -12,20 +12,15 @@
 
 namespace game {
 
-ENGINE_TYPE(UmpireStateMachine, utils::StateMachine) {
-}
+ENGINE_TYPE(UmpireStateMachine, utils::StateMachine) {}
 
-ENGINE_TYPE(UmpireState, utils::State) {
-}
+ENGINE_TYPE(UmpireState, utils::State) {}
 
-ENGINE_TYPE(UmpireStateIdle, UmpireState) {
-}
+ENGINE_TYPE(UmpireStateIdle, UmpireState) {}
 
-ENGINE_TYPE(UmpireStateMakeCall, UmpireState) {
-}
+ENGINE_TYPE(UmpireStateMakeCall, UmpireState) {}
 
-ENGINE_TYPE(UmpireStateAvoid, UmpireState) {
-}
+ENGINE_TYPE(UmpireStateAvoid, UmpireState) {}
 
 namespace {
 
@@ -104,7 +99,8 @@ bool UmpireStateAvoid::Execute() {
     const UmpireConstants& constants = BallGameModel::Instance()->UmpireDispatcher()->UmpireConstants();
     const ZarvoAgent& fielder = *_umpire->FielderToAvoid;
     const engine::Vec2 place = _umpire->GetXZPosition();
-    const engine::Vec2 escape = GetEscapeTarget(place, fielder.GetXZPosition(), _umpire->DefaultPosition, constants.MovementRadius(), constants.AvoidStopDistance());
+    const engine::Vec2 escape = GetEscapeTarget(place, fielder.GetXZPosition(), _umpire->DefaultPosition,
+                                                constants.MovementRadius(), constants.AvoidStopDistance());
     if (engine::Approximately(escape, place)) {
         _umpire->ClearFielderToAvoid();
         _umpire->SetRunningAnimationSpeed(0.0f);
@@ -118,11 +114,14 @@ bool UmpireStateAvoid::Execute() {
     return false;
 }
 
-engine::Vec2 UmpireStateAvoid::GetEscapeTarget(engine::Vec2 umpirePosition, engine::Vec2 fielderPosition, engine::Vec2 movementCircleCenter, float movementCircleRadius, float escapeStopDistance) {
+engine::Vec2 UmpireStateAvoid::GetEscapeTarget(engine::Vec2 umpirePosition, engine::Vec2 fielderPosition,
+                                               engine::Vec2 movementCircleCenter, float movementCircleRadius,
+                                               float escapeStopDistance) {
     if (engine::Distance(umpirePosition, fielderPosition) >= escapeStopDistance) {
         return umpirePosition;
     }
-    const engine::Vec2 straightAway = fielderPosition + engine::Normalized(umpirePosition - fielderPosition) * escapeStopDistance;
+    const engine::Vec2 straightAway =
+        fielderPosition + engine::Normalized(umpirePosition - fielderPosition) * escapeStopDistance;
     if (engine::Distance(straightAway, movementCircleCenter) <= movementCircleRadius) {
         return straightAway;
     }
@@ -132,7 +131,9 @@ engine::Vec2 UmpireStateAvoid::GetEscapeTarget(engine::Vec2 umpirePosition, engi
     if (divisor <= 0.0f) {
         return umpirePosition;
     }
-    const float cosine = (movementCircleRadius * movementCircleRadius + engine::SqrLength(toFielder) - escapeStopDistance * escapeStopDistance) / divisor;
+    const float cosine = (movementCircleRadius * movementCircleRadius + engine::SqrLength(toFielder) -
+                          escapeStopDistance * escapeStopDistance) /
+                         divisor;
     const float side = engine::Sign(toFielder.x * toUmpire.y - toFielder.y * toUmpire.x);
     const float bearing = std::atan2(toFielder.y, toFielder.x) + side * std::acos(engine::Clamp(cosine, -1.0f, 1.0f));
     return movementCircleCenter + engine::Vec2(std::cos(bearing), std::sin(bearing)) * movementCircleRadius;

@@ -65,7 +65,9 @@ public:
     bool Execute() override;
 
     /// The nearest point that is far enough from the fielder and within the circle; where he stands, if there is none.
-    static engine::Vec2 GetEscapeTarget(engine::Vec2 umpirePosition, engine::Vec2 fielderPosition, engine::Vec2 movementCircleCenter, float movementCircleRadius, float escapeStopDistance);
+    static engine::Vec2 GetEscapeTarget(engine::Vec2 umpirePosition, engine::Vec2 fielderPosition,
+                                        engine::Vec2 movementCircleCenter, float movementCircleRadius,
+                                        float escapeStopDistance);
 
 private:
     ENGINE_DESCRIBED(UmpireStateAvoid);

@@ -43,7 +43,8 @@ std::string TeamUniformTimesWornData::GetAssetPath(eTeam team) {
 engine::Routine TeamUniformTimesWornData::GetTeamUniformTimesWornData(eTeam team, UniformTimesWornDelegate callback) {
     auto& loads = engine::Global<TimesWornLoads>().byTeam;
     if (!loads.contains(team)) {
-        loads[team] = engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team)));
+        loads[team] =
+            engine::Bundle::OpenFileAsync(ContentModel::GetBundlePath(TeamUniformAsset::GetAssetBundlePath(team)));
     }
     const std::shared_ptr<engine::AsyncLoad> opening = loads[team];
     co_await engine::Loaded(opening);
@@ -52,7 +53,8 @@ engine::Routine TeamUniformTimesWornData::GetTeamUniformTimesWornData(eTeam team
         callback(nullptr);
         co_return;
     }
-    const auto load = opening->bundle->LoadAsync<TeamUniformTimesWornData>(eTeamExtension::GetCodeName(team) + "_TimesWorn");
+    const auto load =
+        opening->bundle->LoadAsync<TeamUniformTimesWornData>(eTeamExtension::GetCodeName(team) + "_TimesWorn");
     co_await engine::Loaded(load);
     callback(load->GetAsset<TeamUniformTimesWornData>());
 }

@@ -56,7 +56,8 @@ void UniformInfo::UpdateFromTeamUniformAsset(const TeamUniformAsset& uniformAsse
 }
 
 void UniformInfo::Clear() {
-    for (auto* texture : {&FullBodyTexture, &FullBodyBumpMap, &FullBodyPacked, &PantTexture, &PantBumpMap, &PantPacked, &FontDiffuseMap, &AltFontDiffuseMap, &CapTexture}) {
+    for (auto* texture : {&FullBodyTexture, &FullBodyBumpMap, &FullBodyPacked, &PantTexture, &PantBumpMap, &PantPacked,
+                          &FontDiffuseMap, &AltFontDiffuseMap, &CapTexture}) {
         texture->reset();
     }
 }
@@ -71,7 +72,9 @@ eUniform eUniformExtension::GetUniform(eTeam team, eUniformType uniformType) {
     }
     const std::string code = eTeamExtension::GetCodeName(team);
     for (const eUniform uniform : engine::EnumValues<eUniform>()) {
-        const auto asset = engine::EnumName(uniform).starts_with(code) ? TeamUniformAsset::GetTeamUniformAsset(team, uniform) : nullptr;
+        const auto asset = engine::EnumName(uniform).starts_with(code)
+                               ? TeamUniformAsset::GetTeamUniformAsset(team, uniform)
+                               : nullptr;
         if (asset && asset->UniformType == uniformType) {
             return uniform;
         }

@@ -36,7 +36,8 @@ void UniformTextRenderer::Init() {
     const int shrink = QualityManager::IsValid() && QualityManager::IsMobileLowQuality() ? kMobileLowShrink : 1;
     const int high = renderTextureResolutionHighQuality / shrink;
     const int low = renderTextureResolutionLowQuality / shrink;
-    renderTextureArrayHighQuality = std::make_shared<engine::TextureArray>(high, high, static_cast<int>(highQualityUniformTextPositions.size()));
+    renderTextureArrayHighQuality =
+        std::make_shared<engine::TextureArray>(high, high, static_cast<int>(highQualityUniformTextPositions.size()));
     renderTextureArrayLowQuality = std::make_shared<engine::TextureArray>(low, low, kLowQualitySlices);
 }
 
@@ -53,7 +54,9 @@ const std::shared_ptr<engine::TextureArray>& UniformTextRenderer::GetTextureArra
 int UniformTextRenderer::DetermineTextureArrayIndex(ePlayPosition playPosition, eTextureQuality quality) const {
     if (quality == eTextureQuality::High) {
         const auto found = std::ranges::find(highQualityUniformTextPositions, playPosition);
-        return found != highQualityUniformTextPositions.end() ? static_cast<int>(found - highQualityUniformTextPositions.begin()) : -1;
+        return found != highQualityUniformTextPositions.end()
+                   ? static_cast<int>(found - highQualityUniformTextPositions.begin())
+                   : -1;
     }
     if (playPosition == ePlayPosition::Batter) {
         return 0;
@@ -61,7 +64,8 @@ int UniformTextRenderer::DetermineTextureArrayIndex(ePlayPosition playPosition, 
     return engine::ToInt(playPosition) - (playPosition > ePlayPosition::Batter ? 1 : 0);
 }
 
-std::optional<UniformTextRenderer::Key> UniformTextRenderer::GetKeyForTextureArray(eTextureQuality quality, int slice) const {
+std::optional<UniformTextRenderer::Key> UniformTextRenderer::GetKeyForTextureArray(eTextureQuality quality,
+                                                                                   int slice) const {
     for (const auto& [key, held] : _slices) {
         if (key.TextureQuality == quality && held == slice) {
             return key;
@@ -70,7 +74,9 @@ std::optional<UniformTextRenderer::Key> UniformTextRenderer::GetKeyForTextureArr
     return std::nullopt;
 }
 
-UniformTextTexture UniformTextRenderer::AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, eTextureQuality quality) {
+UniformTextTexture UniformTextRenderer::AcquireUniformTextTexture(const PlayerData& playerData,
+                                                                  const UniformInfo& uniformInfo,
+                                                                  ePlayPosition playPosition, eTextureQuality quality) {
     const Key key{playerData.Id(), uniformInfo.Id, quality};
     const int slice = DetermineTextureArrayIndex(playPosition, quality);
     if (!_slices.contains(key)) {
@@ -79,7 +85,11 @@ UniformTextTexture UniformTextRenderer::AcquireUniformTextTexture(const PlayerDa
     return Claim(key, slice);
 }
 
-std::optional<UniformTextTexture> UniformTextRenderer::UpdatePlayPosition(const PlayerData& playerData, const UniformInfo& uniformInfo, ePlayPosition playPosition, ePlayPosition playPositionUpdated, eTextureQuality quality) {
+std::optional<UniformTextTexture> UniformTextRenderer::UpdatePlayPosition(const PlayerData& playerData,
+                                                                          const UniformInfo& uniformInfo,
+                                                                          ePlayPosition playPosition,
+                                                                          ePlayPosition playPositionUpdated,
+                                                                          eTextureQuality quality) {
     const Key key{playerData.Id(), uniformInfo.Id, quality};
     if (!_slices.contains(key)) {
         return std::nullopt;
@@ -103,7 +113,8 @@ void UniformTextRenderer::UpdateLetterPrintPanels(const PlayerData& playerData, 
     letterPrintPanelAlbedo->SetupPanel(playerData, uniformInfo);
 }
 
-void UniformTextRenderer::GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo, eTextureQuality quality, int slice) {
+void UniformTextRenderer::GenerateUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo,
+                                                     eTextureQuality quality, int slice) {
     UpdateLetterPrintPanels(playerData, uniformInfo);
     engine::Graphics& graphics = engine::Global<engine::Graphics>();
     if (!graphics.IsOpen()) {

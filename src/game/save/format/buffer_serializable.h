@@ -152,7 +152,8 @@ public:
         return object;
     }
 
-    /// The counterpart of `IBufferSerializer::Write`, except for enumerations (see `ReadInRange`). Records must be there.
+    /// The counterpart of `IBufferSerializer::Write`, except for enumerations (see `ReadInRange`). Records must be
+    /// there.
     template <typename T>
     T Read(FieldId id) {
         if constexpr (std::is_same_v<T, bool>) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/global.h"
+#include "game/data/roster/roster_enums.h"
 #include "game/data/team_extension.h"
 #include "game/ui/framework/element_id.h"
 #include "game/ui/models/stepper_model.h"
@@ -9,7 +10,6 @@
 namespace game {
 
 ENGINE_ENUM(eDayOrNight, Day, Night, None);
-ENGINE_ENUM(eRosterSize, Classic, Full);
 
 /// Innings.
 class GameLengthModel : public StepperModel<int> {
