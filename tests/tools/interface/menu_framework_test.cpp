@@ -6,7 +6,6 @@
 #include "engine/ui/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "framework/context/gf_context_system.h"
-#include "game/debug/automation_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
@@ -63,28 +62,32 @@ protected:
 };
 
 TEST_F(MenuFramework, EveryPopupOfTheCatalogueHasTextsThatFitAndLeavesNothingBehind) {
-    AutomationManager::Get();  // The first popup would make it, and it stays for the run.
-    const engine::ObjectCounts before = engine::CountObjects();
-    for (const PopupCatalogueEntry& entry : PopupCatalogue()) {
-        SCOPED_TRACE(engine::EnumName(entry.id));
-        std::vector keys{entry.titleKey, entry.descriptionKey};
-        std::ranges::transform(entry.buttons, std::back_inserter(keys), &PopupCatalogueEntry::Button::key);
-        for (const std::string_view key : keys) {
-            const bool isPlainText = key.empty() || entry.id == ePopupTransition::BelowSpecs;
-            EXPECT_TRUE(isPlainText || engine::TextTable::Get().Exists(key)) << key;
+    const auto showEveryPopup = [this] {
+        for (const PopupCatalogueEntry& entry : PopupCatalogue()) {
+            SCOPED_TRACE(engine::EnumName(entry.id));
+            std::vector keys{entry.titleKey, entry.descriptionKey};
+            std::ranges::transform(entry.buttons, std::back_inserter(keys), &PopupCatalogueEntry::Button::key);
+            for (const std::string_view key : keys) {
+                const bool isPlainText = key.empty() || entry.id == ePopupTransition::BelowSpecs;
+                EXPECT_TRUE(isPlainText || engine::TextTable::Get().Exists(key)) << key;
+            }
+            Node& popup = App::V().Popup().Instantiate(entry.id, {})->GetNode();
+            popup.SetActive(true);
+            RunFrames(3);
+            for (const engine::Label* label : popup.GetComponentsInChildren<engine::Label>()) {
+                EXPECT_FALSE(label->Overflows()) << label->Text();
+                EXPECT_THAT(label->Text(), testing::Not(testing::HasSubstr("{")));
+            }
+            App::C().ClosePopup();
+            RunUntil([] { return !App::M().Popup().open(); }, "the popup to close");
         }
-        Node& popup = App::V().Popup().Instantiate(entry.id, {})->GetNode();
-        popup.SetActive(true);
-        RunFrames(3);
-        for (const engine::Label* label : popup.GetComponentsInChildren<engine::Label>()) {
-            EXPECT_FALSE(label->Overflows()) << label->Text();
-            EXPECT_THAT(label->Text(), testing::Not(testing::HasSubstr("{")));
-        }
-        App::C().ClosePopup();
-        RunUntil([] { return !App::M().Popup().open(); }, "the popup to close");
-    }
-    RunSeconds(1.0f);
-    EXPECT_EQ(engine::CountObjects(), before);
+        RunSeconds(1.0f);
+        return engine::CountObjects();
+    };
+
+    // The first round also starts the services that popups report to, which stay for the run.
+    const engine::ObjectCounts afterOneRound = showEveryPopup();
+    EXPECT_EQ(showEveryPopup(), afterOneRound);
 }
 
 TEST_F(MenuFramework, AMenuStaysDeafThroughAChainOfPopupsAndThenHasItsSelectionBack) {
