@@ -155,3 +155,8 @@ void Window::SetKeepAwake(bool keepAwake) {
 }
 
 }  // namespace engine
+
+/// The desktop bus library, which the window system loads, never frees one buffer. Only the leak sanitizer asks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
