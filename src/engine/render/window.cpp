@@ -1,5 +1,11 @@
 #include "engine/render/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -11,6 +17,26 @@
 #include "engine/render/graphics_error.h"
 
 namespace engine {
+namespace {
+
+/// The graphics driver keeps memory in its globals, which would look lost if it were unloaded before the program ends.
+void KeepDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            const std::string_view path = library->dlpi_name;
+            if (path.ends_with("_dri.so") || path.find("libgallium") != path.npos) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
@@ -88,6 +114,7 @@ void Window::Open(const std::string& title, glm::ivec2 size, bool offScreen) {
 void Window::Close() {
     _reader.reset();
     if (_context != nullptr) {
+        KeepDriverLoaded();
         SDL_GL_DeleteContext(_context);
     }
     if (_window != nullptr) {
