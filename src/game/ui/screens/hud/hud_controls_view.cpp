@@ -1,0 +1,128 @@
+#include "game/ui/screens/hud/hud_controls_view.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "game/running/runner.h"
+#include "game/ui/screens/hud/hud_records.h"
+#include "game/ui/screens/hud/hud_trackers.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLockedPauseButtonAlpha = 0.5f;
+
+enum ControlBit {
+    kStick = 1,
+    kRunning = 2,
+    kBatting = 4,
+    kPitching = 8,
+    kThrowing = 16,
+    kCutoff = 32,
+    kSwitchFielder = 64,
+    kMinimap = 128
+};
+
+int ControlsOf(MHUDControlsDataInformation::DisplayState state) {
+    using enum MHUDControlsDataInformation::DisplayState;
+    switch (state) {
+        case PITCHING:
+            return kStick | kPitching;
+        case BATTING:
+            return kStick | kBatting;
+        case RUNNING:
+            return kRunning | kMinimap;
+        case FIELDING_AUTO_NO_BALL:
+        case FIELDING_ASSISTED_NO_BALL:
+        case FIELDING_AUTO_WITH_BALL:
+            return kMinimap;
+        case FIELDING_MANUAL_NO_BALL:
+            return kStick | kSwitchFielder | kMinimap;
+        case FIELDING_ASSISTED_WITH_BALL_CUTOFF:
+        case FIELDING_MANUAL_WITH_BALL_CUTOFF:
+            return kStick | kThrowing | kCutoff | kMinimap;
+        case FIELDING_ASSISTED_WITH_BALL_NO_CUTOFF:
+        case FIELDING_MANUAL_WITH_BALL_NO_CUTOFF:
+            return kStick | kThrowing | kMinimap;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(HUDMinimapView, SegmentUIView) {
+    type.Field("baseLocations", &HUDMinimapView::baseLocations);
+    type.Field("basesRoot", &HUDMinimapView::basesRoot);
+    type.Field("buttonSwitchFielder", &HUDMinimapView::buttonSwitchFielder);
+    type.Field("baserunnerTemplate", &HUDMinimapView::baserunnerTemplate);
+}
+
+ENGINE_TYPE(M_HUDControlsView, SegmentUIView) {
+    type.Field("virtualStick", &M_HUDControlsView::virtualStick);
+    type.Field("panelBaserunning", &M_HUDControlsView::panelBaserunning);
+    type.Field("panelBatting", &M_HUDControlsView::panelBatting);
+    type.Field("panelPitching", &M_HUDControlsView::panelPitching);
+    type.Field("panelThrowing", &M_HUDControlsView::panelThrowing);
+    type.Field("buttonCutoff", &M_HUDControlsView::buttonCutoff);
+    type.Field("minimapAnchorParent", &M_HUDControlsView::minimapAnchorParent);
+    type.Field("buttonPause", &M_HUDControlsView::buttonPause);
+}
+
+void HUDMinimapView::SetMinimapVisible(bool isVisible, bool switchFielder) const {
+    SetShown(this, isVisible);
+    SetShown(buttonSwitchFielder, switchFielder);
+}
+
+void HUDMinimapView::CreateTrackers() {
+    while (runnerTrackers.size() < baseLocations.size()) {
+        UIRunnerTracker* tracker = engine::Instantiate(*baserunnerTemplate, basesRoot);
+        tracker->SetUiBasePositions(baseLocations);
+        tracker->SetRunner(nullptr);
+        runnerTrackers.emplace_back(tracker);
+    }
+}
+
+void HUDMinimapView::TrackNewRunner(Runner* runner) {
+    // The first batter comes up before the map has ever been shown.
+    CreateTrackers();
+    const auto trackerOf = [this](const Runner* wanted) {
+        return std::ranges::find_if(runnerTrackers,
+                                    [wanted](const auto& tracker) { return tracker->Runner() == wanted; });
+    };
+    if (const auto free = trackerOf(nullptr);
+        trackerOf(runner) == runnerTrackers.end() && free != runnerTrackers.end()) {
+        (*free)->SetRunner(runner);
+    }
+}
+
+void M_HUDControlsView::UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataInformation> data) {
+    if (!data || data->currentState == MHUDControlsDataInformation::DisplayState::NONE) {
+        return;
+    }
+    const auto has = [controls = ControlsOf(data->currentState)](ControlBit bit) { return (controls & bit) != 0; };
+    SetShown(virtualStick, has(kStick));
+    SetShown(panelBaserunning, has(kRunning));
+    SetShown(panelBatting, has(kBatting));
+    SetShown(panelPitching, has(kPitching));
+    SetShown(panelThrowing, has(kThrowing));
+    SetShown(buttonCutoff, has(kCutoff));
+    if (!minimapView) {
+        minimapView = minimapAnchorParent->GetComponentInChildren<HUDMinimapView>(true);
+    }
+    if (minimapView) {
+        minimapView->SetMinimapVisible(has(kMinimap), has(kSwitchFielder));
+    }
+}
+
+void M_HUDControlsView::SetPauseButtonVisibility(bool isPauseAllowed) const {
+    buttonPause->SetAlpha(isPauseAllowed ? 1.0f : kLockedPauseButtonAlpha);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/ref.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+struct MHUDControlsDataInformation;
+class Runner;
+class UIRunnerTracker;
+
+/// The small diamond with a dot for each runner.
+class HUDMinimapView : public SegmentUIView {
+public:
+    void SetMinimapVisible(bool isVisible, bool switchFielder) const;
+    /// He gets no marker when all are taken.
+    void TrackNewRunner(Runner* runner);
+
+    /// By `eBaseType`.
+    std::vector<engine::Ref<engine::Node>> baseLocations;
+    engine::Ref<engine::Node> basesRoot;
+    engine::Ref<engine::Node> buttonSwitchFielder;
+    engine::Ref<UIRunnerTracker> baserunnerTemplate;
+
+private:
+    ENGINE_DESCRIBED(HUDMinimapView);
+
+    void CreateTrackers();
+
+    std::vector<engine::Ref<UIRunnerTracker>> runnerTrackers;
+};
+
+/// The controls for a finger or the mouse.
+class M_HUDControlsView : public SegmentUIView {
+public:
+    void UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataInformation> data);
+    /// Only dims the button.
+    void SetPauseButtonVisibility(bool isPauseAllowed) const;
+
+    engine::Ref<engine::Node> virtualStick;
+    engine::Ref<engine::Node> panelBaserunning;
+    engine::Ref<engine::Node> panelBatting;
+    engine::Ref<engine::Node> panelPitching;
+    engine::Ref<engine::Node> panelThrowing;
+    engine::Ref<engine::Node> buttonCutoff;
+    engine::Ref<engine::Node> minimapAnchorParent;
+    engine::Ref<engine::Sprite> buttonPause;
+
+private:
+    ENGINE_DESCRIBED(M_HUDControlsView);
+
+    engine::Ref<HUDMinimapView> minimapView;
+};
+
+}  // namespace game

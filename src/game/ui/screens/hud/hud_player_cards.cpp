@@ -1,0 +1,185 @@
+#include "game/ui/screens/hud/hud_player_cards.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/data/team_assets.h"
+#include "game/data/team_extension.h"
+#include "game/data/team_player_stats.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/season/season.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/hud/hud_records.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMostItemsInTodaysLine = 2;
+
+struct ChosenStats {
+    std::shared_ptr<PlayerStats> stats;
+    std::string seasonTag;
+};
+
+/// The player for whom figures are chosen.
+struct CardSubject {
+    const PlayerData& player;
+    TeamSide side;
+    /// The counter of his games in this role.
+    eStats games;
+
+    bool IsBatter() const { return games == eStats::BatterGames; }
+
+    bool HasPlayed(const std::shared_ptr<PlayerStats>& stats) const { return stats && stats->GetTotalStat(games) > 0; }
+
+    std::shared_ptr<PlayerStats> Season() const { return PlayerDataManager::Instance()->GetPlayerStats(player.Id()); }
+};
+
+std::shared_ptr<PlayerStats> WithToday(const CardSubject& subject, const std::shared_ptr<PlayerStats>& stats) {
+    if (subject.IsBatter() && eTeamExtension::IsAllStar(Setup().GetTeam(subject.side))) {
+        return stats;
+    }
+    const std::shared_ptr<PlayerStats> sum = stats->CopyCounters();
+    sum->UpdatePlayerStats(*Setup().GetTeamPlayerStats(subject.side)->GetPlayerStatsRecord(subject.player.Id()),
+                           eStatUpdateMode::eBoth);
+    return sum;
+}
+
+/// The postseason's own figures count from the second game of the division series on.
+ChosenStats PostseasonFigures(const CardSubject& subject, Postseason& postseason) {
+    const auto series = postseason.GetUserSeries();
+    const bool isLateEnough =
+        series && (series->Level() > ePostseasonLevel::DivisionSeries ||
+                   (series->Level() == ePostseasonLevel::DivisionSeries && series->GamesPlayed() > 0));
+    const std::shared_ptr<PlayerStats> stats =
+        isLateEnough ? postseason.GetPlayerStatsByPlayerId(subject.player.Id()) : nullptr;
+    if (subject.HasPlayed(stats)) {
+        return {WithToday(subject, stats), UILocalization::kPostSeasonTitle()};
+    }
+    return {subject.Season(), UILocalization::kSeasonLabel()};
+}
+
+std::shared_ptr<PlayerStats> ShippedFigures(const CardSubject& subject) {
+    PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
+    const std::shared_ptr<PlayerStats> shipped = subject.Season();
+    PlayerDataManager::Instance()->SetDataSource(eDataSource::Franchise);
+    return shipped ? shipped : subject.Season();
+}
+
+ChosenStats FranchiseFigures(const CardSubject& subject, Franchise& franchise) {
+    const eTeam playingFor = Setup().GetTeam(subject.side);
+    const eTeam club = eTeamExtension::IsAllStar(playingFor) ? subject.player.Team() : playingFor;
+    if (club == eTeam::None) {
+        return {subject.Season(), {}};
+    }
+    if (franchise.CurrentSeason()->Completed()) {
+        return PostseasonFigures(subject, *franchise.CurrentSeason()->Postseason());
+    }
+    if (subject.HasPlayed(subject.Season())) {
+        return {WithToday(subject, subject.Season()), UILocalization::kSeasonLabel()};
+    }
+    if (franchise.SeasonsPlayed() < 2) {
+        return {subject.IsBatter() ? ShippedFigures(subject) : subject.Season(), UILocalization::kLastSeason()};
+    }
+    const auto lastYear =
+        franchise.GetYearlyTeamPlayerStatsForTeam(club, Franchise::kCurrentYear + franchise.SeasonsPlayed() - 2);
+    return {lastYear ? lastYear->GetPlayerStatsRecord(subject.player.Id()) : nullptr, UILocalization::kLastSeason()};
+}
+
+ChosenStats ChooseFigures(const CardSubject& subject) {
+    switch (Setup().GameMode()) {
+        case eGameMode::Postseason:
+            return PostseasonFigures(subject, *UISession::MainUser()->GameProgress()->StandalonePostseason());
+        case eGameMode::Franchise:
+            return FranchiseFigures(subject, *UISession::MainUser()->GameProgress()->Franchise());
+        default:
+            return {subject.Season(), UILocalization::kLastSeason()};
+    }
+}
+
+}  // namespace
+
+std::string HUDPlayerCards::TodaysLine(const PlayerStats& game) {
+    static constexpr std::pair<eStats, UILocalization::Text> kByPriority[] = {
+        {eStats::HomeRuns, UILocalization::kBatterStatsHr},
+        {eStats::RunsBattedIn, UILocalization::kPlayerStatsRunsBattedIn},
+        {eStats::Triples, UILocalization::kPlayerStatsTriples},
+        {eStats::Doubles, UILocalization::kPlayerStatsDoubles},
+        {eStats::Runs, UILocalization::kPlayerStatsRuns},
+        {eStats::StolenBases, UILocalization::kPlayerStatsStolenBases},
+        {eStats::HitByPitch, UILocalization::kBatterStatsHBP},
+        {eStats::Walks, UILocalization::kPlayerStatsBaseOnBalls},
+        {eStats::StrikeOuts, UILocalization::kPlayerStatsStrikeOut}};
+
+    std::string line = fmt::format("{} - {}", game.GetTotalStat(eStats::Hits), game.GetTotalStat(eStats::AtBats));
+    int items = 0;
+    for (const auto& [stat, name] : kByPriority) {
+        const int count = game.GetTotalStat(stat);
+        // Each home run brings a run and a run batted in that go without saying.
+        const int implied =
+            stat == eStats::RunsBattedIn || stat == eStats::Runs ? game.GetTotalStat(eStats::HomeRuns) : 0;
+        if (count > implied && items++ < kMostItemsInTodaysLine) {
+            line += count == 1 ? fmt::format(" | {}", name()) : fmt::format(" | {} {}", count, name());
+        }
+    }
+    return line;
+}
+
+HUDCurrentBatterInformation HUDPlayerCards::Batter() {
+    const std::shared_ptr<BatterEntry> entry = Match().GetCurrentBatterEntry();
+    const TeamSide side = Match().GetOffenseSide();
+    const ChosenStats chosen = ChooseFigures({*entry->PlayerData(), side, eStats::BatterGames});
+
+    HUDCurrentBatterInformation card;
+    card.fullName = InitialAndLastName(*entry->PlayerData());
+    card.batterIndex = Match().GetTeamBatterIndex(side);
+    card.position =
+        ZarvoTeamPositionExt::GetPositionShortName(Match().GetOffenseLineup()->FieldPositions().at(card.batterIndex));
+    card.portrait = TeamAssets::GetPlayerPicture(entry->PlayerId());
+    card.lastSeasonStats = chosen.seasonTag;
+    if (chosen.stats) {
+        card.battingAverage = chosen.stats->GetAVGasString();
+        card.HR = chosen.stats->GetTotalStat(eStats::HomeRuns);
+        card.SB = chosen.stats->GetTotalStat(eStats::StolenBases);
+    }
+    card.useTodaysStats = !entry->FirstAtBat;
+    if (card.useTodaysStats) {
+        card.todayStats = TodaysLine(*Setup().GetTeamPlayerStats(side)->GetPlayerStatsRecord(entry->PlayerId()));
+    }
+    return card;
+}
+
+HUDCurrentPitcherInformation HUDPlayerCards::Pitcher() {
+    const PlayerData& player = *Match().GetCurrentPitcher();
+    HUDCurrentPitcherInformation card;
+    card.fullName = InitialAndLastName(player);
+    card.position = ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition());
+    card.portrait = TeamAssets::GetPlayerPicture(player.Id());
+    if (const std::shared_ptr<PlayerStats> stats =
+            ChooseFigures({player, Match().GetDefenseSide(), eStats::PitcherGames}).stats) {
+        card.ERA = stats->GetERAasString();
+        card.WHIP = stats->GetWHIPasString();
+        card.strikeOuts = Setup().IsSeasonMode() ? stats->GetTotalStat(eStats::StrikeOutsThrown)
+                                                 : stats->GetStat(eStats::StrikeOutsThrown, eStatUpdateMode::eNormal);
+    }
+    return card;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/screens/hud/hud_records.h"
+
+namespace game {
+
+class PlayerStats;
+
+/// Puts together what the HUD's cards say of the current batter and pitcher.
+class HUDPlayerCards {
+public:
+    static HUDCurrentBatterInformation Batter();
+    static HUDCurrentPitcherInformation Pitcher();
+    /// Hits and at-bats, and the two most notable of the rest: "2 - 3 | HR | 3 RBI".
+    static std::string TodaysLine(const PlayerStats& game);
+};
+
+}  // namespace game

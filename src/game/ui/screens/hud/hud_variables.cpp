@@ -1,0 +1,131 @@
+#include "game/ui/screens/hud/hud_variables.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_view.h"
+#include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPauseMemorySeconds = 2.0f;
+
+}  // namespace
+
+ENGINE_TYPE(HUDVariables, UIView) {
+    type.Field("ScoreboardSegmaneParent", &HUDVariables::ScoreboardSegmaneParent);
+    type.Field("ScorePanelSegmentParent", &HUDVariables::ScorePanelSegmentParent);
+    type.Field("EventsSegmentParent", &HUDVariables::EventsSegmentParent);
+    type.Field("CurrentBatterSegmentParent", &HUDVariables::CurrentBatterSegmentParent);
+    type.Field("CurrentPitcherSegmentParent", &HUDVariables::CurrentPitcherSegmentParent);
+    type.Field("CalloutsSegmentParent", &HUDVariables::CalloutsSegmentParent);
+    type.Field("MobileControlsSegmentParent", &HUDVariables::MobileControlsSegmentParent);
+    type.Field("MiniMapSegmentParent", &HUDVariables::MiniMapSegmentParent);
+    type.Field("CutsceneTopBlackBar", &HUDVariables::CutsceneTopBlackBar);
+    type.Field("CutsceneBottomBlackBar", &HUDVariables::CutsceneBottomBlackBar);
+    type.Field("CutsceneEventText", &HUDVariables::CutsceneEventText);
+    type.Field("DebugPitcherSubText", &HUDVariables::DebugPitcherSubText);
+    type.Field("CutsceneEventTextGO", &HUDVariables::CutsceneEventTextGO);
+    type.Field("HudStandardMode", &HUDVariables::HudStandardMode);
+    type.Field("HudCutsceneMode", &HUDVariables::HudCutsceneMode);
+    type.Field("_onlineEventPanel", &HUDVariables::_onlineEventPanel);
+    type.Field("_onlineEventLabel", &HUDVariables::_onlineEventLabel);
+    type.Field("_animationController", &HUDVariables::_animationController);
+    type.Method("OnAnimationCallback", &HUDVariables::OnAnimationCallback);
+}
+
+engine::Animator* HUDVariables::AnimationController(eAnimationControllerType slot) const {
+    const auto index = static_cast<std::size_t>(slot);
+    return index < _animationController.size() ? _animationController[index].Get() : nullptr;
+}
+
+void HUDVariables::SetAnimationController(eAnimationControllerType slot, engine::Animator* animator) {
+    const auto index = static_cast<std::size_t>(slot);
+    _animationController.resize(std::max(_animationController.size(), index + 1));
+    _animationController[index] = animator;
+}
+
+void HUDVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void HUDVariables::OnCreate() {
+    // TODO(hud): the pause input receiver.
+}
+
+void HUDVariables::OnStart() {
+    Init();
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    if (hud == nullptr) {
+        return;
+    }
+    if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
+        hud->SetHudVisibility(false);
+    }
+    Input().AddEventReceiver(UIInputType::SELECT, hud, &HUDView::HandleSelectInput);
+    Input().AddEventReceiver(UIInputType::BUMPER_RIGHT, hud, &HUDView::HandleBumperRightInput);
+}
+
+void HUDVariables::OnUpdate() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->PumpAnimationQueue();
+    }
+}
+
+void HUDVariables::OnEnable() {
+    if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
+        tutorials->OnboardingTypeChanged.Add(this, &HUDVariables::OnGameplayOnboardingTypeChanged);
+        if (tutorials->IsInGameplayTutorial()) {
+            OnGameplayOnboardingTypeChanged(tutorials->currentOnboardingType());
+        }
+    }
+}
+
+void HUDVariables::OnDisable() {
+    if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
+        tutorials->OnboardingTypeChanged.RemoveAll(this);
+    }
+}
+
+void HUDVariables::OnGameplayOnboardingTypeChanged(eOnboardingType type) {
+    const bool isOver = type == eOnboardingType::None;
+    SetShown(ScorePanelSegmentParent, isOver);
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetCurrentBatterInformationsVisibility(isOver);
+    }
+    SetShown(CurrentPitcherSegmentParent, isOver);
+    if (isOver && OnboardingPanel::IsValid()) {
+        OnboardingPanel::Instance()->HandleInstructionCompleted(nullptr);
+    }
+}
+
+void HUDVariables::OnPauseChanged(bool pause, bool comeFromPauseMenu) {
+    if (!comeFromPauseMenu) {
+        return;
+    }
+    if (pause) {
+        _hasPaused = true;
+    } else {
+        StartLastingRoutine(ForgetPause());
+    }
+}
+
+engine::Routine HUDVariables::ForgetPause() {
+    co_await engine::RealSeconds(kPauseMemorySeconds);
+    _hasPaused = false;
+}
+
+}  // namespace game

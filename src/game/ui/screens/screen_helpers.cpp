@@ -1,0 +1,124 @@
+#include "game/ui/screens/screen_helpers.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/core/routine.h"
+#include "engine/core/unicode.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "framework/context/gf_context_component.h"
+#include "game/data/player_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team.h"
+#include "game/data/team_extension.h"
+#include "game/data/vexa_team_info.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/save/user.h"
+#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/ui_texture_manager.h"
+#include "game/ui/framework/ui_view.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+
+namespace game {
+
+BallGameModel& Match() {
+    return *BallGameModel::Instance();
+}
+
+GameSetup& Setup() {
+    return GameSetup::Current();
+}
+
+Device MainUserDevice() {
+    const User* user = UISession::MainUser();
+    return user != nullptr ? user->Device() : Device::Invalid;
+}
+
+Device DeviceOfSide(TeamSide side) {
+    const std::shared_ptr<User>& user = Setup().GetUser(side);
+    return user ? user->Device() : Device::Invalid;
+}
+
+bool IsMainUserOn(TeamSide side) {
+    const std::shared_ptr<User>& user = Setup().GetUser(side);
+    return user && user->IsMainUser();
+}
+
+void SetLabel(engine::Label* label, const std::string& text) {
+    UIView::SafeAssignUILabelText(label, text);
+}
+
+void SetLabel(engine::Label* label, int number) {
+    SetLabel(label, std::to_string(number));
+}
+
+void SetPicture(engine::Picture* picture, std::shared_ptr<engine::Texture> texture) {
+    if (picture != nullptr) {
+        picture->SetTexture(std::move(texture));
+    }
+}
+
+void SetFill(engine::Sprite* sprite, float amount) {
+    if (sprite != nullptr) {
+        sprite->SetFillAmount(amount);
+    }
+}
+
+void SetShown(engine::Node* node, bool isShown) {
+    if (node != nullptr && node->IsActive() != isShown) {
+        node->SetActive(isShown);
+    }
+}
+
+void SetShown(const engine::Component* widget, bool isShown) {
+    if (widget != nullptr) {
+        SetShown(&widget->GetNode(), isShown);
+    }
+}
+
+void FireTrigger(engine::Animator* animator, const char* trigger, std::initializer_list<const char*> rivals) {
+    if (animator == nullptr || !animator->IsActiveAndEnabled()) {
+        return;
+    }
+    for (const char* rival : rivals) {
+        animator->ResetTrigger(rival);
+    }
+    animator->SetTrigger(trigger);
+}
+
+std::string InitialAndLastName(const std::string& firstName, const std::string& lastName) {
+    return firstName.empty() ? lastName : engine::Characters(firstName, 0, 1) + ". " + lastName;
+}
+
+std::string InitialAndLastName(const PlayerData& player) {
+    return InitialAndLastName(player.FirstName(), player.LastName());
+}
+
+std::string ClubAbbreviation(eTeam team) {
+    return SimulationDataManager::Instance()->GetVexaTeamInfo(team)->Abbreviation();
+}
+
+std::shared_ptr<engine::Texture> ClubLogo(eTeam team) {
+    return engine::FindResource<engine::Texture>(
+        fmt::format("{}{}.png", UITextureManager::kTeamTexturePath, eTeamExtension::GetCodeName(team)));
+}
+
+PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component) {
+    return dynamic_cast<MenuContext&>(component.Context()).PopupUserFeedbackComponent();
+}
+
+engine::RoutineHandle StartLastingRoutine(engine::Routine routine) {
+    return engine::StartRoutine(UIKitExtensions::RoutineHost(), std::move(routine));
+}
+
+}  // namespace game

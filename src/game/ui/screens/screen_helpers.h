@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "game/data/team.h"
+#include "game/match/team_side.h"
+#include "game/ui/framework/ui_input.h"
+
+namespace engine {
+class Animator;
+class Component;
+class Label;
+class Node;
+class Picture;
+class Sprite;
+class Texture;
+}  // namespace engine
+
+namespace framework {
+class GFContextComponent;
+}  // namespace framework
+
+namespace game {
+
+class BallGameModel;
+class GameSetup;
+class PlayerData;
+class PopupFeedbackComponent;
+
+// Small jobs that all screens of a match share. Whatever is null is ignored.
+
+/// Throws outside a match.
+BallGameModel& Match();
+GameSetup& Setup();
+/// `Invalid` without a main user.
+Device MainUserDevice();
+Device DeviceOfSide(TeamSide side);
+bool IsMainUserOn(TeamSide side);
+
+void SetLabel(engine::Label* label, const std::string& text);
+void SetLabel(engine::Label* label, int number);
+void SetPicture(engine::Picture* picture, std::shared_ptr<engine::Texture> texture);
+void SetFill(engine::Sprite* sprite, float amount);
+void SetShown(engine::Node* node, bool isShown);
+void SetShown(const engine::Component* widget, bool isShown);
+/// Sets one trigger and takes back the rivals that no transition has used yet. An animator that is off hears nothing.
+void FireTrigger(engine::Animator* animator, const char* trigger, std::initializer_list<const char*> rivals = {});
+
+/// "J. Smith".
+std::string InitialAndLastName(const std::string& firstName, const std::string& lastName);
+std::string InitialAndLastName(const PlayerData& player);
+std::string ClubAbbreviation(eTeam team);
+std::shared_ptr<engine::Texture> ClubLogo(eTeam team);
+
+/// The component must belong to a menu context.
+PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component);
+/// Runs a routine that has to outlast the screen that starts it.
+engine::RoutineHandle StartLastingRoutine(engine::Routine routine);
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include "game/ui/screens/tutorials/onboarding_popups.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/boot/build_platform.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+
+namespace game {
+
+namespace {
+
+bool IsPrimaryPress(Device device, UIInputState state) {
+    return state == UIInputState::DOWN && device == App::M().Device().Default();
+}
+
+}  // namespace
+
+ENGINE_TYPE(OnboardingPopupViewBase, PopupUIView) {
+    type.Field("genericGameplayPanel", &OnboardingPopupViewBase::genericGameplayPanel);
+}
+
+ENGINE_TYPE(FullScreenOnboardingPopupUIView, OnboardingPopupViewBase) {
+    type.Method("ShowDerby", &FullScreenOnboardingPopupUIView::ShowDerby);
+    type.Method("ShowFranchise", &FullScreenOnboardingPopupUIView::ShowFranchise);
+    type.Method("ShowBaseRunning", &FullScreenOnboardingPopupUIView::ShowBaseRunning);
+}
+
+ENGINE_TYPE(FullScreenOnboardingPopupUIController, PopupUIController) {}
+
+ENGINE_TYPE(PopupOnboardingView, OnboardingPopupViewBase) {}
+
+ENGINE_TYPE(PopupOnboardingController, PopupUIController) {}
+
+ENGINE_TYPE(ControlsOnboardingPanel, engine::Component) {}
+
+ENGINE_TYPE(OnboardingEntry, engine::Component) {
+    type.Field("scrollIndex", &OnboardingEntry::scrollIndex);
+    type.Field("entryIndex", &OnboardingEntry::entryIndex);
+    type.Field("Scheme", &OnboardingEntry::Scheme);
+    type.Method("Enable", &OnboardingEntry::Enable);
+}
+
+void OnboardingPopupViewBase::Init() {
+    PopupUIView::Init();
+    if (SimulationManager::IsValid()) {
+        SimulationManager::Instance()->SetPauseMenu(true);
+    }
+}
+
+void OnboardingPopupViewBase::OnDestroy() {
+    if (SimulationManager::IsValid()) {
+        SimulationManager::Instance()->SetPauseMenu(false);
+    }
+    PopupUIView::OnDestroy();
+}
+
+void OnboardingPopupViewBase::ShowTexts(const std::string& titleKey, const std::string& textKey) const {
+    SetLabel(genericGameplayPanel->titleText, engine::ToUpper(engine::Localize(titleKey)));
+    SetLabel(genericGameplayPanel->infoText, engine::Localize(textKey));
+}
+
+void OnboardingPopupViewBase::CloseAndResume() const {
+    PopupController()->Close();
+    if (SimulationManager::IsValid()) {
+        SimulationManager::Instance()->SetPause(false);
+    }
+}
+
+void FullScreenOnboardingPopupUIView::ShowTutorial(eUIOnboardingType type) {
+    _currentUITutorial = OnboardingManager::Instance()->OnboardingDataObj->GetTutorial(type);
+    pageIndex = -1;
+    Next();
+}
+
+void FullScreenOnboardingPopupUIView::Next() {
+    if (_currentUITutorial != nullptr && ++pageIndex < std::ssize(_currentUITutorial->instructions)) {
+        ShowGeneric(_currentUITutorial->instructions[pageIndex]);
+    } else {
+        CloseAndResume();
+    }
+}
+
+bool FullScreenOnboardingPopupUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                              UIInputState state) {
+    if (!IsPrimaryPress(device, state)) {
+        return false;
+    }
+    if (auto* view = _popupView.As<FullScreenOnboardingPopupUIView>(); view->CurrentUITutorial() != nullptr) {
+        view->Next();
+    } else {
+        Close();
+    }
+    return true;
+}
+
+void PopupOnboardingView::ShowGeneric(const PopupTutorial& item) {
+    CurrentTutorial = &item;
+    ShowTexts(item.Title, item.ShortDescription);
+    GetNode().SetActive(true);
+}
+
+void PopupOnboardingView::Complete() {
+    CloseAndResume();
+    CurrentTutorial->SetIsCompleted(true);
+}
+
+void PopupOnboardingView::HandleReturningToStartMenu(bool isReturning) {
+    if (isReturning) {
+        CloseAndResume();
+    }
+}
+
+bool PopupOnboardingController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                  UIInputState state) {
+    if (!IsPrimaryPress(device, state)) {
+        return false;
+    }
+    if (auto* view = _popupView.As<PopupOnboardingView>(); view->CurrentTutorial != nullptr) {
+        view->Complete();
+    }
+    return true;
+}
+
+void ControlsOnboardingPanel::Initialize(BuildPlatform platform) {
+    if (platform == BuildPlatform::ConsoleA) {
+        _buttonHighlightSprites = ConsoleAButtonHighlightSprites;
+        _gamePadImage = ConsoleAGamePad;
+    } else if (platform == BuildPlatform::ConsoleB) {
+        _buttonHighlightSprites = ConsoleBButtonHighlightSprites;
+        _gamePadImage = ConsoleBGamePad;
+    } else {
+        _buttonHighlightSprites = PCButtonHighlightsprites;
+        _gamePadImage = PcGamePad;
+    }
+}
+
+int ControlsOnboardingPanel::GetCategoryCount(eControlSchemes category) const {
+    return _categoryMap.contains(category) ? static_cast<int>(_categoryMap.at(category).size()) : 0;
+}
+
+void ControlsOnboardingPanel::ShowOnboarding(eControlSchemes category, int index) const {
+    const OnboardingEntry& entry = _categoryMap.at(category).at(index);
+    SetLabel(Title, engine::Localize(entry.Title));
+    SetLabel(Description, engine::Localize(entry.Description));
+    for (std::size_t slot = 0; slot < _buttonHighlightSprites.size(); ++slot) {
+        SetShown(_buttonHighlightSprites[slot], ((entry.HighlightedButtons >> slot) & 1) != 0);
+    }
+    SetShown(_gamePadImage, entry.HighlightedButtons > 0);
+}
+
+void OnboardingEntry::Enable(bool enable) const {
+    GetNode().SetActive(enable);
+    if (const auto* panel = GetComponent<ControlsOnboardingPanel>()) {
+        panel->ShowOnboarding(Scheme, entryIndex);
+    }
+}
+
+}  // namespace game

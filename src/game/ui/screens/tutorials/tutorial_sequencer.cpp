@@ -1,0 +1,108 @@
+#include "game/ui/screens/tutorials/tutorial_sequencer.h"
+
+#include <utility>
+
+#include "engine/core/clocks.h"
+#include "engine/core/global.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/core/settings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+ENGINE_TYPE(TutorialSequence) {
+    type.Field("Targets", &TutorialSequence::Targets);
+    type.Field("ActionType", &TutorialSequence::ActionType);
+    type.Field("Duration", &TutorialSequence::Duration);
+}
+
+ENGINE_TYPE(TutorialSequencer, engine::Component) {
+    type.Field("Sequences", &TutorialSequencer::Sequences);
+    type.Field("InputsToListen", &TutorialSequencer::InputsToListen);
+    type.Field("MinimumTimeOfTutorial", &TutorialSequencer::MinimumTimeOfTutorial);
+    type.Field("ShouldStopAfterFirstDisplay", &TutorialSequencer::ShouldStopAfterFirstDisplay);
+}
+
+ENGINE_TYPE(RotateTutorialSequence, engine::Component) {
+    type.Field("AngleToRotate", &RotateTutorialSequence::AngleToRotate);
+    type.Field("Speed", &RotateTutorialSequence::Speed);
+}
+
+ENGINE_TYPE(TutorialDrag, engine::Component) {
+    type.Field("Finger", &TutorialDrag::Finger);
+}
+
+void TutorialSequencer::OnEnable() {
+    if (Sequences.empty() || engine::Global<engine::Settings>().Has(SettingKey())) {
+        return;
+    }
+    for (MobileInputListener* input : InputsToListen) {
+        input->InputSent.Add(this, &TutorialSequencer::OnInput);
+    }
+    _enableStartTime = engine::Time::Now();
+    PlayStep(0);
+}
+
+void TutorialSequencer::PlayStep(int index) {
+    _sequenceIndex = index;
+    _stepStartTime = engine::Time::Now();
+    const TutorialSequence& step = Sequences[index];
+    if (step.ActionType == SequenceActionType::Wait) {
+        return;
+    }
+    for (engine::Node* target : step.Targets) {
+        SetShown(target, step.ActionType == SequenceActionType::Activate);
+    }
+}
+
+void TutorialSequencer::OnUpdate() {
+    if (_sequenceIndex >= 0 && engine::Time::Now() - _stepStartTime > Sequences[_sequenceIndex].Duration) {
+        PlayStep((_sequenceIndex + 1) % static_cast<int>(Sequences.size()));
+    }
+}
+
+void TutorialSequencer::OnInput() {
+    engine::Global<engine::Settings>().SetString(SettingKey(), "done");
+    Stop();
+}
+
+void TutorialSequencer::Stop() {
+    const bool wasRunning = std::exchange(_sequenceIndex, -1) >= 0;
+    for (MobileInputListener* input : InputsToListen) {
+        if (input != nullptr) {
+            input->InputSent.RemoveAll(this);
+        }
+    }
+    if (wasRunning && ShouldStopAfterFirstDisplay && engine::Time::Now() - _enableStartTime > MinimumTimeOfTutorial) {
+        engine::Global<engine::Settings>().SetString(SettingKey(), "done");
+    }
+    for (const TutorialSequence& step : Sequences) {
+        for (engine::Node* target : step.Targets) {
+            SetShown(target, false);
+        }
+    }
+}
+
+void RotateTutorialSequence::OnUpdate() {
+    const float angle = engine::DeltaAngle(0.0f, GetNode().LocalEulerAngles().z);
+    if (angle * _side < AngleToRotate) {
+        GetNode().Rotate({0.0f, 0.0f, _side * Speed * engine::Time::Delta()});
+    } else {
+        _side = -_side;
+    }
+}
+
+void TutorialDrag::OnEnable() {
+    if (auto* tween = Finger ? Finger->GetComponent<engine::TweenPosition>() : nullptr) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+}  // namespace game

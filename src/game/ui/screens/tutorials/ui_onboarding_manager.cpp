@@ -1,0 +1,199 @@
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/input/prompts/prompt_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kArrowUnitsPerMetre = 500.0f;
+constexpr float kEditorInputDelay = 0.5f;
+constexpr float kJapanesePopupLineSpacing = 6.0f;
+
+IndependantMenuView& TutorialOverlay() {
+    return *engine::Ref<IndependantMenuView>(App::V().IndependentMV());
+}
+
+void PlaceOnScreen(engine::Node* node, engine::Vec2 position) {
+    if (node != nullptr) {
+        node->SetLocalPosition({position, node->LocalPosition().z});
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(UIOnboardingPointerArrow, engine::Component) {
+    type.Field("arrow", &UIOnboardingPointerArrow::arrow);
+    type.Field("pointFrom", &UIOnboardingPointerArrow::pointFrom);
+    type.Field("pointTowards", &UIOnboardingPointerArrow::pointTowards);
+}
+
+ENGINE_TYPE(Popup_Onboarding_Manager, SegmentUIView) {
+    type.Field("scrim", &Popup_Onboarding_Manager::scrim);
+    type.Field("scrimNoCircle", &Popup_Onboarding_Manager::scrimNoCircle);
+    type.Field("frame", &Popup_Onboarding_Manager::frame);
+    type.Field("lowerLetterbox", &Popup_Onboarding_Manager::lowerLetterbox);
+    type.Field("titleText", &Popup_Onboarding_Manager::titleText);
+    type.Field("infoText", &Popup_Onboarding_Manager::infoText);
+    type.Field("upperText", &Popup_Onboarding_Manager::upperText);
+    type.Field("continueText", &Popup_Onboarding_Manager::continueText);
+    type.Field("arrow", &Popup_Onboarding_Manager::arrow);
+}
+
+ENGINE_TYPE(UIOnboardingManager, engine::Component) {
+    type.Field("OnboardingDataObj", &UIOnboardingManager::OnboardingDataObj);
+    type.Method("ManageRostersTutorial", &UIOnboardingManager::ManageRostersTutorial);
+    type.Method("ExitTutorial", &UIOnboardingManager::ExitTutorial);
+}
+
+void UIOnboardingPointerArrow::RecalculateArrow() const {
+    const engine::Vec2 from(pointFrom->Position());
+    const engine::Vec2 to(pointTowards->Position());
+    const float angle = engine::Angle(to - from, engine::Vec2(0.0f, 1.0f));
+    arrow->GetNode().SetLocalEulerAngles({0.0f, 0.0f, from.x < to.x ? -angle : angle});
+    arrow->GetNode().SetPosition({(from + to) / 2.0f, 0.0f});
+    arrow->SetHeight(std::floor(engine::Distance(from, to) * kArrowUnitsPerMetre));
+}
+
+void Popup_Onboarding_Manager::SetUseCircles(bool useCircle) const {
+    SetShown(scrim, useCircle);
+    SetShown(scrimNoCircle, !useCircle);
+    SetShown(arrow, useCircle);
+}
+
+void Popup_Onboarding_Manager::OnEnable() {
+    PlaceOnScreen(scrim, targetPos);
+    PlaceOnScreen(scrimNoCircle, targetPos);
+    PlaceOnScreen(frame, frameTargetPos);
+    if (arrow) {
+        arrow->RecalculateArrow();
+    }
+    if (infoText && engine::TextTable::Get().LanguageName() == "Japanese") {
+        infoText->SetSpacing({0.0f, kJapanesePopupLineSpacing});
+    }
+}
+
+const UIOnboardingItem* UIOnboardingManager::CurrentInstruction() const {
+    const bool exists =
+        CurrentPreset != nullptr && instructionIndex >= 0 && instructionIndex < std::ssize(CurrentPreset->instructions);
+    return exists ? &CurrentPreset->instructions[instructionIndex] : nullptr;
+}
+
+void UIOnboardingManager::ManageRostersTutorial() {
+    CurrentPreset = OnboardingDataObj->GetTutorial(eUIOnboardingType::ManageRosters);
+    instructionIndex = 0;
+    SetShown(TutorialOverlay().lowerLetterbox, true);
+    LockEditorPrompts(true);
+}
+
+void UIOnboardingManager::CompleteInstruction(eManageRostersInstruction type) {
+    if (CurrentInstruction() != nullptr && CurrentInstruction()->instructionType == type) {
+        _inputStatus = eInputStatus::Idle;
+        ++instructionIndex;
+    }
+}
+
+bool UIOnboardingManager::IsActive(eUIOnboardingType screen) const {
+    return CurrentPreset != nullptr && OnboardingPanel::IsValid() && CurrentPreset->screen == screen;
+}
+
+void UIOnboardingManager::OnUpdate() {
+    if (CurrentPreset == nullptr) {
+        return;
+    }
+    const UIOnboardingItem* item = CurrentInstruction();
+    if (_inputStatus == eInputStatus::DisplayingMessageWindow) {
+        if (InputManagerAbstractionLayer::Instance()->GetButtonDown(
+                InputUtils::GetInputName(InputUtils::eInput::UI_Select, App::M().Device().Default()))) {
+            DismissPopup();
+        }
+    } else if (item == nullptr) {
+        ExitTutorial();
+    } else if (item->instructionType <= eManageRostersInstruction::NonInteractiveWithoutCircle) {
+        ShowTutorialPopup(*item);
+    }
+}
+
+void UIOnboardingManager::ShowTutorialPopup(const UIOnboardingItem& item) {
+    Popup_Onboarding_Manager& popup = *TutorialOverlay().onboardingPopup;
+    popup.targetPos = item.highlightPosition;
+    popup.frameTargetPos = item.textBoxPosition;
+    popup.titleText->SetKey(item.title);
+    popup.infoText->SetKey(item.description);
+    popup.SetUseCircles(item.instructionType == eManageRostersInstruction::NonInteractive);
+    SetShown(&popup, true);
+    SetShown(TutorialOverlay().onboardingUpperText, false);
+    SetEditorInput(false);
+    _inputStatus = eInputStatus::DisplayingMessageWindow;
+}
+
+void UIOnboardingManager::DismissPopup() {
+    SetShown(TutorialOverlay().onboardingPopup, false);
+    _inputStatus = eInputStatus::Idle;
+    ++instructionIndex;
+    const UIOnboardingItem* next = CurrentInstruction();
+    if (next != nullptr && next->instructionType != eManageRostersInstruction::NonInteractive) {
+        StartRoutine(EnableEditorInputLater());
+        TutorialOverlay().onboardingUpperText->infoText->SetKey(next->description);
+        SetShown(TutorialOverlay().onboardingUpperText, true);
+    }
+}
+
+void UIOnboardingManager::ExitTutorial() {
+    CurrentPreset = nullptr;
+    instructionIndex = -1;
+    _inputStatus = eInputStatus::Idle;
+    LockEditorPrompts(false);
+    SetShown(TutorialOverlay().onboardingPopup, false);
+    SetShown(TutorialOverlay().onboardingUpperText, false);
+    SetShown(TutorialOverlay().lowerLetterbox, false);
+    StartRoutine(EnableEditorInputLater());
+}
+
+void UIOnboardingManager::LockEditorPrompts(bool isLocked) const {
+    using enum PromptManager::ButtonHint;
+    const UIScreenView* editor = UIScreenFactory::Get(UIScreenID::eManageRosters);
+    if (PromptManager* prompts =
+            editor != nullptr ? editor->UIObject()->GetComponentInChildren<PromptManager>() : nullptr) {
+        for (const PromptManager::ButtonHint hint : {button_2, b_R1, b_L1}) {
+            prompts->LockPrompt(hint, isLocked);
+        }
+    }
+}
+
+void UIOnboardingManager::SetEditorInput(bool isEnabled) const {
+    const UIScreenView* editor = UIScreenFactory::Get(UIScreenID::eManageRosters);
+    if (MenuUIView* menu = editor != nullptr ? editor->UIObject()->GetComponent<MenuUIView>() : nullptr) {
+        menu->EnableButtons(isEnabled);
+    }
+}
+
+engine::Routine UIOnboardingManager::EnableEditorInputLater() {
+    co_await engine::Seconds(kEditorInputDelay);
+    SetEditorInput(true);
+}
+
+}  // namespace game

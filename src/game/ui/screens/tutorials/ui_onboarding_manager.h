@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "framework/core/singleton.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+/// Stretches an arrow from a tutorial's text box to the spot that it talks about.
+class UIOnboardingPointerArrow : public engine::Component {
+public:
+    void RecalculateArrow() const;
+
+    void OnStart() override { RecalculateArrow(); }
+
+    engine::Ref<engine::Sprite> arrow;
+    engine::Ref<engine::Node> pointFrom;
+    engine::Ref<engine::Node> pointTowards;
+
+private:
+    ENGINE_DESCRIBED(UIOnboardingPointerArrow);
+};
+
+/// A tutorial's text box over a dimmed screen, which may point at a spot.
+class Popup_Onboarding_Manager : public SegmentUIView {
+public:
+    static constexpr float UIRootScaleOffset = 1.0f / 540.0f;
+
+    void SetUseCircles(bool useCircle) const;
+    void OnEnable() override;
+
+    /// In the interface's units.
+    engine::Vec2 targetPos{0.0f};
+    engine::Vec2 frameTargetPos{0.0f};
+    engine::Ref<engine::Node> scrim;
+    engine::Ref<engine::Node> scrimNoCircle;
+    engine::Ref<engine::Node> frame;
+    engine::Ref<engine::Node> lowerLetterbox;
+    engine::Ref<engine::Label> titleText;
+    engine::Ref<engine::Label> infoText;
+    engine::Ref<engine::Label> upperText;
+    engine::Ref<engine::Label> continueText;
+    engine::Ref<UIOnboardingPointerArrow> arrow;
+
+private:
+    ENGINE_DESCRIBED(Popup_Onboarding_Manager);
+};
+
+/// Leads the user through the roster editor: popups that he dismisses, and banners that wait for him to act.
+class UIOnboardingManager : public framework::ManagerSingleton<UIOnboardingManager> {
+public:
+    void ManageRostersTutorial();
+    /// Ignored unless this is what the current instruction waits for.
+    void CompleteInstruction(eManageRostersInstruction type);
+    bool IsActive(eUIOnboardingType screen) const;
+    void ExitTutorial();
+    /// Null when there is none.
+    const UIOnboardingItem* CurrentInstruction() const;
+
+    void OnUpdate() override;
+
+    std::shared_ptr<OnboardingData> OnboardingDataObj;
+    const UIOnboardingTutorial* CurrentPreset = nullptr;
+
+private:
+    ENGINE_DESCRIBED(UIOnboardingManager);
+
+    enum class eInputStatus { Idle, DisplayingMessageWindow };
+
+    void ShowTutorialPopup(const UIOnboardingItem& item);
+    void DismissPopup();
+    void LockEditorPrompts(bool isLocked) const;
+    void SetEditorInput(bool isEnabled) const;
+    engine::Routine EnableEditorInputLater();
+
+    int instructionIndex = -1;
+    eInputStatus _inputStatus = eInputStatus::Idle;
+};
+
+}  // namespace game
