@@ -1,0 +1,106 @@
+#include "game/ui/screens/pause/pause_flow.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/core/routine.h"
+#include "engine/core/trackable.h"
+#include "framework/context/gf_context_mgr.h"
+#include "framework/context/gf_context_system.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_context_system.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/global_data.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+PauseMenuFlowContextMgr& PauseFlow::Manager() {
+    return BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
+}
+
+void PauseFlow::EndPopups() {
+    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    if (popups.CurrentContext() != nullptr) {
+        popups.RequestContextEnd();
+    }
+}
+
+bool PauseFlow::IsRanked() {
+    return Setup().GameMode() == eGameMode::Ranked;
+}
+
+void PauseFlow::StartRankedTimer(bool isWaiting) {
+    if (!IsRanked()) {
+        return;
+    }
+    App::V().IndependentMV()->SetRankedTimerVisibility(true);
+    if (isWaiting) {
+        App::V().IndependentMV()->StartRankedTimer();
+    }
+}
+
+void PauseFlow::StopRankedTimer() {
+    IndependantMenuView& overlay = *App::V().IndependentMV();
+    overlay.SetRankedTimerVisibility(false);
+    overlay.SetForfeitMessageVisibility(false);
+    overlay.StopRankedTimer();
+}
+
+void PauseFlow::ListenToRankedTimer(const engine::Trackable& listener) {
+    MultiplayerManager::Get().onRankedOpponentTimerUpdate.Add(
+        &listener, [](int seconds) { App::V().IndependentMV()->SetRankedTimer(seconds, true); });
+    MultiplayerManager::Get().onRankedOpponentTimerOver.Add(&listener, [] {
+        App::V().IndependentMV()->SetForfeitMessage(UILocalization::kRanked_ForfeitRisk());
+        App::V().IndependentMV()->SetForfeitMessageVisibility(true);
+    });
+}
+
+void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
+    MultiplayerManager::Get().onRankedOpponentTimerUpdate.RemoveAll(&listener);
+    MultiplayerManager::Get().onRankedOpponentTimerOver.RemoveAll(&listener);
+    App::V().IndependentMV()->onShowForfeitPrompt.RemoveAll(&listener);
+    if (!Manager().NextContextUid().Value()) {
+        StopRankedTimer();
+    }
+}
+
+void PauseFlow::GoToMainMenu(Device device) {
+    GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+}
+
+void PauseFlow::WipeToMainMenu() {
+    BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed,
+                                                            [] { GoToMainMenu(MainUserDevice()); });
+}
+
+engine::Routine PauseFlow::Disconnect() {
+    using enum GlobalData::eDisconnectionStatus;
+    co_await engine::NextFrame();
+    GlobalData::eDisconnectionStatus& status = GlobalData::Instance()->DisconnectionStatus;
+    if (IsRanked()) {
+        status = RequestedByUserInRanked;
+        MultiplayerManager::Get().StopRankedMatch();
+    } else if (status == None) {
+        status = RequestedByUserInFriendly;
+        MultiplayerManager::Get().StopFriendlyMatch();
+        WipeToMainMenu();
+    }
+}
+
+engine::Routine PauseFlow::WaitForPeer(std::string_view loadingIconId) {
+    const LoadingIconScope icon(loadingIconId, IndependantMenuView::LoadingIconStatus::LOADING);
+    co_await engine::Seconds(UIConfig::TimeDelayOnMenuCloseOnline);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/routine.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/popups/popup_transition.h"
+
+namespace engine {
+class Trackable;
+}  // namespace engine
+
+namespace game {
+
+class PauseMenuFlowContextMgr;
+
+/// What the screens of the pause flow have in common: the ranked pause budget, and the ways out of a match.
+class PauseFlow {
+public:
+    static PauseMenuFlowContextMgr& Manager();
+    static void EndPopups();
+    static bool IsRanked();
+
+    /// The waiting peer counts the budget down; the other is told what is left.
+    static void StartRankedTimer(bool isWaiting);
+    static void StopRankedTimer();
+    static void ListenToRankedTimer(const engine::Trackable& listener);
+    static void StopListeningToRankedTimer(const engine::Trackable& listener);
+
+    static ePopupTransition QuitPopup() {
+        return IsRanked() ? ePopupTransition::PauserQuitRankedSession : ePopupTransition::QuitGame;
+    }
+
+    static void GoToMainMenu(Device device);
+    static void WipeToMainMenu();
+    /// Ends the online session a frame after this device's user has quit.
+    static engine::Routine Disconnect();
+    /// The wait, behind the loading icon, that lets both peers leave a screen together.
+    static engine::Routine WaitForPeer(std::string_view loadingIconId);
+};
+
+}  // namespace game

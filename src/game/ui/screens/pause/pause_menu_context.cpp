@@ -1,0 +1,197 @@
+#include "game/ui/screens/pause/pause_menu_context.h"
+
+#include "engine/core/routine.h"
+#include "framework/async/gf_async_task.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/screen_contexts.h"
+#include "game/boot/game_utils.h"
+#include "game/input/input_utils.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
+#include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/hud/opponent_model.h"
+#include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+
+namespace game {
+
+namespace {
+
+void SaveQuitMatchMode() {
+    User& user = *UISession::MainUser();
+    user.SaveGameProgressData();
+    if (Setup().GameMode() == eGameMode::Exhibition) {
+        user.SaveExhibitionData();
+    } else if (Setup().GameMode() == eGameMode::Franchise) {
+        user.SaveFranchiseCoreData();
+    } else if (Setup().GameMode() == eGameMode::Postseason) {
+        user.SavePostseasonData();
+    }
+}
+
+}  // namespace
+
+PauseMenuContext::PauseMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                   UIScreenID uiScreenId)
+    : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<PauseMenuComponent>();
+}
+
+framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid) {
+    _closingRoutine.Stop();
+    BootManager::Instance()->OnForceContextEnd.Add(this, &PauseMenuComponent::OnForceContextEnd);
+    MultiplayerManager::Get().onOpponentClosePauseMenu.Add(this, &PauseMenuComponent::HandleOpponentClosePauseMenu);
+    MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution.Add(
+        this, &PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution);
+    PauseFlow::ListenToRankedTimer(*this);
+    PauseMenuView* view = UIScreenFactory::PauseMenuViewInstance();
+    App::V().IndependentMV()->onShowForfeitPrompt.Add(view, [view] { view->SetForfeitPromptEnable(true); });
+    auto* menu = view->UIObject()->GetComponent<PauseMenuUIView>();
+    menu->Controller()->Init(menu, this, view);
+    if (ContextMgr().PreviousContextUid().Value() == 0) {
+        PauseFlow::StartRankedTimer(!PauseMenuView::IsPauser());
+    }
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr PauseMenuComponent::Leave(std::uint32_t actionTaskUid) {
+    _closingRoutine.Stop();
+    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
+    MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);
+    MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution.RemoveAll(this);
+    PauseFlow::StopListeningToRankedTimer(*this);
+    PauseComponent::SkipPauseEntryBarrier() = false;
+    Match().SetIsPauseButtonPressAllowed(!Match().IsGameOver());
+    return DoneTask();
+}
+
+void PauseMenuComponent::ClosePauseMenu(bool skipOnlineDelay) {
+    if (_closingRoutine.IsRunning()) {
+        return;
+    }
+    if (skipOnlineDelay || !Setup().IsMultiplayer()) {
+        ContextMgr().RequestContextEnd();
+    } else {
+        _closingRoutine = Match().StartRoutine(CloseWithPeer());
+    }
+}
+
+engine::Routine PauseMenuComponent::CloseWithPeer() {
+    co_await PauseFlow::WaitForPeer(LoadingIconOperationIDs::PAUSE_MENU_COMPONENT_LOADING_ICON_TASK_ID);
+    ContextMgr().RequestContextEnd();
+    if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
+        PauseComponent::CallForceTRCPause(App::M().Device().Primary(), true);
+    } else {
+        App::C().ClosePopup();
+    }
+}
+
+void PauseMenuComponent::Resume() {
+    MultiplayerManager::SendRPC("RPC_PauseMenuComponent_ClosePauseMenu");
+    ClosePauseMenu(false);
+}
+
+void PauseMenuComponent::HandleOpponentClosePauseMenu() {
+    App::M().Opponent().SetPaused(false);
+    PauseFlow::EndPopups();
+    ClosePauseMenu(false);
+}
+
+void PauseMenuComponent::OnForceContextEnd() {
+    PauseFlow::EndPopups();
+    ClosePauseMenu(true);
+}
+
+void PauseMenuComponent::HandleSubstitutionClick(Device device) {
+    const bool isFielding = device == Setup().GetDefenseDevice();
+    ContextMgr().RequestContextTransition(
+        isFielding ? ePauseFlowContext::ePitcherSelectContext : ePauseFlowContext::eBatterSelectContext, {},
+        SubstitutionRequest{.device = device}, false);
+}
+
+void PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution(bool pitcherSelection) {
+    PauseFlow::EndPopups();
+    ContextMgr().RequestContextTransition(
+        pitcherSelection ? ePauseFlowContext::ePitcherSelectContext : ePauseFlowContext::eBatterSelectContext, {},
+        SubstitutionRequest{.device = Device::NetworkDevice});
+}
+
+void PauseMenuComponent::BeginQuitting() {
+    ClosePauseMenu(false);
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->ExitOnboarding(false, true);
+    }
+    Utils::HasEnteredMainMenuLoadingFlow() = true;
+    Match().SetGameOverType(eGameOverType::QuitGame);
+    // TODO(platform): reset the achievements' counters of this match.
+}
+
+bool PauseMenuComponent::QuitOnlineMatch(Device device) {
+    MultiplayerManager::Shared().IsQuitting = true;
+    if (device == Device::NetworkDevice || !MultiplayerManager::SendRPC("RPC_PauseMenuComponent_OpponentLeft")) {
+        return false;
+    }
+    StartLastingRoutine(PauseFlow::Disconnect());
+    return true;
+}
+
+void PauseMenuComponent::SaveAndQuitGame(Device device) {
+    // The snapshot is taken first, while the runners are still on their bases.
+    UISession::MainUser()->GameProgress()->UpdateAutosaveTime(Setup().GameMode());
+    Match().UpdateAutosave();
+    Match().CacheGameInProgress();
+    BeginQuitting();
+    SaveQuitMatchMode();
+    if (!Setup().IsMultiplayer()) {
+        Match().OnQuitFromMenu();
+        PauseFlow::WipeToMainMenu();
+    } else if (QuitOnlineMatch(device) && PauseFlow::IsRanked()) {
+        PauseFlow::GoToMainMenu(device);
+    }
+}
+
+void PauseMenuComponent::QuitGame(Device device) {
+    BeginQuitting();
+    SimulationManager::Instance()->SetPause(true);
+    if (const std::shared_ptr<AutosaveGameType> record = UISession::MainUser()->GameProgress()->ActiveAutosaveGame()) {
+        record->DisableAutosave();
+        record->ResetGameInProgress();
+    }
+    SaveQuitMatchMode();
+    if (!Setup().IsMultiplayer()) {
+        Match().OnQuitFromMenu();
+        PauseFlow::WipeToMainMenu();
+    } else if (QuitOnlineMatch(device) && PauseFlow::IsRanked()) {
+        Match().ForceForfeit(eForfeitType::Disconnected, true);
+    }
+}
+
+void PauseMenuComponent::ClaimForfeit() {
+    Resume();
+    Match().SetGameOverType(eGameOverType::ForfeitEnding);
+    UIScreenFactory::HUDMenuViewInstance()->SetScoreBoardVisibility(true);
+    Match().ForceForfeit(eForfeitType::ExceedPauseTimerLimit, false);
+}
+
+}  // namespace game

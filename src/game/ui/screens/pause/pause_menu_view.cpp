@@ -1,0 +1,282 @@
+#include "game/ui/screens/pause/pause_menu_view.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+#include "engine/core/event.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "engine/core/text_format.h"
+#include "engine/core/unicode.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "engine/ui/widget.h"
+#include "framework/context/gf_context_component.h"
+#include "game/data/team.h"
+#include "game/input/input_utils.h"
+#include "game/input/zones/touch_outputs.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/online/barrier_id.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/menu_ui_controller.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/ui_sound.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_transition.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/hud/hud_models.h"
+#include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_context.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/theming/match_team_color.h"
+#include "game/ui/widgets/navbar_manager.h"
+
+namespace game {
+
+namespace {
+
+struct SharedPauseMenuState {
+    bool isPauser = true;
+    PauseMenuView::PauseMenuState state = PauseMenuView::PauseMenuState::UKNOWN;
+    engine::Event<PauseMenuView::PauseMenuState> onStateChange;
+};
+
+constexpr float kLockedButtonAlpha = 0.45f;
+
+}  // namespace
+
+ENGINE_TYPE(PauseMenuView, UIScreenView) {}
+
+ENGINE_TYPE(PauseMenuUIView, MenuUIView) {
+    type.Field("ButtonSubstitutions", &PauseMenuUIView::ButtonSubstitutions);
+    type.Field("otherPlayerPaused", &PauseMenuUIView::otherPlayerPaused);
+    type.Field("gamerTag", &PauseMenuUIView::gamerTag);
+    type.Field("normalInningNum", &PauseMenuUIView::normalInningNum);
+    type.Field("normalInningSup", &PauseMenuUIView::normalInningSup);
+    type.Field("score", &PauseMenuUIView::score);
+    type.Field("otherPlayerPausedLabel", &PauseMenuUIView::otherPlayerPausedLabel);
+    type.Field("homeTeamLogo", &PauseMenuUIView::homeTeamLogo);
+    type.Field("awayTeamLogo", &PauseMenuUIView::awayTeamLogo);
+    type.Field("normalInningDir", &PauseMenuUIView::normalInningDir);
+    type.Field("promptBar", &PauseMenuUIView::promptBar);
+    type.Field("RefColor", &PauseMenuUIView::RefColor);
+    type.Method("OnPressedButton", &PauseMenuUIView::OnPressedButton);
+}
+
+ENGINE_TYPE(PauseMenuUIController, MenuUIController) {}
+
+bool& PauseMenuView::IsPauser() {
+    return engine::Global<SharedPauseMenuState>().isPauser;
+}
+
+PauseMenuView::PauseMenuState PauseMenuView::State() {
+    return engine::Global<SharedPauseMenuState>().state;
+}
+
+engine::Event<PauseMenuView::PauseMenuState>& PauseMenuView::OnPauseMenuStateChange() {
+    return engine::Global<SharedPauseMenuState>().onStateChange;
+}
+
+void PauseMenuView::SetState(PauseMenuState state) {
+    engine::Global<SharedPauseMenuState>().state = state;
+    OnPauseMenuStateChange().Raise(state);
+}
+
+void PauseMenuView::Init() {
+    UIScreenView::Init();
+    _soundMap[UISound::SoundType::eBack] = UISound::SoundEvent::eUnpause;
+}
+
+void PauseMenuView::Show() {
+    UIScreenView::Show();
+    SetState(PauseMenuState::OPENING);
+    if (std::exchange(PauseComponent::SkipPauseEntryBarrier(), false)) {
+        SetState(PauseMenuState::OPEN);
+    } else {
+        MultiplayerManager::NewBarrier(BarrierId::InitializeMenuInput, engine::Bind(this, [] {
+                                           if (State() == PauseMenuState::OPENING) {
+                                               SetState(PauseMenuState::OPEN);
+                                           }
+                                       }));
+    }
+    OnEntered();
+}
+
+void PauseMenuView::Hide() {
+    SetState(PauseMenuState::CLOSING);
+    UIScreenView::Hide();
+    SetState(PauseMenuState::CLOSED);
+    OnLeft();
+}
+
+void PauseMenuView::SetForfeitPromptEnable(bool enabled) {
+    _isForfeitAllowed = enabled;
+    if (IsAbleToForfeit()) {
+        const NavbarManager& prompts = *uiObject->GetComponent<PauseMenuUIView>()->promptBar;
+        prompts.RevealNavbar(InputUtils::eInput::UI_Select);
+        prompts.SetNavbarTitle(InputUtils::eInput::UI_Select, UILocalization::kPromptForfeitOpponent.key);
+        prompts.RemoveNavbar(InputUtils::eInput::UI_Back);
+    }
+}
+
+void PauseMenuUIView::ShowMatch(Device user) const {
+    const BallGameModel& match = Match();
+    UpdateTeamColor(Setup().GetTeam(user == DeviceOfSide(TeamSide::Home) ? TeamSide::Home : TeamSide::Away));
+    SetPicture(homeTeamLogo, ClubLogo(Setup().GetTeam(TeamSide::Home)));
+    SetPicture(awayTeamLogo, ClubLogo(Setup().GetTeam(TeamSide::Away)));
+    SetLabel(gamerTag, engine::ToUpper(MenuComponent::GetDeviceName(user)));
+    SetLabel(normalInningNum, match.Inning() + 1);
+    SetLabel(normalInningSup, HUDScoreBoardModel::GetOrdinalText(match.Inning() + 1));
+    normalInningDir->SetFlip(match.InningSide() == eInningSide::Top ? engine::SpriteFlip::Vertical
+                                                                    : engine::SpriteFlip::None);
+    SetLabel(score, fmt::format("{} - {}", match.AwayLineupCard()->GetTotalBattingResults().Runs(),
+                                match.HomeLineupCard()->GetTotalBattingResults().Runs()));
+    if (!match.IsValidSubstitutionTiming() && !match.IsCreating()) {
+        ButtonSubstitutions->GetComponent<engine::Widget>()->SetAlpha(kLockedButtonAlpha);
+    }
+    SetShown(otherPlayerPaused, !PauseMenuView::IsPauser());
+    if (!PauseMenuView::IsPauser()) {
+        SetLabel(otherPlayerPausedLabel,
+                 engine::FormatText(engine::Localize(PauseMenuUIController::kOtherPlayerPauseMenuText),
+                                    Setup().OpponentGamerTag));
+        promptBar->RemoveNavbar(InputUtils::eInput::UI_Select);
+        promptBar->SetNavbarTitle(InputUtils::eInput::UI_Back, UILocalization::kPromptQuit.key);
+        for (engine::Node* button : Buttons()) {
+            SetShown(button, false);
+        }
+    }
+}
+
+void PauseMenuUIView::UpdateTeamColor(eTeam team) const {
+    RefColor->SetToTeam(team);
+}
+
+void PauseMenuUIView::OnPressedButton(eElementID button) {
+    if (focused()) {
+        GetComponent<PauseMenuUIController>()->OnPressedButton(button);
+    }
+}
+
+void PauseMenuUIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) {
+    const Device* device = component->Context().UserDataAs<Device>();
+    SetUserDevice(device != nullptr ? *device : MainUserDevice());
+    MenuUIController::Init(element, component, view);
+    _pauseMenuComponent = dynamic_cast<PauseMenuComponent*>(component);
+    _pauseMenuView = dynamic_cast<PauseMenuUIView*>(element);
+    _pauseMenuView->ShowMatch(UserDevice());
+    element->Input().AddEventReceiver(UIInputType::BACK, this, &PauseMenuUIController::HandleBackInput);
+}
+
+void PauseMenuUIController::DisableMenu() {
+    _isDisabled = true;
+    _pauseMenuView->EnableButtons(false);
+}
+
+bool PauseMenuUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (_isDisabled || state != UIInputState::DOWN) {
+        return false;
+    }
+    if (!_screenView.As<PauseMenuView>()->IsAbleToForfeit()) {
+        return PauseMenuView::IsPauser() && MenuUIController::HandleSelectInput(element, device, type, state);
+    }
+    DisableMenu();
+    _pauseMenuComponent->ClaimForfeit();
+    return true;
+}
+
+void PauseMenuUIController::OnPressedButton(eElementID button) {
+    if (_isDisabled || !PauseMenuView::IsPauser()) {
+        return;
+    }
+    if (button == eElementID::PauseMenuButtonSubstitution && !Match().IsValidSubstitutionTiming()) {
+        UISound::Play(UISound::SoundType::eError);
+        return;
+    }
+    UISound::Play(UISound::SoundType::eSelect);
+    App::M().Menu().SetButtonHit(eElementID::PauseMenu, button);
+    if (button != eElementID::PauseMenuButtonSaveAndQuit) {
+        DisableMenu();
+    }
+    switch (button) {
+        case eElementID::PauseMenuButtonSubstitution:
+            _pauseMenuComponent->HandleSubstitutionClick(UserDevice());
+            break;
+        case eElementID::PauseMenuButtonSettings:
+            _pauseMenuComponent->HandleSettingsClick(UserDevice());
+            break;
+        case eElementID::PauseMenuButtonControls:
+            _pauseMenuComponent->HandleControlsClick(UserDevice());
+            break;
+        case eElementID::PauseMenuButtonSaveAndQuit:
+            // An online match cannot be continued, and whoever leaves it forfeits.
+            if (Setup().IsMultiplayer()) {
+                HandleQuit(UserDevice());
+            } else {
+                Confirm(ePopupTransition::SaveAndQuitGame, &PauseMenuComponent::SaveAndQuitGame, UserDevice());
+            }
+            break;
+        default:
+            _pauseMenuComponent->Resume();
+            break;
+    }
+}
+
+bool PauseMenuUIController::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (_isDisabled || state != UIInputState::DOWN) {
+        return false;
+    }
+    if (PauseMenuView::IsPauser() && device == UserDevice()) {
+        App::M().Menu().SetButtonHit(eElementID::PauseMenu, eElementID::Unknown);
+        _screenView->PlaySoundEvent(UISound::SoundType::eBack);
+        DisableMenu();
+        _pauseMenuComponent->Resume();
+        return true;
+    }
+    const bool mayQuit = Setup().IsMultiplayer() && !_screenView.As<PauseMenuView>()->IsForfeitAllowed() &&
+                         device == App::M().Device().Local();
+    if (mayQuit) {
+        HandleQuit(device);
+    }
+    return mayQuit;
+}
+
+void PauseMenuUIController::HandleQuit(Device device) {
+    if (!Match().IsGameOver()) {
+        Confirm(PauseFlow::QuitPopup(), &PauseMenuComponent::QuitGame, device);
+    }
+}
+
+void PauseMenuUIController::Confirm(ePopupTransition question, void (PauseMenuComponent::*action)(Device),
+                                    Device device) {
+    ShowQuestion(question, device, engine::Bind(this, [this, action, device] {
+                     App::M().Menu().SetButtonHit(eElementID::PauseMenu, eElementID::Unknown);
+                     DisableMenu();
+                     (_pauseMenuComponent.Get()->*action)(device);
+                 }));
+}
+
+void PauseMenuUIController::HandlePopupViewControllingDeviceChanged(PopupUIView* popup, Device device) {
+    if (!App::M().Popup().IsTrc() || !framework::IsLocalUser(device)) {
+        return;
+    }
+    SetUserDevice(device);
+    _pauseMenuView->SetControllerIndexForButtons(device);
+    SetLabel(_pauseMenuView->gamerTag, engine::ToUpper(MenuComponent::GetDeviceName(device)));
+}
+
+}  // namespace game

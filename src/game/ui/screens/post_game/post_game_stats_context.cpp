@@ -1,0 +1,179 @@
+#include "game/ui/screens/post_game/post_game_stats_context.h"
+
+#include "engine/core/routine.h"
+#include "framework/async/gf_async_task.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/flow/screen_contexts.h"
+#include "game/boot/global_data.h"
+#include "game/match/game_mode.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/season/season.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
+#include "game/ui/popups/popup_data.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/post_game/post_game_stats_view.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+namespace {
+
+const auto kPostGameStatsEntry =
+    GameFlowContextEntry::Of<PostGameStatsContext>(eGameFlowContext::ePostGameStatsContext, UIScreenID::ePostGameStats);
+
+void ConsumeAutosave() {
+    if (const std::shared_ptr<AutosaveGameType> record = UISession::MainUser()->GameProgress()->ActiveAutosaveGame()) {
+        record->ResetGameInProgress();
+        record->SaveGameProgress(GameInProgress(), {}, false);
+    }
+}
+
+/// The user reports a save that fails.
+void SaveFinishedMatchMode() {
+    User& user = *UISession::MainUser();
+    user.SaveGameProgressData();
+    if (Setup().GameMode() == eGameMode::Exhibition) {
+        user.SaveExhibitionData();
+    } else if (Setup().GameMode() == eGameMode::Franchise) {
+        user.SaveFranchiseCoreData();
+    } else if (Setup().GameMode() == eGameMode::Postseason) {
+        user.SavePostseasonData();
+    }
+}
+
+}  // namespace
+
+PostGameStatsContext::PostGameStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                           UIScreenID uiScreenId)
+    : MatchScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<PostGameStatsComponent>();
+}
+
+CurrentGameStatsContext::CurrentGameStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                                 UIScreenID uiScreenId)
+    : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<CurrentGameStatsComponent>();
+}
+
+Device PostGameStatsComponent::GetDevice() {
+    const PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance();
+    return view != nullptr ? view->PrimaryDevice() : MainUserDevice();
+}
+
+framework::GFAsyncTaskPtr PostGameStatsComponent::Enter(std::uint32_t actionTaskUid) {
+    PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance();
+    _inviteAccepted = false;
+    view->OnUIScreenViewEvent.Add(this, &PostGameStatsComponent::OnUICallback);
+    PopupFeedbackOf(*this).onTransitionCompleted.Add(
+        view, [view](ePopupTransition popup, const PopupButtonData*, Device) {
+            view->CanContinue |= popup == ePopupTransition::FriendlyDualDisconnectionNewsPaper;
+        });
+    MultiplayerManager::Shared().onNewInviteAccepted.Add(view, [this, view] {
+        _inviteAccepted = true;
+        view->LeavePostGameStats();
+    });
+    if (!BladeScreenWipe::AreBladesOpen()) {
+        BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Outro);
+    }
+    if (Setup().GameMode() == eGameMode::Demo) {
+        _exitRoutine = StartLastingRoutine(EndDemo());
+    }
+    return MultiplayerGlobalDataListenerComponent::Enter(actionTaskUid);
+}
+
+framework::GFAsyncTaskPtr PostGameStatsComponent::Leave(std::uint32_t actionTaskUid) {
+    _exitRoutine.Stop();
+    return MultiplayerGlobalDataListenerComponent::Leave(actionTaskUid);
+}
+
+void PostGameStatsComponent::GenericConnectedToServer() {
+    MultiplayerGlobalDataListenerComponent::GenericConnectedToServer();
+    PauseFlow::EndPopups();
+}
+
+engine::Routine PostGameStatsComponent::EndDemo() {
+    co_await engine::RealSeconds(kDelayBeforeExit);
+    ContextMgr().RequestContextTransition(eGameFlowContext::eStartMenuContext);
+}
+
+void PostGameStatsComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
+    if (eventId == UIEventID::eNavContinue) {
+        // TODO(franchise-screens): first show a NewlyInjured popup for each unseen injury of the active season.
+        UIScreenFactory::PostGameStatsViewInstance()->LeavePostGameStats();
+    } else if (eventId == UIEventID::eGameSavedOnExitPostGame) {
+        LeavePostGameStats();
+    }
+}
+
+void PostGameStatsComponent::LeavePostGameStats() {
+    if (App::M().Menu().ReturningToStart()) {
+        return;
+    }
+    _exitRoutine.Stop();
+    if (Setup().IsSeasonMode()) {
+        _exitRoutine = StartLastingRoutine(SaveAndSimToNextGame());
+        return;
+    }
+    if (Setup().GameMode() != eGameMode::Demo) {
+        ConsumeAutosave();
+        SaveFinishedMatchMode();
+    }
+    ContextMgr().RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, GetDevice());
+}
+
+engine::Routine PostGameStatsComponent::SaveAndSimToNextGame() {
+    const LoadingIconScope icon(LoadingIconOperationIDs::POST_GAME_STATS_COMPONENT_LOADING_ICON_TASK_ID,
+                                IndependantMenuView::LoadingIconStatus::NONE);
+    const std::shared_ptr<GameProgress> progress = UISession::MainUser()->GameProgress();
+    ConsumeAutosave();
+    SaveFinishedMatchMode();
+    co_await engine::While(
+        [] { return UISession::MainUser() != nullptr && UISession::MainUser()->IsSavingUserData(); });
+
+    eGameFlowContext next = eGameFlowContext::eStandAlonePostSeasonBracketsContext;
+    if (Setup().GameMode() == eGameMode::Franchise) {
+        const auto season = progress->Franchise()->CurrentSeason();
+        co_await season->SimToNextGame(-1);
+        next = season->Completed() ? eGameFlowContext::ePostSeasonBracketsContext : eGameFlowContext::eSeasonHubContext;
+    } else {
+        co_await progress->StandalonePostseason()->SimToNextGame();
+    }
+    SaveFinishedMatchMode();
+    ContextMgr().RequestContextTransition(_inviteAccepted ? eGameFlowContext::eXblaMainMenuContext : next, {},
+                                          GetDevice());
+}
+
+framework::GFAsyncTaskPtr CurrentGameStatsComponent::Enter(std::uint32_t actionTaskUid) {
+    GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
+    UIScreenFactory::Get(UIScreenID::eCurrentGameStats)
+        ->OnUIScreenViewEvent.Add(this, &CurrentGameStatsComponent::OnUICallback);
+    return DoneTask();
+}
+
+void CurrentGameStatsComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
+    if (eventId == UIEventID::eNavBack) {
+        ContextMgr().RequestContextBackTransition({}, {}, obj);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <any>
+#include <string_view>
+
+#include "engine/core/routine.h"
+#include "framework/async/gf_async_task.h"
+#include "framework/context/gf_context_component.h"
+#include "framework/context/gf_context_types.h"
+#include "game/boot/flow/screen_contexts.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_id.h"
+
+namespace game {
+
+/// What follows the box score: saving, simulating the league up to the user's next game, and the mode's next screen.
+class PostGameStatsComponent : public MultiplayerGlobalDataListenerComponent {
+public:
+    /// How long a demonstration shows its box score.
+    static constexpr float kDelayBeforeExit = 3.0f;
+
+    PostGameStatsComponent()
+        : MultiplayerGlobalDataListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered) {}
+
+    Device GetDevice() override;
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+    void GenericConnectedToServer() override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& obj);
+    void LeavePostGameStats();
+    engine::Routine SaveAndSimToNextGame();
+    engine::Routine EndDemo();
+
+    engine::RoutineHandle _exitRoutine;
+    bool _inviteAccepted = false;
+};
+
+class PostGameStatsContext : public MatchScreenContext {
+public:
+    PostGameStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId);
+};
+
+class CurrentGameStatsComponent : public framework::GFContextComponent {
+public:
+    CurrentGameStatsComponent() : GFContextComponent({0, 0, 1, 0, 0, 0}) {}
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& obj);
+};
+
+class CurrentGameStatsContext : public ScreenContext {
+public:
+    CurrentGameStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                            UIScreenID uiScreenId);
+};
+
+}  // namespace game

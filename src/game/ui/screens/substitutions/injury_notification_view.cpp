@@ -1,0 +1,103 @@
+#include "game/ui/screens/substitutions/injury_notification_view.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/data/team_assets.h"
+#include "game/input/input_utils.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/team_player_injuries.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
+
+namespace game {
+
+namespace {
+
+/// A press that was meant for the play must not answer the notice.
+constexpr float kInjuryInputDelay = 0.4f;
+
+}  // namespace
+
+ENGINE_TYPE(INGAME_InjuryInfoVariables, MenuUIView) {
+    type.Field("description", &INGAME_InjuryInfoVariables::description);
+    type.Field("injuredName", &INGAME_InjuryInfoVariables::injuredName);
+    type.Field("subName", &INGAME_InjuryInfoVariables::subName);
+    type.Field("injuredPortrait", &INGAME_InjuryInfoVariables::injuredPortrait);
+    type.Field("injuredTeamLogo", &INGAME_InjuryInfoVariables::injuredTeamLogo);
+    type.Field("subPortrait", &INGAME_InjuryInfoVariables::subPortrait);
+    type.Field("subTeamLogo", &INGAME_InjuryInfoVariables::subTeamLogo);
+    type.Field("buttonsContainer", &INGAME_InjuryInfoVariables::buttonsContainer);
+    type.Method("OnAcceptButtonPress", &INGAME_InjuryInfoVariables::OnAcceptButtonPress);
+    type.Method("OnRejectButtonPress", &INGAME_InjuryInfoVariables::OnRejectButtonPress);
+}
+
+ENGINE_TYPE(InGameInjuryNotificationView, UIScreenView) {}
+
+void InGameInjuryNotificationView::ResolveAssets() {
+    Variables = uiObject->GetComponent<INGAME_InjuryInfoVariables>();
+}
+
+void InGameInjuryNotificationView::Show() {
+    UIScreenView::Show();
+    OnEntered();
+}
+
+void InGameInjuryNotificationView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequest& injury, eTeam team,
+                                                          eZarvoTeamPosition injuredPosition) {
+    const PlayerData& injured = *injury.Injured;
+    const PlayerData& sub = *injury.SuggestedSub;
+    DrivingDevice = injury.device;
+    SetCommonBackgroundVisibility(false);
+    if (const std::shared_ptr<PlayerInjury> hurt =
+            Setup().GetPlayerInjury(Match().GetPlayerSide(injured.Id()), injured.Id())) {
+        SetLabel(Variables->description, hurt->GetShortGeneralDescription());
+    }
+    SetLabel(Variables->injuredName,
+             fmt::format("{} {} {}", ZarvoTeamPositionExt::GetPositionShortName(injuredPosition), injured.FirstName(),
+                         injured.LastName()));
+    SetLabel(Variables->subName, sub.FirstName() + " " + sub.LastName());
+    SetPicture(Variables->injuredPortrait, TeamAssets::GetPlayerPicture(injured.Id()));
+    SetPicture(Variables->subPortrait, TeamAssets::GetPlayerPicture(sub.Id()));
+    SetPicture(Variables->injuredTeamLogo, ClubLogo(team));
+    SetPicture(Variables->subTeamLogo, ClubLogo(team));
+    SetShown(Variables->buttonsContainer, framework::IsLocalUser(DrivingDevice));
+    if (framework::IsLocalUser(DrivingDevice)) {
+        Variables->Controller()->SetUserDevice(DrivingDevice);
+        Variables->Controller()->Init(Variables, nullptr, this);
+        engine::StartRoutine(*this, EnableInputLater());
+    }
+}
+
+engine::Routine InGameInjuryNotificationView::EnableInputLater() {
+    co_await engine::RealSeconds(kInjuryInputDelay);
+    if (Variables) {
+        Variables->OnButtonPress.Add(this, &InGameInjuryNotificationView::OnButtonPress);
+    }
+}
+
+void InGameInjuryNotificationView::CloseInjuryNotification() {
+    if (DrivingDevice == Device::NetworkDevice) {
+        DispatchEvent(UIEventID::eNavContinue, DrivingDevice);
+    }
+}
+
+}  // namespace game

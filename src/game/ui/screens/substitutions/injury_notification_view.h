@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/described.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_view.h"
+
+namespace engine {
+class Label;
+class Node;
+class Picture;
+}  // namespace engine
+
+namespace game {
+
+struct SubstitutionRequest;
+
+/// The script of the injury notice's template.
+class INGAME_InjuryInfoVariables : public MenuUIView {
+public:
+    /// True when the proposal is rejected.
+    engine::Event<bool> OnButtonPress;
+
+    void OnAcceptButtonPress() { OnButtonPress.Raise(false); }
+
+    void OnRejectButtonPress() { OnButtonPress.Raise(true); }
+
+    engine::Ref<engine::Label> description;
+    engine::Ref<engine::Label> injuredName;
+    engine::Ref<engine::Label> subName;
+    engine::Ref<engine::Picture> injuredPortrait;
+    engine::Ref<engine::Picture> injuredTeamLogo;
+    engine::Ref<engine::Picture> subPortrait;
+    engine::Ref<engine::Picture> subTeamLogo;
+    engine::Ref<engine::Node> buttonsContainer;
+
+private:
+    ENGINE_DESCRIBED(INGAME_InjuryInfoVariables);
+};
+
+/// The notice reports acceptance as `eNavContinue`, and a refusal as `eNavBack`.
+class InGameInjuryNotificationView : public UIScreenView {
+public:
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+    void SetPlayerSelectionMenu(const SubstitutionRequest& injury, eTeam team, eZarvoTeamPosition injuredPosition);
+    /// The online opponent has answered.
+    void CloseInjuryNotification();
+
+private:
+    ENGINE_DESCRIBED(InGameInjuryNotificationView);
+
+    engine::Routine EnableInputLater();
+
+    void OnButtonPress(bool isRejected) {
+        DispatchEvent(isRejected ? UIEventID::eNavBack : UIEventID::eNavContinue, DrivingDevice);
+    }
+
+    engine::Ref<INGAME_InjuryInfoVariables> Variables;
+    Device DrivingDevice = Device::Ai;
+};
+
+}  // namespace game

@@ -1,0 +1,320 @@
+#include "game/ui/screens/substitutions/player_substitution_view.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/input/devices.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/key_navigation.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "framework/core/log.h"
+#include "game/data/handedness.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
+#include "game/data/positions.h"
+#include "game/data/team.h"
+#include "game/data/team_assets.h"
+#include "game/data/team_player_stats.h"
+#include "game/input/input_utils.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/lists/ui_renderer.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/hud/hud_player_cards.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/theming/match_team_color.h"
+#include "game/ui/widgets/navbar_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kGreatestStamina = 99.0f;
+
+std::string HandText(eHandedness hand) {
+    switch (hand) {
+        case eHandedness::Left:
+            return UILocalization::kPlayerLeftHand();
+        case eHandedness::Right:
+            return UILocalization::kPlayerRightHand();
+        case eHandedness::Switch:
+            return UILocalization::kPlayerSwitchHand();
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(UIPlayerSubstitutionRenderer, UIRendererBase) {
+    type.Field("_playerTexture", &UIPlayerSubstitutionRenderer::_playerTexture);
+    type.Field("_playerName", &UIPlayerSubstitutionRenderer::_playerName);
+    type.Field("_playerHand", &UIPlayerSubstitutionRenderer::_playerHand);
+    type.Field("_playerPosition", &UIPlayerSubstitutionRenderer::_playerPosition);
+    type.Field("_eraLabel", &UIPlayerSubstitutionRenderer::_eraLabel);
+    type.Field("_soLabel", &UIPlayerSubstitutionRenderer::_soLabel);
+    type.Field("_avgLabel", &UIPlayerSubstitutionRenderer::_avgLabel);
+    type.Field("_hrLabel", &UIPlayerSubstitutionRenderer::_hrLabel);
+    type.Field("_sbLabel", &UIPlayerSubstitutionRenderer::_sbLabel);
+    type.Field("_pitcherStaminaFrame", &UIPlayerSubstitutionRenderer::_pitcherStaminaFrame);
+    type.Field("_pitcherStamina", &UIPlayerSubstitutionRenderer::_pitcherStamina);
+    type.Field("_playerStatusPanel", &UIPlayerSubstitutionRenderer::_playerStatusPanel);
+    type.Field("_statsRoot", &UIPlayerSubstitutionRenderer::_statsRoot);
+    type.Field("_pitcherSection", &UIPlayerSubstitutionRenderer::_pitcherSection);
+    type.Field("_batterSection", &UIPlayerSubstitutionRenderer::_batterSection);
+}
+
+ENGINE_TYPE(PlayerSubstitutionVariables, MenuUIView) {
+    type.Field("_screenTitle", &PlayerSubstitutionVariables::_screenTitle);
+    type.Field("_gamerTag", &PlayerSubstitutionVariables::_gamerTag);
+    type.Field("_teamLogo", &PlayerSubstitutionVariables::_teamLogo);
+    type.Field("_teamColor", &PlayerSubstitutionVariables::_teamColor);
+    type.Field("_template", &PlayerSubstitutionVariables::_template);
+    type.Field("navBar", &PlayerSubstitutionVariables::navBar);
+}
+
+ENGINE_TYPE(PlayerSubstitutionView, UIScreenView) {}
+
+void UIPlayerSubstitutionRenderer::SetData(const PlayerSubstitutionData& data) {
+    Data = data;
+    const PlayerData& player = *data.Data;
+    const bool isAvailable = data.State == PlayerSubstitutionData::ePlayerState::Available;
+    SetLabel(_playerName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
+    SetPicture(_playerTexture, TeamAssets::GetPlayerPicture(player.Id()));
+    SetLabel(_playerHand, HandText(data.ShowsBatting() ? player.BatSide() : player.ThrowSide()));
+    if (data.ShowsBatting()) {
+        SetLabel(_playerPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
+    } else {
+        SetLabel(_playerPosition, data.IsInRotation() ? "SP" : "RP");
+    }
+    SetShown(_batterSection, data.ShowsBatting());
+    SetShown(_pitcherSection, !data.ShowsBatting());
+    SetShown(_statsRoot, isAvailable);
+    SetShown(_playerStatusPanel, !isAvailable);
+
+    const std::shared_ptr<PlayerStats> stats = StatsToShow();
+    SetLabel(_avgLabel, stats->GetAVGasString());
+    SetLabel(_hrLabel, stats->GetTotalStat(eStats::HomeRuns));
+    SetLabel(_sbLabel, stats->GetTotalStat(eStats::StolenBases));
+    SetLabel(_eraLabel, stats->GetERAasString());
+    SetLabel(_soLabel, stats->GetTotalStat(eStats::StrikeOutsThrown));
+    if (!data.ShowsBatting()) {
+        ShowStamina();
+    }
+}
+
+std::shared_ptr<PlayerStats> UIPlayerSubstitutionRenderer::StatsToShow() const {
+    const std::shared_ptr<PlayerStats> stats =
+        Setup().IsSeasonMode() ? HUDPlayerCards::SeasonFigures(*Data.Data, Data.Side, Data.ShowsBatting())
+                               : PlayerDataManager::Instance()->GetPlayerStats(Data.Data->Id());
+    return stats ? stats : std::make_shared<PlayerStats>();
+}
+
+void UIPlayerSubstitutionRenderer::ShowStamina() const {
+    const std::shared_ptr<PlayerStats> record =
+        Setup().IsSeasonMode() ? PlayerDataManager::Instance()->GetPlayerStats(Data.Data->Id())
+                               : Setup().GetTeamPlayerStats(Data.Side)->GetPlayerStatsRecord(Data.Data->Id());
+    const std::shared_ptr<PitcherEntry> entry =
+        Setup().GetLineupCard(Data.Side)->GetPitcherEntryByPlayerId(Data.Data->Id());
+    const float most = entry ? entry->GameData()->MaxStamina() : record->MaxStamina();
+    const float left = entry ? entry->GameData()->Stamina() : record->SavedStamina();
+    _pitcherStaminaFrame->GetNode().SetLocalScale({engine::Clamp01(most / kGreatestStamina), 1.0f, 1.0f});
+    SetFill(_pitcherStamina, Setup().GameMode() == eGameMode::Franchise && most > 0.0f ? left / most : 1.0f);
+}
+
+void PlayerSubstitutionView::ResolveAssets() {
+    MenuVariables = uiObject->GetComponent<PlayerSubstitutionVariables>();
+}
+
+void PlayerSubstitutionView::Show() {
+    UIScreenView::Show();
+    OnEntered();
+}
+
+void PlayerSubstitutionView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+bool PlayerSubstitutionView::IsForcedSubstitution() const {
+    return _substitutionType == PlayerSubtitutionType::Pitcher && Match().GetDefenseLineup()->LastPitcherRemoved();
+}
+
+void PlayerSubstitutionView::SetPlayerSelectionMenu(PlayerSubtitutionType kind, Device device,
+                                                    const std::vector<PlayerSubstitutionData>& rows) {
+    _substitutionType = kind;
+    _drivingDevice = device;
+    ShowHeader(kind);
+    for (const PlayerSubstitutionData& row : rows) {
+        AddRow(row);
+    }
+    if (!_playerDataList.empty()) {
+        UIKitExtensions::SetSelectedObject(&_playerDataList.front()->GetNode(), device);
+    }
+    ListenToInput();
+    if (framework::IsLocalUser(device)) {
+        OnboardingPanel::Trigger(IsMainUserOn(Match().GetDefenseSide()) ? eTutorialCondition::PitcherReplacementOpened
+                                                                        : eTutorialCondition::BatterReplacementOpened);
+    }
+}
+
+void PlayerSubstitutionView::ShowHeader(PlayerSubtitutionType kind) const {
+    static constexpr UILocalization::Text kTitles[] = {
+        UILocalization::kPitcherSubstitution, UILocalization::kBatterSubstitution, UILocalization::kFielderSubstitution,
+        UILocalization::kRunnerSubstitution};
+    const eTeam team = Setup().GetTeam(PlayerSubstitutionData::SideOf(kind));
+    SetLabel(MenuVariables->_screenTitle, kTitles[engine::ToInt(kind)]());
+    SetPicture(MenuVariables->_teamLogo, ClubLogo(team));
+    MenuVariables->_teamColor->SetToTeam(team);
+    if (_drivingDevice == Device::Ai) {
+        SetLabel(MenuVariables->_gamerTag, UILocalization::kCPUName());
+    } else {
+        SetLabel(MenuVariables->_gamerTag,
+                 IsObserver() ? Setup().OpponentGamerTag : MenuComponent::GetDeviceName(_drivingDevice));
+    }
+
+    const NavbarManager& prompts = *MenuVariables->navBar;
+    if (!framework::IsLocalUser(_drivingDevice)) {
+        prompts.RemoveNavbar(InputUtils::eInput::UI_Select);
+        prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
+    }
+    if (IsObserver()) {
+        prompts.SetNavbarTitle(InputUtils::eInput::UI_Back, UILocalization::kPromptQuit.key);
+    } else if (_drivingDevice == Device::Ai || IsForcedSubstitution()) {
+        prompts.RemoveNavbar(InputUtils::eInput::UI_Back);
+    }
+}
+
+void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
+    const int position = static_cast<int>(_playerDataList.size());
+    UIPlayerSubstitutionRenderer* row =
+        engine::Instantiate(*MenuVariables->_template, MenuVariables->_template->GetNode().Parent());
+    row->GetNode().SetName(fmt::format("QuickSub_{}", position));
+    row->GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(_drivingDevice));
+    row->GetComponent<engine::HitArea>()->SetEnabled(framework::IsLocalUser(_drivingDevice));
+    row->GetComponent<engine::Button>()->OnClicked.Add(this, [this, position] {
+        if (framework::IsLocalUser(_drivingDevice)) {
+            PlayerSelected(position);
+        }
+    });
+    row->SetData(data);
+    row->GetNode().SetActive(true);
+    _playerDataList.emplace_back(row);
+}
+
+void PlayerSubstitutionView::ListenToInput() {
+    for (const UIInputType input :
+         {UIInputType::SELECT, UIInputType::BACK, UIInputType::BUMPER_LEFT, UIInputType::ACTION_ONE}) {
+        MenuVariables->Input().AddEventReceiver(input, this, &PlayerSubstitutionView::HandleInput);
+    }
+}
+
+bool PlayerSubstitutionView::HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (state != UIInputState::DOWN || _selectionMade || App::M().Popup().open()) {
+        return false;
+    }
+    if (IsObserver()) {
+        if (type == UIInputType::SELECT && _forfeitInputActive) {
+            DispatchEvent(UIEventID::eForfeitRankedMatch, device);
+            NavigateBack();
+        } else if (type == UIInputType::BACK && !_forfeitInputActive) {
+            DispatchEvent(UIEventID::eNavQuit, device);
+        }
+        return true;
+    }
+    if (device != _drivingDevice) {
+        return false;
+    }
+    if (type == UIInputType::SELECT) {
+        MenuUtils::ClickSelection(device);
+    } else if (type == UIInputType::ACTION_ONE) {
+        DispatchEvent(UIEventID::eGotoFullSubstitutions, device);
+    } else if (!IsForcedSubstitution()) {
+        NavigateBack();
+    }
+    return true;
+}
+
+void PlayerSubstitutionView::NavigateBack() {
+    _selectionMade = true;
+    MultiplayerManager::SendRPC("RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu", false);
+    OnBackSelected();
+}
+
+void PlayerSubstitutionView::PlayerSelected(int position) {
+    if (_selectionMade) {
+        return;
+    }
+    if (position < 0 || position >= std::ssize(_playerDataList)) {
+        framework::Log::Error("PlayerSubstitutionView.PlayerSelected: playerIndex out of range");
+        return;
+    }
+    const PlayerSubstitutionData& row = _playerDataList[position]->Data;
+    _selectionMade = row.State == PlayerSubstitutionData::ePlayerState::Available;
+    if (_selectionMade && !IsObserver()) {
+        MultiplayerManager::SendRPC("RPC_PlayerSubstitution_SetFriendlyOpponentSelection", position);
+    }
+    OnItemSelected(row, _drivingDevice, !_selectionMade, false, framework::IsLocalUser(_drivingDevice));
+}
+
+bool PlayerSubstitutionView::AutoSelectFrame(int wantedPlayerId) {
+    const auto isWanted = [wantedPlayerId](const engine::Ref<UIPlayerSubstitutionRenderer>& row) {
+        return row->Data.Data->Id() == wantedPlayerId &&
+               row->Data.State == PlayerSubstitutionData::ePlayerState::Available;
+    };
+    if (std::ranges::none_of(_playerDataList, isWanted)) {
+        return false;
+    }
+    if (isWanted(_playerDataList.at(_selectedPlayerIndexForAI))) {
+        PlayerSelected(_selectedPlayerIndexForAI);
+    } else {
+        UIKitExtensions::SetSelectedObject(&_playerDataList.at(++_selectedPlayerIndexForAI)->GetNode(), Device::Ai);
+    }
+    return true;
+}
+
+void PlayerSubstitutionView::CloseFriendlyOpponentPlayerSubstitutionMenu(bool goToPauseMenu) {
+    if (goToPauseMenu) {
+        DispatchEvent(UIEventID::eQuickSubsToPause);
+    } else {
+        OnBackSelected();
+    }
+}
+
+void PlayerSubstitutionView::SetForfeitPromptEnable(bool enabled) {
+    _forfeitInputActive = enabled;
+    if (enabled && IsObserver()) {
+        MenuVariables->navBar->RevealNavbar(InputUtils::eInput::UI_Select);
+        MenuVariables->navBar->SetNavbarTitle(InputUtils::eInput::UI_Select,
+                                              UILocalization::kPromptForfeitOpponent.key);
+        MenuVariables->navBar->RemoveNavbar(InputUtils::eInput::UI_Back);
+    }
+}
+
+}  // namespace game

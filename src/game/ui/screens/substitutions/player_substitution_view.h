@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/described.h"
+#include "engine/core/ref.h"
+#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/lists/ui_renderer.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
+
+namespace engine {
+class Label;
+class Node;
+class Picture;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class MatchTeamColor;
+class NavbarManager;
+class PlayerStats;
+class UIElement;
+
+/// The row of one candidate.
+class UIPlayerSubstitutionRenderer : public UIRenderer<PlayerSubstitutionData> {
+public:
+    void SetData(const PlayerSubstitutionData& data) override;
+
+    PlayerSubstitutionData Data;
+
+private:
+    ENGINE_DESCRIBED(UIPlayerSubstitutionRenderer);
+
+    std::shared_ptr<PlayerStats> StatsToShow() const;
+    void ShowStamina() const;
+
+    engine::Ref<engine::Picture> _playerTexture;
+    engine::Ref<engine::Label> _playerName;
+    engine::Ref<engine::Label> _playerHand;
+    engine::Ref<engine::Label> _playerPosition;
+    engine::Ref<engine::Label> _eraLabel;
+    engine::Ref<engine::Label> _soLabel;
+    engine::Ref<engine::Label> _avgLabel;
+    engine::Ref<engine::Label> _hrLabel;
+    engine::Ref<engine::Label> _sbLabel;
+    engine::Ref<engine::Sprite> _pitcherStaminaFrame;
+    engine::Ref<engine::Sprite> _pitcherStamina;
+    engine::Ref<engine::Node> _playerStatusPanel;
+    engine::Ref<engine::Node> _statsRoot;
+    engine::Ref<engine::Node> _pitcherSection;
+    engine::Ref<engine::Node> _batterSection;
+};
+
+/// The script of the quick substitution's template.
+class PlayerSubstitutionVariables : public MenuUIView {
+public:
+    engine::Ref<engine::Label> _screenTitle;
+    engine::Ref<engine::Label> _gamerTag;
+    engine::Ref<engine::Picture> _teamLogo;
+    engine::Ref<MatchTeamColor> _teamColor;
+    engine::Ref<UIPlayerSubstitutionRenderer> _template;
+    engine::Ref<NavbarManager> navBar;
+
+private:
+    ENGINE_DESCRIBED(PlayerSubstitutionVariables);
+};
+
+/// A list of candidates, from which only the driving device can pick, and only once.
+class PlayerSubstitutionView : public UIScreenView {
+public:
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+    void SetPlayerSelectionMenu(PlayerSubtitutionType kind, Device device,
+                                const std::vector<PlayerSubstitutionData>& rows);
+    /// Moves the computer's highlight one row towards its choice, or picks him. False when he is not in the list.
+    bool AutoSelectFrame(int wantedPlayerId);
+    void PlayerSelected(int position);
+    void CloseFriendlyOpponentPlayerSubstitutionMenu(bool goToPauseMenu);
+    void SetForfeitPromptEnable(bool enabled);
+
+    bool IsObserver() const { return _drivingDevice == Device::NetworkDevice; }
+
+    /// The pitcher has been hit for, and must be replaced.
+    bool IsForcedSubstitution() const;
+
+private:
+    ENGINE_DESCRIBED(PlayerSubstitutionView);
+
+    void AddRow(const PlayerSubstitutionData& data);
+    void ShowHeader(PlayerSubtitutionType kind) const;
+    void ListenToInput();
+    bool HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void NavigateBack();
+
+    engine::Ref<PlayerSubstitutionVariables> MenuVariables;
+    std::vector<engine::Ref<UIPlayerSubstitutionRenderer>> _playerDataList;
+    PlayerSubtitutionType _substitutionType = PlayerSubtitutionType::Pitcher;
+    Device _drivingDevice = Device::Ai;
+    int _selectedPlayerIndexForAI = 0;
+    bool _forfeitInputActive = false;
+    bool _selectionMade = false;
+};
+
+}  // namespace game
