@@ -15,6 +15,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 namespace {
@@ -48,8 +49,7 @@ const AudioScripts& Sounds() {
 }
 
 bool TutorialHidesPlayResults() {
-    // TODO(hud): ask the tutorials.
-    return false;
+    return OnboardingManager::IsAnyGameplayTutorialRunning();
 }
 
 float NoiseForRunners(const RunnerCollection& collection) {

@@ -14,6 +14,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
 
@@ -122,8 +123,13 @@ float BatterStrategy::DrawSwingTime() const {
     if (swing.DisableAiModifications()) {
         return GetSwingTime(BatConstants::SwingType::Swing);
     }
-    // TODO(hud): while OnboardingManager's ForceBatterSwingTiming(), the roll is the lerp of its limits at
-    // GetBatterSwingTimingRatio(), truncated.
+    if (const OnboardingManager* tutorials = OnboardingManager::Instance();
+        tutorials != nullptr && tutorials->ForceBatterSwingTiming()) {
+        const float forcedRoll =
+            engine::Lerp(static_cast<float>(swing.MinimumDiceRoll()), static_cast<float>(swing.MaximumDiceRoll()),
+                         tutorials->GetBatterSwingTimingRatio());
+        return swing.GetTimingFromBandSize(static_cast<int>(forcedRoll), Contact());
+    }
     const int roll = engine::PlayRandom().Range(swing.MinimumDiceRoll(), swing.MaximumDiceRoll());
     return swing.GetTimingFromBandSize(roll, Contact());
 }
@@ -183,7 +189,13 @@ bool BatterStrategy::IsTimeToDecide(float timeToImpact) const {
 }
 
 BatterStrategy::eSwingDecision BatterStrategy::Decide() const {
-    // TODO(hud): he also lets it pass while OnboardingManager's ForceBatterSwingTiming() with a ratio of about 0 or 1.
+    if (const OnboardingManager* tutorials = OnboardingManager::Instance();
+        tutorials != nullptr && tutorials->ForceBatterSwingTiming()) {
+        const float ratio = tutorials->GetBatterSwingTimingRatio();
+        if (engine::Approximately(ratio, 0.0f) || engine::Approximately(ratio, 1.0f)) {
+            return eSwingDecision::LetPass;
+        }
+    }
     if (Match().BatterNoSwing()) {
         return eSwingDecision::LetPass;
     }

@@ -53,7 +53,6 @@ void UserBatterController::UpdateDisplacement(float deltaTime) {
 
 void UserBatterController::StartOffer() {
     _batter->SetHoldBack(false);
-    // TODO(hud): OnboardingManager's CompleteBattingInstruction, with Swing and with Bunt.
     if (_swing.IsPressed()) {
         SetState(BattingState::Swinging);
     } else if (_bunt.IsPressed()) {

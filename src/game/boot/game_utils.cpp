@@ -23,9 +23,11 @@
 #include "game/platform/core.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/post_game/post_game_stats_view.h"
 #include "game/ui/screens/settings/settings_context.h"
 
 namespace game::Utils {
@@ -162,7 +164,9 @@ void GoToStartMenu(framework::GFContextSystem& contextSystem) {
         gameFlow.SetPreviousContextUid({});
     } else if (gameFlow.Current() == eGameFlowContext::ePostGameStatsContext) {
         gameFlow.SetPreviousContextUid({});
-        // TODO(hud): LeavePostGameStats on the post-game view, if there is one.
+        if (PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance()) {
+            view->LeavePostGameStats();
+        }
     }
     gameFlow.RequestContextTransition(eGameFlowContext::eStartMenuContext);
 }

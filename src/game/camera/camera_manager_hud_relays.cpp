@@ -26,72 +26,124 @@ void CameraManager::DescribeHudRelays(engine::TypeBuilder<CameraManager>& type) 
 // Each relay is dropped while there is no HUD view. Its numbers come from the peer.
 
 void CameraManager::RPC_HUDView_UpdateRunnerTrackers(int palyerDataId) {
-    // TODO(hud): call the HUD view's UpdateRunnerTrackers for the first runner whose player has this id.
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    if (hud == nullptr) {
+        return;
+    }
+    for (Runner* runner : BallGameModel::Instance()->AllRunners()) {
+        if (runner->PlayerData() && runner->PlayerData()->Id() == palyerDataId) {
+            hud->UpdateRunnerTrackers(*runner);
+            return;
+        }
+    }
 }
 
 void CameraManager::RPC_HUDView_SetScorePanelState(int state) {
-    // TODO(hud): call the HUD view's SetScorePanelState.
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    const auto known = engine::EnumFromInt<eScorePanelState>(state);
+    if (hud != nullptr && known) {
+        hud->SetScorePanelState(*known);
+    }
 }
 
 void CameraManager::RPC_HUDView_ToggleFocusedHudElements(bool leftVisible, bool rightVisible) {
-    // TODO(hud): call the HUD view's ToggleFocusedHudElements.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->ToggleFocusedHudElements(leftVisible, rightVisible);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetBatterBallScore(int ballScore) {
-    // TODO(hud): call the HUD view's SetBatterBallScore.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetBatterBallScore(ballScore);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetBatterStrikeScore(int strikeScore) {
-    // TODO(hud): call the HUD view's SetBatterStrikeScore.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetBatterStrikeScore(strikeScore);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetTeamRunScore(int teamScore, bool isHomeTeam) {
-    // TODO(hud): call the HUD view's SetTeamRunScore.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetTeamRunScore(teamScore, isHomeTeam);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetUpdaterTeamRunScore(int teamScore, bool isHomeTeam, bool justHitHomeRun) {
-    // TODO(hud): call the HUD view's SetUpdaterTeamRunScore.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetUpdaterTeamRunScore(teamScore, isHomeTeam, justHitHomeRun);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetUpdaterAllTeamRunScore() {
-    // TODO(hud): call the HUD view's SetUpdaterAllTeamRunScore.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetUpdaterAllTeamRunScore();
+    }
 }
 
 void CameraManager::RPC_HUDView_SetScorePanelVisibility(bool isVisible) {
-    // TODO(hud): call the HUD view's SetScorePanelVisibility.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetScorePanelVisibility(isVisible);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetInningCount(int inning, bool isHomeTeam) {
-    // TODO(hud): call the HUD view's SetInningCount.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetInningCount(inning, isHomeTeam);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetPitchSpeed(float speed, int speedMessage) {
-    // TODO(hud): call the HUD view's SetPitchSpeed.
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    const auto unit = engine::EnumFromInt<UILocalization::LocalizedMessage>(speedMessage);
+    if (hud != nullptr && unit) {
+        hud->SetPitchSpeed(speed, *unit);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetOutCount(int count) {
-    // TODO(hud): call the HUD view's SetOutCount.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetOutCount(count);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetScoreUpdaterVisibility(bool isVisible, bool justHitHomeRun) {
-    // TODO(hud): call the HUD view's SetScoreUpdaterVisibility.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetScoreUpdaterVisibility(isVisible, justHitHomeRun);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetGameEventMessage(int panelType, int msg1Index, int msg2Index, int value,
                                                     float delayBeforeHiding) {
-    // TODO(hud): call the HUD view's SetGameEventMessage with an EventPanelContent of these values, the delay and -1.
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    const auto panel = engine::EnumFromInt<eEventPanelType>(panelType);
+    const auto first = engine::EnumFromInt<UILocalization::LocalizedMessage>(msg1Index);
+    const auto second = engine::EnumFromInt<UILocalization::LocalizedMessage>(msg2Index);
+    if (hud != nullptr && panel && first && second) {
+        hud->SetGameEventMessage({*panel, *first, *second, value}, delayBeforeHiding, SwingTimingCode::kNotShown);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetOnlineGameEventMessage(int gameEventMessage, int teamSideTag) {
-    // TODO(hud): call the HUD view's two-argument SetOnlineGameEventMessage.
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    const auto message = engine::EnumFromInt<UILocalization::LocalizedMessage>(gameEventMessage);
+    const auto side = engine::EnumFromInt<TeamSide>(teamSideTag);
+    if (hud != nullptr && message && side) {
+        hud->SetOnlineGameEventMessage(*message, *side);
+    }
 }
 
 void CameraManager::RPC_HUDView_SetOnlineGameEventVisibility(bool isVisible) {
-    // TODO(hud): call the HUD view's SetOnlineGameEventVisibility.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetOnlineGameEventVisibility(isVisible);
+    }
 }
 
 void CameraManager::RPC_HUDView_ResetFocusedFielder() {
-    // TODO(hud): call the HUD view's SetFocusedFielder with no fielder.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetFocusedFielder(nullptr);
+    }
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@
 #include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -203,7 +205,9 @@ void Fielder::ToggleAnimationDebugText(bool on) {
 }
 
 void Fielder::RPC_HUDView_SetFocusedFielder() {
-    // TODO(hud): focus the HUD view on this fielder.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetFocusedFielder(this);
+    }
 }
 
 void Fielder::OnNetworkInstantiate() {

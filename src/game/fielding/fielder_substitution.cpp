@@ -15,6 +15,7 @@
 #include "game/online/binary_stream.h"
 #include "game/online/float_compression.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -31,7 +32,9 @@ void Fielder::OnFielderSubstitution(eDefensePosition defPosition, bool dueToInju
 }
 
 void Fielder::OnBatterSubstitution(bool /*dueToInjury*/) {
-    // TODO(hud): do nothing during the gameplay tutorial.
+    if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
+        return;
+    }
     Reset();
     InitBehaviorTree(false);
     CurrentBT()->SetAIVariable(_fielderController->UserIsAI());

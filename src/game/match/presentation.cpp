@@ -46,77 +46,141 @@ void Presentation::OpenWipe(float delay, Callback onOpen) {
     WipeTo(BladeScreenWipe::eWipeState::Outro, delay, std::move(onOpen));
 }
 
-// TODO(hud): pass these on to the HUD view and the home-run sequence view, where they exist.
+void Presentation::SetHudVisible(bool visible) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetHudVisibility(visible);
+    }
+}
 
-void Presentation::SetHudVisible(bool visible) {}
+void Presentation::SetPauseButtonVisible(bool visible) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetPauseButtonVisibility(visible);
+    }
+}
 
-void Presentation::SetPauseButtonVisible(bool visible) {}
+void Presentation::ShowBatterInformation() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetHudVisibility(true);
+        hud->SetCurrentBatterInformationsVisibility(true);
+    }
+}
 
-void Presentation::ShowBatterInformation() {}
+void Presentation::UpdateScorePanel() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->UpdateScorePanelBox();
+    }
+}
 
-void Presentation::UpdateScorePanel() {}
+void Presentation::ShowOutCount(int outs) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetOutCount(outs);
+    }
+}
 
-void Presentation::ShowOutCount(int outs) {}
+void Presentation::CheckPitcherStamina() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->CheckPitcherStamina();
+    }
+}
 
-void Presentation::CheckPitcherStamina() {}
+void Presentation::HidePlayControls() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideAllControls();
+        hud->ToggleFocusedHudElements(false, false);
+    }
+}
 
-void Presentation::HidePlayControls() {}
+void Presentation::HideCallouts() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideAllCallouts();
+    }
+}
 
-void Presentation::HideCallouts() {}
-
-void Presentation::PlayMidInningScoreboardIntro() {}
+void Presentation::PlayMidInningScoreboardIntro() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                 HUDView::eAnimationList::MidInningScoreboardIntro);
+    }
+}
 
 bool Presentation::PlayMidInningScoreboardOutro() {
-    return false;
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    return hud != nullptr && hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                                      HUDView::eAnimationList::MidInningScoreboardOutro);
 }
 
-void Presentation::PlayEndOfGameScoreboardIntro() {}
+void Presentation::PlayEndOfGameScoreboardIntro() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                 HUDView::eAnimationList::EndOfGameScoreboardIntro);
+    }
+}
 
 bool Presentation::CanShowHomeRunSequence() {
-    return false;
+    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
 }
 
-void Presentation::SetHomeRunStats(float distance, float launchAngle, float exitVelocity) {}
-
-// TODO(hud): pass these on to the pause component and the system popups.
+void Presentation::SetHomeRunStats(float distance, float launchAngle, float exitVelocity) {
+    if (HomeRunSequenceView* view = UIScreenFactory::HomeRunSequenceViewInstance()) {
+        view->SetHRStats(distance, launchAngle, exitVelocity);
+    }
+}
 
 bool Presentation::IsPauseMenuOpen() {
-    return false;
+    return UIScreenFactory::Get(UIScreenID::ePauseMenu) != nullptr;
 }
 
-void Presentation::PauseForBackground() {}
+void Presentation::PauseForBackground() {
+    PauseComponent::OnConstrainedPause();
+}
 
-void Presentation::OpenWithheldPause() {}
+void Presentation::OpenWithheldPause() {
+    if (std::exchange(PauseComponent::WasConstrainedWhenUnpauseable(), false)) {
+        PauseComponent::OnConstrainedPause();
+    }
+}
 
 bool Presentation::CanOfferPitcherChoice() {
-    return false;
+    return PauseComponent::Instance() != nullptr;
 }
 
 bool Presentation::IsSystemPopupOpen() {
-    return false;
+    return TrcComponent::IsActive();
 }
 
 void Presentation::AfterSystemPopup(bool forcePause, Callback onClosed) {
-    onClosed();
+    if (!IsSystemPopupOpen()) {
+        onClosed();
+        return;
+    }
+    TrcComponent::onTrcDone().Add(BallGameModel::Instance().Get(), [forcePause, onClosed](Device device) {
+        onClosed();
+        if (forcePause) {
+            PauseComponent::CallForceTRCPause(device, true);
+        }
+    });
 }
 
-// TODO(hud): pass these on to the onboarding manager and its panel.
-
 bool Presentation::IsInGameplayTutorial() {
-    return false;
+    return OnboardingManager::IsAnyGameplayTutorialRunning();
 }
 
 bool Presentation::IsInBattingTutorial() {
-    return false;
+    return OnboardingManager::IsValid() &&
+           OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::Batting;
 }
 
 bool Presentation::TutorialForcesHitAngles() {
-    return false;
+    return OnboardingManager::IsValid() && OnboardingManager::Instance()->ForceBatterHitAngles();
 }
 
-void Presentation::TriggerBuntTutorial() {}
+void Presentation::TriggerBuntTutorial() {
+    OnboardingPanel::Trigger(eTutorialCondition::BuntAttempt);
+}
 
-void Presentation::ShowTutorialPanel() {}
+void Presentation::ShowTutorialPanel() {
+    OnboardingPanel::SetPanelActive(true);
+}
 
 void Presentation::StopVideo() {
     VideoManager::StopVideo();

@@ -11,6 +11,7 @@
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/settings/settings_context.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -175,7 +176,9 @@ void MatchListener::GenericOnFailedToConnect(ConnectionError error) {
 
 void MatchListener::GenericConnectedToServer() {
     ReactivateInputs();
-    // TODO(hud): leave any tutorial, as not completed and with the exit allowed.
+    if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
+        tutorials->ExitOnboarding(false, true);
+    }
     RequestGameFlow(IsDemoMode() ? eGameFlowContext::eStartMenuContext : eGameFlowContext::eFriendlyModeContext);
 }
 

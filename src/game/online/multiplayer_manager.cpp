@@ -18,6 +18,7 @@
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
+#include "game/ui/screens/pause/pause_component.h"
 
 namespace game {
 
@@ -100,7 +101,9 @@ void MultiplayerManager::OnUpdate() {
 }
 
 void MultiplayerManager::OnApplicationFocus(bool focused) {
-    // TODO(hud): when the focus is lost, the pause component's attempt to pause.
+    if (!focused) {
+        PauseComponent::OnFocusPauseAttempt();
+    }
 }
 
 void MultiplayerManager::DoDestroy() {

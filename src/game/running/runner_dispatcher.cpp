@@ -14,6 +14,7 @@
 #include "game/running/base.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -184,8 +185,7 @@ void RunnerDispatcher::ScoreRunner(Runner& runner) {
         SetMood(runner, FacialAnimHelper::AnimType::Happy);
         runner.GoBackToDugout(Runner::eReturnToDugoutReason::RunScored);
     }
-    // TODO(hud): and only if OnboardingManager's ShouldRecordRun().
-    if (Match().PlayActive()) {
+    if (Match().PlayActive() && !OnboardingManager::IsAnyGameplayTutorialRunning()) {
         _runValidator->SubmitRun(runner);
     }
 }

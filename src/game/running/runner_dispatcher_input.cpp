@@ -47,13 +47,10 @@ void RunnerDispatcher::ReadInput() {
 void RunnerDispatcher::ReadStealingInput(RunnerInput input, eThrowLocation target) {
     if (input == RunnerInput::Advance) {
         StealBase(target);
-        // TODO(hud): OnboardingManager's CompleteBaserunningInstruction(Steal).
     }
 }
 
 void RunnerDispatcher::ReadBaseRunningInput(RunnerInput input, eThrowLocation target) {
-    // TODO(hud): OnboardingManager's CompleteBaserunningInstruction in the four cases: AdvanceOne, RetreatOne,
-    // AdvanceAll, RetreatAll.
     switch (input) {
         case RunnerInput::Advance:
             AdvanceToBase(target);

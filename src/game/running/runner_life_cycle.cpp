@@ -24,6 +24,8 @@
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -96,8 +98,9 @@ void Runner::OnActivateNewRunnerBarrier(eBaseType baseType) {
     if (_isDisposed) {
         return;
     }
-    // TODO(hud): unless IsNetworkObserver(), the HUD screen, if there is one, updates its runner trackers for this
-    // runner.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance(); hud != nullptr && !IsNetworkObserver()) {
+        hud->UpdateRunnerTrackers(*this);
+    }
     SetCurrentBase(GetBase(baseType));
     _startBase = _currentBase;
     SetActiveState(eActiveState::Active);

@@ -20,6 +20,9 @@ public:
     std::string AutosaveFileName() const override { return "franchisegip"; }
     void Clear() override {}
     void PrepareGame(bool /*continueGame*/) override {}
+    static constexpr int kCurrentYear = 2026;
+    int SeasonsPlayed() const { return 1; }
+    std::shared_ptr<TeamPlayerStats> GetYearlyTeamPlayerStatsForTeam(eTeam, int /*year*/) const { return nullptr; }
     bool Initialized() const { return false; }
     bool IsMercy() const { return true; }
     void SetIsMercy(bool /*isOn*/) {}

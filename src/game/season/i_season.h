@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/routine.h"
 #include "game/data/roster_type.h"
 #include "game/data/team_player_stats.h"
 
@@ -22,6 +23,7 @@ public:
     eTeam CompTeam() const { return eTeam::None; }
     eTeam HomeTeam() const { return eTeam::None; }
     eTeam AwayTeam() const { return eTeam::None; }
+    std::string GetGamePrefixString(bool /*isShort*/) const { return {}; }
     bool IsDayGame() const { return true; }
     void SetIsDayGame(bool /*isDay*/) {}
     virtual void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& /*players*/) {}

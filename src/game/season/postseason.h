@@ -7,9 +7,13 @@
 
 namespace game {
 
+enum class ePostseasonLevel { WildCardSeries, DivisionSeries, ChampionshipSeries };
+
 // TODO(season): the series.
 class PostseasonSeries {
 public:
+    ePostseasonLevel Level() const { return ePostseasonLevel::WildCardSeries; }
+    int GamesPlayed() const { return 0; }
     int GetWins(eTeam /*team*/) const { return 0; }
     std::vector<int> WinningPitcherIds() const { return {}; }
     std::vector<int> LosingPitcherIds() const { return {}; }
@@ -29,6 +33,7 @@ public:
     std::string AutosaveFileName() const override { return "postseasongip"; }
     void Clear() override {}
     void PrepareGame(bool /*continueGame*/) override {}
+    engine::Routine SimToNextGame() { co_return; }
     bool Initialized() const { return false; }
 
     bool IsMercy() const { return true; }

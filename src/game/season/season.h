@@ -17,6 +17,7 @@ class Season : public ISeason {
 public:
     WinLossRecord GetWinLossRecord(eTeam /*team*/) const { return {}; }
     void UpdateStatsFromGame(eTeam /*team*/, const TeamPlayerStats& /*stats*/, eStatUpdateMode /*mode*/) {}
+    engine::Routine SimToNextGame(int /*lastDay*/) { co_return; }
     bool Completed() const { return false; }
     const std::shared_ptr<game::Postseason>& Postseason() const { return _postseason; }
     std::shared_ptr<PlayerStats> GetPlayerStatsByPlayerId(int /*playerId*/) const override { return nullptr; }

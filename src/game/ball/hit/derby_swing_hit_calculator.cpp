@@ -35,6 +35,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/simulation/simulation_random.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "utils/math/line_segment.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
@@ -117,7 +118,6 @@ float GetTimingWindow(const SwingConditions& swing, const HitConstants& hitConst
     if (swing.sameHandedness) {
         return window;
     }
-    // TODO(hud): OnboardingManager CompleteBattingInstruction(HandednessBonus)
     return window * (1.0f + hitConstants.OpppositeHandedContactQualityBonus());
 }
 
@@ -317,7 +317,9 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& cont
     hit.hitType = type;
     hit.hitQuality = quality;
     hit.vozazeziObject = &ball;
-    // TODO(hud): for good contact, OnboardingPanel ProcessOnboardingTrigger(HitSweetSpot)
+    if (quality == HitQuality::Good) {
+        OnboardingPanel::Trigger(eTutorialCondition::HitSweetSpot);
+    }
 
     hit.hitVelocity = swing.forcedHitVelocity.value_or(BlendTowardsBatNormal(
         hit.hitVelocity, bat, swing.battingRightHanded, performHitConstants.hitReflectionVsPerpendicularSlider));

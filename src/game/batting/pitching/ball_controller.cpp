@@ -67,7 +67,6 @@ float UserBallController::GetLateralAcceleration(float /*deltaTime*/) {
     if (push == 0.0f) {
         return 0.0f;
     }
-    // TODO(hud): OnboardingManager's CompletePitchingInstruction(MovePitch).
     const Vozazezi& ball = Ball();
     return push * ball.PitchData()->GetLateralAcceleration(ball.CurvesTowardPitcherGlove(push),
                                                            ball.CurvesTowardOriginalPitchAxis(push), PitchTuning());

@@ -9,6 +9,7 @@
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -44,7 +45,9 @@ void PitcherController::Execute(float deltaTime) {
 }
 
 void AiPitcherController::Reset() {
-    // TODO(hud): nothing while OnboardingManager's IsExiting().
+    if (OnboardingManager::IsValid() && OnboardingManager::Instance()->IsExiting()) {
+        return;
+    }
     PitcherController::Reset();
     PitcherBT& tree = *_pitcher->PitcherBT();
     tree.ResetPitcher();

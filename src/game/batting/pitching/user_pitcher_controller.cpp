@@ -155,7 +155,6 @@ engine::Vec3 UserPitcherController::CalculatePitcherDisplacement(float deltaTime
 void UserPitcherController::UpdateMove(float deltaTime) {
     const engine::Vec2 offset =
         _pitcher->GetXZPosition() + Ground(CalculatePitcherDisplacement(deltaTime)) - DefaultPosition();
-    // TODO(hud): OnboardingManager's CompletePitchingInstruction(MovePitcher) when the offset is beyond the limit.
     SetPitcherPosition(DefaultPosition() + engine::ClampLength(offset, _pitcher->PitcherMoveMaxDistance()));
     _pitcher->SetPosition_XZ(PitcherPosition());
 }

@@ -11,6 +11,9 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
 #include "game/ui/framework/ui_config.h"
+#include "game/ui/screens/hud/game_ready.h"
+#include "game/ui/screens/hud/hud_component.h"
+#include "game/ui/screens/pause/pause_component.h"
 
 namespace game {
 
@@ -92,8 +95,7 @@ void InGameComponent::OnDisconnected() {
 InGameSetupContext::InGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                        UIScreenID uiScreenId)
     : MatchScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    // TODO(hud): this is AddScreenComponent<GameReadyComponent>().
-    auto& gameReady = MenuComponent();
+    auto& gameReady = AddScreenComponent<GameReadyComponent>();
     auto& initialization = AddContextComponent<GameInitializationComponent>();
     auto& switchToMatch = AddContextComponent<TransitToComponent>(eGameFlowContext::eInGameContext, false);
     AddContextComponentDependency(framework::GFContextAction::eEnter, gameReady, initialization);
@@ -103,8 +105,9 @@ InGameSetupContext::InGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr, 
 InGameContext::InGameContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                              UIScreenID uiScreenId)
     : MatchScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    // TODO(hud): _hud = &AddScreenComponent<game::HUDComponent>(); _pause =
-    // &AddContextComponent<game::PauseComponent>(); Nest(Transition(), *_pause);
+    _hud = &AddScreenComponent<game::HUDComponent>();
+    _pause = &AddContextComponent<game::PauseComponent>();
+    Nest(Transition(), *_pause);
     Nest(Transition(), AddContextComponent<InGameComponent>());
 }
 

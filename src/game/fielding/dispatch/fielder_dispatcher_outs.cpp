@@ -20,6 +20,7 @@
 #include "game/match/match_enums.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
@@ -50,7 +51,9 @@ void FielderDispatcher::OnBallCaught(Fielder* fielder) {
     if (CameraManager::IsValid() && CameraManager::Instance()->CameraIsFielding()) {
         SetFocus(fielder);
     }
-    // TODO(hud): tell the tutorial that the ball has been got.
+    if (OnboardingPanel* tutorial = OnboardingPanel::Instance()) {
+        tutorial->OnBallGot(*fielder);
+    }
     if (ThrowIsPossible()) {
         DetectOutsOnBallCaught();
     }

@@ -9,6 +9,8 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
@@ -37,20 +39,22 @@ void UserRunnerController::AddAdvanceBaseCommand() {
                                            : BaseTypeExtenstion::NextBaseLimitToHomePlate(runner.TargetBaseType());
     }
     AddCommand(eRunnerCommandType::Advance, target);
-    // TODO(hud): the OnboardingPanel, if there is one, hears OnPlayerAdvanceCommand().
+    OnboardingPanel::Trigger(eTutorialCondition::PlayerAdvances);
 }
 
 void UserRunnerController::AddReturnToBaseCommand() {
     const eBaseType current = _runner->CurrentBaseType();
     AddCommand(eRunnerCommandType::Return,
                _runner->IsTouchingCurrentBase() ? BaseTypeExtenstion::PreviousBaseLimitToFirstBase(current) : current);
-    // TODO(hud): the OnboardingPanel, if there is one, hears OnPlayerRetreatCommand().
+    OnboardingPanel::Trigger(eTutorialCondition::PlayerRetreats);
 }
 
 void UserRunnerController::AddStealCommand() {
-    // TODO(hud): not while OnboardingManager's IsInGameplayTutorial(); afterwards the OnboardingPanel hears
-    // OnPlayerStealCommand().
+    if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
+        return;
+    }
     AddCommand(eRunnerCommandType::Steal, _runner->NextBaseType());
+    OnboardingPanel::Trigger(eTutorialCondition::PlayerSteals);
 }
 
 void UserRunnerController::AddCommand(eRunnerCommandType type, eBaseType target) {

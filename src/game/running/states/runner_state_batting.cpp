@@ -9,6 +9,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/running/runner.h"
 #include "game/running/running_constants.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
@@ -98,7 +99,7 @@ void RunnerStateBatting::OnLoadSwing(const engine::AnimationEvent& /*event*/) {
 void RunnerStateBatting::OnCanCheckSwing(const engine::AnimationEvent& /*event*/) {
     if (std::exchange(_playCheckSwing, false)) {
         _runner->PlayAnim(OffAnimHelper::GetCheckSwingData(_runner->PlayerData()->BattingHeight()));
-        // TODO(hud): the OnboardingPanel, if there is one, hears OnBatterCheckSwing().
+        OnboardingPanel::Trigger(eTutorialCondition::CheckSwing);
     }
 }
 

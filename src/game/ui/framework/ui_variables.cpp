@@ -6,6 +6,7 @@
 #include "game/ui/framework/prefab_collection.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -44,8 +45,10 @@ void UIVariables::CreateStartingObjects() {
     segments.Instantiate(eElementID::MenuBackground, engine::FindWithTag(UITags::kBackgroundLayer), true);
     if (SegmentUIView* onboarding =
             segments.Instantiate(eElementID::UIOnboarding, engine::FindWithTag(UITags::kOverlayLayer), true)) {
-        // TODO(hud): give the overlay this segment's Popup_Onboarding_Manager as onboardingPopup and
-        // onboardingUpperText, and the manager's lower letterbox as lowerLetterbox.
+        App::V().IndependentMV()->onboardingPopup =
+            onboarding->GetNode().Find("Popup")->GetComponent<Popup_Onboarding_Manager>();
+        App::V().IndependentMV()->onboardingUpperText =
+            onboarding->GetNode().Find("Banner")->GetComponent<Popup_Onboarding_Manager>();
         App::V().IndependentMV()->lowerLetterbox = onboarding->GetNode().FindDescendant("LowerLetterbox");
     }
     if (const engine::Node* loadingPanel = UIView::RetrievePrefab(eElementID::LoadingPanel)) {

@@ -9,9 +9,11 @@
 #include "framework/core/log.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_sound.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -90,7 +92,9 @@ void BladeScreenWipe::WipeScreenToStateWithDelay(float delay, eWipeState toState
                                 toState);
         if (callback) {
             callback();
-            // TODO(hud): if UIScreenFactory::HUDMenuViewInstance() exists, SetScoreBoardVisibility(true) on it.
+            if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance(); hud != nullptr && hud->IsScoreboardVisible()) {
+                hud->SetScoreBoardVisibility(true);
+            }
         }
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/controls/controls_context.h"
 #include "game/ui/screens/preparation/teams/game_options_context.h"
+#include "game/ui/screens/home_run/home_run_sequence_context.h"
 #include "game/ui/screens/settings/settings_context.h"
 
 namespace game {
@@ -32,8 +33,8 @@ std::unique_ptr<framework::GFContext> PopupFlowContextMgr::CreateContext(framewo
         case ContextUid::ePauseControlsPopupContext:
             return std::make_unique<ControlsContext>(AsyncTaskMgr(), UITags::kPopupLayer, UIScreenID::eControls);
         case ContextUid::eHomeRunSequencePopupContext:
-            // TODO(hud): a HomeRunSequenceContext on eHomeRunSequence.
-            break;
+            return std::make_unique<HomeRunSequenceContext>(AsyncTaskMgr(), UITags::kPopupLayer,
+                                                            UIScreenID::eHomeRunSequence);
     }
     framework::Log::Error("Invalid context Uid: {0}", uid.Value());
     return nullptr;

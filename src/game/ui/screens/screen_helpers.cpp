@@ -113,6 +113,12 @@ std::shared_ptr<engine::Texture> ClubLogo(eTeam team) {
         fmt::format("{}{}.png", UITextureManager::kTeamTexturePath, eTeamExtension::GetCodeName(team)));
 }
 
+void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes, std::function<void()> onNo) {
+    GenericPopupUIView* view = App::V().Popup().Instantiate(popup, std::move(onYes), std::move(onNo));
+    view->GetNode().SetActive(true);
+    view->SetControllerIndex(device);
+}
+
 PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component) {
     return dynamic_cast<MenuContext&>(component.Context()).PopupUserFeedbackComponent();
 }

@@ -54,6 +54,10 @@ std::string InitialAndLastName(const PlayerData& player);
 std::string ClubAbbreviation(eTeam team);
 std::shared_ptr<engine::Texture> ClubLogo(eTeam team);
 
+/// Opens a popup of the catalogue in place. Its first two buttons run these actions, which may be empty.
+void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes = {},
+                  std::function<void()> onNo = {});
+
 /// The component must belong to a menu context.
 PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component);
 /// Runs a routine that has to outlast the screen that starts it.

@@ -51,7 +51,6 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
         MenuUtils::PlayUnlessCurrent(menu.controlsPlayer2.prompt, "Lock");
     }
     // TODO(debug-pages): add the controls page here, and remove it on leaving.
-    TogglePauseEffect();
     _aSettingHasChanged = false;
     menu.Input().AddEventReceiver(UIInputType::SELECT, this, &ControlsComponent::HandleSelectInput);
     _rankedTimer.Start();
@@ -59,16 +58,9 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
 }
 
 framework::GFAsyncTaskPtr ControlsComponent::Leave(std::uint32_t actionTaskUid) {
-    TogglePauseEffect();
     SaveSettings();
     _rankedTimer.Stop();
     return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
-}
-
-void ControlsComponent::TogglePauseEffect() const {
-    if (!_fromMainMenu) {
-        // TODO(hud): toggle the pause screen effect.
-    }
 }
 
 void ControlsComponent::SaveSettings() const {

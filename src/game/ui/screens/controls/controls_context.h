@@ -24,7 +24,6 @@ private:
     bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void TogglePanel(const ControlsVariables::PlayerPanel& player, engine::Ref<Segment>& segment, Device device);
     Segment* CreateControlPopupSegment(engine::Node* anchor, Device device);
-    void TogglePauseEffect() const;
     void SaveSettings() const;
 
     bool _aSettingHasChanged = false;

@@ -9,6 +9,7 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 
@@ -121,7 +122,7 @@ bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, 
         BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
     } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
         pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);
-        // TODO(hud): unless the game mode is None, set PauseComponent's SkipPauseEntryBarrier.
+        PauseComponent::SkipPauseEntryBarrier() = PauseComponent::Instance() != nullptr;
     } else {
         return false;
     }

@@ -66,7 +66,7 @@ Device GameReadyComponent::GetMainUserDevice() const {
 framework::GFAsyncTaskPtr GameReadyComponent::Enter(std::uint32_t actionTaskUid) {
     _sessionEnded = false;
     _prepareGameTask = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
-    BootManager::OnForceContextEnd().Add(this, &GameReadyComponent::OnForceContextEnd);
+    BootManager::Instance()->OnForceContextEnd.Add(this, &GameReadyComponent::OnForceContextEnd);
     PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &GameReadyComponent::OnPopupFeedback);
     if (Session::Current().IsReady() || Setup().GameMode() == eGameMode::Demo) {
         InitScreen();
@@ -107,7 +107,7 @@ void GameReadyComponent::Run(float deltaTime) {
 
 framework::GFAsyncTaskPtr GameReadyComponent::Leave(std::uint32_t actionTaskUid) {
     GFContextComponent::Leave(actionTaskUid);
-    BootManager::OnForceContextEnd().RemoveAll(this);
+    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
     PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
     _prepareGameTask = nullptr;
     _sessionEnded = false;

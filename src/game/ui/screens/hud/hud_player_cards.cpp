@@ -116,6 +116,12 @@ ChosenStats ChooseFigures(const CardSubject& subject) {
 
 }  // namespace
 
+std::shared_ptr<PlayerStats> HUDPlayerCards::SeasonFigures(const PlayerData& player, TeamSide side, bool asBatter) {
+    const CardSubject subject{player, side, asBatter ? eStats::BatterGames : eStats::PitcherGames};
+    const ChosenStats chosen = ChooseFigures(subject);
+    return chosen.seasonTag == UILocalization::kLastSeason() ? WithToday(subject, subject.Season()) : chosen.stats;
+}
+
 std::string HUDPlayerCards::TodaysLine(const PlayerStats& game) {
     static constexpr std::pair<eStats, UILocalization::Text> kByPriority[] = {
         {eStats::HomeRuns, UILocalization::kBatterStatsHr},

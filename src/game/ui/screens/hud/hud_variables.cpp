@@ -12,6 +12,7 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_view.h"
 #include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
@@ -63,7 +64,7 @@ void HUDVariables::OnAnimationCallback(int animationId) {
 }
 
 void HUDVariables::OnCreate() {
-    // TODO(hud): the pause input receiver.
+    GetNode().AddComponent<PauseInputReceiverUIElement>();
 }
 
 void HUDVariables::OnStart() {

@@ -363,7 +363,7 @@ bool HUDView::HandleSelectInput(UIElement* element, Device device, UIInputType t
         Match().State() == eBallGameState::Outro && _scoreboardView->GetNode().IsActiveInHierarchy();
     // A second press would start the outro again, and could finish the game twice.
     if ((isGuestAtEnd || showsFinalScore) && !_isFinalScoreboardDismissed) {
-        MultiplayerManager::SetSkipBarrier(true);
+        MultiplayerManager::Get().SetSkipBarrier(true);
         _isFinalScoreboardDismissed = PlayScreenAnimation(eAnimationControllerType::MidInningScoreboard,
                                                           eAnimationList::EndOfGameScoreboardOutro);
     }

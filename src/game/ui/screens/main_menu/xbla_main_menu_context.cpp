@@ -27,6 +27,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/screens/hud/opponent_model.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
 #include "game/ui/screens/main_menu/xbla_main_menu_view.h"
@@ -133,7 +134,7 @@ void XblaMainMenuComponent::ResetForMenus() {
     Utils::SetPresenceMenus(GetDevice());
     Utils::SetPresenceIdle(App::M().Device().Secondary());
     App::M().Device().SetSecondary(Device::Invalid);
-    // TODO(hud): App::M().Opponent().SetPaused(false).
+    App::M().Opponent().SetPaused(false);
 
     MultiplayerManager::ResetOnlineGameFlag();
     GameSetup& setup = GameSetup::Current();

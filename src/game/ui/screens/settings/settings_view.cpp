@@ -18,8 +18,10 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/settings/settings_context.h"
 #include "game/ui/screens/start/start_menu_view.h"
+#include "game/ui/screens/tutorials/onboarding_model.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -188,7 +190,7 @@ bool SettingsMenuUIController::HandleBackInput(UIElement*, Device device, UIInpu
     auto& settings = dynamic_cast<SettingsComponent&>(*_component);
     settings.SaveSettings();
     settings.Exit();
-    // TODO(hud): unless the game mode is None, set PauseComponent's SkipPauseEntryBarrier.
+    PauseComponent::SkipPauseEntryBarrier() = PauseComponent::Instance() != nullptr;
     _screenView->OnBackSelected();
     return true;
 }
@@ -218,9 +220,7 @@ void SettingsMenuUIController::OnActionChosen(eElementID id) {
 
 void SettingsMenuUIController::HandleResetOnboarding() {
     using enum PopupButtonData::eButtonType;
-    const auto reset = [](Device) {
-        // TODO(hud): App::M().Onboarding().Reset().
-    };
+    const auto reset = [](Device) { App::M().Onboarding().Reset(); };
     App::V().Popup().Ask(
         engine::Localize("TutorialsReset"), engine::Localize("TutorialsResetDescription"),
         {{PositiveAnswer, engine::Localize("PopupAnswerYes"), reset}, {Cancel, engine::Localize("PopupAnswerNo"), {}}});

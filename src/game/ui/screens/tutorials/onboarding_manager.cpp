@@ -205,7 +205,7 @@ bool OnboardingManager::IsTutorialMatch() const {
 
 void OnboardingManager::ExitOnboarding(bool didComplete, bool allowExit) {
     if (didComplete && App::M().Onboarding().HasCompletedGameplayKinds()) {
-        AchievementStatsTracker::TutorialFinished(UISession::MainUser(), false);
+        // TODO(platform): report TutorialFinished for the main user.
     }
     if (allowExit && IsTutorialMatch()) {
         OnSettingsOnboardingCompleted.Raise();

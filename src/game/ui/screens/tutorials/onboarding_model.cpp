@@ -82,7 +82,7 @@ bool OnboardingModel::HasCompletedGameplayKinds() const {
 void OnboardingModel::SetCompleted(eOnboardingType type, bool complete) {
     _data.SetCompleted(type, complete);
     if (HasCompletedGameplayKinds()) {
-        AchievementStatsTracker::TutorialFinished(UISession::MainUser(), true);
+        // TODO(platform): report TutorialFinished for the main user.
     }
 }
 

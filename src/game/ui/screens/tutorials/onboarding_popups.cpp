@@ -153,7 +153,7 @@ int ControlsOnboardingPanel::GetCategoryCount(eControlSchemes category) const {
 }
 
 void ControlsOnboardingPanel::ShowOnboarding(eControlSchemes category, int index) const {
-    const OnboardingEntry& entry = _categoryMap.at(category).at(index);
+    const Entry& entry = _categoryMap.at(category).at(index);
     SetLabel(Title, engine::Localize(entry.Title));
     SetLabel(Description, engine::Localize(entry.Description));
     for (std::size_t slot = 0; slot < _buttonHighlightSprites.size(); ++slot) {

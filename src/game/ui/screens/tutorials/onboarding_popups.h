@@ -106,7 +106,7 @@ private:
 /// Explains the controls of each category on a picture of a controller.
 class ControlsOnboardingPanel : public engine::Component {
 public:
-    struct OnboardingEntry {
+    struct Entry {
         std::string Title;
         std::string Description;
         /// One bit for each highlight.
@@ -115,15 +115,13 @@ public:
 
     void Initialize(BuildPlatform platform);
 
-    void AddItem(eControlSchemes category, OnboardingEntry entry) {
-        _categoryMap[category].push_back(std::move(entry));
-    }
+    void AddItem(eControlSchemes category, Entry entry) { _categoryMap[category].push_back(std::move(entry)); }
 
     int GetCategoryCount(eControlSchemes category) const;
     void ShowOnboarding(eControlSchemes category, int index) const;
 
 private:
-    ENGINE_DESCRIBED(OnboardingEntry);
+    ENGINE_DESCRIBED(ControlsOnboardingPanel);
 
     engine::Ref<engine::Label> Title;
     engine::Ref<engine::Label> Description;
@@ -135,7 +133,7 @@ private:
     engine::Ref<engine::Node> PcGamePad;
     std::vector<engine::Ref<engine::Sprite>> _buttonHighlightSprites;
     engine::Ref<engine::Node> _gamePadImage;
-    std::map<eControlSchemes, std::vector<OnboardingEntry>> _categoryMap;
+    std::map<eControlSchemes, std::vector<Entry>> _categoryMap;
 };
 
 /// An entry of the list of controls.
