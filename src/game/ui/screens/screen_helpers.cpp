@@ -21,11 +21,13 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/save/user.h"
+#include "game/ui/framework/app.h"
 #include "game/ui/framework/menu_context.h"
 #include "game/ui/framework/ui_input.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/framework/ui_texture_manager.h"
 #include "game/ui/framework/ui_view.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 

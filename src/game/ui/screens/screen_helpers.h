@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "game/data/team.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/ui_input.h"
+#include "game/ui/popups/popup_transition.h"
 
 namespace engine {
 class Animator;

@@ -24,18 +24,17 @@ const auto kControlsEntry =
 ControlsContext::ControlsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                  UIScreenID uiScreenId)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    AddScreenComponent<ControlsComponent>(true);
+    AddScreenComponent<ControlsComponent>();
 }
 
 ControlsInGameContext::ControlsInGameContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                              UIScreenID uiScreenId)
     : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    AddScreenComponent<ControlsComponent>(false);
+    AddScreenComponent<ControlsComponent>();
 }
 
-ControlsComponent::ControlsComponent(bool fromMainMenus)
-    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
-      _fromMainMenu(fromMainMenus) {}
+ControlsComponent::ControlsComponent()
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered) {}
 
 Device ControlsComponent::GetDevice() {
     const Device* given = Context().UserDataAs<Device>();

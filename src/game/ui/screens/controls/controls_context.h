@@ -10,7 +10,7 @@ namespace game {
 /// Opens and closes each local player's choice of control scheme, and saves what they choose.
 class ControlsComponent : public MultiplayerManagerCallbackListenerComponent {
 public:
-    explicit ControlsComponent(bool fromMainMenus);
+    ControlsComponent();
 
     Device GetDevice() override;
 
@@ -27,7 +27,6 @@ private:
     void SaveSettings() const;
 
     bool _aSettingHasChanged = false;
-    bool _fromMainMenu;
     /// Each is null while its panel is closed.
     engine::Ref<Segment> p1ControlSegement;
     engine::Ref<Segment> p2ControlSegement;

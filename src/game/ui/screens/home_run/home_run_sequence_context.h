@@ -5,6 +5,7 @@
 
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_types.h"
+#include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/ui_event_id.h"
 #include "game/ui/framework/ui_input.h"

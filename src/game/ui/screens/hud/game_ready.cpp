@@ -13,6 +13,7 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"
+#include "game/boot/boot_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/match/ball_game_model.h"

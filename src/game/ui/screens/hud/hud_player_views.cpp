@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"

@@ -8,7 +8,6 @@
 #include "engine/core/enum.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/models/model.h"
-#include "game/ui/screens/hud/hud_models.h"
 
 namespace engine {
 class Texture;

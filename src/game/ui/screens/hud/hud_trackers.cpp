@@ -178,7 +178,7 @@ void UIObjectTracker::SetTrackedObject(Player* player) {
         GetComponent<engine::Sprite>()->SetEnabled(false);
         return;
     }
-    _trackedObjectBounds = utils::GetRenderBounds(player->GetNode());
+    _trackedObjectBounds = utils::Utilities::GetRenderBounds(player->GetNode());
     _trackedObjectBoundsOffset = _trackedObjectBounds.center - player->GetPosition();
 }
 

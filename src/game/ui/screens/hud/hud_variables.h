@@ -8,7 +8,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/ui/framework/ui_view.h"
-#include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
 namespace engine {

@@ -11,6 +11,8 @@
 #include "engine/core/text_format.h"
 #include "engine/net/network_view.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "framework/core/log.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"

@@ -33,6 +33,7 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/main_menu/xbla_main_menu_context.h"
 #include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
@@ -48,6 +49,13 @@ GameProgress& MainUserProgress() {
 
 std::string ProgramVideoAddress() {
     return engine::Global<engine::Settings>().GetString(XblaMainMenuUIController::kProgramVideoSetting);
+}
+
+eOnboardingType TutorialOfTile(eElementID tile) {
+    if (tile == eElementID::MainMenu_Batting) {
+        return eOnboardingType::Batting;
+    }
+    return tile == eElementID::MainMenu_Baserunning ? eOnboardingType::Baserunning : eOnboardingType::Pitching;
 }
 
 void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
@@ -316,7 +324,7 @@ void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevic
     setup.InitLineup();
     user.SaveGameProgressData();
 
-    // TODO(hud): OnboardingManager::Instance()->settingsMenuOnboardingType = the tile's tutorial.
+    OnboardingManager::Instance()->settingsMenuOnboardingType = TutorialOfTile(tile);
     UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
     GoTo(eGameFlowContext::eInGameSetupContext, fromDevice);
 }

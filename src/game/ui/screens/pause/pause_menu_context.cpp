@@ -22,6 +22,7 @@
 #include "game/ui/framework/ui_screen_id.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/screens/hud/hud_view.h"

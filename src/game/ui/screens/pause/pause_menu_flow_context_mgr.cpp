@@ -7,8 +7,10 @@
 #include "framework/core/log.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/screens/controls/controls_context.h"
 #include "game/ui/screens/pause/pause_menu_context.h"
 #include "game/ui/screens/post_game/post_game_stats_context.h"
+#include "game/ui/screens/settings/settings_context.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/substitutions/substitution_contexts.h"
 

@@ -35,6 +35,7 @@
 #include "game/ui/framework/ui_sound.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_transition.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -271,7 +272,7 @@ void PauseMenuUIController::Confirm(ePopupTransition question, void (PauseMenuCo
 }
 
 void PauseMenuUIController::HandlePopupViewControllingDeviceChanged(PopupUIView* popup, Device device) {
-    if (!App::M().Popup().IsTrc() || !framework::IsLocalUser(device)) {
+    if (!App::M().Popup().IsTrc() || !framework::DeviceExt::IsLocalUser(device)) {
         return;
     }
     SetUserDevice(device);

@@ -80,7 +80,7 @@ engine::Routine PostGameStatsView::ContinueAutomatically() {
 }
 
 bool PostGameStatsView::HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::IsPrimary(device) || !CanContinue || _leaving) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !CanContinue || _leaving) {
         return false;
     }
     HandleSelection();
@@ -120,7 +120,7 @@ void CurrentGameStatsView::Hide() {
 }
 
 bool CurrentGameStatsView::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
-    if (state != UIInputState::DOWN || !framework::IsPrimary(device) || std::exchange(_leaving, true)) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || std::exchange(_leaving, true)) {
         return false;
     }
     OnBackSelected(device);

@@ -79,8 +79,8 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
     SetPicture(Variables->subPortrait, TeamAssets::GetPlayerPicture(sub.Id()));
     SetPicture(Variables->injuredTeamLogo, ClubLogo(team));
     SetPicture(Variables->subTeamLogo, ClubLogo(team));
-    SetShown(Variables->buttonsContainer, framework::IsLocalUser(DrivingDevice));
-    if (framework::IsLocalUser(DrivingDevice)) {
+    SetShown(Variables->buttonsContainer, framework::DeviceExt::IsLocalUser(DrivingDevice));
+    if (framework::DeviceExt::IsLocalUser(DrivingDevice)) {
         Variables->Controller()->SetUserDevice(DrivingDevice);
         Variables->Controller()->Init(Variables, nullptr, this);
         engine::StartRoutine(*this, EnableInputLater());

@@ -178,7 +178,7 @@ void PlayerSubstitutionView::SetPlayerSelectionMenu(PlayerSubtitutionType kind, 
         UIKitExtensions::SetSelectedObject(&_playerDataList.front()->GetNode(), device);
     }
     ListenToInput();
-    if (framework::IsLocalUser(device)) {
+    if (framework::DeviceExt::IsLocalUser(device)) {
         OnboardingPanel::Trigger(IsMainUserOn(Match().GetDefenseSide()) ? eTutorialCondition::PitcherReplacementOpened
                                                                         : eTutorialCondition::BatterReplacementOpened);
     }
@@ -200,7 +200,7 @@ void PlayerSubstitutionView::ShowHeader(PlayerSubtitutionType kind) const {
     }
 
     const NavbarManager& prompts = *MenuVariables->navBar;
-    if (!framework::IsLocalUser(_drivingDevice)) {
+    if (!framework::DeviceExt::IsLocalUser(_drivingDevice)) {
         prompts.RemoveNavbar(InputUtils::eInput::UI_Select);
         prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
     }
@@ -217,9 +217,9 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
         engine::Instantiate(*MenuVariables->_template, MenuVariables->_template->GetNode().Parent());
     row->GetNode().SetName(fmt::format("QuickSub_{}", position));
     row->GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(_drivingDevice));
-    row->GetComponent<engine::HitArea>()->SetEnabled(framework::IsLocalUser(_drivingDevice));
+    row->GetComponent<engine::HitArea>()->SetEnabled(framework::DeviceExt::IsLocalUser(_drivingDevice));
     row->GetComponent<engine::Button>()->OnClicked.Add(this, [this, position] {
-        if (framework::IsLocalUser(_drivingDevice)) {
+        if (framework::DeviceExt::IsLocalUser(_drivingDevice)) {
             PlayerSelected(position);
         }
     });
@@ -280,7 +280,7 @@ void PlayerSubstitutionView::PlayerSelected(int position) {
     if (_selectionMade && !IsObserver()) {
         MultiplayerManager::SendRPC("RPC_PlayerSubstitution_SetFriendlyOpponentSelection", position);
     }
-    OnItemSelected(row, _drivingDevice, !_selectionMade, false, framework::IsLocalUser(_drivingDevice));
+    OnItemSelected(row, _drivingDevice, !_selectionMade, false, framework::DeviceExt::IsLocalUser(_drivingDevice));
 }
 
 bool PlayerSubstitutionView::AutoSelectFrame(int wantedPlayerId) {

@@ -34,6 +34,7 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_view.h"
 #include "game/ui/framework/ui_sound.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_data.h"

@@ -15,6 +15,7 @@
 #include "game/ui/framework/ui_event_id.h"
 #include "game/ui/framework/ui_input.h"
 #include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/popups/popup_transition.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 

@@ -423,7 +423,8 @@ engine::Routine OnboardingPanel::PlayOutroLater() {
 
 bool OnboardingPanel::CanPractice() {
     return BallGameModel::IsValid() && !Setup().IsMultiplayer() &&
-           framework::IsLocalUser(Setup().GetOffenseDevice()) != framework::IsLocalUser(Setup().GetDefenseDevice());
+           framework::DeviceExt::IsLocalUser(Setup().GetOffenseDevice()) !=
+               framework::DeviceExt::IsLocalUser(Setup().GetDefenseDevice());
 }
 
 void OnboardingPanel::OnUpdate() {
