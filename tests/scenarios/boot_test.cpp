@@ -178,5 +178,37 @@ TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
     EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "a~b.pak3d"));
 }
 
+TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
+    probe::BootToMainMenu(*this);
+    std::vector<int> nodesInMenu;
+    for (const bool isDay : {true, false}) {
+        if (!isDay) {
+            // The first match is offered to be continued; the second answer abandons it.
+            Press(engine::Key::Enter);
+            RunSeconds(1.5f);
+            Press(engine::Key::Right);
+        }
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+              eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        GameSetup::Current().SetDayTime(isDay);
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+        EXPECT_TRUE(Observe("scene").ends_with(isDay ? "_D" : "_N")) << Observe("scene");
+        RunSeconds(5.0f);
+
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {},
+                                                          framework::Device::LocalPadDevice1);
+        probe::WaitForScreen(*this, eGameFlowContext::eXblaMainMenuContext);
+        RunSeconds(3.0f);
+        EXPECT_EQ(Observe("scene"), "MainMenu_Zarvo16");
+        nodesInMenu.push_back(engine::CountObjects().nodes);
+    }
+    EXPECT_EQ(nodesInMenu.front(), nodesInMenu.back());
+}
+
 }  // namespace
 }  // namespace game

@@ -6,7 +6,14 @@
 #include "game/audio/video/video_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_id.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/screens/home_run/home_run_sequence_view.h"
+#include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 

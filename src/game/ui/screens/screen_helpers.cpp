@@ -29,6 +29,7 @@
 #include "game/ui/framework/ui_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

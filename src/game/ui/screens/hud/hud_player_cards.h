@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "game/match/team_side.h"
 #include "game/ui/screens/hud/hud_records.h"
 
 namespace game {
 
+class PlayerData;
 class PlayerStats;
 
 /// Puts together what the HUD's cards say of the current batter and pitcher.

@@ -54,7 +54,8 @@ std::unique_ptr<framework::GFContext> PauseMenuFlowContextMgr::CreateContext(fra
                 AsyncTaskMgr(), UIScreenID::eInGameInjuryNotification, kindFrom(eInjuryPitcherNotificationContext));
         case eFullSubstitutionsFromPauseMenuContext:
         case eFullSubstitutionsFromQuickSubsContext:
-            break;  // FULLSUBS
+            // TODO(roster-screens): the full substitutions screen.
+            break;
         case eControlsInGameContext:
             return MakePauseContext<ControlsInGameContext>(AsyncTaskMgr(), UIScreenID::eControls);
         case eSettingsInGameContext:

@@ -202,8 +202,8 @@ void PlayerSubstitutionView::ShowHeader(PlayerSubtitutionType kind) const {
     const NavbarManager& prompts = *MenuVariables->navBar;
     if (!framework::DeviceExt::IsLocalUser(_drivingDevice)) {
         prompts.RemoveNavbar(InputUtils::eInput::UI_Select);
-        prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
     }
+    prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
     if (IsObserver()) {
         prompts.SetNavbarTitle(InputUtils::eInput::UI_Back, UILocalization::kPromptQuit.key);
     } else if (_drivingDevice == Device::Ai || IsForcedSubstitution()) {
@@ -229,8 +229,8 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
 }
 
 void PlayerSubstitutionView::ListenToInput() {
-    for (const UIInputType input :
-         {UIInputType::SELECT, UIInputType::BACK, UIInputType::BUMPER_LEFT, UIInputType::ACTION_ONE}) {
+    // TODO(roster-screens): listen to ACTION_ONE, and keep its prompt, once there is a full substitutions screen.
+    for (const UIInputType input : {UIInputType::SELECT, UIInputType::BACK, UIInputType::BUMPER_LEFT}) {
         MenuVariables->Input().AddEventReceiver(input, this, &PlayerSubstitutionView::HandleInput);
     }
 }
