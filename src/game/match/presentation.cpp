@@ -6,6 +6,7 @@
 #include "game/audio/video/video_manager.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
+#include "game/platform/trc_component.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_id.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
