@@ -105,6 +105,8 @@ void PauseMenuView::Init() {
 
 void PauseMenuView::Show() {
     UIScreenView::Show();
+    // The settings and the controls take the dimming away when they close.
+    SetCommonBackgroundVisibility(true);
     SetState(PauseMenuState::OPENING);
     if (std::exchange(PauseComponent::SkipPauseEntryBarrier(), false)) {
         SetState(PauseMenuState::OPEN);

@@ -1,0 +1,74 @@
+#include <tuple>
+
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+class MatchScreens : public ScenarioTest {
+protected:
+    void StartExhibition(int innings) {
+        probe::BootToMainMenu(*this);
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+              eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        GameSetup::Current().SetNbInnings(innings);
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+    }
+
+    void PressAndSettle(engine::Key key) {
+        Press(key);
+        RunSeconds(2.0f);
+    }
+
+    static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+
+    static std::tuple<int, int, int> Count() {
+        const BallGameModel& match = *BallGameModel::Instance();
+        return {match.Balls(), match.Strikes(), match.Outs()};
+    }
+};
+
+TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    const auto paused = Count();
+
+    Press(engine::Key::Down);
+    PressAndSettle(engine::Key::Enter);
+    EXPECT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    RunSeconds(20.0f);
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_EQ(Count(), paused);
+
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
+    constexpr int kMostPresses = 2000;
+    StartExhibition(1);
+    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+        Press(engine::Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    RunSeconds(2.0f);
+    Press(engine::Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eXblaMainMenuContext);
+}
+
+}  // namespace
+}  // namespace game
