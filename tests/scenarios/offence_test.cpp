@@ -362,6 +362,16 @@ TEST_F(OffenceTest, ARecordWithABaseOrAStateThatDoesNotExistIsRefused) {
     EXPECT_EQ(batter.CurrentBaseType(), ke_HomePlate);
 }
 
+using IntroTest = ScenarioTest;
+
+TEST_F(IntroTest, APersonsBatterStandsAtThePlateWhileHeIsFilmed) {
+    probe::BareMatch match(*this, {.userSide = TeamSide::Away});
+    match.Start();
+    RunSeconds(3.0f);
+    ASSERT_FALSE(match.Model().DidIntroCutscenePlay());
+    EXPECT_LT(engine::Length(match.Model().CurrentBatter()->GetNode().Position()), 2.0f);
+}
+
 }  // namespace
 
 }  // namespace game

@@ -62,9 +62,8 @@ engine::Routine Runner::RepositionBatterNextFrame(bool reposition) {
     co_await engine::NextFrame();
     OnBatterToIdle(true);
     co_await engine::NextFrame();
-    if (Match().DidIntroCutscenePlay()) {
-        SetBattingPosition(Match().CurrentAtBat()->BattingRightHanded(), reposition);
-    }
+    // Before the first pitch too: the intro films him where he stands.
+    SetBattingPosition(Match().CurrentAtBat()->BattingRightHanded(), reposition);
     AnimatorBridge()->SetApplyRootMotion(true);
     _animationControllerReady = true;
     SetActive(true);
