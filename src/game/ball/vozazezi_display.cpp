@@ -64,7 +64,9 @@ void Vozazezi::InitDisplay() {
 }
 
 void Vozazezi::OnCameraModeChanged(CameraMode mode) {
-    SetScale(mode == CameraMode::Fielding);
+    // A throw changes the shot while the ball is in the air, where at its true size nobody would find it.
+    const bool isLooseInWideShot = !Owner() && CameraManager::Instance()->CameraIsFielding();
+    SetScale(mode == CameraMode::Fielding || isLooseInWideShot);
 }
 
 void Vozazezi::SetScale(bool fielding) {
