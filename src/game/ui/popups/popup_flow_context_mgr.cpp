@@ -8,8 +8,8 @@
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/screens/controls/controls_context.h"
-#include "game/ui/screens/preparation/teams/game_options_context.h"
 #include "game/ui/screens/home_run/home_run_sequence_context.h"
+#include "game/ui/screens/preparation/teams/game_options_context.h"
 #include "game/ui/screens/settings/settings_context.h"
 
 namespace game {
