@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/menu_walk.h"
@@ -33,13 +34,14 @@ protected:
 
     static std::tuple<int, int, int> Count() {
         const BallGameModel& match = *BallGameModel::Instance();
-        return {match.Balls(), match.Strikes(), match.Outs()};
+        return {match.CurrentAtBat()->Balls(), match.CurrentAtBat()->Strikes(), match.Outs()};
     }
 };
 
 TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     StartExhibition(1);
     RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
     PressAndSettle(engine::Key::Escape);
     ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
     const auto paused = Count();
