@@ -91,7 +91,7 @@ TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
 
 class RosterServer : public Booting {
 protected:
-    static constexpr const char* kFolder = "/zarvo_19/rosters/live/Android/";
+    static constexpr const char* kFolder = "/zarvo_19/rosters/live/PhoneA/";
 
     static std::string Words(const std::vector<std::int32_t>& words) {
         return {reinterpret_cast<const char*>(words.data()), words.size() * sizeof(std::int32_t)};
@@ -164,13 +164,13 @@ TEST_F(RosterServer, AnAcceptedUpdateIsKeptAndNotOfferedAgainAndACorruptOneChang
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
     engine::WriteTextFile(engine::UserFolder() / "bundles.txt", "a/b.pak3d,12\r\n");
     engine::WriteTextFile(engine::UserFolder() / "a~b.pak3d", "downloaded");
-    _server.Serve("/zarvo_19/content/live/Android/bundles.txt", "x,1\r\n\r\ny,2\r\n");
+    _server.Serve("/zarvo_19/content/live/PhoneA/bundles.txt", "x,1\r\n\r\ny,2\r\n");
     BootWithServer();
     WaitFor("context", "33", kFramesForNetwork);
     EXPECT_TRUE(engine::FileExists(engine::UserFolder() / "a~b.pak3d"));
 
-    _server.Serve("/zarvo_19/content/live/Android/bundles.txt", "rosters,0\r\n..,0\r\n");
-    _server.Serve("/zarvo_19/content/live/Android/rosters", "not a save");
+    _server.Serve("/zarvo_19/content/live/PhoneA/bundles.txt", "rosters,0\r\n..,0\r\n");
+    _server.Serve("/zarvo_19/content/live/PhoneA/rosters", "not a save");
     Restart();
     BootWithServer();
     WaitFor("context", "33", kFramesForNetwork);
@@ -200,9 +200,9 @@ TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
         EXPECT_TRUE(Observe("scene").ends_with(isDay ? "_D" : "_N")) << Observe("scene");
         RunSeconds(5.0f);
 
-        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {},
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
                                                           framework::Device::LocalPadDevice1);
-        probe::WaitForScreen(*this, eGameFlowContext::eXblaMainMenuContext);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
         RunSeconds(3.0f);
         EXPECT_EQ(Observe("scene"), "MainMenu_Zarvo16");
         nodesInMenu.push_back(engine::CountObjects().nodes);

@@ -140,7 +140,7 @@ TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThat
     EXPECT_EQ(Teams().GetSelectedTeamP1(), own);
     EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id, uniform);
     EXPECT_EQ(Game().NbInnings(), 9);
-    Follow(PadButton::East, eXblaMainMenuContext);
+    Follow(PadButton::East, eTileMainMenuContext);
     Follow(PadButton::South, eExhibitionModeContext);
     Follow(PadButton::South, eExhibitionChoosePitcherContext);
     Follow(PadButton::South, eExhibitionModifyLineupContext);
@@ -261,7 +261,7 @@ TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
     probe::JumpToScreen(*this, eSetFavoriteTeamContext);
     Tap(Key::Down, 3);
     Tap(Key::Enter);
-    Follow(Key::Escape, eXblaMainMenuContext);
+    Follow(Key::Escape, eTileMainMenuContext);
     const eTeam favorite = eTeamExtension::GetAllNormalTeamsOrdered().at(2);
 
     Restart();

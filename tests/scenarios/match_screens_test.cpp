@@ -69,7 +69,7 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     RunSeconds(2.0f);
     Press(engine::Key::Enter);
-    probe::WaitForScreen(*this, eGameFlowContext::eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
 
     void BackToMainMenu() {
         Press(Key::Escape);
-        probe::WaitForScreen(*this, eXblaMainMenuContext);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
     }
 
     std::map<engine::Path, std::filesystem::file_time_type> WriteTimes() {
@@ -66,7 +66,7 @@ protected:
 TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
     probe::BootToStartScreen(*this);
     Press(PadButton::South, 1);
-    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_EQ(App::M().Device().Primary(), Device::LocalPadDevice2);
     EXPECT_EQ(Session::Current().FindUser(Device::LocalPadDevice2), Session::Current().MainUser());
     EXPECT_EQ(Selection(Device::LocalPadDevice2), "Exhibition");
@@ -79,7 +79,7 @@ TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
     probe::WaitForScreen(*this, eSettingsContext);
     Press(PadButton::Right, 1);
     Press(PadButton::East, 1);
-    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Menus, AMessageOverTheStartScreenIsShownAndStartStillWorksAfterIt) {
     EXPECT_FALSE(App::M().Popup().open());
     EXPECT_EQ(BootManager::GameFlow()->Current(), eStartMenuContext);
     Click({0.5f, 0.5f});
-    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 TEST_F(Menus, EndingTheSessionLeadsToAStartScreenThatWorks) {
@@ -105,7 +105,7 @@ TEST_F(Menus, EndingTheSessionLeadsToAStartScreenThatWorks) {
     probe::WaitForScreen(*this, eStartMenuContext);
     RunSeconds(1.0f);
     Press(Key::Enter);
-    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
     OpenSettings();
     BackToMainMenu();
 }
@@ -201,7 +201,7 @@ TEST_F(Menus, OnlyTheFirstRowOfEachLeaderboardIsGold) {
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {
     probe::BootToMainMenu(*this);
     probe::JumpToScreen(*this, eCreditsContext);
-    probe::WaitForScreen(*this, eXblaMainMenuContext);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 TEST(LeaderboardRow, ShowsRatesOnlyWhenTheyMeanSomething) {

@@ -5,7 +5,7 @@
 namespace game {
 
 /// `BuildTargets::Platform`. Stored data uses the values.
-ENGINE_ENUM(BuildPlatform, Windows, Linux, OSX, iPhone, Android, OlderConsoleB, ConsoleB, OlderConsoleA, ConsoleA,
+ENGINE_ENUM(BuildPlatform, Windows, Linux, OSX, PhoneB, PhoneA, OlderConsoleB, ConsoleB, OlderConsoleA, ConsoleA,
             ConsoleC);
 
 }  // namespace game

@@ -78,7 +78,7 @@ void SimulationDataManager::OnCreate() {
     StartRoutine(TeamUniformAsset::LoadAllTeamUniformAssetBundlesAsync());
 }
 
-std::string SimulationDataManager::AndroidHeadList() const {
+std::string SimulationDataManager::PhoneAHeadList() const {
     return engine::LoadAsset<engine::TextAsset>("characters/head_list.txt")->Text();
 }
 

@@ -37,7 +37,7 @@ public:
     // TODO(season): VexaSchedule, VexaScheduleTemplates, ZarvoCareerCurves, ZarvoPlayerNames (baked already),
     // ZarvoRetiredPlayerNumbers and OverwrittenPlayerList.
     /// The ids of the players who ship with a head of their own.
-    std::string AndroidHeadList() const;
+    std::string PhoneAHeadList() const;
 
     /// Each call gives new deep copies of the untouched teams.
     std::shared_ptr<ZarvoTeamArray> OriginalZarvoTeamList() const { return CloneTeams(*_originalZarvoTeamList); }

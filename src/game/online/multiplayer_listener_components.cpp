@@ -117,8 +117,8 @@ void MatchListener::GenericPopupFeedback(ePopupTransition popup, const PopupButt
         if (isYes) {
             EndOpenPopup();
         }
-        if (BootManager::GameFlow()->Current() != eGameFlowContext::eXblaMainMenuContext) {
-            RequestGameFlow(eGameFlowContext::eXblaMainMenuContext);
+        if (BootManager::GameFlow()->Current() != eGameFlowContext::eTileMainMenuContext) {
+            RequestGameFlow(eGameFlowContext::eTileMainMenuContext);
         }
     } else if (popup == ePopupTransition::FriendlyAcceptInvite && isYes) {
         data.DisconnectionStatus = GlobalData::eDisconnectionStatus::InviteAccepted;

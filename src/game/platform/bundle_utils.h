@@ -31,7 +31,7 @@ public:
     static Bundles GetRosterAssetsBundles(eRosterType homeRosterType, eRosterType awayRosterType);
 
     /// Content is built once, for the phone, and every platform uses that.
-    static BuildPlatform PlatformToBuildTarget(BuildPlatform /*platform*/) { return BuildPlatform::Android; }
+    static BuildPlatform PlatformToBuildTarget(BuildPlatform /*platform*/) { return BuildPlatform::PhoneA; }
 };
 
 }  // namespace game

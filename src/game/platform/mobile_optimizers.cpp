@@ -25,7 +25,7 @@ ENGINE_TYPE(MobileRendererOptimizer, engine::Component) {
 
 ENGINE_TYPE(MobileResnapObject, engine::Component) {
     type.Field("SnapTo", &MobileResnapObject::SnapTo);
-    type.Field("SnapToOverrideIfAndroid", &MobileResnapObject::SnapToOverrideIfAndroid);
+    type.Field("SnapToOverrideIfPhoneA", &MobileResnapObject::SnapToOverrideIfPhoneA);
 }
 
 ENGINE_TYPE(MobileSceneRenderSettingsOptimizer, engine::Component) {
@@ -52,7 +52,7 @@ void MobileRendererOptimizer::OnCreate() {
 }
 
 void MobileResnapObject::OnCreate() {
-    engine::Node* parent = SnapToOverrideIfAndroid ? SnapToOverrideIfAndroid : SnapTo;
+    engine::Node* parent = SnapToOverrideIfPhoneA ? SnapToOverrideIfPhoneA : SnapTo;
     if (parent == nullptr) {
         framework::Log::Error("MobileResnapObject.SnapTo not set on {0}", GetNode().Path());
         return;

@@ -56,7 +56,7 @@ public:
 
 private:
     engine::Ref<engine::Node> SnapTo;
-    engine::Ref<engine::Node> SnapToOverrideIfAndroid;
+    engine::Ref<engine::Node> SnapToOverrideIfPhoneA;
 };
 
 class MobileSceneRenderSettingsOptimizer : public engine::Component {

@@ -30,12 +30,12 @@ ENGINE_TYPE(PlatformDependentSceneObject) {
 
 ENGINE_TYPE(PlatformDependentStreamedObject) {
     type.Field("_mobile", &PlatformDependentStreamedObject::_mobile);
-    type.Field("_android", &PlatformDependentStreamedObject::_android);
+    type.Field("_phoneA", &PlatformDependentStreamedObject::_phoneA);
 }
 
 ENGINE_TYPE(PlatformDependentAssetPath) {
     type.Field("_mobile", &PlatformDependentAssetPath::_mobile);
-    type.Field("_android", &PlatformDependentAssetPath::_android);
+    type.Field("_phoneA", &PlatformDependentAssetPath::_phoneA);
 }
 
 ENGINE_TYPE(PlatformSpecificSpawner, engine::Component) {
@@ -51,7 +51,7 @@ ePlatforms GetZarvoPlatform(BuildPlatform platform) {
 }
 
 std::shared_ptr<engine::Asset> PlatformDependentAssetPath::FindLoaded() const {
-    const std::string file = _android.value_or(_mobile);
+    const std::string file = _phoneA.value_or(_mobile);
     const std::string path = file.substr(0, file.rfind('.'));
     auto asset = framework::ResourceStreamer::Instance()->GetAsset(path);
     framework::Log::Warning(asset != nullptr, "{0} not loaded.", path);

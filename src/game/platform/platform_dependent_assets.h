@@ -31,21 +31,21 @@ struct PlatformDependentObject {
         type.Field("_windows", &PlatformDependentObject::_windows);
         type.Field("_console", &PlatformDependentObject::_console);
         type.Field("_mobile", &PlatformDependentObject::_mobile);
-        type.Field("_android", &PlatformDependentObject::_android);
+        type.Field("_phoneA", &PlatformDependentObject::_phoneA);
         type.Field("_mobileHighQuality", &PlatformDependentObject::_mobileHighQuality);
-        type.Field("_androidHighQuality", &PlatformDependentObject::_androidHighQuality);
+        type.Field("_phoneAHighQuality", &PlatformDependentObject::_phoneAHighQuality);
     }
 
     Ptr Get() const {
         if (QualityManager::currentQualityLevel() == QualityManager::eQuality::High &&
-            (_androidHighQuality || _mobileHighQuality)) {
-            return _androidHighQuality ? _androidHighQuality : _mobileHighQuality;
+            (_phoneAHighQuality || _mobileHighQuality)) {
+            return _phoneAHighQuality ? _phoneAHighQuality : _mobileHighQuality;
         }
-        if (!_android && !_mobile && _console) {
+        if (!_phoneA && !_mobile && _console) {
             framework::Log::Warning("Missing mobile asset, using console version of {0}", _console->Name());
             return _console;
         }
-        return _android ? _android : _mobile;
+        return _phoneA ? _phoneA : _mobile;
     }
 
     void ClearConsoleData() {
@@ -56,9 +56,9 @@ struct PlatformDependentObject {
     Ptr _windows;
     Ptr _console;
     Ptr _mobile;
-    Ptr _android;
+    Ptr _phoneA;
     Ptr _mobileHighQuality;
-    Ptr _androidHighQuality;
+    Ptr _phoneAHighQuality;
 };
 
 struct PlatformDependentAtlas : PlatformDependentObject<engine::Atlas> {
@@ -82,12 +82,12 @@ struct PlatformDependentStreamedObject {
 
     template <class T>
     std::shared_ptr<T> Get() const {
-        const auto& streamed = _android ? _android : _mobile;
+        const auto& streamed = _phoneA ? _phoneA : _mobile;
         return streamed ? std::dynamic_pointer_cast<T>(streamed->Object()) : nullptr;
     }
 
     std::shared_ptr<framework::StreamedObject> _mobile;
-    std::shared_ptr<framework::StreamedObject> _android;
+    std::shared_ptr<framework::StreamedObject> _phoneA;
 };
 
 /// The same by the asset's path, with or without its extension.
@@ -101,7 +101,7 @@ struct PlatformDependentAssetPath {
     std::shared_ptr<engine::Asset> FindLoaded() const;
 
     std::string _mobile;
-    std::optional<std::string> _android;
+    std::optional<std::string> _phoneA;
 };
 
 /// Puts this platform's template below its node as it is created.

@@ -63,7 +63,7 @@ bool QualityManager::IsMobileQuality() {
 }
 
 bool QualityManager::IsMobilePlatform() {
-    return Shared().currentPlatform == BuildPlatform::iPhone || Shared().currentPlatform == BuildPlatform::Android;
+    return Shared().currentPlatform == BuildPlatform::PhoneB || Shared().currentPlatform == BuildPlatform::PhoneA;
 }
 
 QualityManager::eMergeSkinnedMeshesMode QualityManager::mergeSkinnedMeshesMode() {
@@ -122,8 +122,8 @@ void QualityManager::InitializeQuality() {
     shared.currentQualityLevel = GetCurrentQuality();
     ApplyQualityLevel();
     screen.targetFrameRate = kTargetFrameRate;
-    shared.currentPlatform = BuildPlatform::Android;
-    SetAndroidSpecificQuality();
+    shared.currentPlatform = BuildPlatform::PhoneA;
+    SetPhoneASpecificQuality();
 }
 
 QualityManager::eQuality QualityManager::GetCurrentQuality() {
@@ -133,14 +133,14 @@ QualityManager::eQuality QualityManager::GetCurrentQuality() {
                                                                                              : eQuality::High;
 }
 
-void QualityManager::SetAndroidSpecificQuality() {
+void QualityManager::SetPhoneASpecificQuality() {
     SetQualitySettingsType(currentQualityLevel() == eQuality::High ? eQualitySettingsType::MobileHigh
                                                                    : eQualitySettingsType::MobileLow);
     engine::Global<engine::Screen>().keepAwake = true;
-    AndroidJitInit();
+    PhoneAJitInit();
 }
 
-void QualityManager::AndroidJitInit() {
+void QualityManager::PhoneAJitInit() {
     // Compiled code needs no warming up, which leaves only this.
     for (engine::Node* camera : engine::FindAllWithTag("VideoCamera")) {
         camera->SetActive(false);

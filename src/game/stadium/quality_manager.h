@@ -115,8 +115,8 @@ private:
     static constexpr int totalIntervalsToAvg = 20;
     static constexpr float screenResolutionAdjustmentInterval = 10.0f;
 
-    static void SetAndroidSpecificQuality();
-    static void AndroidJitInit();
+    static void SetPhoneASpecificQuality();
+    static void PhoneAJitInit();
     static void ApplyQualityLevel();
     static void UpdateShadowSettings(bool fieldingModeEnabled);
     static void SetShadowDistance(float distance);

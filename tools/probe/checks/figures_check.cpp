@@ -32,7 +32,7 @@ void CheckUniforms(Findings& findings) {
 }
 
 void CheckHeads(Harness& harness, Findings& findings) {
-    for (const std::string& listed : engine::SplitWords(SimulationDataManager::Instance()->AndroidHeadList())) {
+    for (const std::string& listed : engine::SplitWords(SimulationDataManager::Instance()->PhoneAHeadList())) {
         const int id = engine::ParseInt(listed).value();
         const auto loadedId = std::make_shared<int>();
         SimulationDataManager::Instance()->StartRoutine(VexaPlayerHeads::GetHeadFromBundleAsync(

@@ -22,7 +22,7 @@ public:
         BootToStartScreen(_harness);
         Shoot("start");
         _harness.Press(Key::Enter);
-        WaitForScreen(_harness, eGameFlowContext::eXblaMainMenuContext);
+        WaitForScreen(_harness, eGameFlowContext::eTileMainMenuContext);
         for (const SystemLanguage language : {SystemLanguage::French, SystemLanguage::Spanish, SystemLanguage::German,
                                               SystemLanguage::Japanese, SystemLanguage::English}) {
             LocalizationManager::Instance()->SetOverrideLanguage(language);
@@ -96,7 +96,7 @@ private:
 
     void GoBackToMainMenu() {
         _harness.Press(Key::Escape);
-        WaitForScreen(_harness, eGameFlowContext::eXblaMainMenuContext);
+        WaitForScreen(_harness, eGameFlowContext::eTileMainMenuContext);
     }
 
     /// Throws if a text on the screen does not fit.

@@ -35,7 +35,7 @@ void BootToStartScreen(Harness& harness) {
 void BootToMainMenu(Harness& harness) {
     BootToStartScreen(harness);
     harness.Press(engine::Key::Enter);
-    WaitForScreen(harness, eGameFlowContext::eXblaMainMenuContext);
+    WaitForScreen(harness, eGameFlowContext::eTileMainMenuContext);
 }
 
 void ClickNode(Harness& harness, std::string_view nameOrPath) {

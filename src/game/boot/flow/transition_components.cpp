@@ -293,7 +293,7 @@ framework::GFAsyncTaskPtr TransitionInGameComponent::FinishLoading() {
     }
     GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
     BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, WipeState::Closed, [] {
-        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {},
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
                                                           App::M().Device().Primary());
     });
     // Failing keeps the context's other components from setting up a match that has no lineups.

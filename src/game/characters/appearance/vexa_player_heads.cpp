@@ -56,7 +56,7 @@ bool VexaPlayerHeads::IsListed(std::string_view headList, int headId) {
 
 engine::Routine VexaPlayerHeads::GetHeadAsync(int headId, HeadLoadCallback callback, int genericHeadId) {
     const bool hasBundle = headId == genericHeadId ||
-                           IsListed(SimulationDataManager::Instance()->AndroidHeadList(), headId) ||
+                           IsListed(SimulationDataManager::Instance()->PhoneAHeadList(), headId) ||
                            ContentModel::HasUpdateBundle(HeadBundleName(headId));
     co_await engine::StartRoutine(engine::Global<HeadBundles>(),
                                   GetHeadFromBundleAsync(hasBundle ? headId : genericHeadId, std::move(callback)));

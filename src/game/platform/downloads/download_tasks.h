@@ -22,7 +22,7 @@ struct RosterServerTypeExt {
     /// The folder's address, ending in a slash; empty when no server is set.
     static std::string GetUrl(eRosterServerType serverType, bool bRosters);
     static std::string GetAddress(eServer server);
-    static std::string GetPlatformString() { return "Android"; }
+    static std::string GetPlatformString() { return "PhoneA"; }
     static std::string GetRosterFileNameOnServer() { return "UpdatedRoster.archive"; }
     static std::string GetDerbyRosterFileNameOnServer() { return "UpdatedDerbyRoster.archive"; }
     static std::string GetPictureFileNameOnServer(eTeam team);

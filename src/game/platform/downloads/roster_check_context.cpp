@@ -89,7 +89,7 @@ void RosterCheckComponent::HandleRosterUpdateResult(eRosterUpdateResult result, 
 
 void RosterCheckComponent::TransitionToMainMenu() {
     const User* user = Session::Current().MainUser();
-    ContextMgr().RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {},
+    ContextMgr().RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
                                           user != nullptr ? user->Device() : App::M().Device().Default());
 }
 

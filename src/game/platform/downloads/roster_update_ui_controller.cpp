@@ -148,7 +148,7 @@ void RosterUpdateUIController::GoToRosterList(Device device) const {
                                                       : eGameFlowContext::eManageRosterListLoadDeleteContext;
     // TODO(roster-screens): once the list exists, go there without asking.
     _component->ContextMgr().RequestContextTransition(
-        GameFlowContextEntry::Exists(list) ? list : eGameFlowContext::eXblaMainMenuContext, {}, device);
+        GameFlowContextEntry::Exists(list) ? list : eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 
 void RosterUpdateUIButtonElementController::Init(UIElement* element, framework::GFContextComponent* component,

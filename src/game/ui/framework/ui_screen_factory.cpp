@@ -44,7 +44,7 @@ constexpr ScreenInfo kScreenInfos[] = {
     {UIScreenID::eGenericPopup, "GenericPopupView", "GenericPopupPrefab", kTagged},
     {UIScreenID::eTrc, "GenericPopupView", "TrcPrefab", kTagged},
     {UIScreenID::ePostSeason, "PostSeasonView", ""},
-    {UIScreenID::eXbla, "XblaMainMenuView", "XblaMainMenuPrefab"},
+    {UIScreenID::eTile, "TileMainMenuView", "TileMainMenuPrefab"},
     {UIScreenID::eLegalScreen, "LegalScreenView", "M_LegalScreenPrefab"},
     {UIScreenID::eModifyLineup, "ModifyLineupView", "ModifyLineupPrefab"},
     {UIScreenID::ePlayerStats, "PlayerStatsView", "FranchiseTeamStats2018Prefab"},

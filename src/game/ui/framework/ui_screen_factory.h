@@ -42,7 +42,7 @@ class SetFavoriteTeamView;
 class SettingsView;
 class StartMenuView;
 class TeamSelectionView;
-class XblaMainMenuView;
+class TileMainMenuView;
 
 /// Makes the view of a screen id from its template, and is the way to a view that exists. A typed accessor gives null
 /// while its screen is not loaded; they are templates so that a caller includes only the view that it uses.
@@ -124,9 +124,9 @@ public:
     static T* TrcViewInstance() {
         return Get<T>(UIScreenID::eTrc);
     }
-    template <class T = game::XblaMainMenuView>
-    static T* XblaMainMenuViewInstance() {
-        return Get<T>(UIScreenID::eXbla);
+    template <class T = game::TileMainMenuView>
+    static T* TileMainMenuViewInstance() {
+        return Get<T>(UIScreenID::eTile);
     }
     template <class T = game::LegalScreenView>
     static T* LegalScreenViewInstance() {

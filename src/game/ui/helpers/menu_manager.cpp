@@ -22,7 +22,7 @@ bool DidPrimaryDevicePressBack() {
 engine::Node* FindHomeMenu() {
     const eGameMode mode = UISession::GameMode();
     const bool isSeason = mode == eGameMode::Franchise || mode == eGameMode::Postseason;
-    return engine::FindWithTag(isSeason ? "UISeasonHubPrefab" : "UIXblaMainMenuPrefab");
+    return engine::FindWithTag(isSeason ? "UISeasonHubPrefab" : "UITileMainMenuPrefab");
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, 
     }
     PauseMenuFlowContextMgr& pauseFlow = BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
     if (BootManager::GameFlow()->Current() == eGameFlowContext::eControlsContext) {
-        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
     } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
         pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);
         PauseComponent::SkipPauseEntryBarrier() = PauseComponent::Instance() != nullptr;

@@ -181,7 +181,7 @@ void HUDComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupBut
     } else if (transitionId == FriendlySessionUnavailable || transitionId == FriendlySessionUnavailableAutoDecline) {
         EndPauseMenuFlow();
         GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
-        ContextMgr().RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+        ContextMgr().RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
     }
 }
 
@@ -206,7 +206,7 @@ void HUDComponent::OnSettingsOnboardingCompleted() {
     Match().OnQuitFromMenu();
     BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(
         0.0f, BladeScreenWipe::eWipeState::Closed, engine::Bind(this, [this] {
-            ContextMgr().RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, GetDevice());
+            ContextMgr().RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, GetDevice());
         }));
 }
 

@@ -15,7 +15,7 @@
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_context.h"
+#include "game/ui/screens/main_menu/tile_main_menu_context.h"
 
 namespace game {
 
@@ -111,7 +111,7 @@ void LeaderboardComponent::OnUICallback(UIEventID eventId, const std::any& obj) 
         case UIEventID::eNavBack:
             return BackNavigation();
         case UIEventID::eNavContinue:
-            if (XblaMainMenuComponent::CheckProfileOnlineAccess(GetDevice())) {
+            if (TileMainMenuComponent::CheckProfileOnlineAccess(GetDevice())) {
                 engine::StartRoutine(*this, DelayTransitionToRanked());
             }
             return;
@@ -200,7 +200,7 @@ void LeaderboardComponent::OnProfileCollectionRefresh(const framework::ProfileUp
 void LeaderboardComponent::OnPopupFeedback(ePopupTransition popup, const PopupButtonData*, Device) {
     if (std::ranges::find(kLeaderboardErrorPopups, popup) != std::end(kLeaderboardErrorPopups)) {
         InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
-        RequestGameFlow(eGameFlowContext::eXblaMainMenuContext);
+        RequestGameFlow(eGameFlowContext::eTileMainMenuContext);
     }
 }
 

@@ -76,7 +76,7 @@ void PauseFlow::StopListeningToRankedTimer(const engine::Trackable& listener) {
 
 void PauseFlow::GoToMainMenu(Device device) {
     GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
-    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 
 void PauseFlow::WipeToMainMenu() {

@@ -138,7 +138,7 @@ void PostGameStatsComponent::LeavePostGameStats() {
         ConsumeAutosave();
         SaveFinishedMatchMode();
     }
-    ContextMgr().RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, GetDevice());
+    ContextMgr().RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, GetDevice());
 }
 
 engine::Routine PostGameStatsComponent::SaveAndSimToNextGame() {
@@ -159,7 +159,7 @@ engine::Routine PostGameStatsComponent::SaveAndSimToNextGame() {
         co_await progress->StandalonePostseason()->SimToNextGame();
     }
     SaveFinishedMatchMode();
-    ContextMgr().RequestContextTransition(_inviteAccepted ? eGameFlowContext::eXblaMainMenuContext : next, {},
+    ContextMgr().RequestContextTransition(_inviteAccepted ? eGameFlowContext::eTileMainMenuContext : next, {},
                                           GetDevice());
 }
 

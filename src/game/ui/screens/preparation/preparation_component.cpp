@@ -21,7 +21,7 @@ engine::Routine PreparationComponent::QuitOnlineMatch(Device device, bool isHost
     using enum GlobalData::eDisconnectionStatus;
     co_await engine::NextFrame();
     StopFriendlyConnection(isHost ? RequestedByHost : RequestedByGuest);
-    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eXblaMainMenuContext, {}, device);
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
 }
 
 void PreparationComponent::StopFriendlyConnection(GlobalData::eDisconnectionStatus status) {

@@ -124,7 +124,7 @@ engine::Routine StandeeManager::LoadStandeeContext(eTeam team) {
 void StandeeManager::ShowPicture(eTeam team, const StandeeData& pictures) const {
     const GameFlowContextMgr* flow = BootManager::GameFlow();
     const bool isTitlePicture =
-        team == eTeam::Zarvo && flow != nullptr && flow->Current() == eGameFlowContext::eXblaMainMenuContext;
+        team == eTeam::Zarvo && flow != nullptr && flow->Current() == eGameFlowContext::eTileMainMenuContext;
     const auto picture =
         isTitlePicture ? pictures.StandeeTextures.front() : engine::CosmeticRandom().Pick(pictures.StandeeTextures);
     for (engine::Picture* widget : {standee, standeeDropShadow}) {

@@ -157,7 +157,7 @@ void SettingsComponent::Exit() {
     if (IsInPauseFlow()) {
         ContextMgr().RequestContextBackTransition({}, {}, _currentDevice);
     } else if (dynamic_cast<const GameFlowContextMgr*>(&ContextMgr()) != nullptr) {
-        RequestGameFlow(eGameFlowContext::eXblaMainMenuContext);
+        RequestGameFlow(eGameFlowContext::eTileMainMenuContext);
     } else {
         ContextMgr().RequestContextEnd();
     }

@@ -134,7 +134,7 @@ void SubstitutionScreenComponent::Run(float deltaTime) {
         BootManager::Instance()->ForceContextEnd();
         GlobalData::Instance()->GamePhase = eGamePhase::LOADING_SCREEN;
         BootManager::GameFlow()->RequestContextTransition(
-            eGameFlowContext::eXblaMainMenuContext, {},
+            eGameFlowContext::eTileMainMenuContext, {},
             std::vector<std::any>{MainUserDevice(), ePopupTransition::StorageDeviceRemoved});
         Abandon();
     }

@@ -106,7 +106,7 @@ void ModifyLineupComponent::OnPopupFeedback(ePopupTransition popup, const PopupB
         return;
     }
     if (IsPositive(button)) {
-        GoTo(eGameFlowContext::eXblaMainMenuContext, device);
+        GoTo(eGameFlowContext::eTileMainMenuContext, device);
     } else {
         View->MenuVariables().EnableButtonColliders(true);
     }

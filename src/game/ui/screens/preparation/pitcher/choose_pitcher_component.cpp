@@ -156,7 +156,7 @@ void ChoosePitcherComponent::OnPopupFeedback(ePopupTransition popup, const Popup
         return;
     }
     if (IsPositive(button)) {
-        GoTo(eGameFlowContext::eXblaMainMenuContext, device);
+        GoTo(eGameFlowContext::eTileMainMenuContext, device);
     } else {
         View->MenuVariables().EnableButtonColliders(true);
     }

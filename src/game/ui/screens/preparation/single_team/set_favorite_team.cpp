@@ -140,7 +140,7 @@ bool SetFavoriteTeamView::HandleBackInput(UIElement* element, Device device, UII
 }
 
 SetFavoriteTeamComponent::SetFavoriteTeamComponent()
-    : PreparationComponent(eGameFlowContext::eXblaMainMenuContext, framework::GFContextRunScope::eRunWhenEntered) {}
+    : PreparationComponent(eGameFlowContext::eTileMainMenuContext, framework::GFContextRunScope::eRunWhenEntered) {}
 
 Device SetFavoriteTeamComponent::GetDevice() {
     const Device* device = Context().UserDataAs<Device>();

@@ -158,7 +158,7 @@ void SingleTeamSelectComponent::EnterNextContext(Device device) const {
 void SingleTeamSelectComponent::ReturnToPreviousContext() {
     View->NeedToQuit = true;
     SingleTeamSelectionView::BlackboardData().ShouldUse = false;
-    GoTo(eGameFlowContext::eXblaMainMenuContext, GetDevice());
+    GoTo(eGameFlowContext::eTileMainMenuContext, GetDevice());
 }
 
 }  // namespace game

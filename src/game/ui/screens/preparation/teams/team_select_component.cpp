@@ -429,7 +429,7 @@ void TeamSelectComponent::ReturnToPreviousContext() {
         GoTo(eGameFlowContext::eSeasonHubContext, device);
     } else {
         TeamSelectionView::BlackboardData().ShouldUse = false;
-        GoTo(eGameFlowContext::eXblaMainMenuContext, device);
+        GoTo(eGameFlowContext::eTileMainMenuContext, device);
     }
 }
 

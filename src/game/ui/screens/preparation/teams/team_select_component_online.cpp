@@ -161,7 +161,7 @@ void TeamSelectComponent::HandleGenericDisconnection() {
 
 void TeamSelectComponent::DeconnectionForNoServices() {
     MarkQuitting();
-    GoTo(eGameFlowContext::eXblaMainMenuContext, GetDevice());
+    GoTo(eGameFlowContext::eTileMainMenuContext, GetDevice());
 }
 
 void TeamSelectComponent::GenericOnConnectedToSomeone() {

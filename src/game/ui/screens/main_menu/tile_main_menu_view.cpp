@@ -1,4 +1,4 @@
-#include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
+#include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
@@ -53,28 +53,28 @@ ENGINE_TYPE(SettingsTile) {
     type.Field("FieldingControls", &SettingsTile::FieldingControls);
 }
 
-ENGINE_TYPE(XblaMainMenuVariables, MenuUIView) {
+ENGINE_TYPE(TileMainMenuVariables, MenuUIView) {
     // TODO(menus): tilefields.
-    type.Field("Franchise_Title", &XblaMainMenuVariables::Franchise_Title);
-    type.Field("PostSeason_Title", &XblaMainMenuVariables::PostSeason_Title);
-    type.Field("Franchise_UserTeam", &XblaMainMenuVariables::Franchise_UserTeam);
-    type.Field("PostSeason_UserTeam", &XblaMainMenuVariables::PostSeason_UserTeam);
-    type.Field("Settings", &XblaMainMenuVariables::Settings);
-    type.Field("TitleBarAnchor", &XblaMainMenuVariables::TitleBarAnchor);
-    type.Field("SongBarAnchor", &XblaMainMenuVariables::SongBarAnchor);
-    type.Field("StandeeAnchor", &XblaMainMenuVariables::StandeeAnchor);
-    type.Method("OnPressedButton", &XblaMainMenuVariables::OnPressedButton);
+    type.Field("Franchise_Title", &TileMainMenuVariables::Franchise_Title);
+    type.Field("PostSeason_Title", &TileMainMenuVariables::PostSeason_Title);
+    type.Field("Franchise_UserTeam", &TileMainMenuVariables::Franchise_UserTeam);
+    type.Field("PostSeason_UserTeam", &TileMainMenuVariables::PostSeason_UserTeam);
+    type.Field("Settings", &TileMainMenuVariables::Settings);
+    type.Field("TitleBarAnchor", &TileMainMenuVariables::TitleBarAnchor);
+    type.Field("SongBarAnchor", &TileMainMenuVariables::SongBarAnchor);
+    type.Field("StandeeAnchor", &TileMainMenuVariables::StandeeAnchor);
+    type.Method("OnPressedButton", &TileMainMenuVariables::OnPressedButton);
 }
 
-ENGINE_TYPE(XblaMainMenuView, UIScreenView) {}
+ENGINE_TYPE(TileMainMenuView, UIScreenView) {}
 
-void XblaMainMenuVariables::OnCreate() {
+void TileMainMenuVariables::OnCreate() {
     MenuBackgroundManager::ActivateFirst(true);
     // The screen's component decides when the tiles listen again after a popup.
     Input().FullManualSuspension = true;
 }
 
-void XblaMainMenuVariables::OnStart() {
+void TileMainMenuVariables::OnStart() {
     MenuUIView::OnStart();
     ShowSettingsSummary();
     ShowLocks();
@@ -83,7 +83,7 @@ void XblaMainMenuVariables::OnStart() {
     }
 }
 
-engine::Routine XblaMainMenuVariables::WaitForLoadingPanel() {
+engine::Routine TileMainMenuVariables::WaitForLoadingPanel() {
     EnableButtonNavigation(false);
     Input().Suspend();
     co_await engine::Seconds(kLoadingPanelSeconds);
@@ -91,10 +91,10 @@ engine::Routine XblaMainMenuVariables::WaitForLoadingPanel() {
     Input().Resume();
 }
 
-void XblaMainMenuVariables::ShowLocks() const {
+void TileMainMenuVariables::ShowLocks() const {
     for (engine::Node* tile : Buttons()) {
         const eElementID id = UIElementID::Of(tile);
-        const bool isLocked = XblaMainMenuUIController::IsLocked(id);
+        const bool isLocked = TileMainMenuUIController::IsLocked(id);
         if (engine::Animator* animator = tile->GetComponent<engine::Animator>()) {
             animator->SetBool("appearLocked", isLocked);
         }
@@ -104,7 +104,7 @@ void XblaMainMenuVariables::ShowLocks() const {
     }
 }
 
-void XblaMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeasonState postSeasonState) {
+void TileMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeasonState postSeasonState) {
     Franchise_Title->SetText(franchiseState == eSeasonState::AllSeasonsCompleted
                                  ? engine::Localize("FranchiseFinishedTileTitle")
                                  : UILocalization::kContinueFranchise());
@@ -114,7 +114,7 @@ void XblaMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeason
     // TODO(menus): tilestates.
 }
 
-void XblaMainMenuVariables::ShowSettingsSummary() const {
+void TileMainMenuVariables::ShowSettingsSummary() const {
     Settings.DifficultyMode->SetText(fmt::format("{} {}", engine::ToUpper(App::M().CpuDifficulty().Localization()),
                                                  UILocalization::kCpuDifficulty()));
     Settings.FieldingControls->SetText(fmt::format("{} {}",
@@ -122,7 +122,7 @@ void XblaMainMenuVariables::ShowSettingsSummary() const {
                                                    UILocalization::kFieldingControlType()));
 }
 
-void XblaMainMenuVariables::PlaceSegments() const {
+void TileMainMenuVariables::PlaceSegments() const {
     SegmentUIViewManager& segments = App::V().Segment();
     segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, TitleBarAnchor)->Init("HomeScreenTitle", false);
     segments.Instantiate(eElementID::SegmentSongBar, SongBarAnchor, true);
@@ -131,20 +131,20 @@ void XblaMainMenuVariables::PlaceSegments() const {
     }
 }
 
-void XblaMainMenuVariables::EnableButtonColliders(bool enabled) const {
+void TileMainMenuVariables::EnableButtonColliders(bool enabled) const {
     for (engine::HitArea* area : GetComponentsInChildren<engine::HitArea>()) {
         area->SetEnabled(enabled);
     }
 }
 
-void XblaMainMenuVariables::EnableButtonNavigation(bool enable) const {
+void TileMainMenuVariables::EnableButtonNavigation(bool enable) const {
     for (engine::Node* tile : Buttons()) {
         tile->GetComponent<engine::KeyNavigation>()->SetEnabled(enable);
         MenuUtils::EnableAllButtonsForObject(tile, enable);
     }
 }
 
-void XblaMainMenuVariables::ShowOnlinePopup() const {
+void TileMainMenuVariables::ShowOnlinePopup() const {
     PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::Online);
     if (popup == nullptr) {
         return;
@@ -155,26 +155,26 @@ void XblaMainMenuVariables::ShowOnlinePopup() const {
     popup->Init();
 }
 
-void XblaMainMenuVariables::OnPressedButton(eElementID tile) {
+void TileMainMenuVariables::OnPressedButton(eElementID tile) {
     if (focused() && !Input().Suspended()) {
-        GetComponent<XblaMainMenuUIController>()->ChooseTile(tile, App::M().Device().Default());
+        GetComponent<TileMainMenuUIController>()->ChooseTile(tile, App::M().Device().Default());
     }
 }
 
-void XblaMainMenuVariables::OnAnimationCallback(int animationId) {
+void TileMainMenuVariables::OnAnimationCallback(int animationId) {
     OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
 }
 
-void XblaMainMenuVariables::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
+void TileMainMenuVariables::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
     MenuUIView::OnControllerLostDialogDisplayed(lostDevice, isShown);
     if (GetButton(App::M().Menu().GetButtonHit(id())) == nullptr) {
         SelectButton(eElementID::MainMenu_Exhibition, lostDevice);
     }
 }
 
-void XblaMainMenuView::ResolveAssets() {
-    _menuVariables = uiObject->GetComponent<XblaMainMenuVariables>();
-    _menuVariables->OnAnimationFinished.Add(this, &XblaMainMenuView::OnAnimationFinished);
+void TileMainMenuView::ResolveAssets() {
+    _menuVariables = uiObject->GetComponent<TileMainMenuVariables>();
+    _menuVariables->OnAnimationFinished.Add(this, &TileMainMenuView::OnAnimationFinished);
     DetermineTileStates(_tileStateFranchise, _tileStatePostSeason);
     _menuVariables->ShowSeasonTiles(_tileStateFranchise, _tileStatePostSeason);
     _menuVariables->ShowSettingsSummary();
@@ -182,7 +182,7 @@ void XblaMainMenuView::ResolveAssets() {
     _menuVariables->PlaceSegments();
 }
 
-void XblaMainMenuView::DetermineTileStates(eSeasonState& franchiseState, eSeasonState& postSeasonState) {
+void TileMainMenuView::DetermineTileStates(eSeasonState& franchiseState, eSeasonState& postSeasonState) {
     if (UISession::MainUser() != nullptr) {
         // TODO(season): the states of a franchise and a postseason that have begun.
         franchiseState = eSeasonState::NotInProgress;
@@ -190,29 +190,29 @@ void XblaMainMenuView::DetermineTileStates(eSeasonState& franchiseState, eSeason
     }
 }
 
-void XblaMainMenuView::Show() {
+void TileMainMenuView::Show() {
     UIScreenView::Show();
     SetCommonBackgroundVisibility(false);
     GoingIntoGame = false;
     OnEntered();
 }
 
-void XblaMainMenuView::Hide() {
+void TileMainMenuView::Hide() {
     if (GoingIntoGame) {
         BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed,
-                                                                engine::Bind(this, &XblaMainMenuView::FinishHiding));
+                                                                engine::Bind(this, &TileMainMenuView::FinishHiding));
     } else {
         FinishHiding();
     }
 }
 
-void XblaMainMenuView::OnAnimationFinished(XblaMainMenuVariables::eAnimationList clip) {
-    if (clip == XblaMainMenuVariables::eAnimationList::Outro) {
+void TileMainMenuView::OnAnimationFinished(TileMainMenuVariables::eAnimationList clip) {
+    if (clip == TileMainMenuVariables::eAnimationList::Outro) {
         FinishHiding();
     }
 }
 
-void XblaMainMenuView::FinishHiding() {
+void TileMainMenuView::FinishHiding() {
     UIScreenView::Hide();
     OnLeft();
 }

@@ -1,4 +1,4 @@
-#include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
+#include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 
 #include "engine/core/host.h"
 #include "engine/core/registry.h"
@@ -31,8 +31,8 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_context.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/screens/main_menu/tile_main_menu_context.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
@@ -48,7 +48,7 @@ GameProgress& MainUserProgress() {
 }
 
 std::string ProgramVideoAddress() {
-    return engine::Global<engine::Settings>().GetString(XblaMainMenuUIController::kProgramVideoSetting);
+    return engine::Global<engine::Settings>().GetString(TileMainMenuUIController::kProgramVideoSetting);
 }
 
 eOnboardingType TutorialOfTile(eElementID tile) {
@@ -81,9 +81,9 @@ void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
 
 }  // namespace
 
-ENGINE_TYPE(XblaMainMenuUIController, MenuUIController) {}
+ENGINE_TYPE(TileMainMenuUIController, MenuUIController) {}
 
-bool XblaMainMenuUIController::IsLocked(eElementID tile) {
+bool TileMainMenuUIController::IsLocked(eElementID tile) {
     using enum eElementID;
     const auto lacks = [](eGameFlowContext context) { return !GameFlowContextEntry::Exists(context); };
     switch (tile) {
@@ -117,22 +117,22 @@ bool XblaMainMenuUIController::IsLocked(eElementID tile) {
     }
 }
 
-void XblaMainMenuUIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) {
+void TileMainMenuUIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* view) {
     MenuUIController::Init(element, component, view);
-    View = dynamic_cast<XblaMainMenuVariables*>(element);
-    Component_Legacy = dynamic_cast<XblaMainMenuComponent*>(component);
-    View->Input().AddEventReceiver(UIInputType::BACK, this, &XblaMainMenuUIController::HandleBackInput);
+    View = dynamic_cast<TileMainMenuVariables*>(element);
+    Component_Legacy = dynamic_cast<TileMainMenuComponent*>(component);
+    View->Input().AddEventReceiver(UIInputType::BACK, this, &TileMainMenuUIController::HandleBackInput);
     engine::UiInput::Get().SetIgnoresControllerInput(false);
 }
 
-bool XblaMainMenuUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool TileMainMenuUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state == UIInputState::DOWN) {
         ChooseTile(UIElementID::Of(UIKitExtensions::GetSelectedObject(device)), device);
     }
     return false;
 }
 
-bool XblaMainMenuUIController::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool TileMainMenuUIController::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN || device != UserDevice()) {
         return false;
     }
@@ -140,7 +140,7 @@ bool XblaMainMenuUIController::HandleBackInput(UIElement*, Device device, UIInpu
     return true;
 }
 
-void XblaMainMenuUIController::ChooseTile(eElementID tile, Device device) {
+void TileMainMenuUIController::ChooseTile(eElementID tile, Device device) {
     using enum eElementID;
     if (GetButton(tile) == nullptr || !Session::Current().IsReady() ||
         InputManagerAbstractionLayer::Instance()->IsProcessingNetworkError()) {
@@ -192,21 +192,21 @@ void XblaMainMenuUIController::ChooseTile(eElementID tile, Device device) {
     }
 }
 
-void XblaMainMenuUIController::GoTo(eGameFlowContext context, Device device) {
+void TileMainMenuUIController::GoTo(eGameFlowContext context, Device device) {
     Component_Legacy->StopListening();
     Component_Legacy->ContextMgr().RequestContextTransition(context, {}, device);
 }
 
-void XblaMainMenuUIController::GoTo(eGameFlowContext context, eGameMode mode, Device device) {
+void TileMainMenuUIController::GoTo(eGameFlowContext context, eGameMode mode, Device device) {
     GameSetup::Current().SetGameMode(mode);
     GoTo(context, device);
 }
 
-void XblaMainMenuUIController::Warn(ePopupTransition popup, Device device) const {
+void TileMainMenuUIController::Warn(ePopupTransition popup, Device device) const {
     Component_Legacy->PopupFeedback().RunGenericTransition(popup, device);
 }
 
-void XblaMainMenuUIController::StartExhibition(Device device) {
+void TileMainMenuUIController::StartExhibition(Device device) {
     GameSetup::Current().SetGameMode(eGameMode::Exhibition);
     GameProgress& progress = MainUserProgress();
     progress.Exhibition()->EnableAutosave();
@@ -225,31 +225,31 @@ void XblaMainMenuUIController::StartExhibition(Device device) {
                                                           })));
 }
 
-void XblaMainMenuUIController::DisplayContinueGameInProgressPopup() {
+void TileMainMenuUIController::DisplayContinueGameInProgressPopup() {
     using enum PopupButtonData::eButtonType;
     App::V().Popup().Ask(UILocalization::kContinueGameInProgressPopupTitle(),
                          MainUserProgress().GetGameInfoString(eGameMode::Exhibition),
                          {{PositiveAnswer, UILocalization::kContinueGameInProgressButtonLabel(),
-                           engine::Bind(this, &XblaMainMenuUIController::ContinueExhibition)},
+                           engine::Bind(this, &TileMainMenuUIController::ContinueExhibition)},
                           {NegativeAnswer, UILocalization::kAbandonGameLabel(),
-                           engine::Bind(this, &XblaMainMenuUIController::AbandonExhibition)},
+                           engine::Bind(this, &TileMainMenuUIController::AbandonExhibition)},
                           {Cancel, UILocalization::kPromptCancel(), {}}});
 }
 
-void XblaMainMenuUIController::ContinueExhibition(Device device) {
+void TileMainMenuUIController::ContinueExhibition(Device device) {
     Exhibition& game = *MainUserProgress().Exhibition();
     GameSetup::Current().SetGameMode(game.GameMode());
-    UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
+    UIScreenFactory::TileMainMenuViewInstance()->GoingIntoGame = true;
     game.PrepareGame(true);
     GoTo(eGameFlowContext::eInGameSetupContext, device);
 }
 
-void XblaMainMenuUIController::AbandonExhibition(Device device) {
+void TileMainMenuUIController::AbandonExhibition(Device device) {
     MainUserProgress().Exhibition()->ResetGameInProgress();
     GoTo(eGameFlowContext::eExhibitionModeContext, device);
 }
 
-void XblaMainMenuUIController::ContinueFranchise(Device device) {
+void TileMainMenuUIController::ContinueFranchise(Device device) {
     AnalyticsEvents::Franchise(MainUserProgress().Franchise()->CurrentSeason()->RosterSize());
     Franchise& franchise = *MainUserProgress().Franchise();
     // TODO(menus): rosterversion.
@@ -257,7 +257,7 @@ void XblaMainMenuUIController::ContinueFranchise(Device device) {
     GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Franchise, device);
 }
 
-void XblaMainMenuUIController::RequestNewFranchise(Device device) {
+void TileMainMenuUIController::RequestNewFranchise(Device device) {
     GameSetup::Current().SetGameMode(eGameMode::Franchise);
     if (MainUserProgress().Franchise()->Initialized()) {
         Warn(ePopupTransition::NewSeasonOverwriteWarning, device);
@@ -267,7 +267,7 @@ void XblaMainMenuUIController::RequestNewFranchise(Device device) {
     GoTo(eGameFlowContext::eManageRosterlistNewFranchiseModeContext, device);
 }
 
-void XblaMainMenuUIController::RequestNewPostSeason(Device device) {
+void TileMainMenuUIController::RequestNewPostSeason(Device device) {
     GameSetup::Current().SetGameMode(eGameMode::Postseason);
     if (MainUserProgress().StandalonePostseason()->Initialized()) {
         Warn(ePopupTransition::NewPostseasonOverwriteWarning, device);
@@ -277,7 +277,7 @@ void XblaMainMenuUIController::RequestNewPostSeason(Device device) {
     GoTo(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext, device);
 }
 
-void XblaMainMenuUIController::StartOver(Device device) {
+void TileMainMenuUIController::StartOver(Device device) {
     game::User& user = *Session::Current().MainUser();
     if (UISession::GameMode() == eGameMode::Franchise) {
         user.FranchiseCoreData()->ResetGameInProgress();
@@ -294,8 +294,8 @@ void XblaMainMenuUIController::StartOver(Device device) {
     }
 }
 
-void XblaMainMenuUIController::OpenOnlineMenu(Device device) {
-    if (!XblaMainMenuComponent::CheckProfileOnlineAccess(device)) {
+void TileMainMenuUIController::OpenOnlineMenu(Device device) {
+    if (!TileMainMenuComponent::CheckProfileOnlineAccess(device)) {
         return;
     }
     GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultChooseActive());
@@ -303,10 +303,10 @@ void XblaMainMenuUIController::OpenOnlineMenu(Device device) {
     View->Input().Suspend();
     App::C().RosterUpdate()->Request(
         *Component_Legacy, true, true, {}, {},
-        engine::Bind(Component_Legacy.Get(), &XblaMainMenuComponent::HandleRosterUpdateResult));
+        engine::Bind(Component_Legacy.Get(), &TileMainMenuComponent::HandleRosterUpdateResult));
 }
 
-void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevice) {
+void TileMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevice) {
     GameSetup& setup = GameSetup::Current();
     game::User& user = *Session::Current().MainUser();
     const eTeam favorite = user.Options()->FavoriteTeam();
@@ -325,7 +325,7 @@ void XblaMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevic
     user.SaveGameProgressData();
 
     OnboardingManager::Instance()->settingsMenuOnboardingType = TutorialOfTile(tile);
-    UIScreenFactory::XblaMainMenuViewInstance()->GoingIntoGame = true;
+    UIScreenFactory::TileMainMenuViewInstance()->GoingIntoGame = true;
     GoTo(eGameFlowContext::eInGameSetupContext, fromDevice);
 }
 

@@ -1,4 +1,4 @@
-#include "game/ui/screens/main_menu/xbla_main_menu_context.h"
+#include "game/ui/screens/main_menu/tile_main_menu_context.h"
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui_input.h"
@@ -29,8 +29,8 @@
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/hud/opponent_model.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_ui_controller.h"
-#include "game/ui/screens/main_menu/xbla_main_menu_view.h"
+#include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
 #include "game/ui/selection/ui_focus_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
@@ -42,11 +42,11 @@ constexpr float kReenableSeconds = 0.2f;
 constexpr int kLeastAgeForOnlinePlay = 6;
 
 const GameFlowContextEntry kMainMenuEntries[] = {
-    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuContext, UIScreenID::eXbla, false),
-    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuFromMainMenuContext, UIScreenID::eXbla,
+    GameFlowContextEntry::Of<TileMainMenuContext>(eGameFlowContext::eTileMainMenuContext, UIScreenID::eTile, false),
+    GameFlowContextEntry::Of<TileMainMenuContext>(eGameFlowContext::eTileMainMenuFromMainMenuContext, UIScreenID::eTile,
                                                   false),
-    GameFlowContextEntry::Of<XblaMainMenuContext>(eGameFlowContext::eXblaMainMenuAutoSelectNewStandalonePostSeason,
-                                                  UIScreenID::eXbla, true),
+    GameFlowContextEntry::Of<TileMainMenuContext>(eGameFlowContext::eTileMainMenuAutoSelectNewStandalonePostSeason,
+                                                  UIScreenID::eTile, true),
 };
 
 /// Tells the user so, if it is.
@@ -66,45 +66,45 @@ void CloseOrdinaryPopup() {
 
 }  // namespace
 
-XblaMainMenuContext::XblaMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+TileMainMenuContext::TileMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                          UIScreenID uiScreenId, bool autoSelectNewStandalonePostSeason)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId),
-      _xblaMainMenuComponent(AddScreenComponent<XblaMainMenuComponent>(autoSelectNewStandalonePostSeason)) {}
+      _tileMainMenuComponent(AddScreenComponent<TileMainMenuComponent>(autoSelectNewStandalonePostSeason)) {}
 
-XblaMainMenuComponent::XblaMainMenuComponent(bool autoSelectNewStandalonePostSeason)
+TileMainMenuComponent::TileMainMenuComponent(bool autoSelectNewStandalonePostSeason)
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
       AutoSelectNewStandalonePostSeason(autoSelectNewStandalonePostSeason) {}
 
-XblaMainMenuComponent::~XblaMainMenuComponent() = default;
+TileMainMenuComponent::~TileMainMenuComponent() = default;
 
-Device& XblaMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() {
+Device& TileMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() {
     struct AutoSelect {
         Device device = Device::Invalid;
     };
     return engine::Global<AutoSelect>().device;
 }
 
-Device XblaMainMenuComponent::GetDevice() {
+Device TileMainMenuComponent::GetDevice() {
     return App::M().Device().Primary();
 }
 
-PopupFeedbackComponent& XblaMainMenuComponent::PopupFeedback() const {
+PopupFeedbackComponent& TileMainMenuComponent::PopupFeedback() const {
     return static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent();
 }
 
-XblaMainMenuVariables& XblaMainMenuComponent::Menu() const {
+TileMainMenuVariables& TileMainMenuComponent::Menu() const {
     return *View->Menu();
 }
 
-XblaMainMenuUIController& XblaMainMenuComponent::Controller() const {
-    return *Menu().GetComponent<XblaMainMenuUIController>();
+TileMainMenuUIController& TileMainMenuComponent::Controller() const {
+    return *Menu().GetComponent<TileMainMenuUIController>();
 }
 
-framework::GFAsyncTaskPtr XblaMainMenuComponent::Enter(std::uint32_t actionTaskUid) {
+framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskUid) {
     App::M().InGameAd().UnloadAds();
     TeamAssets::UnloadPortraits();
     engine::UiInput::Get().SetAllowsMultiTouch(false);
-    View = UIScreenFactory::XblaMainMenuViewInstance();
+    View = UIScreenFactory::TileMainMenuViewInstance();
     if (App::M().Menu().ReturningToStart()) {
         Utils::GoToStartMenu(ContextSystem());
         return DoneTask();
@@ -113,10 +113,10 @@ framework::GFAsyncTaskPtr XblaMainMenuComponent::Enter(std::uint32_t actionTaskU
     ResetForMenus();
     Controller().Init(&Menu(), this, View);
     Menu().SetControllerIndex(GetDevice());
-    Menu().Focus().OnValueChanged.Add(this, &XblaMainMenuComponent::HandleFocusChanged);
-    Controller().OnButtonPressedEvent.Add(this, &XblaMainMenuComponent::OnUICallback);
-    View->OnHandleInternetDisconnection.Add(this, &XblaMainMenuComponent::HandleInternetDisconnectionOnOnlineSection);
-    PopupFeedback().onTransitionCompleted.Add(this, &XblaMainMenuComponent::OnPopupFeedback);
+    Menu().Focus().OnValueChanged.Add(this, &TileMainMenuComponent::HandleFocusChanged);
+    Controller().OnButtonPressedEvent.Add(this, &TileMainMenuComponent::OnUICallback);
+    View->OnHandleInternetDisconnection.Add(this, &TileMainMenuComponent::HandleInternetDisconnectionOnOnlineSection);
+    PopupFeedback().onTransitionCompleted.Add(this, &TileMainMenuComponent::OnPopupFeedback);
 
     _rateMyApp = std::make_unique<RateMyAppPopup>(Context(), PopupFeedback());
     _rateMyApp->ShowIfNeeded();
@@ -126,7 +126,7 @@ framework::GFAsyncTaskPtr XblaMainMenuComponent::Enter(std::uint32_t actionTaskU
     return MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
 }
 
-void XblaMainMenuComponent::ResetForMenus() {
+void TileMainMenuComponent::ResetForMenus() {
     PlayerDataManager::Instance()->SetRosterType(Session::Current().MainUser()->Options()->RosterType());
     PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
@@ -151,15 +151,15 @@ void XblaMainMenuComponent::ResetForMenus() {
     }
 }
 
-engine::Routine XblaMainMenuComponent::AutoSelectNewPostSeason() {
+engine::Routine TileMainMenuComponent::AutoSelectNewPostSeason() {
     co_await engine::NextFrame();
     Controller().RequestNewPostSeason(AutoSelectNewStandalonePostSeasonDevice());
 }
 
-framework::GFAsyncTaskPtr XblaMainMenuComponent::Leave(std::uint32_t actionTaskUid) {
+framework::GFAsyncTaskPtr TileMainMenuComponent::Leave(std::uint32_t actionTaskUid) {
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     StopListening();
-    PopupFeedback().onTransitionCompleted.Remove(this, &XblaMainMenuComponent::OnPopupFeedback);
+    PopupFeedback().onTransitionCompleted.Remove(this, &TileMainMenuComponent::OnPopupFeedback);
     _rateMyApp = nullptr;
     View = nullptr;
     if (Session::Current().MainUser() == nullptr) {
@@ -170,13 +170,13 @@ framework::GFAsyncTaskPtr XblaMainMenuComponent::Leave(std::uint32_t actionTaskU
     return DoneTask();
 }
 
-void XblaMainMenuComponent::StopListening() {
+void TileMainMenuComponent::StopListening() {
     _delayedReenable.Stop();
     Menu().Focus().OnValueChanged.RemoveAll(this);
     Menu().Input().Suspend();
 }
 
-void XblaMainMenuComponent::HandleFocusChanged(bool focus) {
+void TileMainMenuComponent::HandleFocusChanged(bool focus) {
     _delayedReenable.Stop();
     if (focus) {
         _delayedReenable = engine::StartRoutine(*View, ListenOnceSelectIsReleased());
@@ -186,7 +186,7 @@ void XblaMainMenuComponent::HandleFocusChanged(bool focus) {
 }
 
 // The press that closed a popup must not choose a tile.
-engine::Routine XblaMainMenuComponent::ListenOnceSelectIsReleased() {
+engine::Routine TileMainMenuComponent::ListenOnceSelectIsReleased() {
     co_await engine::Seconds(kReenableSeconds);
     const std::string& select = InputUtils::GetInputName(InputUtils::eInput::UI_Select, App::M().Device().Default());
     while (InputManagerAbstractionLayer::Instance()->GetButton(select)) {
@@ -195,7 +195,7 @@ engine::Routine XblaMainMenuComponent::ListenOnceSelectIsReleased() {
     SetListening(true);
 }
 
-void XblaMainMenuComponent::SetListening(bool isListening) {
+void TileMainMenuComponent::SetListening(bool isListening) {
     Menu().EnableButtonColliders(isListening);
     Menu().EnableButtonNavigation(isListening);
     if (isListening) {
@@ -206,22 +206,22 @@ void XblaMainMenuComponent::SetListening(bool isListening) {
     }
 }
 
-void XblaMainMenuComponent::OnSessionPopupShown() {
+void TileMainMenuComponent::OnSessionPopupShown() {
     Menu().EnableButtonColliders(false);
 }
 
-void XblaMainMenuComponent::OnInviteDeclined() {
+void TileMainMenuComponent::OnInviteDeclined() {
     Menu().EnableButtonColliders(true);
 }
 
-void XblaMainMenuComponent::OnUICallback(UIEventID eventId, const std::any&) {
+void TileMainMenuComponent::OnUICallback(UIEventID eventId, const std::any&) {
     if (eventId == UIEventID::eNavBack && Session::Current().IsReady() &&
         !InputManagerAbstractionLayer::Instance()->IsProcessingNetworkError()) {
         DisplayPopUp(ePopupTransition::MobileBackQuit, Device::Invalid, true);
     }
 }
 
-void XblaMainMenuComponent::OnPopupFeedback(ePopupTransition id, const PopupButtonData* answer, Device device) {
+void TileMainMenuComponent::OnPopupFeedback(ePopupTransition id, const PopupButtonData* answer, Device device) {
     using enum ePopupTransition;
     const bool isYes = answer != nullptr && answer->Type == PopupButtonData::eButtonType::PositiveAnswer;
     switch (id) {
@@ -262,7 +262,7 @@ void XblaMainMenuComponent::OnPopupFeedback(ePopupTransition id, const PopupButt
     }
 }
 
-void XblaMainMenuComponent::FinishHandleConnectionErrorPopup() {
+void TileMainMenuComponent::FinishHandleConnectionErrorPopup() {
     InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
     App::C().ClosePopup();
     Menu().EnableButtonColliders(!App::M().Popup().open());
@@ -271,12 +271,12 @@ void XblaMainMenuComponent::FinishHandleConnectionErrorPopup() {
     Menu().SetFocused(true);
 }
 
-bool XblaMainMenuComponent::CheckProfileOnlineAccess(Device device) {
+bool TileMainMenuComponent::CheckProfileOnlineAccess(Device device) {
     return Core::IsUserSignedIn(device, true) && Core::IsVersionUpdated() && !IsOnlinePlayRestricted() &&
            Core::IsMultiplayerAllowed(device);
 }
 
-void XblaMainMenuComponent::TransitionToFriendlyMode(Device device) {
+void TileMainMenuComponent::TransitionToFriendlyMode(Device device) {
     if (!CheckProfileOnlineAccess(device)) {
         return;
     }
@@ -284,19 +284,19 @@ void XblaMainMenuComponent::TransitionToFriendlyMode(Device device) {
     App::V().IndependentMV()->ShowLoadingIcon(LoadingIconOperationIDs::INVITE_FRIENDS_LOADING_ICON_TASK_ID,
                                               IndependantMenuView::LoadingIconStatus::LOADING);
     MultiplayerManager& multiplayer = MultiplayerManager::Get();
-    multiplayer.onHostConnected.Add(this, &XblaMainMenuComponent::OnHostCreationDone);
-    multiplayer.onHostFailed.Add(this, &XblaMainMenuComponent::OnHostFailed);
+    multiplayer.onHostConnected.Add(this, &TileMainMenuComponent::OnHostCreationDone);
+    multiplayer.onHostFailed.Add(this, &TileMainMenuComponent::OnHostFailed);
     UIScreenViewMgr::Instance().FocusController()->Deactivate();
     multiplayer.HostFriendlyMatch();
 }
 
-void XblaMainMenuComponent::FinishHosting() {
+void TileMainMenuComponent::FinishHosting() {
     App::V().IndependentMV()->HideLoadingIcon(LoadingIconOperationIDs::INVITE_FRIENDS_LOADING_ICON_TASK_ID);
     MultiplayerManager::Get().onHostConnected.RemoveAll(this);
     MultiplayerManager::Get().onHostFailed.RemoveAll(this);
 }
 
-void XblaMainMenuComponent::OnHostCreationDone() {
+void TileMainMenuComponent::OnHostCreationDone() {
     FinishHosting();
     GameSetup::Current().SetIsFriendlyLobbyCreator(true);
     const Device* given = Context().UserDataAs<Device>();
@@ -304,31 +304,31 @@ void XblaMainMenuComponent::OnHostCreationDone() {
                                           given != nullptr ? *given : GetDevice());
 }
 
-void XblaMainMenuComponent::OnHostFailed() {
+void TileMainMenuComponent::OnHostFailed() {
     FinishHosting();
     DisplayPopUp(ePopupTransition::HostConnectionFailed, Device::Invalid, true);
 }
 
-void XblaMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
+void TileMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
     if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
         GamePlatformServicesManager::Instance()->ShowAllLeaderboardScreen();
     }
     CloseOrdinaryPopup();
 }
 
-void XblaMainMenuComponent::GenericOnConnectedToSomeone() {
+void TileMainMenuComponent::GenericOnConnectedToSomeone() {
     MultiplayerManagerCallbackListenerComponent::GenericOnConnectedToSomeone();
     CloseOrdinaryPopup();
 }
 
-void XblaMainMenuComponent::HandleInternetDisconnectionOnOnlineSection() {
+void TileMainMenuComponent::HandleInternetDisconnectionOnOnlineSection() {
     if (!EndOpenPopup()) {
         App::V().IndependentMV()->ForceHideLoadingIcon();
         RequestGameFlow(eGameFlowContext::eStartMenuContext);
     }
 }
 
-void XblaMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError, bool, int, int,
+void TileMainMenuComponent::HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError, bool, int, int,
                                                      bool) {
     if (!View) {
         return;

@@ -9,22 +9,22 @@
 namespace game {
 
 class RateMyAppPopup;
-class XblaMainMenuUIController;
-class XblaMainMenuVariables;
-class XblaMainMenuView;
+class TileMainMenuUIController;
+class TileMainMenuVariables;
+class TileMainMenuView;
 
 /// Puts the game back to "no mode" when the main menu is entered, and answers the menu's popups and online events.
-class XblaMainMenuComponent : public MultiplayerManagerCallbackListenerComponent {
+class TileMainMenuComponent : public MultiplayerManagerCallbackListenerComponent {
 public:
     /// The next enter asks for a new stand-alone postseason, as if its tile had been chosen.
     bool AutoSelectNewStandalonePostSeason;
     static Device& AutoSelectNewStandalonePostSeasonDevice();
 
-    explicit XblaMainMenuComponent(bool autoSelectNewStandalonePostSeason);
-    ~XblaMainMenuComponent() override;
+    explicit TileMainMenuComponent(bool autoSelectNewStandalonePostSeason);
+    ~TileMainMenuComponent() override;
 
     Device GetDevice() override;
-    std::string GetContextDescription() const override { return "XblaMainMenuComponent"; }
+    std::string GetContextDescription() const override { return "TileMainMenuComponent"; }
     PopupFeedbackComponent& PopupFeedback() const;
     /// Once a tile has asked for the next screen, nothing more may be chosen.
     void StopListening();
@@ -43,8 +43,8 @@ protected:
     void OnInviteDeclined() override;
 
 private:
-    XblaMainMenuVariables& Menu() const;
-    XblaMainMenuUIController& Controller() const;
+    TileMainMenuVariables& Menu() const;
+    TileMainMenuUIController& Controller() const;
     void ResetForMenus();
     engine::Routine AutoSelectNewPostSeason();
 
@@ -61,20 +61,20 @@ private:
     void OnHostFailed();
     void HandleInternetDisconnectionOnOnlineSection();
 
-    engine::Ref<XblaMainMenuView> View;
+    engine::Ref<TileMainMenuView> View;
     engine::RoutineHandle _delayedReenable;
     std::unique_ptr<RateMyAppPopup> _rateMyApp;
 };
 
-class XblaMainMenuContext : public MainMenuScreenContext {
+class TileMainMenuContext : public MainMenuScreenContext {
 public:
-    XblaMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+    TileMainMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
                         bool autoSelectNewStandalonePostSeason);
 
-    XblaMainMenuComponent& XblaMenuComponent() const { return _xblaMainMenuComponent; }
+    TileMainMenuComponent& TileMenuComponent() const { return _tileMainMenuComponent; }
 
 private:
-    XblaMainMenuComponent& _xblaMainMenuComponent;
+    TileMainMenuComponent& _tileMainMenuComponent;
 };
 
 }  // namespace game

@@ -7,11 +7,11 @@
 
 namespace game {
 
-class XblaMainMenuComponent;
-class XblaMainMenuVariables;
+class TileMainMenuComponent;
+class TileMainMenuVariables;
 
 /// Does what each tile of the main menu stands for.
-class XblaMainMenuUIController : public MenuUIController {
+class TileMainMenuUIController : public MenuUIController {
 public:
     /// The setting that holds the address of the youth programme's video. Without one its tile is not shown.
     static constexpr std::string_view kProgramVideoSetting = "ProgramVideoURL";
@@ -29,7 +29,7 @@ public:
     void StartOver(Device device);
 
 private:
-    ENGINE_DESCRIBED(XblaMainMenuUIController);
+    ENGINE_DESCRIBED(TileMainMenuUIController);
 
     void GoTo(eGameFlowContext context, Device device);
     void GoTo(eGameFlowContext context, eGameMode mode, Device device);
@@ -43,8 +43,8 @@ private:
     void PrepareTutorial(eElementID tile, Device fromDevice);
     void Warn(ePopupTransition popup, Device device) const;
 
-    engine::Ref<XblaMainMenuVariables> View;
-    engine::Ref<XblaMainMenuComponent> Component_Legacy;
+    engine::Ref<TileMainMenuVariables> View;
+    engine::Ref<TileMainMenuComponent> Component_Legacy;
 };
 
 }  // namespace game

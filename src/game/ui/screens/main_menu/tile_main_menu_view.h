@@ -24,7 +24,7 @@ struct SettingsTile {
 };
 
 /// The script of the main menu's template, which holds its tiles.
-class XblaMainMenuVariables : public MenuUIView {
+class TileMainMenuVariables : public MenuUIView {
 public:
     ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro, Initial);
 
@@ -46,7 +46,7 @@ public:
     void OnStart() override;
 
 private:
-    ENGINE_DESCRIBED(XblaMainMenuVariables);
+    ENGINE_DESCRIBED(TileMainMenuVariables);
 
     void ShowLocks() const;
     engine::Routine WaitForLoadingPanel();
@@ -67,7 +67,7 @@ private:
 };
 
 /// The screen from which every mode starts.
-class XblaMainMenuView : public UIScreenView {
+class TileMainMenuView : public UIScreenView {
 public:
     engine::Event<> OnHandleInternetDisconnection;
     /// The menu is being left for a match, behind the wipe.
@@ -76,7 +76,7 @@ public:
     /// Leaves both as they are without a main user.
     static void DetermineTileStates(eSeasonState& franchiseState, eSeasonState& postSeasonState);
 
-    XblaMainMenuVariables* Menu() const { return _menuVariables; }
+    TileMainMenuVariables* Menu() const { return _menuVariables; }
     void HandleInternetDisconnectionOnOnlineSubmenu() const { OnHandleInternetDisconnection.Raise(); }
 
     void PrepForTransitionToControllerScreen() { _transitionToControllerScreen = true; }
@@ -89,12 +89,12 @@ public:
     void Hide() override;
 
 private:
-    ENGINE_DESCRIBED(XblaMainMenuView);
+    ENGINE_DESCRIBED(TileMainMenuView);
 
-    void OnAnimationFinished(XblaMainMenuVariables::eAnimationList clip);
+    void OnAnimationFinished(TileMainMenuVariables::eAnimationList clip);
     void FinishHiding();
 
-    engine::Ref<XblaMainMenuVariables> _menuVariables;
+    engine::Ref<TileMainMenuVariables> _menuVariables;
     bool _transitionToControllerScreen = false;
     bool _transitionToResizeScreen = false;
     eSeasonState _tileStateFranchise = eSeasonState::None;
