@@ -15,6 +15,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/season/i_season.h"
+#include "game/season/simulation/sim_data_context.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/ui_constants.h"
 
@@ -42,7 +43,7 @@ ENGINE_TYPE(GlobalData, engine::Component) {
     type.Field("GameVersion", &GlobalData::_gameVersion);
     type.Field("BootVideos", &GlobalData::_bootVideos);
     type.Field("UiConstantsAsset", &GlobalData::_uiConstants);
-    // TODO(season): the field SimDataContext.
+    type.Field("SimDataContext", &GlobalData::_simDataContext);
     // TODO(franchise-screens): the field AttributesPanelConstants.
     type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly);
     type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked);
@@ -120,6 +121,10 @@ std::shared_ptr<ISeason> GlobalData::ActiveSeason() const {
                                                                         : nullptr;
 }
 
+std::shared_ptr<ISeason> GlobalData::FranchiseSeason() const {
+    return CurrentGameMode() == eGameMode::Franchise ? ActiveSeason() : nullptr;
+}
+
 int GlobalData::RosterSize() const {
     switch (CurrentGameMode()) {
         case eGameMode::Franchise:
@@ -137,7 +142,9 @@ void GlobalData::SetRosterSize(int size) {
     switch (CurrentGameMode()) {
         case eGameMode::Franchise:
         case eGameMode::Postseason:
-            // TODO(season): ActiveSeason()->SetRosterSize(size).
+            if (const auto season = ActiveSeason()) {
+                season->SetRosterSize(size);
+            }
             break;
         case eGameMode::Ranked:
             break;
@@ -150,21 +157,25 @@ void GlobalData::SetRosterSize(int size) {
 }
 
 eInjurySetting GlobalData::InjurySetting() const {
-    // TODO(season): in a franchise, the active season's.
-    return eInjurySetting::Off;
+    const auto season = FranchiseSeason();
+    return season ? season->InjurySetting() : eInjurySetting::Off;
 }
 
 void GlobalData::SetInjurySetting(eInjurySetting setting) {
-    // TODO(season): in a franchise, the active season's.
+    if (const auto season = FranchiseSeason()) {
+        season->SetInjurySetting(setting);
+    }
 }
 
 eTradesSetting GlobalData::TradesSetting() const {
-    // TODO(season): in a franchise, the active season's.
-    return eTradesSetting::Unrestricted;
+    const auto season = FranchiseSeason();
+    return season ? season->TradesSetting() : eTradesSetting::Unrestricted;
 }
 
 void GlobalData::SetTradesSetting(eTradesSetting setting) {
-    // TODO(season): in a franchise, the active season's.
+    if (const auto season = FranchiseSeason()) {
+        season->SetTradesSetting(setting);
+    }
 }
 
 bool GlobalData::ShouldHandleResourceAvailabilityChanged() const {

@@ -178,6 +178,7 @@ private:
 
     /// Null outside the modes that have one.
     std::shared_ptr<ISeason> ActiveSeason() const;
+    std::shared_ptr<ISeason> FranchiseSeason() const;
     void OnInGameInviteAccepted() { _inGameNews.inviteAccepted = true; }
     void OnInGameConnectedToServer();
     void OnInGamePlayerConnected() { _inGameNews.playerConnected = true; }

@@ -6,6 +6,5 @@ namespace game {
 
 ENGINE_ENUM(eInjurySetting, None = -1, Off, Minor, Medium, Severe);
 ENGINE_ENUM(eTradesSetting, Unrestricted, Limited, Strict, Off, Count);
-ENGINE_ENUM(eSeasonType, Full, Half, Short);
 
 }  // namespace game

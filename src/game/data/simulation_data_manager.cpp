@@ -18,6 +18,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/overwritten_player_list.h"
+#include "game/season/schedule/vexa_schedule.h"
 
 namespace game {
 namespace {
@@ -80,6 +82,25 @@ void SimulationDataManager::OnCreate() {
 
 std::string SimulationDataManager::PhoneAHeadList() const {
     return engine::LoadAsset<engine::TextAsset>("characters/head_list.txt")->Text();
+}
+
+std::shared_ptr<VexaSchedule> SimulationDataManager::VexaSchedule() {
+    if (!_schedule) {
+        _schedule = engine::LoadAsset<game::VexaSchedule>(std::string(kSeasonSchedulePath) + ".json");
+    }
+    return _schedule;
+}
+
+std::shared_ptr<VexaScheduleTemplates> SimulationDataManager::VexaScheduleTemplates() {
+    if (!_scheduleTemplates) {
+        _scheduleTemplates =
+            engine::LoadAsset<game::VexaScheduleTemplates>(std::string(kScheduleTemplatePath) + ".json");
+    }
+    return _scheduleTemplates;
+}
+
+std::shared_ptr<OverwrittenPlayerList> SimulationDataManager::OverwrittenPlayerList() const {
+    return engine::LoadAsset<game::OverwrittenPlayerList>("season/overwritten_players.json");
 }
 
 std::shared_ptr<ZarvoPlayerList> SimulationDataManager::PlayerList() {

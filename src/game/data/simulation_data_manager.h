@@ -9,8 +9,11 @@
 
 namespace game {
 
+class OverwrittenPlayerList;
 class PlayerStatsList;
 class TeamColorsContext;
+class VexaSchedule;
+class VexaScheduleTemplates;
 class VexaTeamInfo;
 class VexaTeamsInfo;
 class ZarvoPlayerAttributesList;
@@ -34,8 +37,10 @@ public:
     std::shared_ptr<game::ZarvoTeamList> ZarvoTeamListUpdated();
     const std::shared_ptr<game::VexaTeamsInfo>& VexaTeamsInfo() const { return _teamsInfo; }
     const std::shared_ptr<TeamColorsContext>& TeamColors() const { return _teamColors; }
-    // TODO(season): VexaSchedule, VexaScheduleTemplates, ZarvoCareerCurves, ZarvoPlayerNames (baked already),
-    // ZarvoRetiredPlayerNumbers and OverwrittenPlayerList.
+    std::shared_ptr<game::VexaSchedule> VexaSchedule();
+    std::shared_ptr<game::VexaScheduleTemplates> VexaScheduleTemplates();
+    std::shared_ptr<game::OverwrittenPlayerList> OverwrittenPlayerList() const;
+    // TODO(season): ZarvoCareerCurves, ZarvoPlayerNames (baked already) and ZarvoRetiredPlayerNumbers.
     /// The ids of the players who ship with a head of their own.
     std::string PhoneAHeadList() const;
 
@@ -95,6 +100,8 @@ private:
     Table<game::ZarvoTeamList> _teamsUpdated;
     std::shared_ptr<game::VexaTeamsInfo> _teamsInfo;
     std::shared_ptr<TeamColorsContext> _teamColors;
+    std::shared_ptr<game::VexaSchedule> _schedule;
+    std::shared_ptr<game::VexaScheduleTemplates> _scheduleTemplates;
     std::shared_ptr<const ZarvoTeamArray> _originalZarvoTeamList;
     std::shared_ptr<const ZarvoTeamArray> _updatedZarvoTeamList;
 };

@@ -8,6 +8,8 @@ namespace game {
 // TODO(season): career curves, yearly steps and the stored form.
 class PlayerProgress {
 public:
+    bool Retired() const { return false; }
+    int GeneratedYear() const { return 0; }
     bool GetAttributeModifier(eAttributes, float& value, bool /*currentYear*/) const {
         value = 0.0f;
         return false;

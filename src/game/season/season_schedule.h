@@ -1,18 +1,27 @@
 #pragma once
 
-#include "game/save/format/buffer_serializable.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season_enums.h"
 
 namespace game {
 
-/// The games of one season.
-// TODO(season): its contents and their stored form.
+/// Every game of the league in one season, the all-star game included.
 class SeasonSchedule : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.SeasonSchedule";
 
-    SeasonSchedule() = default;
-    explicit SeasonSchedule(IBufferDeserializer&) {}
-    void SerializeToBuffer(IBufferSerializer&) const override {}
+    explicit SeasonSchedule(eSeasonType type = eSeasonType::Full);
+    explicit SeasonSchedule(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    const ScheduledGames& Schedule() const { return _schedule; }
+    ScheduledGames& Schedule() { return _schedule; }
+    int CurrentYear() const { return _currentYear; }
+    void SetCurrentYear(int year) { _currentYear = year; }
+
+private:
+    ScheduledGames _schedule;
+    int _currentYear;
 };
 
 }  // namespace game

@@ -18,6 +18,18 @@ constexpr bool IsMidGame(eSeasonState state) {
     return state == eSeasonState::InSeasonMidGame || state == eSeasonState::InPostSeasonMidGame;
 }
 
+constexpr bool IsRegularSeason(eSeasonState state) {
+    return state == eSeasonState::InSeason || state == eSeasonState::InSeasonMidGame;
+}
+
+constexpr bool IsPostSeason(eSeasonState state) {
+    return state > eSeasonState::SeasonFinished;
+}
+
+constexpr bool HasValidGame(eSeasonState state) {
+    return state == eSeasonState::InSeason || state == eSeasonState::InPostSeason || IsMidGame(state);
+}
+
 /// The user has no game left to play before something is decided or begun anew.
 constexpr bool IsTransition(eSeasonState state) {
     return state == eSeasonState::SeasonFinished || (state >= eSeasonState::PostSeasonEliminated && IsValid(state));

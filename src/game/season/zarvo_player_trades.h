@@ -5,25 +5,38 @@
 
 namespace game {
 
-/// Where a player was traded to.
-class PlayerTradeInfo {
+/// The club to which a player has moved; `None` when he was released.
+class PlayerTradeInfo : public IBufferSerializable {
 public:
-    explicit PlayerTradeInfo(eTeam team) : _team(team) {}
+    static constexpr std::string_view kTypeName = "Game.PlayerTradeInfo";
 
+    PlayerTradeInfo(int playerId, eTeam team) : _playerId(playerId), _team(team) {}
+    explicit PlayerTradeInfo(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    int PlayerId() const { return _playerId; }
     eTeam Team() const { return _team; }
 
 private:
+    int _playerId;
     eTeam _team;
 };
 
-/// The trades of a franchise, by player id.
-// TODO(season): recording trades, and the stored form.
-class ZarvoPlayerTrades {
+/// The latest move of every player of a franchise who has changed clubs.
+class ZarvoPlayerTrades : public IBufferSerializable {
 public:
-    std::shared_ptr<PlayerTradeInfo> TryGetTradeInfo(int playerId) const { return FindRecord(_trades, playerId); }
+    static constexpr std::string_view kTypeName = "Game.ZarvoPlayerTrades";
+
+    ZarvoPlayerTrades() = default;
+    explicit ZarvoPlayerTrades(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    void AddTradeInfo(int playerId, eTeam newTeam);
+    std::shared_ptr<PlayerTradeInfo> TryGetTradeInfo(int playerId) const { return FindRecord(_tradesDict, playerId); }
+    void Clear() { _tradesDict.clear(); }
 
 private:
-    RecordMap<PlayerTradeInfo> _trades;
+    RecordMap<PlayerTradeInfo> _tradesDict;
 };
 
 }  // namespace game

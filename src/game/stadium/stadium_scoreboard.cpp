@@ -13,6 +13,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_assets.h"
 #include "game/data/team_colors.h"
+#include "game/data/team_extension.h"
 #include "game/data/vexa_team_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -20,6 +21,10 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/postseason.h"
 
 namespace game {
 namespace {
@@ -74,6 +79,13 @@ std::shared_ptr<PlayerStats> WithThisMatch(const std::shared_ptr<PlayerStats>& b
     return sum;
 }
 
+/// Until the championship series the postseason's figures are too few to show.
+bool IsEarlyInPostseason() {
+    const auto postseason = Session::Current().MainUser()->GameProgress()->ActivePostseason();
+    const auto series = postseason ? postseason->GetUserSeries() : nullptr;
+    return series && series->Level() < ePostseasonLevel::ChampionshipSeries;
+}
+
 /// Null in a mode without statistics.
 std::shared_ptr<PlayerStats> BoardStats(const PlayerData& player, TeamSide side, bool isBatter) {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
@@ -83,7 +95,12 @@ std::shared_ptr<PlayerStats> BoardStats(const PlayerData& player, TeamSide side,
             return players.GetPlayerStats(id);
         case eGameMode::Postseason:
         case eGameMode::Franchise:
-            // TODO(season): early postseason series show the regular season, and an all-star game adds nothing.
+            if (IsEarlyInPostseason()) {
+                return players.GetPlayerStatsRegularSeason(id);
+            }
+            if (eTeamExtension::IsAllStar(GameSetup::Current().GetTeam(side))) {
+                return players.GetPlayerStats(id);
+            }
             return WithThisMatch(players.GetPlayerStats(id), id, side);
         default:
             return nullptr;

@@ -134,12 +134,12 @@ std::string GameStatistic::GetPitcherBracketRecord(const PostseasonSeries& serie
     if (pitcherId == -1) {
         return {};
     }
-    return WinsAndLosses(std::ranges::count(series.WinningPitcherIds(), pitcherId),
-                         std::ranges::count(series.LosingPitcherIds(), pitcherId));
+    return WinsAndLosses(std::ranges::count(series.WinPitcherIds(), pitcherId),
+                         std::ranges::count(series.LossPitcherIds(), pitcherId));
 }
 
 std::string GameStatistic::GetPitcherBracketSaves(const PostseasonSeries& series, int pitcherId) {
-    return pitcherId == -1 ? std::string() : std::to_string(std::ranges::count(series.SavingPitcherIds(), pitcherId));
+    return pitcherId == -1 ? std::string() : std::to_string(std::ranges::count(series.SavePitcherIds(), pitcherId));
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise.h"
 #include "game/stadium/field/field_logos.h"
 
 namespace game {
@@ -41,15 +42,56 @@ void KeepStaminaForNextGame(TeamSide side, bool isAllStarGame) {
     }
 }
 
-void BookSeasonGame(const BallGameModel& model) {
-    // TODO(season): return if the season already holds this game's result (a finished match can be continued).
-    if (GlobalData::Instance()->RosterSize() == kFullRosterSize) {
-        for (const TeamSide side : kBothSides) {
-            KeepStaminaForNextGame(side, eTeamExtension::IsAllStar(GameSetup::Current().GetTeam(TeamSide::Home)));
+LWGameScore PlayedScore(const GameScore& score) {
+    return {score.GetTotalTeamRuns(TeamSide::Home), score.GetTotalTeamRuns(TeamSide::Away), false};
+}
+
+void BookStatisticsAndInjuries(ISeason& injuryKeeper, ISeason& activeSeason) {
+    GameSetup& setup = GameSetup::Current();
+    for (const TeamSide side : kBothSides) {
+        activeSeason.GetPlayerStatsList()->UpdatePlayerStats(*setup.GetTeamPlayerStats(side), eStatUpdateMode::eNormal);
+    }
+
+    // While the match holds its lists, the roster rules would read them instead of the season's.
+    const auto injuries = {setup.GetTeamPlayerInjuries(TeamSide::Away), setup.GetTeamPlayerInjuries(TeamSide::Home)};
+    const engine::DateTime gameTime = setup.GetGameTime();
+    setup.ClearTeamPlayerInjuries();
+    for (const auto& club : injuries) {
+        if (club) {
+            injuryKeeper.UpdateInjuriesFromGame(*club, gameTime);
         }
     }
-    // TODO(season): hand both sides' statistics and injuries (not of an all-star game) and the result, with the model's
-    // pitchers of record, to the franchise and its season or to the stand-alone postseason.
+}
+
+void BookSeasonGame(const BallGameModel& model) {
+    const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    const bool isAllStarGame = eTeamExtension::IsAllStar(progress.ActiveSeason()->CurrentUserTeam());
+    if (GlobalData::Instance()->RosterSize() == kFullRosterSize) {
+        for (const TeamSide side : kBothSides) {
+            KeepStaminaForNextGame(side, isAllStarGame);
+        }
+    }
+
+    // The file that holds the result must not also offer the match for continuing, or it would be booked twice.
+    progress.ActiveAutosaveGame()->SetHasAutoSave(false);
+    if (const auto saved = progress.ActiveGameInProgress()) {
+        saved->SetIsDataValid(false);
+    }
+
+    const LWGameScore score = PlayedScore(*model.Score());
+    if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+        Season& season = *progress.Franchise()->CurrentSeason();
+        if (!isAllStarGame) {
+            BookStatisticsAndInjuries(season, *progress.ActiveSeason());
+        }
+        season.ApplyUserGameResult(score, model.WinPitcherId(), model.LosePitcherId(), model.SavePitcherId());
+        progress.Franchise()->ApplyUserGameResult(score);
+    } else {
+        Postseason& postseason = *progress.StandalonePostseason();
+        BookStatisticsAndInjuries(postseason, postseason);
+        postseason.ApplyUserGameResult(GameResult(score), model.WinPitcherId(), model.LosePitcherId(),
+                                       model.SavePitcherId());
+    }
 }
 
 }  // namespace
@@ -66,13 +108,28 @@ void GameBooking::UpdateGameProgress(const BallGameModel& model) {
 }
 
 bool GameBooking::WillEliminateUser(const GameScore& score) {
-    // TODO(season): ask the active postseason (GameResultWillEliminateUser).
-    return false;
+    const User* user = Session::Current().MainUser();
+    if (user == nullptr || !GameSetup::Current().IsSeasonMode()) {
+        return false;
+    }
+    const auto postseason = user->GameProgress()->ActivePostseason();
+    return postseason && postseason->GameResultWillEliminateUser(PlayedScore(score));
 }
 
 std::optional<FieldLogos::LogoType> GameBooking::FieldLogoFor(eTeam homeTeam) {
-    // TODO(season): VEXA_SERIES or POST_SEASON by the user's series; OPENING_DAY before the club's first home game.
-    return eTeamExtension::IsAllStar(homeTeam) ? std::optional(FieldLogos::LogoType::ALL_STAR_GAME) : std::nullopt;
+    using enum FieldLogos::LogoType;
+    const User* user = Session::Current().MainUser();
+    if (user == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto postseason = user->GameProgress()->ActivePostseason()) {
+        return postseason->GetUserSeries() == postseason->GetVexaSeries() ? VEXA_SERIES : POST_SEASON;
+    }
+    if (eTeamExtension::IsAllStar(homeTeam)) {
+        return ALL_STAR_GAME;
+    }
+    const WinLossRecord& record = user->FranchiseCoreData()->CurrentSeason()->GetWinLossRecord(homeTeam);
+    return record.HomeWins() + record.HomeLosses() == 0 ? std::optional(OPENING_DAY) : std::nullopt;
 }
 
 void GameBooking::PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game) {

@@ -263,7 +263,8 @@ PlayerPtr SimEngineInjuries::DoHardcode(const PlayerList& runners, eOffensePosit
     }
     const auto injury = std::make_shared<PlayerInjury>(victim->Id(), eInjury::CalfStrain, eBodySide::Left,
                                                        eInjurySeverity::Minor, kDays, _simEngine.GameTime());
-    SimEngine::ActiveSeason().UpdateInjuriesFromSimGame(victim->Team(), {injury}, _simEngine.GameTime());
+    Injuries booked{injury};
+    SimEngine::ActiveSeason().UpdateInjuriesFromSimGame(victim->Team(), booked, _simEngine.GameTime());
     return victim;
 }
 

@@ -81,14 +81,12 @@ std::optional<eTeam> TeamFollower::FavoriteTeamOf(const User* user) {
 
 std::optional<eTeam> TeamFollower::FranchiseTeamOf(const User* user) {
     const std::shared_ptr<Franchise> franchise = user != nullptr ? user->FranchiseCoreData() : nullptr;
-    // TODO(season): franchise->UserTeam().
-    return franchise && franchise->Initialized() ? FavoriteTeamOf(user) : std::nullopt;
+    return franchise && franchise->Initialized() ? std::optional(franchise->UserTeam()) : std::nullopt;
 }
 
 std::optional<eTeam> TeamFollower::PostseasonTeamOf(const User* user) {
     const std::shared_ptr<Postseason> postseason = user != nullptr ? user->PostseasonData() : nullptr;
-    // TODO(season): postseason->ChosenUserTeam().
-    return postseason && postseason->Initialized() ? FavoriteTeamOf(user) : std::nullopt;
+    return postseason && postseason->Initialized() ? std::optional(postseason->ChosenUserTeam()) : std::nullopt;
 }
 
 std::optional<eTeam> TeamFollower::TeamOfPlayer(PlayingUser player) {

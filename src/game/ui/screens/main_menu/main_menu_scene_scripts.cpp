@@ -112,8 +112,7 @@ void GameInProgressPanel::Notify() {
     _inningSuffixLabel->SetText(GameInProgress::GetInningSuffix(inning));
     _outsLabel->SetText(fmt::format("{} {}", game->InningInfo.Outs, UILocalization::kSavedGameOuts()));
 
-    // TODO(season): whether the active season's CurrentUserTeam() is the saved home team.
-    const bool isUserHome = false;
+    const bool isUserHome = progress.ActiveSeason()->CurrentUserTeam() == game->HomeTeamInfo.Team;
     const int homeRuns = game->HomeTeamInfo.TeamScoreData->TotalRuns;
     const int awayRuns = game->AwayTeamInfo.TeamScoreData->TotalRuns;
     _scoreLabel->SetText(fmt::format("{} - {}", isUserHome ? homeRuns : awayRuns, isUserHome ? awayRuns : homeRuns));

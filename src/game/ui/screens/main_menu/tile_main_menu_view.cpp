@@ -183,10 +183,9 @@ void TileMainMenuView::ResolveAssets() {
 }
 
 void TileMainMenuView::DetermineTileStates(eSeasonState& franchiseState, eSeasonState& postSeasonState) {
-    if (UISession::MainUser() != nullptr) {
-        // TODO(season): the states of a franchise and a postseason that have begun.
-        franchiseState = eSeasonState::NotInProgress;
-        postSeasonState = eSeasonState::NotInProgress;
+    if (const User* user = UISession::MainUser()) {
+        franchiseState = user->FranchiseCoreData()->State();
+        postSeasonState = user->PostseasonData()->State();
     }
 }
 

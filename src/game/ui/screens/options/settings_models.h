@@ -4,12 +4,11 @@
 #include "engine/core/global.h"
 #include "game/data/roster/roster_enums.h"
 #include "game/data/team_extension.h"
+#include "game/season/season_enums.h"
 #include "game/ui/framework/element_id.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {
-
-ENGINE_ENUM(eDayOrNight, Day, Night, None);
 
 /// Innings.
 class GameLengthModel : public StepperModel<int> {

@@ -1,0 +1,35 @@
+#include "game/season/competition_setup.h"
+
+#include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/i_season.h"
+
+namespace game {
+
+void CompetitionSetup::InstallRoster(const ZarvoRoster& roster, eRosterType rosterType) {
+    PlayerDataManager::Instance()->SetRosterType(rosterType);
+    Session::Current().MainUser()->Options()->SetRosterType(rosterType);
+    SimulationDataManager::Instance()->SetZarvoTeamList(roster.TeamList(), rosterType);
+}
+
+std::shared_ptr<ZarvoRoster> CompetitionSetup::AdoptCurrentRoster() {
+    const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
+    PlayerDataManager::Instance()->SetRosterType(rosterType);
+    return SimulationDataManager::Instance()->CreateRosterFromCurrentTeamList(
+        engine::EnumName(GameSetup::Current().GameMode()), rosterType);
+}
+
+void CompetitionSetup::PrepareNextGame(bool continueGame) {
+    const auto season = Session::Current().MainUser()->GameProgress()->ActiveSeason();
+    GameSetup::Current().PrepareGame(season->HomeTeam(), season->AwayTeam(),
+                                     season->CurrentUserTeam() == season->HomeTeam(), GameSetup::kDefaultNbInnings,
+                                     continueGame);
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <set>
+
+#include "framework/core/log.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise.h"
+#include "game/season/player_progress.h"
+#include "game/season/season.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array kAllStarTeams = {eTeam::AL_AllStar, eTeam::NL_AllStar};
+constexpr std::size_t kAllStarsReplacedEachYear = 5;
+
+void SortBestRatedFirst(Season::Players& players) {
+    std::map<int, float> ratings;
+    for (const auto& player : players) {
+        ratings[player->Id()] = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+    }
+    std::ranges::stable_sort(players, std::greater(), [&](const auto& player) { return ratings[player->Id()]; });
+}
+
+bool PlaysInLeagueOf(const PlayerData& player, eTeam allStarTeam) {
+    const eTeam club = player.Team();
+    return eTeamExtension::IsValidNormal(club) &&
+           eTeamExtension::GetLeague(club) == eTeamExtension::GetLeague(allStarTeam);
+}
+
+std::set<int> AllStarIds(const CompleteRosterData& roster) {
+    std::set<int> ids(roster.ReserveIds().begin(), roster.ReserveIds().end());
+    for (const auto& pitcher : roster.Pitchers()) {
+        ids.insert(pitcher.PlayerId);
+    }
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            ids.insert(entry.PlayerId);
+        }
+    }
+    ids.erase(ZarvoTeam::kPitcherBatterEntryId);
+    return ids;
+}
+
+template <class Records>
+void ReplaceFirstRecord(Records& records, int oldId, int newId) {
+    const auto found = std::ranges::find(records, oldId, &Records::value_type::PlayerId);
+    if (found != records.end()) {
+        found->PlayerId = newId;
+    }
+}
+
+}  // namespace
+
+Season::Players Season::GeneratedRankedListOfPlayers() const {
+    const PlayerDataManager& lookup = *PlayerDataManager::Instance();
+    Players players;
+    for (const int id : lookup.GetAllPlayerIds()) {
+        const auto progress = lookup.GetPlayerProgress(id);
+        const auto player = lookup.GetPlayerData(id);
+        if (progress && !progress->Retired() && player->Team() != eTeam::None &&
+            SimulationDataManager::Instance()->GetZarvoTeam(player->Team(), _rosterType)->ContainsPlayer(id)) {
+            players.push_back(player);
+        }
+    }
+    SortBestRatedFirst(players);
+    return players;
+}
+
+Season::Players Season::AllStarMembers(eTeam team) const {
+    const auto roster =
+        SimulationDataManager::Instance()->GetZarvoTeam(team, _rosterType)->GetCompleteRosterData(_rosterSize);
+    Players members;
+    for (const int id : AllStarIds(*roster)) {
+        if (auto player = PlayerDataManager::Instance()->GetPlayerData(id)) {
+            members.push_back(std::move(player));
+        }
+    }
+    return members;
+}
+
+void Season::SanitizeAllStarTeams() {
+    const Players ranked = GeneratedRankedListOfPlayers();
+    for (const eTeam team : kAllStarTeams) {
+        SanitizeAllStarTeamRoster(team, ranked);
+    }
+}
+
+void Season::SanitizeAllStarTeamRoster(eTeam team, const Players& rankedPlayers) {
+    Players misfits = AllStarMembers(team);
+    std::erase_if(misfits, [&](const auto& member) {
+        return PlaysInLeagueOf(*member, team) && GetPlayerStatsByPlayerId(member->Id());
+    });
+    ReplaceAllStars(team, misfits, rankedPlayers);
+}
+
+void Season::UpdateAllStarTeams() {
+    SanitizeAllStarTeams();
+    const Players ranked = GeneratedRankedListOfPlayers();
+    for (const eTeam team : kAllStarTeams) {
+        UpdateAllStarTeamRoster(team, ranked);
+    }
+}
+
+void Season::UpdateAllStarTeamRoster(eTeam team, const Players& rankedPlayers) {
+    Players weakest = AllStarMembers(team);
+    SortBestRatedFirst(weakest);
+    std::ranges::reverse(weakest);
+    weakest.resize(std::min(weakest.size(), kAllStarsReplacedEachYear));
+    ReplaceAllStars(team, weakest, rankedPlayers);
+}
+
+void Season::ReplaceAllStars(eTeam team, const Players& leaving, const Players& rankedPlayers) {
+    const auto stored = SimulationDataManager::Instance()->GetZarvoTeam(team, _rosterType);
+    const auto roster = stored->GetCompleteRosterData(_rosterSize);
+    std::set<int> members = AllStarIds(*roster);
+
+    for (const auto& member : leaving) {
+        const auto successor = std::ranges::find_if(rankedPlayers, [&](const auto& player) {
+            return player->NaturalPosition() == member->NaturalPosition() && PlaysInLeagueOf(*player, team) &&
+                   !members.contains(player->Id());
+        });
+        if (successor != rankedPlayers.end()) {
+            ReplaceAllStarPlayer(**successor, *member, *roster);
+            members.insert((*successor)->Id());
+        }
+    }
+
+    stored->UpdateRosterData(_rosterSize, *roster);
+    if (const auto& saved = Franchise::OfMainUser()->ActiveRoster) {
+        saved->TeamList()->at(engine::ToInt(team))->UpdateRosterData(_rosterSize, *roster);
+    }
+}
+
+void Season::ReplaceAllStarPlayer(const PlayerData& newPlayer, const PlayerData& oldPlayer,
+                                  CompleteRosterData& rosterData) {
+    ReplaceFirstRecord(rosterData.Pitchers(), oldPlayer.Id(), newPlayer.Id());
+    for (auto& lineup : rosterData.Lineups()) {
+        ReplaceFirstRecord(lineup, oldPlayer.Id(), newPlayer.Id());
+    }
+    if (auto& reserves = rosterData.Reserves()) {
+        std::ranges::replace(*reserves, oldPlayer.Id(), newPlayer.Id());
+    }
+}
+
+void Season::DumpAllStarTeams() const {
+    for (const eTeam team : kAllStarTeams) {
+        DumpAllStarTeam(team);
+    }
+}
+
+void Season::DumpAllStarTeam(eTeam teamId) const {
+    framework::Log::Franchise("{0}:", teamId);
+    for (const auto& member : AllStarMembers(teamId)) {
+        framework::Log::Franchise("  {0} {1} {2}", member->ToString(), member->NaturalPosition(), member->Team());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,203 @@
+#include "game/season/season_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "framework/core/log.h"
+#include "game/ball/pitch/pitch_constants.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/injuries/injury_tunables.h"
+#include "game/season/simulation/sim_engine.h"
+
+namespace game {
+
+namespace {
+
+// The pitch calculator, which holds this tuning during a match, does not exist in the menus.
+constexpr std::string_view kPitchTuningPath = "ball/tuning/pitches.json";
+constexpr float kRestedTolerance = 0.0001f;
+constexpr int kMostPlayersPerTeam = 1000;
+
+}  // namespace
+
+void SeasonBase::InitStats() {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    for (const int id : players.GetAllPlayerIds()) {
+        InitPlayerStats(*players.GetPlayerData(id));
+    }
+}
+
+void SeasonBase::InitPlayerStats(const PlayerData& player) {
+    const auto pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(player.Id());
+    const bool isPitcher = pitching && ZarvoTeamPositionExt::IsPitcher(player.NaturalPosition());
+
+    const auto record = std::make_shared<PlayerStats>();
+    record->InitRecord(player.Id(), isPitcher ? pitching->Stamina() : 0.0f);
+    _playerStats->AddPlayer(record);
+}
+
+void SeasonBase::RestPlayers(const std::vector<int>& playerIds, int days) {
+    const auto tuning = engine::LoadAsset<PitchConstants>(kPitchTuningPath);
+    for (const int id : playerIds) {
+        const auto record = GetPlayerStatsByPlayerId(id);
+        if (!record || std::abs(record->SavedStamina() - record->MaxStamina()) <= kRestedTolerance) {
+            continue;
+        }
+        const float perDay =
+            std::max(record->MaxStamina() * tuning->StaminaRegenPercent() / 100.0f, tuning->StaminaRegenMin());
+        record->SetSavedStamina(
+            std::min(record->SavedStamina() + perDay * static_cast<float>(days), record->MaxStamina()));
+    }
+}
+
+LWGameScore SeasonBase::SimulateGame(eTeam homeTeam, eTeam awayTeam, engine::DateTime gameTime) {
+    for (const eTeam team : {homeTeam, awayTeam}) {
+        if (team == _userTeam) {
+            HealNonDLInjuries(team, gameTime);
+        } else if (!eTeamExtension::IsAllStar(team)) {
+            UpdateInjuries(team, gameTime, true);
+        }
+    }
+    return GameSetup::Current().SimGameEngine().SimulateAiGame(homeTeam, awayTeam, _rosterType, gameTime);
+}
+
+void SeasonBase::InitInjuries(const ZarvoPlayerInjuryList* injuries) {
+    if (injuries == nullptr) {
+        return;
+    }
+    for (const auto& [id, injury] : injuries->Records()) {
+        _playerInjuries.SetInjury(injury);
+    }
+}
+
+void SeasonBase::UpdateInjuriesFromGame(TeamPlayerInjuries& gameInjuries, engine::DateTime gameTime) {
+    const eTeam team = gameInjuries.TeamId();
+    EnterInjuries("UpdateInjuriesFromGame", team, gameInjuries.PlayerInjuries());
+    if (team != _userTeam) {
+        UpdateInjuries(team, gameTime, false);
+    }
+}
+
+void SeasonBase::UpdateInjuriesFromSimGame(eTeam team, InjuryRecords& gameInjuries, engine::DateTime gameTime) {
+    EnterInjuries("UpdateInjuriesFromSimGame", team, gameInjuries);
+    if (team == _userTeam) {
+        return;
+    }
+    UpdateInjuries(team, gameTime, true);
+    if (testHealing) {
+        framework::Log::Info("{0} healing test", team);
+        UpdateInjuries(team, gameTime.AddDays(testHealingDays), true);
+    }
+}
+
+void SeasonBase::EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries) {
+    if (!gameInjuries.empty() && GlobalData::Instance()->RosterSize() == kClassicRosterSize &&
+        InjuryTunables::Current().InstaHeal16ManRosterInjuries) {
+        framework::Log::Info("{1} {2}() ignoring/insta-healing all {0} game injuries (16-man Roster)",
+                             gameInjuries.size(), team, caller);
+        gameInjuries.clear();
+    }
+
+    const std::vector<int> newlyInjured = _playerInjuries.UpdateFromGame(gameInjuries);
+    if (team != _userTeam) {
+        return;
+    }
+    for (const int id : newlyInjured) {
+        _newlyInjuredList.try_emplace(id, false);
+        std::erase_if(_newlyHealedList, [id](const auto& healed) { return healed->Id() == id; });
+    }
+}
+
+void SeasonBase::UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool healOnly) {
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _rosterType);
+    const auto roster = club->GetCompleteRosterData(_rosterSize);
+    const RecordMap<PlayerInjury> before = teamId == _userTeam ? _playerInjuries.Records() : RecordMap<PlayerInjury>();
+
+    RosterChanges changes;
+    if (roster->HandleInjuries(*this, gameTime, healOnly, false, changes)) {
+        club->UpdateRosterData(_rosterSize, *roster);
+        NoteHealed(before);
+    }
+}
+
+void SeasonBase::HealNonDLInjuries(eTeam teamId, engine::DateTime gameTime) {
+    const auto roster =
+        SimulationDataManager::Instance()->GetZarvoTeam(teamId, _rosterType)->GetCompleteRosterData(_rosterSize);
+
+    const auto due = roster->GetNonDLHealedInjuries(gameTime);
+    framework::Log::Info(due.empty(), "{0} ----------- HealNonDLInjuries found:", teamId);
+    for (const auto& player : due) {
+        const auto injury = _playerInjuries.GetInjury(player->Id());
+        framework::Log::Info("  {0} {1}", player->ToString(), injury ? injury->ToString(gameTime) : "No Injury!");
+    }
+
+    const RecordMap<PlayerInjury> before = _playerInjuries.Records();
+    roster->HealNonDLInjuries(gameTime);
+    NoteHealed(before);
+}
+
+void SeasonBase::NoteHealed(const RecordMap<PlayerInjury>& before) {
+    for (const auto& [id, injury] : before) {
+        if (const auto current = _playerInjuries.GetInjury(id); current && *current == *injury) {
+            continue;
+        }
+        _newlyInjuredList.erase(id);
+        if (std::ranges::find(_newlyHealedList, id, &PlayerInjury::Id) == _newlyHealedList.end()) {
+            _newlyHealedList.push_back(injury);
+        }
+    }
+}
+
+void SeasonBase::UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& healed) {
+    for (const auto& player : healed) {
+        PlayerStats& record = *_playerStats->GetPlayerStatsRecord(player->Id());
+        if (record.SavedStamina() != record.MaxStamina()) {
+            framework::Log::Info("UpdatePlayersBackFromDL: SavedStamina {0} -> {1} {2}", record.SavedStamina(),
+                                 record.MaxStamina(), player->ToString());
+            record.SetSavedStamina(record.MaxStamina());
+        }
+    }
+}
+
+void SeasonBase::ClearAllInjuries() {
+    ClearNewlyInjuredList();
+    ClearNewlyHealedList();
+    _playerInjuries.Clear();
+}
+
+eTeam SeasonBase::ReadClub(IBufferDeserializer& reader, FieldId id) {
+    return reader.ReadInRange(id, eTeam::None, static_cast<eTeam>(kClubCount - 1));
+}
+
+int SeasonBase::ReadPlayerLimit(IBufferDeserializer& reader, FieldId id) {
+    return reader.ReadInRange(id, kFullRosterSize, kMostPlayersPerTeam);
+}
+
+void SeasonBase::ReadNotices(IBufferDeserializer& reader) {
+    const int count = reader.ReadCount("s"_id);
+    for (int index = 0; index < count; ++index) {
+        _newlyInjuredList[reader.ReadInt32("t"_id + index)] = reader.ReadBool("u"_id + index);
+    }
+    _newlyHealedList = reader.ReadList<std::shared_ptr<PlayerInjury>>("v"_id, "w"_id);
+}
+
+void SeasonBase::WriteNotices(IBufferSerializer& writer) const {
+    writer.Write("s"_id, static_cast<int>(_newlyInjuredList.size()));
+    int index = 0;
+    for (const auto& [id, wasShown] : _newlyInjuredList) {
+        writer.Write("t"_id + index, id);
+        writer.Write("u"_id + index, wasShown);
+        ++index;
+    }
+    writer.WriteList("v"_id, "w"_id, _newlyHealedList);
+}
+
+}  // namespace game
