@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -26,6 +28,13 @@ game::eTeam ClubFromCode(const std::string& code, int fallback) {
         }
     }
     throw BadArgument("no club has the code " + code);
+}
+
+int PeakMegabytes() {
+    constexpr int kKilobytesPerMegabyte = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int>(usage.ru_maxrss / kKilobytesPerMegabyte);
 }
 
 class MatchCommand : public Command {
@@ -134,6 +143,7 @@ private:
              {"cpu_seconds", CpuSeconds()},
              {"frame_ms",
               engine::Json::Object({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}})},
+             {"peak_mb", PeakMegabytes()},
              {"failsafes", _failsafes},
              {"away", record.SideReport(game::TeamSide::Away)},
              {"home", record.SideReport(game::TeamSide::Home)}});
