@@ -9,7 +9,7 @@
 #include "engine/render/graphics.h"
 #include "game/camera/camera_manager.h"
 #include "probe/command.h"
-#include "probe/harness/bare_match.h"
+#include "probe/harness/full_match.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/match_record.h"
 #include "probe/progress.h"
@@ -59,13 +59,14 @@ public:
         if (!_shotsFolder.empty()) {
             harness.OpenRenderer();
         }
-        BareMatch match(harness, choice);
-        MatchRecord record(match.Model());
-        match.Model().OnPlayTimedOut.Add(&record, [this] { ++_failsafes; });
-        match.Model().OnBallPitched.Add(&record, [this] { _framesSincePitch = 0; });
-        harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
+        game::BallGameModel& match = EnterFullMatch(harness, choice);
+        MatchRecord record(match);
+        match.OnPlayTimedOut.Add(&record, [this] { ++_failsafes; });
+        match.OnBallPitched.Add(&record, [this] { _framesSincePitch = 0; });
+        harness.RunUntil([] { return game::CameraManager::IsValid(); }, "the cameras");
         game::CameraManager::Instance()->OnCameraModeChanged.Add(
             &record, [this](game::CameraMode mode) { _cameraLog += fmt::format("{:06} {}\n", _frameMs.size(), mode); });
+        harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
         }
@@ -96,18 +97,17 @@ private:
         return {home, away, _innings, _isNight, seed};
     }
 
-    void Play(Harness& harness, BareMatch& match) {
+    void Play(Harness& harness, const game::BallGameModel& match) {
         Progress progress;
-        match.Start();
-        for (int frame = 0; !match.IsOver(); ++frame) {
+        for (int frame = 0; !match.IsGameOver(); ++frame) {
             harness.RunFrame();
             if (++_framesSincePitch > kMatchStallFrames) {
-                throw std::runtime_error(fmt::format("the match is stuck in state {}", match.Model().State()));
+                throw std::runtime_error(fmt::format("the match is stuck in state {}", match.State()));
             }
             if (IsShotDue(frame)) {
                 TakeShot(harness, frame);
             }
-            progress.Report(fmt::format("inning {}", match.Model().Inning()));
+            progress.Report(fmt::format("inning {}", match.Inning()));
         }
     }
 

@@ -11,17 +11,12 @@
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_roster.h"
-#include "game/data/vexa_team_info.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/save/session.h"
-#include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/harness/harness.h"
 
@@ -43,45 +38,6 @@ void StartMatchServices(Harness& harness) {
     harness.RunUntil([] { return Session::Current().IsReady(); }, "the session");
     engine::KeepAcrossLoads(*engine::InstantiateTemplate("audio/audio_scripts.json"));
     harness.RunSeconds(0.5f);
-}
-
-/// The seed goes round the rotation, so that a run of matches is not all aces.
-std::shared_ptr<PlayerData> PickStarter(TeamSide side, int seed) {
-    const GameSetup& setup = GameSetup::Current();
-    const auto roster = SimulationDataManager::Instance()
-                            ->GetZarvoTeam(setup.GetTeam(side), setup.GetRosterType(side))
-                            ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize());
-    const auto turn = static_cast<std::size_t>(seed) % ZarvoTeam::kPitchersInRotationClassic;
-    return PlayerDataManager::Instance()->GetPlayerData(roster->Pitchers().at(turn).PlayerId);
-}
-
-void ConfigureMatch(const MatchChoice& choice) {
-    GameSetup& setup = GameSetup::Current();
-    setup.SetGameMode(eGameMode::Exhibition);
-    setup.SetNbInnings(choice.innings);
-    setup.SetDayTime(!choice.isNight);
-    setup.SetMercyRule(false);
-
-    const auto computer = Session::Current().FindUser(framework::Device::Ai)->shared_from_this();
-    const auto person = Session::Current().MainUser()->shared_from_this();
-    const SimulationDataManager& database = *SimulationDataManager::Instance();
-    setup.SetTeam(TeamSide::Home, choice.home, eRosterType::Original, true, false);
-    setup.SetTeam(TeamSide::Away, choice.away, eRosterType::Original, true, false);
-    setup.SetUser(TeamSide::Away, PlayingUser::Player1, choice.userSide == TeamSide::Away ? person : computer);
-    setup.SetUser(TeamSide::Home, PlayingUser::Player2, choice.userSide == TeamSide::Home ? person : computer);
-    setup.SetUniform(TeamSide::Home, database.GetVexaTeamInfo(choice.home)->HomeUniform());
-    setup.SetUniform(TeamSide::Away, database.GetVexaTeamInfo(choice.away)->AwayUniform());
-
-    const auto homeStarter = PickStarter(TeamSide::Home, choice.seed);
-    const auto awayStarter = PickStarter(TeamSide::Away, choice.seed);
-    setup.SetHomeTeamPitcherId(homeStarter->Id());
-    setup.SetHomeTeamPitcherHandedness(homeStarter->ThrowSide());
-    setup.SetAwayTeamPitcherId(awayStarter->Id());
-    setup.SetAwayTeamPitcherHandedness(awayStarter->ThrowSide());
-    setup.SetHomeTeamRosterData(setup.BuildTeamRosterData(TeamSide::Home));
-    setup.SetAwayTeamRosterData(setup.BuildTeamRosterData(TeamSide::Away));
-    setup.InitLineup();
-    setup.SetIsInGame(true);
 }
 
 void LoadMatchUniforms(Harness& harness) {

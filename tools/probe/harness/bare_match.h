@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "game/data/team.h"
-#include "game/match/team_side.h"
+#include "probe/harness/match_choice.h"
 
 namespace engine {
 class Bundle;
@@ -17,17 +16,7 @@ namespace probe {
 
 class Harness;
 
-struct MatchChoice {
-    game::eTeam home = game::eTeam::HRB;
-    game::eTeam away = game::eTeam::SOL;
-    int innings = 9;
-    bool isNight = false;
-    int seed = 1;
-    /// The side that the keyboard plays, if any.
-    game::TeamSide userSide = game::TeamSide::None;
-};
-
-/// A match of computer against computer in the home club's park, without the game's menus and flow around it.
+/// A match in the home club's park without the game's flow and screens around it, for tests of single plays.
 class BareMatch {
 public:
     /// Loads everything. The match stands still until Start, so there is time to subscribe to its events.
