@@ -46,12 +46,12 @@ void AchievementStatsTracker::Push(AchievementTitle title, const User* user) {
     engine::Global<AchievementBackEnd>().sender->PushAchievement(title, user);
 }
 
-void AchievementStatsTracker::PostSeasonGameWon(SeriesWon level) {
-    if (level == SeriesWon::DivisionSeries) {
+void AchievementStatsTracker::PostSeasonGameWon(ePostseasonLevel level) {
+    if (level == ePostseasonLevel::DivisionSeries) {
         Push(AchievementTitle::DivisionChamps, UISession::MainUser());
-    } else if (level == SeriesWon::ChampionshipSeries) {
+    } else if (level == ePostseasonLevel::ChampionshipSeries) {
         Push(AchievementTitle::PennantPower, UISession::MainUser());
-    } else if (level == SeriesWon::VexaSeries) {
+    } else if (level == ePostseasonLevel::VexaSeries) {
         Push(AchievementTitle::BringItHome, UISession::MainUser());
     }
 }

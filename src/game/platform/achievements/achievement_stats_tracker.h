@@ -4,9 +4,11 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/trackable.h"
+#include "game/season/postseason_level.h"
 
 namespace game {
 
+class Postseason;
 class Runner;
 class User;
 
@@ -41,9 +43,6 @@ public:
 /// them, with or without a match.
 class AchievementStatsTracker : public engine::Trackable {
 public:
-    /// The rounds of a postseason that earn something.
-    enum class SeriesWon { Other, DivisionSeries, ChampionshipSeries, VexaSeries };
-
     /// Needs the match object.
     AchievementStatsTracker();
 
@@ -51,7 +50,7 @@ public:
     static void Push(AchievementTitle title, const User* user);
 
     /// The user has played a series to its end, and won it.
-    static void PostSeasonGameWon(SeriesWon level);
+    static void PostSeasonGameWon(ePostseasonLevel level);
     static void OnFranchisePlayerRetire(bool isOfUsersTeam);
 
     // No achievement depends on these.
@@ -60,7 +59,7 @@ public:
     static void ResetAllSeasonSpecificAchievements() {}
     static void ResetGameplayAchievements() {}
     static void ResetWinStreaks() {}
-    static void SeasonOver() {}
+    static void SeasonOver(const Postseason& /*postseason*/) {}
     static void OnDoublePlay(const Runner& /*runner*/) {}
     static void OnFavoriteTeamSet() {}
 };
