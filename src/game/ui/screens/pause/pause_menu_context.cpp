@@ -13,6 +13,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
@@ -145,7 +146,7 @@ void PauseMenuComponent::BeginQuitting() {
     }
     Utils::HasEnteredMainMenuLoadingFlow() = true;
     Match().SetGameOverType(eGameOverType::QuitGame);
-    // TODO(platform): reset the achievements' counters of this match.
+    AchievementStatsTracker::ResetGameplayAchievements();
 }
 
 bool PauseMenuComponent::QuitOnlineMatch(Device device) {

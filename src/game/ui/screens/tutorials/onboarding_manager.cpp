@@ -14,6 +14,7 @@
 #include "game/match/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/team_side.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
@@ -205,7 +206,7 @@ bool OnboardingManager::IsTutorialMatch() const {
 
 void OnboardingManager::ExitOnboarding(bool didComplete, bool allowExit) {
     if (didComplete && App::M().Onboarding().HasCompletedGameplayKinds()) {
-        // TODO(platform): report TutorialFinished for the main user.
+        AchievementStatsTracker::TutorialFinished(UISession::MainUser(), false);
     }
     if (allowExit && IsTutorialMatch()) {
         OnSettingsOnboardingCompleted.Raise();

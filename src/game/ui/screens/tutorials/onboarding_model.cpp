@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "game/boot/global_data.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/ui/framework/ui_session.h"
@@ -82,7 +83,7 @@ bool OnboardingModel::HasCompletedGameplayKinds() const {
 void OnboardingModel::SetCompleted(eOnboardingType type, bool complete) {
     _data.SetCompleted(type, complete);
     if (HasCompletedGameplayKinds()) {
-        // TODO(platform): report TutorialFinished for the main user.
+        AchievementStatsTracker::TutorialFinished(UISession::MainUser(), true);
     }
 }
 
