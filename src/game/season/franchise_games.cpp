@@ -1,4 +1,5 @@
 #include "game/data/player_data_manager.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/competition_setup.h"
@@ -59,7 +60,7 @@ void Franchise::ApplyUserGameResult(const LWGameScore& lwGameScore) {
 
 void Franchise::OnEntireSeasonComplete() {
     const Postseason& postseason = *_currentSeason->Postseason();
-    // TODO(platform): tell the achievements that the season is over, with this postseason.
+    AchievementStatsTracker::SeasonOver(postseason);
 
     PostseasonSeries::List userSeries;
     postseason.GetVexaSeries()->GetAllTeamSeries(_userTeam, userSeries);
@@ -72,7 +73,7 @@ void Franchise::OnEntireSeasonComplete() {
 }
 
 void Franchise::ResetAllSeasonSpecificAchievements() {
-    // TODO(platform): reset the achievements' counters of one season.
+    AchievementStatsTracker::ResetAllSeasonSpecificAchievements();
 }
 
 void Franchise::ClearAllInjuries() {

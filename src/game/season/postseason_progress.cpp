@@ -1,5 +1,7 @@
 #include "framework/core/log.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/season/franchise.h"
 #include "game/season/postseason.h"
 
@@ -105,7 +107,9 @@ engine::Routine Postseason::SimCurrentUserGame() {
 engine::Routine Postseason::SimRemainderOfPlayoffs() {
     co_await SimToNextGame();
     if (EntireSeasonComplete()) {
-        // TODO(platform): send the analytics event for a season that is over.
+        const std::shared_ptr<Franchise> franchise = Franchise::OfMainUser();
+        AnalyticsEvents::OnSeasonOver(GetVexaSeries()->Winner() == _userTeam,
+                                      franchise ? franchise->SeasonsPlayed() : 0);
         OnEntireSeasonComplete();
     }
 }
@@ -117,7 +121,9 @@ void Postseason::ApplyUserGameResult(const GameResult& result, int winPitcherId,
         return;
     }
     series->ApplyGameResult(result, winPitcherId, losePitcherId, savePitcherId);
-    // TODO(platform): when !didSim and series->Winner() is the user's club, AchievementStatsTracker::PostSeasonGameWon.
+    if (series->IsComplete() && !didSim && series->Winner() == _userTeam) {
+        AchievementStatsTracker::PostSeasonGameWon(series->Level());
+    }
     if (EntireSeasonComplete()) {
         OnEntireSeasonComplete();
     }

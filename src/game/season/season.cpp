@@ -6,6 +6,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise.h"
 #include "game/season/schedule/schedule_utils.h"
@@ -131,7 +132,6 @@ bool Season::AllGamesPlayed() const {
 void Season::ApplyUserGameResult(const LWGameScore& score, int winPitcherId, int losePitcherId, int savePitcherId) {
     if (Completed()) {
         _postseason->ApplyUserGameResult(GameResult(score), winPitcherId, losePitcherId, savePitcherId);
-        // TODO(platform): send the analytics event SeasonCompleted with the postseason.
         return;
     }
 
@@ -152,6 +152,9 @@ void Season::ApplyUserGameResult(const LWGameScore& score, int winPitcherId, int
         _allStarGameWinner = eTeamExtension::GetLeague(game->GetTeam(score.WinningSide()));
     } else {
         UpdateSeasonRecord(*game, score);
+    }
+    if (Completed()) {
+        AnalyticsEvents::SeasonCompleted(_postseason->IsUserEliminated());
     }
 }
 
