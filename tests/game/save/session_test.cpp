@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "game/data/team_roster.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
@@ -10,6 +14,27 @@
 
 namespace game {
 namespace {
+
+/// While it lives, no file of this process may grow past `bytes`: a write beyond stops part way.
+class CutShortWrites {
+public:
+    explicit CutShortWrites(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_previous);
+        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, _previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CutShortWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _previousHandler);
+    }
+    CutShortWrites(const CutShortWrites&) = delete;
+    CutShortWrites& operator=(const CutShortWrites&) = delete;
+
+private:
+    rlimit _previous{};
+    void (*_previousHandler)(int) = nullptr;
+};
 
 class SavedGames : public DatabaseTest {
 protected:
@@ -96,6 +121,26 @@ TEST_F(SavedGames, ASaveThatFailsTellsThePlayerAndLeavesTheOldFile) {
     RestartAndSignIn();
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
     EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::ARC);
+}
+
+TEST_F(SavedGames, AWriteCutShortByAFullDiskLeavesThePreviousSaveLoadable) {
+    PlayAndSave();
+    const engine::Bytes saved = engine::ReadFile(File("zarvo"));
+    MainUser().GameProgress()->totalHits = 99;
+    {
+        // The system stops the write a few bytes in, as a full disk would.
+        const CutShortWrites cut(16);
+        MainUser().SaveGameProgressData();
+    }
+    ExpectError("Error is not managed yet : 6");
+    EXPECT_TRUE(Core::TakeMessage());
+    EXPECT_FALSE(MainUser().IsSavingUserData());
+    EXPECT_EQ(engine::ReadFile(File("zarvo")), saved);
+    EXPECT_EQ(engine::ListFiles(UserFolder()).size(), 6u);
+
+    RestartAndSignIn();
+    EXPECT_FALSE(Core::TakeMessage());
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
 }
 
 TEST_F(SavedGames, ASaveDuringTheReadWaitsAndDoesNotWriteDefaultsOverTheFile) {
