@@ -1,9 +1,12 @@
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "framework/context/gf_context.h"
 #include "framework/io/jenkins96.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
@@ -30,27 +33,61 @@ protected:
     }
 };
 
-TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
-    std::vector<int> visited;
-    OnFrameRun.Add(&engine::Global<engine::Trackable>(), [&](double) {
-        const int uid = BootManager::GameFlow() ? engine::ToInt(BootManager::GameFlow()->Current()) : 0;
-        if (uid != 0 && (visited.empty() || visited.back() != uid)) {
-            visited.push_back(uid);
+/// Lists the game-flow contexts in the order in which they finish entering.
+class EnteredContexts : public framework::GFContext::IClassEventHandler {
+public:
+    void OnActionStart(framework::GFContext& /*context*/, framework::GFContextAction /*action*/) override {}
+    void OnActionDone(framework::GFContext& context, framework::GFContextAction action) override {
+        GameFlowContextMgr* flow = BootManager::GameFlow();
+        if (action != framework::GFContextAction::eEnter || flow == nullptr) {
+            return;
         }
-        EXPECT_EQ(Observe("popup"), "");
-    });
+        for (const framework::GFId uid : flow->GetContextUidList()) {
+            if (flow->Get(uid) == &context) {
+                entered.push_back(static_cast<int>(uid.Value()));
+            }
+        }
+    }
+
+    std::vector<int> entered;
+};
+
+TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
+    const auto contexts = std::make_shared<EnteredContexts>();
+    framework::GFContext::SetClassEventHandler(contexts);
+    OnFrameRun.Add(&engine::Global<engine::Trackable>(), [&](double) { EXPECT_EQ(Observe("popup"), ""); });
     Boot();
     PassStartScreen();
     WaitFor("context", "33", 120);
     RunSeconds(1.0f);
     OnFrameRun.Clear();
+    framework::GFContext::SetClassEventHandler(nullptr);
 
-    // The logos and the legal screen hand over within the frame in which they are entered.
-    EXPECT_EQ(visited, (std::vector{2, 3, 76, 33}));
+    // The logos, the legal screen and the first loading, the start screen, then the roster check and the menu.
+    EXPECT_EQ(contexts->entered, (std::vector{1, 38, 2, 3, 76, 33}));
     for (const char* file : {"options", "zarvo", "exhibition", "franchisecore", "franchiseseasonal", "postseason"}) {
         EXPECT_TRUE(engine::FileExists(engine::UserFolder() / file)) << file;
     }
     EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "rosters"));
+}
+
+/// Of every thread of this process.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST_F(Booting, ReachingTheStartScreenUndrawnTakesLittleProcessorTime) {
+    const double before = ProcessorSeconds();
+    Boot();
+    WaitFor("context", "3");
+    const double seconds = ProcessorSeconds() - before;
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+    EXPECT_LT(seconds, 1.5);
+#endif
+    RecordProperty("boot_cpu_seconds", std::to_string(seconds));
 }
 
 TEST_F(Booting, GoingBackToTheStartScreenSignsOutAndTheWayInStillWorks) {
