@@ -23,6 +23,11 @@ ENGINE_TYPE(CurvedUILabel, engine::Label) {
     type.Field("invert", &CurvedUILabel::invert);
 }
 
+engine::Node* CurvedUILabel::ControlNode(int index) const {
+    const std::array<const engine::Ref<engine::Node>*, 4> nodes{&b0, &b1, &b2, &b3};
+    return index >= 0 && index < std::ssize(nodes) ? nodes[static_cast<std::size_t>(index)]->Get() : nullptr;
+}
+
 bool CurvedUILabel::MustCurve() const {
     return overflowMethod == CurvedOverflow::CurveContent && b0 && b1 && b2 && b3 &&
            (Overflows() || Layout().fontSize < FontSize());

@@ -33,6 +33,9 @@ public:
     std::optional<std::string> GetWordAtCharacterIndex(int index) const;
     std::optional<std::string> GetUrlAtCharacterIndex(int index) const;
 
+    /// The four nodes that shape the curve, 0 to 3; null for another index or a node that is not set.
+    engine::Node* ControlNode(int index) const;
+
     /// Two triangles make a glyph.
     void Bend(std::span<engine::UiTriangle> triangles, const ControlPoints& points) const;
     static engine::Vec2 GetBezierPoint(float t, const ControlPoints& p);
