@@ -95,6 +95,10 @@ public:
     /// The kind of device that the player used last.
     DeviceKind LastUsed() const { return _lastUsed; }
 
+    /// The mouse pointer hides while keys or a controller move the selection, and shows again once the mouse moves.
+    bool IsCursorVisible() const { return _cursorVisible; }
+    void HideCursor() { _cursorVisible = false; }
+
     void ReportKey(Key key, bool down);
     void ReportText(std::string_view text);
     void ReportMouseMove(Vec2 position);
@@ -133,6 +137,7 @@ private:
     void AdvancePads();
     int FreeFingerId() const;
 
+    bool _cursorVisible = true;
     std::array<ButtonState, kKeyCount> _keys;
     std::array<ButtonState, 3> _mouseButtons;
     std::array<Pad, kPadCount> _pads;

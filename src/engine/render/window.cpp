@@ -143,6 +143,9 @@ Window::News Window::Poll(Devices& devices) {
         }
     }
     news.hasFocus = _hasFocus;
+    if (_window != nullptr && std::exchange(_cursorShown, devices.IsCursorVisible()) != _cursorShown) {
+        SDL_ShowCursor(_cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    }
     return news;
 }
 

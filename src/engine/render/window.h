@@ -47,6 +47,7 @@ private:
     void* _context = nullptr;
     std::unique_ptr<DeviceReader> _reader;
     bool _hasFocus = true;
+    bool _cursorShown = true;
     bool _fullScreen = false;
     std::optional<bool> _verticalSync;
 };
