@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -168,6 +170,19 @@ TEST_F(MenuFramework, DirectionsReachEverySelectableOfAScreen) {
     for (const engine::KeyNavigation* navigation : sheet.GetComponentsInChildren<engine::KeyNavigation>()) {
         EXPECT_THAT(reached, testing::Contains(&navigation->GetNode())) << navigation->GetNode().Path();
     }
+}
+
+TEST_F(MenuFramework, ThePointerHidesWhileKeysMoveTheSelectionAndComesBackWithTheMouse) {
+    const engine::Devices& devices = engine::Global<engine::Devices>();
+    ShowSheet();
+    MoveMouse({0.3f, 0.3f});
+    RunFrames(2);
+    EXPECT_TRUE(devices.IsCursorVisible());
+    Press(Key::Down);
+    EXPECT_FALSE(devices.IsCursorVisible());
+    MoveMouse({0.6f, 0.4f});
+    RunFrames(2);
+    EXPECT_TRUE(devices.IsCursorVisible());
 }
 
 TEST_F(MenuFramework, ASliderRepeatsWhileADirectionIsHeldAndNoLonger) {

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/clocks.h"
+#include "engine/core/global.h"
 #include "engine/core/registry.h"
+#include "engine/input/devices.h"
 #include "engine/scene/call.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
@@ -101,7 +103,7 @@ void SetInFocusAndActivate::OnPress() {
 }
 
 void SetInFocusAndActivate::OnHover(bool isOver) {
-    if (isOver && !SkipHover && !IsButtonDisabled()) {
+    if (isOver && !SkipHover && !IsButtonDisabled() && engine::Global<engine::Devices>().IsCursorVisible()) {
         FocusTarget();
     }
 }

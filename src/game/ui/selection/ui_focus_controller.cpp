@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/clocks.h"
+#include "engine/core/global.h"
 #include "engine/core/registry.h"
+#include "engine/input/devices.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/ui_input.h"
 #include "framework/core/log.h"
@@ -245,6 +247,7 @@ void UIFocusController::Navigate(eInputQuadrant direction, Device mapped) {
     } else {
         grid->NavigateRight();
     }
+    engine::Global<engine::Devices>().HideCursor();
     SendDirection(GetFocus(mapped), direction);
     ChangeFocus(grid->GetCurrentFocusItem(), mapped);
 }

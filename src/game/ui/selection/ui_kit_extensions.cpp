@@ -45,6 +45,8 @@ public:
     }
 
     bool HandleNavigate(KeyNavigation& nav, engine::UiDirection direction, Node* target) override {
+        // Directions come from keys or a controller; the pointer would only stand in the way of the selection.
+        engine::Global<engine::Devices>().HideCursor();
         return UIKitExtensions::HandleUIKitNavigate(nav, static_cast<UIInputState>(direction), target);
     }
 
