@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/theme.h"
+#include "game/characters/lettering/curved_ui_label.h"
 #include "game/localization/localization_manager.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RewriteLabel(engine::Label& label, std::string text) {
 
 }  // namespace
 
+using CurvedOffset = CurvedUILabelCorrection::CurvedUILabelOffset;
 using PlatformFontPack = PlatformFontManager::FontPack;
 using BlurReplacement = BlurSwitch::BlurMaterialReplacement;
 
@@ -38,6 +40,19 @@ ENGINE_TYPE(UILabelDynamicBackground, engine::Component) {
     type.Field("_background", &UILabelDynamicBackground::_background);
     type.Field("_backgroundMarginLeft", &UILabelDynamicBackground::_backgroundMarginLeft);
     type.Field("_backgroundMarginRight", &UILabelDynamicBackground::_backgroundMarginRight);
+}
+
+ENGINE_TYPE(CurvedOffset) {
+    type.Field("p0", &CurvedOffset::p0);
+    type.Field("p1", &CurvedOffset::p1);
+    type.Field("p2", &CurvedOffset::p2);
+    type.Field("p3", &CurvedOffset::p3);
+    type.Field("offset", &CurvedOffset::offset);
+}
+
+ENGINE_TYPE(CurvedUILabelCorrection, engine::Component) {
+    type.Field("curveOffsets", &CurvedUILabelCorrection::curveOffsets);
+    type.Method("CorrectCurve", &CurvedUILabelCorrection::CorrectCurve);
 }
 
 ENGINE_TYPE(PlatformAtlasManager, engine::Component) {
@@ -133,6 +148,21 @@ void BlurSwitch::OnCreate() {
     for (const BlurMaterialReplacement& replacement : replacements) {
         replacement.ReplaceShader();
     }
+}
+
+void CurvedUILabelCorrection::CorrectCurve(int numLetters) {
+    CurvedUILabel* label = GetComponent<CurvedUILabel>();
+    if (label == nullptr || numLetters < 0 || numLetters >= std::ssize(curveOffsets)) {
+        return;
+    }
+    const CurvedUILabelOffset& entry = curveOffsets[static_cast<std::size_t>(numLetters)];
+    const std::array points{entry.p0, entry.p1, entry.p2, entry.p3};
+    for (int index = 0; index < std::ssize(points); ++index) {
+        if (engine::Node* node = label->ControlNode(index)) {
+            node->SetLocalPosition(points[static_cast<std::size_t>(index)]);
+        }
+    }
+    label->curveOffset = entry.offset;
 }
 
 }  // namespace game

@@ -71,6 +71,30 @@ class UIControlLabel : public engine::Component {
     ENGINE_DESCRIBED(UIControlLabel);
 };
 
+/// Reshapes the curved label on its node for a name of a given number of letters, so that a short name does not stretch
+/// across the whole curve and a long one still fits.
+class CurvedUILabelCorrection : public engine::Component {
+public:
+    struct CurvedUILabelOffset {
+        ENGINE_DESCRIBED(CurvedUILabelOffset);
+
+        /// Local positions of the curve's four control nodes.
+        engine::Vec3 p0{0.0f};
+        engine::Vec3 p1{0.0f};
+        engine::Vec3 p2{0.0f};
+        engine::Vec3 p3{0.0f};
+        float offset = 0.0f;
+    };
+
+    /// Indexed by the number of letters; a count without an entry changes nothing.
+    std::vector<CurvedUILabelOffset> curveOffsets;
+
+    void CorrectCurve(int numLetters);
+
+private:
+    ENGINE_DESCRIBED(CurvedUILabelCorrection);
+};
+
 /// Points an atlas that widgets share at the one made for this platform.
 class PlatformAtlasManager : public engine::Component {
 public:
