@@ -75,6 +75,9 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
             return;
         }
         _setupNewHalfInning = false;
+        // The demo starts its first play here without the intro path: that counts as skipping it, and the pitcher
+        // waits for nothing else.
+        _didIntroCutscenePlay = true;
         SimulationManager::Instance()->SetPause(false);
         _isSubstitutionButtonPressAllowed = true;
         AnnouncePlayStarted();
