@@ -180,7 +180,7 @@ TEST_F(PersonBats, ASwingInTimeMeetsTheBallAndAnEarlyOneIsAStrike) {
     AwaitNextPlay();
 }
 
-TEST_F(PersonBats, ACheckedSwingAtABallIsABall) {
+TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
     Model().SetAlwaysThrowBalls(true);
     AwaitPitch(0.21f);
     Press(Key::V);
@@ -188,6 +188,14 @@ TEST_F(PersonBats, ACheckedSwingAtABallIsABall) {
     EXPECT_TRUE(Model().CurrentBatter()->HoldBack());
     AwaitNextPlay();
     EXPECT_EQ(Count().Balls(), 1);
+
+    AwaitPitch(0.21f);
+    Press(engine::PadButton::North);
+    RunFrames(3);
+    EXPECT_TRUE(Model().CurrentBatter()->HoldBack());
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Balls(), 2);
+    EXPECT_EQ(Count().Strikes(), 0);
 }
 
 TEST_F(PersonBats, ABuntIsLaidDownUnlessItIsPulledBack) {

@@ -10,8 +10,11 @@ namespace {
 
 template <class Control>
 std::optional<Control> FirstControlOf(const std::vector<InputBinding>& bindings, InputUtils::eInput input,
-                                      std::vector<Control> InputBinding::* controls) {
+                                      std::vector<Control> InputBinding::* controls, bool onlyUnheld = false) {
     for (const InputBinding& binding : bindings) {
+        if (onlyUnheld && binding.minimumHold > 0.0f) {
+            continue;
+        }
         if (std::ranges::count(binding.inputs, input) > 0 && !(binding.*controls).empty()) {
             return (binding.*controls).front();
         }
@@ -47,6 +50,14 @@ engine::Key InputBindings::KeyOf(InputUtils::eInput input) const {
 
 std::optional<engine::PadButton> InputBindings::ButtonOf(InputUtils::eInput input) const {
     return FirstControlOf(bindings, input, &InputBinding::buttons);
+}
+
+engine::Key InputBindings::UnheldKeyOf(InputUtils::eInput input) const {
+    return FirstControlOf(bindings, input, &InputBinding::keys, true).value_or(engine::Key::None);
+}
+
+std::optional<engine::PadButton> InputBindings::UnheldButtonOf(InputUtils::eInput input) const {
+    return FirstControlOf(bindings, input, &InputBinding::buttons, true);
 }
 
 void InputBindings::OnLoaded() {

@@ -140,6 +140,11 @@ void PromptSymbols::Refresh() {
         const std::optional<engine::PadButton> button = showsController ? bindings->ButtonOf(input) : std::nullopt;
         theme.SetSymbol(name, button ? SymbolOfButton(*button) : SymbolOfKey(bindings->KeyOf(input)));
     }
+    // A swing let go of at once is checked, which only the bindings that do not hold a tap allow.
+    const std::optional<engine::PadButton> checkButton =
+        showsController ? bindings->UnheldButtonOf(eInput::Batting_Swing) : std::nullopt;
+    theme.SetSymbol("check_swing", checkButton ? SymbolOfButton(*checkButton)
+                                               : SymbolOfKey(bindings->UnheldKeyOf(eInput::Batting_Swing)));
     for (const auto& [name, keySprite, controllerSprite] : kDirectionSymbols) {
         theme.SetSymbol(name, showsController ? PictureSymbol(TextSymbol::Cap::None, controllerSprite)
                                               : PictureSymbol(TextSymbol::Cap::Key, keySprite));
