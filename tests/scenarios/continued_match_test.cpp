@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/scene/runtime.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/debug/match_cheats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eBaseType;
+
+/// What a continued match must give back as it was left.
+struct Situation {
+    int balls = 0;
+    int strikes = 0;
+    int outs = 0;
+    int inning = 0;
+    eInningSide half = eInningSide::Top;
+    std::array<int, 3> onBase{-1, -1, -1};
+    std::array<std::vector<int>, 2> order;
+    std::array<std::vector<eZarvoTeamPosition>, 2> positions;
+    std::array<int, 2> batterIndex{};
+    int pitcher = -1;
+    float stamina = 0.0f;
+
+    bool operator==(const Situation&) const = default;
+
+    static Situation Now() {
+        const BallGameModel& match = *BallGameModel::Instance();
+        Situation now;
+        now.balls = match.CurrentAtBat()->Balls();
+        now.strikes = match.CurrentAtBat()->Strikes();
+        now.outs = match.Outs();
+        now.inning = match.Inning();
+        now.half = match.InningSide();
+        for (const eBaseType base : {ke_FirstBase, ke_SecondBase, ke_ThirdBase}) {
+            if (const Runner* runner = match.RunnerCollection()->GetRunnerAtBase(base)) {
+                now.onBase.at(static_cast<std::size_t>(base)) = runner->PlayerData()->Id();
+            }
+        }
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            const LineupCard& card = *match.GetLineup(side);
+            const auto i = static_cast<std::size_t>(side);
+            for (int slot = 0; slot < LineupCard::kBatterCount; ++slot) {
+                now.order.at(i).push_back(card.GetCurrentBatterEntry(slot)->PlayerId());
+            }
+            now.positions.at(i) = card.FieldPositions();
+            now.batterIndex.at(i) = match.GetTeamBatterIndex(side);
+        }
+        now.pitcher = match.GetCurrentPitcherEntry()->PlayerId();
+        now.stamina = match.GetCurrentPitcherEntry()->GameData()->Stamina();
+        return now;
+    }
+};
+
+void PrintTo(const Situation& s, std::ostream* out) {
+    *out << s.balls << "-" << s.strikes << ", " << s.outs << " out, inning " << s.inning << " "
+         << engine::EnumName(s.half) << ", on base " << s.onBase[0] << " " << s.onBase[1] << " " << s.onBase[2]
+         << ", pitcher " << s.pitcher << " at " << s.stamina;
+    for (const std::size_t side : {0U, 1U}) {
+        *out << "\n  side " << side << " at " << s.batterIndex.at(side) << ":";
+        for (std::size_t slot = 0; slot < s.order.at(side).size(); ++slot) {
+            *out << " " << s.order.at(side)[slot] << "/" << engine::EnumName(s.positions.at(side).at(slot));
+        }
+    }
+}
+
+class ContinuedMatch : public ScenarioTest, public engine::Trackable {
+protected:
+    BallGameModel& Match() const { return *BallGameModel::Instance(); }
+    AtBat& Count() const { return *Match().CurrentAtBat(); }
+
+    void StartExhibition() {
+        probe::BootToMainMenu(*this);
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+              eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        Press(Key::P);
+        WaitFor("context", "17");
+        FollowStates();
+        AwaitNextPlay();
+    }
+
+    /// Records each state that the match passes through, once.
+    void FollowStates() {
+        states.clear();
+        if (std::exchange(_followingStates, true)) {
+            return;
+        }
+        OnFrameRun.Add(this, [this](double) {
+            if (BallGameModel::IsValid() && (states.empty() || states.back() != Match().State())) {
+                states.push_back(Match().State());
+            }
+        });
+    }
+
+    void AwaitNextPlay() {
+        const int started = _playsStarted;
+        RunUntil(
+            [this, started] {
+                if (BallGameModel::IsValid() && !_followed) {
+                    _followed = BallGameModel::Instance();
+                    Match().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+                }
+                return _playsStarted > started;
+            },
+            "the next play", 120 * probe::kFramesPerSecond);
+        RunSeconds(0.5f);
+    }
+
+    /// Whichever side the keyboard plays, the batter walks on the next pitch.
+    void Walk() {
+        Match().SetAlwaysThrowBalls(true);
+        Count().SetBalls(AtBat::kMaxBallCount - 1);
+        if (GameSetup::Current().GetDefenseDevice() != framework::Device::Ai) {
+            RunSeconds(1.5f);
+            Press(Key::Space);
+        }
+        AwaitNextPlay();
+        Match().SetAlwaysThrowBalls(false);
+    }
+
+    void SaveAndQuit() {
+        RunUntil([this] { return Match().IsValidSubstitutionTiming(); }, "a moment between pitches");
+        Press(Key::Escape);
+        RunSeconds(1.0f);
+        ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+        probe::ClickNode(*this, "SaveAndQuit");
+        RunSeconds(1.0f);
+        Press(Key::Left);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    }
+
+    std::vector<eBallGameState> states;
+
+private:
+    int _playsStarted = 0;
+    engine::Ref<BallGameModel> _followed;
+    bool _followingStates = false;
+};
+
+TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrderAndTheStamina) {
+    StartExhibition();
+    Walk();
+    Walk();
+    Walk();
+    ASSERT_EQ(Match().RunnerDispatcher()->GetRunnersOnBase(), RunnersOnBase::All);
+    MatchCheats::ChangeOuts(2);
+    BattingPracticeDebug::ChangeRunner(ke_FirstBase);
+    AwaitNextPlay();
+    ASSERT_EQ(Match().RunnerDispatcher()->GetRunnersOnBase(), RunnersOnBase::SecondAndThird);
+
+    Match().SwitchPlayerFieldPositions(Match().GetDefenseSide(), eZarvoTeamPosition::LeftField,
+                                       eZarvoTeamPosition::RightField,
+                                       Match().GetDefenseLineup()->UseDesignatedHitter());
+    Count().SetBalls(3);
+    Count().SetStrikes(1);
+    Match().GetCurrentPitcherEntry()->GameData()->SetStamina(0.61f);
+    const Situation left = Situation::Now();
+    ASSERT_EQ(left.outs, 2);
+    SaveAndQuit();
+
+    Restart();
+    FollowStates();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    // Going to the background while the figures are still being made must neither fail nor spoil the saved match.
+    RunUntil(
+        [] { return BallGameModel::IsValid() && BallGameModel::Instance()->State() == eBallGameState::Instantiation; },
+        "the figures being made");
+    engine::NotifyApplicationPause(true);
+    engine::NotifyApplicationPause(false);
+    AwaitNextPlay();
+
+    EXPECT_EQ(Situation::Now(), left);
+    const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
+                                                  eBallGameState::Play};
+    EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
+}
+
+TEST_F(ContinuedMatch, GoingToTheBackgroundDuringAPitchKeepsTheLastSaveAndStillPauses) {
+    StartExhibition();
+    Count().SetBalls(2);
+    engine::NotifyApplicationPause(true);
+    engine::NotifyApplicationPause(false);
+    RunSeconds(1.0f);
+    const auto saved = Session::Current().MainUser()->GameProgress()->ActiveGameInProgress();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->AtBatInfo.AtBatBalls, 2);
+    EXPECT_NE(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_EQ(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+
+    Match().SetAlwaysThrowBalls(true);
+    if (GameSetup::Current().GetDefenseDevice() != framework::Device::Ai) {
+        RunSeconds(1.5f);
+        Press(Key::Space);
+    }
+    RunUntil([this] { return Match().WasBallPitched(); }, "the pitch");
+    Count().SetBalls(3);
+    engine::NotifyApplicationPause(true);
+    engine::NotifyApplicationPause(false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Session::Current().MainUser()->GameProgress()->ActiveGameInProgress()->AtBatInfo.AtBatBalls, 2);
+    // The pause waits for a moment at which the match may stop.
+    RunUntil([] { return UIScreenFactory::Get(UIScreenID::ePauseMenu) != nullptr; }, "the pause menu");
+}
+
+}  // namespace
+}  // namespace game
