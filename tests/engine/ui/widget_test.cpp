@@ -73,6 +73,30 @@ TEST_F(Widgets, AClickReachesTheTopMostWidgetThatIsNotClippedAway) {
     EXPECT_EQ(ClickAt({50, 0}), &back);
 }
 
+/// Stands for a second player's view of the interface, which hands the same touches to the kit again.
+class SecondPlayersPointer : public Component {
+public:
+    void OnUpdate() override { UiInput::Get().ProcessTouches(1); }
+};
+
+TEST_F(Widgets, TouchesAreTakenOnceAFrameHoweverManyAskForThem) {
+    Node& button = AddTarget(top, {0, 0}, {200, 100});
+    CreateNode("Second")->AddComponent<SecondPlayersPointer>();
+    int presses = 0;
+    int clicks = 0;
+    const Trackable listener;
+    UiInput::Get().OnPress.Add(&listener, [&presses](Node* node, bool isDown) { presses += isDown ? 1 : 0; });
+    UiInput::Get().OnClick.Add(&listener, [&clicks, &button](Node* node) { clicks += node == &button ? 1 : 0; });
+    Devices& devices = Global<Devices>();
+    devices.ReportMouseMove(root.LocalToScreen({0, 0}));
+    for (const bool isDown : {true, false}) {
+        devices.ReportMouseButton(MouseButton::Left, isDown);
+        RunFrames(2);
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, TwoHundredShapesAndTextsTakeAHandfulOfDrawCalls) {
     for (int i = 0; i < 100; ++i) {
         const int column = i % 10;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
 #include "game/ui/models/loading_icon_model.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/models/stepper_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -211,7 +213,25 @@ TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
         RunSeconds(2.0f);
         EXPECT_EQ(calls, expected);
         EXPECT_EQ(BladeScreenWipe::AreBladesOpen(), state == State::Outro);
+        // The spinner turns while the blades cover a load, and goes with them.
+        EXPECT_EQ(App::M().Alerts().LoadingIcon().Visible(), state == State::Closed);
     }
+}
+
+TEST_F(MenuFramework, AWipeWithoutBladesAnswersAtOnceAndAReturnToTheStartEndsInOneReset) {
+    using State = BladeScreenWipe::eWipeState;
+    BladeScreenWipe& wipe = *BladeScreenWipe::Instance();
+    engine::DestroyNow(wipe.GetComponent<engine::Animator>());
+    int calls = 0;
+    wipe.WipeScreenToStateWithDelay(0.0f, State::Closed, [&calls] { ++calls; });
+    RunFrames(2);
+    EXPECT_EQ(calls, 1);
+
+    // Its outro would clear the wipe, which would reset it and play the outro again.
+    App::M().Menu().SetReturningToStart(true);
+    wipe.ClearScreenWipe();
+    EXPECT_EQ(wipe.CurrentState(), State::None);
+    App::M().Menu().SetReturningToStart(false);
 }
 
 TEST_F(MenuFramework, TheLoadingIconStaysUntilTheLastOfOverlappingOperationsEnds) {
