@@ -1,5 +1,6 @@
 #include "engine/core/global.h"
 #include "engine/render/screen.h"
+#include "game/localization/localization_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
@@ -45,16 +46,35 @@ void DrawWipeStrip(Harness& harness, const engine::Path& folder) {
     strip.Save(folder / "kit_wipe.png");
 }
 
+/// A question with two answers and a notice with one, at the narrowest and the widest screens, in both scripts.
+void DrawPopups(Harness& harness, const engine::Path& folder) {
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(2560, 1080)}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            for (const auto& [name, id] : {std::pair("question", ePopupTransition::SaveAndQuitGame),
+                                           std::pair("notice", ePopupTransition::ImportRosterComplete)}) {
+                App::V().Popup().Instantiate(id, {})->GetNode().SetActive(true);
+                harness.RunSeconds(0.5f);
+                harness.SaveScreenshot(
+                    folder / fmt::format("kit_popup_{}_{}_{}x{}.png", name, engine::EnumName(language), width, height));
+                App::C().ClosePopup();
+                harness.RunSeconds(0.5f);
+            }
+        }
+    }
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::English);
+}
+
 void DrawKit(Harness& harness, const engine::Path& folder) {
     StartBareInterface(harness);
     harness.SaveScreenshot(folder / "kit_background.png");
     ShowTemplate(harness, "UI/kit/sheet.json");
     DrawKitSheets(harness, folder);
-
-    App::V().Popup().Instantiate(ePopupTransition::SaveAndQuitGame, {})->GetNode().SetActive(true);
+    LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::Japanese);
     harness.RunSeconds(0.5f);
-    harness.SaveScreenshot(folder / "kit_popup.png");
-    App::C().ClosePopup();
+    harness.SaveScreenshot(folder / "kit_Japanese_1280x720.png");
+    DrawPopups(harness, folder);
     DrawWipeStrip(harness, folder);
 }
 
