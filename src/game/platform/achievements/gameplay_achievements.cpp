@@ -1,7 +1,10 @@
 #include "game/platform/achievements/gameplay_achievements.h"
 
+#include <algorithm>
 #include "game/data/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
+#include "game/data/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
@@ -10,6 +13,9 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
+#include "game/season/franchise.h"
+#include "game/season/i_season.h"
+#include "game/season/injuries/player_injury.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/models/menu_model.h"
@@ -57,7 +63,40 @@ void CheckFranchiseWin(const GameStatistic& stats) {
     if (eTeamExtension::GetLeague(stats.HomeTeam) != eTeamExtension::GetLeague(stats.AwayTeam)) {
         PushForMainUser(Title::OtherSideOfTheFence);
     }
-    // TODO(season): add the loser to the franchise's DefeatedTeams; RivalRundown once it holds the whole division.
+    const std::shared_ptr<Franchise> franchise = Franchise::OfMainUser();
+    if (!franchise) {
+        return;
+    }
+    std::vector<eTeam>& beaten = franchise->DefeatedTeams;
+    if (std::ranges::find(beaten, stats.GetLosingTeam()) == beaten.end()) {
+        beaten.push_back(stats.GetLosingTeam());
+    }
+    const eTeam userTeam = franchise->UserTeam();
+    const std::vector<eTeam> rivals =
+        LeagueExt::GetDivisionTeams(eTeamExtension::GetLeague(userTeam), eTeamExtension::GetDivision(userTeam));
+    if (std::ranges::all_of(rivals, [&](eTeam rival) {
+            return rival == userTeam || std::ranges::find(beaten, rival) != beaten.end();
+        })) {
+        PushForMainUser(Title::RivalRundown);
+    }
+}
+
+/// Each player of the user's club who is healed and no reserve is back in action.
+void CheckHealedPlayers() {
+    const std::shared_ptr<ISeason> season = UISession::MainUser()->GameProgress()->ActiveSeason();
+    if (!season) {
+        return;
+    }
+    const std::shared_ptr<ZarvoTeam> club =
+        SimulationDataManager::Instance()->GetZarvoTeam(season->CurrentUserTeam(), season->RosterType());
+    if (!club) {
+        return;
+    }
+    for (const std::shared_ptr<PlayerInjury>& injury : season->GetNewlyHealedList()) {
+        if (club->ContainsPlayer(injury->Id()) && std::ranges::count(club->ReservePlayers(), injury->Id()) == 0) {
+            PushForMainUser(Title::BackInAction);
+        }
+    }
 }
 
 }  // namespace
@@ -176,7 +215,9 @@ void GameplayAchievements::OnGameEnded(GameStatistic* stats) const {
     if (stats->gameMode == eGameMode::Franchise && stats->mainUserTeam == stats->GetWinningTeam()) {
         CheckFranchiseWin(*stats);
     }
-    // TODO(season): in a franchise, BackInAction for each newly healed player of the user's who is no reserve.
+    if (setup.GameMode() == eGameMode::Franchise) {
+        CheckHealedPlayers();
+    }
 }
 
 DerbyAchievements& DerbyAchievements::Instance() {
