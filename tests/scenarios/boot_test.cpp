@@ -144,10 +144,11 @@ protected:
         return Hashed(Words({version, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + name) + Hashed(bundle);
     }
 
-    void Publish(int version, const std::string& archive) {
+    /// With the pictures of one club, when `pictures` is not -1.
+    void Publish(int version, const std::string& archive, eTeam team = eTeam::None, int pictures = -1) {
         std::vector<std::int32_t> records{version, 0};
-        for (int team = 0; team < kTeamCount; ++team) {
-            records.insert(records.end(), {-1, 0});
+        for (int other = 0; other < kTeamCount; ++other) {
+            records.insert(records.end(), {other == engine::ToInt(team) ? pictures : -1, 0});
         }
         _server.Serve(std::string(kFolder) + "Version.rtcheck", Hashed(Words(records)));
         _server.Serve(std::string(kFolder) + "UpdatedRoster.archive", archive);
@@ -196,6 +197,32 @@ TEST_F(RosterServer, AnAcceptedUpdateIsKeptAndNotOfferedAgainAndACorruptOneChang
     WaitFor("context", "33");
     EXPECT_EQ(StoredArchive(), first);
     EXPECT_EQ(Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion(), 1);
+}
+
+TEST_F(RosterServer, PicturesWhoseDownloadBrokeOffAreFetchedAgainAtTheNextStart) {
+    constexpr eTeam kClub = eTeam::CRS;
+    const std::string path = std::string(kFolder) + RosterServerTypeExt::GetPictureFileNameOnServer(kClub);
+    const std::string pictures = ArchiveOfVersion(3);
+    const auto storedVersion = [] {
+        return Session::Current().MainUser()->GameProgress()->LocalRosterVersions().at(1 + engine::ToInt(kClub));
+    };
+    Publish(1, ArchiveOfVersion(1), kClub, 3);
+    _server.ServeCutShort(path, pictures);
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdateFailed");
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_EQ(storedVersion(), GameProgress::kInvalidLocalRosterVersion);
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / path.substr(path.rfind('/') + 1)));
+
+    _server.Serve(path, pictures);
+    Restart();
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdated");
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_EQ(storedVersion(), 3);
+    EXPECT_EQ(engine::ReadTextFile(engine::UserFolder() / path.substr(path.rfind('/') + 1)), pictures);
 }
 
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
