@@ -130,16 +130,24 @@ DateTime DayAfterWeekend(int year, int week, Weekday day) {
     return OpeningFriday(year).AddDays(week * kDaysPerWeek + day + kDaysPerWeek - kFriday);
 }
 
-/// Lengthens a few series and their returns, which must both be midweek to have a day to spare.
-void AddFourthGames(std::vector<SeriesDays>& series) {
+/// Lengthens a few midweek series and their returns, which must both be midweek to have a day to spare. A series
+/// returns half a season later, where the all-star break has shifted the midweeks, so the returns of the lengthened
+/// series trade places with the last midweek series of the season.
+void AddFourthGames(std::vector<SeriesDays>& series, std::vector<Pairing>& pairings) {
     const std::size_t half = series.size() / 2;
+    std::size_t spare = series.size();
     int left = kFourGamePairings;
     for (std::size_t index = 0; index < half && left > 0; ++index) {
-        if (series[index].isMidweek && series[index + half].isMidweek) {
-            ++series[index].games;
-            ++series[index + half].games;
-            --left;
+        if (!series[index].isMidweek) {
+            continue;
         }
+        do {
+            --spare;
+        } while (!series[spare].isMidweek);
+        std::swap(pairings[index + half], pairings[spare]);
+        ++series[index].games;
+        ++series[spare].games;
+        --left;
     }
 }
 
@@ -155,9 +163,6 @@ std::vector<SeriesDays> ChooseDays(eSeasonType type, int year) {
         if (type == eSeasonType::Full && week != kAllStarWeek && week + 1 < kWeekends) {
             series.push_back({DayAfterWeekend(year, week, kMonday), 3, true});
         }
-    }
-    if (type == eSeasonType::Full) {
-        AddFourthGames(series);
     }
     return series;
 }
@@ -183,8 +188,11 @@ std::vector<PlannedGame> PlanSeason(eSeasonType type, int year, RandomStream& ra
     std::vector<PlannedGame> games = {
         {.start = DayAfterWeekend(year, kAllStarWeek, kTuesday).AddHours(kAllStarHour), .isAllStarGame = true}};
 
-    const std::vector<SeriesDays> series = ChooseDays(type, year);
-    const std::vector<Pairing> pairings = PairWholeSeason(static_cast<int>(series.size()), random);
+    std::vector<SeriesDays> series = ChooseDays(type, year);
+    std::vector<Pairing> pairings = PairWholeSeason(static_cast<int>(series.size()), random);
+    if (type == eSeasonType::Full) {
+        AddFourthGames(series, pairings);
+    }
     for (std::size_t index = 0; index < series.size(); ++index) {
         const SeriesDays& days = series[index];
         for (const auto& [home, away] : pairings[index]) {
