@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+
+#include "game/data/team.h"
+#include "game/season/franchise.h"
+#include "game/season/season.h"
+#include "probe/command.h"
+#include "probe/harness/harness.h"
+#include "probe/harness/season_record.h"
+#include "probe/harness/season_run.h"
+#include "probe/progress.h"
+
+namespace probe {
+namespace {
+
+/// The probe goes through a season as a person would with the calendar, a fortnight at a time.
+constexpr int kCalendarStepDays = 14;
+
+game::eSeasonType SeasonTypeOf(int games) {
+    switch (games) {
+        case 81:
+            return game::eSeasonType::Half;
+        case 52:
+            return game::eSeasonType::Short;
+        default:
+            return game::eSeasonType::Full;
+    }
+}
+
+class SeasonCommand : public Command {
+public:
+    void Declare(Arguments& arguments) override {
+        arguments.Add("--games", _games, "The games of each club in a season").OneOf({"162", "81", "52"});
+        arguments.Add("--years", _years, "The seasons to play").Between(1, game::Franchise::kMaxNumSeasons);
+        arguments.Add("--report", _reportFile, "Where to write the figures");
+    }
+
+    void Run(const RunOptions& options) override {
+        const int seed = static_cast<int>(options.seed & 0x7fffffff);
+        Harness harness(options);
+        const FranchiseChoice choice{.seasonType = SeasonTypeOf(std::stoi(_games)),
+                                     .team = static_cast<game::eTeam>(seed % game::kClubCount)};
+        game::Franchise& franchise = StartFranchise(harness, choice);
+
+        engine::Json years = engine::Json::Array();
+        for (int year = 1; year <= _years; ++year) {
+            if (year > 1) {
+                throw BadArgument("a franchise cannot yet go on past its first season");
+            }
+            Progress progress;
+            SimulateRegularSeason(
+                harness, franchise,
+                {.daysPerStep = kCalendarStepDays, .onStep = [&](const game::Season& season) {
+                     progress.Report(fmt::format("{}: {} games", season.CurrentYear(), season.GamesPlayed()));
+                 }});
+            const game::Season& season = *franchise.CurrentSeason();
+            const SeasonTotals totals = SumSeason(season);
+            SimulatePostseason(harness, franchise);
+            years.Add(YearReport(season, totals));
+            fmt::print(stderr, "{}: {} games, {}\n", season.CurrentYear(), totals.Games(),
+                       RatesReport(totals).Dump(false));
+        }
+        const engine::Json report =
+            engine::Json::Object({{"seed", seed}, {"cpu_seconds", CpuSeconds()}, {"years", std::move(years)}});
+        if (_reportFile.empty()) {
+            fmt::print("{}\n", report.Dump(true));
+        } else {
+            engine::WriteTextFile(_reportFile, report.Dump(true));
+        }
+        harness.Finish();
+    }
+
+private:
+    std::string _games = "162";
+    int _years = 1;
+    std::string _reportFile;
+};
+
+const CommandEntry kSeasonCommand("season", "Simulates a franchise with its postseasons and rollovers",
+                                  MakeCommand<SeasonCommand>);
+
+}  // namespace
+}  // namespace probe

@@ -1,0 +1,113 @@
+#include "probe/harness/season_record.h"
+
+#include <vector>
+
+#include "game/data/player_stats_list.h"
+#include "game/data/team_extension.h"
+#include "game/season/postseason.h"
+#include "game/season/postseason_series.h"
+#include "game/season/season.h"
+
+namespace probe {
+
+using namespace game;
+
+namespace {
+
+struct Band {
+    const char* name;
+    double least;
+    double most;
+    double (*measure)(const SeasonTotals&);
+};
+
+// Per club and game, as real seasons of the major leagues run, with a little room either side.
+const std::array kBands = {
+    Band{"runs", 4.1, 5.0, [](const SeasonTotals& t) { return t.PerClubGame(eStats::Runs); }},
+    Band{"average", 0.243, 0.262, [](const SeasonTotals& t) { return t.BattingAverage(); }},
+    Band{"home_runs", 0.95, 1.45, [](const SeasonTotals& t) { return t.PerClubGame(eStats::HomeRuns); }},
+    Band{"walks", 2.7, 3.6, [](const SeasonTotals& t) { return t.PerClubGame(eStats::Walks); }},
+    Band{"strikeouts", 7.3, 9.0, [](const SeasonTotals& t) { return t.PerClubGame(eStats::StrikeOuts); }},
+};
+
+const std::array kReportedStats = {
+    std::pair{"AB", eStats::AtBats},      std::pair{"R", eStats::Runs},
+    std::pair{"H", eStats::Hits},         std::pair{"2B", eStats::Doubles},
+    std::pair{"3B", eStats::Triples},     std::pair{"HR", eStats::HomeRuns},
+    std::pair{"BB", eStats::Walks},       std::pair{"SO", eStats::StrikeOuts},
+    std::pair{"SB", eStats::StolenBases}, std::pair{"CS", eStats::CaughtStealing},
+    std::pair{"ER", eStats::EarnedRuns},  std::pair{"outs", eStats::OutsRecorded},
+};
+
+}  // namespace
+
+double SeasonTotals::PerClubGame(eStats stat) const {
+    return clubGames == 0 ? 0.0 : static_cast<double>((*this)[stat]) / clubGames;
+}
+
+double SeasonTotals::BattingAverage() const {
+    const int atBats = (*this)[eStats::AtBats];
+    return atBats == 0 ? 0.0 : static_cast<double>((*this)[eStats::Hits]) / atBats;
+}
+
+SeasonTotals SumSeason(const Season& season) {
+    SeasonTotals totals;
+    const PlayerStatsList& stats = *season.GetPlayerStatsList();
+    for (const int id : stats.GetPlayerIdCollection()) {
+        const PlayerStats& record = *stats.GetPlayerStatsRecord(id);
+        for (int stat = 0; stat < static_cast<int>(eStats::ArrayStatCount); ++stat) {
+            totals.counts[stat] += record.GetTotalStat(static_cast<eStats>(stat));
+        }
+    }
+    for (int club = 0; club < kClubCount; ++club) {
+        const WinLossRecord& record = season.GetWinLossRecord(static_cast<eTeam>(club));
+        totals.clubGames += record.GamesPlayed();
+        totals.clubWins += record.Wins();
+        totals.clubLosses += record.Losses();
+    }
+    return totals;
+}
+
+engine::Json YearReport(const Season& season, const SeasonTotals& totals) {
+    engine::Json clubs = engine::Json::Array();
+    for (int club = 0; club < kClubCount; ++club) {
+        const WinLossRecord& record = season.GetWinLossRecord(static_cast<eTeam>(club));
+        clubs.Add(engine::Json::Object({{"code", std::string(engine::EnumName(static_cast<eTeam>(club)))},
+                                        {"W", record.Wins()},
+                                        {"L", record.Losses()}}));
+    }
+    engine::Json sums = engine::Json::Object();
+    for (const auto& [name, stat] : kReportedStats) {
+        sums[name] = totals[stat];
+    }
+    const auto& final = season.Postseason()->GetVexaSeries();
+    const eTeam champion = final ? final->Winner() : eTeam::None;
+    return engine::Json::Object(
+        {{"year", season.CurrentYear()},
+         {"games", totals.Games()},
+         {"champion", champion == eTeam::None ? std::string() : std::string(engine::EnumName(champion))},
+         {"clubs", std::move(clubs)},
+         {"totals", std::move(sums)},
+         {"rates", RatesReport(totals)}});
+}
+
+engine::Json RatesReport(const SeasonTotals& totals) {
+    engine::Json rates = engine::Json::Object();
+    for (const Band& band : kBands) {
+        const double value = band.measure(totals);
+        rates[band.name] = engine::Json::Object({{"value", value},
+                                                 {"least", band.least},
+                                                 {"most", band.most},
+                                                 {"in_band", value >= band.least && value <= band.most}});
+    }
+    return rates;
+}
+
+bool RatesInBand(const SeasonTotals& totals) {
+    return std::ranges::all_of(kBands, [&](const Band& band) {
+        const double value = band.measure(totals);
+        return value >= band.least && value <= band.most;
+    });
+}
+
+}  // namespace probe

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/json.h"
+#include "game/data/player_stats.h"
+
+namespace game {
+class Season;
+}
+
+namespace probe {
+
+/// The counters of a whole regular season, summed over every player of the league.
+struct SeasonTotals {
+    std::array<int, static_cast<int>(game::eStats::ArrayStatCount)> counts{};
+    /// Games booked into the clubs' records, counted once per club.
+    int clubGames = 0;
+    int clubWins = 0;
+    int clubLosses = 0;
+
+    int operator[](game::eStats stat) const { return counts[static_cast<int>(stat)]; }
+    int Games() const { return clubGames / 2; }
+    /// Per club and game.
+    double PerClubGame(game::eStats stat) const;
+    double BattingAverage() const;
+};
+
+SeasonTotals SumSeason(const game::Season& season);
+
+/// One year of the report of `probe season`.
+engine::Json YearReport(const game::Season& season, const SeasonTotals& totals);
+
+/// The five rates that a season of real baseball keeps within bands, each with its band and whether it is in it.
+engine::Json RatesReport(const SeasonTotals& totals);
+bool RatesInBand(const SeasonTotals& totals);
+
+}  // namespace probe

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "game/data/team.h"
+#include "game/season/season_enums.h"
+
+namespace game {
+class Franchise;
+class Season;
+enum class eInjurySetting;
+}  // namespace game
+
+namespace probe {
+
+class Harness;
+
+/// How a franchise is begun, as its team selection would.
+struct FranchiseChoice {
+    game::eSeasonType seasonType = game::eSeasonType::Full;
+    game::eTeam team = game::eTeam::HRB;
+    bool injuries = true;
+};
+
+/// Starts the routine on the game database and runs frames until it ends.
+void RunRoutine(Harness& harness, engine::Routine routine, const std::string& goal, int frameLimit);
+
+/// Signs in, begins a new franchise of the main user and simulates up to the user's first game.
+game::Franchise& StartFranchise(Harness& harness, const FranchiseChoice& choice);
+
+/// How the user goes through a season: game by game from the hub, or a stretch of days at a time from its calendar.
+struct SeasonPace {
+    /// 0 simulates one of the user's games at a time.
+    int daysPerStep = 0;
+    /// Saves as the season screens do after each step.
+    bool saves = true;
+    std::function<void(const game::Season&)> onStep;
+};
+
+/// Simulates the user's games too, to the end of the regular season.
+void SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const SeasonPace& pace);
+
+/// Sets up the postseason of a finished season and plays it out, simulating the user's games, to its champion.
+void SimulatePostseason(Harness& harness, game::Franchise& franchise);
+
+}  // namespace probe
