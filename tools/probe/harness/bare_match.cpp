@@ -30,10 +30,9 @@ void StartMatchServices(Harness& harness) {
     engine::Node* managers = engine::CreateNode("Managers");
     engine::KeepAcrossLoads(*managers);
     managers->AddComponent<GlobalData>();
-    managers->AddComponent<SimulationDataManager>();
-    managers->AddComponent<PlayerDataManager>();
     managers->AddComponent<QualityManager>();
     managers->AddComponent<LocalizationManager>()->SetOverrideLanguage(SystemLanguage::English);
+    engine::KeepAcrossLoads(*engine::InstantiateTemplate("boot/database.json"));
     Session::Current().RetrieveProfiles(framework::Device::LocalPadDevice1);
     harness.RunUntil([] { return Session::Current().IsReady(); }, "the session");
     engine::KeepAcrossLoads(*engine::InstantiateTemplate("audio/audio_scripts.json"));
