@@ -2,10 +2,13 @@
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
 #include "game/input/prompts/prompt_segment_view.h"
 #include "game/input/touch/fake_input_slide.h"
+#include "game/input/touch/fake_scroll.h"
+#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "support/engine_test.h"
@@ -150,6 +153,70 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     RunFrame();
     EXPECT_EQ(node.ChildCount(), 3);
     EXPECT_EQ(x(1), x(2));
+}
+
+TEST_F(PointerInput, ASwipeCountsOnlyAlongItsDirectionAndOnlyOnceAtATime) {
+    engine::Node& area = *engine::CreateNode("Area", &root->GetNode());
+    area.AddComponent<engine::Widget>()->SetSize({800, 600});
+    UISwipeMonitor& monitor = *area.AddComponent<UISwipeMonitor>();
+    monitor.mSwipeWidget = area.GetComponent<engine::Widget>();
+    std::vector<std::string> heard;
+    const engine::Trackable listener;
+    const auto note = [&heard](const char* what) {
+        return
+            [&heard, what](UISwipeMonitor*, int finger, Vec2) { heard.push_back(fmt::format("{} {}", what, finger)); };
+    };
+    monitor.OnSwipeStarted.Add(&listener, note("start"));
+    monitor.OnSwipeEnded.Add(&listener, note("end"));
+    const Vec2 middle = PixelOf(area);
+
+    for (const eSwipeDirection direction : {eSwipeDirection::Vertical, eSwipeDirection::Any}) {
+        monitor.mSwipeDirection = direction;
+        heard.clear();
+        Finger(middle, true);
+        Finger(middle + Vec2(300.0f, 1.5f), true);
+        Finger(middle + Vec2(300.0f, 1.5f), false);
+        const std::vector<std::string> ended{"start 0", "end 0"};
+        EXPECT_EQ(heard, direction == eSwipeDirection::Any ? ended : std::vector<std::string>{"start 0"});
+    }
+
+    // A second finger, and a finger that lands beside the area, start nothing on a single monitor.
+    heard.clear();
+    Finger(middle, true);
+    devices.ReportFinger(2, middle + Vec2(10.0f, 0.0f), true);
+    devices.ReportFinger(3, Vec2(5.0f, 5.0f), true);
+    RunFrame();
+    EXPECT_EQ(heard, std::vector<std::string>{"start 0"});
+}
+
+TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
+    engine::Node& area = *engine::CreateNode("Pages", &root->GetNode());
+    area.AddComponent<engine::Widget>()->SetSize({800, 600});
+    area.AddComponent<engine::HitArea>();
+    FakeScroll& scroll = *area.AddComponent<FakeScroll>();
+    const Vec2 middle = PixelOf(area);
+    const auto stroke = [&](Vec2 travel) {
+        for (const Vec2& step : {Vec2(0.0f), travel * 0.5f, travel}) {
+            Finger(middle + step, true);
+        }
+        Finger(middle + travel, false);
+    };
+    // Across the axis counts as backwards.
+    const std::pair<Vec2, eInput> strokes[] = {{{-200.0f, 0.0f}, eInput::UI_LeftBumper},
+                                               {{0.0f, 200.0f}, eInput::UI_LeftBumper},
+                                               {{200.0f, 0.0f}, eInput::UI_RightBumper}};
+    for (const auto& [travel, input] : strokes) {
+        stroke(travel);
+        EXPECT_TRUE(WasPressed(input)) << travel.x << " " << travel.y;
+    }
+
+    scroll.InstantScroll = false;
+    int steps = 0;
+    const engine::Trackable listener;
+    scroll.ScrollCallback.Add(&listener, [&steps](Vec2) { ++steps; });
+    stroke({200.0f, 0.0f});
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(WasPressed(eInput::UI_RightBumper));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 
 #include "engine/core/unicode.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/theme.h"
+#include "game/data/vexa_team_info.h"
 #include "game/localization/language_check.h"
 #include "game/localization/localization_manager.h"
+#include "game/localization/localize_division_and_league.h"
+#include "game/localization/localized_labels.h"
 #include "game/localization/ui_localization.h"
 #include "support/engine_test.h"
 
@@ -65,6 +69,31 @@ TEST_F(Languages, TheCheckFindsAMissingKeyAndADifferentPlaceholder) {
     EXPECT_EQ(FindLanguageProblems(english, file).size(), 1u);
     EXPECT_EQ(FindLanguageProblems(english, file + "Greeting = Salut, {1}\n").size(), 1u);
     EXPECT_EQ(FindLanguageProblems(english, file + "Greeting = {0}, salut\n").size(), 0u);
+}
+
+TEST_F(Languages, LabelScriptsFillTheirLabelsOnceAndADivisionOutsideTheTwoKnownIsTheWest) {
+    StartIn("en_US");
+    engine::Node& node = *engine::CreateNode("Caption");
+    engine::Label& label = *node.AddComponent<engine::Label>();
+    label.SetText("{0} at {1}, {0} wins");
+    auto& filler = *node.AddComponent<ModifyStringAfterLocalization>();
+    filler.add0 = "Kings";
+    RunFrames(2);
+    EXPECT_EQ(label.Text(), "Kings at , Kings wins");
+
+    auto& button = *node.AddComponent<LocalizedPlatformButtonLabel>();
+    button.label = &label;
+    button.SetLocalizedString("NoSuchKeyAnywhere");
+    EXPECT_EQ(label.Text(), "NoSuchKeyAnywhere");
+    button.SetLocalizedString("PromptBack");
+    EXPECT_EQ(label.Text(), "Back");
+
+    const VexaTeamInfo allStars({.league = eLeague::American, .division = eDivision::AllStar});
+    const VexaTeamInfo unplaced({.league = eLeague::None, .division = eDivision::East});
+    EXPECT_EQ(LocalizeDivisionAndLeague::GetLocalizedDivisionAndLeague(allStars),
+              UILocalization::kSeasonHubDivisionAlWest());
+    EXPECT_EQ(LocalizeDivisionAndLeague::GetLocalizedDivisionAndLeague(unplaced),
+              UILocalization::kSeasonHubDivisionNlEast());
 }
 
 }  // namespace
