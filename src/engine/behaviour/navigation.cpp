@@ -13,9 +13,15 @@ namespace {
 constexpr float kOnAreaTolerance = 1.0f;
 constexpr float kArrivedDistance = 1e-4f;
 constexpr float kSlowestSpeedThatTurns = 0.05f;
+/// How far ahead an avoiding agent looks for others, in multiples of the room that two agents need to pass.
+constexpr float kAvoidanceLookAhead = 2.5f;
 
 struct EnabledAreas {
     std::vector<Ref<NavigationArea>> areas;
+};
+
+struct EnabledAgents {
+    std::vector<Ref<NavigationAgent>> agents;
 };
 
 Vec3 OnGround(Vec3 point) {
@@ -91,6 +97,8 @@ ENGINE_TYPE(NavigationAgent, Component) {
     type.Field("_stoppingDistance", &NavigationAgent::_stoppingDistance);
     type.Field("_updateRotation", &NavigationAgent::_updateRotation);
     type.Field("_autoBraking", &NavigationAgent::_autoBraking);
+    type.Field("_obstacleAvoidance", &NavigationAgent::_obstacleAvoidance);
+    type.Field("_radius", &NavigationAgent::_radius);
 }
 
 Vec3 NavigationAgent::Destination() const {
@@ -119,7 +127,12 @@ void NavigationAgent::Warp(Vec3 position) {
     _velocity = kZero;
 }
 
+void NavigationAgent::OnEnable() {
+    Global<EnabledAgents>().agents.push_back(this);
+}
+
 void NavigationAgent::OnDisable() {
+    std::erase_if(Global<EnabledAgents>().agents, [this](const auto& agent) { return agent.Get() == this; });
     _destination.reset();
     _velocity = kZero;
     _stopped = false;
@@ -136,7 +149,37 @@ Vec3 NavigationAgent::DesiredVelocity(float seconds) const {
         const float halfStep = _acceleration * seconds / 2.0f;
         speed = std::min(speed, std::sqrt(halfStep * halfStep + 2.0f * _acceleration * distance) - halfStep);
     }
-    return Normalized(*_destination - OnGround(GetNode().Position())) * speed;
+    return AvoidOthers(Normalized(*_destination - OnGround(GetNode().Position()))) * speed;
+}
+
+Vec3 NavigationAgent::AvoidOthers(Vec3 direction) const {
+    if (_obstacleAvoidance <= 0) {
+        return direction;
+    }
+    const Vec3 from = OnGround(GetNode().Position());
+    const float remaining = RemainingDistance();
+    Vec3 steer = direction;
+    for (const Ref<NavigationAgent>& other : Global<EnabledAgents>().agents) {
+        if (other.Get() == this || !other) {
+            continue;
+        }
+        const Vec3 offset = OnGround(other->GetNode().Position()) - from;
+        const float ahead = Dot(offset, direction);
+        const float room = _radius + other->_radius;
+        // One standing on the destination itself is met, not avoided.
+        if (ahead <= 0.0f || ahead > room * kAvoidanceLookAhead || ahead >= remaining - room) {
+            continue;
+        }
+        const Vec3 across = offset - direction * ahead;
+        const float gap = Length(across);
+        if (gap >= room) {
+            continue;
+        }
+        // Step to the side away from him; dead ahead, pass him on the right.
+        const Vec3 away = gap > kArrivedDistance ? -across / gap : Cross(kUp, direction);
+        steer += away * (1.0f - gap / room) * (1.0f - ahead / (room * kAvoidanceLookAhead));
+    }
+    return Normalized(steer);
 }
 
 void NavigationAgent::OnUpdate() {

@@ -48,6 +48,11 @@ public:
     bool UpdatesRotation() const { return _updateRotation; }
     void SetUpdatesRotation(bool update) { _updateRotation = update; }
     void SetAutoBraking(bool brake) { _autoBraking = brake; }
+    /// 0 takes no notice of other agents; any higher level steps round those in its way.
+    int ObstacleAvoidance() const { return _obstacleAvoidance; }
+    void SetObstacleAvoidance(int level) { _obstacleAvoidance = level; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
 
     /// The walkable point nearest to the one asked for; the agent's own position while it has none.
     Vec3 Destination() const;
@@ -74,11 +79,13 @@ public:
     void Warp(Vec3 position);
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
 private:
     Vec3 DesiredVelocity(float seconds) const;
+    Vec3 AvoidOthers(Vec3 direction) const;
     void TurnTowardsVelocity(float seconds);
 
     float _speed = 3.5f;
@@ -87,6 +94,8 @@ private:
     float _stoppingDistance = 0.0f;
     bool _updateRotation = true;
     bool _autoBraking = true;
+    int _obstacleAvoidance = 0;
+    float _radius = 0.4f;
 
     std::optional<Vec3> _destination;
     Vec3 _velocity{0.0f};

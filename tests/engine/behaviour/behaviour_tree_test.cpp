@@ -1,5 +1,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/behaviour/navigation.h"
 #include "engine/core/registry.h"
@@ -122,6 +124,36 @@ TEST_F(BehaviourTreeTest, AnAgentRunsToTheEdgeOfItsAreaAndStopsThere) {
     agent->SetEnabled(false);
     agent->SetEnabled(true);
     EXPECT_FALSE(agent->HasPath());
+}
+
+TEST_F(BehaviourTreeTest, AnAvoidingAgentStepsRoundAnotherAndStillArrives) {
+    NavigationAgent* runner = CreateNode("Runner")->AddComponent<NavigationAgent>();
+    NavigationAgent* stander = CreateNode("Stander")->AddComponent<NavigationAgent>();
+    stander->GetNode().SetPosition({5, 0, 0});
+    runner->SetSpeed(6.0f);
+    runner->SetAcceleration(30.0f);
+    const auto closestPass = [&] {
+        runner->Warp(kZero);
+        runner->SetDestination({10, 0, 0.1f});
+        float closest = kInfinity;
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames(1);
+            closest = std::min(closest, Distance(runner->GetNode().Position(), stander->GetNode().Position()));
+        }
+        EXPECT_LT(Distance(runner->GetNode().Position(), Vec3(10, 0, 0.1f)), 1e-3f);
+        return closest;
+    };
+
+    EXPECT_LT(closestPass(), 0.2f);
+    runner->SetObstacleAvoidance(2);
+    EXPECT_GT(closestPass(), 0.5f);
+
+    // One who stands on the destination itself is reached.
+    stander->GetNode().SetPosition({10, 0, 0.1f});
+    runner->Warp(kZero);
+    runner->SetDestination({10, 0, 0.1f});
+    RunFrames(180);
+    EXPECT_LT(Distance(runner->GetNode().Position(), Vec3(10, 0, 0.1f)), 1e-3f);
 }
 
 }  // namespace
