@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/render/camera.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
@@ -12,6 +13,7 @@
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -27,6 +29,9 @@ namespace {
 using engine::Key;
 using enum eDefensePosition;
 
+/// Seconds within which two failures of one fielder are one and the same.
+constexpr float kSameMoment = 0.1f;
+
 /// The batter never swings; the test puts each ball in play for him.
 class DefenceTest : public ScenarioTest, public engine::Trackable {
 protected:
@@ -36,6 +41,8 @@ protected:
         std::vector<eOutType> outs;
         float firstCatchGap = 0.0f;
         int fumbles = 0;
+        /// Each ball that a fielder could no longer reach: who, and the play clock.
+        std::vector<std::pair<eDefensePosition, float>> losses;
         bool isDead = false;
         bool timedOut = false;
         bool isOver = false;
@@ -51,7 +58,13 @@ protected:
         });
         model.OnBallThrown.Add(this, [this](eThrowLocation to, eThrowType) { _play.throws.push_back(to); });
         model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
-        model.OnCatchFailed.Add(this, [this](Fielder*, bool, bool, bool) { ++_play.fumbles; });
+        model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
+            ++_play.fumbles;
+            if (!isStunned) {
+                _play.losses.emplace_back(fielder->DefensivePosition(),
+                                          SimulationManager::Instance()->CurrentPlayTime());
+            }
+        });
         model.OnBallDead.Add(this, [this](eDeadBallType) { _play.isDead = true; });
         model.OnPlayTimedOut.Add(this, [this] { _play.timedOut = true; });
         model.OnPlayReset.Add(this, [this](bool, bool) { _play.isOver = true; });
@@ -177,6 +190,13 @@ TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {
                                                           : eHitType::FlyBall;
                 const Play play = Hit(speed, elevation, bearing, type);
                 EXPECT_TRUE(!play.holders.empty() || play.isDead) << speed << ' ' << elevation << ' ' << bearing;
+                // A man who cannot reach the ball is given up on once, not again on each of the next frames.
+                for (std::size_t i = 1; i < play.losses.size(); ++i) {
+                    EXPECT_FALSE(play.losses[i].first == play.losses[i - 1].first &&
+                                 play.losses[i].second - play.losses[i - 1].second < kSameMoment)
+                        << speed << ' ' << elevation << ' ' << bearing << ": "
+                        << engine::EnumName(play.losses[i].first);
+                }
             }
         }
     }

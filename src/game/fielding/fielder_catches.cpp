@@ -89,6 +89,8 @@ void Fielder::RecalculateCatches() {
         const bool wantsEveryCatch = !_fielderController->UserIsAI() && IsFocused();
         _catches = CatchSolver::GetCatchesList(*this, *path, path->GetSubTrajectoryIndex(PlayTime()), !wantsEveryCatch,
                                                !Ball().WasCaught());
+        // A chance that is already gone would only be given up again on the next frame.
+        FilterPassedCatches();
     }
 }
 
@@ -193,7 +195,9 @@ bool Fielder::CatchIsPassed(const CatchTypeRange& myCatch) const {
     engine::Vec2 closest(0.0f);
     const float runTime = MovementUtils::GetMinimumCatchRangeMovementTime(
         *this, myCatch.MinDetail.FielderPosition, myCatch.MaxDetail.FielderPosition, reach, closest);
-    return AtLeast(PlayTime() + runTime, myCatch.MaxDetail.AnimTriggerTime + kCatchFailedFrameBuffer * FrameTime());
+    // A man still dazed by a failed catch sets off only once he has found the ball again.
+    const float setOff = std::max(PlayTime(), ErrorEndTime());
+    return AtLeast(setOff + runTime, myCatch.MaxDetail.AnimTriggerTime + kCatchFailedFrameBuffer * FrameTime());
 }
 
 void Fielder::FilterPassedCatches() {
