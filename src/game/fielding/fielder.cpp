@@ -226,6 +226,8 @@ void Fielder::Dispose() {
     if (_fielderController) {
         _fielderController->Dispose();
     }
+    SetHelmet(nullptr);
+    SetChestPlate(nullptr);
     if (_fielderRole) {
         _fielderRole->Dispose();
     }
@@ -364,6 +366,7 @@ void Fielder::Reset() {
 
     ResetShuffleStep();
     MovementManager().SetTarget(std::nullopt);
+    SetAvoidance(true);
     MovementManager().Stop();
     SetMovingSpeed(0.0f);
     SetMaxMovingSpeed(GetFieldingSpeed());

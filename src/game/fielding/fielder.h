@@ -45,6 +45,8 @@ class AnimationEventDispatcher;
 class BinaryReader;
 class BinaryWriter;
 class CatcherBT;
+struct CatchZone;
+class VozazeziTrajectory;
 class FeelerCollider;
 class FielderAction;
 class FielderBT;
@@ -287,6 +289,9 @@ public:
     float GetFieldingSpeed(bool isCatchBackup = false) const;
     float GetRunTimeToPosition(engine::Vec2 position) const;
     static float TimeAtDestination(engine::Vec3 origin, float speed, engine::Vec3 destination);
+    /// From him to where the ball's ground path through the zone stands at `time` plus `timeOffset`.
+    engine::Vec2 GetPlayerToBall(const VozazeziTrajectory& trajectory, const CatchZone& catchZone, float time,
+                                 float timeOffset) const;
     bool IsAtTarget(engine::Vec3 target) const { return engine::Approximately(GetPosition(), target); }
     void Goto() { SetMovingSpeed(MaxMovingSpeed()); }
     void MoveToward(const engine::Vec3& target, float maxDistance) override;
@@ -309,6 +314,10 @@ public:
     bool GetShuffleStep() const;
     void SetShuffleStep(bool active);
     void ResetShuffleStep();
+    /// Whether he steps round team-mates in his way.
+    void SetAvoidance(bool shouldAvoid);
+    void EnableAvoidance() { SetAvoidance(true); }
+    void DisableAvoidance() { SetAvoidance(false); }
     void FaceShuffleStepDirection();
     void UpdateShuffleStepAnimation(engine::Vec2 direction);
 
@@ -348,6 +357,13 @@ public:
     void PlayHomeRunReaction(int randomReactions);
     void PlayHomeRunRun();
     void SetAttachedItems(bool isSubstitution) override;
+    /// The catcher's separate helmet and chest plate, when a model brings them; setting one destroys the last.
+    engine::Node* Helmet() const { return _helmet.Get(); }
+    void SetHelmet(engine::Node* helmet);
+    engine::Node* ChestPlate() const { return _chestPlate.Get(); }
+    void SetChestPlate(engine::Node* chestPlate);
+    /// Binds the chest plate's skinned meshes to his own skeleton, joint by joint name.
+    void GraftChestPlate();
     std::shared_ptr<engine::AnimatorGraph> GetRuntimeAnimationController() override;
     const std::shared_ptr<engine::AnimatorGraph>& AnimationController() const {
         return _defaultDefenseAnimationController;
@@ -532,6 +548,8 @@ private:
     engine::Ref<engine::Node> _animationDebugCanvas;
     engine::Color _haloColor = engine::kYellow;
     float _wedgeAngle = 0.0f;
+    engine::Ref<engine::Node> _helmet;
+    engine::Ref<engine::Node> _chestPlate;
     std::optional<float> _errorIconTimeLeft;
     float _lookAngleInCrement = 0.0f;
     float _lookDir = 1.0f;

@@ -14,8 +14,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/animation/def_anim_helper.h"
@@ -25,6 +28,7 @@
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/parts/part_enums.h"
+#include "game/characters/parts/player_references.h"
 #include "game/data/player_data.h"
 #include "game/data/positions.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -336,6 +340,64 @@ void Fielder::SetAttachedItems(bool /*isSubstitution*/) {
                    PlayerData()->CatcherColor2());
     SetRecordColor(ePlayerMaterialType::CatcherGear, eMaterialPropertyType::_CatcherGearColor2,
                    PlayerData()->CatcherColor());
+}
+
+void Fielder::SetHelmet(engine::Node* helmet) {
+    if (_helmet && _helmet.Get() != helmet) {
+        engine::Destroy(_helmet.Get());
+    }
+    _helmet = helmet;
+    engine::Node* head = PlayerReferences() ? PlayerReferences()->GetJointTransform(eJointType::joint_Head) : nullptr;
+    if (helmet != nullptr && head != nullptr) {
+        helmet->SetParent(head, false);
+        helmet->SetLocalScale(engine::Vec3(1.0f));
+    }
+}
+
+void Fielder::SetChestPlate(engine::Node* chestPlate) {
+    if (_chestPlate && _chestPlate.Get() != chestPlate) {
+        engine::Destroy(_chestPlate.Get());
+    }
+    _chestPlate = chestPlate;
+    if (chestPlate != nullptr && PlayerReferences() != nullptr) {
+        chestPlate->SetParent(&PlayerReferences()->GetNode(), false);
+        GraftChestPlate();
+    }
+}
+
+void Fielder::GraftChestPlate() {
+    if (!_chestPlate || PlayerReferences() == nullptr) {
+        return;
+    }
+    engine::Node& plate = *_chestPlate;
+    plate.SetActive(true);
+    engine::Node& model = PlayerReferences()->GetNode();
+    const engine::SkinnedMeshRenderer* body = nullptr;
+    for (const engine::SkinnedMeshRenderer* mesh : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        if (!mesh->GetNode().IsInside(plate)) {
+            body = mesh;
+            break;
+        }
+    }
+    if (body == nullptr) {
+        return;
+    }
+    const std::size_t jointCount = static_cast<std::size_t>(allBodyJointTransformCount);
+    for (engine::SkinnedMeshRenderer* mesh : plate.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        std::vector<engine::Ref<engine::Node>> bones;
+        const std::vector<engine::Ref<engine::Node>>& own = mesh->Bones();
+        for (std::size_t i = 0; i < own.size() && i < jointCount; ++i) {
+            const std::string name = own[i] ? own[i]->Name() : std::string();
+            if (engine::Node* joint = FindChildRecursive(model, name)) {
+                bones.emplace_back(joint);
+            } else {
+                framework::Log::Error("Unable to find bone {} in skeleton", name);
+            }
+        }
+        mesh->SetBones(std::move(bones));
+        mesh->SetRootBone(body->RootBone());
+        mesh->GetNode().SetParent(body->GetNode().Parent(), false);
+    }
 }
 
 std::shared_ptr<engine::AnimatorGraph> Fielder::GetRuntimeAnimationController() {

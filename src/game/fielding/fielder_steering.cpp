@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/animator_state_info.h"
+#include "engine/behaviour/navigation.h"
 #include "engine/core/clocks.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
@@ -18,6 +19,7 @@
 #include "game/animation/def_anim_helper.h"
 #include "game/camera/camera_manager.h"
 #include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/catch_zone.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
@@ -36,6 +38,9 @@ namespace game {
 
 // How a fielder moves, and how he feels for the wall.
 namespace {
+/// The navigation agent's level for stepping round others at a fair cost.
+constexpr int kMediumQualityAvoidance = 2;
+
 bool Touches(const FeelerCollider* feeler) {
     return feeler != nullptr && feeler->Colliding();
 }
@@ -107,6 +112,13 @@ float Fielder::GetFieldingSpeed(bool isCatchBackup) const {
 
 float Fielder::GetRunTimeToPosition(engine::Vec2 position) const {
     return engine::Distance(GetXZPosition(), position) / MaxMovingSpeed();
+}
+
+engine::Vec2 Fielder::GetPlayerToBall(const VozazeziTrajectory& /*trajectory*/, const CatchZone& catchZone, float time,
+                                      float timeOffset) const {
+    const engine::Vec2 ball =
+        catchZone.StartPosition - catchZone.HorizontalVelocity * (catchZone.StartTime - time - timeOffset);
+    return ball - GetXZPosition();
 }
 
 float Fielder::TimeAtDestination(engine::Vec3 origin, float speed, engine::Vec3 destination) {
@@ -269,6 +281,12 @@ void Fielder::SetShuffleStep(bool active) {
 void Fielder::ResetShuffleStep() {
     SetShuffleStep(false);
     _fielderBT->SetAimForShuffleStepDestination(engine::kZero);
+}
+
+void Fielder::SetAvoidance(bool shouldAvoid) {
+    if (_navMeshAgent) {
+        _navMeshAgent->SetObstacleAvoidance(shouldAvoid ? kMediumQualityAvoidance : 0);
+    }
 }
 
 void Fielder::FaceShuffleStepDirection() {

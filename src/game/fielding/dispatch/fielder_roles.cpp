@@ -136,10 +136,13 @@ bool FielderRoleBase::CatchBall() {
     if (!carriesOn) {
         MoveTo(GetAdjustedBestCatchPosition(fielder.CheckOutsideTrajPosition(target)), speed);
     }
+    // The man going for the ball runs straight at it; the others step round him.
+    fielder.DisableAvoidance();
     return true;
 }
 
 void FielderRoleBase::SetAsBestCatcher() {
+    _fielder->DisableAvoidance();
     const auto best = _fielder->BestCatchNotOfType(eCatchType::FlyballGlide);
     if (PlanShuffleStep() || !best || best->Stationnary) {
         return;
@@ -344,7 +347,13 @@ void FielderRoleBase::OnBallDead(eDeadBallType /*type*/) {
 
 void FielderRoleBase::OnBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType /*throwType*/,
                                           float /*catchTime*/) {
-    if (Match().IsNetworkObserver() || receiver == nullptr) {
+    if (Match().IsNetworkObserver()) {
+        return;
+    }
+    if (thrower != nullptr) {
+        thrower->EnableAvoidance();
+    }
+    if (receiver == nullptr) {
         return;
     }
     const eBaseType ownBase = _fielder->CurrentTouchingBase();

@@ -34,6 +34,8 @@ ENGINE_TYPE(IsBallHeldByAnotherFielder, engine::ConditionalTask) {}
 
 ENGINE_TYPE(UpdateLookAtTargetAction, engine::ActionTask) {}
 
+ENGINE_TYPE(FaceBallForCatch, engine::ActionTask) {}
+
 void SwitchActiveBT::OnStart() {
     _character->EnableBT(_targetBT, _character->IsAIControlled());
 }
@@ -82,6 +84,10 @@ engine::TaskStatus UpdateLookAtTargetAction::OnUpdate() {
     } else {
         _fielder->LookAtTarget = LeadRunner();
     }
+    return engine::TaskStatus::Failure;
+}
+
+engine::TaskStatus FaceBallForCatch::OnUpdate() {
     return engine::TaskStatus::Failure;
 }
 

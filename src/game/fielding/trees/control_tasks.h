@@ -74,4 +74,13 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
+/// A slot in the fielder tree for turning to the ball before a catch; the catch clips turn him already, so it
+/// always fails and the tree goes on to its next branch.
+class FaceBallForCatch : public AbstractFielderAction {
+    ENGINE_DESCRIBED(FaceBallForCatch);
+
+public:
+    engine::TaskStatus OnUpdate() override;
+};
+
 }  // namespace game
