@@ -18,7 +18,7 @@ struct InputNames {
                 names[controller][input] = fmt::format("{0}_C{1}", static_cast<eInput>(input), controller);
             }
         }
-        // TODO(debug-pages): hand names[0] to AutomationManager::AddInputEvents.
+        // The automation service takes the names of controller 0 itself, when it is made.
     }
 
     std::array<std::array<std::string, kInputCount>, kControllerCount> names;

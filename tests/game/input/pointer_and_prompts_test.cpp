@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/template.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
@@ -8,6 +10,7 @@
 #include "game/input/prompts/prompt_segment_view.h"
 #include "game/input/touch/fake_input_slide.h"
 #include "game/input/touch/fake_scroll.h"
+#include "game/input/touch/mobile_controller_map.h"
 #include "game/input/touch/ui_swipe_monitor.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -217,6 +220,31 @@ TEST_F(PointerInput, AStrokePagesByItsDirectionOrFollowsTheFingerStepByStep) {
     stroke({200.0f, 0.0f});
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(WasPressed(eInput::UI_RightBumper));
+}
+
+TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThroughTheAutomation) {
+    engine::Node& node = *engine::CreateNode("Pad", &root->GetNode());
+    node.AddComponent<engine::Widget>()->SetSize({120, 120});
+    node.AddComponent<engine::HitArea>();
+    MobileControllerMap& button = *node.AddComponent<MobileControllerMap>();
+    /// What the input reads in the frame of the click and the frames after it.
+    const auto tapAndRead = [&](eInput input) {
+        Tap(PixelOf(node));
+        std::vector<float> values{ReadTouchAxis(input)};
+        for (int frame = 0; frame < 12; ++frame) {
+            RunFrame();
+            values.push_back(ReadTouchAxis(input));
+        }
+        std::erase(values, 0.0f);
+        return values;
+    };
+
+    // The stick's directions reach the direction pad, for one frame and the one in which the table lets go.
+    button.mapToButton = MobileControllerMap::controllerMap::Lstick_Left;
+    EXPECT_EQ(tapAndRead(eInput::DPad_Horizontal), std::vector<float>(2, -1.0f));
+    // A button is held for a tenth of a second.
+    button.mapToButton = MobileControllerMap::controllerMap::button_2;
+    EXPECT_THAT(tapAndRead(eInput::UI_Back).size(), testing::AllOf(testing::Ge(6u), testing::Le(8u)));
 }
 
 }  // namespace

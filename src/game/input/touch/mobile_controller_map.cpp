@@ -5,10 +5,15 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "game/debug/automation_manager.h"
 #include "game/ui/framework/ui_sound.h"
 
 namespace game {
 namespace {
+
+constexpr float kButtonSeconds = 0.1f;
+/// Less than a frame: the axis shows in one frame only.
+constexpr float kAxisSeconds = 0.005f;
 
 struct MappedControl {
     InputUtils::eInput input;
@@ -87,11 +92,12 @@ void MobileControllerMap::PlayState(std::string_view state) {
 
 void MobileControllerMap::PressButton(InputUtils::eInput button) {
     engine::LogInfo("{} equivalent clicked.", engine::EnumName(button));
-    // TODO(debug-pages): the automation service's SetButtonDown, for controller 0, at once, for 0.1 s.
+    // A button of the automation service is a full press held for its duration.
+    AutomationManager::Get().SetAxis(button, 1.0f, 0, 0.0f, kButtonSeconds);
 }
 
-void MobileControllerMap::PressAxis(InputUtils::eInput /*axis*/, float /*direction*/) {
-    // TODO(debug-pages): the automation service's SetAxis, for controller 0, at once, for 0.005 s.
+void MobileControllerMap::PressAxis(InputUtils::eInput axis, float direction) {
+    AutomationManager::Get().SetAxis(axis, direction, 0, 0.0f, kAxisSeconds);
 }
 
 }  // namespace game
