@@ -82,6 +82,10 @@ TEST_F(MenuFramework, EveryPopupOfTheCatalogueHasTextsThatFitAndLeavesNothingBeh
                 EXPECT_FALSE(label->Overflows()) << label->Text();
                 EXPECT_THAT(label->Text(), testing::Not(testing::HasSubstr("{")));
             }
+            // A popup with answers has the focus on one of them.
+            if (!entry.buttons.empty()) {
+                EXPECT_TRUE(Selected() != nullptr && Selected()->IsInside(popup));
+            }
             App::C().ClosePopup();
             RunUntil([] { return !App::M().Popup().open(); }, "the popup to close");
         }
