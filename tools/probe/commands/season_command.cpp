@@ -3,6 +3,7 @@
 #include "game/data/team.h"
 #include "game/season/franchise.h"
 #include "game/season/season.h"
+#include "game/season/simulation/sim_engine_injuries_report.h"
 #include "probe/command.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/season_record.h"
@@ -46,6 +47,7 @@ public:
             if (year > 1) {
                 throw BadArgument("a franchise cannot yet go on past its first season");
             }
+            game::SimEngineInjuriesReport::Clear();
             Progress progress;
             SimulateRegularSeason(
                 harness, franchise,
@@ -55,7 +57,13 @@ public:
             const game::Season& season = *franchise.CurrentSeason();
             const SeasonTotals totals = SumSeason(season);
             SimulatePostseason(harness, franchise);
-            years.Add(YearReport(season, totals));
+            engine::Json yearReport = YearReport(season, totals);
+            const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();
+            yearReport["injuries"] =
+                engine::Json::Object({{"minor", injuries.CountOf(game::eInjurySeverity::Minor)},
+                                      {"moderate", injuries.CountOf(game::eInjurySeverity::Moderate)},
+                                      {"severe", injuries.CountOf(game::eInjurySeverity::Severe)}});
+            years.Add(std::move(yearReport));
             fmt::print(stderr, "{}: {} games, {}\n", season.CurrentYear(), totals.Games(),
                        RatesReport(totals).Dump(false));
         }

@@ -41,7 +41,7 @@ Franchise& StartFranchise(Harness& harness, const FranchiseChoice& choice) {
     franchise.Clear();
     franchise.LoadSavedRoster(true);
     franchise.Setup(choice.seasonType, choice.team, user.Options()->RosterType(), GlobalData::kFullRosterSize,
-                    choice.injuries ? eInjurySetting::Medium : eInjurySetting::Off, eTradesSetting::Unrestricted);
+                    choice.injuries, eTradesSetting::Unrestricted);
     franchise.EnableAutosave();
     franchise.LoadSavedRoster(false);
     RunRoutine(harness, franchise.CurrentSeason()->SimToFirstUserGame(), "the first game of the season",

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "game/boot/mode_settings.h"
 #include "game/data/team.h"
 #include "game/season/season_enums.h"
 
 namespace game {
 class Franchise;
 class Season;
-enum class eInjurySetting;
 }  // namespace game
 
 namespace probe {
@@ -21,7 +21,7 @@ class Harness;
 struct FranchiseChoice {
     game::eSeasonType seasonType = game::eSeasonType::Full;
     game::eTeam team = game::eTeam::HRB;
-    bool injuries = true;
+    game::eInjurySetting injuries = game::eInjurySetting::Severe;
 };
 
 /// Starts the routine on the game database and runs frames until it ends.

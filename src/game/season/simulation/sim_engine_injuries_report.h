@@ -20,6 +20,9 @@ public:
     }
     void OnInjury(const PlayerInjury& injury, eInjuryPosition position, eTeam team);
 
+    int GamesPlayed() const { return _gamesPlayed; }
+    int CountOf(eInjurySeverity severity) const { return _countsBySeverity[severity]; }
+
     static void Clear() { Current() = {}; }
     static void Report(std::string_view title);
     std::string Text(eTeam userTeam, eInjurySetting setting) const;
