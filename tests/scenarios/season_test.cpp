@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "game/data/player_stats_list.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/zarvo_team.h"
 #include "game/season/franchise.h"
+#include "game/season/injuries/player_injury.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "game/season/zarvo_player_injury_list.h"
 #include "probe/harness/season_record.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
+#include "utils/enums/enum_tools.h"
 
 namespace game {
 namespace {
@@ -15,6 +23,8 @@ namespace {
 constexpr int kFullSeasonGames = 162;
 constexpr int kFullSeasonLeagueGames = kClubCount * kFullSeasonGames / 2;
 constexpr int kDaysPerStep = 14;
+/// Holds no player: in a lineup without the designated hitter, whoever pitches bats there.
+constexpr int kPitchersBattingSlot = -1;
 
 /// A franchise's first regular season, simulated to its end as a person would from the calendar.
 class SimulatedSeason : public ScenarioTest {
@@ -111,6 +121,104 @@ TEST(RepeatableSeason, TheSameSeedGivesTheSameSeasonAndAnotherSeedAnother) {
     const std::string first = SeasonReport(5);
     EXPECT_EQ(SeasonReport(5), first);
     EXPECT_NE(SeasonReport(6), first);
+}
+
+/// Every place that a player can hold on a club, so that nobody holds two.
+std::vector<int> PlacesHeld(const CompleteRosterData& roster) {
+    std::vector<int> held;
+    for (const auto& entry : roster.Pitchers()) {
+        held.push_back(entry.PlayerId);
+    }
+    std::vector<int> batters;
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            if (entry.PlayerId != kPitchersBattingSlot) {
+                batters.push_back(entry.PlayerId);
+            }
+        }
+    }
+    std::ranges::sort(batters);
+    const auto [first, last] = std::ranges::unique(batters);
+    batters.erase(first, last);
+    held.insert(held.end(), batters.begin(), batters.end());
+    for (const auto* list : {&roster.ReserveIds(), &roster.DL_7Day(), &roster.DL_10Day(), &roster.DL_60Day()}) {
+        held.insert(held.end(), list->begin(), list->end());
+    }
+    return held;
+}
+
+bool HoldsOnePlaceEach(const CompleteRosterData& roster) {
+    std::vector<int> held = PlacesHeld(roster);
+    std::ranges::sort(held);
+    return std::ranges::adjacent_find(held) == held.end();
+}
+
+using InjuredRosters = SimulatedSeason;
+
+TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndComeBackToTheirPlaces) {
+    constexpr int kTenDayInjury = 15;
+    constexpr int kSixtyDayInjury = 70;
+    constexpr int kPastTheReturns = kSixtyDayInjury + 10;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+
+    for (const eTeam club : utils::EnumTools::Values(eTeam::NormalTeamCount)) {
+        const auto team = SimulationDataManager::Instance()->GetZarvoTeam(club, eRosterType::Original);
+        const auto before = team->GetCompleteRosterData(kFullRosterSize);
+        const auto& order = (*before)[eDatabaseLineupOrder::FIRST];
+        const auto catcher =
+            std::ranges::find(order, eZarvoTeamPosition::Catcher, &ZarvoTeam::LineupEntry::ZarvoPosition);
+        const auto outfielder = std::ranges::find_if(order, [](const ZarvoTeam::LineupEntry& entry) {
+            return ZarvoTeamPositionExt::IsOutFielder(entry.ZarvoPosition);
+        });
+        const auto starter = std::ranges::find(before->Pitchers(), 1, &ZarvoTeam::PitcherInfo::RotationPosition);
+        ASSERT_NE(catcher, order.end());
+        ASSERT_NE(outfielder, order.end());
+        ASSERT_NE(starter, before->Pitchers().end());
+        for (const auto& [id, days] : {std::pair{catcher->PlayerId, kTenDayInjury},
+                                       {starter->PlayerId, kTenDayInjury},
+                                       {outfielder->PlayerId, kSixtyDayInjury}}) {
+            season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::AnkleSprain, eBodySide::Left,
+                                                                           eInjurySeverity::Moderate, days, injured));
+        }
+
+        RosterChanges changes;
+        auto roster = team->GetCompleteRosterData(kFullRosterSize);
+        ASSERT_TRUE(roster->HandleInjuries(season, injured, false, false, changes)) << engine::EnumName(club);
+        team->UpdateRosterData(kFullRosterSize, *roster);
+        EXPECT_EQ(roster->Query.GetActiveCount(), kFullRosterSize) << engine::EnumName(club);
+        EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+        EXPECT_TRUE(roster::Contains(roster->DL_10Day(), catcher->PlayerId)) << engine::EnumName(club);
+        EXPECT_TRUE(roster::Contains(roster->DL_10Day(), starter->PlayerId)) << engine::EnumName(club);
+        EXPECT_TRUE(roster::Contains(roster->DL_60Day(), outfielder->PlayerId)) << engine::EnumName(club);
+
+        roster = team->GetCompleteRosterData(kFullRosterSize);
+        ASSERT_TRUE(roster->HandleInjuries(season, injured.AddDays(kPastTheReturns), false, false, changes));
+        team->UpdateRosterData(kFullRosterSize, *roster);
+        EXPECT_EQ(roster->Query.GetActiveCount(), kFullRosterSize) << engine::EnumName(club);
+        EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+        EXPECT_FALSE(roster->HasInjuries());
+        for (const eDatabaseLineupOrder lineup : utils::EnumTools::Values<eDatabaseLineupOrder>()) {
+            const auto ids = [&](const CompleteRosterData& data) {
+                std::vector<std::pair<int, eZarvoTeamPosition>> batters;
+                for (const auto& entry : data[lineup] | std::views::take(ZarvoTeam::kRequiredFielders)) {
+                    batters.emplace_back(entry.PlayerId, entry.ZarvoPosition);
+                }
+                return batters;
+            };
+            EXPECT_EQ(ids(*roster), ids(*before)) << engine::EnumName(club) << " " << engine::EnumName(lineup);
+        }
+        const auto rotation = [](const CompleteRosterData& data) {
+            std::vector<std::pair<int, int>> staff;
+            for (const auto& entry : data.Pitchers()) {
+                staff.emplace_back(entry.RotationPosition, entry.PlayerId);
+            }
+            std::ranges::sort(staff);
+            return staff;
+        };
+        EXPECT_EQ(rotation(*roster), rotation(*before)) << engine::EnumName(club);
+    }
 }
 
 }  // namespace
