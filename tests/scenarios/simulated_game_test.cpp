@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/boot/global_data.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise.h"
+#include "game/season/season.h"
+#include "game/season/simulation/sim_data_context.h"
+#include "game/season/simulation/sim_engine.h"
+#include "probe/harness/season_run.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// Games of a running franchise between computer clubs, with the simulation's log of each game switched on.
+class SimulatedGames : public ScenarioTest {
+protected:
+    static constexpr int kGames = 120;
+
+    SimulatedGames() : ScenarioTest({.seed = 11}) {
+        _season = probe::StartFranchise(*this, {.team = eTeam::SOL}).CurrentSeason().get();
+        SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+        tuning.SetShowDebugSimInfo(true);
+        tuning.DisplayGameState = true;
+        tuning.DisplaySimGameResults = true;
+    }
+
+    // Switching the log off switches off what it shows too.
+    ~SimulatedGames() override { GlobalData::Instance()->SimDataContext()->SetShowDebugSimInfo(false); }
+
+    /// Each game's log, and its score as the engine returned it.
+    template <class Check>
+    void PlayGames(const Check& check) {
+        SimEngine& engine = GameSetup::Current().SimGameEngine();
+        for (int game = 0; game < kGames; ++game) {
+            // Clubs other than the user's, each against a different opponent from round to round.
+            const int home = 1 + game % (kClubCount - 1);
+            const int away = 1 + (home + 1 + game / (kClubCount - 1)) % (kClubCount - 1);
+            if (home == away) {
+                continue;
+            }
+            const LWGameScore score = engine.SimulateAiGame(static_cast<eTeam>(home), static_cast<eTeam>(away),
+                                                            eRosterType::Original, _season->TimeOfNextGame());
+            check(engine.Logging().SimLog(), score, engine);
+        }
+    }
+
+    Season* _season = nullptr;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(SimulatedGames, NobodyBatsOnceTheThirdOutIsMade) {
+    int thirdOuts = 0;
+    PlayGames([&](const std::string& log, const LWGameScore&, const SimEngine&) {
+        bool isHalfOver = false;
+        for (const std::string& line : Lines(log)) {
+            if (line.starts_with("Inning ending because max outs")) {
+                isHalfOver = true;
+            } else if (line.starts_with("=====")) {
+                thirdOuts += isHalfOver ? 1 : 0;
+                isHalfOver = false;
+            } else if (line.starts_with("=== BEGIN AT BAT")) {
+                ASSERT_FALSE(isHalfOver) << "a plate appearance after the third out:\n" << log;
+            }
+        }
+    });
+    EXPECT_GT(thirdOuts, kGames * 16);
+}
+
+TEST_F(SimulatedGames, TheLogOfAGameListsItsTeamsItsPlayersAndItsResult) {
+    PlayGames([](const std::string& log, const LWGameScore& score, const SimEngine& engine) {
+        const std::vector<std::string> lines = Lines(log);
+        ASSERT_GT(lines.size(), 40u);
+        EXPECT_EQ(lines.front(), "========================== START OF SIMULATION ==========================");
+        EXPECT_EQ(lines.back(), "========================== END OF SIMULATION =================================");
+        for (const char* heading : {"Lineups:", "Bench:", "Starter/Closer: (with stamina)", "Relief:", "Day off:",
+                                    "Home Batters:", "Away Batters subbed:", "Home Pitchers:", "Away Injuries:"}) {
+            EXPECT_NE(std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(heading); }),
+                      lines.end())
+                << heading;
+        }
+        const SimScoreboard& board = engine.Scoreboard();
+        const std::string result =
+            fmt::format("Game Over: {} {} (E: {}) (Away) - {} {} (E: {}) (Home) (Inning: {})", board.AwayTeam(),
+                        score.GetTeamRuns(TeamSide::Away), board.AwayErrors(), board.HomeTeam(),
+                        score.GetTeamRuns(TeamSide::Home), board.HomeErrors(), board.Inning());
+        EXPECT_NE(std::ranges::find(lines, result), lines.end()) << result << "\n" << log;
+        EXPECT_NE(score.GetTeamRuns(TeamSide::Home), score.GetTeamRuns(TeamSide::Away));
+    });
+}
+
+}  // namespace
+}  // namespace game
