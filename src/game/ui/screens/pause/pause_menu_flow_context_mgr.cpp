@@ -11,6 +11,7 @@
 #include "game/ui/screens/pause/pause_menu_context.h"
 #include "game/ui/screens/post_game/post_game_stats_context.h"
 #include "game/ui/screens/settings/settings_context.h"
+#include "game/ui/screens/substitutions/full_substitutions_context.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/substitutions/substitution_contexts.h"
 
@@ -53,9 +54,11 @@ std::unique_ptr<framework::GFContext> PauseMenuFlowContextMgr::CreateContext(fra
             return MakePauseContext<InGameInjuryNotificatonContext>(
                 AsyncTaskMgr(), UIScreenID::eInGameInjuryNotification, kindFrom(eInjuryPitcherNotificationContext));
         case eFullSubstitutionsFromPauseMenuContext:
+            return MakePauseContext<FullSubstitutionsContext>(AsyncTaskMgr(), UIScreenID::eFullSubstitutions,
+                                                              framework::GFId(ePauseMenuContext));
         case eFullSubstitutionsFromQuickSubsContext:
-            // TODO(roster-screens): the full substitutions screen.
-            break;
+            return MakePauseContext<FullSubstitutionsContext>(AsyncTaskMgr(), UIScreenID::eFullSubstitutions,
+                                                              framework::GFId(ePitcherSelectContext));
         case eControlsInGameContext:
             return MakePauseContext<ControlsInGameContext>(AsyncTaskMgr(), UIScreenID::eControls);
         case eSettingsInGameContext:

@@ -26,7 +26,10 @@ int CompareRowNames(const RostersPlayerData& first, const RostersPlayerData& sec
     return order != 0 ? order : CompareValues(first.PlayerId, second.PlayerId);
 }
 
-void TakeStatistics(RostersPlayerData& row, const PlayerStats& stats) {
+}  // namespace
+
+void RostersPlayerData::TakeStatistics(const PlayerStats& stats) {
+    RostersPlayerData& row = *this;
     row.GamesPlayed = stats.GetTotalStat(eStats::BatterGames);
     row.AtBats = stats.GetTotalStat(eStats::AtBats);
     row.Average = stats.GetAVGasString();
@@ -42,8 +45,6 @@ void TakeStatistics(RostersPlayerData& row, const PlayerStats& stats) {
     row.StrikeOuts = stats.GetTotalStat(eStats::StrikeOutsThrown);
     row.WalksHitsInningsPitched = stats.GetWHIPasString();
 }
-
-}  // namespace
 
 std::shared_ptr<RostersPlayerData> RostersPlayerData::ForPlayer(int playerId, eZarvoTeamPosition position) {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
@@ -63,7 +64,7 @@ std::shared_ptr<RostersPlayerData> RostersPlayerData::ForPlayer(int playerId, eZ
     row->PositionHistory = player->PositionHistoryData();
     row->NaturalPosition = player->NaturalPosition();
     if (const std::shared_ptr<PlayerStats> stats = players.GetPlayerStats(playerId)) {
-        TakeStatistics(*row, *stats);
+        row->TakeStatistics(*stats);
     }
     return row;
 }

@@ -10,6 +10,7 @@
 namespace game {
 
 class PlayerData;
+class PlayerStats;
 
 /// Who stands in a row of a roster, and where he bats and plays.
 struct LineupPlayerData {
@@ -30,6 +31,8 @@ struct RostersPlayerData : LineupPlayerData {
     static std::shared_ptr<RostersPlayerData> Separator();
     static std::string GetPositionText(bool isPitcher, bool showPForPitcher, int rotation, eZarvoTeamPosition position);
 
+    /// Fills the statistics columns, the stamina and the innings of the year.
+    void TakeStatistics(const PlayerStats& stats);
     /// Leaves out what belongs to one list only: the rotation slot, `ShowPForPitcher` and `DataIndex`.
     std::shared_ptr<RostersPlayerData> Copy() const;
     std::string GetPositionText(bool isPitcher) const {

@@ -203,7 +203,9 @@ void PlayerSubstitutionView::ShowHeader(PlayerSubtitutionType kind) const {
     if (!framework::DeviceExt::IsLocalUser(_drivingDevice)) {
         prompts.RemoveNavbar(InputUtils::eInput::UI_Select);
     }
-    prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
+    if (!framework::DeviceExt::IsLocalUser(_drivingDevice)) {
+        prompts.RemoveNavbar(InputUtils::eInput::UI_Action1);
+    }
     if (IsObserver()) {
         prompts.SetNavbarTitle(InputUtils::eInput::UI_Back, UILocalization::kPromptQuit.key);
     } else if (_drivingDevice == Device::Ai || IsForcedSubstitution()) {
@@ -229,8 +231,8 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
 }
 
 void PlayerSubstitutionView::ListenToInput() {
-    // TODO(roster-screens): listen to ACTION_ONE, and keep its prompt, once there is a full substitutions screen.
-    for (const UIInputType input : {UIInputType::SELECT, UIInputType::BACK, UIInputType::BUMPER_LEFT}) {
+    for (const UIInputType input :
+         {UIInputType::SELECT, UIInputType::BACK, UIInputType::BUMPER_LEFT, UIInputType::ACTION_ONE}) {
         MenuVariables->Input().AddEventReceiver(input, this, &PlayerSubstitutionView::HandleInput);
     }
 }

@@ -1,0 +1,302 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/input/key.h"
+#include "engine/scene/node.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/substitutions/full_substitutions_variables.h"
+#include "game/ui/screens/substitutions/full_substitutions_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/full_match.h"
+#include "probe/harness/match_choice.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using Rows = SubstitutionBaseVariables::Rows;
+
+std::vector<int> Ids(const LineupCard::Players& players) {
+    std::vector<int> ids;
+    for (const auto& player : players) {
+        ids.push_back(player->Id());
+    }
+    return ids;
+}
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// The screen reached from the pause menu and the quick substitution, driven by the player's own devices.
+class FullSubstitutions : public ScenarioTest {
+protected:
+    /// A one-inning exhibition in which the keyboard and the first pad play one side.
+    void Play(TeamSide userSide, eTeam home = eTeam::HRB, eTeam away = eTeam::SOL) {
+        probe::EnterFullMatch(*this, {.home = home, .away = away, .innings = 1, .userSide = userSide});
+        WaitFor("context", "17");
+        _userSide = userSide;
+    }
+
+    BallGameModel& Game() const { return *BallGameModel::Instance(); }
+    const LineupCard& Card() const { return *GameSetup::Current().GetLineupCard(_userSide); }
+    static FullSubstitutionsView* Screen() { return UIScreenFactory::FullSubstitutionsViewInstance(); }
+    static FullSubstitutionsVariables& Lists() { return *Screen()->MenuVariables(); }
+    static const RosterRowInfo* Cursor() { return Lists().CurrentHighlightedRow; }
+    static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+
+    /// A fielding user pitches with the pad until his pitcher has faced a batter.
+    void WaitForAPauseBetweenPitches(bool pitcherHasFaced = false) {
+        constexpr int kMostPitches = 60;
+        const auto isReady = [pitcherHasFaced] {
+            const BallGameModel& match = *BallGameModel::Instance();
+            return match.IsValidSubstitutionTiming() && (!pitcherHasFaced || match.CurrentPitcherHasFacedOneBatter());
+        };
+        for (int pitch = 0; pitch < kMostPitches && pitcherHasFaced && !Game().CurrentPitcherHasFacedOneBatter();
+             ++pitch) {
+            Press(PadButton::South);
+            RunSeconds(1.3f);
+        }
+        RunUntil(isReady, "a moment between pitches", 120 * probe::kFramesPerSecond);
+    }
+
+    void Settle() { RunSeconds(1.0f); }
+
+    void OpenByKeys() {
+        Press(Key::Escape);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+        Reach("Substitution", [this] { Press(Key::Down); });
+        Press(Key::Enter);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+        Press(Key::Z);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    }
+
+    void OpenByPad() {
+        Press(PadButton::Start);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+        Reach("Substitution", [this] { Press(PadButton::Down); });
+        Press(PadButton::South);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+        Press(PadButton::West);
+        Settle();
+        ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    }
+
+    /// Steps the selection of the first device until it is on the named node.
+    void Reach(std::string_view name, const std::function<void()>& step) {
+        constexpr int kMostSteps = 8;
+        const auto isThere = [name] {
+            const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+            return selected != nullptr && selected->Name() == name;
+        };
+        for (int steps = 0; steps < kMostSteps && !isThere(); ++steps) {
+            step();
+            RunFrames(2);
+        }
+        ASSERT_TRUE(isThere()) << "the selection never reached " << name;
+    }
+
+    /// Moves the cursor sideways into a list, then along it to the first row that fits.
+    void Seek(const std::function<void(PadButton)>& press, const Rows& rows,
+              const std::function<bool(const RostersPlayerData&)>& wanted, PadButton sideways) {
+        constexpr int kMostSteps = 16;
+        const auto isIn = [&rows] { return FullSubstitutionsVariables::IsRowOf(rows, Cursor()); };
+        const auto isFound = [&] { return isIn() && wanted(*Cursor()->data); };
+        for (int step = 0; step < kMostSteps && !isIn(); ++step) {
+            press(sideways);
+        }
+        for (const PadButton along : {PadButton::Up, PadButton::Down}) {
+            for (int step = 0; step < kMostSteps && !isFound(); ++step) {
+                press(along);
+            }
+        }
+        ASSERT_TRUE(isFound()) << "the cursor found no such row";
+    }
+
+    /// The lineup lies left of the other lists, and the mound below it.
+    void SeekByPad(const Rows& rows, const std::function<bool(const RostersPlayerData&)>& wanted, bool rightwards) {
+        Seek(
+            [this](PadButton button) {
+                Press(button);
+                RunFrames(2);
+            },
+            rows, wanted, rightwards ? PadButton::Right : PadButton::Up);
+    }
+
+    void SeekByKeys(const Rows& rows, const std::function<bool(const RostersPlayerData&)>& wanted) {
+        Seek(
+            [this](PadButton button) {
+                Press(button == PadButton::Right ? Key::Right : (button == PadButton::Up ? Key::Up : Key::Down));
+                RunFrames(2);
+            },
+            rows, wanted, PadButton::Right);
+    }
+
+    static bool IsFielder(const RostersPlayerData& row) {
+        return ZarvoTeamPositionExt::IsFielder(row.Position) && row.Enabled;
+    }
+
+    TeamSide _userSide = TeamSide::Away;
+};
+
+TEST_F(FullSubstitutions, KeysPutAPinchHitterAtThePlateAndAnAbandonedPickChangesNothing) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const int batter = Game().GetCurrentBatter()->Id();
+
+    OpenByKeys();
+    ASSERT_TRUE(Screen()->ViewingOwnTeam());
+    EXPECT_EQ(Cursor()->data->PlayerId, batter) << "a batting side starts on its lineup";
+    Press(Key::Enter);
+    Press(Key::Escape);
+    Press(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()), order);
+    EXPECT_EQ(Game().GetCurrentBatter()->Id(), batter);
+
+    OpenByKeys();
+    Press(Key::Enter);
+    SeekByKeys(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; });
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_EQ(Game().GetCurrentBatter()->Id(), pinchHitter);
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).front(), pinchHitter);
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), batter));
+}
+
+TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {
+    Play(TeamSide::Away);
+    // Until the opening cameras are over, the pointer has no pause button to reach.
+    RunSeconds(20.0f);
+    WaitForAPauseBetweenPitches();
+    const int batter = Game().GetCurrentBatter()->Id();
+    const int firstOnBench = Card().GetAvailableBatters().front()->Id();
+
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(10);
+    probe::ClickNode(*this, "ButtonPause");
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    probe::ClickNode(*this, "Substitution");
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    probe::ClickNode(*this, "Navbar_PromptProceedToModifyLineup");
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    probe::ClickNode(*this, "LineupList/Row");
+    probe::ClickNode(*this, "BenchList/Row");
+    RunFrames(2);
+    EXPECT_EQ(Lists().LineupRows().front()->data->PlayerId, firstOnBench);
+    probe::ClickNode(*this, "Navbar_PromptBack");
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Game().GetCurrentBatter()->Id(), firstOnBench);
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), batter));
+}
+
+TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAndBackingOutUndoesIt) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    ASSERT_FALSE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const std::vector<eZarvoTeamPosition> positions = Card().FieldPositions();
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+
+    const auto pickFielderAndReliever = [this](int& fielderSlot, int& reliever) {
+        SeekByPad(Lists().LineupRows(), IsFielder, false);
+        fielderSlot = Cursor()->data->LineupNumber - 1;
+        Press(PadButton::South);
+        SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+        reliever = Cursor()->data->PlayerId;
+        Press(PadButton::South);
+        Settle();
+        ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::FielderToPitcher);
+        // The question starts on No.
+        Press(PadButton::Left);
+        Press(PadButton::South);
+        Settle();
+    };
+
+    OpenByPad();
+    int fielderSlot = -1;
+    int reliever = -1;
+    pickFielderAndReliever(fielderSlot, reliever);
+    ASSERT_TRUE(FullSubstitutionsVariables::IsRowOf(Lists().BenchRows(), Cursor()));
+    Press(PadButton::East);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    Press(PadButton::East);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()), order);
+    EXPECT_EQ(Card().FieldPositions(), positions);
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), pitcher);
+
+    OpenByPad();
+    pickFielderAndReliever(fielderSlot, reliever);
+    const int benchPlayer = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    Press(PadButton::East);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+
+    const std::vector<int> after = Ids(Card().GetCurrentBattersInBattingOrder());
+    const auto pitcherSlot = std::ranges::find(order, pitcher) - order.begin();
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
+    EXPECT_EQ(after.at(fielderSlot), reliever) << "the new pitcher bats where the fielder did";
+    EXPECT_EQ(after.at(pitcherSlot), benchPlayer) << "the bench player bats where the pitcher did";
+    EXPECT_EQ(Card().FieldPositions().at(pitcherSlot), positions.at(fielderSlot));
+    EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
+}
+
+TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
+    Play(TeamSide::Home);
+    ASSERT_TRUE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    const int hitterSlot = Card().GetDHBatterPosition();
+
+    OpenByPad();
+    SeekByPad(
+        Lists().LineupRows(),
+        [](const RostersPlayerData& row) { return row.Position == eZarvoTeamPosition::DesignatedHitter; }, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int reliever = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::DesignatedHitterToPitcher);
+    Press(PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_FALSE(Card().UseDesignatedHitter()) << "the card gives the designated hitter up at once";
+    Press(PadButton::East);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(hitterSlot), reliever);
+}
+
+}  // namespace
+}  // namespace game
