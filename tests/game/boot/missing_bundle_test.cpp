@@ -12,27 +12,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An installation of the game beside the built one, whose data lacks one bundle.
+/// An installation of the game beside the built one, whose data lacks one file.
 class InstallationWithout {
 public:
-    explicit InstallationWithout(const std::string& bundle) {
+    /// `missing` is relative to the data folder.
+    explicit InstallationWithout(const fs::path& missing) {
         const fs::path built = project::BuildFolder();
         fs::create_directories(Root() / "bin");
-        fs::create_directories(Root() / "data" / "bundles");
         // The game finds its data beside the folder of its own program, so the program must be a file here.
         std::error_code linkError;
         fs::create_hard_link(built / "bin" / "zarvo", Program(), linkError);
         if (linkError) {
             fs::copy_file(built / "bin" / "zarvo", Program());
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(built / "data")) {
-            if (entry.path().filename() != "bundles") {
-                fs::create_symlink(entry.path(), Root() / "data" / entry.path().filename());
-            }
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(built / "data" / "bundles")) {
-            if (entry.path().filename() != bundle) {
-                fs::create_symlink(entry.path(), Root() / "data" / "bundles" / entry.path().filename());
+        // Real folders, and a link to every file but the missing one.
+        const fs::path data = built / "data";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+            const fs::path relative = entry.path().lexically_relative(data);
+            if (entry.is_directory()) {
+                fs::create_directories(Root() / "data" / relative);
+            } else if (relative != missing) {
+                fs::create_symlink(entry.path(), Root() / "data" / relative);
             }
         }
     }
@@ -45,19 +45,26 @@ private:
     engine::TemporaryFolder _folder;
 };
 
-TEST(BootBundles, OneThatIsMissingStopsTheGameWithItsNameAndAFailure) {
+TEST(BootContent, AMissingBundleOrLevelStopsTheGameWithItsNameAndAFailure) {
     const support::VirtualDesktop desktop;
-    for (const std::string bundle : {"beardtextures", "commonshaders"}) {
-        const InstallationWithout installation(bundle);
+    const struct {
+        const char* missing;
+        const char* named;
+    } cases[] = {{"bundles/beardtextures", "the bundle beardtextures"},
+                 {"bundles/commonshaders", "the bundle commonshaders"},
+                 {"resources/boot/MainMenu_Zarvo16.json", "MainMenu_Zarvo16"}};
+    for (const auto& [missing, named] : cases) {
+        const InstallationWithout installation(missing);
         support::ChildProcess program({"env", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", "ALSOFT_DRIVERS=none",
                                        "XDG_DATA_HOME=" + installation.UserFolder().string(),
                                        installation.Program().string()});
         std::string said;
         for (std::string line = program.ReadLine(); !line.empty(); line = program.ReadLine()) {
-            said += line + "\n";
+            said += line;
         }
-        EXPECT_NE(said.find("the bundle " + bundle), std::string::npos) << said;
-        EXPECT_NE(program.Wait(), 0) << bundle;
+        EXPECT_NE(said.find(named), std::string::npos) << missing << ": " << said;
+        EXPECT_NE(said.find("cannot go on"), std::string::npos) << said;
+        EXPECT_NE(program.Wait(), 0) << missing;
     }
 }
 
