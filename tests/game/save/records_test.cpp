@@ -1,14 +1,18 @@
+#include <random>
+
 #include "game/data/player_data_list.h"
 #include "game/data/player_stats_list.h"
 #include "game/data/team_player_stats.h"
 #include "game/data/zarvo_player_attributes_list.h"
 #include "game/data/zarvo_player_list.h"
+#include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/postseason.h"
 #include "support/game/database_test.h"
 
 namespace game {
@@ -81,6 +85,55 @@ TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers)
 
     data.SetSeasonsPlayed(-3);
     EXPECT_THROW(DecodeRecord<FranchiseSeasonalData>(EncodeRecord(data)), BufferCorruptedException);
+}
+
+/// Reads every damaged form of `bytes` that the stream makes; each must load or be refused as a bad file.
+template <typename T>
+void ExpectDamageToBeRefused(const std::vector<std::uint8_t>& bytes, std::mt19937& stream, int damages) {
+    for (int damage = 0; damage < damages; ++damage) {
+        std::vector<std::uint8_t> damaged = bytes;
+        const std::size_t at = stream() % damaged.size();
+        switch (stream() % 3) {
+            case 0:
+                damaged[at] = static_cast<std::uint8_t>(stream());
+                break;
+            case 1:
+                damaged[at] ^= static_cast<std::uint8_t>(1u << (stream() % 8));
+                break;
+            default:
+                damaged.resize(at);
+                break;
+        }
+        try {
+            DecodeRecord<T>(damaged);
+        } catch (const std::runtime_error&) {
+            // Refused, as a damaged file should be.
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << T::kTypeName << " with byte " << at << " damaged: " << error.what();
+            return;
+        }
+    }
+}
+
+TEST_F(SavedRecords, DamagedFilesAreReadOrRefusedAndNothingWorse) {
+    std::mt19937 stream(7);
+    GameProgress progress;
+    progress.SetActiveRosterName("Mine");
+    progress.completedTutorials = {"bunt", "steal"};
+    Exhibition exhibition;
+    exhibition.ActiveRoster = Database().CreateRosterFromCurrentTeamList("Exhibition");
+    FranchiseSeasonalData seasonal;
+    for (const auto& player : Database().PlayerList()->GetRawList()) {
+        seasonal.AddDatabasePlayer(*player, *Database().ZarvoPlayerAttributesList());
+    }
+    seasonal.SetSeasonsPlayed(2);
+
+    ExpectDamageToBeRefused<Options>(EncodeRecord(Options()), stream, 2000);
+    ExpectDamageToBeRefused<GameProgress>(EncodeRecord(progress), stream, 2000);
+    ExpectDamageToBeRefused<Exhibition>(EncodeRecord(exhibition), stream, 300);
+    ExpectDamageToBeRefused<FranchiseSeasonalData>(EncodeRecord(seasonal), stream, 100);
+    ExpectDamageToBeRefused<Postseason>(EncodeRecord(Postseason()), stream, 2000);
+    ExpectDamageToBeRefused<GameInProgress>(EncodeRecord(GameInProgress()), stream, 2000);
 }
 
 }  // namespace
