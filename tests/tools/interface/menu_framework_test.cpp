@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -13,6 +14,7 @@
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_texture_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/menu_model.h"
@@ -260,6 +262,19 @@ TEST_F(MenuFramework, LogosFollowTheFavouriteClub) {
         EXPECT_EQ(logo.teamName, engine::EnumName(team));
         EXPECT_NE(logo.GetComponent<engine::Picture>()->GetTexture(), nullptr);
     }
+}
+
+TEST_F(MenuFramework, EveryClubHasItsLogoAndAMaterialNamedForItOnceTheMenusHaveLoaded) {
+    UITextureManager& textures = *UITextureManager::Instance();
+    textures.UnloadUITextures();
+    textures.LoadTextureResources();
+    const int frames = RunUntil([&textures] { return textures.AssetsLoaded(); }, "the clubs' logos");
+    EXPECT_GE(frames, kTeamCount);
+    const auto& kings = textures.TeamMaterials.at(engine::ToInt(eTeam::KNG));
+    ASSERT_NE(kings, nullptr);
+    EXPECT_EQ(kings->Name(), "KNG_MAT");
+    EXPECT_EQ(kings->GetColor("_SpecColor"), UITextureManager::kSpecColor);
+    EXPECT_NE(textures.TeamLogoTextures.GetRaw(engine::ToInt(eTeam::KNG)), nullptr);
 }
 
 TEST_F(MenuFramework, AScrollListShiftsOneSlotAtATimeAndStopsAtItsLastRow) {

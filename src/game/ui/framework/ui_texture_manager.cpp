@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
@@ -46,6 +47,7 @@ void UITextureManager::UnloadUITextures() {
     for (int team = 0; team < kTeamCount; ++team) {
         TeamLogoTextures.Set(team, nullptr);
         TeamNormalMaps.Set(team, nullptr);
+        TeamMaterials.at(static_cast<std::size_t>(team)) = nullptr;
     }
     _assetsLoaded = false;
     engine::ReleaseUnusedAssets();
@@ -64,6 +66,12 @@ engine::Routine UITextureManager::LoadAllTeams() {
         co_await LoadTexture(TeamLogoTextures.PathOf(team),
                              [this, team](auto texture) { TeamLogoTextures.Set(team, std::move(texture)); });
         TeamNormalMaps.Set(team, engine::FindResource<engine::Texture>(TeamNormalMaps.PathOf(team)));
+        if (std::shared_ptr<engine::Material>& material = TeamMaterials.at(static_cast<std::size_t>(team)); !material) {
+            material = engine::Material::Create(kMaterialShader);
+            material->SetColor("_SpecColor", kSpecColor);
+            material->SetName(engine::ToUpper(eTeamExtension::GetCodeName(static_cast<eTeam>(team))) +
+                              std::string(kMatSuffix));
+        }
     }
     _assetsLoaded = true;
 }

@@ -9,6 +9,7 @@
 #include "game/data/team.h"
 
 namespace engine {
+class Material;
 class Texture;
 }  // namespace engine
 
@@ -44,9 +45,14 @@ class UITextureManager : public framework::ManagerSingleton<UITextureManager> {
 public:
     static constexpr std::string_view kTeamTexturePath = "TeamSpecific/HighResTeamLogos/";
     static constexpr std::string_view kNormalSuffix = "_NRM";
+    static constexpr std::string_view kMatSuffix = "_MAT";
+    static constexpr std::string_view kMaterialShader = "Unlit/Transparent Masked";
+    static constexpr engine::Color kSpecColor{0.6601f, 0.6768f, 1.0f, 1.0f};
 
     AccessibleTextureArray TeamLogoTextures{kTeamTexturePath, ""};
     AccessibleTextureArray TeamNormalMaps{kTeamTexturePath, kNormalSuffix};
+    /// One for each team, made as the logos load; named by the team's code.
+    std::array<std::shared_ptr<engine::Material>, kTeamCount> TeamMaterials;
 
     bool AssetsLoaded() const { return _assetsLoaded; }
     void LoadTextureResources();
