@@ -1,5 +1,7 @@
 #include "engine/input/devices.h"
+#include "engine/scene/scene.h"
 #include "game/input/device_input_writer.h"
+#include "game/input/keyboard_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -120,6 +122,25 @@ TEST_F(DeviceInput, DirectionsChooseBasesAndARestingStickWritesNothing) {
     EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({-1.0f, 1.0f}), eInputQuadrant::Up);
     EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({1.0f, 1.0f}), eInputQuadrant::Right);
     EXPECT_EQ(InputUtils::ConvertVector2ToQuadrant({-1.0f, -1.0f}), eInputQuadrant::Left);
+}
+
+TEST_F(DeviceInput, TheNumberKeyboardTakesDigitsUntilEnterOrEscapeAndDeliversWhatWasTyped) {
+    engine::CreateNode("Keyboard")->AddComponent<KeyboardManager>();
+    std::vector<std::string> delivered;
+    const auto open = [&delivered] {
+        KeyboardManager::Open([&delivered](const std::string& text) { delivered.push_back(text); });
+    };
+    open();
+    for (const char* typed : {"12a3", "\b4", "\n"}) {
+        devices.ReportText(typed);
+        RunFrame();
+    }
+    open();
+    devices.ReportText("-0.5");
+    RunFrame();
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"124", "-0.5"}));
 }
 
 }  // namespace
