@@ -49,7 +49,7 @@ public:
             }
             game::SimEngineInjuriesReport::Clear();
             Progress progress;
-            SimulateRegularSeason(
+            const double simulating = SimulateRegularSeason(
                 harness, franchise,
                 {.daysPerStep = kCalendarStepDays, .onStep = [&](const game::Season& season) {
                      progress.Report(fmt::format("{}: {} games", season.CurrentYear(), season.GamesPlayed()));
@@ -58,6 +58,7 @@ public:
             const SeasonTotals totals = SumSeason(season);
             SimulatePostseason(harness, franchise);
             engine::Json yearReport = YearReport(season, totals);
+            yearReport["simulation_cpu_seconds"] = simulating;
             const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();
             yearReport["injuries"] =
                 engine::Json::Object({{"minor", injuries.CountOf(game::eInjurySeverity::Minor)},

@@ -53,8 +53,9 @@ Franchise& StartFranchise(Harness& harness, const FranchiseChoice& choice) {
     return franchise;
 }
 
-void SimulateRegularSeason(Harness& harness, Franchise& franchise, const SeasonPace& pace) {
+double SimulateRegularSeason(Harness& harness, Franchise& franchise, const SeasonPace& pace) {
     const SimulationUtilities finishing{nullptr};
+    double simulating = 0.0;
     while (!franchise.CurrentSeason()->AllGamesPlayed()) {
         Season& season = *franchise.CurrentSeason();
         season.ClearNewlyHealedList();
@@ -62,12 +63,14 @@ void SimulateRegularSeason(Harness& harness, Franchise& franchise, const SeasonP
             throw RunFailure(fmt::format("the user's club has played all its {} games, but the season is not over",
                                          season.GamesPlayed()));
         }
+        const double started = CpuSeconds();
         if (pace.daysPerStep == 0) {
             RunRoutine(harness, season.SimCurrentUserGame(), "the user's next game", kFramesPerStretch);
         } else {
             const int lastDay = season.NextGame()->Date().DayOfYear() + pace.daysPerStep;
             RunRoutine(harness, season.SimToSeasonDay(lastDay), "the day picked on the calendar", kFramesPerStretch);
         }
+        simulating += CpuSeconds() - started;
         if (pace.saves) {
             finishing.OnSimulationFinished();
         }
@@ -75,6 +78,7 @@ void SimulateRegularSeason(Harness& harness, Franchise& franchise, const SeasonP
             pace.onStep(season);
         }
     }
+    return simulating;
 }
 
 void SimulatePostseason(Harness& harness, Franchise& franchise) {

@@ -39,8 +39,9 @@ struct SeasonPace {
     std::function<void(const game::Season&)> onStep;
 };
 
-/// Simulates the user's games too, to the end of the regular season.
-void SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const SeasonPace& pace);
+/// Simulates the user's games too, to the end of the regular season. Returns the processor seconds that the
+/// simulation took, saving left out.
+double SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const SeasonPace& pace);
 
 /// Sets up the postseason of a finished season and plays it out, simulating the user's games, to its champion.
 void SimulatePostseason(Harness& harness, game::Franchise& franchise);

@@ -84,11 +84,16 @@ void SimEngine::PlayPlateAppearance() {
                          " Forced hitResult to out (Num hits this inning: {0} max hits per inning checkVal: {1})",
                          _scoreboard.HitsThisInning(), _simData.MaxHitsPerInning);
         turn.result = HitResultType::Out;
+        DidErrorOccur();  // Drawn all the same, and nothing comes of it.
     } else {
         _scoreboard.StealBaseCheck();
-        turn.result = _scoreboard.IsInningOver() ? HitResultType::Invalid : CheckHit(batter, pitcher);
+        if (_scoreboard.IsInningOver()) {
+            DidErrorOccur();
+        } else {
+            turn.result = CheckHit(batter, pitcher);
+            turn.hadError = DidErrorOccur();
+        }
     }
-    turn.hadError = DidErrorOccur();
 
     if (turn.result != HitResultType::Invalid) {
         ApplyResult(turn, batter, pitcher);
