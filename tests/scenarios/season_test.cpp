@@ -7,11 +7,16 @@
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/zarvo_team.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/season/franchise.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
+#include "game/season/simulation_utilities.h"
 #include "game/season/zarvo_player_injury_list.h"
+#include "probe/harness/menu_walk.h"
 #include "probe/harness/season_record.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int kFullSeasonGames = 162;
 constexpr int kFullSeasonLeagueGames = kClubCount * kFullSeasonGames / 2;
 constexpr int kDaysPerStep = 14;
+constexpr int kFramesPerStep = 60;
 /// Holds no player: in a lineup without the designated hitter, whoever pitches bats there.
 constexpr int kPitchersBattingSlot = -1;
 
@@ -104,6 +110,35 @@ TEST_F(SimulatedSeason, WithInjuriesOffNobodyIsHurt) {
         EXPECT_EQ(report.CountOf(severity), 0) << engine::EnumName(severity);
     }
     EXPECT_EQ(season.GetInjuries()->Count(), 0);
+}
+
+std::vector<int> Wins(const Season& season) {
+    std::vector<int> wins;
+    for (int club = 0; club < kClubCount; ++club) {
+        wins.push_back(season.GetWinLossRecord(static_cast<eTeam>(club)).Wins());
+    }
+    return wins;
+}
+
+TEST_F(SimulatedSeason, WhatIsSavedAfterEachSimulationIsThereAfterARestart) {
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    const SimulationUtilities finishing{nullptr};
+    for (int step = 0; step < 2; ++step) {
+        Season& season = *franchise.CurrentSeason();
+        const int lastDay = season.NextGame()->Date().DayOfYear() + kDaysPerStep;
+        probe::RunRoutine(*this, season.SimToSeasonDay(lastDay), "the calendar's day", kFramesPerStep);
+        finishing.OnSimulationFinished();
+    }
+    const int gamesPlayed = franchise.CurrentSeason()->GamesPlayed();
+    const std::vector<int> wins = Wins(*franchise.CurrentSeason());
+    ASSERT_GT(gamesPlayed, kDaysPerStep);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    const Franchise& loaded = *Session::Current().MainUser()->GameProgress()->Franchise();
+    ASSERT_TRUE(loaded.Initialized());
+    EXPECT_EQ(loaded.CurrentSeason()->GamesPlayed(), gamesPlayed);
+    EXPECT_EQ(Wins(*loaded.CurrentSeason()), wins);
 }
 
 /// The figures of a whole season, as `probe season` reports them.
