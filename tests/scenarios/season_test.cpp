@@ -256,5 +256,25 @@ TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndC
     }
 }
 
+TEST_F(InjuredRosters, APitcherHealedAwayFromTheStaffIsNotBackInHisPlaceButIsHealed) {
+    constexpr int kDays = 5;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(eTeam::CPA, eRosterType::Original)
+                            ->GetCompleteRosterData(kFullRosterSize);
+    const PlayerPtr reserve = roster->ReservePitchers().front();
+    const auto injury = std::make_shared<PlayerInjury>(reserve->Id(), eInjury::BackStrain, eBodySide::None,
+                                                       eInjurySeverity::Minor, kDays, injured);
+    injury->SetPitcherSubRotation(1);
+    season.GetInjuries()->SetInjury(injury);
+    roster->OriginalRosterArea().Set(*reserve, eRosterArea::Starter);
+
+    roster->HealNonDLInjuries(injured.AddDays(kDays));
+    EXPECT_FALSE(roster::IsInjured(reserve->Id()));
+    EXPECT_EQ(roster->OriginalRosterArea().Get(*reserve), eRosterArea::Starter);
+}
+
 }  // namespace
 }  // namespace game

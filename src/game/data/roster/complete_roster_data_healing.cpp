@@ -23,7 +23,9 @@ void CompleteRosterData::HandleHealedLineupInjuries(const Players& healedList) {
         const bool wasPitcher = ZarvoTeamPositionExt::IsPitcher(injury->SubPosition());
         const auto info = wasPitcher ? Query.GetPitcherRosterInfo(player) : Query.GetBatterRosterInfo(player);
 
-        bool isBack = !info || info->AreaOriginal == recorded;
+        // A batter is back where he holds the starting place or the bench place that he held when he was hurt.
+        bool isBack = !info || (info->AreaOriginal == recorded &&
+                                (recorded == eRosterArea::Starter || recorded == eRosterArea::Bench));
         if (wasPitcher) {
             isBack = info && info->Rotation == injury->SubRotation();
         } else if (injury->SubPosition() == eZarvoTeamPosition::DesignatedHitter) {
