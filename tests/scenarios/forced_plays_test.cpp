@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/positions.h"
 #include "game/debug/match_cheats.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -21,6 +32,8 @@ namespace game {
 namespace {
 
 using enum eBaseType;
+
+constexpr float kGravity = 9.81f;
 
 /// The computer against itself, with its hits and runners set through the developers' batting practice page.
 class ForcedPlays : public ScenarioTest, public engine::Trackable {
@@ -53,8 +66,20 @@ protected:
         RunFrames(5);
     }
 
+    /// The batter walks on the next pitch.
+    void Walk() {
+        Model().SetAlwaysThrowBalls(true);
+        Model().CurrentAtBat()->SetBalls(AtBat::kMaxBallCount - 1);
+        AwaitNextPlay();
+        Model().SetAlwaysThrowBalls(false);
+    }
+
+    std::shared_ptr<PlayerData> FirstOfTheBullpen() const {
+        return PlayerDataManager::Instance()->GetPlayerData(Model().GetDefenseLineup()->Bullpen().front().PlayerId);
+    }
+
     /// Each request ends the play, and the runner appears when the next one is set up.
-    void PutRunnersOn(std::initializer_list<eBaseType> bases) {
+    void PutRunnersOn(const std::vector<eBaseType>& bases) {
         for (const eBaseType base : bases) {
             BattingPracticeDebug::ChangeRunner(base);
             AwaitNextPlay();
@@ -66,10 +91,13 @@ protected:
     void ForceHit(float speed, float elevation, float bearing) {
         const float up = elevation * engine::kDegToRad;
         const float round = (45.0f - bearing) * engine::kDegToRad;
+        ForceHit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)));
+    }
+
+    void ForceHit(engine::Vec3 velocity) {
         BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
         page.forceHitVelocity = true;
-        page.hitVelocity =
-            speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round));
+        page.hitVelocity = velocity;
         Apply();
         Model().SetBatterNoSwing(false);
     }
@@ -142,6 +170,167 @@ TEST_F(ForcedPlays, AWalkOffHomeRunPlaysItsSequenceBeforeTheMatchEnds) {
     EXPECT_EQ(Runs(TeamSide::Home), 5);
     EXPECT_EQ(Model().GetWinningTeam(), TeamSide::Home);
     RunUntil([this] { return _match.IsOver(); }, "the outro", 120 * probe::kFramesPerSecond);
+}
+
+struct RunFromThird {
+    const char* name;
+    int outs;
+    bool isError;
+    float speed;
+    float elevation;
+    float bearing;
+};
+
+class EarnedRun : public ForcedPlays, public testing::WithParamInterface<RunFromThird> {};
+
+TEST_P(EarnedRun, ARunThatAnErrorLetsInIsUnearnedAndBatsInNobody) {
+    const RunFromThird& play = GetParam();
+    PutRunnersOn({ke_ThirdBase});
+    MatchCheats::ChangeOuts(play.outs);
+    const auto batter = Model().GetCurrentBatterEntry();
+    const auto pitcher = Model().GetCurrentPitcherEntry();
+    Model().SetAlwaysErrorCheat(play.isError);
+    ForceHit(play.speed, play.elevation, play.bearing);
+    AwaitNextPlay();
+    EXPECT_EQ(Runs(TeamSide::Away), 1);
+    EXPECT_EQ(pitcher->PitchingResults.Runs(), 1);
+    EXPECT_EQ(pitcher->PitchingResults.EarnedRuns(), play.isError ? 0 : 1);
+    EXPECT_EQ(batter->BattingResults.RunsBattedIn(), play.isError ? 0 : 1);
+    EXPECT_EQ(batter->BattingResults.Hits(), play.isError ? 0 : 1);
+    EXPECT_EQ(batter->BattingResults.AtBats(), 1);
+    EXPECT_EQ(Model().Score()->GetTotalErrors(TeamSide::Home), play.isError ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromThird, EarnedRun,
+                         testing::Values(RunFromThird{"TwoOutSingleToLeftCentre", 2, false, 38.0f, 14.0f, -20.0f},
+                                         RunFromThird{"DroppedFlyToCentre", 0, true, 28.0f, 40.0f, 0.0f}),
+                         [](const testing::TestParamInfo<RunFromThird>& info) { return info.param.name; });
+
+TEST_F(ForcedPlays, RunnersLeftOnByAPitcherWhoIsTakenOutAreChargedToHim) {
+    Walk();
+    Walk();
+    Walk();
+    const auto starter = Model().GetCurrentPitcherEntry();
+    Model().ReplacePitcher(FirstOfTheBullpen());
+    RunSeconds(0.5f);
+    const auto reliever = Model().GetCurrentPitcherEntry();
+    ASSERT_NE(reliever, starter);
+    Walk();
+    EXPECT_EQ(Runs(TeamSide::Away), 1);
+    EXPECT_EQ(starter->PitchingResults.Runs(), 1);
+    EXPECT_EQ(starter->PitchingResults.EarnedRuns(), 1);
+    EXPECT_EQ(reliever->PitchingResults.Runs(), 0);
+    EXPECT_EQ(reliever->PitchingResults.Walks(), 1);
+}
+
+TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase});
+    const auto batter = Model().GetCurrentBatterEntry();
+    ForceHit(24.0f, -8.0f, -12.0f);
+    AwaitNextPlay();
+    ASSERT_EQ(outs, std::vector({eOutType::ForceOut}));
+    EXPECT_EQ(OnBase(), RunnersOnBase::FirstAndThird);
+    EXPECT_EQ(batter->BattingResults.Hits(), 0);
+    EXPECT_EQ(batter->BattingResults.AtBats(), 1);
+}
+
+class InfieldFly : public ForcedPlays, public testing::WithParamInterface<int> {};
+
+TEST_P(InfieldFly, APopUpOverTheInfieldWithRunnersOnFirstAndSecondIsCalledOnlyWithFewerThanTwoOut) {
+    const int outsBefore = GetParam();
+    Walk();
+    Walk();
+    ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
+    MatchCheats::ChangeOuts(outsBefore);
+    outs.clear();
+    // Straight up over the second baseman, with no spin to carry it away, so that he is under it as it comes down.
+    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+    page.forceOffsetVelocity = true;
+    page.forceHitType = true;
+    page.hitType = eHitType::PopUp;
+    constexpr float kRise = 22.0f;
+    constexpr float kContactHeight = 1.0f;
+    const float flight = (kRise + std::sqrt(kRise * kRise + 2.0f * kGravity * kContactHeight)) / kGravity;
+    const engine::Vec3 fielder = Model().GetFielder(eDefensePosition::ke_SecondBase)->GetPosition();
+    ForceHit({fielder.x / flight, kRise, fielder.z / flight});
+    RunUntil([this] { return !outs.empty(); }, "the out", 20 * probe::kFramesPerSecond);
+    EXPECT_EQ(outs.front(), outsBefore < 2 ? eOutType::InfieldFlyOut : eOutType::FlyOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outs, InfieldFly, testing::Values(0, 1, 2));
+
+struct SaveCase {
+    const char* name;
+    int lead;
+    std::vector<eBaseType> onBase;
+    int relieverOuts;
+    /// He was named while his side batted, and took the field with the next half inning.
+    bool namedWhileBatting;
+    bool isSave;
+};
+
+class SaveRule : public ForcedPlays, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveRule, TheRelieverWhoFinishesAWinSavesItOnlyIfTheGameWasInDoubt) {
+    const SaveCase& game = GetParam();
+    LineupCard& home = *Model().HomeLineupCard();
+    const auto starter = home.GetCurrentPitcherEntry();
+    const auto reliever = PlayerDataManager::Instance()->GetPlayerData(home.Bullpen().front().PlayerId);
+    if (game.namedWhileBatting) {
+        MatchCheats::EndHalfInning();
+        AwaitNextPlay();
+        Model().Score()->AddRunsToInning(game.lead, 0, TeamSide::Home);
+        Model().ReplacePitcherWhileOnOffense(reliever);
+        MatchCheats::EndHalfInning();
+        AwaitNextPlay();
+        ASSERT_EQ(Model().GetDefenseSide(), TeamSide::Home);
+    } else {
+        Model().Score()->AddRunsToInning(game.lead, 0, TeamSide::Home);
+        PutRunnersOn(game.onBase);
+        Model().ReplacePitcher(reliever);
+        RunSeconds(0.5f);
+    }
+    const auto finisher = home.GetCurrentPitcherEntry();
+    ASSERT_EQ(finisher->PlayerId(), reliever->Id());
+    home.IncreasePitchingStat(starter.get(), PitchingResults::CumulativeStats::Out, 21);
+    home.IncreasePitchingStat(finisher.get(), PitchingResults::CumulativeStats::Out, game.relieverOuts);
+
+    OfficialScorer& scorer = *Model().OfficialScorer();
+    scorer.ChangeWinningPitcher(TeamSide::Home, starter, Model().AwayLineupCard()->GetCurrentPitcherEntry(), nullptr);
+    scorer.OnGameOver(eGameOverType::NormalEnding, TeamSide::Home, true);
+    EXPECT_EQ(finisher->PitchingResults.Saves(), game.isSave ? 1 : 0);
+    EXPECT_EQ(Model().SavePitcherId(), game.isSave ? reliever->Id() : -1);
+    EXPECT_EQ(starter->PitchingResults.Wins(), 1);
+    EXPECT_EQ(Model().AwayLineupCard()->GetCurrentPitcherEntry()->PitchingResults.Losses(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, SaveRule,
+                         testing::Values(SaveCase{"ThreeRunLeadOneInning", 3, {}, 3, false, true},
+                                         SaveCase{"FourRunLeadOneInningNobodyOn", 4, {}, 3, false, false},
+                                         SaveCase{"FourRunLeadTwoOn", 4, {ke_FirstBase, ke_SecondBase}, 3, false, true},
+                                         SaveCase{"SixRunLeadThreeInnings", 6, {}, 9, false, true},
+                                         SaveCase{"TwoRunLeadNamedWhileBatting", 2, {}, 3, true, true},
+                                         SaveCase{"RoutNamedWhileBatting", 10, {}, 3, true, false}),
+                         [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
+
+TEST_F(ForcedPlays, AStarterShortOfFiveInningsLeavesTheWinToARelieverUnlessTheMercyRuleEndedIt) {
+    LineupCard& home = *Model().HomeLineupCard();
+    const auto starter = home.GetCurrentPitcherEntry();
+    Model().Score()->AddRunsToInning(5, 0, TeamSide::Home);
+    Model().ReplacePitcher(FirstOfTheBullpen());
+    RunSeconds(0.5f);
+    const auto reliever = home.GetCurrentPitcherEntry();
+    home.IncreasePitchingStat(starter.get(), PitchingResults::CumulativeStats::Out, 14);
+    home.IncreasePitchingStat(reliever.get(), PitchingResults::CumulativeStats::Out, 13);
+    OfficialScorer& scorer = *Model().OfficialScorer();
+    const auto loser = Model().AwayLineupCard()->GetCurrentPitcherEntry();
+    for (const auto& [ending, winner] :
+         {std::pair{eGameOverType::NormalEnding, reliever}, std::pair{eGameOverType::MercyEnding, starter}}) {
+        scorer.ChangeWinningPitcher(TeamSide::Home, starter, loser, nullptr);
+        scorer.OnGameOver(ending, TeamSide::Home, false);
+        EXPECT_EQ(Model().WinPitcherId(), winner->PlayerId()) << engine::EnumName(ending);
+    }
+    EXPECT_EQ(reliever->PitchingResults.Wins() + starter->PitchingResults.Wins(), 0);
 }
 
 }  // namespace
