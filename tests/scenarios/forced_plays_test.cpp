@@ -42,6 +42,7 @@ protected:
         Model().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
         Model().OnOut.Add(this, [this](Runner*, eOutType type, int) { outs.push_back(type); });
         Model().OnPlayHomeRunSequence.Add(this, [this] { homeRunSequenceBeforeTheEnd |= !Model().IsGameOver(); });
+        Model().OnGameOver.Add(this, [this](TeamSide, eForfeitType) { ++gameOvers; });
         Model().OnPlayTimedOut.Add(this, [] { ADD_FAILURE() << "a play was ended by the fail-safe"; });
         _match.Start();
         Model().SetBatterNoSwing(true);
@@ -120,6 +121,7 @@ protected:
 
     std::vector<eOutType> outs;
     bool homeRunSequenceBeforeTheEnd = false;
+    int gameOvers = 0;
     probe::BareMatch _match;
 
 private:
@@ -232,6 +234,23 @@ TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {
     EXPECT_EQ(OnBase(), RunnersOnBase::FirstAndThird);
     EXPECT_EQ(batter->BattingResults.Hits(), 0);
     EXPECT_EQ(batter->BattingResults.AtBats(), 1);
+}
+
+TEST_F(ForcedPlays, AForfeitInTheMiddleOfAPlayEndsTheMatchOnceEvenWhenThePeerRepeatsIt) {
+    ForceHit(38.0f, 14.0f, -20.0f);
+    RunUntil([this] { return Model().WasBallHit(); }, "the hit");
+    RunSeconds(1.0f);
+    Model().ForceForfeit(eForfeitType::Disconnected, true);
+    RunFrame();
+    // What an online peer sends back once it has ended the match on its side.
+    Model().EndGame(eGameOverType::ForfeitEnding);
+    RunSeconds(3.0f);
+    ASSERT_TRUE(Model().IsGameOver());
+    EXPECT_EQ(gameOvers, 1);
+    const PitchingResults home = Model().HomeLineupCard()->GetTotalPitchingResults();
+    const PitchingResults away = Model().AwayLineupCard()->GetTotalPitchingResults();
+    EXPECT_EQ(home.Wins() + away.Wins(), 1);
+    EXPECT_EQ(home.Losses() + away.Losses(), 1);
 }
 
 class InfieldFly : public ForcedPlays, public testing::WithParamInterface<int> {};
