@@ -1,7 +1,15 @@
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/menu_walk.h"
@@ -70,6 +78,46 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     RunSeconds(2.0f);
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+}
+
+TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBooks) {
+    constexpr int kMostPresses = 2000;
+    probe::BootToMainMenu(*this);
+    std::vector<std::string> parks;
+    for (int match = 0; match < 2; ++match) {
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eExhibitionModeContext);
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionChoosePitcherContext, eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        GameSetup::Current().SetNbInnings(1);
+        // The second is played in the next park along, as the stadium choice of the first screen would give.
+        if (match > 0) {
+            const eTeam home = GameSetup::Current().GetTeam(TeamSide::Home);
+            GameSetup::Current().SetStadiumOverrideTeam(eTeam{(engine::ToInt(home) + 1) % kClubCount});
+        }
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+        parks.push_back(Observe("scene"));
+        for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+            Press(engine::Key::Space);
+            RunSeconds(1.3f);
+        }
+        ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+        const GameStatistic& game = *GlobalData::Instance()->LastGameStatistics();
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            const int runs = game.Score->GetTotalTeamRuns(side);
+            EXPECT_EQ(game.LineupCards.at(engine::ToInt(side))->GetTotalBattingResults().Runs(), runs);
+            EXPECT_EQ(game.LineupCards.at(engine::ToInt(TeamSideExt::OtherSide(side)))->GetTotalPitchingResults().Runs(),
+                      runs);
+        }
+        RunSeconds(2.0f);
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    }
+    EXPECT_NE(parks.front(), parks.back());
 }
 
 }  // namespace
