@@ -4,13 +4,13 @@
 
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/scoring/game_statistic.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/game_statistic.h"
 #include "game/match/scoring/simulation_results.h"
-#include "game/match/team_side.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -110,8 +110,9 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
         for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
             const int runs = game.Score->GetTotalTeamRuns(side);
             EXPECT_EQ(game.LineupCards.at(engine::ToInt(side))->GetTotalBattingResults().Runs(), runs);
-            EXPECT_EQ(game.LineupCards.at(engine::ToInt(TeamSideExt::OtherSide(side)))->GetTotalPitchingResults().Runs(),
-                      runs);
+            EXPECT_EQ(
+                game.LineupCards.at(engine::ToInt(TeamSideExt::OtherSide(side)))->GetTotalPitchingResults().Runs(),
+                runs);
         }
         RunSeconds(2.0f);
         Press(engine::Key::Enter);

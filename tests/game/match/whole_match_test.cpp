@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/sandbox.h"
+#include "engine/core/event.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/team_side.h"
@@ -16,14 +20,18 @@ namespace game {
 
 namespace {
 
-using WholeMatchLongTest = ScenarioTest;
+class WholeMatchLongTest : public ScenarioTest, public engine::Trackable {};
 
-TEST_F(WholeMatchLongTest, TheComputerPlaysItselfToTheEndAndTheBooksBalance) {
-    constexpr int kInnings = 3;
+TEST_F(WholeMatchLongTest, TheComputerPlaysNineInningsToTheEndAndTheBooksBalance) {
+    constexpr int kInnings = 9;
     probe::BareMatch match(*this, {.innings = kInnings});
-    const BallGameModel& model = match.Model();
+    BallGameModel& model = match.Model();
+    std::vector<int> outsByHalf{0};
+    model.OnOut.Add(this, [&](Runner*, eOutType, int) { ++outsByHalf.back(); });
+    model.OnHalfInningOver.Add(this, [&] { outsByHalf.push_back(0); });
     match.Start();
-    RunUntil([&] { return match.IsOver(); }, "the end of the match", 3600 * probe::kFramesPerSecond);
+    RunUntil([&] { return match.IsOver(); }, "the end of the match", 3 * 3600 * probe::kFramesPerSecond);
+    EXPECT_EQ(model.State(), eBallGameState::Outro);
 
     const GameScore& score = *model.Score();
     const TeamSide winner = model.GetWinningTeam();
@@ -31,6 +39,12 @@ TEST_F(WholeMatchLongTest, TheComputerPlaysItselfToTheEndAndTheBooksBalance) {
     const int inningsPlayed = model.Inning() + 1;
     EXPECT_GE(inningsPlayed, kInnings);
     EXPECT_EQ(model.HomeLineupCard()->GetTotalPitchingResults().Outs(), 3 * inningsPlayed);
+    // Every half inning but the last ends on its third out; the last may end sooner on a winning run.
+    ASSERT_GE(outsByHalf.size(), 2U * kInnings - 1);
+    for (std::size_t half = 0; half + 1 < outsByHalf.size(); ++half) {
+        EXPECT_EQ(outsByHalf[half], 3) << "half inning " << half;
+    }
+    EXPECT_LE(outsByHalf.back(), 3);
     for (const TeamSide side : {TeamSide::Away, TeamSide::Home}) {
         const BattingResults batting = model.GetLineup(side)->GetTotalBattingResults();
         const PitchingResults faced = model.GetLineup(TeamSideExt::OtherSide(side))->GetTotalPitchingResults();
