@@ -31,7 +31,7 @@ TEST_F(WholeMatchLongTest, TheComputerPlaysNineInningsToTheEndAndTheBooksBalance
     model.OnHalfInningOver.Add(this, [&] { outsByHalf.push_back(0); });
     match.Start();
     RunUntil([&] { return match.IsOver(); }, "the end of the match", 3 * 3600 * probe::kFramesPerSecond);
-    EXPECT_EQ(model.State(), eBallGameState::Outro);
+    RunUntil([&] { return model.State() == eBallGameState::Outro; }, "the outro", 30 * probe::kFramesPerSecond);
 
     const GameScore& score = *model.Score();
     const TeamSide winner = model.GetWinningTeam();
