@@ -1,8 +1,11 @@
 #include "engine/input/devices.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/input/zones/input_controller.h"
+#include "game/input/zones/touch_indicator.h"
 #include "game/input/zones/zone_buttons.h"
 #include "support/engine_test.h"
 
@@ -66,6 +69,34 @@ TEST_F(TouchZones, AButtonIsPressedOnlyByATouchThatIsLiftedInsideIt) {
         RunFrame();
         EXPECT_FALSE(controller->IsButtonDown(Buttons::eButtonID::ke_Back));
     }
+}
+
+TEST_F(TouchZones, TheIndicatorShowsOneEffectUnderEachTouchThatNoZoneTook) {
+    engine::Node& eye = engine::FindComponent<engine::Camera>()->GetNode();
+    TouchIndicator& indicator = *eye.AddComponent<TouchIndicator>();
+    for (int i = 0; i < 3; ++i) {
+        auto& effect = *engine::CreateNode("Effect")->AddComponent<engine::ParticleSystem>();
+        effect.settings.playOnEnable = false;
+        indicator.mto_touchIndicatorEffects.emplace_back(&effect);
+    }
+    engine::Node& zone = *engine::CreateNode("Zone");
+    zone.SetPosition({0.0f, 0.0f, 10.0f});
+    zone.AddComponent<engine::BoxCollider>();
+    zone.AddComponent<TouchPad>()->mb_TakeTouch = true;
+
+    Finger(kCentre, true);
+    RunFrame();
+    EXPECT_FALSE(indicator.mto_touchIndicatorEffects[0]->IsPlaying());
+    Finger(kCentre, false);
+    RunFrames(2);
+    Finger(kCorner, true);
+    RunFrame();
+    EXPECT_TRUE(indicator.mto_touchIndicatorEffects[0]->IsPlaying());
+    EXPECT_FALSE(indicator.mto_touchIndicatorEffects[1]->IsPlaying());
+    EXPECT_FALSE(indicator.mto_touchIndicatorEffects[2]->IsPlaying());
+    const engine::Vec3 place = indicator.mto_touchIndicatorEffects[0]->GetNode().Position();
+    const engine::Vec3 underTheFinger = eye.GetComponent<engine::Camera>()->ScreenToWorldPoint({kCorner, 0.0f});
+    EXPECT_EQ(place, engine::Vec3(underTheFinger.x, underTheFinger.y, 75.0f));
 }
 
 }  // namespace
