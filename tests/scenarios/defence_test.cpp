@@ -37,6 +37,7 @@ class DefenceTest : public ScenarioTest, public engine::Trackable {
 protected:
     struct Play {
         std::vector<eDefensePosition> holders;
+        std::vector<float> catchTimes;
         std::vector<eThrowLocation> throws;
         std::vector<eOutType> outs;
         float firstCatchGap = 0.0f;
@@ -51,6 +52,7 @@ protected:
     explicit DefenceTest(TeamSide userSide = TeamSide::None) : _match(*this, {.userSide = userSide}) {
         BallGameModel& model = _match.Model();
         model.OnBallCaught.Add(this, [this](Fielder* fielder) {
+            _play.catchTimes.push_back(SimulationManager::Instance()->CurrentPlayTime());
             if (_play.holders.empty()) {
                 _play.firstCatchGap = engine::Distance(fielder->GloveJoint()->Position(), _lastBallPosition);
             }
@@ -168,6 +170,22 @@ TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
     ASSERT_GE(play.holders.size(), 2U);
     EXPECT_EQ(play.holders[1], ke_Shortstop);
     EXPECT_EQ(play.throws.front(), eThrowLocation::ke_Cutoff);
+}
+
+TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
+    ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
+    _match.Model().SetAlwaysStealCheat(true);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+    _play = {};
+    _match.Model().SetAlwaysStealCheat(false);
+    const Play play = AwaitEnd();
+    ASSERT_GE(play.holders.size(), 2U);
+    EXPECT_EQ(play.holders[0], ke_Catcher);
+    EXPECT_EQ(play.throws.front(), eThrowLocation::ke_SecondBase);
+    // From the pitch in his mitt to the ball in the glove at second: a good catcher takes about two seconds.
+    const float popTime = play.catchTimes[1] - play.catchTimes[0];
+    EXPECT_GT(popTime, 1.8f);
+    EXPECT_LT(popTime, 2.2f);
 }
 
 TEST_F(DefenceTest, AFumbledBallIsRecovered) {
