@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
@@ -21,6 +22,7 @@
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
+#include "utils/math/vector_tools.h"
 
 namespace game {
 
@@ -31,6 +33,8 @@ using enum eDefensePosition;
 
 /// Seconds within which two failures of one fielder are one and the same.
 constexpr float kSameMoment = 0.1f;
+/// How near a base a man stands who covers it, in metres.
+constexpr float kBesideTheBag = 3.0f;
 
 /// The batter never swings; the test puts each ball in play for him.
 class DefenceTest : public ScenarioTest, public engine::Trackable {
@@ -38,6 +42,14 @@ protected:
     struct Play {
         std::vector<eDefensePosition> holders;
         std::vector<float> catchTimes;
+        /// Where each catch was made, on the ground.
+        std::vector<engine::Vec2> catchPlaces;
+        /// Where each throw left from, on the ground.
+        std::vector<engine::Vec2> throwPlaces;
+        /// At each throw, whether second, third and home each had a man on or by the bag.
+        std::vector<bool> basesManned;
+        bool hadBestCatcher = false;
+        eDeadBallType deadBall = eDeadBallType::None;
         std::vector<eThrowLocation> throws;
         std::vector<eOutType> outs;
         float firstCatchGap = 0.0f;
@@ -53,12 +65,17 @@ protected:
         BallGameModel& model = _match.Model();
         model.OnBallCaught.Add(this, [this](Fielder* fielder) {
             _play.catchTimes.push_back(SimulationManager::Instance()->CurrentPlayTime());
+            _play.catchPlaces.push_back(fielder->GetXZPosition());
             if (_play.holders.empty()) {
                 _play.firstCatchGap = engine::Distance(fielder->GloveJoint()->Position(), _lastBallPosition);
             }
             _play.holders.push_back(fielder->DefensivePosition());
         });
         model.OnBallThrown.Add(this, [this](eThrowLocation to, eThrowType) { _play.throws.push_back(to); });
+        model.OnBallThrownAttempt.Add(this, [this](Fielder* thrower, Fielder*, eThrowType, float) {
+            _play.throwPlaces.push_back(thrower->GetXZPosition());
+            _play.basesManned.push_back(AreBasesManned());
+        });
         model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
@@ -67,7 +84,10 @@ protected:
                                           SimulationManager::Instance()->CurrentPlayTime());
             }
         });
-        model.OnBallDead.Add(this, [this](eDeadBallType) { _play.isDead = true; });
+        model.OnBallDead.Add(this, [this](eDeadBallType type) {
+            _play.isDead = true;
+            _play.deadBall = type;
+        });
         model.OnPlayTimedOut.Add(this, [this] { _play.timedOut = true; });
         model.OnPlayReset.Add(this, [this](bool, bool) { _play.isOver = true; });
         _match.Start();
@@ -101,6 +121,7 @@ protected:
         RunUntil(
             [&] {
                 _lastBallPosition = Ball() ? Ball()->GetPosition() : engine::kZero;
+                _play.hadBestCatcher |= _match.Model().BestCatcher() != nullptr;
                 return _play.isOver || _match.IsOver();
             },
             "the end of the play");
@@ -111,6 +132,22 @@ protected:
     Play Hit(float speed, float elevation, float bearing, eHitType type) {
         Launch(speed, elevation, bearing, type);
         return AwaitEnd();
+    }
+
+    /// A fielder stands within a stride of second, third and home alike.
+    bool AreBasesManned() const {
+        const BallGameModel& model = _match.Model();
+        for (const eBaseType base : {eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase, eBaseType::ke_HomePlate}) {
+            bool manned = false;
+            for (int position = 0; position < 9; ++position) {
+                const Fielder* fielder = model.GetFielder(static_cast<eDefensePosition>(position));
+                manned |= engine::Distance(fielder->GetXZPosition(), model.GetBasePosition(base)) < kBesideTheBag;
+            }
+            if (!manned) {
+                return false;
+            }
+        }
+        return true;
     }
 
     probe::BareMatch _match;
@@ -156,12 +193,23 @@ TEST_F(DefenceTest, AGrounderToShortIsAForceAtFirst) {
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
 }
 
-TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGlove) {
-    const Play play = Hit(36.0f, 38.0f, 3.0f, eHitType::FlyBall);
-    ASSERT_FALSE(play.holders.empty());
-    EXPECT_EQ(play.holders.front(), ke_CenterField);
-    EXPECT_EQ(play.outs, std::vector({eOutType::FlyOut}));
-    EXPECT_LT(play.firstCatchGap, 0.8f);
+TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGloveOfEitherHand) {
+    // The home club's centre fielder throws left-handed, so wears his glove on the right hand; the right fielder the
+    // other way round.
+    struct Fly {
+        eDefensePosition to;
+        bool isRightHanded;
+        float speed;
+        float bearing;
+    };
+    for (const Fly& fly : {Fly{ke_CenterField, false, 36.0f, 3.0f}, Fly{ke_RightField, true, 35.0f, 28.0f}}) {
+        const Play play = Hit(fly.speed, 38.0f, fly.bearing, eHitType::FlyBall);
+        EXPECT_EQ(_match.Model().GetFielder(fly.to)->RightHanded(), fly.isRightHanded);
+        ASSERT_FALSE(play.holders.empty());
+        EXPECT_EQ(play.holders.front(), fly.to);
+        EXPECT_EQ(play.outs, std::vector({eOutType::FlyOut}));
+        EXPECT_LT(play.firstCatchGap, 0.8f) << engine::EnumName(fly.to);
+    }
 }
 
 TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
@@ -169,7 +217,20 @@ TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
     const Play play = Hit(47.0f, 15.0f, -15.0f, eHitType::LineDrive);
     ASSERT_GE(play.holders.size(), 2U);
     EXPECT_EQ(play.holders[1], ke_Shortstop);
+    ASSERT_GE(play.throws.size(), 1U);
     EXPECT_EQ(play.throws.front(), eThrowLocation::ke_Cutoff);
+    // He took the throw on the line from the outfielder to the base ahead of the lead runner.
+    const engine::Vec2 from = play.throwPlaces.front();
+    const engine::Vec2 relay = play.catchPlaces[1];
+    float offLine = engine::kInfinity;
+    for (const eBaseType base : {eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase, eBaseType::ke_HomePlate}) {
+        const engine::Vec2 to = _match.Model().GetBasePosition(base);
+        offLine = std::min(
+            offLine, engine::Distance(relay, utils::VectorTools::ClosestPointOnLineSegmentToPoint(from, to, relay)));
+    }
+    EXPECT_LT(offLine, 3.0f);
+    EXPECT_GT(engine::Distance(from, relay), 15.0f);
+    EXPECT_TRUE(play.basesManned.front());
 }
 
 TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
@@ -194,12 +255,19 @@ TEST_F(DefenceTest, AFumbledBallIsRecovered) {
                                      [this](Fielder*, bool, bool, bool) { _match.Model().SetAlwaysErrorCheat(false); });
     Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
     RunUntil([&] { return _play.fumbles > 0; }, "the fumble");
+    const Fielder& fumbler = *_match.Model().GetFielder(ke_Shortstop);
+    EXPECT_TRUE(fumbler.IsErrorIconShown());
     const Play play = AwaitEnd();
     EXPECT_EQ(_match.Model().Score()->GetTotalErrors(TeamSide::Home), 1);
+    EXPECT_EQ(play.fumbles, 1);
     EXPECT_FALSE(play.holders.empty());
 }
 
 TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {
+    int lostPlays = 0;
+    const engine::LogSink playbook([&](const engine::LogEntry& entry) {
+        lostPlays += entry.text.find("Could not find") != std::string_view::npos;
+    });
     for (const float elevation : {-10.0f, 8.0f, 25.0f, 60.0f}) {
         for (const float speed : {14.0f, 30.0f, 45.0f}) {
             for (const float bearing : {-40.0f, -12.0f, 2.0f, 24.0f, 40.0f}) {
@@ -208,6 +276,8 @@ TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {
                                                           : eHitType::FlyBall;
                 const Play play = Hit(speed, elevation, bearing, type);
                 EXPECT_TRUE(!play.holders.empty() || play.isDead) << speed << ' ' << elevation << ' ' << bearing;
+                EXPECT_TRUE(play.hadBestCatcher || play.deadBall == eDeadBallType::HomeRun)
+                    << speed << ' ' << elevation << ' ' << bearing;
                 // A man who cannot reach the ball is given up on once, not again on each of the next frames.
                 for (std::size_t i = 1; i < play.losses.size(); ++i) {
                     EXPECT_FALSE(play.losses[i].first == play.losses[i - 1].first &&
@@ -218,6 +288,7 @@ TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {
             }
         }
     }
+    EXPECT_EQ(lostPlays, 0);
 }
 
 TEST_F(UserDefenceTest, AssistedFieldingLeavesOnlyTheThrow) {
@@ -237,6 +308,8 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
     const Fielder* first = &Focused();
     Press(Key::E);
     EXPECT_NE(&Focused(), first);
+    EXPECT_TRUE(Focused().IsHaloShown());
+    EXPECT_FALSE(first->IsHaloShown());
     const engine::Vec3 start = Focused().GetPosition();
     RunSeconds(1.0f);
     RunUntil(
@@ -259,6 +332,8 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
         RunSeconds(0.6f);
         Hold(key);
         RunFrames(3);
+        const Fielder& holder = *_match.Model().GetFielder(_play.holders.back());
+        EXPECT_TRUE(holder.IsHaloShown() && holder.IsHaloWedgeShown()) << engine::EnumName(base);
         Press(Key::Space);
         Hold(key, false);
         RunUntil([&] { return _play.holders.size() > held; }, "the throw to arrive");

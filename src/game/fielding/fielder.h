@@ -345,6 +345,10 @@ public:
     static float GetHaloWedgeThrowAngle(eThrowLocation location);
     void ShowErrorIcon(float duration);
     void HideErrorIcon();
+    /// What is shown over and under him now.
+    bool IsHaloShown() const;
+    bool IsHaloWedgeShown() const;
+    bool IsErrorIconShown() const;
     void ShowInjuryIcon();
     void HideInjuryIcon();
     void ToggleInfoTip(bool on);

@@ -342,6 +342,18 @@ void Fielder::SetAttachedItems(bool /*isSubstitution*/) {
                    PlayerData()->CatcherColor());
 }
 
+bool Fielder::IsHaloShown() const {
+    return _halo && _halo->IsActiveInHierarchy();
+}
+
+bool Fielder::IsHaloWedgeShown() const {
+    return _haloWedgeObject && _haloWedgeObject->IsActiveInHierarchy();
+}
+
+bool Fielder::IsErrorIconShown() const {
+    return _errorIcon && _errorIcon->IsActiveInHierarchy();
+}
+
 void Fielder::SetHelmet(engine::Node* helmet) {
     if (_helmet && _helmet.Get() != helmet) {
         engine::Destroy(_helmet.Get());
