@@ -4,6 +4,7 @@
 
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/data/player_data.h"
 #include "game/data/positions.h"
 #include "game/match/ball_game_model.h"
@@ -184,6 +185,31 @@ TEST_F(FullSubstitutions, KeysPutAPinchHitterAtThePlateAndAnAbandonedPickChanges
     EXPECT_EQ(Game().GetCurrentBatter()->Id(), pinchHitter);
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).front(), pinchHitter);
     EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), batter));
+}
+
+TEST_F(FullSubstitutions, APositionSwapReachesTheMatchAtOnceAndTheCardShowsTheManOutOfPosition) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    OpenByKeys();
+    const auto isAt = [](eZarvoTeamPosition position) {
+        return [position](const RostersPlayerData& row) { return row.Position == position; };
+    };
+    SeekByKeys(Lists().LineupRows(), isAt(eZarvoTeamPosition::Catcher));
+    const int catcherSlot = Cursor()->data->LineupNumber - 1;
+    Press(Key::C);
+    SeekByKeys(Lists().LineupRows(), isAt(eZarvoTeamPosition::Shortstop));
+    const int shortstopSlot = Cursor()->data->LineupNumber - 1;
+    Press(Key::C);
+    RunFrames(2);
+
+    const std::vector<eZarvoTeamPosition>& positions = Card().FieldPositions();
+    EXPECT_EQ(positions.at(catcherSlot), eZarvoTeamPosition::Shortstop);
+    EXPECT_EQ(positions.at(shortstopSlot), eZarvoTeamPosition::Catcher);
+    ASSERT_EQ(Cursor()->data->Position, eZarvoTeamPosition::Catcher);
+    ASSERT_TRUE(Cursor()->data->IsOutOfPosition());
+    const engine::Node* notice = engine::FindNode("LeftCard")->FindDescendant("OutOfPosition");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsActiveInHierarchy()) << "the card of the same man is drawn again for his new place";
 }
 
 TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {

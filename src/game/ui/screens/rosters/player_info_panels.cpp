@@ -169,7 +169,11 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
                                                         eStatType statType, eTeam teamOverride,
                                                         eZarvoTeamPosition position, bool disableTeamPlayerStats,
                                                         int year) {
-    if (playerData == nullptr || std::exchange(_lastPlayerIdDisplayed, playerData->Id()) == playerData->Id()) {
+    if (playerData == nullptr) {
+        return;
+    }
+    const Shown asked{playerData->Id(), listSide, statType, teamOverride, position, disableTeamPlayerStats, year};
+    if (std::exchange(_shown, asked) == asked) {
         return;
     }
     const PlayerData& player = *playerData;

@@ -33,7 +33,21 @@ private:
 /// The card of the highlighted player: portrait, name, a short line of statistics and his vital statistics.
 class PlayerInfoPanelSidePanelVariables : public TeamColoredSegment {
 public:
-    /// Does nothing for null, and for the player who is shown already. `position` is the one he fills in the list.
+    /// What a drawing of the card depends on: the same again draws nothing.
+    struct Shown {
+        int playerId = -1;
+        eListSide listSide = eListSide::None;
+        eStatType statType = eStatType::Natural;
+        eTeam team = eTeam::None;
+        eZarvoTeamPosition position = eZarvoTeamPosition::None;
+        bool disableTeamPlayerStats = false;
+        int year = -1;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    /// Does nothing for null, and when nothing has changed since the last drawing. `position` is the one he fills in
+    /// the list.
     void UpdateAndRedraw(const PlayerData* playerData, eListSide listSide, eStatType statType, eTeam teamOverride,
                          eZarvoTeamPosition position, bool disableTeamPlayerStats = false, int year = -1);
     void UpdateWithStartingPitcherData(const PlayerData& playerData) const;
@@ -69,7 +83,7 @@ private:
     engine::Ref<engine::Node> _startingPitcherStats;
     engine::Ref<engine::Node> _outOfPositionNotice;
     std::string _spacer = " [444444]/[-] ";
-    int _lastPlayerIdDisplayed = -1;
+    Shown _shown;
 };
 
 /// A player's vital statistics, each in a label of its own.

@@ -1,6 +1,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -166,6 +167,14 @@ void RosterRowInfo::ShowBatting() const {
     Write(_handedness, HandednessExt::GetHandednessString(data->Handedness));
 }
 
+float RosterRowInfo::StaminaFill(const RostersPlayerData& record, bool isSeasonMode) {
+    if (!isSeasonMode) {
+        return 1.0f;
+    }
+    // A fielder listed with the pitchers has no stamina at all.
+    return record.StaminaMax > 0.0f ? engine::Clamp01(record.StaminaMin / record.StaminaMax) : 0.0f;
+}
+
 void RosterRowInfo::ShowPitching() const {
     SetVisibleGroups(true);
     Write(_gamesPlayed, data->GamesPlayedPitcher);
@@ -176,8 +185,7 @@ void RosterRowInfo::ShowPitching() const {
     Write(_walksHitsInningsPitched, data->WalksHitsInningsPitched);
     Write(_handedness, HandednessExt::GetHandednessString(data->ThrowSide));
     if (_staminaBarSprite) {
-        const bool canBeTired = GameSetup::Current().IsSeasonMode() && data->StaminaMax > 0.0f;
-        _staminaBarSprite->SetFillAmount(canBeTired ? data->StaminaMin / data->StaminaMax : 1.0f);
+        _staminaBarSprite->SetFillAmount(StaminaFill(*data, GameSetup::Current().IsSeasonMode()));
     }
     if (_staminaBarFrame) {
         _staminaBarFrame->GetNode().SetLocalScale({data->StaminaMax / kFullStaminaFrame, 1.0f, 1.0f});

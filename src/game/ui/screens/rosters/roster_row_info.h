@@ -30,6 +30,9 @@ public:
     /// A row whose record is not enabled can never be selected.
     void SetSelectable(bool isSelectable) const;
 
+    /// Only a season tires its pitchers; outside one the bar is full.
+    static float StaminaFill(const RostersPlayerData& record, bool isSeasonMode);
+
     void OnCreate() override;
 
 private:

@@ -1,0 +1,53 @@
+#include <cmath>
+
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+using RosterPanels = support::DatabaseTest;
+
+TEST_F(RosterPanels, TheCardOfTheSamePlayerIsDrawnAgainWhenWhatItShowsChanges) {
+    SignIn();
+    auto* card = engine::InstantiateTemplate("UIPrefabs/HeaderSelectedLeft.json")
+                     ->GetComponentInChildren<PlayerInfoPanelSidePanelVariables>();
+    ASSERT_NE(card, nullptr);
+    const std::shared_ptr<PlayerData> pitcher =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front());
+    const engine::Node& pitching = *card->GetNode().FindDescendant("Pitching");
+    const engine::Node& batting = *card->GetNode().FindDescendant("Batting");
+
+    card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Batting, eTeam::KNG, pitcher->NaturalPosition());
+    EXPECT_TRUE(batting.IsActive());
+    card->UpdateAndRedraw(pitcher.get(), eListSide::Left, eStatType::Pitching, eTeam::KNG, pitcher->NaturalPosition());
+    EXPECT_TRUE(pitching.IsActive()) << "the same man, now with his pitching figures";
+    EXPECT_FALSE(batting.IsActive());
+}
+
+TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {
+    struct Case {
+        float left;
+        float most;
+        bool isSeason;
+        float fill;
+    };
+    for (const Case& test : {Case{40.0f, 80.0f, true, 0.5f}, Case{40.0f, 80.0f, false, 1.0f},
+                             Case{0.0f, 0.0f, true, 0.0f}, Case{90.0f, 80.0f, true, 1.0f}}) {
+        RostersPlayerData record;
+        record.StaminaMin = test.left;
+        record.StaminaMax = test.most;
+        const float fill = RosterRowInfo::StaminaFill(record, test.isSeason);
+        EXPECT_TRUE(std::isfinite(fill));
+        EXPECT_FLOAT_EQ(fill, test.fill) << test.left << " of " << test.most;
+    }
+}
+
+}  // namespace
+}  // namespace game
