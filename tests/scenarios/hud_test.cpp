@@ -1,0 +1,104 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/debug/match_cheats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/screens/hud/hud_score_views.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// The computer against itself in the whole game, with its real HUD.
+class HudOfAMatch : public ScenarioTest, public engine::Trackable {
+protected:
+    struct Shown {
+        std::string away;
+        std::string home;
+        std::string inning;
+        int outs = 0;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    static Shown OnTheHud() {
+        const HUDScorePanelView& panel = *engine::FindComponent<HUDScorePanelView>();
+        const auto isShown = [](const engine::Node* node) { return node != nullptr && node->IsActive(); };
+        return {panel.awayTeamScore->Text(), panel.homeTeamScore->Text(), panel.inningNumber->Text(),
+                static_cast<int>(isShown(panel.out1st)) + static_cast<int>(isShown(panel.out2nd)) +
+                    static_cast<int>(isShown(panel.out3rd))};
+    }
+
+    static Shown InTheMatch() {
+        const BallGameModel& match = *BallGameModel::Instance();
+        const GameScore& score = *match.Score();
+        return {std::to_string(score.GetTotalTeamRuns(TeamSide::Away)),
+                std::to_string(score.GetTotalTeamRuns(TeamSide::Home)), std::to_string(match.Inning() + 1),
+                match.Outs()};
+    }
+
+    /// The computer's next swing sends the ball off straight to centre field at this speed and angle.
+    static void ForceHit(float speed, float elevation) {
+        const float up = elevation * engine::kDegToRad;
+        const float round = 45.0f * engine::kDegToRad;
+        BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+        page.forceHitVelocity = true;
+        page.hitVelocity =
+            speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round));
+        page.Apply();
+        GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+    }
+
+    static void StopForcingHits() {
+        BattingPracticeDebug::Instance()->forceHitVelocity = false;
+        BattingPracticeDebug::Instance()->Apply();
+    }
+};
+
+TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChangeAndEveryHalfInning) {
+    constexpr int kFramesAfterReset = 30;
+    constexpr int kMostFrames = 40 * 60 * probe::kFramesPerSecond;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 2});
+    int sequences = 0;
+    int pitchingChanges = 0;
+    int halves = 0;
+    int checked = 0;
+    int framesSinceReset = -1;
+    match.OnPlayHomeRunSequence.Add(this, [&] { ++sequences; });
+    match.OnPitcherSubstitution.Add(this, [&](bool, bool) { ++pitchingChanges; });
+    match.OnPlayReset.Add(this, [&](bool newHalfInning, bool) {
+        halves += static_cast<int>(newHalfInning);
+        framesSinceReset = 0;
+    });
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHit(52.0f, 30.0f);
+
+    for (int frame = 0; frame < kMostFrames && !match.IsGameOver(); ++frame) {
+        RunFrames(1);
+        if (sequences > 0 && BattingPracticeDebug::Instance()->forceHitVelocity) {
+            StopForcingHits();
+            MatchCheats::DepletePitcherStamina();
+            pitchingChanges = 0;
+        }
+        if (framesSinceReset >= 0 && ++framesSinceReset == kFramesAfterReset && !match.IsGameOver()) {
+            ++checked;
+            ASSERT_EQ(OnTheHud(), InTheMatch()) << "after play reset " << checked;
+        }
+    }
+    ASSERT_TRUE(match.IsGameOver());
+    EXPECT_GE(sequences, 1);
+    EXPECT_GE(pitchingChanges, 1) << "the tired pitcher was not replaced";
+    EXPECT_GE(halves, 3) << "every half inning but the last starts with a reset";
+    EXPECT_GT(checked, 10);
+}
+
+}  // namespace
+}  // namespace game
