@@ -71,6 +71,10 @@ void DrawKit(Harness& harness, const engine::Path& folder) {
     harness.SaveScreenshot(folder / "kit_background.png");
     ShowTemplate(harness, "UI/kit/sheet.json");
     DrawKitSheets(harness, folder);
+    // The prompts show the controller's buttons once it is used.
+    harness.Press(engine::PadButton::Down);
+    harness.RunSeconds(0.5f);
+    harness.SaveScreenshot(folder / "kit_controller_1280x720.png");
     LocalizationManager::Instance()->SetOverrideLanguage(SystemLanguage::Japanese);
     harness.RunSeconds(0.5f);
     harness.SaveScreenshot(folder / "kit_Japanese_1280x720.png");

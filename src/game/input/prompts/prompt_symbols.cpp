@@ -58,10 +58,8 @@ constexpr DirectionSymbol kDirectionSymbols[] = {
     {"Dpad_LR", "arrows_left_right", "dpad_left_right"},
 };
 
-constexpr engine::Color kSouthButtonColor{0.3f, 0.84f, 0.53f, 1.0f};
-constexpr engine::Color kEastButtonColor{1.0f, 0.45f, 0.45f, 1.0f};
-constexpr engine::Color kWestButtonColor{0.4f, 0.7f, 1.0f, 1.0f};
-constexpr engine::Color kNorthButtonColor{1.0f, 0.8f, 0.25f, 1.0f};
+/// The face buttons are told apart by their letters and their round caps, in the colour of the interface's text.
+constexpr engine::Color kFaceButtonColor{0.96f, 0.97f, 0.98f, 1.0f};
 
 constexpr int kAfterNamedInputsOrder = 110;
 
@@ -103,13 +101,13 @@ TextSymbol SymbolOfButton(engine::PadButton button) {
     using enum engine::PadButton;
     switch (button) {
         case South:
-            return FaceButtonSymbol("A", kSouthButtonColor);
+            return FaceButtonSymbol("A", kFaceButtonColor);
         case East:
-            return FaceButtonSymbol("B", kEastButtonColor);
+            return FaceButtonSymbol("B", kFaceButtonColor);
         case West:
-            return FaceButtonSymbol("X", kWestButtonColor);
+            return FaceButtonSymbol("X", kFaceButtonColor);
         case North:
-            return FaceButtonSymbol("Y", kNorthButtonColor);
+            return FaceButtonSymbol("Y", kFaceButtonColor);
         case Start:
             return PictureSymbol(TextSymbol::Cap::Round, "menu");
         case LeftBumper:
