@@ -88,7 +88,34 @@ engine::Json YearReport(const Season& season, const SeasonTotals& totals) {
          {"champion", champion == eTeam::None ? std::string() : std::string(engine::EnumName(champion))},
          {"clubs", std::move(clubs)},
          {"totals", std::move(sums)},
-         {"rates", RatesReport(totals)}});
+         {"rates", RatesReport(totals)},
+         {"leaders", LeadersReport(season)}});
+}
+
+engine::Json LeadersReport(const Season& season) {
+    // Qualifying for the batting title takes 3.1 plate appearances a game of his club.
+    constexpr int kQualifyingAppearances = 502;
+    const PlayerStatsList& stats = *season.GetPlayerStatsList();
+    std::array<int, static_cast<int>(eStats::ArrayStatCount)> most{};
+    double bestAverage = 0.0;
+    for (const int id : stats.GetPlayerIdCollection()) {
+        const PlayerStats& record = *stats.GetPlayerStatsRecord(id);
+        for (int stat = 0; stat < static_cast<int>(eStats::ArrayStatCount); ++stat) {
+            most[stat] = std::max(most[stat], record.GetTotalStat(static_cast<eStats>(stat)));
+        }
+        const int atBats = record.GetTotalStat(eStats::AtBats);
+        if (atBats + record.GetTotalStat(eStats::Walks) >= kQualifyingAppearances) {
+            bestAverage = std::max(bestAverage, static_cast<double>(record.GetTotalStat(eStats::Hits)) / atBats);
+        }
+    }
+    const auto top = [&](eStats stat) { return most[static_cast<int>(stat)]; };
+    return engine::Json::Object({{"AVG", bestAverage},
+                                 {"HR", top(eStats::HomeRuns)},
+                                 {"RBI", top(eStats::RunsBattedIn)},
+                                 {"SB", top(eStats::StolenBases)},
+                                 {"W", top(eStats::Wins)},
+                                 {"K", top(eStats::StrikeOutsThrown)},
+                                 {"SV", top(eStats::Saves)}});
 }
 
 engine::Json RatesReport(const SeasonTotals& totals) {

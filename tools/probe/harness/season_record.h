@@ -31,6 +31,9 @@ SeasonTotals SumSeason(const game::Season& season);
 /// One year of the report of `probe season`.
 engine::Json YearReport(const game::Season& season, const SeasonTotals& totals);
 
+/// The best figure of any player in each of the main categories.
+engine::Json LeadersReport(const game::Season& season);
+
 /// The five rates that a season of real baseball keeps within bands, each with its band and whether it is in it.
 engine::Json RatesReport(const SeasonTotals& totals);
 bool RatesInBand(const SeasonTotals& totals);
