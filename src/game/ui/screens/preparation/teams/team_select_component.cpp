@@ -11,6 +11,7 @@
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/exhibition.h"
+#include "game/save/format/ascii.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -328,7 +329,8 @@ eRosterType TeamSelectComponent::ChooseRoster() const {
         return user.Options()->RosterType();
     }
     const eRosterType chosen = user.Options()->RosterType();
-    if (user.GameProgress()->ActiveRosterName() == engine::Localize("DownloadedRosterName")) {
+    // The name has lost whatever was not ASCII if it has been through the file.
+    if (EncodeAscii(user.GameProgress()->ActiveRosterName()) == EncodeAscii(engine::Localize("DownloadedRosterName"))) {
         SwitchToDownloadedRoster(user);
     }
     return chosen;
