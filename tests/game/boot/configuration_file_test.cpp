@@ -1,5 +1,8 @@
 #include "game/boot/configuration_file.h"
 
+#include <filesystem>
+
+#include "engine/core/file.h"
 #include "engine/core/xml.h"
 #include "support/engine_test.h"
 
@@ -24,6 +27,25 @@ TEST(ConfigurationFiles, ThatMakeNoSenseAreRefused) {
          {"<ConfigurationFile>", "<Other/>", "<ConfigurationFile><useDebug>maybe</useDebug></ConfigurationFile>"}) {
         EXPECT_THROW(ConfigurationFile::FromXml(document), engine::XmlError) << document;
     }
+}
+
+TEST(ConfigurationFiles, AFileThatMakesNoSenseIsPassedOverWithAWarning) {
+    // The file lies in the working folder of the process.
+    const engine::TemporaryFolder folder;
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Location());
+    EXPECT_FALSE(ConfigurationFile::Load());
+
+    engine::WriteTextFile(folder.Location() / "zarvo_config.xml", "<ConfigurationFile><useDebug>maybe");
+    EXPECT_FALSE(ConfigurationFile::Load());
+
+    ConfigurationFile config;
+    config.useDebug = true;
+    config.Save();
+    const std::optional<ConfigurationFile> read = ConfigurationFile::Load();
+    std::filesystem::current_path(home);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->useDebug);
 }
 
 }  // namespace
