@@ -96,7 +96,9 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     ASSERT_TRUE(match.IsGameOver());
     EXPECT_GE(sequences, 1);
     EXPECT_GE(pitchingChanges, 1) << "the tired pitcher was not replaced";
-    EXPECT_GE(halves, 3) << "every half inning but the last starts with a reset";
+    const int halvesBegun = 2 * match.Inning() + static_cast<int>(match.InningSide() == eInningSide::Bottom);
+    EXPECT_GE(halvesBegun, 2);
+    EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
 }
 
