@@ -2,9 +2,15 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
 #include "game/data/player_data.h"
+#include "game/data/player_stat_data.h"
+#include "game/data/player_stats.h"
 #include "game/data/positions.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "support/game/database_test.h"
@@ -47,6 +53,39 @@ TEST(RosterRowStamina, IsFullOutsideASeasonAndNeverDividesByNothing) {
         EXPECT_TRUE(std::isfinite(fill));
         EXPECT_FLOAT_EQ(fill, test.fill) << test.left << " of " << test.most;
     }
+}
+
+TEST_F(RosterPanels, AStatisticsRowAndItsHeaderShowBattingOrPitching) {
+    SignIn();
+    engine::Node& header = *engine::InstantiateTemplate("UI/stats/header.json");
+    auto* row = engine::InstantiateTemplate("UI/stats/row.json")->GetComponent<PlayerStatsRowInfo>();
+    const auto text = [](const engine::Node& root, std::string_view name) {
+        return root.FindDescendant(name)->GetComponent<engine::Label>()->Text();
+    };
+    EXPECT_EQ(text(header, "Column1"), engine::Localize("PlayerStatsAtBats"));
+    header.GetComponent<PlayerStatColumnHdrVariables>()->SetLabels(true);
+    EXPECT_EQ(text(header, "Column1"), engine::Localize("PlayerStatsGamesStart"));
+    EXPECT_EQ(text(header, "Column14"), engine::Localize("PlayerStatsBattingAvg"));
+
+    const int id = Players().GetPlayerIdsByTeam(eTeam::KNG).front();
+    PlayerStatData data;
+    data.StatsObj = std::make_shared<PlayerStats>();
+    data.StatsObj->SetPlayerStat(eStats::AtBats, eStatUpdateMode::eNormal, 4);
+    data.StatsObj->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 1);
+    data.PlayerDataObj = Players().GetPlayerData(id);
+    data.Position = eZarvoTeamPosition::StartingPitcher;
+    data.PitcherRotation = 5;
+    data.PlayerTeam = eTeam::AL_AllStar;
+    row->SetData(data, {}, false, true);
+    EXPECT_EQ(text(row->GetNode(), "Column12"), ".250");
+    EXPECT_EQ(text(row->GetNode(), "Position"), "SP");
+    EXPECT_EQ(row->GetNode().FindDescendant("Logo")->GetComponent<engine::Sprite>()->SpriteName(), "Logo_Vexa_small");
+
+    data.ShowPForPitcher = true;
+    row->SetData(data, {}, true, false);
+    EXPECT_EQ(text(row->GetNode(), "Position"), "P");
+    EXPECT_EQ(text(row->GetNode(), "Column1"), "0") << "the pitching figure takes the shared cell";
+    EXPECT_FALSE(row->GetNode().FindDescendant("Shade")->IsActive());
 }
 
 }  // namespace
