@@ -9,6 +9,9 @@
 #include "engine/render/camera.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
+#include "game/fielding/catching/can_catch_ball.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
@@ -261,6 +264,45 @@ TEST_F(DefenceTest, AFumbledBallIsRecovered) {
     EXPECT_EQ(_match.Model().Score()->GetTotalErrors(TeamSide::Home), 1);
     EXPECT_EQ(play.fumbles, 1);
     EXPECT_FALSE(play.holders.empty());
+}
+
+TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    CatchErrorConstants& rates = *_match.Model().CatchErrorConstants();
+    const float keptRates[] = {rates.CatchTypeStandingErrorRate(), rates.CatchTypeDivingErrorRate(),
+                               rates.CatchTypeDivingMissRate()};
+    rates.SetCatchTypeStandingErrorRate(100.0f);
+    rates.SetCatchTypeDivingErrorRate(10.0f);
+    rates.SetCatchTypeDivingMissRate(30.0f);
+    constexpr int kRolls = 4000;
+    constexpr float kSampling = 0.04f;
+    for (int position = 0; position < 9; ++position) {
+        const Fielder& fielder = *_match.Model().GetFielder(static_cast<eDefensePosition>(position));
+        if (fielder.HasDefensePositionPenalty()) {
+            continue;
+        }
+        // Only a draw at or above his ability reaches the roll, and a sure rate then always fails.
+        const float atRisk = 1.0f - fielder.FieldingAbility() / 100.0f;
+        int standing = 0;
+        int fumbles = 0;
+        int misses = 0;
+        for (int roll = 0; roll < kRolls; ++roll) {
+            CatchData stand;
+            standing += CanCatchBall::ShouldFailCatch(fielder, stand);
+            CatchData dive;
+            dive.Type = eCatchType::Diving;
+            const bool fails = CanCatchBall::ShouldFailCatch(fielder, dive);
+            fumbles += fails && !dive.MissCatch;
+            misses += fails && dive.MissCatch;
+        }
+        const auto share = [](int count) { return static_cast<float>(count) / kRolls; };
+        EXPECT_NEAR(share(standing), atRisk, kSampling) << fielder.FieldingAbility();
+        EXPECT_NEAR(share(fumbles), atRisk * 0.1f, kSampling) << fielder.FieldingAbility();
+        EXPECT_NEAR(share(misses), atRisk * 0.2f, kSampling) << fielder.FieldingAbility();
+    }
+    rates.SetCatchTypeStandingErrorRate(keptRates[0]);
+    rates.SetCatchTypeDivingErrorRate(keptRates[1]);
+    rates.SetCatchTypeDivingMissRate(keptRates[2]);
 }
 
 TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {

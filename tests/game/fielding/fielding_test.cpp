@@ -5,8 +5,10 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/core/enum.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "support/engine_test.h"
 
@@ -57,6 +59,27 @@ TEST_F(FieldingTest, EveryPlaySendsOneFielderToEachBase) {
         EXPECT_EQ(manned, std::multiset({ke_FirstBase, ke_SecondBase, ke_ThirdBase, ke_HomePlate}))
             << engine::EnumName(play.PlayLocation) << ' ' << engine::EnumName(play.FieldSide);
     }
+}
+
+TEST_F(FieldingTest, EveryPlayGivesEachFielderAnEntry) {
+    const auto context = engine::LoadAsset<DefensivePlaybookContext>("fielding/playbook.json");
+    for (const PlaybookPlay& play : context->PlaybookCollection().Plays) {
+        for (const PlayLocation fielder : engine::EnumValues<PlayLocation>()) {
+            EXPECT_NE(play.GetFielder(fielder), nullptr)
+                << engine::EnumName(play.PlayLocation) << ' ' << engine::EnumName(fielder);
+        }
+    }
+}
+
+TEST_F(FieldingTest, AHeightWithoutItsOwnComebackerOddsTakesTheUsualOnes) {
+    const auto tuning = engine::LoadAsset<FielderConstants>("fielding/tuning/fielder_constants.json");
+    const ComebackerOutcomeChances usual;
+    for (const eCatchHeight height : {eCatchHeight::Low, eCatchHeight::None}) {
+        const ComebackerOutcomeChances chances = tuning->GetComebackerOutcomeChances(height);
+        EXPECT_FLOAT_EQ(chances.MissChance, usual.MissChance);
+        EXPECT_FLOAT_EQ(chances.ChangeTotal(), 1.0f);
+    }
+    EXPECT_FLOAT_EQ(tuning->GetComebackerOutcomeChances(eCatchHeight::Jump).MissChance, 1.0f);
 }
 
 TEST_F(FieldingTest, AShiftGivesNoPlaceToAFielderItDoesNotName) {
