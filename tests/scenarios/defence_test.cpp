@@ -196,6 +196,18 @@ TEST_F(DefenceTest, AGrounderToShortIsAForceAtFirst) {
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
 }
 
+TEST_F(DefenceTest, AfterTheThirdOutTheOtherClubTakesTheFieldAndPlaysAsWell) {
+    for (int out = 0; out < 3; ++out) {
+        const Play play = Hit(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+        EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+    }
+    const Play play = Hit(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    EXPECT_FALSE(_match.Model().IsHomeTeamPitching());
+    EXPECT_EQ(_match.Model().GetFielder(ke_Shortstop)->TeamSide(), TeamSide::Away);
+    EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
+    EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
 TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGloveOfEitherHand) {
     // The home club's centre fielder throws left-handed, so wears his glove on the right hand; the right fielder the
     // other way round.
