@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/scene/scene.h"
+#include "game/data/player_stats.h"
+#include "game/data/positions.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/ball_game_remote_calls.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// Everything that the calls below could spoil.
+std::string Books(const BallGameModel& match) {
+    std::string books;
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        const GameScore& score = *match.Score();
+        books += std::string(engine::EnumName(side)) + ": " + std::to_string(score.GetTotalTeamRuns(side)) +
+                 " runs in " + std::to_string(score.GetDetailedTeamRuns(side).size()) + " innings, " +
+                 std::to_string(score.GetTotalHits(side)) + " hits, " + std::to_string(score.GetTotalErrors(side)) +
+                 " errors;";
+        const LineupCard& card = *match.GetLineup(side);
+        books += " batting " + std::to_string(card.GetTotalBattingResults().AtBats()) + "/" +
+                 std::to_string(card.GetTotalBattingResults().Hits()) + ", pitching " +
+                 std::to_string(card.GetTotalPitchingResults().Outs()) + ";";
+        for (int slot = 0; slot < LineupCard::kBatterCount; ++slot) {
+            books += " " + std::to_string(card.GetCurrentBatterEntry(slot)->PlayerId()) + "/" +
+                     std::string(engine::EnumName(card.FieldPositions().at(slot)));
+        }
+        books += "\n";
+    }
+    return books;
+}
+
+using PeerCalls = ScenarioTest;
+
+TEST_F(PeerCalls, WhatAPeerCouldNotHaveSentIsDroppedAndChangesNothing) {
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+    BallGameRemoteCalls& peer = *engine::FindComponent<BallGameRemoteCalls>();
+    const int batter = model.GetCurrentBatterEntry()->PlayerId();
+    const int pitcher = model.GetCurrentPitcherEntry()->PlayerId();
+    const int home = engine::ToInt(TeamSide::Home);
+    const int away = engine::ToInt(TeamSide::Away);
+    const int stolenBase = engine::ToInt(BattingResults::CumulativeStats::StolenBase);
+    const int runsStat = engine::ToInt(eStats::Runs);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+        {"runs in an inning far ahead", [&] { peer.RPC_Score_AddRunsToInning(1, 500, away); }},
+        {"runs in an inning before the first", [&] { peer.RPC_Score_AddRunsToInning(1, -1, away); }},
+        {"runs for a third side", [&] { peer.RPC_Score_AddRunsToInning(1, 0, 2); }},
+        {"a negative number of runs", [&] { peer.RPC_Score_AddRunsToInning(-3, 0, away); }},
+        {"hits for no side", [&] { peer.RPC_Score_AddHits(1, -1); }},
+        {"errors by the million", [&] { peer.RPC_Score_AddErrors(1'000'000, home); }},
+        {"a batting counter that does not exist",
+         [&] { peer.RPC_LineupCard_IncreaseBattingStat(batter, 99, 1, away); }},
+        {"a batting counter below the first", [&] { peer.RPC_LineupCard_IncreaseBattingStat(batter, -1, 1, away); }},
+        {"a counter for a player of no card",
+         [&] { peer.RPC_LineupCard_IncreaseBattingStat(-7, stolenBase, 1, away); }},
+        {"a pitching counter past the last", [&] { peer.RPC_LineupCard_IncreasePitchingStat(pitcher, 40, 1, home); }},
+        {"a statistic past the last", [&] { peer.RPC_Stats_SetGameStat(batter, 500, 1, away); }},
+        {"a statistic for a third side", [&] { peer.RPC_Stats_IncreaseNormalGameStat(batter, runsStat, 1, 5); }},
+        {"a fielder for a batting place past the ninth", [&] { peer.RPC_ReplaceFielder(9, pitcher); }},
+        {"a batter for a negative batting place", [&] { peer.RPC_ReplaceBattingLineupEntry(-1, batter); }},
+        {"a runner on a base that does not exist", [&] { peer.RPC_ReplaceRunner(7, 0, batter); }},
+        {"a pitcher who plays for nobody", [&] { peer.RPC_ReplacePitcher(-12345); }},
+        {"a switch with a position past the last", [&] { peer.RPC_SwitchPlayerFieldPositions(home, 0, 99, false); }},
+        {"a switch for a third side", [&] { peer.RPC_SwitchPlayerFieldPositions(4, 6, 8, false); }},
+    };
+    const std::string before = Books(model);
+    for (const auto& [what, call] : calls) {
+        call();
+        EXPECT_EQ(Books(model), before) << what;
+    }
+}
+
+}  // namespace
+}  // namespace game
