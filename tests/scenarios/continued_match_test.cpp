@@ -11,6 +11,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/runtime.h"
 #include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
 #include "game/data/positions.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
@@ -185,6 +187,11 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     Match().SwitchPlayerFieldPositions(Match().GetDefenseSide(), eZarvoTeamPosition::LeftField,
                                        eZarvoTeamPosition::RightField,
                                        Match().GetDefenseLineup()->UseDesignatedHitter());
+    const TeamSide fielding = Match().GetDefenseSide();
+    const int starter = Match().GetCurrentPitcherEntry()->PlayerId();
+    const int reliever = Match().GetDefenseLineup()->Bullpen().front().PlayerId;
+    Match().ReplacePitcher(PlayerDataManager::Instance()->GetPlayerData(reliever));
+    RunSeconds(0.5f);
     Count().SetBalls(3);
     Count().SetStrikes(1);
     Match().GetCurrentPitcherEntry()->GameData()->SetStamina(0.61f);
@@ -207,6 +214,14 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     AwaitNextPlay();
 
     EXPECT_EQ(Situation::Now(), left);
+    // Only the one who started the match has started it.
+    const auto gamesStarted = [fielding](int pitcher) {
+        return GameSetup::Current()
+            .GetPlayerStatRecord(fielding, pitcher)
+            ->GetStat(eStats::GamesStarted, eStatUpdateMode::eNormal);
+    };
+    EXPECT_EQ(gamesStarted(starter), 1);
+    EXPECT_EQ(gamesStarted(reliever), 0);
     const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
                                                   eBallGameState::Play};
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
