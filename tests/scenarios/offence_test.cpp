@@ -10,6 +10,7 @@
 #include "game/data/player_attributes.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -329,7 +330,10 @@ TEST_F(OffenceTest, TheCloserComesInForTheSave) {
     Model().SetInning(8);
     Walk();
     AwaitPitch();
-    EXPECT_EQ(Model().GetCurrentPitcher(), closer);
+    ASSERT_EQ(Model().GetCurrentPitcher(), closer);
+    EXPECT_EQ(Model().GetFielder(eDefensePosition::ke_Pitcher)->PlayerData(), closer);
+    AwaitNextPlay();
+    EXPECT_GT(Count().PitchCount(), 0);
 }
 
 TEST_F(OffenceTest, AForcedChangeWithAnEmptyBullpenKeepsTheLastPitcher) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common/sandbox.h"
 #include "engine/core/event.h"
+#include "game/data/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -13,6 +16,7 @@
 #include "game/match/team_side.h"
 #include "game/ui/models/model.h"
 #include "probe/harness/bare_match.h"
+#include "probe/harness/full_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
 
@@ -57,6 +61,25 @@ TEST_F(WholeMatchLongTest, TheComputerPlaysNineInningsToTheEndAndTheBooksBalance
         EXPECT_EQ(faced.Losses(), side == winner ? 1 : 0);
         EXPECT_EQ(faced.Wins(), side == winner ? 0 : 1);
     }
+}
+
+/// The real flow, in which the computer's changes go through the pause layer as a person's would.
+TEST_F(WholeMatchLongTest, InTheGamesOwnFlowEveryPitchingChangeOfTheComputerIsMadeOnce) {
+    BallGameModel& model = probe::EnterFullMatch(*this, {.seed = 5});
+    std::vector<int> announced;
+    model.OnAiPitcherSelect.Add(this, [&](std::shared_ptr<PlayerData> pitcher) { announced.push_back(pitcher->Id()); });
+    RunUntil([&] { return model.IsGameOver(); }, "the end of the match", 3 * 3600 * probe::kFramesPerSecond);
+    std::vector<int> used;
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        for (const auto& pitcher : model.GetLineup(side)->UsedPitchers()) {
+            used.push_back(pitcher->PlayerId());
+        }
+    }
+    ASSERT_FALSE(announced.empty());
+    for (const int reliever : announced) {
+        EXPECT_EQ(std::ranges::count(used, reliever), 1) << reliever;
+    }
+    EXPECT_EQ(used.size(), announced.size() + 2);
 }
 
 }  // namespace
