@@ -2,6 +2,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/scene/node.h"
+#include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -12,6 +14,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -40,6 +44,22 @@ protected:
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
 
+    /// Steps the keyboard's selection down, then up, until it is on the named button.
+    void Reach(std::string_view name) {
+        constexpr int kMostSteps = 8;
+        const auto isThere = [name] {
+            const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+            return selected != nullptr && selected->Name() == name;
+        };
+        for (const engine::Key key : {engine::Key::Down, engine::Key::Up}) {
+            for (int steps = 0; steps < kMostSteps && !isThere(); ++steps) {
+                Press(key);
+                RunFrames(2);
+            }
+        }
+        ASSERT_TRUE(isThere()) << "the selection never reached " << name;
+    }
+
     static std::tuple<int, int, int> Count() {
         const BallGameModel& match = *BallGameModel::Instance();
         return {match.CurrentAtBat()->Balls(), match.CurrentAtBat()->Strikes(), match.Outs()};
@@ -64,6 +84,36 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
 
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(MatchScreens, SettingsAndASubstitutionVisitedFromThePauseMenuLeaveThePlayWhereItStoodAndTheHudComesBack) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const auto ball = [] { return BallGameModel::Instance()->Vozazezi()->GetNode().Position(); };
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    const auto paused = Count();
+    const engine::Vec3 ballWhenPaused = ball();
+
+    const auto visit = [this](std::string_view button, UIScreenID screen) {
+        Reach(button);
+        PressAndSettle(engine::Key::Enter);
+        EXPECT_TRUE(IsShown(screen));
+        RunSeconds(10.0f);
+        PressAndSettle(engine::Key::Escape);
+        ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    };
+    visit("Settings", UIScreenID::eSettings);
+    visit("Substitution", UIScreenID::ePlayerSubstitution);
+    EXPECT_EQ(Count(), paused);
+    EXPECT_EQ(ball(), ballWhenPaused);
+
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    ASSERT_TRUE(IsShown(UIScreenID::eHUD));
+    EXPECT_TRUE(UIScreenFactory::Get(UIScreenID::eHUD)->UIObject()->IsActiveInHierarchy());
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
 }
 
