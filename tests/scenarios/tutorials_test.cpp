@@ -1,0 +1,96 @@
+#include <string>
+
+#include "engine/scene/node.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kBattingTutorial = "OnboardingBattingTitle";
+
+/// A person's first matches, with the tutorials that teach him as he plays.
+class Tutorials : public ScenarioTest {
+protected:
+    /// A match left unfinished is offered at the start; the person abandons it.
+    void BootToMainMenu() {
+        probe::BootToStartScreen(*this);
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+        if (App::M().Popup().open()) {
+            Press(engine::Key::Right);
+            Press(engine::Key::Enter);
+        }
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    }
+
+    void StartExhibition() {
+        BootToMainMenu();
+        EnterExhibition();
+    }
+
+    void EnterExhibition() {
+        probe::JumpToScreen(*this, eGameFlowContext::eExhibitionModeContext);
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionChoosePitcherContext, eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        GameSetup::Current().SetNbInnings(1);
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+    }
+
+    static std::string Shown() {
+        const OnboardingPanel* panel = OnboardingPanel::IsValid() ? OnboardingPanel::Instance() : nullptr;
+        return panel != nullptr && panel->CurrentTutorial() != nullptr ? panel->CurrentTutorial()->Title : "";
+    }
+
+    /// The user bats first and never swings, so his first at bat ends in an out.
+    void PlayTheFirstAtBat() {
+        RunUntil([] { return BallGameModel::Instance()->Outs() > 0; }, "the first out", 180 * probe::kFramesPerSecond);
+    }
+};
+
+TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterAReset) {
+    StartExhibition();
+    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+    EXPECT_FALSE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+    PlayTheFirstAtBat();
+    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+    EXPECT_NE(Shown(), kBattingTutorial);
+
+    Restart();
+    StartExhibition();
+    bool showed = false;
+    for (int frame = 0; frame < 30 * probe::kFramesPerSecond; ++frame) {
+        RunFrames(1);
+        showed |= Shown() == kBattingTutorial;
+    }
+    EXPECT_FALSE(showed) << "a completed tutorial came back after a restart";
+    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+
+    Restart();
+    BootToMainMenu();
+    probe::ClickNode(*this, "Options/Settings");
+    probe::WaitForScreen(*this, eGameFlowContext::eSettingsContext);
+    probe::ClickNode(*this, "Tutorials");
+    RunUntil([] { return App::M().Popup().open(); }, "the question");
+    Press(engine::Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+    Press(engine::Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EnterExhibition();
+    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial again", 60 * probe::kFramesPerSecond);
+}
+
+}  // namespace
+}  // namespace game
