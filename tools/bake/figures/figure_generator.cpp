@@ -339,7 +339,8 @@ void WritePlayerModel(Context& context, const Rig& rig, const std::map<Part, Lev
                                     {"playerRootObject", "."},
                                     {"playerFullTransform", "Body"},
                                     {"footprintSpawnManager", "."},
-                                    {"playerCorrectiveBlends", "."}});
+                                    {"playerCorrectiveBlends", "."},
+                                    {"flareBlockingColliderTemplate", "characters/flare_blocker.json"}});
     for (const RigJoint& joint : rig.Joints()) {
         references["playerJointsList"].Add(Json::Object({{"jointType", joint.name}, {"transform", "#" + joint.name}}));
     }

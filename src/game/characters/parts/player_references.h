@@ -82,6 +82,8 @@ public:
     // The model as a whole.
     void TogglePlayerVisibility(bool setActive);
     bool GetPlayerVisibility() const { return playerFullTransform->IsActive(); }
+    /// The figure's shape against the floodlights' flares, if the model has one.
+    const engine::Ref<engine::Node>& FlareBlockingCollider() const { return flareBlockingCollider; }
     void ToggleFlareBlockingCollider(bool enabled) const;
     void SetLayerForFlareBlockingCollider(int layer) const;
     void DisableRuntimeAnimationController();
