@@ -64,8 +64,8 @@ protected:
             return 0;
         }
         const int slice = static_cast<int>(std::lround(materials.front()->GetFloat("_TextureArrayIndex")));
-        const auto key = UniformTextRenderer::Instance()->GetKeyForTextureArray(
-            UniformTextTexture::eTextureQuality::Low, slice);
+        const auto key =
+            UniformTextRenderer::Instance()->GetKeyForTextureArray(UniformTextTexture::eTextureQuality::Low, slice);
         return key ? key->PlayerId : 0;
     }
 
@@ -94,8 +94,8 @@ TEST_P(MatchFigures, EveryoneIsDressedInTimeAndWearsHisOwnNameOnTheBack) {
     const int firstBatter = batter.PlayerData()->Id();
     Model().SetAlwaysThrowBalls(true);
     Model().SetBatterNoSwing(true);
-    RunUntil([&] { return Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase) != nullptr; },
-             "a walk", 60 * 90);
+    RunUntil([&] { return Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase) != nullptr; }, "a walk",
+             60 * 90);
     RunUntil([&] { return AllComplete() && Model().CurrentBatter()->PlayerData()->Id() != firstBatter; },
              "the next batter", 60 * 20);
     const Runner& runner = *engine::Ref(Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase));

@@ -12,6 +12,7 @@
 #include "game/stadium/quality_manager.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
+#include "probe/harness/launch_fan.h"
 
 namespace probe {
 namespace {
@@ -28,6 +29,23 @@ constexpr ParkView kParkViews[] = {
     {"above", {-78.0f, 120.0f, -78.0f}, {44.0f, 0.0f, 44.0f}, 48.0f},
     {"outfield", {62.0f, 9.0f, 40.0f}, {0.0f, 9.0f, 4.0f}, 40.0f},
 };
+
+/// Each park from straight above with a fan of batted balls: brown and orange stay in play, red leave on the fly,
+/// purple bounce over, grey are foul; dots are first bounces, yellow discs the poles.
+void DrawLaunchFans(const engine::Path& folder) {
+    constexpr int kParksPerSheet = 10;
+    for (int first = 0; first < game::kClubCount; first += kParksPerSheet) {
+        ContactSheet sheet(5, 420, 420);
+        for (int club = first; club < first + kParksPerSheet; ++club) {
+            const LaunchFan fan(static_cast<game::eTeam>(club));
+            const std::size_t problems = fan.Problems().size();
+            sheet.Add(fan.Plot(840),
+                      fmt::format("{}: {} paths, {} wrong", engine::EnumName(static_cast<game::eTeam>(club)),
+                                  fan.Shots().size(), problems));
+        }
+        sheet.Save(folder / fmt::format("fans_{}.png", first / kParksPerSheet + 1));
+    }
+}
 
 void DrawParks(Harness& harness, const engine::Path& folder) {
     constexpr int kParksPerSheet = 6;
@@ -72,6 +90,7 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
         }
         sheet.Save(folder / fmt::format("parks_{}.png", first / kParksPerSheet + 1));
     }
+    DrawLaunchFans(folder);
 }
 
 const Gallery kParksGallery("parks", DrawParks);

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/vozazezi.h"
+#include "game/batting/pitching/ai_pitch_data.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+
+/// The first inning of a match with a person at the keys for the side that bats first or for the one that fields.
+class Pitches : public ScenarioTest, public engine::Trackable {
+protected:
+    explicit Pitches(TeamSide userSide) : _match(*this, {.userSide = userSide}) {
+        Model().OnPitchResult.Add(this, [this](PlayResult result) { results.push_back(result); });
+        Model().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        Model().OnBallDead.Add(this, [this](eDeadBallType type) { deadBalls.push_back(type); });
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        DeviceInputWriter::Instance().SetMatchHasFocus(true);
+        RunUntil([this] { return _playsStarted > 0; }, "the first play", 60 * 30);
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+
+    void AwaitResult() {
+        RunUntil([&] { return !results.empty(); }, "the result of the pitch", 60 * 30);
+    }
+
+    /// Until the pitch is so many seconds from the plate.
+    void AwaitPitch(float secondsAway) {
+        RunUntil(
+            [&] {
+                return Ball().IsPitched() &&
+                       engine::Length(Ball().GetXZPosition()) < secondsAway * Ball().PitchData()->Speed + 0.3f;
+            },
+            "a pitch");
+    }
+
+    std::vector<PlayResult> results;
+    std::vector<eDeadBallType> deadBalls;
+
+private:
+    probe::BareMatch _match;
+    int _playsStarted = 0;
+};
+
+class PersonPitching : public Pitches {
+protected:
+    PersonPitching() : Pitches(TeamSide::Home) { RunSeconds(1.5f); }
+};
+
+class PersonBatting : public Pitches {
+protected:
+    PersonBatting() : Pitches(TeamSide::Away) {}
+};
+
+TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
+    const std::size_t before = results.size();
+    Press(Key::Space);
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    // Where it crosses the front of the plate: how far aside, and how high.
+    engine::Vec3 atThePlate(1e9f);
+    while (Ball().IsPitched()) {
+        if (engine::Dot(Ball().GetXZPosition(), {0.707f, 0.707f}) > 0.3f) {
+            atThePlate = Ball().GetPosition();
+        }
+        RunFrame();
+    }
+    RunUntil([&] { return results.size() > before; }, "the call");
+    EXPECT_EQ(results.back(), PlayResult::Strike);
+    EXPECT_LT(std::abs(engine::Dot(engine::Vec2(atThePlate.x, atThePlate.z), {0.707f, -0.707f})), 0.1f);
+    EXPECT_NEAR(atThePlate.y, 1.0f, 0.3f);
+    EXPECT_EQ(Model().CurrentAtBat()->Strikes(), 1);
+}
+
+TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {
+    // The pitcher's own roll makes it a drop ball.
+    Model().OnPitch.Add(this, [this](const PitchData*) { Ball().PitchData()->DropBall = true; });
+    AwaitPitch(0.21f);
+    EXPECT_FALSE(Ball().Hittable());
+    Press(Key::Space);
+    float lowest = 1e9f;
+    while (Ball().IsPitched()) {
+        if (engine::Dot(Ball().GetXZPosition(), {0.707f, 0.707f}) > 0.5f) {
+            lowest = std::min(lowest, Ball().GetPosition().y);
+        }
+        RunFrame();
+    }
+    AwaitResult();
+    EXPECT_LT(lowest, 0.05f);
+    EXPECT_FALSE(Model().WasBallHit());
+    EXPECT_EQ(results.back(), PlayResult::Strike);
+}
+
+TEST_F(PersonBatting, APitchSteeredIntoTheBatterWhoCrowdsThePlateHitsHim) {
+    Runner& batter = *Model().CurrentBatter();
+    // The computer aims at his hip and bends the ball there, and he steps towards the plate.
+    Model().OnPitch.Add(this, [this, &batter](const PitchData*) {
+        dynamic_cast<AiPitchData&>(*Ball().PitchData()).PitchTarget = batter.GetXZPosition();
+    });
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    const engine::Vec2 stance = batter.GetXZPosition();
+    const Key towardsThePlate = Model().CurrentAtBat()->BattingRightHanded() ? Key::Right : Key::Left;
+    Hold(towardsThePlate);
+    RunUntil([&] { return !deadBalls.empty() || !results.empty(); }, "the call");
+    Hold(towardsThePlate, false);
+    EXPECT_LT(engine::Length(batter.GetXZPosition()), engine::Length(stance));
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HitByPitch});
+    EXPECT_EQ(Ball().CurrentState(), Vozazezi::BallState::HitBatter);
+}
+
+}  // namespace
+}  // namespace game
