@@ -349,7 +349,8 @@ engine::Image LaunchFan::Plot(int size) const {
     for (const utils::LineSegment& edge : _fence->BorderEdges()) {
         plot.Line(edge.Vertices2D[0], edge.Vertices2D[1], {0.05f, 0.1f, 0.08f, 1.0f}, 3);
     }
-    // Foul balls first and what leaves the park last, so that each kind can be seen.
+    // The paths lie on top of each other, so each ends in a mark of its colour: where it stopped in the park, or
+    // where it left it. Foul balls first and what leaves the park last, so that each kind can be seen.
     std::vector<const Shot*> order;
     for (const Shot& shot : _shots) {
         order.push_back(&shot);
@@ -359,18 +360,25 @@ engine::Image LaunchFan::Plot(int size) const {
         return outcome == Outcome::Foul ? 0 : (outcome == Outcome::InPlay ? 1 : 2);
     });
     for (const Shot* drawn : order) {
-        const Shot& shot = *drawn;
-        const VozazeziTrajectory& path = *shot.path;
+        const VozazeziTrajectory& path = *drawn->path;
         const float until = std::min(path.EndTime(), path.OutsideTime() + 0.5f);
+        const engine::Color colour = ColourOf(*drawn);
+        const engine::Color faint{colour.r * 0.5f + 0.08f, colour.g * 0.5f + 0.18f, colour.b * 0.5f + 0.1f, 1.0f};
         engine::Vec3 last = path.GetPosition(0.0f);
         for (float time = kSampleSeconds; time <= until; time += kSampleSeconds) {
             const engine::Vec3 here = path.GetPosition(time);
-            plot.Line({last.x, last.z}, {here.x, here.z}, ColourOf(shot));
+            plot.Line({last.x, last.z}, {here.x, here.z}, faint);
             last = here;
         }
-        if (path.FirstBounceTime() < until) {
+    }
+    for (const Shot* drawn : order) {
+        const VozazeziTrajectory& path = *drawn->path;
+        const engine::Vec3 mark =
+            path.TerminateOutside() ? path.GetPosition(path.OutsideTime()) : path.GetEndPosition();
+        plot.Disc({mark.x, mark.z}, 3.5f, ColourOf(*drawn));
+        if (OutcomeOf(*drawn) == Outcome::Double) {
             const engine::Vec3 bounce = path.GetPosition(path.FirstBounceTime());
-            plot.Disc({bounce.x, bounce.z}, 1.5f, ColourOf(shot));
+            plot.Disc({bounce.x, bounce.z}, 2.0f, ColourOf(*drawn));
         }
     }
     for (const game::eBaseLine line : {game::eBaseLine::FirstBase, game::eBaseLine::ThirdBase}) {
