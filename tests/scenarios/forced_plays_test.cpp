@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
@@ -251,6 +252,18 @@ TEST_F(ForcedPlays, AForfeitInTheMiddleOfAPlayEndsTheMatchOnceEvenWhenThePeerRep
     const PitchingResults away = Model().AwayLineupCard()->GetTotalPitchingResults();
     EXPECT_EQ(home.Wins() + away.Wins(), 1);
     EXPECT_EQ(home.Losses() + away.Losses(), 1);
+}
+
+TEST_F(ForcedPlays, FromBehindThePlateFirstBaseIsOnTheRightAndThirdOnTheLeft) {
+    constexpr float kBaseDistance = 27.432f;
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 first = camera->WorldToViewportPoint({kBaseDistance, 0.0f, 0.0f});
+    const engine::Vec3 third = camera->WorldToViewportPoint({0.0f, 0.0f, kBaseDistance});
+    const engine::Vec3 mound = camera->WorldToViewportPoint(Model().GetFielder(eDefensePosition::ke_Pitcher)->GetPosition());
+    EXPECT_GT(first.x, 0.5f);
+    EXPECT_LT(third.x, 0.5f);
+    EXPECT_NEAR(mound.x, 0.5f, 0.1f);
 }
 
 class InfieldFly : public ForcedPlays, public testing::WithParamInterface<int> {};
