@@ -260,7 +260,8 @@ TEST_F(ForcedPlays, FromBehindThePlateFirstBaseIsOnTheRightAndThirdOnTheLeft) {
     ASSERT_NE(camera, nullptr);
     const engine::Vec3 first = camera->WorldToViewportPoint({kBaseDistance, 0.0f, 0.0f});
     const engine::Vec3 third = camera->WorldToViewportPoint({0.0f, 0.0f, kBaseDistance});
-    const engine::Vec3 mound = camera->WorldToViewportPoint(Model().GetFielder(eDefensePosition::ke_Pitcher)->GetPosition());
+    const engine::Vec3 mound =
+        camera->WorldToViewportPoint(Model().GetFielder(eDefensePosition::ke_Pitcher)->GetPosition());
     EXPECT_GT(first.x, 0.5f);
     EXPECT_LT(third.x, 0.5f);
     EXPECT_NEAR(mound.x, 0.5f, 0.1f);

@@ -224,8 +224,18 @@ TEST_F(PersonBats, AStealCountsOnlyDuringTheDelivery) {
     PressWith(Key::Up, Key::X);
     EXPECT_TRUE(runner.IsStealing());
     RunUntil([&] { return Ball().IsThrown(); }, "the catcher's throw");
+    bool slid = false;
+    RunUntil(
+        [&] {
+            slid |= runner.IsSliding();
+            return slid || !Model().PlayActive();
+        },
+        "his slide");
+    EXPECT_TRUE(slid);
     AwaitNextPlay();
     EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::Second : RunnersOnBase::None);
+    // Out only by a tag.
+    EXPECT_TRUE(outs.empty() || outs == std::vector({eOutType::TagOut}));
 }
 
 TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
