@@ -297,6 +297,30 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
     EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
 }
 
+TEST_F(FullSubstitutions, AReliefPitcherSwappedForTheBattingPitcherTakesTheMoundAndHisPlaceInTheOrder) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const auto pitcherSlot = std::ranges::find(order, pitcher) - order.begin();
+    ASSERT_LT(pitcherSlot, std::ssize(order)) << "without a designated hitter the pitcher bats";
+
+    OpenByPad();
+    SeekByPad(Lists().LineupRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; }, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int reliever = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    RunFrames(2);
+    EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, reliever) << "the screen shows him on the mound";
+    Press(PadButton::East);
+    Settle();
+
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(pitcherSlot), reliever);
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedPitchers()), pitcher));
+}
+
 TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
     Play(TeamSide::Home);
     ASSERT_TRUE(Card().UseDesignatedHitter());

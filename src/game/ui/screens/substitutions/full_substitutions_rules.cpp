@@ -231,11 +231,36 @@ bool FullSubstitutionsView::CanFinishSwap(const RostersPlayerData& target, bool 
             if (enabledBullpen <= 1) {
                 incoming.Enabled = false;
             }
+            KeepThePitcherWhoBatsOnTheMound(sourceStays ? *sourceRow : *highlighted, incoming);
         }
         return true;
     }
     CheckDoubleSwitch(isSourcePitcher, isTargetPitcher);
     return false;
+}
+
+void FullSubstitutionsView::KeepThePitcherWhoBatsOnTheMound(const RosterRowInfo& leavingRow,
+                                                            const RostersPlayerData& incoming) {
+    // Without a designated hitter the pitcher bats: a new one takes both his place in the order and the mound.
+    RosterRowInfo* mound = MoundRow();
+    if (mound == nullptr || !mound->data || !mound->GetNode().IsActive()) {
+        return;
+    }
+    const int leaving = mound->data->PlayerId;
+    if (InLineup(&leavingRow) && leavingRow.data->PlayerId == leaving) {
+        const std::shared_ptr<RostersPlayerData> pitching = PitcherOnTheMound(incoming);
+        pitching->Enabled = mound->data->Enabled;
+        _menuVariables->SetMoundPitcher(pitching);
+        return;
+    }
+    if (!InMound(&leavingRow)) {
+        return;
+    }
+    for (RosterRowInfo* row : LineupRows()) {
+        if (row->data->PlayerId == leaving) {
+            row->Redraw(PitcherAsBatter(incoming, row->data->LineupNumber));
+        }
+    }
 }
 
 bool FullSubstitutionsView::CheckDoubleSwitch(bool isSourcePitcher, bool isTargetPitcher) {
@@ -710,6 +735,10 @@ void FullSubstitutionsView::MakeSwaps() {
             continue;
         }
         const bool isPitcher = IsPitcherAt(row.Position);
+        // Without a designated hitter the new pitcher's own change puts him in the pitcher's place in the order.
+        if (isPitcher && moundChanged && row.PlayerId == mound->data->PlayerId && !card.UseDesignatedHitter()) {
+            continue;
+        }
         if (isFielding) {
             isPitcher ? match.ReplaceFielderWithPitcher(slot, incoming) : match.ReplaceFielder(slot, incoming);
         } else if (leaving && currentBatter && leaving->Id() == currentBatter->Id()) {

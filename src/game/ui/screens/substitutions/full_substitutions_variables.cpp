@@ -460,6 +460,7 @@ void FullSubstitutionsVariables::OnFinishLineupSwap(RosterRowInfo* swap1, Roster
     SetListsSelectable(true, true, true, true);
     if (View) {
         View->SetLineupNumbers();
+        View->SetDisplayFormats();
         View->DisplayPlayerData();
     }
 }

@@ -341,8 +341,11 @@ void FullSubstitutionsView::SetLineupNumbers() const {
 }
 
 void FullSubstitutionsView::SetDisplayFormats() const {
+    // Whoever stands in the lineup shows his batting figures, and whoever is in the bullpen or on the mound his
+    // pitching ones, wherever a swap has brought him from.
     for (RosterRowInfo* row : LineupRows()) {
         row->data->DisplayPitcherStats = false;
+        row->data->ForceBatterDisplay = true;
     }
     for (const Rows* rows : {&BenchRows(), &BullpenRows()}) {
         for (RosterRowInfo* row : *rows) {
@@ -351,9 +354,19 @@ void FullSubstitutionsView::SetDisplayFormats() const {
             }
         }
     }
-    for (RosterRowInfo* row : OnTheMoundRows()) {
-        if (row->data) {
-            row->data->DisplayPitcherStats = true;
+    for (const Rows* rows : {&BullpenRows(), &OnTheMoundRows()}) {
+        for (RosterRowInfo* row : *rows) {
+            if (row->data) {
+                row->data->DisplayPitcherStats = true;
+                row->data->ForceBatterDisplay = false;
+            }
+        }
+    }
+    for (const Rows* rows : {&LineupRows(), &BenchRows(), &BullpenRows(), &OnTheMoundRows()}) {
+        for (RosterRowInfo* row : *rows) {
+            if (row->data) {
+                row->Redraw(row->data);
+            }
         }
     }
 }

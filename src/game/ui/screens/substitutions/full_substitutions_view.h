@@ -126,6 +126,7 @@ private:
     static std::shared_ptr<RostersPlayerData> Copy(const RostersPlayerData& record);
     void PlaySwapSound(bool isOutOfPosition) const;
 
+    void KeepThePitcherWhoBatsOnTheMound(const RosterRowInfo& leavingRow, const RostersPlayerData& incoming);
     void StartMoveBullpenPitcherToPitcher(RosterRowInfo& bullpenRow);
     void StartDoubleSwitchBullpenPitcherToFielder();
     void FinishTwoPhaseDoubleSwitch();
