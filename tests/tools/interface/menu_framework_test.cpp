@@ -29,6 +29,7 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_setting_slider.h"
+#include "game/ui/theming/match_team_background.h"
 #include "game/ui/theming/match_team_logo.h"
 #include "probe/harness/bare_interface.h"
 #include "probe/harness/harness.h"
@@ -253,15 +254,22 @@ TEST_F(MenuFramework, TheLoadingIconStaysUntilTheLastOfOverlappingOperationsEnds
     EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
 }
 
-TEST_F(MenuFramework, LogosFollowTheFavouriteClub) {
-    const MatchTeamLogo& logo = *ShowSheet().GetComponentInChildren<MatchTeamLogo>();
+TEST_F(MenuFramework, LogosColoursAndTheBackgroundFollowTheFavouriteClub) {
+    Node& sheet = ShowSheet();
+    const MatchTeamLogo& logo = *sheet.GetComponentInChildren<MatchTeamLogo>();
+    const engine::Sprite& accent = *sheet.FindDescendant("Accent")->GetComponent<engine::Sprite>();
+    const MatchTeamBackground& background = *engine::FindComponent<MatchTeamBackground>();
+    std::vector<engine::Color> accents;
     for (const eTeam team : {eTeam::KNG, eTeam::SOL}) {
         Session::Current().MainUser()->Options()->SetFavoriteTeam(team);
         TeamFollower::RefreshAll();
         RunSeconds(1.0f);
         EXPECT_EQ(logo.teamName, engine::EnumName(team));
         EXPECT_NE(logo.GetComponent<engine::Picture>()->GetTexture(), nullptr);
+        EXPECT_EQ(background.SkinTeam(), team);
+        accents.push_back(accent.GetColor());
     }
+    EXPECT_NE(accents.front(), accents.back());
 }
 
 TEST_F(MenuFramework, EveryClubHasItsLogoAndAMaterialNamedForItOnceTheMenusHaveLoaded) {
