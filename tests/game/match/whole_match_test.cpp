@@ -67,7 +67,9 @@ TEST_F(WholeMatchLongTest, TheComputerPlaysNineInningsToTheEndAndTheBooksBalance
 TEST_F(WholeMatchLongTest, InTheGamesOwnFlowEveryPitchingChangeOfTheComputerIsMadeOnce) {
     BallGameModel& model = probe::EnterFullMatch(*this, {.seed = 5});
     std::vector<int> announced;
+    std::vector<int> pinchHitters;
     model.OnAiPitcherSelect.Add(this, [&](std::shared_ptr<PlayerData> pitcher) { announced.push_back(pitcher->Id()); });
+    model.OnAiBatterSelect.Add(this, [&](std::shared_ptr<PlayerData> batter) { pinchHitters.push_back(batter->Id()); });
     RunUntil([&] { return model.IsGameOver(); }, "the end of the match", 3 * 3600 * probe::kFramesPerSecond);
     std::vector<int> used;
     for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
@@ -80,6 +82,9 @@ TEST_F(WholeMatchLongTest, InTheGamesOwnFlowEveryPitchingChangeOfTheComputerIsMa
         EXPECT_EQ(std::ranges::count(used, reliever), 1) << reliever;
     }
     EXPECT_EQ(used.size(), announced.size() + 2);
+    for (const int batter : pinchHitters) {
+        EXPECT_TRUE(model.HomeLineupCard()->HasPlayer(batter) || model.AwayLineupCard()->HasPlayer(batter)) << batter;
+    }
 }
 
 }  // namespace
