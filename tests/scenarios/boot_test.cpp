@@ -274,5 +274,42 @@ TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
     EXPECT_EQ(nodesInMenu.front(), nodesInMenu.back());
 }
 
+using BootingLong = Booting;
+
+TEST_F(BootingLong, ShortMatchesByDayAndByNightGoThroughTheirBoxScoresBackToTheMenu) {
+    constexpr int kMostPresses = 2000;
+    probe::BootToMainMenu(*this);
+    const auto contexts = std::make_shared<EnteredContexts>();
+    framework::GFContext::SetClassEventHandler(contexts);
+    for (const bool isDay : {true, false}) {
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+              eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        GameSetup::Current().SetNbInnings(1);
+        GameSetup::Current().SetDayTime(isDay);
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+        EXPECT_TRUE(Observe("scene").ends_with(isDay ? "_D" : "_N")) << Observe("scene");
+        for (int presses = 0; presses < kMostPresses && Observe("context") != "69"; ++presses) {
+            Press(engine::Key::Space);
+            RunSeconds(1.3f);
+        }
+        ASSERT_EQ(Observe("context"), "69");
+        RunSeconds(2.0f);
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        RunSeconds(2.0f);
+    }
+    framework::GFContext::SetClassEventHandler(nullptr);
+
+    std::vector<int> road;
+    std::ranges::copy_if(contexts->entered, std::back_inserter(road),
+                         [](int uid) { return uid == 16 || uid == 17 || uid == 69 || uid == 33; });
+    EXPECT_EQ(road, (std::vector{16, 17, 69, 33, 16, 17, 69, 33}));
+}
+
 }  // namespace
 }  // namespace game
