@@ -95,6 +95,7 @@ engine::Json YearReport(const Season& season, const SeasonTotals& totals) {
 engine::Json LeadersReport(const Season& season) {
     // Qualifying for the batting title takes 3.1 plate appearances a game of his club.
     constexpr int kQualifyingAppearances = 502;
+    constexpr int kOutsPerInning = 3;
     const PlayerStatsList& stats = *season.GetPlayerStatsList();
     std::array<int, static_cast<int>(eStats::ArrayStatCount)> most{};
     double bestAverage = 0.0;
@@ -115,6 +116,7 @@ engine::Json LeadersReport(const Season& season) {
                                  {"SB", top(eStats::StolenBases)},
                                  {"W", top(eStats::Wins)},
                                  {"K", top(eStats::StrikeOutsThrown)},
+                                 {"IP", top(eStats::OutsRecorded) / kOutsPerInning},
                                  {"SV", top(eStats::Saves)}});
 }
 
