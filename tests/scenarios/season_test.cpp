@@ -185,7 +185,17 @@ std::vector<int> PlacesHeld(const CompleteRosterData& roster) {
 bool HoldsOnePlaceEach(const CompleteRosterData& roster) {
     std::vector<int> held = PlacesHeld(roster);
     std::ranges::sort(held);
-    return std::ranges::adjacent_find(held) == held.end();
+    bool isEachOnce = std::ranges::adjacent_find(held) == held.end();
+    for (const auto& lineup : roster.Lineups()) {
+        std::vector<int> inLineup;
+        for (const auto& entry : lineup) {
+            inLineup.push_back(entry.PlayerId);
+        }
+        std::erase(inLineup, kPitchersBattingSlot);
+        std::ranges::sort(inLineup);
+        isEachOnce = isEachOnce && std::ranges::adjacent_find(inLineup) == inLineup.end();
+    }
+    return isEachOnce;
 }
 
 using InjuredRosters = SimulatedSeason;
@@ -253,6 +263,34 @@ TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndC
             return staff;
         };
         EXPECT_EQ(rotation(*roster), rotation(*before)) << engine::EnumName(club);
+    }
+}
+
+TEST_F(InjuredRosters, WithNoReservesEachInjuredOutfielderGetsAMinorLeaguerOfHisOwn) {
+    constexpr int kDays = 20;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(eTeam::OPS, eRosterType::Original)
+                            ->GetCompleteRosterData(kFullRosterSize);
+    roster->Reserves()->clear();
+    std::vector<int> outfielders;
+    for (const auto& entry : (*roster)[eDatabaseLineupOrder::FIRST] | std::views::take(ZarvoTeam::kRequiredFielders)) {
+        if (ZarvoTeamPositionExt::IsOutFielder(entry.ZarvoPosition)) {
+            outfielders.push_back(entry.PlayerId);
+            season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+                entry.PlayerId, eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Moderate, kDays, injured));
+        }
+    }
+    ASSERT_GE(outfielders.size(), 2u);
+
+    RosterChanges changes;
+    ASSERT_TRUE(roster->HandleInjuries(season, injured, false, false, changes));
+    EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+    for (const int outfielder : outfielders) {
+        EXPECT_TRUE(roster::Contains(roster->DL_10Day(), outfielder));
+        EXPECT_FALSE(roster->Query.InBatterLineup(outfielder));
     }
 }
 
