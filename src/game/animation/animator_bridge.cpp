@@ -308,7 +308,7 @@ void AnimatorBridge::RPC_SetInt(int id, int value) {
 }
 
 void AnimatorBridge::RPC_SetFloat(int id, float value) {
-    if (AcceptsRemoteWrite()) {
+    if (AcceptsRemoteWrite() && std::isfinite(value)) {
         _animator->SetFloat(id, value);
     }
 }
@@ -350,7 +350,9 @@ void AnimatorBridge::RPC_ResetParameters() {
 }
 
 void AnimatorBridge::RPC_speed(float value) {
-    if (AcceptsRemoteWrite()) {
+    // A peer may slow or stop a figure, or hurry him, but not run him backwards or off the clock.
+    constexpr float kFastestRemoteSpeed = 10.0f;
+    if (AcceptsRemoteWrite() && value >= 0.0f && value <= kFastestRemoteSpeed) {
         _animator->SetSpeed(value);
     }
 }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/animator_graph.h"
+#include "engine/net/network_view.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animation_event_dispatcher.h"
 #include "game/animation/average_float_value.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/animation/def_anim_helper.h"
+#include "game/match/ball_game_model.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -91,6 +95,19 @@ TEST_F(Bridge, ClipEventsArriveOnceAFrameInOrderAndNeverFromTimeZero) {
     bridge->Play(throwState);
     RunFrames(7);
     EXPECT_EQ(heard, (std::vector<std::string>{"throwball1", "switchhands_throw0"}));
+}
+
+TEST_F(Bridge, APeerMayNotWriteNumbersThatAreNoNumbersOrRunTheClockBackwards) {
+    engine::CreateNode("Match")->AddComponent<BallGameModel>()->SetIsNetworkObserver(true);
+    auto* view = node->AddComponent<engine::NetworkView>();
+    for (const float value : {0.5f, std::nanf(""), INFINITY}) {
+        view->Receive("RPC_SetFloat", engine::MakeRemoteArguments(CommonAnimHelper::LeanHash, value));
+    }
+    EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.5f);
+    for (const float value : {0.5f, -1.0f, 1e9f, std::nanf("")}) {
+        view->Receive("RPC_speed", engine::MakeRemoteArguments(value));
+    }
+    EXPECT_EQ(bridge->Animator()->Speed(), 0.5f);
 }
 
 TEST(StickHistory, IdlingLooksAtTheLastSlotsAndNotTheNewestValues) {
