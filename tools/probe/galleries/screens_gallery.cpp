@@ -2,9 +2,13 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "game/boot/boot_manager.h"
 #include "game/localization/localization_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
+#include "probe/harness/match_choice.h"
 #include "probe/harness/menu_walk.h"
 
 namespace probe {
@@ -32,6 +36,7 @@ public:
             VisitScreensWithoutButtons();
             Shoot("main_menu");
         }
+        VisitMatchScreens();
     }
 
 private:
@@ -86,6 +91,46 @@ private:
         JumpToScreen(_harness, eGameFlowContext::eOptionsScreenSizeContext);
         Shoot("screen_size");
         GoBackToMainMenu();
+    }
+
+    /// A short match between two clubs without a designated hitter, with the keyboard on the visitors' side.
+    void VisitMatchScreens() {
+        constexpr float kOpeningSeconds = 20.0f;
+        constexpr int kMostPresses = 2000;
+        ConfigureMatch({.home = eTeam::QHB, .away = eTeam::FTT, .innings = 1, .userSide = TeamSide::Away});
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eInGameSetupContext, {},
+                                                          framework::Device::LocalPadDevice1);
+        _harness.RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+        _harness.RunSeconds(kOpeningSeconds);
+        _harness.RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+                          "a moment between pitches", 60 * kFramesPerSecond);
+        Shoot("hud");
+        _harness.Press(Key::Escape);
+        Shoot("pause");
+        _harness.Press(Key::Down);
+        _harness.Press(Key::Enter);
+        Shoot("quick_substitution");
+        _harness.Press(Key::Z);
+        Shoot("full_substitutions");
+        _harness.Press(Key::Enter);
+        _harness.Press(Key::Right);
+        Shoot("full_substitutions_pick");
+        _harness.Press(Key::Escape);
+        _harness.Press(Key::T);
+        Shoot("full_substitutions_opponent");
+        _harness.Press(Key::T);
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(kSettleSeconds);
+
+        // One key plays the rest: it pitches, swings and closes the final scoreboard.
+        for (int press = 0; press < kMostPresses && UIScreenFactory::Get(UIScreenID::ePostGameStats) == nullptr;
+             ++press) {
+            _harness.Press(Key::Space);
+            _harness.RunSeconds(1.3f);
+        }
+        Shoot("box_score");
+        _harness.Press(Key::Enter);
+        WaitForScreen(_harness, eGameFlowContext::eTileMainMenuContext);
     }
 
     void Open(std::string_view button, eGameFlowContext context, std::string_view name) {
