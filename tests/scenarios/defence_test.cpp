@@ -208,6 +208,13 @@ TEST_F(DefenceTest, AfterTheThirdOutTheOtherClubTakesTheFieldAndPlaysAsWell) {
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
 }
 
+TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
+    const Play play = Hit(14.0f, 8.0f, 24.0f, eHitType::LineDrive);
+    ASSERT_FALSE(play.holders.empty());
+    EXPECT_EQ(play.holders.front(), ke_Pitcher);
+    EXPECT_TRUE(play.losses.empty());
+}
+
 TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGloveOfEitherHand) {
     // The home club's centre fielder throws left-handed, so wears his glove on the right hand; the right fielder the
     // other way round.

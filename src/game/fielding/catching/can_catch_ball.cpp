@@ -295,7 +295,8 @@ std::optional<CanCatchBall::BestRangeAnimation> CanCatchBall::GetBestCatch() con
 bool CanCatchBall::CheckForSuccessfulCatch() {
     GetCatchInRanges();
     const std::optional<BestRangeAnimation> best = GetBestCatch();
-    if (!best || (best->AbsDistFromBall > kTolerance && best->IsCloserNextFrame())) {
+    // He waits for a better frame only while his chance lasts: a window that has closed would be lost by waiting.
+    if (!best || (best->AbsDistFromBall > kTolerance && best->IsCloserNextFrame() && !HasWindowClosed(*best->Range))) {
         return false;
     }
 
@@ -313,6 +314,10 @@ bool CanCatchBall::CheckForSuccessfulCatch() {
     fielder.bestCatchRange = best->Range;
     fielder.ResetCatches();
     return true;
+}
+
+bool CanCatchBall::HasWindowClosed(const CatchTypeRange& option) {
+    return AtLeast(PlayTime() + FrameTime(), option.MaxDetail.AnimTriggerTime);
 }
 
 std::shared_ptr<CatchData> CanCatchBall::Decide(const BestRangeAnimation& best) const {

@@ -30,6 +30,8 @@ public:
     static bool ErrorPossible(const CatchData& decision);
     /// May turn a dive into a clean miss.
     static bool ShouldFailCatch(const Fielder& fielder, CatchData& decision);
+    /// Whether the next frame falls after the last moment at which the option can be started.
+    static bool HasWindowClosed(const CatchTypeRange& option);
 
 private:
     /// A catch that could start now.
