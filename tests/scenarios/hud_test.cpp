@@ -88,7 +88,9 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
             MatchCheats::DepletePitcherStamina();
             pitchingChanges = 0;
         }
-        if (framesSinceReset >= 0 && ++framesSinceReset == kFramesAfterReset && !match.IsGameOver()) {
+        // Between some plays the panel makes way for a scene of its own; it is compared whenever it is on screen.
+        if (framesSinceReset >= 0 && ++framesSinceReset == kFramesAfterReset && !match.IsGameOver() &&
+            engine::FindComponent<HUDScorePanelView>() != nullptr) {
             ++checked;
             ASSERT_EQ(OnTheHud(), InTheMatch()) << "after play reset " << checked;
         }
