@@ -1,8 +1,12 @@
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
@@ -13,8 +17,13 @@
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -43,6 +52,40 @@ protected:
     }
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+
+    static bool HasAutosave() {
+        const std::shared_ptr<AutosaveGameType> record = UISession::MainUser()->GameProgress()->ActiveAutosaveGame();
+        return record && record->HasGameInProgress();
+    }
+
+    static std::vector<std::string> Texts(const engine::Node& row) {
+        std::vector<std::string> texts;
+        for (const engine::Label* label : row.GetComponentsInChildren<engine::Label>()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    }
+
+    /// The runs and hits of each club's batting table are those of the line score above them.
+    static void ExpectTheTotalsOfTheLineScore() {
+        constexpr std::size_t kRuns = 9;
+        constexpr std::size_t kHits = 10;
+        const engine::Node& lineScore = engine::FindComponent<PostGameScoreboardPanel>()->GetNode();
+        std::multiset<std::pair<std::string, std::string>> fromLineScore;
+        for (const char* side : {"HomeValues", "AwayValues"}) {
+            const std::vector<std::string> values = Texts(*lineScore.FindDescendant(side));
+            ASSERT_GT(values.size(), kHits);
+            fromLineScore.emplace(values[kRuns], values[kHits]);
+        }
+        std::multiset<std::pair<std::string, std::string>> fromTables;
+        for (const PostGameBattingStatsList* table : engine::FindComponents<PostGameBattingStatsList>()) {
+            // The totals read: the title, at bats, runs, hits and the rest.
+            const std::vector<std::string> totals = Texts(*table->GetNode().FindDescendant("TotalsRow"));
+            ASSERT_GT(totals.size(), 3U);
+            fromTables.emplace(totals[2], totals[3]);
+        }
+        EXPECT_EQ(fromTables, fromLineScore);
+    }
 
     /// Steps the keyboard's selection down, then up, until it is on the named button.
     void Reach(std::string_view name) {
@@ -120,14 +163,48 @@ TEST_F(MatchScreens, SettingsAndASubstitutionVisitedFromThePauseMenuLeaveThePlay
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
     constexpr int kMostPresses = 2000;
     StartExhibition(1);
+    bool wasSaved = false;
     for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
         Press(engine::Key::Space);
         RunSeconds(1.3f);
+        wasSaved |= HasAutosave();
     }
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
     RunSeconds(2.0f);
+    ExpectTheTotalsOfTheLineScore();
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
+}
+
+TEST_F(MatchScreens, TheMouseAlonePlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
+    constexpr int kMostClicks = 2000;
+    StartExhibition(1);
+    MoveMouse({0.5f, 0.5f});
+    // Whatever the match waits for, one of these answers it: a pitch, a swing, or the end of the game.
+    const auto clickWhatIsThere = [this] {
+        for (const char* node : {"PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
+                                 "ContinuePrompt/Prompts/Navbar_NewsPaperContinue", "Navbar_NewsPaperContinue"}) {
+            if (engine::FindNode(node) != nullptr) {
+                probe::ClickNode(*this, node);
+                return;
+            }
+        }
+    };
+    bool wasSaved = false;
+    for (int clicks = 0; clicks < kMostClicks && !IsShown(UIScreenID::ePostGameStats); ++clicks) {
+        clickWhatIsThere();
+        RunSeconds(1.3f);
+        wasSaved |= HasAutosave();
+    }
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    EXPECT_TRUE(wasSaved);
+    RunSeconds(2.0f);
+    ExpectTheTotalsOfTheLineScore();
+    probe::ClickNode(*this, "Navbar_NewsPaperContinue");
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_FALSE(HasAutosave());
 }
 
 TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBooks) {
