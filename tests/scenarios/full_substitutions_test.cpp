@@ -6,11 +6,14 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/positions.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
@@ -319,6 +322,43 @@ TEST_F(FullSubstitutions, AReliefPitcherSwappedForTheBattingPitcherTakesTheMound
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(pitcherSlot), reliever);
     EXPECT_TRUE(Contains(Ids(Card().GetSubbedPitchers()), pitcher));
+}
+
+TEST_F(FullSubstitutions, AnInjuredPitchersNoticeAcceptedByKeysBringsInTheSuggestedReliever) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    const std::shared_ptr<PlayerData> injured = Card().GetCurrentPitcherData();
+    const std::shared_ptr<PlayerData> suggested =
+        PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId);
+    Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext), injured,
+                                        -1, eBaseType::ke_None, suggested);
+    RunSeconds(2.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    Press(Key::Enter);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eInGameInjuryNotification));
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), suggested->Id());
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedPitchers()), injured->Id()));
+}
+
+TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheChoiceOfAReliever) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    const std::shared_ptr<PlayerData> injured = Card().GetCurrentPitcherData();
+    const std::shared_ptr<PlayerData> suggested =
+        PlayerDataManager::Instance()->GetPlayerData(Card().GetAvailablePitchers().front().PlayerId);
+    Game().DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryPitcherNotificationContext), injured,
+                                        -1, eBaseType::ke_None, suggested);
+    RunSeconds(2.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::eInGameInjuryNotification));
+    probe::ClickNode(*this, "ButtonsContainer/Reject");
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the user picks the reliever himself";
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), injured->Id());
+    probe::ClickNode(*this, "QuickSub_1");
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_NE(Card().GetCurrentPitcherData()->Id(), injured->Id());
 }
 
 TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
