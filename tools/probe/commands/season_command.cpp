@@ -36,6 +36,9 @@ public:
     }
 
     void Run(const RunOptions& options) override {
+        if (_years > 1) {
+            throw BadArgument("a franchise cannot yet go on past its first season");
+        }
         const int seed = static_cast<int>(options.seed & 0x7fffffff);
         Harness harness(options);
         const FranchiseChoice choice{.seasonType = SeasonTypeOf(std::stoi(_games)),
@@ -44,9 +47,6 @@ public:
 
         engine::Json years = engine::Json::Array();
         for (int year = 1; year <= _years; ++year) {
-            if (year > 1) {
-                throw BadArgument("a franchise cannot yet go on past its first season");
-            }
             game::SimEngineInjuriesReport::Clear();
             Progress progress;
             const double simulating = SimulateRegularSeason(
