@@ -76,6 +76,29 @@ TEST_F(RosterRules, APitcherInTheOrderChangesPlacesWithAReserveBatter) {
     EXPECT_EQ(displaced[eRosterArea::Reserve], PlayerList{pitcher});
 }
 
+TEST_F(RosterRules, AnIdealBenchTradesASparePlayerForACalledUpReserveWhoFillsAGap) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerList reserveBatters = roster->ReserveBatters();
+    const auto outfielder = std::ranges::find_if(reserveBatters, [](const PlayerPtr& player) {
+        return ZarvoTeamPositionExt::IsOutFielder(player->NaturalPosition());
+    });
+    ASSERT_NE(outfielder, reserveBatters.end());
+    roster->OriginalRosterArea().Set(**outfielder, eRosterArea::Minors);
+    const std::vector<int> reservesBefore = roster->ReserveIds();
+
+    RosterChanges changes;
+    ASSERT_TRUE(roster->Utils.SetIdealBench(eDatabaseLineupOrder::FIRST, false, changes));
+    const auto& lineup = (*roster)[eDatabaseLineupOrder::FIRST];
+    EXPECT_GE(roster::IndexOfPlayer(lineup, (*outfielder)->Id()), ZarvoTeam::kRequiredFielders);
+    EXPECT_FALSE(roster::Contains(roster->ReserveIds(), (*outfielder)->Id()));
+    // The spare player takes the reserve place, and holds no other.
+    EXPECT_EQ(roster->ReserveIds().size(), reservesBefore.size());
+    for (const int reserve : roster->ReserveIds()) {
+        EXPECT_FALSE(roster->Query.IsPresent(reserve) && roster->Query.InBatterLineup(reserve)) << reserve;
+    }
+    EXPECT_TRUE(roster->Query.IsActiveRosterFull());
+}
+
 TEST_F(RosterRules, AClassicRosterHasNoReserves) {
     const auto roster = RosterOf(eTeam::HRB, kClassicRosterSize);
     roster->AddPlayer(roster->Minors().front());
