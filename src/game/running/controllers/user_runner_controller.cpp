@@ -118,8 +118,9 @@ void UserRunnerController::Update(float deltaTime) {
 
 void UserRunnerController::ClearCommandOnApproachingDangerousBase() {
     const Runner& runner = *_runner;
-    if (runner.TargetBase() ? runner.IsApprochingBase() && IsHeldWithTheBall(runner.TargetBase())
-                            : IsHeldWithTheBall(runner.CurrentBase())) {
+    if (runner.TargetBase()
+            ? (runner.IsApprochingBase() || runner.IsSliding()) && IsHeldWithTheBall(runner.TargetBase())
+            : IsHeldWithTheBall(runner.CurrentBase())) {
         ClearInputQueue();
     }
 }
