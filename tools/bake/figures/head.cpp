@@ -144,15 +144,22 @@ MeshData Mane(const Sculptor& sculptor, float bottom, float flare, float waves) 
                           {(bottom + 1.6f) / 2.0f, 0.096f, 0.09f, -0.11f},
                           {1.6f, 0.097f, 0.1f, -0.111f},
                           {1.645f, 0.09f, 0.1f, -0.102f}};
-    MeshData mane =
-        Deformed(sculptor.Shell(fall, {.columns = 20, .arc = {-0.215f, 0.215f}, .rows = 7}), [&](Vec3 point, Vec2 uv) {
+    // The sides curl in to the head and neck, so that from the side the hair has no flat edge; the inner sheet lies a
+    // little inside the outer one, so that the fall has a thickness.
+    const auto shape = [&](float thickness) {
+        return [&, thickness](Vec3 point, Vec2 uv) {
             const float lock = std::cos(uv.x * engine::kPi * 10.0f) * (1.0f - uv.y);
-            const float puff = 1.0f + 0.04f * lock + waves * std::sin(point.y * 70.0f) * (1.0f - uv.y);
+            const float side = std::abs(uv.x * 2.0f - 1.0f);
+            const float curl = 1.0f - 0.3f * side * side * side;
+            const float puff =
+                (1.0f + 0.04f * lock + waves * std::sin(point.y * 70.0f) * (1.0f - uv.y)) * curl - thickness;
             return Vec3(point.x * puff, point.y - 0.008f * lock, point.z * puff);
-        });
-    MeshData inside = mane;
+        };
+    };
+    const MeshData sheet = sculptor.Shell(fall, {.columns = 20, .arc = {-0.24f, 0.24f}, .rows = 7});
+    MeshData inside = Deformed(sheet, shape(0.08f));
     inside.Flip();
-    return Joined({mane, inside});
+    return Joined({Deformed(sheet, shape(0.0f)), inside});
 }
 
 MeshData Locks(const Sculptor& sculptor, int count, float radius, float bottom) {
