@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ball/hit/batting_simulation.h"
+#include "game/ball/hit/hit_quality_calculator.h"
+#include "game/ball/pitch/pitch_calculator.h"
+#include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/pitching/ai_pitch_data.h"
+#include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/running/runner.h"
@@ -84,6 +90,29 @@ TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
     EXPECT_LT(std::abs(engine::Dot(engine::Vec2(atThePlate.x, atThePlate.z), {0.707f, -0.707f})), 0.1f);
     EXPECT_NEAR(atThePlate.y, 1.0f, 0.3f);
     EXPECT_EQ(Model().CurrentAtBat()->Strikes(), 1);
+}
+
+TEST_F(PersonPitching, ATiredPitcherIsEasierToHitByTheShareOfHisStaminaThatIsLeft) {
+    const Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    GamePlayerData& stamina = *pitcher.LineupEntry()->GameData();
+    const PitchConstants& limits = *PitchCalculator::Instance()->PitchConstants();
+    const HitConstants& hits = *HitQualityCalculator::Instance()->HitConstants();
+    const auto bonusAt = [&](float percent) {
+        stamina.SetStamina(stamina.MaxStamina() * percent / 100.0f);
+        return BattingSimulation::GetLowStaminaBonus(pitcher, hits);
+    };
+    const float tired = limits.TiredPitcherThreshold();
+    const float veryTired = limits.VeryTiredPitcherThreshold();
+    EXPECT_EQ(bonusAt(100.0f), 1.0f);
+    EXPECT_EQ(bonusAt(tired + 1.0f), 1.0f);
+    const float justTired = bonusAt(tired - 1.0f);
+    const float nearlySpent = bonusAt((tired + veryTired) / 2.0f);
+    EXPECT_GT(justTired, 1.0f);
+    EXPECT_GT(nearlySpent, justTired);
+    // His rating is below a hundred, so that just above the very tired share his raw stamina is under it.
+    ASSERT_LT(stamina.MaxStamina(), 100.0f);
+    EXPECT_GT(bonusAt((veryTired + veryTired * 100.0f / stamina.MaxStamina()) / 2.0f), nearlySpent);
+    EXPECT_GT(bonusAt(1.0f), 1.0f);
 }
 
 TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {
