@@ -33,9 +33,9 @@ constexpr int kFramesPerStep = 60;
 constexpr int kPitchersBattingSlot = -1;
 
 /// A franchise's first regular season, simulated to its end as a person would from the calendar.
-class SimulatedSeason : public ScenarioTest {
+class SimulatedSeasonLongTest : public ScenarioTest {
 protected:
-    explicit SimulatedSeason(std::uint64_t seed = 1) : ScenarioTest({.seed = seed}) {}
+    explicit SimulatedSeasonLongTest(std::uint64_t seed = 1) : ScenarioTest({.seed = seed}) {}
 
     Season& Simulate(eInjurySetting injuries,
                      const probe::SeasonPace& pace = {.daysPerStep = kDaysPerStep, .saves = false}) {
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(SimulatedSeason, EveryClubPlaysItsScheduleAndTheBooksBalance) {
+TEST_F(SimulatedSeasonLongTest, EveryClubPlaysItsScheduleAndTheBooksBalance) {
     const Season& season = Simulate(eInjurySetting::Severe);
     for (int club = 0; club < kClubCount; ++club) {
         EXPECT_EQ(season.GetGamesPlayed(static_cast<eTeam>(club)), kFullSeasonGames)
@@ -70,13 +70,13 @@ TEST_F(SimulatedSeason, EveryClubPlaysItsScheduleAndTheBooksBalance) {
     EXPECT_TRUE(probe::RatesInBand(totals)) << probe::RatesReport(totals).Dump(true);
 }
 
-TEST_F(SimulatedSeason, TheUsersOwnGamesCanBeSimulatedOneByOne) {
+TEST_F(SimulatedSeasonLongTest, TheUsersOwnGamesCanBeSimulatedOneByOne) {
     const Season& season = Simulate(eInjurySetting::Severe, {.saves = false});
     EXPECT_TRUE(season.AllGamesPlayed());
     EXPECT_EQ(season.GamesPlayed(), kFullSeasonGames + 1) << "the all-star game counts as one of the user's";
 }
 
-TEST_F(SimulatedSeason, InjuriesOfEverySeverityArriveAndHeal) {
+TEST_F(SimulatedSeasonLongTest, InjuriesOfEverySeverityArriveAndHeal) {
     int notices = 0;
     int healed = 0;
     const Season& season =
@@ -101,7 +101,7 @@ TEST_F(SimulatedSeason, InjuriesOfEverySeverityArriveAndHeal) {
     EXPECT_LT(stillInjured.Count(), injuries / 2);
 }
 
-TEST_F(SimulatedSeason, WithInjuriesOffNobodyIsHurt) {
+TEST_F(SimulatedSeasonLongTest, WithInjuriesOffNobodyIsHurt) {
     Season& season = Simulate(eInjurySetting::Off);
     const SimEngineInjuriesReport& report = SimEngineInjuriesReport::Current();
     EXPECT_EQ(report.GamesPlayed(), kFullSeasonLeagueGames + 1);
@@ -120,7 +120,7 @@ std::vector<int> Wins(const Season& season) {
     return wins;
 }
 
-TEST_F(SimulatedSeason, WhatIsSavedAfterEachSimulationIsThereAfterARestart) {
+TEST_F(SimulatedSeasonLongTest, WhatIsSavedAfterEachSimulationIsThereAfterARestart) {
     Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
     const SimulationUtilities finishing{nullptr};
     for (int step = 0; step < 2; ++step) {
@@ -152,7 +152,7 @@ std::string SeasonReport(std::uint64_t seed) {
     return report;
 }
 
-TEST(RepeatableSeason, TheSameSeedGivesTheSameSeasonAndAnotherSeedAnother) {
+TEST(RepeatableSeasonLongTest, TheSameSeedGivesTheSameSeasonAndAnotherSeedAnother) {
     const std::string first = SeasonReport(5);
     EXPECT_EQ(SeasonReport(5), first);
     EXPECT_NE(SeasonReport(6), first);
@@ -198,7 +198,7 @@ bool HoldsOnePlaceEach(const CompleteRosterData& roster) {
     return isEachOnce;
 }
 
-using InjuredRosters = SimulatedSeason;
+using InjuredRosters = SimulatedSeasonLongTest;
 
 TEST_F(InjuredRosters, ACatcherAStarterAndAnOutfielderOfEachClubGoOnTheListsAndComeBackToTheirPlaces) {
     constexpr int kTenDayInjury = 15;
