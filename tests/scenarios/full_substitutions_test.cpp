@@ -12,7 +12,9 @@
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
+#include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
@@ -122,8 +124,9 @@ protected:
         constexpr int kMostSteps = 16;
         const auto isIn = [&rows] { return FullSubstitutionsVariables::IsRowOf(rows, Cursor()); };
         const auto isFound = [&] { return isIn() && wanted(*Cursor()->data); };
+        // The lineup lies left of the bench and above the mound.
         for (int step = 0; step < kMostSteps && !isIn(); ++step) {
-            press(sideways);
+            press(sideways == PadButton::Up && step % 2 == 0 ? PadButton::Left : sideways);
         }
         for (const PadButton along : {PadButton::Up, PadButton::Down}) {
             for (int step = 0; step < kMostSteps && !isFound(); ++step) {
@@ -298,6 +301,61 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
     EXPECT_EQ(after.at(pitcherSlot), benchPlayer) << "the bench player bats where the pitcher did";
     EXPECT_EQ(Card().FieldPositions().at(pitcherSlot), positions.at(fielderSlot));
     EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
+}
+
+TEST_F(FullSubstitutions, AThreeStepDoubleSwitchPutsTheBenchPlayerInThePitchersPlaceAndTheRelieverInAFieldersPlace) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const std::vector<eZarvoTeamPosition> positions = Card().FieldPositions();
+    const auto pitcherSlot = std::ranges::find(order, pitcher) - order.begin();
+
+    OpenByPad();
+    SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    const int benchPlayer = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    SeekByPad(Lists().LineupRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; }, false);
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::BenchFielderToPitcherPhase1);
+    Press(PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::ThreePhaseSwitchPhase2);
+    ASSERT_TRUE(FullSubstitutionsVariables::IsRowOf(Lists().BullpenRows(), Cursor())) << "the new pitcher comes next";
+    const int reliever = Cursor()->data->PlayerId;
+    Press(PadButton::South);
+    SeekByPad(Lists().LineupRows(), IsFielder, false);
+    const int fielderSlot = Cursor()->data->LineupNumber - 1;
+    Press(PadButton::South);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    Press(PadButton::East);
+    Settle();
+
+    const std::vector<int> after = Ids(Card().GetCurrentBattersInBattingOrder());
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
+    EXPECT_EQ(after.at(pitcherSlot), benchPlayer);
+    EXPECT_EQ(after.at(fielderSlot), reliever);
+    EXPECT_EQ(Card().FieldPositions().at(pitcherSlot), positions.at(fielderSlot));
+    EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), order.at(fielderSlot)));
+}
+
+TEST_F(FullSubstitutions, APitcherWhoHasNotFacedABatterCannotBePickedAndTheScreenSaysWhy) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    ASSERT_FALSE(Game().CurrentPitcherHasFacedOneBatter());
+    OpenByPad();
+    ASSERT_TRUE(FullSubstitutionsVariables::IsRowOf(Lists().OnTheMoundRows(), Cursor()))
+        << "a fielding side starts on its mound";
+    Press(PadButton::South);
+    Settle();
+    EXPECT_TRUE(App::M().Popup().open()) << "the refusal is explained";
+    EXPECT_EQ(Lists().SelectedRow(), nullptr);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_FALSE(App::M().Popup().open());
+    ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
 }
 
 TEST_F(FullSubstitutions, AReliefPitcherSwappedForTheBattingPitcherTakesTheMoundAndHisPlaceInTheOrder) {

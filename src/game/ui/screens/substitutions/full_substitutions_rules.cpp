@@ -7,6 +7,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -336,10 +337,12 @@ void FullSubstitutionsView::DoDoubleSwitch() {
     switch (_curSwitchState) {
         case eSwitchStates::FielderToPitcher:
         case eSwitchStates::BullpenPitcherToFielder:
+            AnalyticsEvents::DoubleSwitch();
             StartDoubleSwitchBullpenPitcherToFielder();
             break;
         case eSwitchStates::PitcherToFielderPhase1:
         case eSwitchStates::BenchFielderToPitcherPhase1:
+            AnalyticsEvents::DoubleSwitch();
             StartThreePhaseDoubleSwitch();
             break;
         default:

@@ -220,6 +220,11 @@ void FullSubstitutionsVariables::OnRowClicked(RosterRowInfo& row) {
 void FullSubstitutionsVariables::SelectRow(const RosterRowInfo& row) {
     UIKitExtensions::SetSelectedObject(&row.GetNode(), ControllerIndex());
     CurrentHighlightedRow = const_cast<RosterRowInfo*>(&row);
+    // Remembered, so that a reset of the selection comes back to him.
+    if (row.data) {
+        SaveButtonSelection(row.data->PlayerId);
+        _rememberedRow = const_cast<RosterRowInfo*>(&row);
+    }
 }
 
 void FullSubstitutionsVariables::AddToBench(const std::shared_ptr<RostersPlayerData>& data) {
@@ -496,6 +501,7 @@ void FullSubstitutionsVariables::HandleCurrentSelectionChanged(engine::Node* sel
         CurrentHighlightedRow = row;
         if (row->data) {
             SaveButtonSelection(row->data->PlayerId);
+            _rememberedRow = row;
         }
         if (View) {
             View->DisplayPlayerData();
@@ -515,6 +521,13 @@ void FullSubstitutionsVariables::FindHighlightedRow() {
 void FullSubstitutionsVariables::ResetButtonSelection(Device device) {
     const int index = device == Device::Invalid ? ControllerIndex() : engine::ToInt(device);
     const std::string remembered = App::M().Menu().GetButtonHitByName(eElementID::FullSubstitutionsMenu);
+    // A pitcher who bats stands in two rows: the one last selected is meant.
+    if (_rememberedRow && _rememberedRow->GetNode().IsActiveInHierarchy() && _rememberedRow->data &&
+        std::to_string(_rememberedRow->data->PlayerId) == remembered) {
+        UIKitExtensions::SetSelectedObject(&_rememberedRow->GetNode(), index);
+        CurrentHighlightedRow = _rememberedRow;
+        return;
+    }
     for (const Rows* rows : {&_lineupRows, &_onTheMoundRows, &_benchRows, &_bullpenRows}) {
         for (RosterRowInfo* row : *rows) {
             if (!remembered.empty() && row->data && std::to_string(row->data->PlayerId) == remembered) {

@@ -123,6 +123,7 @@ private:
     bool _initialized = false;
     bool _buildingRows = false;
     std::string _nameBeforePopup;
+    engine::Ref<RosterRowInfo> _rememberedRow;
     engine::Ref<FullSubstitutionsView> View;
 };
 

@@ -16,6 +16,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/analytics/analytics_events.h"
 #include "game/save/user.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/ui/framework/menu_utils.h"
@@ -70,6 +71,7 @@ void FullSubstitutionsView::ResolveAssets() {
 
 void FullSubstitutionsView::Show() {
     UIScreenView::Show();
+    AnalyticsEvents::EnterFullSubMenu();
     OnEntered();
 }
 
