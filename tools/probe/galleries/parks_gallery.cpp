@@ -1,5 +1,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
+#include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/unicode.h"
 #include "engine/render/camera.h"
@@ -58,6 +59,9 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
     engine::Camera& camera = *keeper->AddComponent<engine::Camera>();
     camera.farClip = 1500.0f;
 
+    // What each view costs to draw, and the most that any costs.
+    std::string costs;
+    engine::DrawStats most;
     for (int first = 0; first < game::kClubCount; first += kParksPerSheet) {
         ContactSheet sheet(6, 480, 270);
         for (int club = first; club < first + kParksPerSheet; ++club) {
@@ -81,6 +85,10 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
                     const engine::Image picture = engine::Global<engine::Graphics>().Screenshot();
                     const engine::DrawStats stats = engine::Global<engine::Graphics>().Stats();
                     sheet.Add(picture, fmt::format("{}: {} calls, {} triangles", name, stats.calls, stats.triangles));
+                    costs +=
+                        fmt::format("{} {}: {} calls, {} triangles\n", name, view.name, stats.calls, stats.triangles);
+                    most.calls = std::max(most.calls, stats.calls);
+                    most.triangles = std::max(most.triangles, stats.triangles);
                     if (club == first) {
                         picture.SavePng(folder / fmt::format("park_{}_{}.png", name, view.name));
                     }
@@ -90,6 +98,8 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
         }
         sheet.Save(folder / fmt::format("parks_{}.png", first / kParksPerSheet + 1));
     }
+    engine::WriteTextFile(folder / "parks.txt",
+                          costs + fmt::format("most: {} calls, {} triangles\n", most.calls, most.triangles));
     DrawLaunchFans(folder);
 }
 
