@@ -5,12 +5,17 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "probe/harness/full_match.h"
+#include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -102,6 +107,81 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_GE(halvesBegun, 2);
     EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
+}
+
+/// A person's exhibition, left by save and quit and taken up again after a restart.
+class HudOfAContinuedMatch : public ScenarioTest {
+protected:
+    struct Shown {
+        std::string count;
+        bool onFirst = false;
+        bool onSecond = false;
+        bool onThird = false;
+        int outs = 0;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    static Shown OnTheHud() {
+        const HUDScorePanelView& panel = *engine::FindComponent<HUDScorePanelView>();
+        const auto isShown = [](const engine::Component* part) {
+            return part != nullptr && part->GetNode().IsActive();
+        };
+        const auto isNodeShown = [](const engine::Node* node) { return node != nullptr && node->IsActive(); };
+        return {panel.count->Text(), isShown(panel.runner1st), isShown(panel.runner2nd), isShown(panel.runner3rd),
+                static_cast<int>(isNodeShown(panel.out1st)) + static_cast<int>(isNodeShown(panel.out2nd))};
+    }
+
+    void StartExhibition() {
+        probe::BootToMainMenu(*this);
+        for (const auto screen :
+             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+              eGameFlowContext::eExhibitionModifyLineupContext}) {
+            Press(engine::Key::Enter);
+            probe::WaitForScreen(*this, screen);
+        }
+        Press(engine::Key::P);
+        WaitFor("context", "17");
+    }
+
+    /// Waits for a moment between pitches with balls and strikes on the count, and leaves by save and quit.
+    Shown PlayAWhileThenSaveAndQuit() {
+        RunSeconds(30.0f);
+        RunUntil(
+            [] {
+                const BallGameModel& match = *BallGameModel::Instance();
+                return match.IsValidSubstitutionTiming() &&
+                       match.CurrentAtBat()->Balls() + match.CurrentAtBat()->Strikes() > 0;
+            },
+            "a count between pitches", 120 * probe::kFramesPerSecond);
+        RunSeconds(1.0f);
+        const Shown left = OnTheHud();
+        Press(engine::Key::Escape);
+        RunSeconds(1.0f);
+        probe::ClickNode(*this, "SaveAndQuit");
+        RunSeconds(1.0f);
+        Press(engine::Key::Left);
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        return left;
+    }
+};
+
+TEST_F(HudOfAContinuedMatch, ShowsTheSameCountRunnersAndOutsAsWhenItWasLeft) {
+    StartExhibition();
+    const Shown left = PlayAWhileThenSaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(engine::Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the unfinished match is offered";
+    Press(engine::Key::Enter);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "the continued match", 120 * probe::kFramesPerSecond);
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    EXPECT_EQ(OnTheHud(), left);
 }
 
 }  // namespace
