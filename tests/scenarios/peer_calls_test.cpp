@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 #include "engine/scene/scene.h"
 #include "game/data/player_stats.h"
@@ -16,6 +19,8 @@
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/season/team_player_injuries.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -86,6 +91,48 @@ TEST_F(PeerCalls, WhatAPeerCouldNotHaveSentIsDroppedAndChangesNothing) {
         call();
         EXPECT_EQ(Books(model), before) << what;
     }
+}
+
+TEST_F(PeerCalls, AnInjuryFromAPeerIsTakenOnlyWithAPlayerKindsAndADateThatExist) {
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+    BallGameRemoteCalls& peer = *engine::FindComponent<BallGameRemoteCalls>();
+    // The lists that a season's match keeps.
+    GameSetup& setup = GameSetup::Current();
+    setup.RestoreInjuriesFromInprogress(std::make_shared<TeamPlayerInjuries>(setup.GetTeam(TeamSide::Home)),
+                                        std::make_shared<TeamPlayerInjuries>(setup.GetTeam(TeamSide::Away)));
+    const TeamSide side = model.GetDefenseSide();
+    const int s = engine::ToInt(side);
+    const int pitcher = model.GetCurrentPitcherEntry()->PlayerId();
+    const int batter = model.GetCurrentBatterEntry()->PlayerId();
+    struct Sent {
+        const char* what;
+        int player, side, injury, bodySide, severity;
+        float days;
+        int year, month, day;
+    };
+    const Sent refused[] = {
+        {"a player of the other side", batter, s, 0, 0, 0, 5.0f, 2026, 5, 1},
+        {"a third side", pitcher, 2, 0, 0, 0, 5.0f, 2026, 5, 1},
+        {"an injury past the last", pitcher, s, 500, 0, 0, 5.0f, 2026, 5, 1},
+        {"a body side past the last", pitcher, s, 0, 2, 0, 5.0f, 2026, 5, 1},
+        {"no severity", pitcher, s, 0, 0, -1, 5.0f, 2026, 5, 1},
+        {"days out that are no number", pitcher, s, 0, 0, 0, std::nanf(""), 2026, 5, 1},
+        {"days out before the injury", pitcher, s, 0, 0, 0, -2.0f, 2026, 5, 1},
+        {"a thirteenth month", pitcher, s, 0, 0, 0, 5.0f, 2026, 13, 1},
+        {"the thirtieth of February", pitcher, s, 0, 0, 0, 5.0f, 2026, 2, 30},
+        {"a year before there were clubs", pitcher, s, 0, 0, 0, 5.0f, -40, 5, 1},
+    };
+    for (const Sent& sent : refused) {
+        peer.RPC_SetPlayerInjury(sent.player, sent.side, sent.injury, sent.bodySide, sent.severity, sent.days,
+                                 sent.year, sent.month, sent.day);
+        EXPECT_EQ(GameSetup::Current().GetPlayerInjury(side, pitcher), nullptr) << sent.what;
+    }
+    peer.RPC_SetPlayerInjury(pitcher, s, 0, 0, 0, 5.0f, 2026, 5, 1);
+    ASSERT_NE(GameSetup::Current().GetPlayerInjury(side, pitcher), nullptr);
+    EXPECT_EQ(GameSetup::Current().GetPlayerInjury(side, pitcher)->Date(), engine::DateTime(2026, 5, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/date_time.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
@@ -199,7 +200,10 @@ void BallGameModel::DoSwitchPlayerFieldPositions(TeamSide sideSwapping, eZarvoTe
 }
 
 void BallGameModel::SetPlayerInjury(TeamSide side, std::shared_ptr<PlayerInjury> fromGame) {
-    // TODO(season): send RPC_SetPlayerInjury (id, side, kind, body side, severity, days, year, month, day).
+    const engine::DateTime date = fromGame->Date();
+    SendServerToClientRPC("RPC_SetPlayerInjury", fromGame->Id(), engine::ToInt(side),
+                          engine::ToInt(fromGame->InjuryType()), engine::ToInt(fromGame->BodySide()),
+                          engine::ToInt(fromGame->Severity()), fromGame->Days(), date.Year(), date.Month(), date.Day());
     DoSetPlayerInjury(side, fromGame);
 }
 

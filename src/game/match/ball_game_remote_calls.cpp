@@ -3,11 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/date_time.h"
+#include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "game/data/hit_type.h"
+#include "game/data/injury_severity.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
@@ -23,12 +26,18 @@
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/season/injuries/injury_enums.h"
+#include "game/season/injuries/player_injury.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kLargestBooking = 999;
+/// No injury keeps a player out for longer than a few seasons.
+constexpr float kLongestInjuryDays = 1000.0f;
+constexpr int kFirstGameYear = 1900;
+constexpr int kLastGameYear = 9999;
 
 bool IsMatchSetUp() {
     return BallGameModel::IsValid() && BallGameModel::Instance()->Score();
@@ -133,6 +142,7 @@ ENGINE_TYPE(BallGameRemoteCalls, engine::Component) {
     type.Method("RPC_ReplaceRunner", &BallGameRemoteCalls::RPC_ReplaceRunner);
     type.Method("RPC_ReplaceRunnerWithPitcher", &BallGameRemoteCalls::RPC_ReplaceRunnerWithPitcher);
     type.Method("RPC_SwitchPlayerFieldPositions", &BallGameRemoteCalls::RPC_SwitchPlayerFieldPositions);
+    type.Method("RPC_SetPlayerInjury", &BallGameRemoteCalls::RPC_SetPlayerInjury);
 }
 
 void BallGameRemoteCalls::StartPlay() {
@@ -482,6 +492,24 @@ void BallGameRemoteCalls::RPC_SwitchPlayerFieldPositions(int side, int position1
         BallGameModel::Instance()->DoSwitchPlayerFieldPositions(TeamSide{side}, eZarvoTeamPosition{position1},
                                                                 eZarvoTeamPosition{position2}, useDH);
     }
+}
+
+void BallGameRemoteCalls::RPC_SetPlayerInjury(int playerId, int side, int injury, int bodySide, int severity,
+                                              float days, int gameYear, int gameMonth, int gameDay) {
+    const bool isRealDate = gameYear >= kFirstGameYear && gameYear <= kLastGameYear && gameMonth >= 1 &&
+                            gameMonth <= 12 && gameDay >= 1 &&
+                            gameDay <= engine::DateTime::DaysInMonth(gameYear, gameMonth);
+    if (!IsMatchSetUp() || !IsSide(side) ||
+        !BallGameModel::Instance()->GetLineup(TeamSide{side})->HasPlayer(playerId) || !SentPlayer(playerId) ||
+        !IsUpTo(injury, engine::ToInt(eInjury::Count) - 1) || !IsUpTo(bodySide, engine::ToInt(eBodySide::Count) - 1) ||
+        !IsUpTo(severity, engine::ToInt(eInjurySeverity::Count) - 1) || !std::isfinite(days) || days < 0.0f ||
+        days > kLongestInjuryDays || !isRealDate) {
+        return;
+    }
+    BallGameModel::Instance()->DoSetPlayerInjury(
+        TeamSide{side},
+        std::make_shared<PlayerInjury>(playerId, eInjury{injury}, eBodySide{bodySide}, eInjurySeverity{severity}, days,
+                                       engine::DateTime(gameYear, gameMonth, gameDay)));
 }
 
 }  // namespace game

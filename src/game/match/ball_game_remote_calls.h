@@ -73,7 +73,8 @@ public:
     void RPC_ReplaceRunner(int baseType, int battingPos, int playerId);
     void RPC_ReplaceRunnerWithPitcher(int baseType, int battingPos, int playerId);
     void RPC_SwitchPlayerFieldPositions(int side, int position1, int position2, bool useDH);
-    // TODO(season): RPC_SetPlayerInjury, with its player, kinds and date checked, calling DoSetPlayerInjury.
+    void RPC_SetPlayerInjury(int playerId, int side, int injury, int bodySide, int severity, float days, int gameYear,
+                             int gameMonth, int gameDay);
 };
 
 }  // namespace game
