@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/characters/umpires/umpire.h"
+#include "game/data/hit_type.h"
+#include "game/match/ball_game_model.h"
+#include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// A computer match, stopped at the first pitch.
+class Umpires : public ScenarioTest, public engine::Trackable {
+protected:
+    Umpires() : _match(*this, {}) {
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        Model().SetAlwaysPitchStraight(true);
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+
+    Umpire& At(eUmpirePosition post) const {
+        for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+            if (umpire->UmpirePosition == post) {
+                return *umpire;
+            }
+        }
+        throw std::out_of_range("no umpire there");
+    }
+
+    static bool IsDrawn(const Umpire& umpire) {
+        const auto renderers = umpire.GetNode().GetComponentsInChildren<engine::Renderer>(true);
+        return std::ranges::any_of(renderers, [](const engine::Renderer* renderer) { return renderer->IsEnabled(); });
+    }
+
+    /// Degrees between where his face points and where the ball is, seen from above.
+    float LookAway(const Umpire& umpire) const {
+        const engine::Node& head = *umpire.GetNode().FindDescendant("joint_Head");
+        const engine::Vec3 face = engine::ProjectOnPlane(head.Forward(), engine::kUp);
+        const engine::Vec3 toBall = engine::ProjectOnPlane(Ball().GetPosition() - head.Position(), engine::kUp);
+        return engine::Angle(face, toBall);
+    }
+
+    /// Degrees between where his chest and his hips face.
+    static float Twist(const Umpire& umpire) {
+        const engine::Node& chest = *umpire.GetNode().FindDescendant("joint_TorsoB");
+        const engine::Node& hips = *umpire.GetNode().FindDescendant("joint_Pelvis");
+        return engine::Angle(engine::ProjectOnPlane(chest.Forward(), engine::kUp),
+                             engine::ProjectOnPlane(hips.Forward(), engine::kUp));
+    }
+
+private:
+    probe::BareMatch _match;
+};
+
+TEST_F(Umpires, TheManAtFirstCallsAGrounderDownTheLineFairAndAllWatchTheBall) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+    EXPECT_FALSE(IsDrawn(At(eUmpirePosition::HomePlate)));
+    EXPECT_TRUE(IsDrawn(At(eUmpirePosition::FirstBase)));
+    RunUntil([&] { return engine::Length(Ball().GetXZPosition()) < 0.1f * Ball().PitchData()->Speed + 0.3f; },
+             "the pitch at the plate");
+
+    // Hard on the ground, a couple of degrees inside the first-base line.
+    constexpr float kBearing = 2.5f * engine::kDegToRad;
+    constexpr float kDown = -5.0f * engine::kDegToRad;
+    Ball().SetWasHit(true);
+    Ball().Hit(38.0f * engine::Vec3(std::cos(kDown) * std::cos(kBearing), std::sin(kDown),
+                                    std::cos(kDown) * std::sin(kBearing)),
+               engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    Model().CurrentBatter()->RunToNextBase();
+
+    const Umpire& first = At(eUmpirePosition::FirstBase);
+    RunUntil([&] { return first.NextCall == eUmpireCall::Fair || first.State == Umpire::eUmpireState::MakeCall; },
+             "the call at first", 60 * 5);
+    EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::None);
+    RunSeconds(0.6f);
+    for (const engine::Ref<Umpire>& umpire : *Model().UmpireCollection()) {
+        SCOPED_TRACE(engine::EnumName(umpire->UmpirePosition));
+        EXPECT_LT(LookAway(*umpire), 30.0f);
+        EXPECT_LT(Twist(*umpire), 30.0f);
+    }
+}
+
+}  // namespace
+}  // namespace game
