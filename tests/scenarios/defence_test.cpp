@@ -14,6 +14,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/throwing/throw_location.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
@@ -253,6 +254,9 @@ TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
     EXPECT_LT(offLine, 3.0f);
     EXPECT_GT(engine::Distance(from, relay), 15.0f);
     EXPECT_TRUE(play.basesManned.front());
+    // And he relays it on to a team-mate on a base.
+    ASSERT_GE(play.holders.size(), 3U);
+    EXPECT_TRUE(ThrowLocationExtension::IsBase(play.throws.at(1)));
 }
 
 TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
