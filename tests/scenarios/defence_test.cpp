@@ -58,6 +58,7 @@ protected:
         std::vector<eOutType> outs;
         float firstCatchGap = 0.0f;
         int fumbles = 0;
+        int failuresOnADeadBall = 0;
         /// Each ball that a fielder could no longer reach: who, and the play clock.
         std::vector<std::pair<eDefensePosition, float>> losses;
         bool isDead = false;
@@ -83,6 +84,7 @@ protected:
         model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
+            _play.failuresOnADeadBall += static_cast<int>(_match.Model().IsBallDead());
             if (!isStunned) {
                 _play.losses.emplace_back(fielder->DefensivePosition(),
                                           SimulationManager::Instance()->CurrentPlayTime());
@@ -214,6 +216,16 @@ TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
     ASSERT_FALSE(play.holders.empty());
     EXPECT_EQ(play.holders.front(), ke_Pitcher);
     EXPECT_TRUE(play.losses.empty());
+}
+
+TEST_F(DefenceTest, NobodyGivesUpOnAFoulBall) {
+    // High into foul ground down either line, some of them into the seats.
+    for (const float bearing : {-48.0f, -52.0f, 50.0f}) {
+        for (const float elevation : {26.0f, 40.0f}) {
+            const Play play = Hit(36.0f, elevation, bearing, eHitType::FlyBall);
+            EXPECT_EQ(play.failuresOnADeadBall, 0) << bearing << ' ' << elevation;
+        }
+    }
 }
 
 TEST_F(DefenceTest, ARoutineFlyIsOneOutInTheGloveOfEitherHand) {

@@ -93,7 +93,8 @@ void CanCatchBall::CheckForFailedCatch() {
         const auto best = _fielder->BestCatchNotOfType(eCatchType::FlyballGlide);
         return best && best->CatchType != eCatchType::Chasing;
     };
-    if (!hasRealCatch()) {
+    // A dead ball, a foul one say, is nobody's to lose.
+    if (!hasRealCatch() || Match().IsBallDead()) {
         return;
     }
     _fielder->FilterPassedCatches();
