@@ -15,8 +15,10 @@
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
 #include "game/running/runner.h"
@@ -305,12 +307,15 @@ TEST_F(PersonBats, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
     EXPECT_EQ(outs, std::vector({eOutType::ForceOut, eOutType::ForceOut}));
 }
 
-TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFly) {
+TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterHasASacrificeFly) {
     Walk(3);
+    const auto batter = Model().GetCurrentBatterEntry();
     Hit(42.0f, 38.0f, 2.0f, eHitType::FlyBall);
     AwaitNextPlay();
     EXPECT_EQ(outs.at(0), eOutType::FlyOut);
     EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(batter->BattingResults.AtBats(), 0);
+    EXPECT_EQ(batter->BattingResults.RunsBattedIn(), 1);
 }
 
 TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
