@@ -1,5 +1,6 @@
 #include "bake/common/canvas.h"
 #include "bake/common/mesh_builder.h"
+#include "bake/common/title_logo.h"
 #include "bake/generator.h"
 #include "engine/render/glb.h"
 
@@ -44,12 +45,23 @@ std::vector<uint8_t> DrawTitle(const char* headline, const char* banner) {
     return image.EncodePng();
 }
 
+/// The opening clip shows the title screen's own logo.
+std::vector<uint8_t> DrawIntroTitle() {
+    constexpr float kLogoMiddleBelowOrigin = 60.0f;
+    Canvas canvas(1536, 768);
+    canvas.Translate({768, 384 - kLogoMiddleBelowOrigin});
+    DrawTitleLogo(canvas);
+    Image image = canvas.ToImage();
+    BleedEdges(image);
+    return image.EncodePng();
+}
+
 }  // namespace
 
 BAKE_GENERATOR(clip_titles) {
     context.WriteResource("video/homerun_title.png", DrawTitle("HOME RUN", "OUT OF HERE"));
     context.WriteResource("video/grandslam_title.png", DrawTitle("GRAND SLAM", "ALL FOUR HOME"));
-    context.WriteResource("video/intro_title.png", DrawTitle("ZARVO", "BASEBALL"));
+    context.WriteResource("video/intro_title.png", DrawIntroTitle());
 
     // Wider than any window.
     MeshData screen = Quad({-4, -1, 0}, {-4, 1, 0}, {4, 1, 0}, {4, -1, 0});
