@@ -1,0 +1,227 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/voice.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/audio/audio_scripts.h"
+#include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/debug/match_cheats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/runner_collection.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// The computer against itself in the whole game, as the viewer sees and hears it.
+class Broadcast : public ScenarioTest, public engine::Trackable {
+protected:
+    void EnterMatch() {
+        BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+        match.OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        match.OnPlayReset.Add(this, [this](bool, bool) { ++_playResets; });
+        match.OnPlayHomeRunSequence.Add(this, [this] { ++_sequences; });
+        RunUntil([] { return CameraManager::IsValid(); }, "the cameras");
+        CameraManager::Instance()->OnCameraModeChanged.Add(this, [this](CameraMode mode) { _modes.push_back(mode); });
+        RunUntil([this] { return _playsStarted > 0; }, "the first pitch", 120 * probe::kFramesPerSecond);
+    }
+
+    /// The computer's next swings send the ball off at this speed and angles, measured from the first-base line.
+    static void ForceHits(float speed, float elevation, float round) {
+        const float up = elevation * engine::kDegToRad;
+        const float across = round * engine::kDegToRad;
+        BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+        page.forceHitVelocity = true;
+        page.hitVelocity =
+            speed * engine::Vec3(std::cos(up) * std::cos(across), std::sin(up), std::cos(up) * std::sin(across));
+        page.Apply();
+        GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+        BallGameModel::Instance()->SetAlwaysPitchStraight(true);
+    }
+
+    static bool IsInView(engine::Vec3 position) {
+        const engine::Ref<engine::Camera> camera =
+            CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+        const engine::Vec3 viewport = camera->WorldToViewportPoint(position);
+        return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
+               viewport.y <= 1.0f;
+    }
+
+    static bool IsFinite(const engine::Node& node) {
+        const engine::Vec3 position = node.Position();
+        const engine::Vec3 forward = node.Forward();
+        return std::isfinite(position.x + position.y + position.z) && std::isfinite(forward.x + forward.y + forward.z);
+    }
+
+    std::string Shots() const {
+        std::string shots;
+        for (const CameraMode mode : _modes) {
+            shots += fmt::format("{}{}", shots.empty() ? "" : " -> ", mode);
+        }
+        return shots;
+    }
+
+    int _playsStarted = 0;
+    int _playResets = 0;
+    int _sequences = 0;
+    std::vector<CameraMode> _modes;
+};
+
+TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlwaysInSight) {
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(33.0f, -4.0f, 62.0f);
+    const int plays = _playsStarted;
+    _modes.clear();
+
+    int framesAfield = 0;
+    int framesBallHidden = 0;
+    RunUntil(
+        [&] {
+            const CameraMode mode = CameraManager::Instance()->CurrentMode();
+            const engine::Node& camera =
+                CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+            EXPECT_TRUE(IsFinite(camera)) << fmt::format("the camera has no place in {}", mode);
+            if (mode == CameraMode::Fielding || mode == CameraMode::CurrentFielder || mode == CameraMode::Vozazezi) {
+                ++framesAfield;
+                const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
+                framesBallHidden += ball && !IsInView(ball->GetPosition()) ? 1 : 0;
+            }
+            return _playsStarted > plays;
+        },
+        "the next pitch after a grounder", 60 * probe::kFramesPerSecond);
+
+    const std::vector<CameraMode> expected = {CameraMode::Fielding, CameraMode::CurrentFielder, CameraMode::Vozazezi,
+                                              CameraMode::CurrentFielder, CameraMode::Bat};
+    EXPECT_TRUE(std::ranges::search(_modes, expected).begin() != _modes.end()) << "the shots were " << Shots();
+    EXPECT_GT(framesAfield, probe::kFramesPerSecond);
+    EXPECT_EQ(framesBallHidden, 0) << "of " << framesAfield << " frames in the field";
+}
+
+TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    // Practice mode puts runners where they are asked for.
+    BattingPracticeDebug::Instance()->Apply();
+    const RunnerCollection& runners = *BallGameModel::Instance()->RunnerCollection();
+    for (const eBaseType base : {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
+        BattingPracticeDebug::ChangeRunner(base);
+        RunUntil([&] { return runners.GetRunnerAtBase(base) != nullptr; }, fmt::format("a runner put on {}", base),
+                 30 * probe::kFramesPerSecond);
+    }
+    ForceHits(52.0f, 30.0f, 45.0f);
+    const int runs = BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away);
+    RunUntil([this] { return _sequences > 0; }, "a grand slam", 60 * probe::kFramesPerSecond);
+    const int resets = _playResets;
+    const int plays = _playsStarted;
+
+    // Nobody touches anything: the sequence plays to its end.
+    RunUntil([&] { return _playsStarted > plays; }, "the pitch after the grand slam", 90 * probe::kFramesPerSecond);
+    EXPECT_EQ(_playResets - resets, 1);
+    EXPECT_EQ(_sequences, 1);
+    EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs + 4);
+    EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
+    EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+}
+
+/// The mixed sound of a whole inning, sampled in windows of a tenth of a second.
+struct MixLevels {
+    explicit MixLevels(const engine::SoundSamples& samples) {
+        const std::size_t window = static_cast<std::size_t>(samples.sampleRate / 10 * samples.channels);
+        for (std::size_t start = 0; start + window <= samples.values.size(); start += window) {
+            double sum = 0.0;
+            for (std::size_t index = start; index < start + window; ++index) {
+                const double value = samples.values[index] / 32768.0;
+                sum += value * value;
+                peak = std::max(peak, std::abs(value));
+            }
+            windowDecibels.push_back(10.0 * std::log10(sum / static_cast<double>(window) + 1e-12));
+        }
+    }
+
+    double Median() const {
+        std::vector<double> sorted = windowDecibels;
+        std::ranges::sort(sorted);
+        return sorted.empty() ? -120.0 : sorted[sorted.size() / 2];
+    }
+
+    std::vector<double> windowDecibels;
+    double peak = 0.0;
+};
+
+TEST_F(Broadcast, AnInningSoundsInTheOrderOfItsPlaysOverACrowdThatNeverFallsSilentAndNeverClips) {
+    constexpr double kQuietestWindowDecibels = -45.0;
+    constexpr double kQuietestMedianDecibels = -30.0;
+    constexpr double kLoudestPeak = 0.99;
+    engine::Audio& audio = engine::Global<engine::Audio>();
+    audio.StartRecording();
+    EnterMatch();
+
+    // The first time that each sound starts, in frames since the first pitch.
+    std::map<std::string, int> firstHeard;
+    std::set<std::uint64_t> voicesSeen;
+    int frame = 0;
+    RunUntil(
+        [&] {
+            ++frame;
+            for (const char* category : {"Gameplay", "Crowd", "VO", "Music", "Music_Rally"}) {
+                for (const engine::Ref<engine::Voice>& voice : audio.VoicesInCategory(category)) {
+                    if (voicesSeen.insert(voice->Serial()).second) {
+                        firstHeard.try_emplace(voice->Item().id, frame);
+                    }
+                }
+            }
+            return BallGameModel::Instance()->IsGameOver();
+        },
+        "the end of the inning", 900 * probe::kFramesPerSecond);
+    const MixLevels levels(audio.StopRecording());
+
+    const auto heardAt = [&](std::string_view prefix) {
+        int first = -1;
+        for (const auto& [id, at] : firstHeard) {
+            if (id.starts_with(prefix) && (first < 0 || at < first)) {
+                first = at;
+            }
+        }
+        return first;
+    };
+    const int pitch = heardAt("sfx_gameplay_pitch");
+    const int caught = heardAt("sfx_gameplay_catcher_catch");
+    const int umpire = heardAt("vo_umpire");
+    const int bat = heardAt("sfx_gameplay_hit");
+    ASSERT_GE(pitch, 0);
+    EXPECT_GT(caught, pitch);
+    EXPECT_GT(bat, pitch);
+    EXPECT_GT(umpire, 0);
+    EXPECT_GE(heardAt("sfx_crowd_default"), 0);
+    EXPECT_GE(heardAt("sfx_crowd_"), 0);
+
+    // From the first pitch on, the crowd's bed is always heard.
+    ASSERT_FALSE(levels.windowDecibels.empty());
+    const std::size_t firstPitchWindow =
+        levels.windowDecibels.size() - static_cast<std::size_t>(frame / (probe::kFramesPerSecond / 10));
+    const auto quietest = std::min_element(
+        levels.windowDecibels.begin() + static_cast<std::ptrdiff_t>(firstPitchWindow), levels.windowDecibels.end());
+    EXPECT_GT(*quietest, kQuietestWindowDecibels)
+        << "at " << (quietest - levels.windowDecibels.begin()) / 10.0 << " s into the recording";
+    EXPECT_GT(levels.Median(), kQuietestMedianDecibels);
+    EXPECT_LT(levels.peak, kLoudestPeak);
+}
+
+}  // namespace
+}  // namespace game
