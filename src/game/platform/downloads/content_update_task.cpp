@@ -38,11 +38,25 @@ std::optional<BundleListing> ReadListing(const framework::BytesPtr& bytes) {
     return listing;
 }
 
-eRosterServerType ContentServerType() {
+}  // namespace
+
+eRosterServerType ContentUpdateTask::GetRosterServerType() {
     return GameContentAcessibilityManager::Instance().GetRosterServerType();
 }
 
-}  // namespace
+std::optional<engine::Path> ContentUpdateTask::GetFilePath(const std::string& fileName) {
+    return engine::IsSafeRelativePath(fileName) ? framework::GlobalStorage::PathOf(fileName) : std::nullopt;
+}
+
+bool ContentUpdateTask::FindFile(const std::string& fileName) {
+    const std::optional<engine::Path> path = GetFilePath(fileName);
+    return path && engine::FileExists(*path);
+}
+
+bool ContentUpdateTask::DeleteFile(const std::string& fileName) {
+    const std::optional<engine::Path> path = GetFilePath(fileName);
+    return path && engine::RemoveFile(*path);
+}
 
 engine::Event<>& ContentUpdateTask::OnResult() {
     return engine::Global<ContentUpdateEvents>().onResult;
@@ -54,7 +68,7 @@ bool ContentUpdateTask::IsAcceptableName(const std::string& name) {
 }
 
 ContentUpdateTask::ContentUpdateTask(BundleListing& dictionary) : _dictionary(dictionary) {
-    Then<DownloadContentFileTask>(ContentServerType(), BundleListing::kFileName, 0,
+    Then<DownloadContentFileTask>(GetRosterServerType(), BundleListing::kFileName, 0,
                                   engine::Bind(this, &ContentUpdateTask::OnServerListDownloaded));
 }
 
@@ -96,7 +110,7 @@ void ContentUpdateTask::FetchNextBundle() {
     while (++_bundleIndex < std::ssize(_dictionary.entries)) {
         if (const std::string& name = _dictionary.entries[_bundleIndex].name; !ContentModel::HasUpdateBundle(name)) {
             ShowProgress();
-            Then<DownloadContentFileTask>(ContentServerType(), name, Crc(),
+            Then<DownloadContentFileTask>(GetRosterServerType(), name, Crc(),
                                           engine::Bind(this, &ContentUpdateTask::OnBundleDownloaded));
             return;
         }

@@ -17,6 +17,13 @@ public:
     /// `dictionary` receives the list that is then in force.
     explicit ContentUpdateTask(BundleListing& dictionary);
 
+    static eRosterServerType GetRosterServerType();
+    /// Where downloaded content of this name lies; none for a name that would leave the folder.
+    static std::optional<engine::Path> GetFilePath(const std::string& fileName);
+    static bool FindFile(const std::string& fileName);
+    /// False when there was nothing to delete.
+    static bool DeleteFile(const std::string& fileName);
+
 private:
     void OnServerListDownloaded(const DownloadFileTask::Result& download);
     void OnLocalListRead(const LoadLocalContentTask::Result& read);
