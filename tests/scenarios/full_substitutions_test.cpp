@@ -419,6 +419,57 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheCho
     EXPECT_NE(Card().GetCurrentPitcherData()->Id(), injured->Id());
 }
 
+TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPutsAReliefPitcherOnIt) {
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches();
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    OpenByKeys();
+    SeekByKeys(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; });
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(Key::Enter);
+    Seek(
+        [this](PadButton button) {
+            Press(button == PadButton::Left ? Key::Left : (button == PadButton::Up ? Key::Up : Key::Down));
+            RunFrames(2);
+        },
+        Lists().LineupRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; },
+        PadButton::Up);
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None) << "at bat, it is done at once";
+    EXPECT_TRUE(Lists().OnTheMoundRows().empty());
+    Press(Key::Escape);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_TRUE(Card().LastPitcherRemoved());
+    EXPECT_TRUE(Contains(Ids(Card().GetCurrentBattersInBattingOrder()), pinchHitter));
+
+    // The side retires; before its next pitch the fielding team must bring a pitcher in.
+    RunUntil([] { return IsShown(UIScreenID::ePlayerSubstitution); }, "the choice of a new pitcher",
+             240 * probe::kFramesPerSecond);
+    Settle();
+    Press(Key::Z);
+    Settle();
+    ASSERT_TRUE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_TRUE(Lists().OnTheMoundRows().empty());
+    Press(Key::Escape);
+    Settle();
+    EXPECT_TRUE(IsShown(UIScreenID::eFullSubstitutions)) << "the screen stays until somebody is on the mound";
+    EXPECT_TRUE(App::M().Popup().open());
+    Press(Key::Enter);
+    Settle();
+    SeekByKeys(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; });
+    const int reliever = Cursor()->data->PlayerId;
+    Press(Key::Enter);
+    RunFrames(2);
+    ASSERT_FALSE(Lists().OnTheMoundRows().empty());
+    EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, reliever) << "a first pick puts him there at once";
+    Press(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), reliever);
+}
+
 TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) {
     Play(TeamSide::Home);
     ASSERT_TRUE(Card().UseDesignatedHitter());
