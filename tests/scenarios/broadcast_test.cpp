@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
@@ -137,6 +138,44 @@ TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs + 4);
     EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
     EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+}
+
+/// What the big screen in centre field shows of one side's line score, innings first and the runs last.
+std::vector<std::string> ScreenLineScore(TeamSide side) {
+    std::vector<std::string> shown;
+    const engine::Node* cells = engine::FindNode(side == TeamSide::Home ? "HomeCells" : "AwayCells");
+    for (const engine::Node* cell : cells ? cells->Children() : std::vector<engine::Node*>{}) {
+        if (cell->IsActive()) {
+            shown.push_back(cell->GetComponent<engine::Label>()->Text());
+        }
+    }
+    const engine::Node* runs = engine::FindNode(side == TeamSide::Home ? "HomeRuns" : "AwayRuns");
+    shown.push_back(runs ? runs->GetComponent<engine::Label>()->Text() : "no runs");
+    return shown;
+}
+
+std::vector<std::string> LineScore(TeamSide side) {
+    const GameScore& score = *BallGameModel::Instance()->Score();
+    std::vector<std::string> line;
+    for (const int runs : score.GetDetailedTeamRuns(side)) {
+        line.push_back(std::to_string(runs));
+    }
+    line.push_back(std::to_string(score.GetTotalTeamRuns(side)));
+    return line;
+}
+
+TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAtEveryHalfInning) {
+    constexpr int kInnings = 2;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = kInnings, .seed = 11});
+    int halfInnings = 0;
+    match.OnPlayReset.Add(this, [&](bool newHalfInning, bool) { halfInnings += newHalfInning ? 1 : 0; });
+    for (int checked = 0; checked < 2 * kInnings - 1; ++checked) {
+        RunUntil([&] { return halfInnings > checked; }, "the next half inning", 900 * probe::kFramesPerSecond);
+        RunSeconds(1.0f);
+        SCOPED_TRACE(fmt::format("after {} half innings", halfInnings));
+        EXPECT_EQ(ScreenLineScore(TeamSide::Away), LineScore(TeamSide::Away));
+        EXPECT_EQ(ScreenLineScore(TeamSide::Home), LineScore(TeamSide::Home));
+    }
 }
 
 /// The mixed sound of a whole inning, sampled in windows of a tenth of a second.
