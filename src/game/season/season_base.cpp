@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "framework/core/log.h"
+#include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_attributes.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 
 // The pitch calculator, which holds this tuning during a match, does not exist in the menus.
-constexpr std::string_view kPitchTuningPath = "ball/tuning/pitches.json";
 constexpr float kRestedTolerance = 0.0001f;
 constexpr int kMostPlayersPerTeam = 1000;
 
@@ -45,7 +45,7 @@ void SeasonBase::InitPlayerStats(const PlayerData& player) {
 }
 
 void SeasonBase::RestPlayers(const std::vector<int>& playerIds, int days) {
-    const auto tuning = engine::LoadAsset<PitchConstants>(kPitchTuningPath);
+    const auto tuning = PitchCalculator::CurrentPitchConstants();
     for (const int id : playerIds) {
         const auto record = GetPlayerStatsByPlayerId(id);
         if (!record || std::abs(record->SavedStamina() - record->MaxStamina()) <= kRestedTolerance) {
