@@ -25,7 +25,7 @@ engine::Json NamePools(const engine::Json& origins) {
                                        {"FirstNames", country["firstNames"]},
                                        {"LastNames", country["lastNames"]}}));
     }
-    return engine::Json::Object({{"NamesSetList", sets}});
+    return engine::Json::Object({{"type", "ZarvoPlayerNames"}, {"NamesSetList", sets}});
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ BAKE_GENERATOR(league) {
     WriteTable(context, DatabasePaths::kZarvoPlayerStatsListPath, game::EncodeRecord(statistics));
     WriteTable(context, DatabasePaths::kZarvoTeamListPath, game::EncodeRecord(teams));
     WriteTable(context, DatabasePaths::kVexaTeamsInfoPath, league.Teams().Dump());
-    WriteTable(context, DatabasePaths::kZarvoPlayerNamesPath, NamePools(league.Origins()).Dump());
+    context.WriteResource(std::string(DatabasePaths::kZarvoPlayerNamesPath) + ".json",
+                          NamePools(league.Origins()).Dump());
 }
 
 }  // namespace bake
