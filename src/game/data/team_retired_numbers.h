@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/described.h"
 #include "game/data/team.h"
 
 namespace game {
 
 /// The uniform numbers that one club has retired; those of team `None` are retired by every club.
 class TeamRetiredNumbers {
+    ENGINE_DESCRIBED(TeamRetiredNumbers);
+
 public:
     eTeam TeamId() const { return _teamId; }
     void SetTeamId(eTeam team) { _teamId = team; }

@@ -1,0 +1,119 @@
+#include "game/season/franchise/career_curves.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "game/boot/game_utils.h"
+#include "game/data/player_data.h"
+#include "game/data/positions.h"
+#include "game/data/roster/player_ranking_calculator.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kLongestFamilySuffix = 2;
+constexpr int kYearsOfCareerAhead = 3;
+
+struct TierBound {
+    float relativeRanking;
+    std::string_view family;
+};
+
+// By the player's ranking against the best that a player of his age can be, in percent.
+constexpr std::array<TierBound, 5> kTierBounds = {{{60.0f, "Lower"},
+                                                   {67.0f, "Midlow"},
+                                                   {75.0f, "Mid"},
+                                                   {85.0f, "UpperMid"},
+                                                   {std::numeric_limits<float>::max(), "Upper"}}};
+constexpr std::string_view kReliefFamily = "Relief";
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+ENGINE_TYPE(ZarvoCareerCurveConstants, engine::Asset) {
+    type.Field("_version", &ZarvoCareerCurveConstants::_version);
+    type.Field("_curveList", &ZarvoCareerCurveConstants::_curveList);
+}
+
+void ZarvoCareerCurveConstants::OnLoaded() {
+    for (const utils::PolynomialCurve& curve : _curveList) {
+        AddCareerCurve(curve);
+    }
+    _curveList.clear();
+}
+
+const utils::PolynomialCurve* ZarvoCareerCurveConstants::GetCareerCurve(const std::string& id) const {
+    return _curveDict.Find(id);
+}
+
+void ZarvoCareerCurveConstants::AddCareerCurve(const utils::PolynomialCurve& curve) {
+    _curveDict.insert_or_assign(curve.Id(), curve);
+}
+
+void ZarvoCareerCurveConstants::Clear() {
+    _curveList.clear();
+    _curveDict.clear();
+}
+
+bool ZarvoCareerCurveConstants::IsInFamily(const std::string& curveId, std::string_view family) {
+    return curveId.size() >= family.size() && curveId.size() <= family.size() + kLongestFamilySuffix &&
+           EqualIgnoringCase(std::string_view(curveId).substr(0, family.size()), family);
+}
+
+std::string ZarvoCareerCurveConstants::GetRandomCurveIdForPlayer(engine::DateTime currentDate,
+                                                                 const PlayerData& player) const {
+    const int age = Utils::CalculateAgeFromDateOfBirth(currentDate, player.DateOfBirth());
+
+    std::string_view family = kReliefFamily;
+    if (player.NaturalPosition() != eZarvoTeamPosition::ReliefPitcher) {
+        const float ranking = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, player);
+        const utils::PolynomialCurve* best = GetCareerCurve(std::string(kPlayerRankingCurve));
+        const float reference = best ? best->Evaluate(static_cast<float>(age)) / 100.0f : 0.0f;
+        const float relative = reference == 0.0f ? ranking : ranking / reference;
+        family = std::ranges::find_if(kTierBounds, [&](const TierBound& bound) {
+                     return relative <= bound.relativeRanking;
+                 })->family;
+    }
+
+    std::vector<const utils::PolynomialCurve*> members;
+    for (const auto& [id, curve] : _curveDict) {
+        if (IsInFamily(id, family)) {
+            members.push_back(&curve);
+        }
+    }
+    if (members.empty()) {
+        throw std::runtime_error("Unable to get curve with category: " + std::string(family));
+    }
+
+    std::vector<const utils::PolynomialCurve*> candidates;
+    std::ranges::copy_if(members, std::back_inserter(candidates), [&](const utils::PolynomialCurve* curve) {
+        return curve->MaxX() >= static_cast<float>(age + kYearsOfCareerAhead);
+    });
+    if (candidates.empty()) {
+        candidates.push_back(*std::ranges::max_element(members, {}, &utils::PolynomialCurve::MaxX));
+    }
+
+    std::vector<std::pair<float, const utils::PolynomialCurve*>> shuffled;
+    for (const utils::PolynomialCurve* curve : candidates) {
+        shuffled.emplace_back(engine::PlayRandom().Range(0.0f, 1.0f), curve);
+    }
+    std::ranges::stable_sort(shuffled, {}, &std::pair<float, const utils::PolynomialCurve*>::first);
+
+    for (const auto& [key, curve] : shuffled) {
+        if (curve->MinX() <= static_cast<float>(age)) {
+            return curve->Id();
+        }
+    }
+    return std::ranges::min_element(shuffled, {}, [](const auto& entry) { return entry.second->MinX(); })->second->Id();
+}
+
+}  // namespace game
