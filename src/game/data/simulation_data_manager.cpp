@@ -18,6 +18,9 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/franchise/career_curves.h"
+#include "game/season/franchise/player_names.h"
+#include "game/season/franchise/retired_numbers.h"
 #include "game/season/overwritten_player_list.h"
 #include "game/season/schedule/vexa_schedule.h"
 
@@ -101,6 +104,18 @@ std::shared_ptr<VexaScheduleTemplates> SimulationDataManager::VexaScheduleTempla
 
 std::shared_ptr<OverwrittenPlayerList> SimulationDataManager::OverwrittenPlayerList() const {
     return engine::LoadAsset<game::OverwrittenPlayerList>("season/overwritten_players.json");
+}
+
+std::shared_ptr<ZarvoCareerCurveConstants> SimulationDataManager::ZarvoCareerCurves() const {
+    return engine::LoadAsset<ZarvoCareerCurveConstants>(std::string(kZarvoCareerCurvesPath) + ".json");
+}
+
+std::shared_ptr<ZarvoPlayerNames> SimulationDataManager::ZarvoPlayerNames() const {
+    return engine::LoadAsset<game::ZarvoPlayerNames>(std::string(kZarvoPlayerNamesPath) + ".json");
+}
+
+std::shared_ptr<ZarvoRetiredPlayerNumbers> SimulationDataManager::ZarvoRetiredPlayerNumbers() const {
+    return engine::LoadAsset<game::ZarvoRetiredPlayerNumbers>(std::string(kZarvoRetiredPlayerNumbersPath) + ".json");
 }
 
 std::shared_ptr<ZarvoPlayerList> SimulationDataManager::PlayerList() {

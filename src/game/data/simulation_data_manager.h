@@ -16,8 +16,11 @@ class VexaSchedule;
 class VexaScheduleTemplates;
 class VexaTeamInfo;
 class VexaTeamsInfo;
+class ZarvoCareerCurveConstants;
 class ZarvoPlayerAttributesList;
 class ZarvoPlayerList;
+class ZarvoPlayerNames;
+class ZarvoRetiredPlayerNumbers;
 class ZarvoRoster;
 class ZarvoTeamList;
 
@@ -40,7 +43,9 @@ public:
     std::shared_ptr<game::VexaSchedule> VexaSchedule();
     std::shared_ptr<game::VexaScheduleTemplates> VexaScheduleTemplates();
     std::shared_ptr<game::OverwrittenPlayerList> OverwrittenPlayerList() const;
-    // TODO(season): ZarvoCareerCurves, ZarvoPlayerNames (baked already) and ZarvoRetiredPlayerNumbers.
+    std::shared_ptr<ZarvoCareerCurveConstants> ZarvoCareerCurves() const;
+    std::shared_ptr<game::ZarvoPlayerNames> ZarvoPlayerNames() const;
+    std::shared_ptr<game::ZarvoRetiredPlayerNumbers> ZarvoRetiredPlayerNumbers() const;
     /// The ids of the players who ship with a head of their own.
     std::string PhoneAHeadList() const;
 
