@@ -14,6 +14,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/franchise/player_generator.h"
 #include "game/season/overwritten_player_list.h"
 #include "game/season/player_progress.h"
 
@@ -116,7 +117,7 @@ void Franchise::Setup(eSeasonType seasonType, eTeam team, eRosterType rosterType
     PlayerDataManager::Instance()->SetDataSource(eDataSource::Franchise);
     PlayerDataManager::Instance()->SetRosterType(rosterType);
     RebuildFranchisePlayerList(rosterType);
-    // TODO(season): make _playerGenerator and prepare it for rosterType.
+    Generator().Setup(rosterType);
 
     GlobalData::Instance()->SetEndOfSeasonPopupShown(false);
     GlobalData::Instance()->SetShouldCreateSeasonData(true);
@@ -194,7 +195,7 @@ void Franchise::RegisterUnsignedPlayers(std::initializer_list<ePlayerDataType> t
 
 void Franchise::RebuildFreeAgencyPlayerList() {
     RegisterUnsignedPlayers({ePlayerDataType::FreeAgent}, _freeAgentPlayers);
-    // TODO(season): FillFreeAgencyPlayerList(true, _currentSeason->CurrentYear()).
+    FillFreeAgencyPlayerList(true, _currentSeason->CurrentYear());
 }
 
 void Franchise::FillAlumniPlayerList() {
@@ -203,9 +204,10 @@ void Franchise::FillAlumniPlayerList() {
 
 void Franchise::AssignMissingCareerCurves(int newSeasonYear) {
     const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const engine::DateTime referenceDate(newSeasonYear, 4, 1);
     for (const int id : players.GetAllPlayerIds()) {
         if (!players.GetPlayerProgress(id) && players.GetPlayerData(id)->PlayerType() != ePlayerDataType::Deleted) {
-            // TODO(season): AssignPlayerCareerCurve(id, 1 April of newSeasonYear).
+            AssignPlayerCareerCurve(id, referenceDate);
         }
     }
 }

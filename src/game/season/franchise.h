@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "engine/core/ordered_map.h"
 #include "game/data/player_enums.h"
 #include "game/data/positions.h"
@@ -17,6 +21,18 @@ class PlayerProgressList;
 class SeasonSummary;
 class ZarvoPlayerAttributesList;
 class ZarvoRoster;
+class ZarvoTeam;
+
+/// A player and his overall ranking when he was looked at.
+struct RankedPlayerData {
+    RankedPlayerData(float rank, std::shared_ptr<PlayerData> data) : Rank(rank), Data(std::move(data)) {}
+
+    float Rank;
+    std::shared_ptr<PlayerData> Data;
+};
+
+/// How a newer downloaded roster enters a running franchise.
+ENGINE_ENUM(eImportRostersType, NewPlayersToFreeAgency, NewPlayersToReserves, OverwriteRosters);
 
 /// One club played through up to ten seasons. Its bulky part is the main user's `FranchiseSeasonalData`.
 class Franchise : public AutosaveGameType {
@@ -118,6 +134,38 @@ public:
     void ResetAllSeasonSpecificAchievements();
     void ClearAllInjuries();
 
+    // The winter, in two halves around the pages of retirees.
+    void SeasonRollover_AdvanceCareers();
+    void SeasonRollover();
+
+    // Careers and retirements.
+    /// Gives a player without a career one that starts on that date.
+    void AssignPlayerCareerCurve(int playerId, engine::DateTime currentDate);
+    void AdvancePlayerCareers(int finishedSeasonYear);
+    /// `teamId` is `None` for a player without a club.
+    void RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear);
+    std::optional<RankedPlayerData> FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId);
+    std::vector<DataAndStats> GetRetiredPlayers(int lastSeasonYear, eTeam team) const;
+    /// Gives a player who joins a club a number that nobody there wears and that the club has not retired.
+    static void SanitizeUniquePlayerNumber(PlayerData& player, const ZarvoTeam* team);
+
+    // Free agents and minor leaguers.
+    void FillFreeAgencyPlayerList(bool enforceMinimumNewPlayers, int currentYear);
+    void ReleaseExcessGeneratedFreeAgents(int numPlayersToRelease);
+    void FillMinorLeaguePlayerLists();
+    void FillMinorLeaguePlayerList(eTeam team);
+
+    // A newer downloaded roster.
+    /// Null when the franchise has the newest roster already. The club is the one whose roster he stands on.
+    std::optional<std::map<int, eTeam>> GetNewPlayerListFromUpdatedRosters() const;
+    void ImportUpdatedRosters(eImportRostersType importType);
+    void ImportOverwriteRosters();
+    void ImportNewPlayers(bool toReserves);
+    std::set<int> BuildExistingPlayerIdHashSet() const;
+    std::map<int, eTeam> BuildNewPlayerIdTeamMapping(const std::set<int>& existingPlayers) const;
+    void ImportNewPlayerToReserves(std::pair<int, eTeam> pair, const PlayerData& playerData);
+    void ImportNewPlayerToFreeAgency(std::pair<int, eTeam> pair, const PlayerData& playerData);
+
     // History.
     std::shared_ptr<TeamPlayerStats> GetYearlyTeamPlayerStatsForTeam(eTeam team, int year) const;
     /// A copy of each year's record, the current season's last.
@@ -136,6 +184,9 @@ public:
     int ActiveRosterVersion = 0;
 
 private:
+    PlayerGenerator& Generator();
+    /// Takes a player just made into the franchise, with his records, from 1 April of that year.
+    void EnterNewPlayer(const std::shared_ptr<PlayerData>& player, int year);
     void RegisterUnsignedPlayers(std::initializer_list<ePlayerDataType> types, std::vector<int>& ids);
 
     eTeam _userTeam = eTeam::None;

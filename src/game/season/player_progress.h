@@ -1,32 +1,87 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
 #include "game/data/player_attributes.h"
+#include "game/data/team.h"
 
 namespace game {
 
-/// How a franchise player's career has changed his ratings.
-// TODO(season): career curves, yearly steps and the stored form.
-class PlayerProgress {
+/// A franchise player's career: his age, his curve and, for each rating that ages, this year's and last year's
+/// multiplier. Ratings are never rewritten; a rating read in a franchise is the stored one times this year's
+/// multiplier.
+class PlayerProgress : public IBufferSerializable {
 public:
-    bool Retired() const { return false; }
-    int GeneratedYear() const { return 0; }
-    bool GetAttributeModifier(eAttributes, float& value, bool /*currentYear*/) const {
-        value = 0.0f;
-        return false;
-    }
+    static constexpr std::string_view kTypeName = "Game.PlayerProgress";
+
+    explicit PlayerProgress(int id) : _id(id) {}
+    explicit PlayerProgress(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    /// The ratings that age, in the order in which a career keeps them.
+    static const std::vector<eAttributes>& ProgressingAttributes(bool isPitcher);
+
+    int Id() const { return _id; }
+    int GeneratedYear() const { return _generatedYear; }
+    void SetGeneratedYear(int year) { _generatedYear = year; }
+    /// The year of the season after which he retired; -1 while he plays.
+    int RetiredYear() const { return _retiredYear; }
+    void SetRetiredYear(int year) { _retiredYear = year; }
+    bool Retired() const { return _retiredYear != -1; }
+    eTeam RetiredTeam() const { return _retiredTeam; }
+    void SetRetiredTeam(eTeam team) { _retiredTeam = team; }
+    int RetiringReplacement() const { return _retiringReplacement; }
+    void SetRetiringReplacement(int id) { _retiringReplacement = id; }
+    const std::string& CareerCurve() const { return _careerCurve; }
+    void SetCareerCurve(std::string id) { _careerCurve = std::move(id); }
+    int Age() const { return _age; }
+    void SetAge(int age) { _age = age; }
+
+    /// False, with 0, for a rating without a multiplier in that year.
+    bool GetAttributeModifier(eAttributes attribute, float& value, bool currentYear) const;
+    void SetAttributeModifier(eAttributes attribute, float value);
+    /// This year's change of the multiplier in percent; 0 before the first year has passed.
+    float GetAttributeChangeAsPercentage(eAttributes attribute) const;
+
+    /// One year of career. False once he has passed the end of his curve.
+    bool Advance();
+
+private:
+    using Modifiers = std::vector<AttributePair>;
+
+    static bool Find(const Modifiers& modifiers, eAttributes attribute, float& value);
+
+    int _id;
+    int _generatedYear = -1;
+    int _retiredYear = -1;
+    eTeam _retiredTeam = eTeam::None;
+    int _retiringReplacement = -1;
+    std::string _careerCurve;
+    int _age = 0;
+    Modifiers _attributeModifierList;
+    Modifiers _attributeModifierList_previousYear;
 };
 
-/// The careers of all players of a franchise.
-// TODO(season): its contents and their stored form.
+/// The careers of all players of a franchise, by player id.
 class PlayerProgressList : public IBufferSerializable {
 public:
     static constexpr std::string_view kTypeName = "Game.PlayerProgressList";
 
     PlayerProgressList() = default;
-    explicit PlayerProgressList(IBufferDeserializer&) {}
-    void SerializeToBuffer(IBufferSerializer&) const override {}
+    explicit PlayerProgressList(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
 
-    std::shared_ptr<PlayerProgress> GetPlayerProgress(int /*playerId*/) const { return nullptr; }
+    /// Replaces an older record of the same player.
+    void AddPlayerProgress(std::shared_ptr<PlayerProgress> progress);
+    std::shared_ptr<PlayerProgress> GetPlayerProgress(int playerId) const;
+    std::vector<int> GetKeys() const;
+    void Clear() { _progressDict.clear(); }
+
+private:
+    engine::OrderedMap<int, std::shared_ptr<PlayerProgress>> _progressDict;
 };
 
 }  // namespace game

@@ -1,0 +1,146 @@
+#include "game/season/franchise/franchise_year.h"
+
+#include <stdexcept>
+
+#include "fmt/format.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+
+namespace game {
+
+namespace {
+
+Franchise& TheFranchise() {
+    const auto franchise = Franchise::OfMainUser();
+    if (!franchise) {
+        throw std::logic_error("A franchise needs a signed-in main user");
+    }
+    return *franchise;
+}
+
+/// What a step of the year changes.
+struct Progress {
+    eSeasonState state;
+    const Season* season;
+    int seasonGames;
+    int postseasonGames;
+
+    bool operator==(const Progress&) const = default;
+};
+
+Progress CurrentProgress() {
+    const Franchise& franchise = TheFranchise();
+    const Season& season = *franchise.CurrentSeason();
+    int postseasonGames = 0;
+    for (const eTeam team : season.Postseason()->GetPlayoffTeams()) {
+        postseasonGames += season.Postseason()->GetTotalGamesPlayed(team);
+    }
+    return {franchise.State(), &season, season.GamesPlayed(), postseasonGames};
+}
+
+void SaveIf(bool wanted) {
+    if (wanted) {
+        FranchiseYear::Save();
+    }
+}
+
+}  // namespace
+
+engine::Routine FranchiseYear::StartNew(Settings settings, eSaving saving) {
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    Franchise& franchise = TheFranchise();
+
+    // As the main menu and the roster list leave it: the database's own rosters, which the new franchise adopts.
+    franchise.Clear();
+    franchise.LoadSavedRoster(true);
+    franchise.Setup(settings.seasonType, settings.team, settings.rosterType, settings.rosterSize, settings.injuries,
+                    settings.trades);
+    franchise.LoadSavedRoster(false);
+
+    co_await franchise.CurrentSeason()->SimToFirstUserGame();
+    SaveIf(saving != eSaving::Never);
+    GlobalData::Instance()->SetShouldCreateSeasonData(false);
+}
+
+void FranchiseYear::Resume() {
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    TheFranchise().LoadSavedRoster(false);
+}
+
+eSeasonState FranchiseYear::State() {
+    return TheFranchise().State();
+}
+
+engine::Routine FranchiseYear::Advance(eSaving saving) {
+    Franchise& franchise = TheFranchise();
+    const std::shared_ptr<Season> season = franchise.CurrentSeason();
+    switch (franchise.State()) {
+        case eSeasonState::InSeason:
+        case eSeasonState::InSeasonMidGame:
+            season->ClearNewlyHealedList();
+            co_await season->SimCurrentUserGame();
+            SaveIf(saving == eSaving::EveryStep);
+            break;
+        case eSeasonState::SeasonFinished:
+            co_await season->SetupPostseason();
+            SaveIf(saving != eSaving::Never);
+            break;
+        case eSeasonState::InPostSeason:
+        case eSeasonState::InPostSeasonMidGame:
+            season->ClearNewlyHealedList();
+            co_await season->SimCurrentUserGame();
+            SaveIf(saving == eSaving::EveryStep);
+            break;
+        case eSeasonState::PostSeasonEliminated:
+            co_await season->Postseason()->SimRemainderOfPlayoffs();
+            SaveIf(saving != eSaving::Never);
+            break;
+        case eSeasonState::PostSeasonFinished:
+            co_await Rollover(saving);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Routine FranchiseYear::PlayOutSeason(eSaving saving) {
+    while (true) {
+        const eSeasonState state = State();
+        if (state == eSeasonState::PostSeasonFinished || state == eSeasonState::AllSeasonsCompleted ||
+            state == eSeasonState::NotInProgress) {
+            co_return;
+        }
+        const Progress before = CurrentProgress();
+        co_await Advance(saving);
+        if (CurrentProgress() == before) {
+            // A schedule that gives some club too few games would leave the season unfinished for ever.
+            throw std::runtime_error(fmt::format("The franchise does not move on from {0}", state));
+        }
+    }
+}
+
+engine::Routine FranchiseYear::Rollover(eSaving saving) {
+    Franchise& franchise = TheFranchise();
+    if (franchise.State() != eSeasonState::PostSeasonFinished) {
+        co_return;
+    }
+    franchise.SeasonRollover_AdvanceCareers();
+    franchise.SeasonRollover();
+    co_await franchise.CurrentSeason()->SimToFirstUserGame();
+    franchise.ResetGameInProgress();
+    SaveIf(saving != eSaving::Never);
+    franchise.ClearNewlyRetiredList();
+}
+
+void FranchiseYear::Save() {
+    User& user = *Session::Current().MainUser();
+    user.SaveGameProgressData();
+    user.SaveFranchiseCoreData();
+    user.SaveFranchiseSeasonalData();
+}
+
+}  // namespace game
