@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "probe/command.h"
@@ -76,6 +77,22 @@ TEST(Probe, ExitStatusTellsSuccessFailureAndMisuse) {
     EXPECT_EQ(RunProbe({"monkey", "--frames", "-3"}), 2);
     EXPECT_EQ(RunProbe({"gallery", folder.Location(), "nothing"}), 2);
     EXPECT_EQ(RunProbe({}), 2);
+}
+
+TEST(ProbeSeasonLongTest, ReportsAWholeSeasonAndHowItsRatesStandAgainstRealBaseball) {
+    const engine::TemporaryFolder folder;
+    ASSERT_EQ(RunProbe({"season", "--seed", "4", "--games", "52", "--report", folder / "season.json"}), 0);
+    const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "season.json"));
+    ASSERT_EQ(report["years"].Size(), 1u);
+    const engine::Json& year = report["years"].At(0);
+    EXPECT_EQ(year["year"].AsInt(), 2019);
+    EXPECT_EQ(year["games"].AsInt(), 780);
+    EXPECT_FALSE(year["champion"].AsString().empty());
+    EXPECT_EQ(year["clubs"].Size(), 30u);
+    for (const auto& [rate, band] : year["rates"].Members()) {
+        EXPECT_TRUE(band["in_band"].AsBool()) << rate << " " << band.Dump();
+    }
+    EXPECT_EQ(RunProbe({"season", "--games", "100"}), 2);
 }
 
 }  // namespace
