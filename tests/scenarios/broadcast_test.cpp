@@ -23,6 +23,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_collection.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -176,6 +177,25 @@ TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAtEveryHalfInning) {
         EXPECT_EQ(ScreenLineScore(TeamSide::Away), LineScore(TeamSide::Away));
         EXPECT_EQ(ScreenLineScore(TeamSide::Home), LineScore(TeamSide::Home));
     }
+}
+
+TEST_F(Broadcast, ThePauseMenuHalvesTheCrowdWhoStillMurmurAndLeavingItBringsThemBack) {
+    EnterMatch();
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    const float crowd = audio.CategoryVolume("Crowd");
+    ASSERT_GT(crowd, 0.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+    EXPECT_FLOAT_EQ(audio.CategoryVolume("Crowd"), crowd / 2.0f);
+    EXPECT_TRUE(audio.IsPlaying("sfx_crowd_default_low"));
+
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_EQ(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+    EXPECT_FLOAT_EQ(audio.CategoryVolume("Crowd"), crowd);
 }
 
 /// The mixed sound of a whole inning, sampled in windows of a tenth of a second.
