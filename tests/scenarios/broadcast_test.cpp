@@ -23,6 +23,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_collection.h"
+#include "game/stadium/field/field_manager.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
@@ -165,17 +166,22 @@ std::vector<std::string> LineScore(TeamSide side) {
     return line;
 }
 
-TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAtEveryHalfInning) {
+TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAndTheChalkWearsAtEveryHalfInning) {
     constexpr int kInnings = 2;
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = kInnings, .seed = 11});
     int halfInnings = 0;
     match.OnPlayReset.Add(this, [&](bool newHalfInning, bool) { halfInnings += newHalfInning ? 1 : 0; });
+    const std::vector<FieldManager*> fields = engine::FindComponents<FieldManager>();
+    ASSERT_EQ(fields.size(), 1u);
+    float wear = fields.front()->GameTime();
     for (int checked = 0; checked < 2 * kInnings - 1; ++checked) {
         RunUntil([&] { return halfInnings > checked; }, "the next half inning", 900 * probe::kFramesPerSecond);
         RunSeconds(1.0f);
         SCOPED_TRACE(fmt::format("after {} half innings", halfInnings));
         EXPECT_EQ(ScreenLineScore(TeamSide::Away), LineScore(TeamSide::Away));
         EXPECT_EQ(ScreenLineScore(TeamSide::Home), LineScore(TeamSide::Home));
+        EXPECT_GT(fields.front()->GameTime(), wear);
+        wear = fields.front()->GameTime();
     }
 }
 
