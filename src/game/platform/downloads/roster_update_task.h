@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_info.h"
@@ -37,6 +39,36 @@ private:
     std::function<void(bool)> _resultCallback;
     engine::Ref<IRosterUpdateListener> _listener;
     Status _currentStatus = Status::Running;
+};
+
+/// Tells whether the server takes requests; this platform does not ask, and answers yes at once.
+class CheckRosterServerStatusTask : public framework::Task {
+public:
+    explicit CheckRosterServerStatusTask(std::function<void(bool)> resultCallback)
+        : _resultCallback(std::move(resultCallback)) {}
+
+protected:
+    Status DoExecute(float /*deltaTime*/) override {
+        if (_resultCallback) {
+            std::exchange(_resultCallback, {})(true);
+        }
+        return Status::Succeeded;
+    }
+
+private:
+    std::function<void(bool)> _resultCallback;
+};
+
+/// Holds a chain until its owner reports that the update has ended.
+class WaitForRosterUpdateTask : public framework::Task {
+public:
+    void RosterUpdateEnded() { _hasEnded = true; }
+
+protected:
+    Status DoExecute(float /*deltaTime*/) override { return _hasEnded ? Status::Succeeded : Status::Running; }
+
+private:
+    bool _hasEnded = false;
 };
 
 /// The outcome of updating one archive, and the version that the device then has of it.
