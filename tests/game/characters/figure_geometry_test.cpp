@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "game/characters/appearance/player_corrective_blends.h"
+#include "game/characters/lettering/curved_ui_label.h"
 #include "game/characters/lettering/letter_layout.h"
 #include "game/characters/umpires/umpire_state_machine.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -42,6 +45,24 @@ TEST(Lettering, TakesOneLetterForEachCharacterWhetherOrNotTheFontHasIt) {
     EXPECT_FLOAT_EQ(row.letters[1].size.x, 0.3f);
     EXPECT_EQ(row.letters[2].size, Vec2(0.0f));
     EXPECT_FLOAT_EQ(row.length, 0.75f);
+}
+
+using CurvedLabel = EngineTest;
+
+TEST_F(CurvedLabel, KeepsItsSizeInRangeAndShowsValuesAsItsControlsWriteThem) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    for (const auto& [asked, kept] : {std::pair(300, 256), {-5, 0}, {48, 48}}) {
+        label.SetTextSize(asked);
+        EXPECT_EQ(label.TextSize(), kept);
+    }
+    EXPECT_FALSE(label.KeepCrisp());
+    label.keepCrispWhenShrunk = CurvedUILabel::Crispness::Always;
+    EXPECT_TRUE(label.KeepCrisp());
+
+    label.ShowPercent(0.456f);
+    EXPECT_EQ(label.Text(), "46%");
+    label.ShowProgress(0.5f);
+    EXPECT_EQ(label.Text(), "0.50");
 }
 
 TEST(PlayerCorrective, EqualThresholdsMakeAStep) {

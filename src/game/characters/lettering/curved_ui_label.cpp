@@ -1,7 +1,10 @@
 #include "game/characters/lettering/curved_ui_label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
+
+#include <fmt/format.h>
 
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
@@ -21,6 +24,19 @@ ENGINE_TYPE(CurvedUILabel, engine::Label) {
     type.Field("curveOffset", &CurvedUILabel::curveOffset);
     type.Field("heightOffset", &CurvedUILabel::heightOffset);
     type.Field("invert", &CurvedUILabel::invert);
+    type.Field("keepCrispWhenShrunk", &CurvedUILabel::keepCrispWhenShrunk);
+}
+
+void CurvedUILabel::SetTextSize(int size) {
+    SetFontSize(static_cast<float>(std::clamp(size, 0, kLargestFontSize)));
+}
+
+void CurvedUILabel::ShowProgress(float value) {
+    SetText(fmt::format("{:.2f}", value));
+}
+
+void CurvedUILabel::ShowPercent(float share) {
+    SetText(fmt::format("{}%", static_cast<int>(std::lround(share * 100.0f))));
 }
 
 engine::Node* CurvedUILabel::ControlNode(int index) const {

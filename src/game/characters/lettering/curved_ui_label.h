@@ -18,6 +18,9 @@ namespace game {
 class CurvedUILabel : public engine::Label {
 public:
     ENGINE_NESTED_ENUM(CurvedOverflow, ShrinkContent, ClampContent, ResizeFreely, ResizeHeight, CurveContent);
+    ENGINE_NESTED_ENUM(Crispness, Never, OnDesktop, Always);
+
+    static constexpr int kLargestFontSize = 256;
 
     using ControlPoints = std::array<engine::Vec2, 4>;
 
@@ -28,6 +31,17 @@ public:
     float heightOffset = 0.0f;
     /// For a curve that bulges upwards.
     bool invert = false;
+
+    /// Our fonts are all drawn from outlines, so a label is drawn crisp when it is asked to be always.
+    Crispness keepCrispWhenShrunk = Crispness::OnDesktop;
+    bool KeepCrisp() const { return keepCrispWhenShrunk == Crispness::Always; }
+
+    /// In whole points, from 0 to 256.
+    int TextSize() const { return static_cast<int>(FontSize()); }
+    void SetTextSize(int size);
+    /// What the label shows for a progress bar (two decimals) and for a share (a whole percentage).
+    void ShowProgress(float value);
+    void ShowPercent(float share);
 
     /// These count in bytes of the text as it was set, and give nothing outside a word or a link.
     std::optional<std::string> GetWordAtCharacterIndex(int index) const;
