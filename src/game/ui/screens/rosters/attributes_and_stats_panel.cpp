@@ -12,6 +12,11 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+#include "game/season/injuries/player_injury.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_sound.h"
 #include "game/ui/screens/rosters/panel_texts.h"
@@ -226,8 +231,18 @@ void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
     const auto injury =
         playerData != nullptr ? PlayerDataManager::Instance()->GetPlayerInjury(playerData->Id()) : nullptr;
     _displayGroup->SetActive(injury != nullptr);
-    // TODO(season): _descriptionLabel shows GetShortGeneralDescription(), and _durationLabel GetShortDurationString()
-    // at the active season's game time, or failing that the time of its last game.
+    if (!injury) {
+        return;
+    }
+    Write(_descriptionLabel, injury->GetShortGeneralDescription());
+
+    // A season keeps no clock: its next game stands for today, and once none is left, its last one.
+    engine::DateTime today = injury->Date();
+    const User* user = Session::Current().MainUser();
+    if (const auto season = user != nullptr ? user->GameProgress()->ActiveSeason() : nullptr) {
+        today = season->GameTime() == engine::DateTime() ? season->GetLastPlayedGameTime() : season->GameTime();
+    }
+    Write(_durationLabel, injury->GetShortDurationString(today));
 }
 
 void AttributesAndStatsPanelSegmentView::EnableCloseButton(bool enable) const {
