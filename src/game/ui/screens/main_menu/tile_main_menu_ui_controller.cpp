@@ -160,6 +160,9 @@ void TileMainMenuUIController::ChooseTile(eElementID tile, Device device) {
         case MainMenu_Franchise:
             return ContinueFranchise(device);
         case MainMenu_PostSeason:
+            if (!MainUserProgress().StandalonePostseason()->Initialized()) {
+                return View->EnableButtonColliders(true);
+            }
             MainUserProgress().StandalonePostseason()->EnableAutosave();
             return GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Postseason, device);
         case MainMenu_NewFranchise:
@@ -251,8 +254,18 @@ void TileMainMenuUIController::AbandonExhibition(Device device) {
 
 void TileMainMenuUIController::ContinueFranchise(Device device) {
     AnalyticsEvents::Franchise(MainUserProgress().Franchise()->CurrentSeason()->RosterSize());
-    Franchise& franchise = *MainUserProgress().Franchise();
-    // TODO(menus): rosterversion.
+    GameProgress& progress = MainUserProgress();
+    Franchise& franchise = *progress.Franchise();
+    if (!franchise.Initialized()) {
+        View->EnableButtonColliders(true);
+        return;
+    }
+    // A franchise begun on a downloaded roster cannot go on with the shipped one.
+    if (progress.GetStandardLocalRosterVersion() == GameProgress::kInvalidLocalRosterVersion &&
+        franchise.ActiveRosterVersion != GameProgress::kInvalidLocalRosterVersion) {
+        Warn(ePopupTransition::MustDownloadRosters, device);
+        return;
+    }
     franchise.EnableAutosave();
     GoTo(eGameFlowContext::eSeasonHubContext, eGameMode::Franchise, device);
 }
