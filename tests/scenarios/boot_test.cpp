@@ -18,6 +18,7 @@
 #include "game/ui/framework/app.h"
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 
@@ -252,12 +253,7 @@ TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
             RunSeconds(1.5f);
             Press(engine::Key::Right);
         }
-        for (const auto screen :
-             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
-              eGameFlowContext::eExhibitionModifyLineupContext}) {
-            Press(engine::Key::Enter);
-            probe::WaitForScreen(*this, screen);
-        }
+        support::PassExhibitionScreens(*this);
         GameSetup::Current().SetDayTime(isDay);
         Press(engine::Key::P);
         WaitFor("context", "17");
@@ -282,12 +278,7 @@ TEST_F(BootingLong, ShortMatchesByDayAndByNightGoThroughTheirBoxScoresBackToTheM
     const auto contexts = std::make_shared<EnteredContexts>();
     framework::GFContext::SetClassEventHandler(contexts);
     for (const bool isDay : {true, false}) {
-        for (const auto screen :
-             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
-              eGameFlowContext::eExhibitionModifyLineupContext}) {
-            Press(engine::Key::Enter);
-            probe::WaitForScreen(*this, screen);
-        }
+        support::PassExhibitionScreens(*this);
         GameSetup::Current().SetNbInnings(1);
         GameSetup::Current().SetDayTime(isDay);
         Press(engine::Key::P);

@@ -11,6 +11,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -20,12 +21,7 @@ class CustomRoster : public ScenarioTest {
 protected:
     /// Through the screens of an exhibition, with the teams that they offer.
     BallGameModel& StartExhibition() {
-        for (const auto screen :
-             {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
-              eGameFlowContext::eExhibitionModifyLineupContext}) {
-            Press(engine::Key::Enter);
-            probe::WaitForScreen(*this, screen);
-        }
+        support::PassExhibitionScreens(*this);
         Press(engine::Key::P);
         RunUntil([] { return BallGameModel::IsValid(); }, "the match");
         return *BallGameModel::Instance();

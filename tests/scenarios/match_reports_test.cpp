@@ -4,6 +4,7 @@
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/analytics/analytics.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -27,12 +28,7 @@ TEST_F(MatchReports, AnExhibitionTellsTheAnalyticsHowItStartsAndTheAchievementsO
     const auto sender = std::make_shared<RecordingSender>();
     AchievementStatsTracker::SetAchievemenderSender(sender);
 
-    for (const auto screen :
-         {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
-          eGameFlowContext::eExhibitionModifyLineupContext}) {
-        Press(engine::Key::Enter);
-        probe::WaitForScreen(*this, screen);
-    }
+    support::PassExhibitionScreens(*this);
     Press(engine::Key::P);
     bool hasPitched = false;
     RunUntil([] { return BallGameModel::IsValid(); }, "the match");
