@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_scripts.h"
+#include "game/audio/video/video_manager.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -24,6 +25,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_collection.h"
 #include "game/stadium/field/field_manager.h"
+#include "game/stadium/quality_manager.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
@@ -127,6 +129,8 @@ TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
         RunUntil([&] { return runners.GetRunnerAtBase(base) != nullptr; }, fmt::format("a runner put on {}", base),
                  30 * probe::kFramesPerSecond);
     }
+    int clipsShown = 0;
+    VideoManager::Instance()->OnVideoComplete.Add(this, [&] { ++clipsShown; });
     ForceHits(52.0f, 30.0f, 45.0f);
     const int runs = BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away);
     RunUntil([this] { return _sequences > 0; }, "a grand slam", 60 * probe::kFramesPerSecond);
@@ -140,6 +144,7 @@ TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs + 4);
     EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
     EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+    EXPECT_EQ(clipsShown, QualityManager::IsMobileLowQuality() ? 0 : 1);
 }
 
 /// What the big screen in centre field shows of one side's line score, innings first and the runs last.
