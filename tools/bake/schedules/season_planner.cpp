@@ -17,7 +17,7 @@ using game::eTeamTemplateExtension::kSlotsPerLeague;
 constexpr int kDivisions = game::kClubCount / kSlotsPerDivision;
 constexpr int kDaysPerWeek = 7;
 constexpr int kWeekends = 27;
-constexpr int kAllStarWeek = 16;      // The break follows this weekend, counted from 0.
+constexpr int kAllStarWeek = 14;      // The break follows this weekend, counted from 0.
 constexpr int kFourGamePairings = 3;  // Each is played twice, which brings 52 series of three up to 162 games.
 
 enum Weekday { kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
