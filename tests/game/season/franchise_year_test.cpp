@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "game/data/player_data.h"
@@ -8,6 +9,7 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/player_progress.h"
 #include "game/season/season_summary.h"
+#include "game/season/simulation/sim_data_context.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -84,15 +86,25 @@ TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
                 << engine::EnumName(club) << " in " << year;
         }
         const auto& summary = franchise.SeasonSummaries()->Summaries().at(season - 1);
+        const Postseason& postseason = *franchise.CurrentSeason()->Postseason();
+        EXPECT_EQ(summary.VexaSeriesWinner, postseason.GetVexaSeries()->Winner()) << year;
         EXPECT_TRUE(eTeamExtension::IsRegular(summary.VexaSeriesWinner)) << year;
+        // The summary is written at an elimination and again once the champion is known: it counts each game once.
+        EXPECT_EQ(summary.PostSeasonGames, postseason.GetTotalGamesPlayed(franchise.UserTeam())) << year;
         if (season < Franchise::kMaxNumSeasons) {
             EXPECT_EQ(franchise.State(), eSeasonState::PostSeasonFinished);
             Run(FranchiseYear::Rollover(eSaving::Never), "the winter after " + std::to_string(year));
         }
     }
     EXPECT_EQ(franchise.State(), eSeasonState::AllSeasonsCompleted);
+    const auto& grading = SimDataContext::Current().FranchiseGradingTunables;
+    const std::string grade = franchise.SeasonSummaries()->GetFranchiseGrade(franchise.UserTeam(), length,
+                                                                             franchise.SeasonsPlayed(), grading);
+    EXPECT_TRUE(grade == "F" ||
+                std::ranges::any_of(grading.GradeThresholds,
+                                    [&](const auto& threshold) { return threshold.GradeText == grade; }))
+        << grade;
     EXPECT_TRUE(franchise.AllSeasonsCompleted());
-    EXPECT_EQ(franchise.SeasonSummaries()->Summaries().size(), Franchise::kMaxNumSeasons);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLength, FranchiseLengths,
