@@ -19,8 +19,12 @@
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_collection.h"
@@ -207,6 +211,22 @@ TEST_F(Broadcast, ThePauseMenuHalvesTheCrowdWhoStillMurmurAndLeavingItBringsThem
     RunSeconds(1.0f);
     ASSERT_EQ(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
     EXPECT_FLOAT_EQ(audio.CategoryVolume("Crowd"), crowd);
+}
+
+TEST_F(Broadcast, TheScreenInCentreFieldNamesANewPitcherAtOnce) {
+    EnterMatch();
+    BallGameModel& match = *BallGameModel::Instance();
+    RunUntil([&] { return match.IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const std::shared_ptr<PlayerData> reliever =
+        PlayerDataManager::Instance()->GetPlayerData(match.GetDefenseLineup()->Bullpen().front().PlayerId);
+    const engine::Node* shown = engine::FindNode("PitcherName");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown->GetComponent<engine::Label>()->Text().ends_with(reliever->LastName()));
+
+    match.ReplacePitcher(reliever);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(shown->GetComponent<engine::Label>()->Text().ends_with(" " + reliever->LastName()))
+        << shown->GetComponent<engine::Label>()->Text();
 }
 
 /// The mixed sound of a whole inning, sampled in windows of a tenth of a second.
