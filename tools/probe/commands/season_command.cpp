@@ -36,9 +36,6 @@ public:
     }
 
     void Run(const RunOptions& options) override {
-        if (_years > 1) {
-            throw BadArgument("a franchise cannot yet go on past its first season");
-        }
         const int seed = static_cast<int>(options.seed & 0x7fffffff);
         Harness harness(options);
         const FranchiseChoice choice{.seasonType = SeasonTypeOf(std::stoi(_games)),
@@ -47,6 +44,9 @@ public:
 
         engine::Json years = engine::Json::Array();
         for (int year = 1; year <= _years; ++year) {
+            if (year > 1) {
+                SimulateWinter(harness);
+            }
             game::SimEngineInjuriesReport::Clear();
             Progress progress;
             const double simulating = SimulateRegularSeason(
@@ -56,7 +56,7 @@ public:
                  }});
             const game::Season& season = *franchise.CurrentSeason();
             const SeasonTotals totals = SumSeason(season);
-            SimulatePostseason(harness, franchise);
+            SimulatePostseason(harness);
             engine::Json yearReport = YearReport(season, totals);
             yearReport["simulation_cpu_seconds"] = simulating;
             const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();

@@ -9,6 +9,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/simulation_utilities.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// A season waits a frame a day; no stretch between two of the user's games is this long.
 constexpr int kFramesPerStretch = 400;
+/// A postseason plays a game a frame at most.
+constexpr int kFramesPerPostseason = 2000;
 
 }  // namespace
 
@@ -34,22 +37,16 @@ void RunRoutine(Harness& harness, engine::Routine routine, const std::string& go
 Franchise& StartFranchise(Harness& harness, const FranchiseChoice& choice) {
     BootToMainMenu(harness);
     User& user = *Session::Current().MainUser();
-    GameSetup::Current().SetGameMode(eGameMode::Franchise);
-    GlobalData& global = *GlobalData::Instance();
-
+    RunRoutine(harness,
+               FranchiseYear::StartNew({.seasonType = choice.seasonType,
+                                        .team = choice.team,
+                                        .rosterType = user.Options()->RosterType(),
+                                        .rosterSize = GlobalData::kFullRosterSize,
+                                        .injuries = choice.injuries}),
+               "the first game of the season", kFramesPerStretch);
+    // As the team selection leaves it.
     Franchise& franchise = *user.GameProgress()->Franchise();
-    franchise.Clear();
-    franchise.LoadSavedRoster(true);
-    franchise.Setup(choice.seasonType, choice.team, user.Options()->RosterType(), GlobalData::kFullRosterSize,
-                    choice.injuries, eTradesSetting::Unrestricted);
     franchise.EnableAutosave();
-    franchise.LoadSavedRoster(false);
-    RunRoutine(harness, franchise.CurrentSeason()->SimToFirstUserGame(), "the first game of the season",
-               kFramesPerStretch);
-    user.SaveGameProgressData();
-    user.SaveFranchiseCoreData();
-    user.SaveFranchiseSeasonalData();
-    global.SetShouldCreateSeasonData(false);
     return franchise;
 }
 
@@ -81,27 +78,12 @@ double SimulateRegularSeason(Harness& harness, Franchise& franchise, const Seaso
     return simulating;
 }
 
-void SimulatePostseason(Harness& harness, Franchise& franchise) {
-    constexpr int kFramesPerPostseasonStep = 120;
-    constexpr int kMostPostseasonSteps = 100;
-    const SimulationUtilities finishing{nullptr};
-    Season& season = *franchise.CurrentSeason();
-    RunRoutine(harness, season.SetupPostseason(), "the postseason's set-up", kFramesPerPostseasonStep);
-    for (int step = 0; franchise.State() != eSeasonState::PostSeasonFinished &&
-                       franchise.State() != eSeasonState::AllSeasonsCompleted;
-         ++step) {
-        if (step == kMostPostseasonSteps) {
-            throw RunFailure(fmt::format("the postseason has not ended, in state {}", franchise.State()));
-        }
-        season.ClearNewlyHealedList();
-        if (franchise.State() == eSeasonState::PostSeasonEliminated) {
-            RunRoutine(harness, season.SimRemainderOfPlayoffs(), "the rest of the postseason", kFramesPerStretch);
-        } else {
-            RunRoutine(harness, season.SimCurrentUserGame(), "the user's next postseason game",
-                       kFramesPerPostseasonStep);
-        }
-        finishing.OnSimulationFinished();
-    }
+void SimulatePostseason(Harness& harness) {
+    RunRoutine(harness, FranchiseYear::PlayOutSeason(), "the end of the postseason", kFramesPerPostseason);
+}
+
+void SimulateWinter(Harness& harness) {
+    RunRoutine(harness, FranchiseYear::Rollover(), "the first game of the next season", kFramesPerStretch);
 }
 
 }  // namespace probe

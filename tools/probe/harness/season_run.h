@@ -44,6 +44,8 @@ struct SeasonPace {
 double SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const SeasonPace& pace);
 
 /// Sets up the postseason of a finished season and plays it out, simulating the user's games, to its champion.
-void SimulatePostseason(Harness& harness, game::Franchise& franchise);
+void SimulatePostseason(Harness& harness);
+/// Careers, retirements and free agents, and the next season up to the user's first game.
+void SimulateWinter(Harness& harness);
 
 }  // namespace probe
