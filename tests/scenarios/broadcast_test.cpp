@@ -12,6 +12,7 @@
 #include "engine/audio/voice.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_scripts.h"
@@ -29,6 +30,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner_collection.h"
 #include "game/stadium/field/field_manager.h"
+#include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/harness/full_match.h"
@@ -149,6 +151,42 @@ TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
     EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
     EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
     EXPECT_EQ(clipsShown, QualityManager::IsMobileLowQuality() ? 0 : 1);
+}
+
+/// The mean colour of a band of rows of a picture, from `top` to `bottom` as shares of its height.
+engine::Vec3 MeanColour(const engine::Image& picture, float top, float bottom) {
+    engine::Vec3 sum = engine::kZero;
+    int count = 0;
+    for (int y = static_cast<int>(top * picture.height); y < static_cast<int>(bottom * picture.height); ++y) {
+        for (int x = 0; x < picture.width; x += 2) {
+            const engine::Color colour = picture.Pixel(x, y);
+            sum += engine::Vec3(colour.r, colour.g, colour.b);
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : sum;
+}
+
+float Brightness(engine::Vec3 colour) {
+    return (colour.x + colour.y + colour.z) / 3.0f;
+}
+
+TEST_F(Broadcast, TheSameViewByNightHasADeepBlueSkyOverADarkerParkThanByDay) {
+    OpenRenderer();
+    EnterMatch();
+    ASSERT_TRUE(GameSetup::Current().GetDayTime());
+    CameraManager::Instance()->ChangeMode(CameraMode::Scoreboard, 0.0f, false);
+    RunFrames(3);
+    const engine::Image day = Screenshot();
+    BallGameModel::Instance()->ChangeTimeOfDay()->DebugChangeTODNoLightmaps();
+    const engine::Image night = Screenshot();
+
+    const engine::Vec3 daySky = MeanColour(day, 0.1f, 0.25f);
+    const engine::Vec3 nightSky = MeanColour(night, 0.1f, 0.25f);
+    EXPECT_LT(Brightness(nightSky), 0.6f * Brightness(daySky));
+    EXPECT_GT(nightSky.z, nightSky.x) << "the night sky is not blue";
+    EXPECT_GT(daySky.z, daySky.x) << "the day sky is not blue";
+    EXPECT_LT(Brightness(MeanColour(night, 0.25f, 1.0f)), Brightness(MeanColour(day, 0.25f, 1.0f)));
 }
 
 /// What the big screen in centre field shows of one side's line score, innings first and the runs last.
