@@ -14,6 +14,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
 #include "game/data/zarvo_team_list.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise.h"
 #include "game/season/franchise/career_curves.h"
@@ -240,7 +241,7 @@ void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int 
     }
 
     std::erase(_freeAgentPlayers, retiredPlayer.Id());
-    // TODO(platform): report the retirement to the achievements (JobWellDone for the user's club).
+    AchievementStatsTracker::OnFranchisePlayerRetire(teamId == _userTeam);
 }
 
 std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId) {
