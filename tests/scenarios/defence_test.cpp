@@ -7,8 +7,11 @@
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
+#include "game/characters/parts/player_references.h"
 #include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_error_constants.h"
@@ -338,6 +341,31 @@ TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
     rates.SetCatchTypeStandingErrorRate(keptRates[0]);
     rates.SetCatchTypeDivingErrorRate(keptRates[1]);
     rates.SetCatchTypeDivingMissRate(keptRates[2]);
+}
+
+TEST_F(DefenceTest, AChestPlateIsWornOnTheCatchersOwnSkeleton) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    Fielder& catcher = *_match.Model().GetFielder(ke_Catcher);
+    engine::Node* plate = engine::CreateNode("Chest plate");
+    engine::Node* pelvis = engine::CreateNode("joint_Pelvis", plate);
+    engine::Node* tail = engine::CreateNode("joint_NoSuchBone", plate);
+    auto* skin = engine::CreateNode("Plate mesh", plate)->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetBones({pelvis, tail});
+    ExpectError("Unable to find bone joint_NoSuchBone");
+    catcher.SetChestPlate(plate);
+
+    const engine::Node& model = catcher.PlayerReferences()->GetNode();
+    ASSERT_EQ(skin->Bones().size(), 1U);
+    EXPECT_NE(skin->Bones().front().Get(), pelvis);
+    EXPECT_EQ(skin->Bones().front()->Name(), "joint_Pelvis");
+    EXPECT_TRUE(skin->Bones().front()->IsInside(model));
+    EXPECT_TRUE(plate->IsInside(model));
+
+    // A new plate takes the place of the old one, which goes.
+    const engine::Ref<engine::Node> old = plate;
+    catcher.SetChestPlate(engine::CreateNode("Second plate"));
+    RunFrames(1);
+    EXPECT_FALSE(old);
 }
 
 TEST_F(DefenceTest, EveryFairBallIsHeldOrLeavesTheParkLong) {

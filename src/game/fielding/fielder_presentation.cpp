@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/animation/animator_graph.h"
@@ -354,13 +355,33 @@ bool Fielder::IsErrorIconShown() const {
     return _errorIcon && _errorIcon->IsActiveInHierarchy();
 }
 
+namespace {
+/// Depth first, as the skeleton is searched, but never into the piece being grafted, whose own bones share the names.
+engine::Node* FindJointOutside(engine::Node& parent, const engine::Node& excluded, std::string_view name) {
+    for (engine::Node* child : parent.Children()) {
+        if (child == &excluded) {
+            continue;
+        }
+        if (child->Name() == name) {
+            return child;
+        }
+        if (engine::Node* found = FindJointOutside(*child, excluded, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 void Fielder::SetHelmet(engine::Node* helmet) {
     if (_helmet && _helmet.Get() != helmet) {
         engine::Destroy(_helmet.Get());
     }
     _helmet = helmet;
-    engine::Node* head = PlayerReferences() ? PlayerReferences()->GetJointTransform(eJointType::joint_Head) : nullptr;
-    if (helmet != nullptr && head != nullptr) {
+    if (helmet == nullptr || PlayerReferences() == nullptr) {
+        return;
+    }
+    if (engine::Node* head = PlayerReferences()->GetJointTransform(eJointType::joint_Head)) {
         helmet->SetParent(head, false);
         helmet->SetLocalScale(engine::Vec3(1.0f));
     }
@@ -400,10 +421,10 @@ void Fielder::GraftChestPlate() {
         const std::vector<engine::Ref<engine::Node>>& own = mesh->Bones();
         for (std::size_t i = 0; i < own.size() && i < jointCount; ++i) {
             const std::string name = own[i] ? own[i]->Name() : std::string();
-            if (engine::Node* joint = FindChildRecursive(model, name)) {
+            if (engine::Node* joint = FindJointOutside(model, plate, name)) {
                 bones.emplace_back(joint);
             } else {
-                framework::Log::Error("Unable to find bone {} in skeleton", name);
+                framework::Log::Error("Unable to find bone {0} in skeleton", name);
             }
         }
         mesh->SetBones(std::move(bones));
