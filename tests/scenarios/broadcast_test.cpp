@@ -124,33 +124,56 @@ TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlway
     EXPECT_EQ(framesBallHidden, 0) << "of " << framesAfield << " frames in the field";
 }
 
-TEST_F(Broadcast, AGrandSlamPlayedOutCallsBackOnceAndThePlayGoesOn) {
-    EnterMatch();
+/// Loads the bases, and the computer's next swing clears them.
+void LoadTheBasesForAGrandSlam(probe::Harness& harness) {
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
     // Practice mode puts runners where they are asked for.
     BattingPracticeDebug::Instance()->Apply();
     const RunnerCollection& runners = *BallGameModel::Instance()->RunnerCollection();
     for (const eBaseType base : {eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase}) {
         BattingPracticeDebug::ChangeRunner(base);
-        RunUntil([&] { return runners.GetRunnerAtBase(base) != nullptr; }, fmt::format("a runner put on {}", base),
-                 30 * probe::kFramesPerSecond);
+        harness.RunUntil([&] { return runners.GetRunnerAtBase(base) != nullptr; },
+                         fmt::format("a runner put on {}", base), 30 * probe::kFramesPerSecond);
     }
-    int clipsShown = 0;
-    VideoManager::Instance()->OnVideoComplete.Add(this, [&] { ++clipsShown; });
-    ForceHits(52.0f, 30.0f, 45.0f);
-    const int runs = BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away);
-    RunUntil([this] { return _sequences > 0; }, "a grand slam", 60 * probe::kFramesPerSecond);
-    const int resets = _playResets;
-    const int plays = _playsStarted;
+}
 
-    // Nobody touches anything: the sequence plays to its end.
-    RunUntil([&] { return _playsStarted > plays; }, "the pitch after the grand slam", 90 * probe::kFramesPerSecond);
-    EXPECT_EQ(_playResets - resets, 1);
-    EXPECT_EQ(_sequences, 1);
-    EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs + 4);
-    EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
-    EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
-    EXPECT_EQ(clipsShown, QualityManager::IsMobileLowQuality() ? 0 : 1);
+TEST_F(Broadcast, AGrandSlamPlayedOutOrSkippedCallsBackOnceAndThePlayGoesOn) {
+    constexpr int kMostTaps = 600;
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "played out");
+        if (!skipped) {
+            EnterMatch();
+        }
+        LoadTheBasesForAGrandSlam(*this);
+        int clipsShown = 0;
+        VideoManager::Instance()->OnVideoComplete.Add(this, [&] { ++clipsShown; });
+        ForceHits(52.0f, 30.0f, 45.0f);
+        const int runs = BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away);
+        const int sequences = _sequences;
+        RunUntil([&] { return _sequences > sequences; }, "a grand slam", 60 * probe::kFramesPerSecond);
+        const int resets = _playResets;
+        const int plays = _playsStarted;
+
+        if (skipped) {
+            for (int tap = 0; tap < kMostTaps && _playsStarted == plays; ++tap) {
+                Press(engine::Key::Enter);
+                RunFrames(3);
+            }
+        }
+        // Played out, nobody touches anything.
+        RunUntil([&] { return _playsStarted > plays; }, "the pitch after the grand slam", 90 * probe::kFramesPerSecond);
+        EXPECT_EQ(_playResets - resets, 1);
+        EXPECT_EQ(_sequences - sequences, 1);
+        EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs + 4);
+        EXPECT_FALSE(TimelineCutsceneManager::Instance()->IsPlaying());
+        EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+        // A skip may cut the clip short, but never shows it twice.
+        EXPECT_LE(clipsShown, 1);
+        if (!skipped && !QualityManager::IsMobileLowQuality()) {
+            EXPECT_EQ(clipsShown, 1);
+        }
+        VideoManager::Instance()->OnVideoComplete.RemoveAll(this);
+    }
 }
 
 /// The mean colour of a band of rows of a picture, from `top` to `bottom` as shares of its height.
