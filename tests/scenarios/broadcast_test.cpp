@@ -87,6 +87,34 @@ protected:
         return shots;
     }
 
+    struct FollowedPlay {
+        int framesAfield = 0;
+        int framesBallHidden = 0;
+    };
+
+    /// Watches the cameras from now until the next pitch is started.
+    FollowedPlay FollowNextPlay() {
+        const int plays = _playsStarted;
+        _modes.clear();
+        FollowedPlay play;
+        RunUntil(
+            [&] {
+                const CameraMode mode = CameraManager::Instance()->CurrentMode();
+                const engine::Node& camera =
+                    CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+                EXPECT_TRUE(IsFinite(camera)) << fmt::format("the camera has no place in {}", mode);
+                if (mode == CameraMode::Fielding || mode == CameraMode::CurrentFielder ||
+                    mode == CameraMode::Vozazezi || mode == CameraMode::PopFoul) {
+                    ++play.framesAfield;
+                    const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
+                    play.framesBallHidden += ball && !IsInView(ball->GetPosition()) ? 1 : 0;
+                }
+                return _playsStarted > plays;
+            },
+            "the next pitch", 60 * probe::kFramesPerSecond);
+        return play;
+    }
+
     int _playsStarted = 0;
     int _playResets = 0;
     int _sequences = 0;
@@ -97,31 +125,35 @@ TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlway
     EnterMatch();
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
     ForceHits(33.0f, -4.0f, 62.0f);
-    const int plays = _playsStarted;
-    _modes.clear();
-
-    int framesAfield = 0;
-    int framesBallHidden = 0;
-    RunUntil(
-        [&] {
-            const CameraMode mode = CameraManager::Instance()->CurrentMode();
-            const engine::Node& camera =
-                CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
-            EXPECT_TRUE(IsFinite(camera)) << fmt::format("the camera has no place in {}", mode);
-            if (mode == CameraMode::Fielding || mode == CameraMode::CurrentFielder || mode == CameraMode::Vozazezi) {
-                ++framesAfield;
-                const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
-                framesBallHidden += ball && !IsInView(ball->GetPosition()) ? 1 : 0;
-            }
-            return _playsStarted > plays;
-        },
-        "the next pitch after a grounder", 60 * probe::kFramesPerSecond);
+    const FollowedPlay play = FollowNextPlay();
 
     const std::vector<CameraMode> expected = {CameraMode::Fielding, CameraMode::CurrentFielder, CameraMode::Vozazezi,
                                               CameraMode::CurrentFielder, CameraMode::Bat};
     EXPECT_TRUE(std::ranges::search(_modes, expected).begin() != _modes.end()) << "the shots were " << Shots();
-    EXPECT_GT(framesAfield, probe::kFramesPerSecond);
-    EXPECT_EQ(framesBallHidden, 0) << "of " << framesAfield << " frames in the field";
+    EXPECT_GT(play.framesAfield, probe::kFramesPerSecond);
+    EXPECT_EQ(play.framesBallHidden, 0) << "of " << play.framesAfield << " frames in the field";
+}
+
+TEST_F(Broadcast, FlyBallsAndLinersAreFollowedWithTheBallAlwaysInSight) {
+    struct Hit {
+        const char* name;
+        float speed;
+        float elevation;
+        float round;
+    };
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    for (const Hit& hit : {Hit{"fly to left centre", 36.0f, 34.0f, 60.0f}, Hit{"liner to right", 38.0f, 12.0f, 20.0f},
+                           Hit{"pop-up behind first", 22.0f, 62.0f, 10.0f}}) {
+        SCOPED_TRACE(hit.name);
+        ForceHits(hit.speed, hit.elevation, hit.round);
+        const FollowedPlay play = FollowNextPlay();
+        EXPECT_GT(play.framesAfield, probe::kFramesPerSecond) << "the shots were " << Shots();
+        EXPECT_EQ(play.framesBallHidden, 0)
+            << "of " << play.framesAfield << " frames in the field; the shots were " << Shots();
+        ASSERT_FALSE(_modes.empty());
+        EXPECT_EQ(_modes.back(), CameraMode::Bat);
+    }
 }
 
 /// Loads the bases, and the computer's next swing clears them.
