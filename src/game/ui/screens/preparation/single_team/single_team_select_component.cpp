@@ -2,6 +2,7 @@
 
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
+#include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
@@ -10,6 +11,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_screen_factory.h"
@@ -131,10 +133,15 @@ engine::Routine SingleTeamSelectComponent::SetupFranchise(TeamSelectionData choi
     const LoadingIconScope icon("SINGLE_TEAM_SELECT_COMPONENT_LOADING_ICON_TASK_ID",
                                 IndependantMenuView::LoadingIconStatus::SAVING);
     co_await engine::NextFrame();
-    const std::shared_ptr<Franchise> franchise = Session::Current().MainUser()->GameProgress()->Franchise();
-    // TODO(season): franchise->Setup(seasonType, choice.Team(), the main user's roster type, and the global data's
-    // RosterSize(), InjurySetting() and TradesSetting()).
-    co_await engine::NextFrame();
+    User& user = *Session::Current().MainUser();
+    const std::shared_ptr<Franchise> franchise = user.GameProgress()->Franchise();
+    const GlobalData& global = *GlobalData::Instance();
+    co_await FranchiseYear::StartNew({.seasonType = seasonType,
+                                      .team = choice.Team(),
+                                      .rosterType = user.Options()->RosterType(),
+                                      .rosterSize = global.RosterSize(),
+                                      .injuries = global.InjurySetting(),
+                                      .trades = global.TradesSetting()});
     franchise->EnableAutosave();
     EnterNextContext(choice.Device);
 }
@@ -144,8 +151,8 @@ engine::Routine SingleTeamSelectComponent::SetupPostSeason(TeamSelectionData cho
         Session::Current().MainUser()->GameProgress()->StandalonePostseason();
     postseason->Clear();
     View->OnUIScreenViewEvent.RemoveAll(this);
-    // TODO(season): await postseason->SetupRandom(choice.Team(), the global roster size, the main user's roster type).
-    co_await engine::NextFrame();
+    co_await postseason->SetupRandom(choice.Team(), GlobalData::Instance()->RosterSize(),
+                                     Session::Current().MainUser()->Options()->RosterType());
     postseason->EnableAutosave();
     EnterNextContext(choice.Device);
 }
