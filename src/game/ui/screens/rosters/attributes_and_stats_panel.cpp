@@ -1,5 +1,7 @@
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
 #include "engine/core/text_format.h"
@@ -11,12 +13,15 @@
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
+#include "game/data/team_player_stats.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise.h"
 #include "game/season/i_season.h"
 #include "game/season/injuries/player_injury.h"
+#include "game/season/player_progress.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_sound.h"
 #include "game/ui/screens/rosters/panel_texts.h"
@@ -106,11 +111,22 @@ SeasonLine BatterSeasonLine(const PlayerStats& stats, const RostersPlayerData* r
             {"OnBaseSlug", stats.GetOPSasString()}};
 }
 
+/// Null outside a franchise's games and screens.
+std::shared_ptr<Franchise> RunningFranchise() {
+    const auto franchise = GameSetup::Current().GameMode() == eGameMode::Franchise ? Franchise::OfMainUser() : nullptr;
+    return franchise && franchise->Initialized() ? franchise : nullptr;
+}
+
 std::string SeasonCaption(int year) {
     if (GameSetup::Current().GameMode() == eGameMode::Postseason) {
         return engine::Localize("PostSeasonTitle");
     }
-    // TODO(season): a franchise shows its current year for -1, and "PostSeasonTitle" once its postseason is set up.
+    if (const auto franchise = RunningFranchise(); franchise && year == -1) {
+        if (franchise->CurrentSeason()->Completed()) {
+            return engine::Localize("PostSeasonTitle");
+        }
+        year = franchise->CurrentSeason()->CurrentYear();
+    }
     return engine::FormatText(engine::Localize("InfoCardYearHeader"), year == -1 ? kDatabaseStatisticsYear : year);
 }
 
@@ -174,8 +190,13 @@ std::string_view AttributeDelta::StateOf(float change) {
 }
 
 void AttributeDelta::UpdateData(int playerId) const {
-    // TODO(season): from a franchise's second season on, have AnimController play StateOf() the player's change in
-    // kGraphAxes[AttributeType].attribute, from his progress record.
+    const auto franchise = RunningFranchise();
+    const auto progress = PlayerDataManager::Instance()->GetPlayerProgress(playerId);
+    if (!franchise || franchise->SeasonsPlayed() < 2 || !progress || !AnimController) {
+        return;
+    }
+    const eAttributes attribute = kGraphAxes.at(static_cast<std::size_t>(AttributeType)).attribute;
+    AnimController->Play(StateOf(progress->GetAttributeChangeAsPercentage(attribute)).data());
 }
 
 void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) const {
@@ -202,7 +223,19 @@ void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) co
 }
 
 std::shared_ptr<PlayerStats> StatsPanelVariables::FindRecord(const PlayerData& player, eTeam team, int year) {
-    // TODO(season): with a team, a franchise's earlier year comes from Franchise::GetYearlyTeamPlayerStatsForTeam.
+    const auto franchise = RunningFranchise();
+    if (franchise && team != eTeam::None && year != -1 && year != franchise->CurrentSeason()->CurrentYear()) {
+        if (const auto club = franchise->GetYearlyTeamPlayerStatsForTeam(team, year)) {
+            const auto& records = club->PlayerStatRecords();
+            if (const auto found = std::ranges::find(records, player.Id(), &PlayerStats::Id); found != records.end()) {
+                return *found;
+            }
+        }
+        // He did not play for the club that year.
+        auto none = std::make_shared<PlayerStats>();
+        none->InitRecord(player.Id(), 0.0f);
+        return none;
+    }
     return PlayerDataManager::Instance()->GetPlayerStats(player.Id());
 }
 
