@@ -80,6 +80,7 @@ TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
         // The winter fills the pool before the retirements, whose replacements then come out of it.
         ExpectSoundRosters(year, season == 1 ? kFreeAgentsAfterAFill : Franchise::kMinFreeAgentPlayerCount);
 
+        const int gamesBefore = franchise.GamesPlayed();
         Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season of " + std::to_string(year));
         for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
             ASSERT_EQ(franchise.CurrentSeason()->GetGamesPlayed(club), length)
@@ -91,6 +92,9 @@ TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
         EXPECT_TRUE(eTeamExtension::IsRegular(summary.VexaSeriesWinner)) << year;
         // The summary is written at an elimination and again once the champion is known: it counts each game once.
         EXPECT_EQ(summary.PostSeasonGames, postseason.GetTotalGamesPlayed(franchise.UserTeam())) << year;
+        // Every game of the club counts once in the franchise's record, the all-star game not at all.
+        EXPECT_EQ(franchise.GamesPlayed() - gamesBefore, length + summary.PostSeasonGames) << year;
+        EXPECT_EQ(franchise.GamesWon() + franchise.GamesLost(), franchise.GamesPlayed());
         if (season < Franchise::kMaxNumSeasons) {
             EXPECT_EQ(franchise.State(), eSeasonState::PostSeasonFinished);
             Run(FranchiseYear::Rollover(eSaving::Never), "the winter after " + std::to_string(year));
