@@ -12,6 +12,7 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_event_id.h"
 #include "game/ui/framework/ui_sound.h"
 #include "game/ui/models/popup_model.h"
