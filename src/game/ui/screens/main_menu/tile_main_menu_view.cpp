@@ -28,6 +28,9 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
+#include "game/ui/screens/season_hub/season_tile_two_logo.h"
+#include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
+#include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -54,7 +57,10 @@ ENGINE_TYPE(SettingsTile) {
 }
 
 ENGINE_TYPE(TileMainMenuVariables, MenuUIView) {
-    // TODO(menus): tilefields.
+    type.Field("FranchiseTwoLogo", &TileMainMenuVariables::FranchiseTwoLogo);
+    type.Field("FranchiseTransitionStates", &TileMainMenuVariables::FranchiseTransitionStates);
+    type.Field("PostSeasonTwoLogo", &TileMainMenuVariables::PostSeasonTwoLogo);
+    type.Field("PostSeasonTransitionStates", &TileMainMenuVariables::PostSeasonTransitionStates);
     type.Field("Franchise_Title", &TileMainMenuVariables::Franchise_Title);
     type.Field("PostSeason_Title", &TileMainMenuVariables::PostSeason_Title);
     type.Field("Franchise_UserTeam", &TileMainMenuVariables::Franchise_UserTeam);
@@ -111,7 +117,18 @@ void TileMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeason
     Franchise_UserTeam->GetNode().SetActive(franchiseState > eSeasonState::NotInProgress);
     PostSeason_Title->SetText(UILocalization::kContinuePostseason());
     PostSeason_UserTeam->GetNode().SetActive(postSeasonState > eSeasonState::NotInProgress);
-    // TODO(menus): tilestates.
+    if (FranchiseTwoLogo) {
+        FranchiseTwoLogo->SetState(eGameMode::Franchise, franchiseState, false);
+    }
+    if (FranchiseTransitionStates) {
+        FranchiseTransitionStates->SetState(eGameMode::Franchise, franchiseState);
+    }
+    if (PostSeasonTwoLogo) {
+        PostSeasonTwoLogo->SetState(eGameMode::Postseason, postSeasonState, true);
+    }
+    if (PostSeasonTransitionStates) {
+        PostSeasonTransitionStates->SetState(postSeasonState);
+    }
 }
 
 void TileMainMenuVariables::ShowSettingsSummary() const {

@@ -1,0 +1,127 @@
+#include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "framework/core/log.h"
+#include "game/data/team_extension.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/season/postseason_series.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/season_hub/season_tile_two_logo.h"
+#include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
+
+namespace game {
+
+namespace {
+
+const char* PostseasonTileFlag(bool value) {
+    return value ? "True" : "False";
+}
+
+void WritePostseasonTileLabel(engine::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void ShowPostseasonTilePicture(engine::Graphic* picture, bool shown) {
+    if (picture != nullptr) {
+        picture->GetNode().SetActive(shown);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(PostSeasonTile_TransitionStates, engine::Component) {
+    type.Field("Title", &PostSeasonTile_TransitionStates::Title);
+    type.Field("SubTitle", &PostSeasonTile_TransitionStates::SubTitle);
+    type.Field("RightStatusEliminated", &PostSeasonTile_TransitionStates::RightStatusEliminated);
+    type.Field("RightStatusVexaSeries", &PostSeasonTile_TransitionStates::RightStatusVexaSeries);
+    type.Field("TrophyImage", &PostSeasonTile_TransitionStates::TrophyImage);
+    type.Field("PostSeasonImage", &PostSeasonTile_TransitionStates::PostSeasonImage);
+}
+
+void PostSeasonTile_TransitionStates::OnCreate() {
+    framework::Log::Info("PostSeasonTile_TransitionStates Awake SeasonState: {0} Initialized: {1}",
+                         engine::EnumName(SeasonState), PostseasonTileFlag(Initialized));
+    Ready = true;
+    if (SeasonStateExt::IsValid(SeasonState) && !Redraw()) {
+        GetNode().SetActive(false);
+    }
+}
+
+void PostSeasonTile_TransitionStates::OnStart() {
+    framework::Log::Info("PostSeasonTile_TransitionStates Start SeasonState: {0} Ready: {1} Initialized: {2}",
+                         engine::EnumName(SeasonState), PostseasonTileFlag(Ready), PostseasonTileFlag(Initialized));
+    if (SeasonStateExt::IsValid(SeasonState) && !Initialized && !Redraw()) {
+        GetNode().SetActive(false);
+    }
+}
+
+void PostSeasonTile_TransitionStates::SetState(eSeasonState state) {
+    SeasonState = state;
+    const bool enable = Redraw();
+    framework::Log::Info(
+        "PostSeasonTile_TransitionStates SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3}",
+        engine::EnumName(state), PostseasonTileFlag(Ready), PostseasonTileFlag(Initialized),
+        PostseasonTileFlag(enable));
+    GetNode().SetActive(enable);
+}
+
+bool PostSeasonTile_TransitionStates::Redraw() {
+    bool populated = false;
+    const User* user = UISession::MainUser();
+    if (user != nullptr && SeasonStateExt::IsTransition(SeasonState)) {
+        const std::shared_ptr<Postseason> postseason = user->GameProgress()->StandalonePostseason();
+        if (postseason->Initialized()) {
+            Populate(*postseason);
+            for (engine::Label* label : {RightStatusEliminated.Get(), RightStatusVexaSeries.Get()}) {
+                if (label != nullptr) {
+                    label->GetNode().SetActive(!label->Text().empty());
+                }
+            }
+            populated = true;
+        }
+    }
+    Initialized = Ready;
+    return populated;
+}
+
+void PostSeasonTile_TransitionStates::Populate(const Postseason& postseason) {
+    WritePostseasonTileLabel(RightStatusEliminated.Get(), {});
+    WritePostseasonTileLabel(RightStatusVexaSeries.Get(), {});
+    const auto formatted = [](std::string_view key, const auto&... values) {
+        return fmt::format(fmt::runtime(engine::Localize(key)), values...);
+    };
+    const std::shared_ptr<PostseasonSeries>& final = postseason.GetVexaSeries();
+    if (final && final->IsComplete()) {
+        ShowPostseasonTilePicture(TrophyImage.Get(), true);
+        ShowPostseasonTilePicture(PostSeasonImage.Get(), false);
+        WritePostseasonTileLabel(Title.Get(), engine::Localize("PostSeasonFinalStateTitle"));
+        const eTeam winner = final->Winner();
+        WritePostseasonTileLabel(SubTitle.Get(), winner == postseason.ChosenUserTeam()
+                                                     ? formatted("CongratulationsYear", Franchise::kCurrentYear)
+                                                     : formatted("LostVexaSeriesTeamYearTryAgain",
+                                                                 engine::ToUpper(eTeamExtension::GetTeamName(winner)),
+                                                                 Franchise::kCurrentYear));
+        FranchiseTile_TransitionStates::SetRightScore(RightStatusVexaSeries.Get(), final.get());
+        return;
+    }
+    ShowPostseasonTilePicture(TrophyImage.Get(), false);
+    ShowPostseasonTilePicture(PostSeasonImage.Get(), true);
+    WritePostseasonTileLabel(Title.Get(), engine::Localize("SimPostseason"));
+    const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries();
+    const std::string seriesName =
+        series ? SeasonTile_TwoLogo::GetSeriesString(series->League(), series->Level()) : std::string();
+    WritePostseasonTileLabel(SubTitle.Get(), formatted("YouDidntMakeItToVexaSeries", seriesName));
+    FranchiseTile_TransitionStates::SetRightScore(RightStatusEliminated.Get(), series.get());
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_table.h"
+#include "game/season/franchise.h"
+#include "game/season/season.h"
+#include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using enum eGameFlowContext;
+
+/// The faces of the main menu's season tiles, drawn from the saved progress.
+class SeasonTiles : public ScenarioTest {
+protected:
+    static bool IsShown(std::string_view path) {
+        const engine::Node* node = engine::FindNode(path);
+        return node != nullptr && node->IsActiveInHierarchy();
+    }
+    static std::string TextOf(std::string_view path) {
+        return engine::FindNode(path)->GetComponent<engine::Label>()->Text();
+    }
+};
+
+TEST_F(SeasonTiles, AFreshProfileShowsNoFace) {
+    probe::BootToMainMenu(*this);
+    for (const char* face :
+         {"Franchise/TwoLogo", "Franchise/Transition", "Postseason/TwoLogo", "Postseason/Transition"}) {
+        EXPECT_FALSE(IsShown(face)) << face;
+    }
+}
+
+TEST_F(SeasonTiles, AFinishedRegularSeasonShowsHowItEnded) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30});
+    bool wildCard = false;
+    const bool advances = franchise.CurrentSeason()->UserWillAdvanceToPostseason(wildCard);
+    const int year = franchise.CurrentSeason()->CurrentYear();
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_TRUE(IsShown("Franchise/Transition"));
+    EXPECT_FALSE(IsShown("Franchise/TwoLogo"));
+    EXPECT_FALSE(IsShown("Postseason/Transition"));
+    const std::string subtitle = TextOf("Franchise/Transition/SubTitle");
+    if (!advances) {
+        EXPECT_EQ(subtitle, fmt::format(fmt::runtime(engine::Localize("EndOfRegularSeasonYear")), year));
+    } else {
+        EXPECT_NE(subtitle.find(std::to_string(year)), std::string::npos) << subtitle;
+    }
+}
+
+}  // namespace
+}  // namespace game
