@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/clocks.h"
 #include "engine/render/graphics.h"
 #include "game/camera/camera_manager.h"
 #include "probe/command.h"
@@ -64,8 +65,9 @@ public:
         match.OnPlayTimedOut.Add(&record, [this] { ++_failsafes; });
         match.OnBallPitched.Add(&record, [this] { _framesSincePitch = 0; });
         harness.RunUntil([] { return game::CameraManager::IsValid(); }, "the cameras");
-        game::CameraManager::Instance()->OnCameraModeChanged.Add(
-            &record, [this](game::CameraMode mode) { _cameraLog += fmt::format("{:06} {}\n", _frameMs.size(), mode); });
+        game::CameraManager::Instance()->OnCameraModeChanged.Add(&record, [this](game::CameraMode mode) {
+            _cameraLog += fmt::format("{:06} {}\n", engine::Time::Frame(), mode);
+        });
         harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
@@ -79,6 +81,9 @@ public:
         }
         WriteLog(record);
         WriteReport(choice, record);
+        if (const std::string differences = record.BooksDisagreement(); !differences.empty()) {
+            throw std::runtime_error("the books do not balance:\n" + differences);
+        }
         if (!_soundFile.empty()) {
             engine::WriteTextFile(_soundFile, engine::EncodeSound(engine::Global<engine::Audio>().StopRecording(),
                                                                   engine::SoundFormat::Wav));
@@ -99,8 +104,10 @@ private:
 
     void Play(Harness& harness, const game::BallGameModel& match) {
         Progress progress;
-        for (int frame = 0; !match.IsGameOver(); ++frame) {
+        while (!match.IsGameOver()) {
             harness.RunFrame();
+            // Pictures are numbered by the frames that the log gives.
+            const int frame = engine::Time::Frame();
             if (++_framesSincePitch > kMatchStallFrames) {
                 throw std::runtime_error(fmt::format("the match is stuck in state {}", match.State()));
             }

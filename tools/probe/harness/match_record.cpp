@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
+#include "engine/core/clocks.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/player_data.h"
@@ -91,8 +94,9 @@ void MatchRecord::FollowRunners() {
 }
 
 void MatchRecord::Write(const std::string& line) {
-    _text += fmt::format("{}{} {} out {:5.2f}  {}\n", _model.IsHomeTeamPitching() ? 'T' : 'B', _model.Inning(),
-                         _model.Outs(), SimulationManager::Instance()->CurrentPlayTime(), line);
+    _text +=
+        fmt::format("{:06} {}{} {} out {:5.2f}  {}\n", engine::Time::Frame(), _model.IsHomeTeamPitching() ? 'T' : 'B',
+                    _model.Inning(), _model.Outs(), SimulationManager::Instance()->CurrentPlayTime(), line);
 }
 
 engine::Json MatchRecord::SideReport(TeamSide side) const {
@@ -118,6 +122,28 @@ engine::Json MatchRecord::SideReport(TeamSide side) const {
                                  {"CS", CountCaughtStealing(side)},
                                  {"E", score.GetTotalErrors(side)},
                                  {"DP", counts.doublePlays}});
+}
+
+std::string MatchRecord::BooksDisagreement() const {
+    const GameScore& score = *_model.Score();
+    std::string differences;
+    const auto compare = [&differences](TeamSide side, std::string_view what, int lineScore, int boxScore) {
+        if (lineScore != boxScore) {
+            differences +=
+                fmt::format("{}: the line score has {} {} and the box score {}\n", side, lineScore, what, boxScore);
+        }
+    };
+    for (const TeamSide side : {TeamSide::Away, TeamSide::Home}) {
+        const BattingResults batting = _model.GetLineup(side)->GetTotalBattingResults();
+        const PitchingResults faced = _model.GetLineup(TeamSideExt::OtherSide(side))->GetTotalPitchingResults();
+        const std::vector<int>& innings = score.GetDetailedTeamRuns(side);
+        compare(side, "runs by inning", std::accumulate(innings.begin(), innings.end(), 0), batting.Runs());
+        compare(side, "runs", score.GetTotalTeamRuns(side), batting.Runs());
+        compare(side, "runs off its pitchers", score.GetTotalTeamRuns(side), faced.Runs());
+        compare(side, "hits", score.GetTotalHits(side), batting.Hits());
+        compare(side, "hits off its pitchers", score.GetTotalHits(side), faced.Hits());
+    }
+    return differences;
 }
 
 }  // namespace probe

@@ -16,6 +16,8 @@ public:
 
     const std::string& Text() const { return _text; }
     engine::Json SideReport(game::TeamSide side) const;
+    /// Where the line score and the box score disagree, one line for each difference; empty when the books balance.
+    std::string BooksDisagreement() const;
 
 private:
     struct SideCounts {
