@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
+#include "game/batting/pitching/user_pitcher_controller.h"
 #include "game/data/player_attributes.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
@@ -21,9 +22,13 @@
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/binary_stream.h"
+#include "game/running/actions/run_actions.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
@@ -168,6 +173,21 @@ TEST_F(PersonPitches, ARunnerDivesBackFromAPickOffAndTheNextPitchWorks) {
     EXPECT_EQ(Count().Strikes(), 1);
 }
 
+TEST_F(PersonPitches, APitcherOnADeviceWithNobodySignedInPicksOffTheClassicWay) {
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    GameSetup& setup = GameSetup::Current();
+    const PlayingUser playing = setup.GetPlayingUserDefense();
+    const std::shared_ptr<User> player = setup.GetUser(playing);
+    Session::Current().FindUser(player->Device())->Options()->SetFieldingControlScheme(eFielderControlScheme::Modern);
+    EXPECT_EQ(UserPitcherController(pitcher).ControlScheme(), eFielderControlScheme::Modern);
+
+    const auto stranger = std::make_shared<User>(
+        std::make_shared<framework::Profile>("Stranger", framework::Device::LocalPadDevice4, true, false), false);
+    setup.SetUser(TeamSide::Home, playing, stranger);
+    EXPECT_EQ(UserPitcherController(pitcher).ControlScheme(), eFielderControlScheme::Classic);
+    setup.SetUser(TeamSide::Home, playing, player);
+}
+
 TEST_F(PersonBats, ASwingInTimeMeetsTheBallAndAnEarlyOneIsAStrike) {
     RunUntil([&] { return Ball().IsPitched(); }, "the release");
     Press(Key::Space);
@@ -251,6 +271,28 @@ TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
     RunSeconds(0.2f);
     EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase);
     AwaitNextPlay();
+    EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
+}
+
+TEST_F(PersonBats, HeTakesAnExtraBaseTurnsBackAndIsRunDown) {
+    constexpr float kSecondBaseZ = 27.43f;
+    constexpr float kBallNearSecond = 12.0f;
+    Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    RunSeconds(1.5f);
+    PressWith(Key::Up, Key::X);
+    // He turns back only once the ball is in the infield ahead of him, too late to make first again.
+    RunUntil(
+        [&] {
+            const engine::Vec2 second(kSecondBaseZ, kSecondBaseZ);
+            return batter->GetPosition().z > 0.8f * kSecondBaseZ && Ball().IsCaught() &&
+                   engine::Distance(Ball().GetXZPosition(), second) < kBallNearSecond;
+        },
+        "the ball held near second with the runner well on his way");
+    PressWith(Key::Right, Key::Z);
+    RunUntil([&] { return !batter || batter->IsInRunDown(); }, "the run-down");
+    AwaitNextPlay();
+    EXPECT_TRUE(outs.empty() || outs == std::vector({eOutType::TagOut}));
     EXPECT_EQ(OnBase(), outs.empty() ? RunnersOnBase::First : RunnersOnBase::None);
 }
 
@@ -362,6 +404,15 @@ TEST_F(OffenceTest, AForcedChangeWithAnEmptyBullpenKeepsTheLastPitcher) {
     AwaitNextPlay();
     EXPECT_EQ(Model().GetCurrentPitcher(), last);
     EXPECT_EQ(Count().Strikes(), 1);
+}
+
+TEST_F(OffenceTest, ARunnerGoingHalfwayWithNobodyToCatchTheBallRunsAtHisOwnSpeed) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    ASSERT_FALSE(Model().BestCatcher());
+    runner.SetHalfwayRunTarget(runner.GetXZPosition() + engine::Vec2(0.0f, 4.0f));
+    const GoToHalfwayTarget halfway(runner);
+    EXPECT_FLOAT_EQ(runner.MaxMovingSpeed(), runner.BaserunningSpeed());
 }
 
 TEST_F(OffenceTest, ABatterWithoutContactStillStandsSomewhere) {

@@ -21,6 +21,7 @@ public:
     std::shared_ptr<PitchData> CreatePitchData() override;
 
     PitcherStates PitcherState() const { return _pitcherState; }
+    eFielderControlScheme ControlScheme() const { return _controlScheme; }
     engine::Vec3 CalculatePitcherDisplacement(float deltaTime) const;
 
 private:
