@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays whole computer matches in every park, by day and by night, and prints the figures per club and game.
-# A match that stalls, logs an error or needs a fail-safe fails the run. Usage: scripts/match_soak.sh [MATCHES]
+# Plays whole computer matches in every park, by day and by night, and prints the figures per club and game beside
+# those of real major-league seasons. A match that stalls, logs an error, needs a fail-safe or ends with a box score
+# that disagrees with its line score fails the run. Usage: scripts/match_soak.sh [MATCHES]
 source "$(dirname "$0")/setup.sh"
 
 matches=${1:-200}
@@ -14,17 +15,19 @@ mkdir -p "$reports"
 
 # The seed picks the home club, so the lights change with each round of the parks.
 for seed in $(seq "$matches"); do
-    if ((seed / clubs % 2)); then lights=--night; else lights=; fi
-    echo "$lights --seed $seed --report $reports/$seed.json"
-done | xargs -P "${ZARVO_JOBS:-$(nproc)}" -L 1 build/release/bin/zarvo-probe match
+    if ((seed / clubs % 2)); then echo "$seed --night"; else echo "$seed"; fi
+done | xargs -P "${ZARVO_JOBS:-$(nproc)}" -L 1 sh -c \
+    'build/release/bin/zarvo-probe match --seed "$@" --report '"$reports"'/$1.json --log '"$reports"'/$1.log \
+        2>'"$reports"'/$1.err || echo "seed $1 failed: $(tail -n 3 '"$reports"'/$1.err)"' _ | tee "$reports/failures.txt"
 
-awk -F '[":, ]+' -v matches="$matches" '
+awk -F '[":, ]+' -v matches="$matches" -v failed="$(grep -c . "$reports/failures.txt")" '
     { sum[$2] += $3; if ($3 > most[$2]) most[$2] = $3 }
     END {
-        count = split("R H 2B 3B HR BB SO SB CS E DP pitches", names, " ")
-        for (i = 1; i <= count; ++i) printf "%s %.2f  ", names[i], sum[names[i]] / (2 * matches)
+        split("R H 2B 3B HR BB SO SB CS E DP pitches", names, " ")
+        for (i = 1; i <= 12; ++i) printf "%s %.2f  ", names[i], sum[names[i]] / (2 * (matches - failed))
         printf "AVG %.3f\n", sum["H"] / sum["AB"]
-        printf "%.0f times real time; worst p99 %.2f ms; at most %d MB; %d fail-safes\n",
-            sum["game_seconds"] / sum["cpu_seconds"], most["p99"], most["peak_mb"], sum["failsafes"]
-        exit sum["failsafes"] > 0
+        print "real seasons: R 4.5 (3.3 to 5.8)  AVG .253 (.225 to .285)  HR 1.2 (0.6 to 1.7)  SO 8.2 (5 to 10)  BB 3.1 (1.5 to 4.5)  E 0.6 (0.2 to 1.1)"
+        printf "%.0f times real time; worst p99 %.2f ms; at most %d MB; %d fail-safes; %d of %d matches failed\n",
+            sum["game_seconds"] / sum["cpu_seconds"], most["p99"], most["peak_mb"], sum["failsafes"], failed, matches
+        exit sum["failsafes"] > 0 || failed > 0
     }' "$reports"/*.json
