@@ -68,7 +68,8 @@ void MatchRecord::FollowPitches() {
 void MatchRecord::FollowFielders() {
     _model.OnBallCaught.Add(this, [this](Fielder* fielder) {
         if (_model.FieldingMode()) {
-            Write(fmt::format("  taken by {}", fielder->DefensivePosition()));
+            const bool isDiving = fielder->DivingState != Fielder::DivingType::Upright;
+            Write(fmt::format("  taken by {}{}", fielder->DefensivePosition(), isDiving ? ", diving" : ""));
         }
     });
     _model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool, bool) {
