@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Kills the game at random moments of a sitting (booting, in the menus, in a match, while it saves) and checks each time
+# that it starts again over the same player's folder, reaches the main menu with no error, and, where a match was saved,
+# goes on with it. Usage: scripts/kill_and_restart.sh [KILLS] [SEED] [PRESET]
+set -u
+cd "$(dirname "$0")/.."
+
+kills=${1:-50}
+RANDOM=${2:-1}
+probe=build/${3:-release}/bin/zarvo-probe
+[[ -x $probe ]] || { echo "no $probe: build it first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+folder=$work/player
+
+# On from the start screen into an exhibition, or into the match that was saved, and on with it, pressing as a person.
+{
+    printf 'wait context 3 within 1200\nwait node StartMenu/StartButton within 1200\nseconds 1\nkey Enter\nseconds 3\n'
+    printf 'key Enter\nseconds 2\nkey Enter\nseconds 2\nkey Enter\nseconds 2\nkey P\nseconds 3\n'
+    for _ in $(seq 600); do printf 'key Space\nseconds 1.3\n'; done
+} >"$work/play.txt"
+# The start again: the start screen, then either the main menu (context 33) or the offer of the saved match, with no error.
+start='wait context 3 within 1200\nwait node StartMenu/StartButton within 1200\nseconds 1\nkey Enter\nseconds 3\n'
+printf "$start"'show context\n' >"$work/menu.txt"
+# The saved match goes on.
+printf "$start"'key Enter\nwait context 17 within 7200\nseconds 2\n' >"$work/continue.txt"
+
+failures=0 continued=0 menus=0
+for kill in $(seq "$kills"); do
+    # Somewhere between the first frames of the boot and some minutes into a match.
+    after=$(printf '0.%03d' $((RANDOM % 1000)))
+    after=$(echo "$after * $((1 + RANDOM % 12))" | bc -l)
+    "$probe" play "$work/play.txt" --user-dir "$folder" >"$work/played.log" 2>&1 &
+    pid=$!
+    sleep "$after"
+    if kill -KILL "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null
+    else
+        wait "$pid" 2>/dev/null
+        echo "kill $kill: the game had stopped by itself: $(grep -m1 -A3 FAILED "$work/played.log")"
+    fi
+
+    script=menu
+    if "$probe" play "$work/menu.txt" --user-dir "$folder" >"$work/again.log" 2>&1 &&
+        { grep -q '^context: 33$' "$work/again.log" ||
+            { script=continue && "$probe" play "$work/continue.txt" --user-dir "$folder" >"$work/again.log" 2>&1; }; }; then
+        [[ $script == continue ]] && continued=$((continued + 1)) || menus=$((menus + 1))
+        echo "kill $kill after ${after}s: started again ($script)"
+    else
+        failures=$((failures + 1))
+        echo "kill $kill after ${after}s: FAILED to start again ($script)"
+        sed 's/^/    /' "$work/again.log" | grep -v '^    \.\.\.' | head -20
+        cp -r "$folder" "kill-$kill-player" && echo "    the player's folder is kept in kill-$kill-player"
+    fi
+done
+echo "$kills kills: $menus started again to the main menu, $continued went on with the saved match, $failures failed"
+[[ $failures == 0 ]]
