@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
@@ -34,11 +35,10 @@ protected:
     static constexpr int kFramesForFileWork = 8;
 
 private:
+    /// The database as the game boots it.
     static void CreateManagers() {
-        engine::Node* node = engine::CreateNode("Managers");
-        node->AddComponent<game::GlobalData>();
-        node->AddComponent<game::SimulationDataManager>();
-        node->AddComponent<game::PlayerDataManager>();
+        engine::CreateNode("Managers")->AddComponent<game::GlobalData>();
+        engine::InstantiateTemplate("boot/database.json");
     }
 };
 
