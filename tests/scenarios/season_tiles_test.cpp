@@ -3,7 +3,15 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_table.h"
+#include "game/boot/global_data.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/postseason.h"
+#include "game/season/postseason_series.h"
 #include "game/season/season.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -52,6 +60,31 @@ TEST_F(SeasonTiles, AFinishedRegularSeasonShowsHowItEnded) {
     } else {
         EXPECT_NE(subtitle.find(std::to_string(year)), std::string::npos) << subtitle;
     }
+}
+
+TEST_F(SeasonTiles, AStandAlonePostseasonShowsTheUsersSeries) {
+    constexpr eTeam kUserClub{9};
+    constexpr int kFrameLimit = 600 * probe::kFramesPerSecond;
+    probe::BootToMainMenu(*this);
+    User& user = *Session::Current().MainUser();
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    std::shared_ptr<Postseason> postseason = user.GameProgress()->StandalonePostseason();
+    postseason->Clear();
+    probe::RunRoutine(*this, postseason->SetupRandom(kUserClub, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kFrameLimit);
+    user.SavePostseasonData();
+    const std::shared_ptr<PostseasonSeries> series = postseason->GetUserSeries();
+    ASSERT_NE(series, nullptr);
+    const std::string away = eTeamExtension::GetCodeName(series->GetTeam(TeamSide::Away, 0));
+    const std::string home = eTeamExtension::GetCodeName(series->GetTeam(TeamSide::Home, 0));
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_TRUE(IsShown("Postseason/TwoLogo"));
+    EXPECT_FALSE(IsShown("Postseason/Transition"));
+    EXPECT_FALSE(IsShown("Postseason/TwoLogo/Teams/Away/AwayRecord"));
+    EXPECT_EQ(TextOf("Postseason/TwoLogo/Details/Top"), engine::Localize("NewsPaperALWC"));
+    EXPECT_EQ(TextOf("Postseason/TwoLogo/Details/Bottom"), away + " 0 - 0 " + home);
 }
 
 }  // namespace
