@@ -1,9 +1,6 @@
 #include "game/season/season_summary.h"
 
-#include <algorithm>
-
 #include "game/season/franchise.h"
-#include "game/season/simulation/sim_data_context.h"
 
 namespace game {
 
@@ -73,54 +70,6 @@ void SeasonSummary::SetData(int seasonIdx, eTeam userTeam, const WinLossRecord& 
                             const PostseasonSeries::List& allUserSeries, const PostseasonSeries* finalUserSeries,
                             eTeam vexaSeriesWinner, const SeasonSummaryItem::Totals& totals) {
     _summaries.at(seasonIdx).SetData(userTeam, userRecord, allUserSeries, finalUserSeries, vexaSeriesWinner, totals);
-}
-
-int SeasonSummary::GetSeasonRating(const SeasonSummaryItem& line, eTeam userTeam, int seasonLength,
-                                   const FranchiseGradingTunables& tunables) {
-    if (line.FinalSeries == ePostseasonLevel::None) {
-        const float share = seasonLength > 0 ? static_cast<float>(line.RegularSeasonWins) / seasonLength : 0.0f;
-        return static_cast<int>(share * static_cast<float>(tunables.DidNotAdvanceMaxPoints));
-    }
-    eFranchiseGradeFinalPlayoffResult result = eFranchiseGradeFinalPlayoffResult::WC_eliminated;
-    switch (line.FinalSeries) {
-        case ePostseasonLevel::DivisionSeries:
-            result = eFranchiseGradeFinalPlayoffResult::DS_eliminated;
-            break;
-        case ePostseasonLevel::ChampionshipSeries:
-            result = eFranchiseGradeFinalPlayoffResult::CS_eliminated;
-            break;
-        case ePostseasonLevel::VexaSeries:
-            result = line.VexaSeriesWinner == userTeam ? eFranchiseGradeFinalPlayoffResult::VS_Win
-                                                       : eFranchiseGradeFinalPlayoffResult::VS_Loss;
-            break;
-        default:
-            break;
-    }
-    const auto award = static_cast<std::size_t>(result);
-    if (award >= tunables.PlayoffPointAwards.size()) {
-        return 0;
-    }
-    const FranchiseGradeFinalPlayoffAward& entry = tunables.PlayoffPointAwards[award];
-    const bool divisionChampion =
-        result != eFranchiseGradeFinalPlayoffResult::WC_eliminated && !line.WildCardAppearance;
-    return entry.Points + (divisionChampion ? entry.DivisionChampBonusPoints : 0);
-}
-
-std::string SeasonSummary::GetFranchiseGrade(eTeam userTeam, int seasonLength, int seasonsPlayed,
-                                             const FranchiseGradingTunables& tunables) const {
-    const int seasons = std::clamp(seasonsPlayed, 0, static_cast<int>(_summaries.size()));
-    int total = 0;
-    for (int season = 0; season < seasons; ++season) {
-        total += GetSeasonRating(_summaries[season], userTeam, seasonLength, tunables);
-    }
-    const int rating = seasons > 0 ? total / seasons : 0;
-    for (auto threshold = tunables.GradeThresholds.rbegin(); threshold != tunables.GradeThresholds.rend();
-         ++threshold) {
-        if (threshold->ThresholdPct * 100.0f <= static_cast<float>(rating)) {
-            return threshold->GradeText;
-        }
-    }
-    return "F";
 }
 
 }  // namespace game

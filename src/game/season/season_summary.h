@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "game/season/postseason_series.h"
 #include "game/season/win_loss_record.h"
 
 namespace game {
-
-struct FranchiseGradingTunables;
 
 /// How one season ended for the user's club.
 struct SeasonSummaryItem : IBufferSerializable {
@@ -57,13 +54,6 @@ public:
     void SetData(int seasonIdx, eTeam userTeam, const WinLossRecord& userRecord,
                  const PostseasonSeries::List& allUserSeries, const PostseasonSeries* finalUserSeries,
                  eTeam vexaSeriesWinner, const SeasonSummaryItem::Totals& totals);
-
-    /// The points of one season, as the end of a franchise grades it, out of about 100.
-    static int GetSeasonRating(const SeasonSummaryItem& line, eTeam userTeam, int seasonLength,
-                               const FranchiseGradingTunables& tunables);
-    /// The letter of the mean rating of the first `seasonsPlayed` seasons.
-    std::string GetFranchiseGrade(eTeam userTeam, int seasonLength, int seasonsPlayed,
-                                  const FranchiseGradingTunables& tunables) const;
 
 private:
     std::vector<SeasonSummaryItem> _summaries;

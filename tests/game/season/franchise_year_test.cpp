@@ -10,6 +10,7 @@
 #include "game/season/player_progress.h"
 #include "game/season/season_summary.h"
 #include "game/season/simulation/sim_data_context.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -102,8 +103,7 @@ TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
     }
     EXPECT_EQ(franchise.State(), eSeasonState::AllSeasonsCompleted);
     const auto& grading = SimDataContext::Current().FranchiseGradingTunables;
-    const std::string grade = franchise.SeasonSummaries()->GetFranchiseGrade(franchise.UserTeam(), length,
-                                                                             franchise.SeasonsPlayed(), grading);
+    const std::string grade = FranchiseOverPopupUIView::FranchiseGrade(franchise);
     EXPECT_TRUE(grade == "F" ||
                 std::ranges::any_of(grading.GradeThresholds,
                                     [&](const auto& threshold) { return threshold.GradeText == grade; }))
