@@ -5,6 +5,8 @@
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data.h"
+#include "game/data/player_stats.h"
+#include "game/data/team_player_stats.h"
 #include "game/data/team_roster.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
@@ -199,6 +201,25 @@ TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
     Press(Key::P);
     EXPECT_FALSE(Game().GetLineupCard(TeamSide::Away)->UseDesignatedHitter());
     EXPECT_TRUE(Game().GetLineupCard(TeamSide::Home)->UseDesignatedHitter());
+}
+
+TEST_F(MatchPreparation, AFielderFromTheBenchWhoStartsOnTheMoundPitchesWithFiguresOfHisOwn) {
+    OpenTeams();
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    const SidePanelParts& ownPitchers = Pitchers().LeftVariables().Parts();
+    const RosterRowInfo& fielder = *ownPitchers.second.rows.back();
+    ASSERT_FALSE(ZarvoTeamPositionExt::IsPitcher(fielder.data->NaturalPosition));
+    const int starter = fielder.data->PlayerId;
+    ownPitchers.Select(fielder);
+    Follow(Key::Enter, eExhibitionModifyLineupContext);
+    Press(Key::P);
+    probe::WaitForScreen(*this, eInGameContext);
+
+    const TeamSide side = Game().GetTeamSide(PlayingUser::Player1);
+    EXPECT_EQ(Game().GetLineupCard(side)->GetCurrentPitcherData()->Id(), starter);
+    const auto& records = Game().GetTeamPlayerStats(side)->PlayerStatRecords();
+    EXPECT_EQ(std::ranges::count(records, starter, [](const auto& record) { return record ? record->Id() : -1; }), 1);
+    EXPECT_EQ(std::ranges::count(Game().GetLineupCard(side)->Bench(), starter, &PlayerData::Id), 0);
 }
 
 TEST_F(MatchPreparation, WhatAPeerCouldNotHaveSentIsDropped) {

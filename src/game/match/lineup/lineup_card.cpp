@@ -110,6 +110,8 @@ void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPi
     const auto entry = std::make_shared<PitcherEntry>(replacementPitcher);
     std::erase_if(_lineup.bullpen,
                   [&entry](const ZarvoTeam::PitcherInfo& info) { return info.PlayerId == entry->PlayerId(); });
+    // A position player may take the mound; he can then no longer come off the bench as well.
+    std::erase_if(_lineup.bench, [&entry](const auto& player) { return player->Id() == entry->PlayerId(); });
     _lineup.usedPitchers.push_back(entry);
     if (!_useDesignatedHitter) {
         History(eOffensePosition::PitcherOrDH).push_back(std::make_shared<BatterEntry>(entry->GameData()));

@@ -203,6 +203,13 @@ bool ChoosePitcherComponent::FixLineupHoleForPitcherSelection(TeamRoster& roster
                       [&](const ZarvoTeam::LineupEntry& entry) { return entry.PlayerId == replacement->Id(); });
         fielders[index].PlayerId = replacement->Id();
     }
+    // A position player of the bench may start on the mound. For this match he is one of the staff, or neither the
+    // statistics nor the lineups would know him once the lineup screen has taken him off the bench.
+    const bool isOnStaff = std::ranges::count(roster.Pitchers(), pitcherId, &ZarvoTeam::PitcherInfo::PlayerId) > 0;
+    const auto isStarter = [pitcherId](const ZarvoTeam::LineupEntry& entry) { return entry.PlayerId == pitcherId; };
+    if (!isOnStaff && std::erase_if(fielders, isStarter) > 0) {
+        roster.Pitchers().emplace_back(pitcherId, ZarvoTeam::kReliefPitcherRotationPosition);
+    }
     return true;
 }
 

@@ -15,8 +15,8 @@ class ChoosePitcherComponent : public PreparationComponent {
 public:
     explicit ChoosePitcherComponent(eGameFlowContext prevContext);
 
-    /// Gives the starter's place in the batting order, if he has one, to the reserve who fits it best. False when
-    /// there is nobody.
+    /// Gives the starter's place in the batting order, if he has one, to the reserve who fits it best, and moves a
+    /// starter from the bench to the staff. False when there is nobody to take his place.
     static bool FixLineupHoleForPitcherSelection(TeamRoster& roster, int pitcherId);
 
     Device GetDevice() override;
