@@ -8,10 +8,13 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/net/network_view.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 
 namespace game {
 namespace {
@@ -102,18 +105,22 @@ bool AnimatorBridge::IsNetworkObserver() const {
 }
 
 bool AnimatorBridge::ShouldSendRPC() const {
-    // TODO(online-play): true in a connected online game when networkEnabled and this device owns the node's view.
-    return false;
+    if (!MultiplayerManager::IsOnlineGame() || !MultiplayerManager::IsConnected() || !networkEnabled) {
+        return false;
+    }
+    const engine::NetworkView* view = GetComponent<engine::NetworkView>();
+    return view != nullptr && view->IsMine();
 }
 
-void AnimatorBridge::SendRPC(std::string_view /*name*/, const std::vector<std::any>& /*arguments*/) {
-    // TODO(online-play): RPCManager::SendRPC with the node's view, type Animation and mode Others.
+void AnimatorBridge::SendRPC(std::string_view name, engine::RemoteArguments arguments) {
+    RPCManager::SendRPC(*GetComponent<engine::NetworkView>(), eRPCType::Animation, name, engine::RemoteCallMode::Others,
+                        std::move(arguments));
 }
 
 template <class... Arguments>
 void AnimatorBridge::Replicate(std::string_view name, Arguments... arguments) {
     if (ShouldSendRPC()) {
-        SendRPC(name, {arguments...});
+        SendRPC(name, engine::MakeRemoteArguments(arguments...));
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -96,7 +96,7 @@ private:
     bool ShouldSendRPC() const;
     template <class... Arguments>
     void Replicate(std::string_view name, Arguments... arguments);
-    void SendRPC(std::string_view name, const std::vector<std::any>& arguments);
+    void SendRPC(std::string_view name, engine::RemoteArguments arguments);
     void WriteParameter(const engine::AnimatorParameter& parameter, float value);
 
     bool networkEnabled = false;
