@@ -57,7 +57,7 @@ void CharachterController::ApproachBase() {
     }
     animator->SetInt("baseType", 0);
     animator->SetTrigger("tagBase");
-    if (!animator->IsInTransition() && IsTaggedAnimPlaying(engine::AnimatorHash("TagUp"))) {
+    if (!animator->IsInTransition() && IsTaggedAnimPlaying(TagUpHash)) {
         const MatchTargetTimes& times = matchTargetTimesForRunSpeeds.at(0);
         animator->MatchTarget({.position = base,
                                .part = engine::BodyPart::RightFoot,
@@ -132,7 +132,7 @@ void CharachterController::UpdatePivot(float turnAngle) {
 void CharachterController::ReadButtons() {
     const auto& devices = engine::Global<engine::Devices>();
     const engine::Pad& pad = devices.PadAt(0);
-    const bool inFlyBallMotion = IsAnimPlaying(engine::AnimatorHash("Base Layer.FlyballMotion"));
+    const bool inFlyBallMotion = IsAnimPlaying(FlyballMotionStateHash);
     if ((devices.WasPressed(engine::Key::F) || pad.Button(engine::PadButton::South).WasReleased()) &&
         !inFlyBallMotion) {
         const Vec3 toTarget = lookAtTarget->Position() - GetNode().Position();
@@ -140,9 +140,9 @@ void CharachterController::ReadButtons() {
         animator->SetTrigger("toFlyBall");
     }
     if (devices.WasPressed(engine::Key::G) || pad.Button(engine::PadButton::East).WasReleased()) {
-        if (IsAnimPlaying(engine::AnimatorHash("Base Layer.Locomotion"))) {
+        if (IsAnimPlaying(LocomotionStateHash)) {
             animator->SetTrigger("locomotionToBackPedal");
-        } else if (inFlyBallMotion || IsAnimPlaying(engine::AnimatorHash("Base Layer.BackPedalMotion"))) {
+        } else if (inFlyBallMotion || IsAnimPlaying(BackPedalMotionStateHash)) {
             animator->SetTrigger("backToLocomotion");
         }
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/animator_state_info.h"
 #include "engine/core/enum.h"
 #include "game/animation/average_float_value.h"
 #include "game/animation/look_at_follower.h"
@@ -29,6 +30,11 @@ public:
 
     /// Rescales the stick's travel outside its dead zone to 0..1.
     static engine::Vec2 ApplyDeadZone(engine::Vec2 stick);
+
+    static constexpr int LocomotionStateHash = engine::AnimatorHash("Base Layer.Locomotion");
+    static constexpr int FlyballMotionStateHash = engine::AnimatorHash("Base Layer.FlyballMotion");
+    static constexpr int BackPedalMotionStateHash = engine::AnimatorHash("Base Layer.BackPedalMotion");
+    static constexpr int TagUpHash = engine::AnimatorHash("TagUp");
 
     bool IsAnimPlaying(int hash) const;
     bool IsTaggedAnimPlaying(int hash) const;
