@@ -13,6 +13,7 @@
 #include "game/season/postseason.h"
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
+#include "game/ui/screens/season_hub/league_standings_row_info.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -39,6 +40,25 @@ TEST_F(SeasonTiles, AFreshProfileShowsNoFace) {
     for (const char* face :
          {"Franchise/TwoLogo", "Franchise/Transition", "Postseason/TwoLogo", "Postseason/Transition"}) {
         EXPECT_FALSE(IsShown(face)) << face;
+    }
+}
+
+TEST_F(SeasonTiles, ARegularSeasonShowsTheStandingsOfTheUsersDivision) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    const std::vector<StandingsEntry> division = franchise.CurrentSeason()->GenerateStandings(
+        eTeamExtension::GetLeague(eTeam::SOL))[static_cast<std::size_t>(eTeamExtension::GetDivision(eTeam::SOL))];
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    EXPECT_TRUE(IsShown("Franchise/Standings"));
+    EXPECT_FALSE(IsShown("Franchise/TwoLogo"));
+    EXPECT_FALSE(IsShown("Franchise/Transition"));
+    const engine::Node& rows = *engine::FindNode("Franchise/Standings/Rows");
+    ASSERT_EQ(rows.ChildCount(), static_cast<int>(division.size()));
+    for (int row = 0; row < rows.ChildCount(); ++row) {
+        const auto* line = rows.Child(row).GetComponent<LeagueStandingsRowInfo>();
+        EXPECT_EQ(line->data.Team(), division[row].Team());
+        EXPECT_EQ(rows.Child(row).Find("Highlight")->IsActive(), division[row].Team() == eTeam::SOL);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
+#include "game/ui/screens/season_hub/season_tile_standings.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
 #include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
@@ -57,6 +58,7 @@ ENGINE_TYPE(SettingsTile) {
 }
 
 ENGINE_TYPE(TileMainMenuVariables, MenuUIView) {
+    type.Field("FranchiseStandings", &TileMainMenuVariables::FranchiseStandings);
     type.Field("FranchiseTwoLogo", &TileMainMenuVariables::FranchiseTwoLogo);
     type.Field("FranchiseTransitionStates", &TileMainMenuVariables::FranchiseTransitionStates);
     type.Field("PostSeasonTwoLogo", &TileMainMenuVariables::PostSeasonTwoLogo);
@@ -117,6 +119,9 @@ void TileMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeason
     Franchise_UserTeam->GetNode().SetActive(franchiseState > eSeasonState::NotInProgress);
     PostSeason_Title->SetText(UILocalization::kContinuePostseason());
     PostSeason_UserTeam->GetNode().SetActive(postSeasonState > eSeasonState::NotInProgress);
+    if (FranchiseStandings) {
+        FranchiseStandings->SetState(eGameMode::Franchise, franchiseState, false, false);
+    }
     if (FranchiseTwoLogo) {
         FranchiseTwoLogo->SetState(eGameMode::Franchise, franchiseState, false);
     }

@@ -12,6 +12,7 @@ namespace game {
 
 class FranchiseTile_TransitionStates;
 class PostSeasonTile_TransitionStates;
+class SeasonTile_Standings;
 class SeasonTile_TwoLogo;
 
 /// The two lines of the settings tile.
@@ -50,6 +51,7 @@ private:
     void ShowLocks() const;
     engine::Routine WaitForLoadingPanel();
 
+    engine::Ref<SeasonTile_Standings> FranchiseStandings;
     engine::Ref<SeasonTile_TwoLogo> FranchiseTwoLogo;
     engine::Ref<FranchiseTile_TransitionStates> FranchiseTransitionStates;
     engine::Ref<SeasonTile_TwoLogo> PostSeasonTwoLogo;

@@ -15,6 +15,7 @@
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/season_hub/season_tile_standings.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 
@@ -57,6 +58,7 @@ ENGINE_TYPE(FranchiseTile_TransitionStates, engine::Component) {
     type.Field("RightScoreVexaSeries", &FranchiseTile_TransitionStates::RightScoreVexaSeries);
     type.Field("RightRatingTitle", &FranchiseTile_TransitionStates::RightRatingTitle);
     type.Field("RightRating", &FranchiseTile_TransitionStates::RightRating);
+    type.Field("Standings", &FranchiseTile_TransitionStates::Standings);
     type.Field("TrophyImage", &FranchiseTile_TransitionStates::TrophyImage);
     type.Field("PostSeasonImage", &FranchiseTile_TransitionStates::PostSeasonImage);
 }
@@ -100,6 +102,9 @@ void FranchiseTile_TransitionStates::OnStart() {
 void FranchiseTile_TransitionStates::SetState(eGameMode gameMode, eSeasonState state) {
     GameMode = gameMode;
     SeasonState = state;
+    if (Standings) {
+        Standings->SetState(gameMode, state, false, true);
+    }
     const bool enable = Redraw();
     framework::Log::Info(
         "FranchiseTile_TransitionStates SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3}",

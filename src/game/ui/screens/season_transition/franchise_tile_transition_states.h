@@ -14,6 +14,7 @@ namespace game {
 class Postseason;
 class PostseasonSeries;
 class Season;
+class SeasonTile_Standings;
 
 /// The face of the franchise tile between two seasons: how the season or the postseason ended, or the grade of a
 /// finished franchise. It hides itself at any other time.
@@ -40,6 +41,7 @@ private:
     engine::Ref<engine::Label> RightScoreVexaSeries;
     engine::Ref<engine::Label> RightRatingTitle;
     engine::Ref<engine::Label> RightRating;
+    engine::Ref<SeasonTile_Standings> Standings;
     engine::Ref<engine::Graphic> TrophyImage;
     engine::Ref<engine::Graphic> PostSeasonImage;
     bool Ready = false;

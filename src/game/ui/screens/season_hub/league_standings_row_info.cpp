@@ -1,0 +1,127 @@
+#include "game/ui/screens/season_hub/league_standings_row_info.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/registry.h"
+#include "engine/core/unicode.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
+#include "game/boot/game_utils.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/data/vexa_team_info.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/franchise.h"
+#include "game/season/season.h"
+#include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/season_hub/season_tile_two_logo.h"
+
+namespace game {
+
+namespace {
+
+/// Whole numbers without a point, halves with one.
+std::string GamesBehind(float games) {
+    return games == std::floor(games) ? fmt::format("{}", static_cast<int>(games)) : fmt::format("{:.1f}", games);
+}
+
+void ShowStandingsPart(engine::Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+void WriteStandingsLabel(engine::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(LeagueStandingsRowInfo, engine::Component) {
+    type.Field("_teamLogo", &LeagueStandingsRowInfo::_teamLogo);
+    type.Field("_name", &LeagueStandingsRowInfo::_name);
+    type.Field("_wins", &LeagueStandingsRowInfo::_wins);
+    type.Field("_losses", &LeagueStandingsRowInfo::_losses);
+    type.Field("_pct", &LeagueStandingsRowInfo::_pct);
+    type.Field("_gamesBack", &LeagueStandingsRowInfo::_gamesBack);
+    type.Field("_wildCardGamesBack", &LeagueStandingsRowInfo::_wildCardGamesBack);
+    type.Field("_L10", &LeagueStandingsRowInfo::_L10);
+    type.Field("_streak", &LeagueStandingsRowInfo::_streak);
+    type.Field("_home", &LeagueStandingsRowInfo::_home);
+    type.Field("_road", &LeagueStandingsRowInfo::_road);
+    type.Field("_lightBackground", &LeagueStandingsRowInfo::_lightBackground);
+    type.Field("_darkBackground", &LeagueStandingsRowInfo::_darkBackground);
+    type.Field("_highlight", &LeagueStandingsRowInfo::_highlight);
+}
+
+void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool compactMode, bool isEvenRow,
+                                     bool noClich) {
+    data = dataToSet;
+    const eTeam team = data.Team();
+    const std::shared_ptr<VexaTeamInfo> info = SimulationDataManager::Instance()->GetVexaTeamInfo(team);
+    ShowStandingsPart(_lightBackground.Get(), isEvenRow);
+    ShowStandingsPart(_darkBackground.Get(), !isEvenRow);
+    if (_teamLogo) {
+        _teamLogo->SetTexture(SeasonTile_TwoLogo::GetTeamLogo(eTeamExtension::GetCodeName(team)));
+    }
+    if (_highlight) {
+        const User* user = UISession::MainUser();
+        const bool isUserClub =
+            user != nullptr && user->GameProgress()->Franchise()->CurrentSeason()->CurrentUserTeam() == team;
+        _highlight->SetActive(isUserClub);
+    }
+
+    std::string name;
+    if (!noClich) {
+        switch (data.ClinchingStatus()) {
+            case eClinchingStatus::Division:
+                name = _kDivisionClinch;
+                break;
+            case eClinchingStatus::WildCard:
+                name = _kWildCardClinch;
+                break;
+            case eClinchingStatus::DivisionOrWildCard:
+                name = _kPlayoffClinch;
+                break;
+            default:
+                break;
+        }
+    }
+    if (info) {
+        name += engine::ToUpper(compactMode ? info->Abbreviation() : info->Name());
+    }
+    _name->SetText(name);
+
+    const WinLossRecord& record = data.Record();
+    _wins->SetText(std::to_string(record.Wins()));
+    _losses->SetText(std::to_string(record.Losses()));
+    WriteStandingsLabel(_pct.Get(), Utils::GetPercentageFormat(record.WinPercentage()));
+    WriteStandingsLabel(_gamesBack.Get(),
+                        data.GamesBehindDivision() == 0.0f ? "-" : GamesBehind(data.GamesBehindDivision()));
+    const float wildCard = data.GamesBehindWildCard();
+    const bool loneLeader = data.GamesBehindDivision() == 0.0f && data.NumDivisionLeaders == 1;
+    WriteStandingsLabel(_wildCardGamesBack.Get(), wildCard == 0.0f || loneLeader ? "-"
+                                                  : wildCard < 0.0f              ? "+" + GamesBehind(-wildCard)
+                                                                                 : GamesBehind(wildCard));
+    WriteStandingsLabel(_L10.Get(), fmt::format("{}-{}", data.LastGamesWins(), data.LastGamesLosses()));
+    if (_streak) {
+        _streak->SetText(
+            record.GamesPlayed() == 0
+                ? std::string("0")
+                : engine::Localize(data.LastGameResult() ? "SeasonStandingWinPrefix" : "SeasonStandingLosePrefix") +
+                      std::to_string(data.StreakLength()));
+    }
+    if (_home) {
+        _home->SetText(fmt::format("{}-{}", record.HomeWins(), record.HomeLosses()));
+        WriteStandingsLabel(_road.Get(), fmt::format("{}-{}", record.Wins() - record.HomeWins(),
+                                                     record.Losses() - record.HomeLosses()));
+    }
+}
+
+}  // namespace game
