@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <iostream>
+#include <random>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "game/ball/pitch/pitch_data.h"
+#include "game/ball/vozazezi.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/simulation_results.h"
+#include "game/match/team_side.h"
+#include "game/running/runner.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+
+/// What a person's side did at the plate.
+struct Figures {
+    int pitches = 0;
+    int swings = 0;
+    int contacts = 0;
+    int hits = 0;
+    int strikeouts = 0;
+    int walks = 0;
+    int runs = 0;
+    int runsAgainst = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& f) {
+    return out << f.pitches << " pitches, " << f.swings << " swings, " << f.contacts << " met, " << f.hits << " hits, "
+               << f.strikeouts << " strikeouts, " << f.walks << " walks, " << f.runs << " runs for and "
+               << f.runsAgainst << " against";
+}
+
+// A person at the keys for one club against the computer, with a person's timing: at bat his swing starts on a moment
+// drawn around the right one; in the field he pitches, and throws whenever a fielder of his holds the ball.
+class BattingFeel : public ScenarioTest, public engine::Trackable {
+protected:
+    // A swing begun this long before the ball reaches the plate meets it in the middle of the bat.
+    static constexpr float kRightMoment = 0.21f;
+
+    explicit BattingFeel(eAiDifficulty difficulty, TeamSide person = TeamSide::Away)
+        : _match(*this, {.innings = 9, .userSide = person}) {
+        SetDifficulty(difficulty);
+        Model().OnPlayStarted.Add(this, [this] { ++_plays; });
+        Model().OnPitchStarted.Add(this, [this] { ++_pitchesStarted; });
+        OnFrameRun.Add(this, [this](double) { _metTheBall = _metTheBall || Model().WasBallHit(); });
+        _match.Start();
+        DeviceInputWriter::Instance().SetMatchHasFocus(true);
+        RunUntil([this] { return _plays > 0; }, "the first play");
+        RunFrames(5);
+    }
+
+    static void SetDifficulty(eAiDifficulty difficulty) {
+        Session::Current().MainUser()->Options()->SetCpuDifficulty(difficulty);
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    int PitchesStarted() const { return _pitchesStarted; }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+
+    /// Seconds until the pitch reaches the plate.
+    float SecondsAway() const {
+        return std::max(engine::Length(Ball().GetXZPosition()) - 0.3f, 0.0f) / Ball().PitchData()->Speed;
+    }
+
+    /// Bats until the visitors have seen so many more pitches, and gives the figures of the match so far. `spread` is
+    /// the standard deviation of the timing error.
+    Figures Bat(bool swings, float spread, int pitches) {
+        std::normal_distribution<float> error(0.0f, spread);
+        Figures figures = _sofar;
+        const int last = figures.pitches + pitches;
+        const int limit = 3 * 60 * 60 * probe::kFramesPerSecond;
+        int frames = 0;
+        while (figures.pitches < last && !Model().IsGameOver() && frames < limit) {
+            const int plays = _plays;
+            if (Model().GetOffenseSide() == TeamSide::Away) {
+                frames += RunUntil([&] { return Ball().IsPitched() || Model().IsGameOver(); }, "a pitch", limit);
+                if (Model().IsGameOver()) {
+                    break;
+                }
+                ++figures.pitches;
+                _metTheBall = false;
+                if (swings) {
+                    const float moment = kRightMoment + error(_random);
+                    frames += RunUntil([&] { return !Ball().IsPitched() || SecondsAway() <= moment; }, "the moment");
+                    Press(Key::Space);
+                    ++figures.swings;
+                }
+                frames += RunUntil([&] { return _plays > plays || Model().IsGameOver(); }, "the next play", limit);
+                figures.contacts += static_cast<int>(_metTheBall);
+            } else {
+                // In the field he pitches once the count is shown, and throws whenever a fielder holds the ball.
+                while (_plays == plays && !Model().IsGameOver() && frames < limit) {
+                    RunSeconds(1.5f);
+                    Press(Key::Space);
+                    frames += 90;
+                }
+            }
+        }
+        const BattingResults batting = Model().GetLineup(TeamSide::Away)->GetTotalBattingResults();
+        figures.hits = batting.Hits();
+        figures.strikeouts = batting.StrikeOuts();
+        figures.walks = batting.Walks();
+        figures.runs = Model().Score()->GetTotalTeamRuns(TeamSide::Away);
+        figures.runsAgainst = Model().Score()->GetTotalTeamRuns(TeamSide::Home);
+        _sofar = figures;
+        return figures;
+    }
+
+private:
+    probe::BareMatch _match;
+    int _plays = 0;
+    int _pitchesStarted = 0;
+    bool _metTheBall = false;
+    Figures _sofar;
+    std::mt19937 _random{1};
+};
+
+class BattingFeelEasiest : public BattingFeel {
+protected:
+    BattingFeelEasiest() : BattingFeel(eAiDifficulty::Easy) {}
+};
+
+class BattingFeelHardest : public BattingFeel {
+protected:
+    BattingFeelHardest() : BattingFeel(eAiDifficulty::Hard) {}
+};
+
+class PitchingFeel : public BattingFeel {
+protected:
+    PitchingFeel() : BattingFeel(eAiDifficulty::Medium, TeamSide::Home) {}
+};
+
+Figures Less(const Figures& total, const Figures& part) {
+    return {.pitches = total.pitches - part.pitches,
+            .swings = total.swings - part.swings,
+            .contacts = total.contacts - part.contacts,
+            .hits = total.hits - part.hits,
+            .strikeouts = total.strikeouts - part.strikeouts,
+            .walks = total.walks - part.walks,
+            .runs = total.runs - part.runs,
+            .runsAgainst = total.runsAgainst - part.runsAgainst};
+}
+
+TEST_F(BattingFeelEasiest, APersonsTimingGetsHitsThereAndFewerOnTheHardestLevel) {
+    constexpr int kPitches = 30;
+    const Figures easiest = Bat(true, 0.04f, kPitches);
+    SetDifficulty(eAiDifficulty::Hard);
+    const Figures hardest = Less(Bat(true, 0.04f, kPitches), easiest);
+    std::cout << "easiest: " << easiest << "\nhardest: " << hardest << "\n";
+    EXPECT_GE(easiest.hits, 4) << easiest;
+    EXPECT_GT(easiest.contacts, kPitches / 2) << easiest;
+    EXPECT_GT(easiest.hits, hardest.hits);
+}
+
+TEST_F(BattingFeelHardest, ABatterWhoNeverSwingsStrikesOutMoreOftenThanHeWalks) {
+    const Figures figures = Bat(false, 0.0f, 60);
+    std::cout << "no swing: " << figures << "\n";
+    EXPECT_EQ(figures.hits, 0) << figures;
+    EXPECT_GT(figures.strikeouts, figures.walks) << figures;
+}
+
+TEST_F(BattingFeelHardest, TheSwingStartsOnTheFrameAfterThePress) {
+    RunUntil([&] { return Ball().IsPitched() && SecondsAway() < 0.4f; }, "a pitch on its way");
+    ASSERT_FALSE(Model().CurrentBatter()->IsSwinging());
+    Hold(Key::Space);
+    RunFrame();
+    EXPECT_TRUE(Model().CurrentBatter()->IsSwinging());
+    Hold(Key::Space, false);
+}
+
+TEST_F(PitchingFeel, ThePitchStartsOnTheFrameAfterThePress) {
+    RunSeconds(1.5f);
+    const int before = PitchesStarted();
+    Hold(Key::Space);
+    RunFrame();
+    EXPECT_EQ(PitchesStarted(), before + 1);
+    Hold(Key::Space, false);
+}
+
+}  // namespace
+}  // namespace game
