@@ -1,0 +1,9 @@
+#include "game/ui/screens/season_hub/season_hub_view.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(SeasonHubView, UIScreenView) {}
+
+}  // namespace game
