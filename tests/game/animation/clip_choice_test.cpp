@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator_graph.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animation_constants.h"
 #include "game/animation/animation_hash_lookup.h"
+#include "game/animation/animator_bridge.h"
 #include "game/animation/controller_tree_cache.h"
+#include "game/animation/def_anim_helper.h"
 #include "game/animation/signature_controllers.h"
 #include "support/engine_test.h"
 
@@ -61,6 +64,47 @@ TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
     EXPECT_LT(engine::Distance(point, {11.6f, 1.5f, 18.8f}), 1e-4f);
     const engine::Vec3 leftHanded = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight, false);
     EXPECT_LT(engine::Distance(leftHanded, {11.6f, 1.5f, 21.2f}), 1e-4f);
+}
+
+TEST_F(ClipChoice, ADeliveryIsChosenByPitchTypeWindupAndPitcher) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->parameters = {{"pitchType", engine::ParameterKind::Int}, {"iWindup", engine::ParameterKind::Int}};
+    graph->layers.emplace_back().states.resize(2);
+    graph->layers[0].states[0].path = "Pitcher.PitcherIdle";
+    graph->layers[0].states[1].path = "Pitcher.Delivery";
+    graph->Compile();
+    engine::Node* node = engine::CreateNode("Pitcher");
+    auto* bridge = node->AddComponent<AnimatorBridge>();
+    bridge->SetAnimator(node->AddComponent<engine::Animator>());
+    bridge->SetController(graph);
+
+    const auto pitch = [](std::string id, std::vector<AnimationCondition> conditions, int playerId = 0) {
+        ThrowCatchTagData clip = CatchClip(std::move(id), std::move(conditions));
+        clip.Group = eAnimationGroups::Throw;
+        clip.PlayerId = playerId;
+        return clip;
+    };
+    AnimationData generic;
+    generic.AddThrowCatchTagDataList({
+        pitch("watch", {{Mode::If, "isPitch", 0}, {Mode::Equals, "iWatchBallTurn", 42}}),
+        pitch("windup", {{Mode::If, "isPitch", 0}, {Mode::Equals, "iWindup", 1}}),
+        pitch("plain", {{Mode::If, "isPitch", 0}}),
+    });
+    bridge->SetInt(DefAnimHelper::iWindupHash, 1);
+    bridge->Play(DefAnimHelper::PitcherIdleStateHash);
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "windup");
+    // Away from the idle the animator no longer looks at the windup.
+    bridge->Play(engine::AnimatorHash("Base Layer.Pitcher.Delivery"));
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "plain");
+    bridge->SetInt(DefAnimHelper::PitchTypeHash, 5);
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "watch");
+    EXPECT_EQ(generic.FindPitch(*bridge, 7)->Id, "windup");
+
+    AnimationData signature;
+    signature.SignatureControllerType = eSignatureAnimationControllers::PlayerController_Signature_Pitching;
+    signature.AddThrowCatchTagDataList({pitch("other", {}, 7), pitch("own", {{Mode::If, "isBarehand", 0}}, 42)});
+    EXPECT_EQ(signature.FindPitch(*bridge, 42)->Id, "own");
+    EXPECT_EQ(signature.FindPitch(*bridge, 9), nullptr);
 }
 
 TEST_F(ClipChoice, AGlideNeedsBothOfItsAngles) {
