@@ -177,10 +177,12 @@ Vec3 CharachterController::DetermineFootPosition(const engine::Node& foot) const
 }
 
 void CharachterController::OnAnimatorIK(int /*layerIndex*/) {
-    animator->SetLimbGoal(engine::BodyPart::LeftFoot, DetermineFootPosition(*leftFoot),
-                          positionLeftFoot ? animator->GetFloat("leftFoot") : 0.0f);
-    animator->SetLimbGoal(engine::BodyPart::RightFoot, DetermineFootPosition(*rightFoot),
-                          positionRightFoot ? animator->GetFloat("rightFoot") : 0.0f);
+    leftFootPos = DetermineFootPosition(*leftFoot);
+    rightFootPos = DetermineFootPosition(*rightFoot);
+    leftFootWeight = positionLeftFoot ? animator->GetFloat("leftFoot") : 0.0f;
+    rightFootWeight = positionRightFoot ? animator->GetFloat("rightFoot") : 0.0f;
+    animator->SetLimbGoal(engine::BodyPart::LeftFoot, leftFootPos, leftFootWeight);
+    animator->SetLimbGoal(engine::BodyPart::RightFoot, rightFootPos, rightFootWeight);
     if (lookAtTarget) {
         const float angle = TurnChestAndMeasureAngle();
         if (Neck().InverseTransformPoint(lookAtTarget->Position()).z > lookThreshhold) {

@@ -68,6 +68,11 @@ private:
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::Node> leftFoot;
     engine::Ref<engine::Node> rightFoot;
+    /// The feet's goals and weights in the last pass of inverse kinematics.
+    engine::Vec3 leftFootPos{0.0f};
+    engine::Vec3 rightFootPos{0.0f};
+    float leftFootWeight = 0.0f;
+    float rightFootWeight = 0.0f;
     std::vector<engine::Ref<engine::Node>> basesTransforms;
     std::map<int, MatchTargetTimes> matchTargetTimesForRunSpeeds;
     /// Its y lifts a planted foot above the base.
