@@ -9,6 +9,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kGradeTolerance = 1e-3f;
+
+}  // namespace
+
 ENGINE_TYPE(FranchiseOverPopupUIView, PopupUIView) {}
 
 void FranchiseOverPopupUIView::AccumulateStats(const Franchise& franchise, AccumulatedStats& stats, int& seasonsPlayed,
@@ -85,7 +91,8 @@ int FranchiseOverPopupUIView::CalculateSeasonRating(const Franchise& franchise, 
 std::string FranchiseOverPopupUIView::ConvertRatingToGrade(int rating) {
     const auto& thresholds = SimDataContext::Current().FranchiseGradingTunables.GradeThresholds;
     for (auto threshold = thresholds.rbegin(); threshold != thresholds.rend(); ++threshold) {
-        if (static_cast<float>(rating) >= threshold->ThresholdPct * 100.0f) {
+        // A share such as 0.36 is not exact in a float: a rating of exactly 36 points still earns its grade.
+        if (static_cast<float>(rating) + kGradeTolerance >= threshold->ThresholdPct * 100.0f) {
             return threshold->GradeText;
         }
     }
