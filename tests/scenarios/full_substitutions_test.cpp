@@ -497,5 +497,20 @@ TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) 
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(hitterSlot), reliever);
 }
 
+TEST_F(FullSubstitutions, LeavingWhileTheOpponentIsShownGoesBackToTheMatch) {
+    Play(TeamSide::Home);
+    WaitForAPauseBetweenPitches();
+    OpenByPad();
+    Press(PadButton::LeftTrigger);
+    Settle();
+    ASSERT_FALSE(Screen()->ViewingOwnTeam());
+
+    Press(PadButton::East);
+    Settle();
+    EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+}
+
 }  // namespace
 }  // namespace game

@@ -494,7 +494,9 @@ void FullSubstitutionsVariables::SaveButtonSelection(int playerId) const {
 }
 
 void FullSubstitutionsVariables::HandleCurrentSelectionChanged(engine::Node* selection) {
-    if (Input().Suspended() || !_initialized || _buildingRows) {
+    // Leaving commits the changes and shows the own team again, which moves the cursor at the end of the frame: by
+    // then the screen may be gone, and its view holds this template no more.
+    if (Input().Suspended() || !_initialized || _buildingRows || !View || View->MenuVariables() != this) {
         return;
     }
     if (RosterRowInfo* row = FindRow(selection)) {
@@ -503,9 +505,7 @@ void FullSubstitutionsVariables::HandleCurrentSelectionChanged(engine::Node* sel
             SaveButtonSelection(row->data->PlayerId);
             _rememberedRow = row;
         }
-        if (View) {
-            View->DisplayPlayerData();
-        }
+        View->DisplayPlayerData();
     }
 }
 

@@ -478,8 +478,11 @@ void FullSubstitutionsView::ShowInPanel(PlayerInfoPanelSidePanelVariables* panel
 }
 
 void FullSubstitutionsView::DisplayPlayerData() {
+    if (!_menuVariables) {
+        return;
+    }
     const RosterRowInfo* highlighted = Highlighted();
-    if (highlighted == nullptr || !_menuVariables) {
+    if (highlighted == nullptr) {
         return;
     }
     const RosterRowInfo* selected = Selected();
