@@ -118,7 +118,15 @@ void CameraManager::Dispose() {
 
 void CameraManager::DoDestroy() {
     LeaveMatchEvents();
+    LeaveOverthrows();
     LeaveNetwork();
+}
+
+/// Overthrows are still followed between the teardown and the end of the scene.
+void CameraManager::LeaveOverthrows() {
+    if (BallGameModel* match = BallGameModel::Instance()) {
+        match->OnOverthrow.RemoveAll(this);
+    }
 }
 
 engine::Ref<engine::Camera> CameraManager::GetCamera(CameraInstance instance) const {
@@ -203,9 +211,9 @@ void CameraManager::DoChangeMode(CameraMode mode) {
 
 void CameraManager::Execute(float deltaTime) {
     if (firstBaseCameraEnabled && thirdBaseCameraEnabled && _PiPrenderToggle) {
-        GetCamera(CameraInstance::FirstBase)->SetEnabled(_alternateCameraToggle);
-        GetCamera(CameraInstance::ThirdBase)->SetEnabled(!_alternateCameraToggle);
-        _alternateCameraToggle = !_alternateCameraToggle;
+        GetCamera(CameraInstance::FirstBase)->SetEnabled(kAlternateCameraToggle);
+        GetCamera(CameraInstance::ThirdBase)->SetEnabled(!kAlternateCameraToggle);
+        kAlternateCameraToggle = !kAlternateCameraToggle;
     }
     // The change may itself ask for another.
     const framework::TaskPtr running = task;

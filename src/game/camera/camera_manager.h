@@ -125,6 +125,7 @@ private:
     VirtualCameraSelector& Selector() const;
     void OnSetupCompleted();
     void LeaveMatchEvents();
+    void LeaveOverthrows();
     void Execute(float deltaTime);
 
     void SendModeRequest(CameraMode mode, float forceDelay);
@@ -167,7 +168,8 @@ private:
     void RPC_HUDView_SetOnlineGameEventVisibility(bool isVisible);
     void RPC_HUDView_ResetFocusedFielder();
 
-    bool _alternateCameraToggle = false;
+    /// Which side camera renders on this tick while both are on.
+    static inline bool kAlternateCameraToggle = false;
     bool firstBaseCameraEnabled = false;
     bool thirdBaseCameraEnabled = false;
     std::shared_ptr<framework::Task> task;

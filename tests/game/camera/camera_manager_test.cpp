@@ -62,6 +62,53 @@ TEST_F(CameraManagerTest, TheScoreboardYieldsOnlyToTheBattingViewAndNonsenseFrom
     EXPECT_EQ(_modes, (std::vector{CameraMode::Scoreboard, CameraMode::Bat}));
 }
 
+TEST_F(CameraManagerTest, OnlyTheTurnsBetweenBattingAndFieldingWaitAndAWaitingTurnIsReplacedNotCancelled) {
+    CameraConstants& constants = *Cameras().CameraConstants();
+    const auto setDelay = [&](float seconds) {
+        engine::Reflected::Of(constants).FindField("_fieldingToBattingDelay").Set(seconds);
+    };
+    const float shipped = constants.FieldingToBattingDelay();
+    MainCamera& camera = *Cameras().GetMainCamera();
+    const auto framesUntilBat = [&](int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            RunFrames(1);
+            TickCameras();
+            if (Cameras().CurrentMode() == CameraMode::Bat) {
+                return frame;
+            }
+        }
+        return -1;
+    };
+
+    // The configured delay, an immediate change in between that leaves it be, and then the delayed one.
+    setDelay(0.5f);
+    camera.SetCurrentMode(CameraMode::Fielding);
+    Cameras().ChangeMode(CameraMode::Bat, CameraManager::kConfiguredDelay, false);
+    EXPECT_EQ(Cameras().CurrentMode(), CameraMode::Fielding);
+    Cameras().ChangeMode(CameraMode::Injury, 5.0f, false);
+    EXPECT_EQ(Cameras().CurrentMode(), CameraMode::Injury);
+    const int waited = framesUntilBat(2 * kFramesPerSecond);
+    EXPECT_GE(waited, kFramesPerSecond / 2);
+    EXPECT_LE(waited, kFramesPerSecond / 2 + 2);
+
+    // A second delayed request replaces the first, which never applies.
+    camera.SetCurrentMode(CameraMode::Fielding);
+    _modes.clear();
+    Cameras().ChangeMode(CameraMode::Bat, 0.25f, false);
+    Cameras().ChangeMode(CameraMode::Bat, 1.0f, false);
+    EXPECT_GE(framesUntilBat(2 * kFramesPerSecond), kFramesPerSecond);
+    RunFrames(1);
+    TickCameras();
+    EXPECT_EQ(_modes, std::vector{CameraMode::Bat});
+
+    // A configured delay of nothing applies at once.
+    setDelay(0.0f);
+    camera.SetCurrentMode(CameraMode::Fielding);
+    Cameras().ChangeMode(CameraMode::Bat, CameraManager::kConfiguredDelay, false);
+    EXPECT_EQ(Cameras().CurrentMode(), CameraMode::Bat);
+    setDelay(shipped);
+}
+
 TEST_F(CameraManagerTest, SideCamerasTakeTurnsAndEitherCanBeSwitchedOffInEitherTurn) {
     const auto payload = [] {
         BinaryWriter writer;
