@@ -139,7 +139,7 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
 
     const engine::Ref<Runner> fromThird = Model().RunnerCollection()->GetRunnerAtBase(ke_ThirdBase);
     bool crossedFirst = false;
-    ForceHit(20.0f, -10.0f, 20.0f);
+    ForceHit(20.0f, -10.0f, 30.0f);
     RunUntil(
         [&] {
             crossedFirst |= outs.empty() && fromThird && fromThird->CurrentBaseType() == ke_HomePlate;
