@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr std::array kPostEffectsColorGradingOnly{engine::PostEffectKind::ColorGrading};
 constexpr int kBlurRampFrames = 20;
 
 bool IsCloseUpShot(const engine::VirtualCamera& camera) {
@@ -139,7 +138,7 @@ void MainCamera::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {
     const std::shared_ptr<engine::PostProfile> profile = extension != nullptr ? extension->profile : nullptr;
     const TimelineCutsceneManager* cutscenes = TimelineCutsceneManager::Instance();
     if (!allowed && profile) {
-        TogglePostEffects(*profile, kPostEffectsColorGradingOnly);
+        TogglePostEffects(*profile, postEffectsColorGradingOnly);
     }
     if (!allowed || _currentMode == CameraMode::Bat) {
         mainCamera->depthTexture = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -34,6 +35,9 @@ public:
     static bool ShouldActivateContactShadows(const engine::VirtualCamera& camera);
     void ToggleAmbientOcclusion(bool enabled);
     void ToggleContactShadows(bool enabled);
+
+    /// What stays on where the device or the configuration allows no more than the colours.
+    static constexpr std::array postEffectsColorGradingOnly{engine::PostEffectKind::ColorGrading};
 
     /// Leaves on exactly these kinds.
     static void TogglePostEffects(engine::PostProfile& profile, std::span<const engine::PostEffectKind> kinds);
