@@ -97,6 +97,7 @@ ENGINE_TYPE(HomeRunMusic, MusicPiece) {
 }
 
 ENGINE_TYPE(PlaylistMusic, engine::Component) {
+    type.Field("fadeOut", &PlaylistMusic::fadeOut);
     type.Field("audioIDs", &PlaylistMusic::audioIDs);
 }
 
@@ -229,15 +230,15 @@ void GroundBounceSound::Play(float bounceHeight) const {
 }
 
 void FlyBallSound::Play() {
-    audioObject = Hub().PlayAudioScript(audioID, ScriptName());
+    flyballReference = Hub().PlayAudioScript(audioID, ScriptName());
 }
 
 void FlyBallSound::PlayFromPlayAudioRPC() {
-    audioObject = Hub().PlayAudioScript(audioID, ScriptName(), engine::kZero, 1.0f, true, true);
+    flyballReference = Hub().PlayAudioScript(audioID, ScriptName(), engine::kZero, 1.0f, true, true);
 }
 
 bool FlyBallSound::Playing() const {
-    return audioObject && audioObject->IsPlaying();
+    return AudioScripts::IsAudioPlaying(audioID);
 }
 
 void FlyBallSound::Pause() const {
@@ -252,11 +253,13 @@ void FlyBallSound::Resume() const {
     }
 }
 
-void FlyBallSound::Stop(float fade) const {
+void FlyBallSound::Stop(float fade) {
     Hub().StopAudioScript(audioID, ScriptName(), fade);
+    audioObject = nullptr;
 }
 
 void FlyBallSound::OnUpdate() {
+    audioObject = flyballReference;
     const Vozazezi* ball = audioObject ? BallOfMatch() : nullptr;
     if (ball == nullptr) {
         return;
@@ -309,8 +312,9 @@ std::vector<std::string> PlaylistMusic::RandomlyShuffle(std::vector<std::string>
     return strings;
 }
 
-void PlaylistMusic::ShuffleAndCreatePlaylist() const {
-    AudioScripts::CreatePlaylist(RandomlyShuffle(audioIDs));
+void PlaylistMusic::ShuffleAndCreatePlaylist() {
+    shuffledList = RandomlyShuffle(audioIDs);
+    AudioScripts::CreatePlaylist(shuffledList);
 }
 
 void PlaylistMusic::Play() {
@@ -398,13 +402,14 @@ std::string AudioScript_UI_Pause::GetAudioId(SoundEvent value) const {
     return value == SoundEvent::eUnpause ? audioIDUnpause : "";
 }
 
-void AnnouncerSound::Play() const {
+void AnnouncerSound::Play() {
     engine::RandomStream& random = engine::CosmeticRandom();
     if (random.Range(0.0f, 100.0f) >= probability) {
         return;
     }
-    if (const auto line = Hub().PlayAudioScript(audioID, ScriptName())) {
-        line->SetPan(random.Range(-0.5f, 0.5f));
+    audioObject = Hub().PlayAudioScript(audioID, ScriptName());
+    if (audioObject) {
+        audioObject->SetPan(random.Range(-0.5f, 0.5f));
     }
 }
 

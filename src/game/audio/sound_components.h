@@ -168,8 +168,11 @@ public:
     bool Playing() const;
     void Pause() const;
     void Resume() const;
-    void Stop(float fade) const;
-    void Destroy() { audioObject = nullptr; }
+    void Stop(float fade);
+    void Destroy() {
+        audioObject = nullptr;
+        flyballReference = nullptr;
+    }
 
     void OnUpdate() override;
 
@@ -185,6 +188,9 @@ private:
     engine::Curve heightVolCurve;
     float distanceScale = 0.0f;
     float heightScale = 0.0f;
+    /// The voice of the last play; it reads as none once the mixer has given the voice to another sound.
+    engine::Ref<engine::Voice> flyballReference;
+    /// The voice being shaped this frame.
     engine::Ref<engine::Voice> audioObject;
 };
 
@@ -237,7 +243,7 @@ class PlaylistMusic : public AudioScript {
 public:
     static std::vector<std::string> RandomlyShuffle(std::vector<std::string> strings);
 
-    void ShuffleAndCreatePlaylist() const;
+    void ShuffleAndCreatePlaylist();
     void Play();
     /// Only stops a playlist that was started through this component.
     void Stop();
@@ -248,11 +254,14 @@ public:
     void OnCreate() override { ShuffleAndCreatePlaylist(); }
 
     std::vector<std::string> audioIDs;
+    /// The order last handed to the mixer.
+    std::vector<std::string> shuffledList;
 
 private:
     ENGINE_DESCRIBED(PlaylistMusic);
 
     bool playing = false;
+    float fadeOut = 0.0f;
 };
 
 class RallyMusic : public QueuedCrowdSound {
@@ -339,7 +348,7 @@ private:
 /// Speaks by chance.
 class AnnouncerSound : public AudioScript {
 public:
-    void Play() const;
+    void Play();
 
 private:
     ENGINE_DESCRIBED(AnnouncerSound);
@@ -347,6 +356,8 @@ private:
     std::string audioID;
     /// In percent, for each call.
     float probability = 0.0f;
+    /// The last line spoken.
+    engine::Ref<engine::Voice> audioObject;
 };
 
 #define AUDIO_SCRIPT(Field, Class, Kind) \

@@ -1,5 +1,8 @@
 #include "game/audio/audio_scripts.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clocks.h"
@@ -61,6 +64,24 @@ TEST_F(AudioHub, MusicIsOnlyStoppedByItsOwnPiece) {
     RunSeconds(1.1f);
     EXPECT_TRUE(AudioScripts::IsMusicPlaying("mu_home_run"));
     EXPECT_FALSE(Mixer().IsPlaying("mu_theme"));
+}
+
+TEST_F(AudioHub, TheMenuPlaylistHoldsEveryTrackOnceInChangingOrder) {
+    const std::vector<std::string> tracks = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    std::set<std::vector<std::string>> orders;
+    for (int shuffle = 0; shuffle < 20; ++shuffle) {
+        std::vector<std::string> order = PlaylistMusic::RandomlyShuffle(tracks);
+        orders.insert(order);
+        std::ranges::sort(order);
+        EXPECT_EQ(order, tracks);
+    }
+    EXPECT_GT(orders.size(), 1u);
+    EXPECT_TRUE(PlaylistMusic::RandomlyShuffle({}).empty());
+
+    PlaylistMusic& menus = *Hub().MusicMenus;
+    menus.ShuffleAndCreatePlaylist();
+    EXPECT_EQ(Mixer().Playlist(), menus.shuffledList);
+    EXPECT_TRUE(std::ranges::is_permutation(menus.shuffledList, menus.audioIDs));
 }
 
 TEST_F(AudioHub, APeersVolumeIsClampedAndNonsenseIsRefused) {
