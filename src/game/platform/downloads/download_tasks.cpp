@@ -1,5 +1,6 @@
 #include "game/platform/downloads/download_tasks.h"
 
+#include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "engine/net/http_request.h"
@@ -78,6 +79,17 @@ DownloadRosterFileTask::DownloadRosterFileTask(eRosterServerType serverType, con
                                                StartCallback onDownloadStart, std::function<void()> onDownloadEnd)
     : DownloadFileTask(AddressOfFile(serverType, true, fileName), crc, std::move(resultCallback),
                        std::move(onDownloadStart), std::move(onDownloadEnd)) {}
+
+std::string DownloadRosterFileTask::GetRandomNumberString() {
+    constexpr int kDigitCount = 10;
+    // The highest digit is 8: the draw is scaled by nine and cut to its whole part.
+    constexpr double kDigitScale = 9.0;
+    std::string digits;
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        digits += static_cast<char>('0' + static_cast<int>(engine::CosmeticRandom().NextDouble() * kDigitScale));
+    }
+    return digits;
+}
 
 DownloadContentFileTask::DownloadContentFileTask(eRosterServerType serverType, const std::string& fileName,
                                                  std::uint32_t crc, ResultCallback resultCallback,

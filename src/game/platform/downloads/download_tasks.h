@@ -65,6 +65,9 @@ public:
     DownloadRosterFileTask(eRosterServerType serverType, const std::string& fileName, std::uint32_t crc,
                            ResultCallback resultCallback, StartCallback onDownloadStart = {},
                            std::function<void()> onDownloadEnd = {});
+
+    /// Ten digits from 0 to 8, drawn from the cosmetic stream; no address carries them.
+    static std::string GetRandomNumberString();
 };
 
 /// The version file lies among the rosters.
