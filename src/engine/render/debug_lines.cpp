@@ -14,18 +14,18 @@ const FrameStep kDebugLinesStep(FramePhase::Devices, "debug lines", [] { Global<
 
 }  // namespace
 
-void DebugLines::Line(Vec3 from, Vec3 to, Color color, float seconds) {
+void DebugLines::Line(Vec3 from, Vec3 to, Color color, float seconds, bool depthTest) {
     if (visible) {
-        _segments.push_back({from, to, color, seconds});
+        _segments.push_back({from, to, color, seconds, depthTest});
     }
 }
 
-void DebugLines::Circle(Vec3 center, float radius, Color color, float seconds) {
+void DebugLines::Circle(Vec3 center, float radius, Color color, float seconds, bool depthTest) {
     const auto pointAt = [&](int step) {
         return center + AngleAxis(360.0f * step / kDebugCircleSegments, kUp) * kForward * radius;
     };
     for (int step = 0; visible && step < kDebugCircleSegments; ++step) {
-        Line(pointAt(step), pointAt(step + 1), color, seconds);
+        Line(pointAt(step), pointAt(step + 1), color, seconds, depthTest);
     }
 }
 
@@ -37,18 +37,27 @@ void DebugLines::Age(float seconds) {
 }
 
 void DebugLines::AddBatches(const Camera& camera, BatchList& batches) const {
-    if (!visible || _segments.empty()) {
+    if (!visible) {
         return;
     }
-    Batch& batch = batches.emplace_back();
     const Vec3 eye = camera.GetNode().Position();
     const float shareOfHeight = kDebugLinePixels / camera.PixelHeight();
-    for (const Segment& segment : _segments) {
-        const Vec3 side = Normalized(Cross(segment.from - eye, segment.to - segment.from)) * shareOfHeight;
-        const Vec3 atFrom = side * camera.HalfHeightAt(Distance(eye, segment.from));
-        const Vec3 atTo = side * camera.HalfHeightAt(Distance(eye, segment.to));
-        batch.AddQuad({segment.from - atFrom, {}, segment.color}, {segment.from + atFrom, {}, segment.color},
-                      {segment.to + atTo, {}, segment.color}, {segment.to - atTo, {}, segment.color});
+    for (const bool depthTest : {false, true}) {
+        Batch batch;
+        batch.depthTest = depthTest;
+        for (const Segment& segment : _segments) {
+            if (segment.depthTest != depthTest) {
+                continue;
+            }
+            const Vec3 side = Normalized(Cross(segment.from - eye, segment.to - segment.from)) * shareOfHeight;
+            const Vec3 atFrom = side * camera.HalfHeightAt(Distance(eye, segment.from));
+            const Vec3 atTo = side * camera.HalfHeightAt(Distance(eye, segment.to));
+            batch.AddQuad({segment.from - atFrom, {}, segment.color}, {segment.from + atFrom, {}, segment.color},
+                          {segment.to + atTo, {}, segment.color}, {segment.to - atTo, {}, segment.color});
+        }
+        if (!batch.vertices.empty()) {
+            batches.push_back(std::move(batch));
+        }
     }
 }
 

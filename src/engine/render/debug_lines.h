@@ -9,14 +9,15 @@ namespace engine {
 class Camera;
 
 /// Thin lines that developers draw over the world: `Global<DebugLines>()`. They are kept only while `visible` is set,
-/// and last for one frame unless given a time.
+/// and last for one frame unless given a time. A line with the depth test hides behind what stands before it; one
+/// without is drawn over everything.
 class DebugLines {
 public:
     bool visible = false;
 
-    void Line(Vec3 from, Vec3 to, Color color, float seconds = 0.0f);
+    void Line(Vec3 from, Vec3 to, Color color, float seconds = 0.0f, bool depthTest = false);
     /// Flat on the ground.
-    void Circle(Vec3 center, float radius, Color color, float seconds = 0.0f);
+    void Circle(Vec3 center, float radius, Color color, float seconds = 0.0f, bool depthTest = false);
 
     /// Drops the lines whose time is up. The frame loop calls it.
     void Age(float seconds);
@@ -28,6 +29,7 @@ private:
         Vec3 to;
         Color color;
         float secondsLeft;
+        bool depthTest;
     };
 
     std::vector<Segment> _segments;

@@ -32,8 +32,10 @@ const MarkerLine kMarkerLines[] = {
     {{1, -1, 0}, eTopLeft, eBottomRight},
 };
 
-void DrawDebugSegment(engine::Vec3 from, engine::Vec3 to, engine::Color color, float seconds = 0.0f) {
-    engine::Global<engine::DebugLines>().Line(from, to, color, seconds);
+/// Like the engine's own shortest form, a line is hidden by what stands before it unless told otherwise.
+void DrawDebugSegment(engine::Vec3 from, engine::Vec3 to, engine::Color color, float seconds = 0.0f,
+                      bool depthTest = true) {
+    engine::Global<engine::DebugLines>().Line(from, to, color, seconds, depthTest);
 }
 
 }  // namespace
@@ -46,16 +48,17 @@ void DebugTools::Assert([[maybe_unused]] bool condition, std::string_view /*mess
 #endif
 }
 
-void DebugTools::DrawDebugHorizontalLineV2(Vec2 from, Vec2 to, float height, Color color, float duration) {
-    DrawDebugSegment({from.x, height, from.y}, {to.x, height, to.y}, color, duration);
+void DebugTools::DrawDebugHorizontalLineV2(Vec2 from, Vec2 to, float height, Color color, float duration,
+                                           bool depthTest) {
+    DrawDebugSegment({from.x, height, from.y}, {to.x, height, to.y}, color, duration, depthTest);
 }
 
-void DebugTools::DrawDebugVerticalLineV2(Vec2 position, float height, Color color, float duration) {
-    DrawDebugVerticalLine({position.x, 0.0f, position.y}, height, color, duration);
+void DebugTools::DrawDebugVerticalLineV2(Vec2 position, float height, Color color, float duration, bool depthTest) {
+    DrawDebugVerticalLine({position.x, 0.0f, position.y}, height, color, duration, depthTest);
 }
 
-void DebugTools::DrawDebugVerticalLine(Vec3 position, float height, Color color, float duration) {
-    DrawDebugSegment(position, position + engine::kUp * height, color, duration);
+void DebugTools::DrawDebugVerticalLine(Vec3 position, float height, Color color, float duration, bool depthTest) {
+    DrawDebugSegment(position, position + engine::kUp * height, color, duration, depthTest);
 }
 
 void DebugTools::DrawDebugMarkerAtPosition(Vec3 position, Color color, float size, bool drawSecondaryLines) {

@@ -54,9 +54,13 @@ public:
     static void Assert(bool condition, std::string_view message);
     static void AssertEditor(bool /*condition*/, std::string_view /*message*/) {}
 
-    static void DrawDebugHorizontalLineV2(Vec2 from, Vec2 to, float height, Color color, float duration = 0.0f);
-    static void DrawDebugVerticalLineV2(Vec2 position, float height, Color color, float duration = 0.0f);
-    static void DrawDebugVerticalLine(Vec3 position, float height, Color color, float duration = 0.0f);
+    /// Without the depth test a line shows through whatever stands before it.
+    static void DrawDebugHorizontalLineV2(Vec2 from, Vec2 to, float height, Color color, float duration = 0.0f,
+                                          bool depthTest = true);
+    static void DrawDebugVerticalLineV2(Vec2 position, float height, Color color, float duration = 0.0f,
+                                        bool depthTest = true);
+    static void DrawDebugVerticalLine(Vec3 position, float height, Color color, float duration = 0.0f,
+                                      bool depthTest = true);
     static void DrawDebugMarkerAtPosition(Vec3 position, Color color, float size = kMarkerSize,
                                           bool drawSecondaryLines = true);
     /// Only the ends that the mask names.
