@@ -84,6 +84,49 @@ TEST_F(AudioHub, TheMenuPlaylistHoldsEveryTrackOnceInChangingOrder) {
     EXPECT_TRUE(std::ranges::is_permutation(menus.shuffledList, menus.audioIDs));
 }
 
+TEST_F(AudioHub, TheBatSoundFollowsTheContactAndASoftBounceIsSilent) {
+    const struct {
+        HitQuality quality;
+        eHitType type;
+        bool noDoubt;
+        const char* id;
+    } contacts[] = {
+        {HitQuality::Bad, eHitType::LineDrive, true, "sfx_gameplay_hit_crushed"},
+        {HitQuality::Good, eHitType::PopUp, false, "sfx_gameplay_hit_weak"},
+        {HitQuality::Okay, eHitType::SlowGroundBall, false, "sfx_gameplay_hit_weak"},
+        {HitQuality::Okay, eHitType::LineDrive, false, "sfx_gameplay_hit_fair"},
+        {HitQuality::Good, eHitType::FlyBall, false, "sfx_gameplay_hit_solid"},
+    };
+    for (const auto& contact : contacts) {
+        Mixer().StopAll(0.0f);
+        Hub().GameplayBatterSwingHitSound->Play(contact.quality, contact.type, contact.noDoubt);
+        EXPECT_EQ(Mixer().VoicesOf(contact.id).size(), 1u) << contact.id;
+    }
+
+    Mixer().StopAll(0.0f);
+    Hub().GameplayBallBounceGround->Play(0.0001f);
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_gameplay_ball_bounce_ground"));
+    Hub().GameplayBallBounceGround->Play(0.05f);
+    EXPECT_FLOAT_EQ(Mixer().VoicesOf("sfx_gameplay_ball_bounce_ground").at(0)->Volume(), 0.5f);
+    Hub().GameplayBallBounceFence->Play(25.0f);
+    EXPECT_FLOAT_EQ(Mixer().VoicesOf("sfx_gameplay_ball_bounce_fence").at(0)->Volume(), 1.0f);
+}
+
+TEST_F(AudioHub, ACrowdBedRestartsAsOneAndIsNotPlayingWhileItFadesOut) {
+    CrowdBed& bed = *Hub().CrowdDefaultLowSound;
+    const auto first = bed.Play();
+    RunSeconds(0.5f);
+    const auto second = bed.Play();
+    EXPECT_TRUE(first->IsFadingOut());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(bed.IsPlaying());
+
+    bed.StopWithFade();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Mixer().IsPlaying("sfx_crowd_default_low"));
+    EXPECT_FALSE(bed.IsPlaying());
+}
+
 TEST_F(AudioHub, APeersVolumeIsClampedAndNonsenseIsRefused) {
     Hub().RPC_PlayAudioScript("sfx_ui_select", engine::Vec3(std::nanf("")), 1.0f, "");
     Hub().RPC_PlayAudioScript("sfx_ui_select", engine::kZero, engine::kInfinity, "");
