@@ -70,6 +70,32 @@ TEST_F(SimulatedSeasonLongTest, EveryClubPlaysItsScheduleAndTheBooksBalance) {
     EXPECT_TRUE(probe::RatesInBand(totals)) << probe::RatesReport(totals).Dump(true);
 }
 
+/// Ten years of one franchise: ageing careers and the players who replace the retirees keep the game's figures.
+class TenSeasonsLongTest : public ScenarioTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    TenSeasonsLongTest() : ScenarioTest({.seed = GetParam()}) {}
+};
+
+TEST_P(TenSeasonsLongTest, EveryYearsRatesStayInTheirBands) {
+    const auto club = static_cast<eTeam>(GetParam() % kClubCount);
+    Franchise& franchise = probe::StartFranchise(*this, {.team = club});
+    for (int year = 1; year <= Franchise::kMaxNumSeasons; ++year) {
+        if (year > 1) {
+            probe::SimulateWinter(*this);
+        }
+        probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = kDaysPerStep, .saves = false});
+        const probe::SeasonTotals totals = probe::SumSeason(*franchise.CurrentSeason());
+        EXPECT_TRUE(probe::RatesInBand(totals))
+            << franchise.CurrentSeason()->CurrentYear() << ": " << probe::RatesReport(totals).Dump(true);
+        if (year < Franchise::kMaxNumSeasons) {
+            probe::SimulatePostseason(*this);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TenSeasonsLongTest, ::testing::Values(1u, 2u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
 TEST_F(SimulatedSeasonLongTest, TheUsersOwnGamesCanBeSimulatedOneByOne) {
     const Season& season = Simulate(eInjurySetting::Severe, {.saves = false});
     EXPECT_TRUE(season.AllGamesPlayed());
