@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clocks.h"
+#include "engine/scene/runtime.h"
 #include "game/audio/video/video_manager.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
@@ -125,6 +126,14 @@ TEST_F(AudioHub, ACrowdBedRestartsAsOneAndIsNotPlayingWhileItFadesOut) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Mixer().IsPlaying("sfx_crowd_default_low"));
     EXPECT_FALSE(bed.IsPlaying());
+}
+
+TEST_F(AudioHub, TheGameFallsSilentInTheBackgroundUntilItIsBack) {
+    engine::NotifyApplicationFocus(false);
+    engine::NotifyApplicationFocus(false);
+    EXPECT_TRUE(Mixer().IsMuted());
+    engine::NotifyApplicationFocus(true);
+    EXPECT_FALSE(Mixer().IsMuted());
 }
 
 TEST_F(AudioHub, APeersVolumeIsClampedAndNonsenseIsRefused) {
