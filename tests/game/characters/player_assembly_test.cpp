@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animator_bridge.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_asset_manager.h"
@@ -81,6 +83,19 @@ TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     }
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD0), 7500);
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD3), 600);
+}
+
+TEST_F(PlayerAssembly, ASubstituteIsAnimatedWhileHisModelIsBeingDressed) {
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500003, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
+    Settle();
+    ASSERT_NE(figure->AnimatorBridge(), nullptr);
+    figure->SetPlayerData(Somebody(500004, eSkinTone::Black));
+    figure->SetPlayerData(ePlayPosition::Pitcher, true, true, 0);
+    RunFrames(1);
+    EXPECT_NO_THROW(figure->AnimatorBridge()->GetCurrentAnimatorStateInfo(0));
+    Settle();
+    EXPECT_TRUE(figure->GetPlayerVisibility());
 }
 
 TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {

@@ -80,6 +80,12 @@ void Player::ReplaceModel() {
     engine::Node* model = engine::Instantiate(*PlayerAssetManager::Instance()->PlayerModel(), &GetNode());
     playerReferences = model->GetComponentInChildren<game::PlayerReferences>();
     skinnedMeshesMerged = false;
+    // The old model goes at the end of the frame, and the new one is finished frames later; the behaviour that goes
+    // on meanwhile drives the new one.
+    if (game::AnimatorBridge* bridge = AnimatorBridge()) {
+        bridge->SetAnimator(playerReferences->GetAnimator());
+        bridge->SetController(GetRuntimeAnimationController());
+    }
 }
 
 void Player::CacheJoints() {
