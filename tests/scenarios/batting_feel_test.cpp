@@ -78,7 +78,8 @@ protected:
     /// Bats until the visitors have seen so many more pitches, and gives the figures of the match so far. `spread` is
     /// the standard deviation of the timing error.
     Figures Bat(bool swings, float spread, int pitches) {
-        std::normal_distribution<float> error(0.0f, spread);
+        // A batter who never swings draws no error, but the distribution still wants a positive spread.
+        std::normal_distribution<float> error(0.0f, std::max(spread, 1e-6f));
         Figures figures = _sofar;
         const int last = figures.pitches + pitches;
         const int limit = 3 * 60 * 60 * probe::kFramesPerSecond;
