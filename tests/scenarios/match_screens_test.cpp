@@ -178,35 +178,6 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
 }
 
-TEST_F(MatchScreens, TheMouseAlonePlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
-    constexpr int kMostClicks = 2000;
-    StartExhibition(1);
-    MoveMouse({0.5f, 0.5f});
-    // Whatever the match waits for, one of these answers it: a pitch, a swing, or the end of the game.
-    const auto clickWhatIsThere = [this] {
-        for (const char* node : {"PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
-                                 "ContinuePrompt/Prompts/Navbar_NewsPaperContinue", "Navbar_NewsPaperContinue"}) {
-            if (engine::FindNode(node) != nullptr) {
-                probe::ClickNode(*this, node);
-                return;
-            }
-        }
-    };
-    bool wasSaved = false;
-    for (int clicks = 0; clicks < kMostClicks && !IsShown(UIScreenID::ePostGameStats); ++clicks) {
-        clickWhatIsThere();
-        RunSeconds(1.3f);
-        wasSaved |= HasAutosave();
-    }
-    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
-    EXPECT_TRUE(wasSaved);
-    RunSeconds(2.0f);
-    ExpectTheTotalsOfTheLineScore();
-    probe::ClickNode(*this, "Navbar_NewsPaperContinue");
-    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
-    EXPECT_FALSE(HasAutosave());
-}
-
 TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBooks) {
     constexpr int kMostPresses = 2000;
     probe::BootToMainMenu(*this);

@@ -1,5 +1,7 @@
 #include <functional>
+#include <string>
 
+#include "engine/scene/scene.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
@@ -22,12 +24,16 @@ using enum eGameFlowContext;
 class WholeMatchByDevice : public ScenarioTest {
 protected:
     struct Hand {
-        std::function<void()> forward;     // accepts what a screen offers
+        std::function<void()> start;       // leaves the start screen
+        std::function<void()> exhibition;  // picks the exhibition on the main menu
         std::function<void()> options;     // opens the options of the club selection
         std::function<void()> shorter;     // steps the selected option one value down
-        std::function<void()> back;        // closes the options
+        std::function<void()> close;       // closes the options
+        std::function<void()> acceptClubs;
+        std::function<void()> acceptPitcher;
         std::function<void()> startMatch;  // leaves the lineup for the match
         std::function<void()> play;        // pitches, swings or goes on
+        std::function<void()> leave;       // leaves the box score
     };
 
     static constexpr int kMostPresses = 2000;
@@ -42,9 +48,9 @@ protected:
 
     void PlayOneInning(const Hand& hand) {
         probe::BootToStartScreen(*this);
-        hand.forward();
+        hand.start();
         probe::WaitForScreen(*this, eTileMainMenuContext);
-        hand.forward();
+        hand.exhibition();
         probe::WaitForScreen(*this, eExhibitionModeContext);
 
         hand.options();
@@ -55,15 +61,15 @@ protected:
             hand.shorter();
             RunFrames(4);
         }
-        hand.back();
+        hand.close();
         RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; },
                  "the options to close");
         ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
 
         RunSeconds(1.0f);
-        hand.forward();
+        hand.acceptClubs();
         probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
-        hand.forward();
+        hand.acceptPitcher();
         probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
         hand.startMatch();
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
@@ -77,7 +83,7 @@ protected:
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the match never reached its box score";
         EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
         RunSeconds(2.0f);
-        hand.forward();
+        hand.leave();
         probe::WaitForScreen(*this, eTileMainMenuContext);
         EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
     }
@@ -85,22 +91,55 @@ protected:
 
 TEST_F(WholeMatchByDevice, TheControllerAlonePlaysAnInningThroughItsBoxScore) {
     const auto press = [this](PadButton button) { return [this, button] { Press(button); }; };
-    PlayOneInning({.forward = press(PadButton::South),
+    PlayOneInning({.start = press(PadButton::South),
+                   .exhibition = press(PadButton::South),
                    .options = press(PadButton::North),
                    .shorter = press(PadButton::Left),
-                   .back = press(PadButton::East),
+                   .close = press(PadButton::East),
+                   .acceptClubs = press(PadButton::South),
+                   .acceptPitcher = press(PadButton::South),
                    .startMatch = press(PadButton::Start),
-                   .play = press(PadButton::South)});
+                   .play = press(PadButton::South),
+                   .leave = press(PadButton::South)});
 }
 
 TEST_F(WholeMatchByDevice, TheKeyboardAlonePlaysAnInningThroughItsBoxScore) {
     const auto press = [this](Key key) { return [this, key] { Press(key); }; };
-    PlayOneInning({.forward = press(Key::Enter),
+    PlayOneInning({.start = press(Key::Enter),
+                   .exhibition = press(Key::Enter),
                    .options = press(Key::C),
                    .shorter = press(Key::Left),
-                   .back = press(Key::Escape),
+                   .close = press(Key::Escape),
+                   .acceptClubs = press(Key::Enter),
+                   .acceptPitcher = press(Key::Enter),
                    .startMatch = press(Key::P),
-                   .play = press(Key::Space)});
+                   .play = press(Key::Space),
+                   .leave = press(Key::Enter)});
+}
+
+TEST_F(WholeMatchByDevice, TheMouseAlonePlaysAnInningThroughItsBoxScore) {
+    const auto clickNode = [this](const char* node) { return [this, node] { probe::ClickNode(*this, node); }; };
+    const auto clickText = [this](const char* text) { return [this, text] { probe::ClickText(*this, text); }; };
+    // Whatever the match waits for, one of the buttons on the screen answers it: a pitch, a swing, or going on.
+    const auto clickWhatIsThere = [this] {
+        for (const char* node : {"PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
+                                 "ContinuePrompt/Prompts/Navbar_NewsPaperContinue", "Navbar_NewsPaperContinue"}) {
+            if (engine::FindNode(node) != nullptr) {
+                probe::ClickNode(*this, node);
+                return;
+            }
+        }
+    };
+    PlayOneInning({.start = clickNode("StartMenu/StartButton"),
+                   .exhibition = clickNode("Exhibition"),
+                   .options = clickText("Options"),
+                   .shorter = clickNode("Innings/Prev"),
+                   .close = clickNode("Done"),
+                   .acceptClubs = clickText("Next"),
+                   .acceptPitcher = clickText("Select"),
+                   .startMatch = clickText("Start Game"),
+                   .play = clickWhatIsThere,
+                   .leave = clickNode("Navbar_NewsPaperContinue")});
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "probe/harness/menu_walk.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -18,6 +22,18 @@ using namespace game;
 namespace {
 
 constexpr float kSlideInSeconds = 0.6f;
+
+void ClickMiddle(Harness& harness, const engine::Widget& widget) {
+    const engine::Vec2 middle = widget.WorldRect().Center();
+    const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
+    harness.Click({place.x, 1.0f - place.y});
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
 
 }  // namespace
 
@@ -43,9 +59,21 @@ void ClickNode(Harness& harness, std::string_view nameOrPath) {
     if (node == nullptr) {
         throw std::invalid_argument("There is no node " + std::string(nameOrPath) + " to click");
     }
-    const engine::Vec2 middle = node->GetComponent<engine::Widget>()->WorldRect().Center();
-    const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
-    harness.Click({place.x, 1.0f - place.y});
+    ClickMiddle(harness, *node->GetComponent<engine::Widget>());
+}
+
+void ClickText(Harness& harness, std::string_view text) {
+    std::vector<const engine::Label*> found;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy() && Upper(label->Text()) == Upper(text)) {
+            found.push_back(label);
+        }
+    }
+    if (found.size() != 1) {
+        throw std::invalid_argument("The screen shows \"" + std::string(text) + "\" " + std::to_string(found.size()) +
+                                    " times, not once");
+    }
+    ClickMiddle(harness, *found.front());
 }
 
 void JumpToScreen(Harness& harness, eGameFlowContext context) {

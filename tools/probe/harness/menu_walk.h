@@ -17,6 +17,8 @@ void BootToStartScreen(Harness& harness);
 void BootToMainMenu(Harness& harness);
 /// Clicks the middle of the active node with this name or path.
 void ClickNode(Harness& harness, std::string_view nameOrPath);
+/// Clicks the one active label that reads this text, whatever its case: a prompt of a bar, the caption of a button.
+void ClickText(Harness& harness, std::string_view text);
 /// For a screen to which no button leads.
 void JumpToScreen(Harness& harness, game::eGameFlowContext context);
 
