@@ -20,8 +20,9 @@ using eSaving = FranchiseYear::eSaving;
 
 class FranchiseYears : public FranchiseTest {
 protected:
-    // A starter for each of 150 places and 25 players for each of the eight fielders' positions.
-    static constexpr std::size_t kFreeAgentsAfterAFill = 350;
+    // A starter for each of 150 places, 25 players for each of the eight fielders' positions and the relievers: the
+    // pool that the winters keep, though each takes its retirees' replacements out of it.
+    static constexpr std::size_t kLeastFreeAgents = 350;
 
     void Start(eSeasonType length, eSaving saving = eSaving::Never) {
         SignIn();
@@ -78,8 +79,7 @@ TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
         const int year = Franchise::kCurrentYear + season - 1;
         ASSERT_EQ(franchise.CurrentSeason()->CurrentYear(), year);
         ASSERT_EQ(franchise.SeasonsPlayed(), season);
-        // The winter fills the pool before the retirements, whose replacements then come out of it.
-        ExpectSoundRosters(year, season == 1 ? kFreeAgentsAfterAFill : Franchise::kMinFreeAgentPlayerCount);
+        ExpectSoundRosters(year, kLeastFreeAgents);
 
         const int gamesBefore = franchise.GamesPlayed();
         Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season of " + std::to_string(year));

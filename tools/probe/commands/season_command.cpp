@@ -1,5 +1,9 @@
 #include <fmt/format.h>
+#include <map>
+#include <string>
 
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/team.h"
 #include "game/season/franchise.h"
 #include "game/season/season.h"
@@ -15,6 +19,23 @@ namespace {
 
 /// The probe goes through a season as a person would with the calendar, a fortnight at a time.
 constexpr int kCalendarStepDays = 14;
+
+/// The spring's pool of free agents: its size and its players by natural position.
+engine::Json FreeAgentsReport(game::Franchise& franchise) {
+    engine::Json byPosition = engine::Json::Object();
+    std::map<std::string, int> counts;
+    for (const int id : franchise.FreeAgentPlayers()) {
+        const auto player = game::PlayerDataManager::Instance()->GetPlayerData(id);
+        if (player) {
+            ++counts[std::string(engine::EnumName(player->NaturalPosition()))];
+        }
+    }
+    for (const auto& [position, count] : counts) {
+        byPosition[position] = count;
+    }
+    return engine::Json::Object(
+        {{"total", static_cast<int>(franchise.FreeAgentPlayers().size())}, {"positions", std::move(byPosition)}});
+}
 
 game::eSeasonType SeasonTypeOf(int games) {
     switch (games) {
@@ -47,6 +68,7 @@ public:
             if (year > 1) {
                 SimulateWinter(harness);
             }
+            engine::Json freeAgents = FreeAgentsReport(franchise);
             game::SimEngineInjuriesReport::Clear();
             Progress progress;
             const double simulating = SimulateRegularSeason(
@@ -59,6 +81,7 @@ public:
             SimulatePostseason(harness);
             engine::Json yearReport = YearReport(season, totals);
             yearReport["simulation_cpu_seconds"] = simulating;
+            yearReport["free_agents"] = std::move(freeAgents);
             const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();
             yearReport["injuries"] =
                 engine::Json::Object({{"minor", injuries.CountOf(game::eInjurySeverity::Minor)},
