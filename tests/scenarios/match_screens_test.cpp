@@ -20,9 +20,11 @@
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
+#include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_view.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -158,6 +160,59 @@ TEST_F(MatchScreens, SettingsAndASubstitutionVisitedFromThePauseMenuLeaveThePlay
     ASSERT_TRUE(IsShown(UIScreenID::eHUD));
     EXPECT_TRUE(UIScreenFactory::Get(UIScreenID::eHUD)->UIObject()->IsActiveInHierarchy());
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(MatchScreens, APinchHitterSentInFromThePauseMenuLeavesTheHudHiddenUntilThePlayGoesOn) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const auto hudShown = [] {
+        const engine::Node* hud = UIScreenFactory::Get(UIScreenID::eHUD)->UIObject()->FindDescendant("HudStandardMode");
+        return hud != nullptr && hud->IsActiveInHierarchy();
+    };
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_FALSE(hudShown());
+
+    Reach("Substitution");
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_FALSE(hudShown()) << "the HUD came up over the pause menu";
+
+    PressAndSettle(engine::Key::Escape);
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    EXPECT_TRUE(hudShown());
+}
+
+TEST_F(MatchScreens, TheBladesOpenOnTheFieldAndNotOnTheMenusBackdrop) {
+    probe::BootToMainMenu(*this);
+    for (const auto screen :
+         {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+          eGameFlowContext::eExhibitionModifyLineupContext}) {
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, screen);
+    }
+    Press(engine::Key::P);
+    const auto backdropShown = [] {
+        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
+        const engine::Node* skin = backdrop != nullptr ? backdrop->FindDescendant("Skin") : nullptr;
+        return skin != nullptr && skin->IsActiveInHierarchy();
+    };
+    int openingFrames = 0;
+    RunUntil(
+        [&] {
+            if (!BallGameModel::IsValid() ||
+                BladeScreenWipe::Instance()->CurrentState() != BladeScreenWipe::eWipeState::Outro) {
+                return openingFrames > 0;
+            }
+            ++openingFrames;
+            EXPECT_FALSE(backdropShown()) << "the menus' backdrop shows as the blades open, frame " << openingFrames;
+            return false;
+        },
+        "the blades opening on the match", 120 * probe::kFramesPerSecond);
+    EXPECT_GT(openingFrames, 1);
 }
 
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {

@@ -67,8 +67,8 @@ void Presentation::SetPauseButtonVisible(bool visible) {
 }
 
 void Presentation::ShowBatterInformation() {
+    // Only the batter's card: a pinch hitter sent in from the pause menu must not bring the HUD up over it.
     if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetHudVisibility(true);
         hud->SetCurrentBatterInformationsVisibility(true);
     }
 }
