@@ -1,6 +1,7 @@
 #include "game/match/setup/game_setup.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
@@ -129,12 +130,21 @@ void GameSetup::CloneSeasonInjuries() {
         framework::Log::Warning("GameSetup.InitLineup() skipping injury setup for allstar game");
         return;
     }
+    // While a match holds lists, the player lookups read them instead of the season's: those of an earlier set-up of
+    // this match would hide the season's injuries, and half-built ones would lose them.
+    ClearTeamPlayerInjuries();
     const PlayerDataManager& players = *PlayerDataManager::Instance();
-    for (SideData& side : _sides) {
-        side.injuries = std::make_shared<TeamPlayerInjuries>(side.team);
+    std::vector<std::shared_ptr<TeamPlayerInjuries>> lists;
+    for (const SideData& side : _sides) {
+        auto& list = lists.emplace_back(std::make_shared<TeamPlayerInjuries>(side.team));
         for (const int id : players.GetInjuredPlayerIdsByTeam(side.team)) {
-            side.injuries->ReplacePlayerInjury(players.GetPlayerInjury(id));
+            if (const auto injury = players.GetPlayerInjury(id)) {
+                list->ReplacePlayerInjury(injury);
+            }
         }
+    }
+    for (std::size_t side = 0; side < _sides.size(); ++side) {
+        _sides[side].injuries = std::move(lists[side]);
     }
 }
 
