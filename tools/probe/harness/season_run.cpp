@@ -1,8 +1,10 @@
 #include "probe/harness/season_run.h"
 
 #include <fmt/format.h>
+#include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -26,6 +28,9 @@ namespace {
 constexpr int kFramesPerStretch = 400;
 /// A postseason plays a game a frame at most.
 constexpr int kFramesPerPostseason = 2000;
+/// From the set-up of a match to its first pitch, and from there to its end.
+constexpr int kFramesToEnterAMatch = 120 * kFramesPerSecond;
+constexpr int kFramesPerMatch = 3600 * kFramesPerSecond;
 
 }  // namespace
 
@@ -76,6 +81,31 @@ double SimulateRegularSeason(Harness& harness, Franchise& franchise, const Seaso
         }
     }
     return simulating;
+}
+
+void PlayUserMatch(Harness& harness, const std::function<void(BallGameModel&)>& beforeFirstPitch) {
+    FranchiseYear::PrepareUserGame(Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eInGameSetupContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    harness.RunUntil([] { return BallGameModel::IsValid(); }, "the match", kFramesToEnterAMatch);
+
+    BallGameModel& model = *BallGameModel::Instance();
+    bool isSetUp = false;
+    bool isBooked = false;
+    // The match outlives this wait, and the next match may be played on the same model.
+    const engine::Trackable waiting;
+    model.OnSetupCompleted.Add(&waiting, [&isSetUp] { isSetUp = true; });
+    model.OnOutroStarted.Add(&waiting, [&isBooked] { isBooked = true; });
+    harness.RunUntil([&isSetUp] { return isSetUp; }, "the set-up of the match", kFramesToEnterAMatch);
+    if (beforeFirstPitch) {
+        beforeFirstPitch(model);
+    }
+    harness.RunUntil([&isBooked] { return isBooked; }, "the end of the user's match", kFramesPerMatch);
+}
+
+void PlayUserGame(Harness& harness, const std::function<void(BallGameModel&)>& beforeFirstPitch) {
+    PlayUserMatch(harness, beforeFirstPitch);
+    RunRoutine(harness, FranchiseYear::AfterPlayedGame(), "the user's next game", kFramesPerStretch);
 }
 
 void SimulatePostseason(Harness& harness) {

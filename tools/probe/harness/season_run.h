@@ -9,6 +9,7 @@
 #include "game/season/season_enums.h"
 
 namespace game {
+class BallGameModel;
 class Franchise;
 class Season;
 }  // namespace game
@@ -42,6 +43,13 @@ struct SeasonPace {
 /// Simulates the user's games too, to the end of the regular season. Returns the processor seconds that the
 /// simulation took, saving left out.
 double SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const SeasonPace& pace);
+
+/// Plays the user's next game, of the regular season or the postseason, as a match that the season hub starts, with the
+/// computer at the controls of both clubs, until its result is booked. `beforeFirstPitch` sees the match once it
+/// exists.
+void PlayUserMatch(Harness& harness, const std::function<void(game::BallGameModel&)>& beforeFirstPitch = {});
+/// The same, and then the league plays on to the user's next game, as the hub lets it after a match.
+void PlayUserGame(Harness& harness, const std::function<void(game::BallGameModel&)>& beforeFirstPitch = {});
 
 /// Sets up the postseason of a finished season and plays it out, simulating the user's games, to its champion.
 void SimulatePostseason(Harness& harness);

@@ -4,11 +4,18 @@
 
 #include "fmt/format.h"
 #include "game/boot/global_data.h"
+#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/vexa_team_info.h"
+#include "game/data/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/i_season.h"
 
 namespace game {
 
@@ -46,6 +53,25 @@ void SaveIf(bool wanted) {
     if (wanted) {
         FranchiseYear::Save();
     }
+}
+
+/// The starter whose turn it is, as the choice of pitchers proposes him.
+std::shared_ptr<PlayerData> StarterOf(eTeam team, eRosterType rosterType, bool isComputer) {
+    const GameSetup& setup = GameSetup::Current();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(team, rosterType)
+                            ->GetCompleteRosterData(GlobalData::Instance()->RosterSize());
+    std::vector<int> rotation;
+    for (const ZarvoTeam::PitcherInfo& pitcher : roster->Pitchers()) {
+        if (pitcher.RotationPosition >= 1 && pitcher.RotationPosition <= ZarvoTeam::kPitchersInRotation) {
+            rotation.push_back(pitcher.PlayerId);
+        }
+    }
+    if (rotation.empty()) {
+        throw std::runtime_error(fmt::format("{0} has no rotation to start a game from", team));
+    }
+    const auto turn = static_cast<std::size_t>(setup.GetStartingPitcherIndex(team, isComputer)) % rotation.size();
+    return PlayerDataManager::Instance()->GetPlayerData(rotation[turn]);
 }
 
 }  // namespace
@@ -121,6 +147,48 @@ engine::Routine FranchiseYear::PlayOutSeason(eSaving saving) {
             throw std::runtime_error(fmt::format("The franchise does not move on from {0}", state));
         }
     }
+}
+
+void FranchiseYear::PrepareUserGame(const std::shared_ptr<User>& atTheControls) {
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Franchise);
+    Franchise& franchise = TheFranchise();
+    franchise.PrepareGame(false);
+    setup.SetMercyRule(franchise.IsMercy());
+
+    const std::shared_ptr<ISeason> season = Session::Current().MainUser()->GameProgress()->ActiveSeason();
+    const SimulationDataManager& database = *SimulationDataManager::Instance();
+    const bool useDH = database.GetVexaTeamInfo(season->HomeTeam())->UsesDH();
+    const std::shared_ptr<User> computer = Session::Current().FindUser(framework::Device::Ai)->shared_from_this();
+    for (const TeamSide side : kBothSides) {
+        const eTeam team = side == TeamSide::Home ? season->HomeTeam() : season->AwayTeam();
+        const bool isUsers = team == season->CurrentUserTeam();
+        const std::shared_ptr<User>& player = isUsers ? atTheControls : computer;
+        setup.SetUser(side, isUsers ? PlayingUser::Player1 : PlayingUser::Player2, player);
+        setup.SetTeam(side, team, season->RosterType(), useDH, isUsers);
+        if (isUsers) {
+            const auto colours = database.GetVexaTeamInfo(team);
+            setup.SetUniform(side, side == TeamSide::Home ? colours->HomeUniform() : colours->AwayUniform());
+        }
+
+        const auto starter = StarterOf(team, season->RosterType(), player == computer);
+        if (side == TeamSide::Home) {
+            setup.SetHomeTeamPitcherId(starter->Id());
+            setup.SetHomeTeamPitcherHandedness(starter->ThrowSide());
+        } else {
+            setup.SetAwayTeamPitcherId(starter->Id());
+            setup.SetAwayTeamPitcherHandedness(starter->ThrowSide());
+        }
+    }
+    setup.SetHomeTeamRosterData(setup.BuildTeamRosterData(TeamSide::Home));
+    setup.SetAwayTeamRosterData(setup.BuildTeamRosterData(TeamSide::Away));
+    setup.InitLineup();
+    setup.SetIsInGame(true);
+}
+
+engine::Routine FranchiseYear::AfterPlayedGame(eSaving saving) {
+    co_await TheFranchise().CurrentSeason()->SimToNextGame();
+    SaveIf(saving == eSaving::EveryStep);
 }
 
 engine::Routine FranchiseYear::Rollover(eSaving saving) {

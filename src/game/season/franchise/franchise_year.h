@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/routine.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
@@ -8,6 +10,8 @@
 #include "game/season/season_state.h"
 
 namespace game {
+
+class User;
 
 /// The order of a franchise's year, as the season hub follows it and the developers' tools follow it without a screen:
 /// the start, the user's games, the postseason and the winter. Its routines need a signed-in main user and run on the
@@ -38,6 +42,14 @@ public:
     static engine::Routine Advance(eSaving saving = eSaving::EveryStep);
     /// Advances until the current season and its postseason are over.
     static engine::Routine PlayOutSeason(eSaving saving = eSaving::EveryStep);
+    /// Sets the match up for the user's next game, regular season or postseason, as the screens before it leave it: the
+    /// fixture's two clubs in the season's rosters, the starters whose turn it is, the lineups and the injuries that
+    /// the clubs carry in. `atTheControls` plays the user's club: the main user, or the computer when nobody does.
+    static void PrepareUserGame(const std::shared_ptr<User>& atTheControls);
+    /// After the user's game was played and booked: the league plays on to the user's next game, as it does after a
+    /// simulated one.
+    static engine::Routine AfterPlayedGame(eSaving saving = eSaving::EveryStep);
+
     /// The winter between two seasons: careers, retirements, free agents, the new season and its first day.
     static engine::Routine Rollover(eSaving saving = eSaving::EveryStep);
 
