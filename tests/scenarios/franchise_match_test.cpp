@@ -103,7 +103,8 @@ protected:
                                         engine::DateTime gameDate, SeasonBase& keeper, eTeam user, eTeam opponent,
                                         eRosterType rosterType) {
         const std::set<int> added = AddedInjuries(list, before);
-        ASSERT_EQ(added.size(), 2u) << "one player of each club";
+        // The two that were forced, and any that the match's own chances gave.
+        ASSERT_GE(added.size(), 2u) << "at least one player of each club";
         for (const int id : added) {
             const auto injury = list.GetInjury(id);
             EXPECT_EQ(injury->Date(), gameDate.Date()) << id;
@@ -112,6 +113,7 @@ protected:
         const std::map<int, int> userPlaces = PlacesOf(user, rosterType);
         const std::map<int, int> opponentPlaces = PlacesOf(opponent, rosterType);
         int usersHurt = 0;
+        int opponentsHurt = 0;
         for (const int id : added) {
             if (userPlaces.contains(id)) {
                 ++usersHurt;
@@ -121,9 +123,11 @@ protected:
             } else {
                 ASSERT_TRUE(opponentPlaces.contains(id)) << id << " plays for neither club";
                 EXPECT_FALSE(keeper.GetNewlyInjuredList().contains(id)) << id;
+                ++opponentsHurt;
             }
         }
-        EXPECT_EQ(usersHurt, 1);
+        EXPECT_GE(usersHurt, 1);
+        EXPECT_GE(opponentsHurt, 1);
         // The opponent's roster is repaired at once: whoever went on a list was replaced.
         EXPECT_EQ(ActiveCount(opponentPlaces), kFullRosterSize);
         EXPECT_EQ(ActiveCount(userPlaces), kFullRosterSize);
