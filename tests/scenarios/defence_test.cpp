@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animation_event_dispatcher.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/parts/player_references.h"
@@ -341,6 +342,20 @@ TEST_F(DefenceTest, TheSurerAFielderIsTheFewerCatchesAreAtRisk) {
     rates.SetCatchTypeStandingErrorRate(keptRates[0]);
     rates.SetCatchTypeDivingErrorRate(keptRates[1]);
     rates.SetCatchTypeDivingMissRate(keptRates[2]);
+}
+
+TEST_F(DefenceTest, EachFielderWaitsForThePitchersLoadOnceHoweverOftenAPlayStarts) {
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    BallGameModel& model = _match.Model();
+    const auto& loads = model.GetFielder(ke_Pitcher)->AnimationEventDispatcher()->OnLoadSwingAnimEvent;
+    model.OnPlayStarted.Raise();
+    const int once = loads.Count();
+    model.OnPlayStarted.Raise();
+    model.OnPlayStarted.Raise();
+    EXPECT_EQ(loads.Count(), once);
+    // The eight men behind the pitcher, and the batter.
+    EXPECT_LE(once, 9);
+    EXPECT_GE(once, 8);
 }
 
 TEST_F(DefenceTest, AChestPlateIsWornOnTheCatchersOwnSkeleton) {

@@ -275,6 +275,10 @@ void Fielder::StartPitcherTree(bool disableAIPitcher) {
     EnableBT(eBTType::Pitcher, isComputer, true);
     _pitcherBT->SetTimeBeforeMove(Match().AiPitcherConstants()->WaitTimeBeforeMove());
     _pitcherBT->ResetPitcher();
+    if (isComputer) {
+        framework::Log::Info("Fielder.InitBehaviorTree UserIsAI: {0} disableAIPitcher: {1}{2}", isComputer,
+                             disableAIPitcher, disableAIPitcher ? " DOING NOTHING!" : " ENABLING!");
+    }
     if (!isComputer || !disableAIPitcher) {
         _pitcherBT->EnablePitchingBehavior();
     }
@@ -579,7 +583,7 @@ void Fielder::OnPlayStarted() {
         SetPosition_XZ(match.GetFielderDefaultPosition(_defensivePosition).Position());
     }
     if (IsPitcher()) {
-        FaceDirection_XZ(match.GetFielderDefaultPosition(eDefensePosition::ke_Catcher).Position() - GetPosition());
+        FaceDirection_XZ(match.GetFielder(eDefensePosition::ke_Catcher)->GetPosition() - GetPosition());
         return;
     }
     _loadSwingSource = match.GetFielder(eDefensePosition::ke_Pitcher)->AnimationEventDispatcher();

@@ -241,7 +241,9 @@ float Fielder::GetBestCatchMovementSpeed(const CatchTypeRange* catchToUse) const
         return MaxMovingSpeed();
     }
     if (LazyFly()) {
-        return GetLazySpeed();
+        if (const float lazySpeed = GetLazySpeed(); lazySpeed > 0.0f) {
+            return lazySpeed;
+        }
     }
     if (option->Speed == eCatchRunSpeed::Walk || option->Speed == eCatchRunSpeed::Jog) {
         return AnimRunSpeedToMaxMoveSpeed(option->Speed);
@@ -311,8 +313,12 @@ eCatchSide Fielder::GetCatchSide(engine::Vec3 ballPosition, engine::Vec3 playerP
 }
 
 void Fielder::SetCatch(eCatchHeight height, eCatchSide side, eCatchType catchType, bool ignoreNoneHeightAndSide) {
-    if (!ignoreNoneHeightAndSide && (height == eCatchHeight::None || side == eCatchSide::None)) {
-        WarnOfInvalidCatch(height, engine::ToInt(side));
+    if (height == eCatchHeight::None || side == eCatchSide::None) {
+        if (ignoreNoneHeightAndSide) {
+            engine::Global<CatchWarnings>().didInvalidAnimWarning = true;
+        } else {
+            WarnOfInvalidCatch(height, engine::ToInt(side));
+        }
     }
     WriteCatchParameters(height, AnimValue(side), catchType);
 }

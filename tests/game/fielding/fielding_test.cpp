@@ -6,6 +6,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/enum.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/ball_physics_context.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/fielding/catching/catch_solver.h"
+#include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder_constants.h"
@@ -25,8 +32,51 @@ TEST_F(FieldingTest, RunningTimeAndDistanceAgree) {
     EXPECT_NEAR(running, 3.5f, 1e-4f);
     EXPECT_NEAR(standing, 4.0f, 1e-4f);
     EXPECT_NEAR(MovementUtils::DistanceCoveredInTime(4.0f, 8.0f, running, 0.0f), 20.0f, 1e-3f);
-    // A single frame ends long before top speed.
-    EXPECT_NEAR(MovementUtils::DistanceCoveredInTime(20.0f, 8.0f, 1.0f / 60.0f, 0.0f), 10.0f / 3600.0f, 1e-6f);
+
+    // At 20 m/s/s, towards a new top speed from the speed he has.
+    struct Stretch {
+        float topSpeed;
+        float seconds;
+        float fromSpeed;
+        float metres;
+    };
+    for (const Stretch& stretch : {
+             Stretch{8.0f, 1.0f / 60.0f, 0.0f, 10.0f / 3600.0f},  // a single frame ends long before top speed
+             Stretch{8.0f, 0.5f, 8.0f, 4.0f},                     // already at it
+             Stretch{4.0f, 0.1f, 8.0f, 0.7f},                     // slowing, and still above the new speed
+             Stretch{4.0f, 0.5f, 8.0f, 2.4f},                     // slowed to it in 0.2 s, then on at it
+         }) {
+        EXPECT_NEAR(MovementUtils::DistanceCoveredInTime(20.0f, stretch.topSpeed, stretch.seconds, stretch.fromSpeed),
+                    stretch.metres, 1e-5f)
+            << stretch.topSpeed << ' ' << stretch.seconds << ' ' << stretch.fromSpeed;
+    }
+}
+
+TEST_F(FieldingTest, AWallCatchIsTimedOnThePathsOwnClock) {
+    // A path solved again in flight: it begins two and a half seconds into the play.
+    const auto ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
+    const auto batted = engine::LoadAsset<BallPhysicsContext>("ball/tuning/batted_ball.json");
+    const auto thrown = engine::LoadAsset<BallPhysicsContext>("ball/tuning/thrown_ball.json");
+    TrajectoryLaunch launch;
+    launch.position = {0.0f, 4.0f, 60.0f};
+    launch.velocity = {0.0f, 9.0f, 20.0f};
+    launch.startTime = 2.5f;
+    launch.wasHit = true;
+    const VozazeziTrajectory path(launch, TrajectoryTuning{*ball, *batted, *thrown, 3.0f, 2.0f, 1}, nullptr);
+
+    ThrowCatchTagData clip;
+    clip.JointHeight = 2.2f;
+    clip.EventTime = 0.4f;
+    clip.AllowedTransitionTime = 0.1f;
+    const CatchDetails details = CatchSolver::CalculateNewCatchDetails(clip, path);
+    EXPECT_GT(details.Time, launch.startTime);
+    EXPECT_LT(details.Time, path.FirstBounceTime());
+    // The ball is at the glove's height, and falling.
+    EXPECT_NEAR(details.BallPosition.y, clip.JointHeight, 0.01f);
+    EXPECT_LT(path.GetVelocityAtTime(details.Time).y, 0.0f);
+    EXPECT_NEAR(details.AnimTriggerTime, details.Time - clip.EventTime, 1e-5f);
+    EXPECT_NEAR(details.SwitchHandTime, details.AnimTriggerTime + clip.AllowedTransitionTime, 1e-5f);
+    EXPECT_EQ(details.FielderPosition, engine::Vec2(details.BallPosition.x, details.BallPosition.z));
 }
 
 TEST_F(FieldingTest, EveryDirectionLiesInOneWedge) {

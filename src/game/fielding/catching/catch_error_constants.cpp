@@ -19,10 +19,6 @@ ENGINE_TYPE(CatchErrorConstants, engine::Asset) {
     type.Field("_catchTypeDivingErrorRate", &CatchErrorConstants::_catchTypeDivingErrorRate);
     type.Field("_catchTypeDivingMissRate", &CatchErrorConstants::_catchTypeDivingMissRate);
     type.Field("_catchTypeStandingWallErrorRate", &CatchErrorConstants::_catchTypeStandingWallErrorRate);
-    type.Field("_catchTypeGeneralStandingBarehandedErrorRate",
-               &CatchErrorConstants::_catchTypeGeneralStandingBarehandedErrorRate);
-    type.Field("_catchTypeGeneralRunningBarehandedErrorRate",
-               &CatchErrorConstants::_catchTypeGeneralRunningBarehandedErrorRate);
     type.Field("_catchTypeReachingWallErrorRate", &CatchErrorConstants::_catchTypeReachingWallErrorRate);
     type.Field("_catchTypeJumpingWallErrorRate", &CatchErrorConstants::_catchTypeJumpingWallErrorRate);
 }
