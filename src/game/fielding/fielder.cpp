@@ -182,6 +182,7 @@ void Fielder::Init(IExecute& executer, eDefensePosition position) {
     CreateFielderRole();
     _maxThrowDistance = match.PositionStatsList()->GetPositionStats(position).MaxThrowDistance();
     CreateControllers();
+    SetCurrentTouchingBase(eBaseType::ke_None);
     // TODO(online-play): register with the state stream.
     SetCharacterSetupState(eCharacterSetupState::Initialized);
 }

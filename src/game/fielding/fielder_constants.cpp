@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/assets/asset.h"
 #include "engine/core/registry.h"
@@ -82,7 +83,7 @@ ENGINE_TYPE(FielderConstants, engine::Asset) {
     type.Field("_lazyCatchOuterMinSpeed", &FielderConstants::_lazyCatchOuterMinSpeed);
     type.Field("_diveCatchMinimalBallSpeed", &FielderConstants::_diveCatchMinimalBallSpeed);
     type.Field("_bareHandedCatchMaxBallVelocity", &FielderConstants::_bareHandedCatchMaxBallVelocity);
-    type.Field("_highPriorityCatchDistance", &FielderConstants::_highPriorityCatchDistance);
+    type.Field("_priorityCatchDistance", &FielderConstants::_priorityCatchDistance);
     type.Field("_runningWallCatchDistance", &FielderConstants::_runningWallCatchDistance);
     type.Field("_shuffleStep", &FielderConstants::_shuffleStep);
     type.Field("_comebackers", &FielderConstants::_comebackers);
@@ -240,7 +241,11 @@ float FielderConstants::ThrowReceptionHeight() const {
 float FielderConstants::GetThrowReleaseDistance(eThrowDistance distanceType) const {
     const std::array distances = {_underhandThrowReleaseDistance, _shortThrowReleaseDistance,
                                   _mediumThrowReleaseDistance, _longThrowReleaseDistance};
-    return distances.at(engine::ToInt(distanceType)) * FieldingViewScale();
+    const int index = engine::ToInt(distanceType);
+    if (index < 0 || index >= static_cast<int>(distances.size())) {
+        return 0.0f;
+    }
+    return distances[static_cast<std::size_t>(index)] * FieldingViewScale();
 }
 
 float FielderConstants::GetThrowDistanceMaxSpeed(eThrowDistance distanceType) const {

@@ -110,7 +110,7 @@ public:
     float LazyCatchOuterMinSpeed() const { return _lazyCatchOuterMinSpeed; }
     float DiveCatchMinimalBallSpeed() const { return _diveCatchMinimalBallSpeed; }
     float BareHandedCatchMaxBallVelocity() const { return _bareHandedCatchMaxBallVelocity; }
-    float HighPriorityCatchDistance() const { return _highPriorityCatchDistance; }
+    float HighPriorityCatchDistance() const { return _priorityCatchDistance; }
     /// Is compared with a squared distance.
     float RunningWallCatchDistance() const { return _runningWallCatchDistance; }
     const ShuffleStepInfo& ShuffleStep() const { return _shuffleStep; }
@@ -187,7 +187,7 @@ private:
     float _lazyCatchOuterMinSpeed = 4.0f;
     float _diveCatchMinimalBallSpeed = 7.0f;
     float _bareHandedCatchMaxBallVelocity = 7.0f;
-    float _highPriorityCatchDistance = 5.0f;
+    float _priorityCatchDistance = 5.0f;
     float _runningWallCatchDistance = 3.0f;
     ShuffleStepInfo _shuffleStep;
     ComebackerTunables _comebackers;

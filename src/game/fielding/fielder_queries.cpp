@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/core/math.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/catch_enums.h"
 #include "game/animation/def_anim_helper.h"
@@ -161,6 +162,7 @@ engine::Vec3 Fielder::CheckOutsideTrajPosition(engine::Vec3 bestCatchPos) const 
 }
 
 void Fielder::SetCurrentTouchingBase(eBaseType base) {
+    framework::Log::Info("new CurrentTouchingBase is {0}, for fielder {1}", base, ToString());
     _lastTouchingBase = eBaseType::ke_None;
     if (AssignedBase == base) {
         AssignedBase = eBaseType::ke_None;

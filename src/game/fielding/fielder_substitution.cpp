@@ -1,11 +1,14 @@
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/event.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/characters/figures/zarvo_agent.h"
+#include "game/data/player_data.h"
 #include "game/data/positions.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
@@ -22,16 +25,24 @@ namespace game {
 
 // A new player takes over the position; and the fielder's record in the state stream.
 void Fielder::OnPitcherSubstitution(bool /*forcedSubstitution*/, bool dueToInjury) {
+    framework::Log::Info(
+        "Fielder.OnPitcherSubstitution UserIsAI: {0} IsPitchingBehaviorEnabled: {1} dueToInjury: {2} - {3}",
+        _fielderController->UserIsAI(), _pitcherBT->IsPitchingBehaviorEnabled(), dueToInjury, ToString());
     BeginSubstitution(dueToInjury);
 }
 
 void Fielder::OnFielderSubstitution(eDefensePosition defPosition, bool dueToInjury) {
-    if (defPosition == _defensivePosition) {
-        BeginSubstitution(dueToInjury);
+    if (defPosition != _defensivePosition) {
+        return;
     }
+    framework::Log::Info("Fielder.OnFielderSubstitution() defPosition: {0} - {1} dueToInjury: {2} - {3}", defPosition,
+                         PlayerData() ? PlayerData()->ToString() : std::string(), dueToInjury, ToString());
+    BeginSubstitution(dueToInjury);
 }
 
-void Fielder::OnBatterSubstitution(bool /*dueToInjury*/) {
+void Fielder::OnBatterSubstitution(bool dueToInjury) {
+    framework::Log::Info("Fielder.OnBatterSubstitution UserIsAI: {0} dueToInjury: {1} - {2}",
+                         _fielderController->UserIsAI(), dueToInjury, ToString());
     if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
         return;
     }

@@ -195,11 +195,12 @@ void UserFielderController::CheckDoThrow(eThrowLocation throwLocation, eThrowTyp
             return;
         }
     } else {
+        if (fielder.IsInfielder() && !MayInfielderThrowTo(throwLocation)) {
+            return;
+        }
         eThrowDistance distanceType{};
         const engine::Vec2 base = Match().GetBasePosition(ThrowLocationExtension::GetBase(throwLocation));
-        const bool isTooNear =
-            !isFake && std::isinf(fielder.GetThrowDistance(fielder.GetXZPosition(), base, distanceType));
-        if (isTooNear || (fielder.IsInfielder() && !MayInfielderThrowTo(throwLocation))) {
+        if (!isFake && std::isinf(fielder.GetThrowDistance(fielder.GetXZPosition(), base, distanceType))) {
             return;
         }
     }
@@ -209,10 +210,22 @@ void UserFielderController::CheckDoThrow(eThrowLocation throwLocation, eThrowTyp
 
 bool UserFielderController::MayInfielderThrowTo(eThrowLocation throwLocation) const {
     const eBaseType base = ThrowLocationExtension::GetBase(throwLocation);
-    if (base == _fielder->CurrentTouchingBase() || base == _fielder->AssignedBase ||
-        _fielder->IsTouchingLocation(throwLocation)) {
+    if (base == _fielder->CurrentTouchingBase()) {
         framework::Log::Warning(
-            "UserFielderController.CheckDoThrow - fielder wants to throw to his own base! ignoring throw for {0}",
+            "UserFielderController.CheckDoThrow - throw Location is CurrentTouchingBase! ignoring throw for {0}",
+            _fielder->ToString());
+        return false;
+    }
+    if (_fielder->IsTouchingLocation(throwLocation)) {
+        framework::Log::Warning(
+            "UserFielderController.CheckDoThrow - fielder Is Touching throw Location! ignoring throw for {0}",
+            _fielder->ToString());
+        return false;
+    }
+    if (base == _fielder->AssignedBase) {
+        framework::Log::Warning(
+            "UserFielderController.CheckDoThrow - fielder wants to throw to his own assigned base! ignoring throw for "
+            "{0}",
             _fielder->ToString());
         return false;
     }
