@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
+#include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/animation_condition.h"
 #include "game/animation/animation_data.h"
@@ -98,7 +99,10 @@ void CanCatchBall::CheckForFailedCatch() {
         return;
     }
     _fielder->FilterPassedCatches();
-    if (!hasRealCatch() && Match().BestCatcher().Get() == _fielder.Get()) {
+    // Only a chase is left him, or nothing at all; a glide that is still ahead keeps the ball his.
+    const auto left = _fielder->BestCatchNotOfType(eCatchType::FlyballGlide);
+    const bool hasLostIt = !_fielder->HasCatches() || (left && left->CatchType == eCatchType::Chasing);
+    if (hasLostIt && Match().BestCatcher().Get() == _fielder.Get()) {
         Match().DispatchCatchFailed(_fielder, false, false, false);
     }
 }
@@ -311,6 +315,7 @@ bool CanCatchBall::CheckForSuccessfulCatch() {
     if (ErrorPossible(*decision)) {
         decision->IsError = Match().AlwaysErrorCheat() || ShouldFailCatch(fielder, *decision);
     }
+    framework::Log::Info("CanCatchBall.CheckForSuccessfulCatch setting CatchData {0}", fielder.ToString());
     fielder.FielderBT()->SetCatchData(decision);
     fielder.bestCatchRange = best->Range;
     fielder.ResetCatches();
@@ -344,8 +349,10 @@ std::shared_ptr<CatchData> CanCatchBall::Decide(const BestRangeAnimation& best) 
         decision->IsForceCatch = option.IsForceCatch;
         decision->IsFlyballGlideCatch = option.IsFlyballGlideCatch;
     }
-    if (const AnimationCondition* variant = clip.FindCondition("random")) {
-        decision->Random = variant->IntThreshold();
+    for (const AnimationCondition& condition : clip.conditionsList) {
+        if (condition.Parameter() == "random") {
+            decision->Random = condition.IntThreshold();
+        }
     }
 
     const engine::Vec2 position = _fielder->GetXZPosition();

@@ -91,6 +91,9 @@ engine::TaskStatus CatchAnimAction::OnUpdate() {
         _fielder->DivingState = Fielder::DivingType::DivingDown;
     }
     if (_catchData->CatchTime <= PlayTime()) {
+        framework::Log::Warning(
+            "CatchAnimAction.OnUpdate catch time is in past. Doing OnAnimCatchBall() directly for {0}",
+            _fielder->ToString());
         MeetBall(false);
     } else if (_catchData->IsLeadingThrow) {
         HoldAtBase();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "framework/core/log.h"
 #include "game/animation/animation_data.h"
@@ -35,6 +36,10 @@ constexpr float kStandingStartFrames = 5.0f;
 /// A plain catch on a later hop is preferred to a dive unless it costs more than this.
 constexpr float kLongestWaitForPlainCatch = 2.0f;
 constexpr float kReachablePrecision = 0.00001f;
+
+struct ChaseWarnings {
+    bool didFirstCatchChaseWarning = false;
+};
 
 float ReactionDelayOf(const Fielder& fielder) {
     return fielder.FielderReactionDelay() > 0.0f ? fielder.FielderReactionDelay()
@@ -333,7 +338,12 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
             ? MovementUtils::StandingTime(fielder.ActualMoveSpeed(), fielder.MaxMovingSpeed(), distance)
             : MovementUtils::RunningTime(fielder.ActualMoveSpeed(), fielder.AnimRunSpeedToMaxMoveSpeed(speed),
                                          distance);
-    for (const float time : {std::max(segment.StartTime(), PlayTime() + runTime), engine::kInfinity}) {
+    const float catchTime = std::max(segment.StartTime(), PlayTime() + runTime);
+    if (catchTime < segment.EndTime() &&
+        !std::exchange(engine::Global<ChaseWarnings>().didFirstCatchChaseWarning, true)) {
+        framework::Log::Warning("@@ Chase take less time then for the ball to reach the end of its trajectory");
+    }
+    for (const float time : {catchTime, engine::kInfinity}) {
         chase->AddCatchDetails(
             GetCatchDetail(fielder, eCatchType::Chasing, true, eCatchSide::Middle, *clip, time, false, false));
     }

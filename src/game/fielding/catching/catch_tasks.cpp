@@ -1,6 +1,7 @@
 #include "game/fielding/catching/catch_tasks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -94,10 +95,10 @@ engine::TaskStatus CanForceCatchBall::OnUpdate() {
     const bool isForceOut = base != eBaseType::ke_None && IsMakingForceOut(base);
     AnimatorBridge& animator = *_fielder->AnimatorBridge();
     animator.SetBool(DefAnimHelper::IsForceOpHash, isForceOut);
-    animator.SetFloat(DefAnimHelper::ForceIdleAngleHash,
-                      isForceOut ? engine::SignedAngle(Ground(Ball().GetPosition() - _fielder->GetPosition()),
-                                                       Ground(_fielder->GetTransform_Forward()))
-                                 : 0.0f);
+    const float angle = isForceOut ? engine::SignedAngle(Ground(Ball().GetPosition() - _fielder->GetPosition()),
+                                                         Ground(_fielder->GetTransform_Forward()))
+                                   : 0.0f;
+    animator.SetFloat(DefAnimHelper::ForceIdleAngleHash, std::trunc(angle * 100.0f) / 100.0f);
     return engine::TaskStatus::Success;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
+#include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/data/positions.h"
@@ -93,6 +94,9 @@ engine::Vec2 WedgeEditorContext::GetTrajBounceDistanceIntersection(engine::Vec2 
 }
 
 void WedgeEditorContext::OnLoaded() {
+    if (_wedges.size() <= 1) {
+        framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");
+    }
     for (Wedge& wedge : _wedges) {
         wedge.UpdateGameEdges();
     }

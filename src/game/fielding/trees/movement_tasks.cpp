@@ -184,6 +184,14 @@ void SeekAction::OnEnd() {
     }
 }
 
+void SeekAction::OnReset() {
+    NavigationTask::OnReset();
+    arriveDistance = 0.1f;
+    if (_fielder) {
+        _fielder->AnimatorBridge()->SetFloat(DefAnimHelper::AngleHash, 0.0f);
+    }
+}
+
 void SeekAction::RefreshTarget() {
     const std::optional<engine::Vec3> destination = _fielder->GetAIDestinationPosition();
     if (!destination ||
@@ -193,6 +201,7 @@ void SeekAction::RefreshTarget() {
 
     const engine::Vec3 offset = Flat(*destination - _fielder->GetPosition());
     targetDistance = engine::Length(offset);
+    ResetMovement();
     prevPosition = *destination;
     if (!_fielder->HasBall() && !_fielder->IsMoving()) {
         _fielder->SetRunningAnimationSpeedDirect(0.0f);
@@ -282,7 +291,10 @@ engine::TaskStatus RunAnimAction::OnUpdate() {
 void RunAnimAction::AnimateShuffleStep(float speed) {
     Fielder& fielder = *_fielder;
     fielder.FaceShuffleStepDirection();
-    if (speed == 0.0f) {
+    if (speed != 0.0f) {
+        fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, false);
+        fielder.SetAnimatorBool(DefAnimHelper::ForceIdle, false);
+    } else {
         fielder.SetAnimatorBool(DefAnimHelper::StoppingHash, true);
         fielder.SetAnimatorBool(DefAnimHelper::ToReadyHash, false);
         fielder.AnimatorBridge()->SetInt(DefAnimHelper::IdleIntTypeHash, engine::CosmeticRandom().Range(0, 2));

@@ -63,6 +63,7 @@ public:
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
     void OnEnd() override;
+    void OnReset() override;
 
 private:
     bool HasRequest() const;
