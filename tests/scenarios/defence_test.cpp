@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -10,12 +11,15 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animation_event_dispatcher.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_error_constants.h"
+#include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/throwing/throw_location.h"
@@ -356,6 +360,58 @@ TEST_F(DefenceTest, EachFielderWaitsForThePitchersLoadOnceHoweverOftenAPlayStart
     // The eight men behind the pitcher, and the batter.
     EXPECT_LE(once, 9);
     EXPECT_GE(once, 8);
+}
+
+TEST_F(DefenceTest, OfTwoEquallySureCatchesTheCallGoesByWhereAndWhoTheyAre) {
+    Launch(30.0f, 50.0f, 10.0f, eHitType::PopUp);
+    RunFrames(1);
+    BallGameModel& model = _match.Model();
+    const engine::Vec3 landing = Ball()->Trajectory()->SubTrajectory().front().EndPosition();
+    const auto offer = [&](eDefensePosition position, engine::Vec2 from, float risk) {
+        auto option = std::make_shared<CatchTypeRange>();
+        option->CatchType = eCatchType::General;
+        option->StartPosition = from;
+        option->AddCatchDetails({.Time = 1.0f, .Risk = risk});
+        Fielder& fielder = *model.GetFielder(position);
+        fielder.SetCatches({option});
+        return &fielder;
+    };
+    const engine::Vec2 nearby(landing.x, landing.z);
+    const engine::Vec2 farAway = nearby + engine::Vec2(40.0f, 40.0f);
+    struct Call {
+        eDefensePosition a;
+        engine::Vec2 aFrom;
+        eDefensePosition b;
+        engine::Vec2 bFrom;
+        bool aWins;
+    };
+    for (const Call& call : {
+             // Far from where it comes down, the infield has an order of its own.
+             Call{ke_Shortstop, farAway, ke_SecondBase, farAway, true},
+             Call{ke_SecondBase, farAway, ke_ThirdBase, farAway, true},
+             Call{ke_ThirdBase, farAway, ke_SecondBase, farAway, false},
+             Call{ke_ThirdBase, farAway, ke_FirstBase, farAway, true},
+             Call{ke_FirstBase, farAway, ke_Catcher, farAway, true},
+             Call{ke_Catcher, farAway, ke_Pitcher, farAway, true},
+             // An outfielder takes it from any infielder, the pitcher too.
+             Call{ke_LeftField, farAway, ke_Shortstop, farAway, true},
+             Call{ke_Pitcher, farAway, ke_CenterField, farAway, false},
+             // Under it, the nearer man calls it, unless he is the pitcher.
+             Call{ke_FirstBase, nearby, ke_Shortstop, farAway, true},
+             Call{ke_Pitcher, nearby, ke_ThirdBase, farAway, false},
+             Call{ke_ThirdBase, farAway, ke_Pitcher, nearby, true},
+         }) {
+        Fielder* a = offer(call.a, call.aFrom, 4200.0f);
+        Fielder* b = offer(call.b, call.bFrom, 4200.0f);
+        EXPECT_EQ(a->IsBetterCatcherThan(*b), call.aWins)
+            << engine::EnumName(call.a) << " over " << engine::EnumName(call.b);
+    }
+    // A surer catch wins whoever makes it.
+    Fielder* pitcher = offer(ke_Pitcher, farAway, 4210.0f);
+    EXPECT_TRUE(pitcher->IsBetterCatcherThan(*offer(ke_CenterField, nearby, 4200.0f)));
+    for (int position = 0; position < 9; ++position) {
+        model.GetFielder(static_cast<eDefensePosition>(position))->ResetCatches();
+    }
 }
 
 TEST_F(DefenceTest, AChestPlateIsWornOnTheCatchersOwnSkeleton) {

@@ -93,6 +93,22 @@ TEST_F(FieldingTest, EveryDirectionLiesInOneWedge) {
     }
 }
 
+TEST_F(FieldingTest, ABallThatRollsOutOfTheBounceCircleIsPlacedWhereItCrossesIt) {
+    const auto context = engine::LoadAsset<WedgeEditorContext>("fielding/tuning/wedges.json");
+    const float radius = context->FirstBounceDistance();
+    ASSERT_GT(radius, 0.0f);
+    // Of the two crossings of its line, the one nearer where it stops.
+    const engine::Vec2 out = context->GetTrajBounceDistanceIntersection({0.5f * radius, 0.0f}, {2.0f * radius, 0.0f});
+    EXPECT_NEAR(out.x, radius, 1e-3f);
+    EXPECT_NEAR(out.y, 0.0f, 1e-3f);
+    const engine::Vec2 back = context->GetTrajBounceDistanceIntersection({0.0f, 0.5f * radius}, {0.0f, -2.0f * radius});
+    EXPECT_NEAR(back.y, -radius, 1e-3f);
+    // A line that never reaches the circle has no crossing.
+    EXPECT_EQ(
+        context->GetTrajBounceDistanceIntersection({2.0f * radius, 2.0f * radius}, {3.0f * radius, 2.0f * radius}),
+        engine::Vec2(0.0f));
+}
+
 TEST_F(FieldingTest, EveryPlaySendsOneFielderToEachBase) {
     const auto context = engine::LoadAsset<DefensivePlaybookContext>("fielding/playbook.json");
     ASSERT_EQ(context->PlaybookCollection().Plays.size(), 9U * 8U * 2U);
