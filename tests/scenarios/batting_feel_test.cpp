@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "engine/core/event.h"
@@ -50,13 +51,25 @@ protected:
     // A swing begun this long before the ball reaches the plate meets it in the middle of the bat.
     static constexpr float kRightMoment = 0.21f;
 
-    explicit BattingFeel(eAiDifficulty difficulty, TeamSide person = TeamSide::Away)
-        : _match(*this, {.innings = 9, .userSide = person}) {
+    explicit BattingFeel(eAiDifficulty difficulty, TeamSide person = TeamSide::Away) : _person(person) {
+        OnFrameRun.Add(this, [this](double) { _metTheBall = _metTheBall || (_match && Model().WasBallHit()); });
+        PlayBall(difficulty, 1);
+    }
+
+    /// Starts a nine-inning match against the computer at this level; the seed draws everything else.
+    void PlayBall(eAiDifficulty difficulty, int seed) {
+        if (_match) {
+            _match.reset();
+            Restart();
+        }
+        _match.emplace(*this, probe::MatchChoice{.innings = 9, .seed = seed, .userSide = _person});
         SetDifficulty(difficulty);
+        _plays = 0;
+        _pitchesStarted = 0;
+        _sofar = {};
         Model().OnPlayStarted.Add(this, [this] { ++_plays; });
         Model().OnPitchStarted.Add(this, [this] { ++_pitchesStarted; });
-        OnFrameRun.Add(this, [this](double) { _metTheBall = _metTheBall || Model().WasBallHit(); });
-        _match.Start();
+        _match->Start();
         DeviceInputWriter::Instance().SetMatchHasFocus(true);
         RunUntil([this] { return _plays > 0; }, "the first play");
         RunFrames(5);
@@ -66,7 +79,7 @@ protected:
         Session::Current().MainUser()->Options()->SetCpuDifficulty(difficulty);
     }
 
-    BallGameModel& Model() const { return _match.Model(); }
+    BallGameModel& Model() const { return _match->Model(); }
     int PitchesStarted() const { return _pitchesStarted; }
     Vozazezi& Ball() const { return *Model().Vozazezi(); }
 
@@ -121,7 +134,8 @@ protected:
     }
 
 private:
-    probe::BareMatch _match;
+    TeamSide _person;
+    std::optional<probe::BareMatch> _match;
     int _plays = 0;
     int _pitchesStarted = 0;
     bool _metTheBall = false;
@@ -137,6 +151,12 @@ protected:
 class BattingFeelHardest : public BattingFeel {
 protected:
     BattingFeelHardest() : BattingFeel(eAiDifficulty::Hard) {}
+};
+
+// Whole matches, so only with the long tests.
+class BattingFeelLong : public BattingFeel {
+protected:
+    BattingFeelLong() : BattingFeel(eAiDifficulty::Easy) {}
 };
 
 class PitchingFeel : public BattingFeel {
@@ -164,6 +184,28 @@ TEST_F(BattingFeelEasiest, APersonsTimingGetsHitsThereAndFewerOnTheHardestLevel)
     EXPECT_GE(easiest.hits, 4) << easiest;
     EXPECT_GT(easiest.contacts, kPitches / 2) << easiest;
     EXPECT_GT(easiest.hits, hardest.hits);
+}
+
+TEST_F(BattingFeelLong, APersonsTimingWinsMoreMatchesOnTheEasiestLevelThanOnTheHardest) {
+    constexpr int kMatches = 3;
+    constexpr int kEveryPitch = 100000;
+    int easiestWins = 0;
+    int hardestWins = 0;
+    for (const eAiDifficulty level : {eAiDifficulty::Easy, eAiDifficulty::Hard}) {
+        for (int seed = 1; seed <= kMatches; ++seed) {
+            if (level != eAiDifficulty::Easy || seed > 1) {
+                PlayBall(level, seed);
+            }
+            const Figures match = Bat(true, 0.04f, kEveryPitch);
+            ASSERT_TRUE(Model().IsGameOver()) << match;
+            std::cout << engine::EnumName(level) << " " << seed << ": " << match << "\n";
+            (level == eAiDifficulty::Easy ? easiestWins : hardestWins) +=
+                static_cast<int>(match.runs > match.runsAgainst);
+        }
+    }
+    std::cout << "won " << easiestWins << " of " << kMatches << " on the easiest level, " << hardestWins
+              << " on the hardest\n";
+    EXPECT_GT(easiestWins, hardestWins);
 }
 
 TEST_F(BattingFeelHardest, ABatterWhoNeverSwingsStrikesOutMoreOftenThanHeWalks) {

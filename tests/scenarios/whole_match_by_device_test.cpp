@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/scene/scene.h"
@@ -9,6 +10,8 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -21,7 +24,7 @@ using enum eGameFlowContext;
 
 // A whole exhibition, from the start screen to the box score and back to the main menu, played with one device and
 // nothing else: the match's length too is chosen on the options of the club selection, as a person would.
-class WholeMatchByDevice : public ScenarioTest {
+class WholeMatchByDevice : public ScenarioTest, public engine::Trackable {
 protected:
     struct Hand {
         std::function<void()> start;       // leaves the start screen
@@ -37,6 +40,18 @@ protected:
     };
 
     static constexpr int kMostPresses = 2000;
+
+    WholeMatchByDevice() {
+        OnFrameRun.Add(this, [this](double) { NoteTutorial(); });
+    }
+
+    /// The tutorials that the panel beside the play has shown.
+    void NoteTutorial() {
+        const OnboardingPanel* panel = OnboardingPanel::IsValid() ? OnboardingPanel::Instance() : nullptr;
+        if (panel != nullptr && panel->CurrentTutorial() != nullptr) {
+            _tutorials.insert(panel->CurrentTutorial()->Title);
+        }
+    }
     static constexpr int kLongestMatchFrames = 60 * 60 * probe::kFramesPerSecond;
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
@@ -82,11 +97,17 @@ protected:
         }
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the match never reached its box score";
         EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
+        // A new player's first match teaches him to bat and to pitch.
+        EXPECT_TRUE(_tutorials.contains("OnboardingBattingTitle"));
+        EXPECT_TRUE(_tutorials.contains("OnboardingPitchingTitle"));
         RunSeconds(2.0f);
         hand.leave();
         probe::WaitForScreen(*this, eTileMainMenuContext);
         EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
     }
+
+private:
+    std::set<std::string> _tutorials;
 };
 
 TEST_F(WholeMatchByDevice, TheControllerAlonePlaysAnInningThroughItsBoxScore) {

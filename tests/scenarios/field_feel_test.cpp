@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "game/ball/vozazezi.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/throwing/throw_location.h"
+#include "game/input/device_input_writer.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/running/controllers/runner_controller.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "game/running/runner_dispatcher.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eBaseType;
+
+/// A person at the keys for one club, in the field or on the bases. Each test gives an order with the keys before a
+/// frame and counts the frames until the match has taken it.
+class FieldFeel : public ScenarioTest, public engine::Trackable {
+protected:
+    /// A frame's answer is what a person expects; past this many, the game feels slow.
+    static constexpr int kLongestAnswerFrames = 30;
+
+    explicit FieldFeel(TeamSide person, eFielderControlType control = eFielderControlType::Assisted)
+        : _match(*this, {.userSide = person}) {
+        Session::Current().MainUser()->Options()->SetFieldingControlType(control);
+        Model().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        Model().OnBallThrown.Add(this, [this](eThrowLocation to, eThrowType) { thrownTo = to; });
+        _match.Start();
+        Model().SetBatterNoSwing(true);
+        Model().SetAlwaysPitchStraight(true);
+        DeviceInputWriter::Instance().SetMatchHasFocus(true);
+        AwaitNextPlay();
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi& Ball() const { return *Model().Vozazezi(); }
+    Runner& RunnerOn(eBaseType base) const { return *engine::Ref(Model().RunnerCollection()->GetRunnerAtBase(base)); }
+
+    void AwaitNextPlay() {
+        RunUntil([this, started = _playsStarted] { return _playsStarted > started; }, "the next play");
+        RunFrames(5);
+    }
+
+    /// The batter takes four balls; the pitcher, the computer's or the person's, throws them.
+    void Walk() {
+        Model().SetAlwaysThrowBalls(true);
+        Model().CurrentAtBat()->SetBalls(AtBat::kMaxBallCount - 1);
+        if (Model().GetDefenseSide() == _match.Choice().userSide) {
+            RunSeconds(1.5f);
+            Press(Key::Space);
+        }
+        AwaitNextPlay();
+        Model().SetAlwaysThrowBalls(false);
+    }
+
+    /// Puts the next pitch in play. `bearing` is in degrees from centre field towards first base.
+    void Hit(float speed, float elevation, float bearing, eHitType type) {
+        if (Model().GetDefenseSide() == _match.Choice().userSide) {
+            RunSeconds(1.5f);
+            Press(Key::Space);
+        }
+        RunUntil([&] { return Ball().IsPitched() && engine::Length(Ball().GetXZPosition()) < 1.0f; }, "a pitch");
+        const float up = elevation * engine::kDegToRad;
+        const float round = (45.0f - bearing) * engine::kDegToRad;
+        Runner& batter = *Model().CurrentBatter();
+        Ball().SetWasHit(true);
+        Ball().Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                   engine::kZero, type, HitQuality::Good);
+        batter.RunToNextBase();
+    }
+
+    /// Holds the keys down, then counts the frames until the match answers; lets go once it has.
+    int FramesToAnswer(std::initializer_list<Key> keys, const std::function<bool()>& hasAnswered) {
+        for (const Key key : keys) {
+            Hold(key);
+        }
+        int frames = 0;
+        while (frames < kLongestAnswerFrames && !hasAnswered()) {
+            RunFrame();
+            ++frames;
+        }
+        for (const Key key : keys) {
+            Hold(key, false);
+        }
+        RunFrames(kPressFrames);
+        return frames;
+    }
+
+    std::optional<eThrowLocation> thrownTo;
+
+private:
+    probe::BareMatch _match;
+    int _playsStarted = 0;
+};
+
+class PersonFields : public FieldFeel {
+protected:
+    PersonFields() : FieldFeel(TeamSide::Home) {}
+};
+
+class PersonFieldsByHand : public FieldFeel {
+protected:
+    PersonFieldsByHand() : FieldFeel(TeamSide::Home, eFielderControlType::Manual) {}
+};
+
+class PersonRuns : public FieldFeel {
+protected:
+    PersonRuns() : FieldFeel(TeamSide::Away) {}
+};
+
+// The grounder goes to the shortstop.
+constexpr float kGrounderSpeed = 30.0f;
+constexpr float kGrounderElevation = -4.0f;
+constexpr float kGrounderBearing = -15.0f;
+
+TEST_F(PersonFieldsByHand, TheChosenFielderSetsOffOnTheFrameAfterTheStickIsPushed) {
+    Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
+    RunUntil(
+        [&] {
+            const Fielder* chosen = Model().BestCatcher().Get();
+            return chosen != nullptr && !chosen->IsAIControlled() && chosen->FielderReactionDelay() <= 0.0f;
+        },
+        "the person's control of the chosen fielder");
+    const engine::Ref<Fielder> chosen = Model().BestCatcher();
+    // Left alone, he stands where he is.
+    RunFrames(10);
+    ASSERT_EQ(engine::Length(chosen->ActualVelocity()), 0.0f);
+
+    EXPECT_EQ(FramesToAnswer({Key::Left}, [&] { return engine::Length(chosen->ActualVelocity()) > 0.0f; }), 1);
+}
+
+TEST_F(PersonFields, TheThrowLeavesOnTheFrameAfterThePressForTheBaseThatTheStickChose) {
+    Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
+    RunUntil([&] { return Model().BestCatcher() && Model().BestCatcher()->HasBall(); }, "the catch");
+    const engine::Ref<Fielder> holder = Model().BestCatcher();
+    // Once he has the ball he waits for the person, however long.
+    RunSeconds(1.0f);
+    ASSERT_FALSE(holder->IsThrowing());
+
+    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Space}, [&] { return holder->IsThrowing(); }), 1);
+    RunUntil([&] { return thrownTo.has_value(); }, "the release");
+    EXPECT_EQ(thrownTo, eThrowLocation::ke_FirstBase);
+}
+
+TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    // On a deep fly the computer keeps him halfway until the catch.
+    Hit(42.0f, 38.0f, 2.0f, eHitType::FlyBall);
+    RunUntil([&] { return runner.IsHalfwayRunning(); }, "his lead off first");
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(
+        FramesToAnswer({Key::Up, Key::X},
+                       [&] { return runner.RunnerController()->IsUserControlled() && !runner.IsHalfwayRunning(); }),
+        1);
+    EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
+    RunSeconds(0.5f);
+    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Z}, [&] { return runner.TargetBaseType() == ke_FirstBase; }), 1);
+}
+
+TEST_F(PersonRuns, AStealStartsOnTheFrameAfterThePress) {
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    RunUntil([&] { return RunnerDispatcher::IsPitchUnderWay(); }, "the delivery");
+    EXPECT_EQ(FramesToAnswer({Key::Up, Key::X}, [&] { return runner.IsStealing(); }), 1);
+    EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
+}
+
+}  // namespace
+}  // namespace game
