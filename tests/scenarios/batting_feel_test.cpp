@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -19,6 +20,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/bare_match.h"
+#include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -59,10 +61,13 @@ protected:
     /// Starts a nine-inning match against the computer at this level; the seed draws everything else.
     void PlayBall(eAiDifficulty difficulty, int seed) {
         if (_match) {
+            _record.reset();
             _match.reset();
             Restart();
         }
+        _record.reset();
         _match.emplace(*this, probe::MatchChoice{.innings = 9, .seed = seed, .userSide = _person});
+        _record = std::make_unique<probe::MatchRecord>(Model());
         SetDifficulty(difficulty);
         _plays = 0;
         _pitchesStarted = 0;
@@ -73,6 +78,12 @@ protected:
         DeviceInputWriter::Instance().SetMatchHasFocus(true);
         RunUntil([this] { return _plays > 0; }, "the first play");
         RunFrames(5);
+    }
+
+    ~BattingFeel() override {
+        if (HasFailure() && _record) {
+            ADD_FAILURE() << _record->Text();
+        }
     }
 
     static void SetDifficulty(eAiDifficulty difficulty) {
@@ -136,6 +147,7 @@ protected:
 private:
     TeamSide _person;
     std::optional<probe::BareMatch> _match;
+    std::unique_ptr<probe::MatchRecord> _record;
     int _plays = 0;
     int _pitchesStarted = 0;
     bool _metTheBall = false;
@@ -196,6 +208,8 @@ TEST_F(BattingFeelLong, APersonsTimingWinsMoreMatchesOnTheEasiestLevelThanOnTheH
             if (level != eAiDifficulty::Easy || seed > 1) {
                 PlayBall(level, seed);
             }
+            // What is measured is his batting: the computer fields for him, as the settings allow.
+            Session::Current().MainUser()->Options()->SetFieldingControlType(eFielderControlType::Automatic);
             const Figures match = Bat(true, 0.04f, kEveryPitch);
             ASSERT_TRUE(Model().IsGameOver()) << match;
             std::cout << engine::EnumName(level) << " " << seed << ": " << match << "\n";
