@@ -176,31 +176,20 @@ protected:
     PitchingFeel() : BattingFeel(eAiDifficulty::Medium, TeamSide::Home) {}
 };
 
-Figures Less(const Figures& total, const Figures& part) {
-    return {.pitches = total.pitches - part.pitches,
-            .swings = total.swings - part.swings,
-            .contacts = total.contacts - part.contacts,
-            .hits = total.hits - part.hits,
-            .strikeouts = total.strikeouts - part.strikeouts,
-            .walks = total.walks - part.walks,
-            .runs = total.runs - part.runs,
-            .runsAgainst = total.runsAgainst - part.runsAgainst};
-}
-
-TEST_F(BattingFeelEasiest, APersonsTimingGetsHitsThereAndFewerOnTheHardestLevel) {
+TEST_F(BattingFeelEasiest, APersonsTimingMeetsTheBallAndGetsHitsThere) {
     constexpr int kPitches = 30;
     const Figures easiest = Bat(true, 0.04f, kPitches);
-    SetDifficulty(eAiDifficulty::Hard);
-    const Figures hardest = Less(Bat(true, 0.04f, kPitches), easiest);
-    std::cout << "easiest: " << easiest << "\nhardest: " << hardest << "\n";
+    std::cout << "easiest: " << easiest << "\n";
     EXPECT_GE(easiest.hits, 4) << easiest;
     EXPECT_GT(easiest.contacts, kPitches / 2) << easiest;
-    EXPECT_GT(easiest.hits, hardest.hits);
 }
 
-TEST_F(BattingFeelLong, APersonsTimingWinsMoreMatchesOnTheEasiestLevelThanOnTheHardest) {
+// A few dozen pitches tell the levels apart no better than chance; whole matches do.
+TEST_F(BattingFeelLong, APersonsTimingGetsMoreHitsAndWinsMoreMatchesOnTheEasiestLevelThanOnTheHardest) {
     constexpr int kMatches = 3;
     constexpr int kEveryPitch = 100000;
+    Figures easiest;
+    Figures hardest;
     int easiestWins = 0;
     int hardestWins = 0;
     for (const eAiDifficulty level : {eAiDifficulty::Easy, eAiDifficulty::Hard}) {
@@ -213,12 +202,14 @@ TEST_F(BattingFeelLong, APersonsTimingWinsMoreMatchesOnTheEasiestLevelThanOnTheH
             const Figures match = Bat(true, 0.04f, kEveryPitch);
             ASSERT_TRUE(Model().IsGameOver()) << match;
             std::cout << engine::EnumName(level) << " " << seed << ": " << match << "\n";
-            (level == eAiDifficulty::Easy ? easiestWins : hardestWins) +=
-                static_cast<int>(match.runs > match.runsAgainst);
+            const bool isEasiest = level == eAiDifficulty::Easy;
+            (isEasiest ? easiest : hardest).hits += match.hits;
+            (isEasiest ? easiestWins : hardestWins) += static_cast<int>(match.runs > match.runsAgainst);
         }
     }
-    std::cout << "won " << easiestWins << " of " << kMatches << " on the easiest level, " << hardestWins
-              << " on the hardest\n";
+    std::cout << "won " << easiestWins << " of " << kMatches << " with " << easiest.hits
+              << " hits on the easiest level, " << hardestWins << " with " << hardest.hits << " on the hardest\n";
+    EXPECT_GT(easiest.hits, hardest.hits);
     EXPECT_GT(easiestWins, hardestWins);
 }
 
