@@ -64,6 +64,9 @@ protected:
         eDeadBallType deadBall = eDeadBallType::None;
         std::vector<eThrowLocation> throws;
         std::vector<eOutType> outs;
+        /// The hits called for the batter, and whether the ball had come down by then.
+        std::vector<std::pair<eOffenseEvent, bool>> calls;
+        bool hasLanded = false;
         float firstCatchGap = 0.0f;
         int fumbles = 0;
         int failuresOnADeadBall = 0;
@@ -90,6 +93,10 @@ protected:
             _play.basesManned.push_back(AreBasesManned());
         });
         model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
+        model.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) {
+            _play.calls.emplace_back(event, _play.hasLanded);
+        });
+        model.OnBallHasTouchedGround.Add(this, [this] { _play.hasLanded = true; });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
             _play.failuresOnADeadBall += static_cast<int>(_match.Model().IsBallDead());
@@ -277,6 +284,20 @@ TEST_F(DefenceTest, AGapHitWithARunnerOnComesBackThroughTheCutOffMan) {
     // And he relays it on to a team-mate on a base.
     ASSERT_GE(play.holders.size(), 3U);
     EXPECT_TRUE(ThrowLocationExtension::IsBase(play.throws.at(1)));
+}
+
+TEST_F(DefenceTest, AHitIsCalledOnlyOnceTheFlyHasComeDown) {
+    // Up so long that the batter is on first before it comes down.
+    const Play caught = Hit(34.0f, 68.0f, 7.0f, eHitType::PopUp);
+    EXPECT_EQ(caught.outs, std::vector({eOutType::FlyOut}));
+    EXPECT_TRUE(caught.calls.empty());
+
+    _match.Model().SetAlwaysErrorCheat(true);
+    const Play dropped = Hit(34.0f, 68.0f, 7.0f, eHitType::PopUp);
+    _match.Model().SetAlwaysErrorCheat(false);
+    ASSERT_TRUE(dropped.outs.empty());
+    ASSERT_FALSE(dropped.calls.empty());
+    EXPECT_EQ(dropped.calls.front(), std::pair(eOffenseEvent::Single, true));
 }
 
 TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {

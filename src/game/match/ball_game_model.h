@@ -896,6 +896,8 @@ private:
     bool _batterCaughtOut = false;
     bool _infieldFlyCalled = false;
     bool _didRunnerAdvance = false;
+    /// The farthest base the batter reached while his fly was still in the air; called once it lands.
+    eBaseType _batterBaseBeforeLanding = eBaseType::ke_None;
     bool _wasFieldersChoice = false;
     bool _closePlayRunHasScored = false;
     bool _isHomeRunSequencePlaying = false;

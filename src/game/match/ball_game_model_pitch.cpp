@@ -323,6 +323,10 @@ void BallGameModel::DispatchBallFellInPlay() {
     _currentAtBat->ApplyPlayResult(PlayResult::BallInPlay);
     RecalculateSupportCatches();
     OnBallFellInPlay.Raise();
+    if (const eBaseType reached = std::exchange(_batterBaseBeforeLanding, eBaseType::ke_None);
+        reached != eBaseType::ke_None) {
+        DispatchBatterReachedNewBase(reached);
+    }
 }
 
 void BallGameModel::DispatchBallHasTouchedGround() {

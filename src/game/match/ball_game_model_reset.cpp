@@ -109,6 +109,7 @@ void BallGameModel::ClearPlayFlags() {
     _infieldFlyCalled = false;
     _wasFieldersChoice = false;
     _didRunnerAdvance = false;
+    _batterBaseBeforeLanding = eBaseType::ke_None;
     _isPlayBooked = false;
     _currentPlayOutCount = 0;
     _currentHomeRunTotal = 0;

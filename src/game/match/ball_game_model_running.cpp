@@ -92,6 +92,11 @@ void BallGameModel::DispatchOffenseEvent(eOffenseEvent offenseEvent) {
 void BallGameModel::DispatchBatterReachedNewBase(eBaseType baseType) {
     static constexpr eOffenseEvent kByBase[] = {eOffenseEvent::Single, eOffenseEvent::Double, eOffenseEvent::Triple,
                                                 eOffenseEvent::HomeRun};
+    // A fly that nobody has caught yet may still be an out: the hit is called when it lands.
+    if (IsHitStillInTheAir() && _vozazezi->CatchCount() == 0) {
+        _batterBaseBeforeLanding = std::max(_batterBaseBeforeLanding, baseType);
+        return;
+    }
     const int base = engine::ToInt(baseType);
     DispatchOffenseEvent(base >= 0 && base < kBaseCount ? kByBase[base] : eOffenseEvent::None);
 }
