@@ -93,9 +93,8 @@ protected:
             _play.basesManned.push_back(AreBasesManned());
         });
         model.OnOut.Add(this, [this](Runner*, eOutType type, int) { _play.outs.push_back(type); });
-        model.OnOffenseEvent.Add(this, [this](eOffenseEvent event, Runner*, int) {
-            _play.calls.emplace_back(event, _play.hasLanded);
-        });
+        model.OnOffenseEvent.Add(
+            this, [this](eOffenseEvent event, Runner*, int) { _play.calls.emplace_back(event, _play.hasLanded); });
         model.OnBallHasTouchedGround.Add(this, [this] { _play.hasLanded = true; });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
