@@ -27,7 +27,10 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/running/controllers/base_runner_controller.h"
+#include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
+#include "game/running/runner_collection.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -67,6 +70,7 @@ protected:
         /// The hits called for the batter, and whether the ball had come down by then.
         std::vector<std::pair<eOffenseEvent, bool>> calls;
         bool hasLanded = false;
+        int runDowns = 0;
         float firstCatchGap = 0.0f;
         int fumbles = 0;
         int failuresOnADeadBall = 0;
@@ -96,6 +100,7 @@ protected:
         model.OnOffenseEvent.Add(
             this, [this](eOffenseEvent event, Runner*, int) { _play.calls.emplace_back(event, _play.hasLanded); });
         model.OnBallHasTouchedGround.Add(this, [this] { _play.hasLanded = true; });
+        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Runner*) { ++_play.runDowns; });
         model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool isStunned, bool) {
             ++_play.fumbles;
             _play.failuresOnADeadBall += static_cast<int>(_match.Model().IsBallDead());
@@ -313,6 +318,22 @@ TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
     const float popTime = play.catchTimes[1] - play.catchTimes[0];
     EXPECT_GT(popTime, 1.8f);
     EXPECT_LT(popTime, 2.2f);
+}
+
+TEST_F(DefenceTest, ARunnerCaughtBetweenBasesIsRunDownAndTaggedOut) {
+    ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
+    Runner& runner = *_match.Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase);
+    _match.Model().SetAlwaysStealCheat(true);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+    _play = {};
+    _match.Model().SetAlwaysStealCheat(false);
+    // He stops short of second when the ball is there before him, and turns back.
+    RunUntil([&] { return _play.holders.size() >= 2; }, "the throw to second");
+    ASSERT_EQ(_play.holders[1], ke_SecondBase);
+    runner.RunnerController()->ActiveController().ReturnToPreviousBase(eThrowLocation::ke_FirstBase, false);
+    const Play play = AwaitEnd();
+    EXPECT_EQ(play.runDowns, 1);
+    EXPECT_EQ(play.outs, std::vector({eOutType::TagOut}));
 }
 
 TEST_F(DefenceTest, AFumbledBallIsRecovered) {
