@@ -187,19 +187,21 @@ TEST_F(MatchScreens, APinchHitterSentInFromThePauseMenuLeavesTheHudHiddenUntilTh
 }
 
 TEST_F(MatchScreens, TheBladesOpenOnTheFieldAndNotOnTheMenusBackdrop) {
+    const auto backdropShown = [] {
+        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
+        const engine::Node* skin = backdrop != nullptr ? backdrop->FindDescendant("Skin") : nullptr;
+        return skin != nullptr && skin->IsActiveInHierarchy();
+    };
     probe::BootToMainMenu(*this);
     for (const auto screen :
          {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
           eGameFlowContext::eExhibitionModifyLineupContext}) {
         Press(engine::Key::Enter);
         probe::WaitForScreen(*this, screen);
+        RunSeconds(1.0f);
+        EXPECT_TRUE(backdropShown()) << "screen " << engine::ToInt(screen) << " stands before no backdrop";
     }
     Press(engine::Key::P);
-    const auto backdropShown = [] {
-        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
-        const engine::Node* skin = backdrop != nullptr ? backdrop->FindDescendant("Skin") : nullptr;
-        return skin != nullptr && skin->IsActiveInHierarchy();
-    };
     int openingFrames = 0;
     RunUntil(
         [&] {

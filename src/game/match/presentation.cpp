@@ -15,6 +15,7 @@
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ void Presentation::CloseWipe(Callback onClosed) {
 }
 
 void Presentation::OpenWipe(float delay, Callback onOpen) {
+    // The menus' backdrop goes while the blades still cover it, so that they open on the field.
+    MenuBackgroundManager::ActivateFirst(false);
     WipeTo(BladeScreenWipe::eWipeState::Outro, delay, std::move(onOpen));
 }
 

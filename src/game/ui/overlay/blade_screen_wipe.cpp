@@ -116,10 +116,6 @@ void BladeScreenWipe::PlayAnim(eWipeState screenWipeState) {
         OnScreenWipeStateAnimationCallback(engine::ToInt(screenWipeState));
         return;
     }
-    // Blades that open on a match must not sweep off the screen over the menus' backdrop.
-    if (screenWipeState == eWipeState::Outro && !std::ranges::any_of(kForegroundMenuTags, engine::FindWithTag)) {
-        MenuBackgroundManager::ActivateFirst(false);
-    }
     _bladeAnimatior->SetBool("Reset", false);
     _bladeAnimatior->SetInt("Transition", engine::ToInt(screenWipeState));
     _currentState = screenWipeState;
