@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/throwing/throw_location.h"
@@ -18,7 +21,9 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/ui_manager.h"
 #include "probe/harness/bare_match.h"
+#include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -27,13 +32,42 @@ namespace {
 using engine::Key;
 using enum eBaseType;
 
+/// A frame's answer is what a person expects; past this many, the game feels slow.
+constexpr int kLongestAnswerFrames = 30;
+
+/// Presses with any device (`hold` presses with true and lets go with false), then counts the frames until the match
+/// answers; lets go once it has.
+int FramesToAnswer(probe::Harness& harness, const std::function<void(bool)>& hold,
+                   const std::function<bool()>& hasAnswered) {
+    hold(true);
+    int frames = 0;
+    while (frames < kLongestAnswerFrames && !hasAnswered()) {
+        harness.RunFrame();
+        ++frames;
+    }
+    hold(false);
+    harness.RunFrames(probe::Harness::kPressFrames);
+    return frames;
+}
+
+/// Puts the pitch that is on its way in play. `bearing` is in degrees from centre field towards first base.
+void PutInPlay(probe::Harness& harness, float speed, float elevation, float bearing, eHitType type) {
+    BallGameModel& model = *BallGameModel::Instance();
+    Vozazezi& ball = *model.Vozazezi();
+    harness.RunUntil([&] { return ball.IsPitched() && engine::Length(ball.GetXZPosition()) < 1.0f; }, "a pitch");
+    const float up = elevation * engine::kDegToRad;
+    const float round = (45.0f - bearing) * engine::kDegToRad;
+    Runner& batter = *model.CurrentBatter();
+    ball.SetWasHit(true);
+    ball.Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+             engine::kZero, type, HitQuality::Good);
+    batter.RunToNextBase();
+}
+
 /// A person at the keys for one club, in the field or on the bases. Each test gives an order with the keys before a
 /// frame and counts the frames until the match has taken it.
 class FieldFeel : public ScenarioTest, public engine::Trackable {
 protected:
-    /// A frame's answer is what a person expects; past this many, the game feels slow.
-    static constexpr int kLongestAnswerFrames = 30;
-
     explicit FieldFeel(TeamSide person, eFielderControlType control = eFielderControlType::Assisted)
         : _match(*this, {.userSide = person}) {
         Session::Current().MainUser()->Options()->SetFieldingControlType(control);
@@ -73,31 +107,22 @@ protected:
             RunSeconds(1.5f);
             Press(Key::Space);
         }
-        RunUntil([&] { return Ball().IsPitched() && engine::Length(Ball().GetXZPosition()) < 1.0f; }, "a pitch");
-        const float up = elevation * engine::kDegToRad;
-        const float round = (45.0f - bearing) * engine::kDegToRad;
-        Runner& batter = *Model().CurrentBatter();
-        Ball().SetWasHit(true);
-        Ball().Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
-                   engine::kZero, type, HitQuality::Good);
-        batter.RunToNextBase();
+        PutInPlay(*this, speed, elevation, bearing, type);
     }
 
     /// Holds the keys down, then counts the frames until the match answers; lets go once it has.
     int FramesToAnswer(std::initializer_list<Key> keys, const std::function<bool()>& hasAnswered) {
-        for (const Key key : keys) {
-            Hold(key);
-        }
-        int frames = 0;
-        while (frames < kLongestAnswerFrames && !hasAnswered()) {
-            RunFrame();
-            ++frames;
-        }
-        for (const Key key : keys) {
-            Hold(key, false);
-        }
-        RunFrames(kPressFrames);
-        return frames;
+        return FramesToAnswer(
+            [&](bool down) {
+                for (const Key key : keys) {
+                    Hold(key, down);
+                }
+            },
+            hasAnswered);
+    }
+
+    int FramesToAnswer(const std::function<void(bool)>& hold, const std::function<bool()>& hasAnswered) {
+        return game::FramesToAnswer(*this, hold, hasAnswered);
     }
 
     std::optional<eThrowLocation> thrownTo;
@@ -136,11 +161,17 @@ TEST_F(PersonFieldsByHand, TheChosenFielderSetsOffOnTheFrameAfterTheStickIsPushe
         },
         "the person's control of the chosen fielder");
     const engine::Ref<Fielder> chosen = Model().BestCatcher();
-    // Left alone, he stands where he is.
-    RunFrames(10);
-    ASSERT_EQ(engine::Length(chosen->ActualVelocity()), 0.0f);
-
-    EXPECT_EQ(FramesToAnswer({Key::Left}, [&] { return engine::Length(chosen->ActualVelocity()) > 0.0f; }), 1);
+    const auto isRunning = [&] { return engine::Length(chosen->ActualVelocity()) > 0.0f; };
+    // The keys first, then a controller's stick.
+    const std::function<void(bool)> keys = [&](bool down) { Hold(Key::Left, down); };
+    const std::function<void(bool)> stick = [&](bool down) { Tilt(engine::PadAxis::LeftX, down ? 1.0f : 0.0f); };
+    for (const auto& push : {keys, stick}) {
+        // Left alone, he stands where he is.
+        RunUntil([&] { return !isRunning(); }, "the fielder to stand");
+        RunFrames(10);
+        ASSERT_FALSE(isRunning());
+        EXPECT_EQ(FramesToAnswer(push, isRunning), 1);
+    }
 }
 
 TEST_F(PersonFields, TheThrowLeavesOnTheFrameAfterThePressForTheBaseThatTheStickChose) {
@@ -154,6 +185,60 @@ TEST_F(PersonFields, TheThrowLeavesOnTheFrameAfterThePressForTheBaseThatTheStick
     EXPECT_EQ(FramesToAnswer({Key::Right, Key::Space}, [&] { return holder->IsThrowing(); }), 1);
     RunUntil([&] { return thrownTo.has_value(); }, "the release");
     EXPECT_EQ(thrownTo, eThrowLocation::ke_FirstBase);
+}
+
+// With the game's screens around the match, since the buttons to touch belong to them.
+class PersonFieldsByTouch : public ScenarioTest, public engine::Trackable {
+protected:
+    std::optional<eThrowLocation> thrownTo;
+};
+
+TEST_F(PersonFieldsByTouch, ABaseButtonThrowsThereOnTheFrameAfterItIsTouched) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eExhibitionModeContext);
+    // The person takes the home club, so that he fields first.
+    Press(Key::Q);
+    RunSeconds(1.0f);
+    for (const auto screen :
+         {eGameFlowContext::eExhibitionChoosePitcherContext, eGameFlowContext::eExhibitionModifyLineupContext}) {
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, screen);
+    }
+    Press(Key::P);
+    WaitFor("context", std::to_string(engine::ToInt(eGameFlowContext::eInGameContext)));
+    MoveMouse({0.5f, 0.5f});
+    RunUntil([] { return engine::FindNode("PanelPitching/Buttons/Pitch") != nullptr; }, "the pitch button",
+             60 * probe::kFramesPerSecond);
+    // The batter never swings; the test puts the ball in play for him.
+    BallGameModel& model = *BallGameModel::Instance();
+    model.SetBatterNoSwing(true);
+    // The person clicks until the pitcher answers, as he would while the match gets going.
+    const auto isPitched = [&] { return model.Vozazezi()->IsPitched(); };
+    for (int clicks = 0; clicks < 20 && !isPitched(); ++clicks) {
+        probe::ClickNode(*this, "PanelPitching/Buttons/Pitch");
+        for (int frame = 0; frame < 90 && !isPitched(); ++frame) {
+            RunFrame();
+        }
+    }
+    PutInPlay(*this, kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
+    RunUntil([&] { return model.BestCatcher() && model.BestCatcher()->HasBall(); }, "the catch");
+    const engine::Ref<Fielder> holder = model.BestCatcher();
+    model.OnBallThrown.Add(this, [&](eThrowLocation to, eThrowType) { thrownTo = to; });
+    RunUntil([] { return engine::FindNode("PanelThrowing/Second") != nullptr; }, "the base buttons");
+    RunSeconds(1.0f);
+    ASSERT_FALSE(holder->IsThrowing());
+
+    const engine::Vec2 middle =
+        engine::FindNode("PanelThrowing/Second")->GetComponent<engine::Widget>()->WorldRect().Center();
+    const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
+    MoveMouse({place.x, 1.0f - place.y});
+    EXPECT_EQ(
+        FramesToAnswer(
+            *this, [&](bool down) { Hold(engine::MouseButton::Left, down); }, [&] { return holder->IsThrowing(); }),
+        1);
+    RunUntil([&] { return thrownTo.has_value(); }, "the release");
+    EXPECT_EQ(thrownTo, eThrowLocation::ke_SecondBase);
 }
 
 TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {

@@ -141,9 +141,10 @@ TEST_F(WholeMatchByDevice, TheKeyboardAlonePlaysAnInningThroughItsBoxScore) {
 TEST_F(WholeMatchByDevice, TheMouseAlonePlaysAnInningThroughItsBoxScore) {
     const auto clickNode = [this](const char* node) { return [this, node] { probe::ClickNode(*this, node); }; };
     const auto clickText = [this](const char* text) { return [this, text] { probe::ClickText(*this, text); }; };
-    // Whatever the match waits for, one of the buttons on the screen answers it: a pitch, a swing, or going on.
+    // Whatever the match waits for, one of the buttons on the screen answers it: a throw to first, a pitch, a swing,
+    // or going on.
     const auto clickWhatIsThere = [this] {
-        for (const char* node : {"PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
+        for (const char* node : {"PanelThrowing/First", "PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
                                  "ContinuePrompt/Prompts/Navbar_NewsPaperContinue", "Navbar_NewsPaperContinue"}) {
             if (engine::FindNode(node) != nullptr) {
                 probe::ClickNode(*this, node);
