@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "game/ball/vozazezi.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/input/device_input_writer.h"
@@ -171,6 +172,31 @@ TEST_F(PersonFieldsByHand, TheChosenFielderSetsOffOnTheFrameAfterTheStickIsPushe
         RunFrames(10);
         ASSERT_FALSE(isRunning());
         EXPECT_EQ(FramesToAnswer(push, isRunning), 1);
+    }
+}
+
+TEST_F(PersonFieldsByHand, HalfAControllersStickRunsTheChosenFielderAtFullSpeedAndAQuarterAtHalf) {
+    Hit(kGrounderSpeed, kGrounderElevation, kGrounderBearing, eHitType::FastGroundBall);
+    RunUntil(
+        [&] {
+            const Fielder* chosen = Model().BestCatcher().Get();
+            return chosen != nullptr && !chosen->IsAIControlled() && chosen->FielderReactionDelay() <= 0.0f;
+        },
+        "the person's control of the chosen fielder");
+    const engine::Ref<Fielder> chosen = Model().BestCatcher();
+    struct Case {
+        float travel;
+        float speedShare;
+        bool runs;
+    };
+    // Below the stick's dead zone of play he is given a speed but no direction, so he stays.
+    for (const Case& push :
+         {Case{0.25f, 0.5f, false}, Case{0.4f, 0.8f, true}, Case{0.5f, 1.0f, true}, Case{1.0f, 1.0f, true}}) {
+        Tilt(engine::PadAxis::LeftX, push.travel);
+        RunFrames(2);
+        EXPECT_NEAR(chosen->FielderController()->InputSpeed() / chosen->MaxMovingSpeed(), push.speedShare, 0.01f)
+            << push.travel;
+        EXPECT_EQ(engine::Length(chosen->ActualVelocity()) > 0.0f, push.runs) << push.travel;
     }
 }
 

@@ -95,10 +95,10 @@ float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine:
     }
     for (const PadAxis axis : binding.axes) {
         const float travel = TravelOf(pad, axis);
+        // A resting stick writes nothing. Past that the travel goes in as it is: the readers apply the dead zones of
+        // play and of the menus to it, and a fielder runs at full speed from half a stick.
         if (travel > _bindings->deadZone) {
-            // What is left of the travel is stretched, so that a stick starts from nothing at the dead zone's edge.
-            const float stretched = engine::InverseLerp(_bindings->deadZone, 1.0f, travel);
-            value = StrongerOf(value, pad.Axis(axis) / travel * stretched);
+            value = StrongerOf(value, pad.Axis(axis));
         }
     }
     return value;
