@@ -208,9 +208,10 @@ TEST_F(PersonFields, TheThrowLeavesOnTheFrameAfterThePressForTheBaseThatTheStick
     RunSeconds(1.0f);
     ASSERT_FALSE(holder->IsThrowing());
 
-    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Space}, [&] { return holder->IsThrowing(); }), 1);
+    // Up chooses second base; with no direction the throw would go to first.
+    EXPECT_EQ(FramesToAnswer({Key::Up, Key::Space}, [&] { return holder->IsThrowing(); }), 1);
     RunUntil([&] { return thrownTo.has_value(); }, "the release");
-    EXPECT_EQ(thrownTo, eThrowLocation::ke_FirstBase);
+    EXPECT_EQ(thrownTo, eThrowLocation::ke_SecondBase);
 }
 
 // With the game's screens around the match, since the buttons to touch belong to them.
