@@ -1,5 +1,9 @@
+#include <cstdio>
 #include <limits>
+#include <map>
+#include <memory>
 
+#include "game/boot/boot_manager.h"
 #include "probe/command.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/monkey.h"
@@ -8,31 +12,82 @@
 namespace probe {
 namespace {
 
+/// The name of the main flow's screen or mode, or of the popup that stands in front of it.
+std::string WhereTheGameIs(Harness& harness) {
+    if (const std::string popup = harness.Observe("popup"); !popup.empty()) {
+        return "popup " + popup;
+    }
+    const game::GameFlowContextMgr* flow = game::BootManager::GameFlow();
+    if (flow == nullptr || flow->CurrentContext() == nullptr) {
+        return "scene " + harness.Observe("scene");
+    }
+    return engine::EnumName(flow->Current());
+}
+
 class MonkeyCommand : public Command {
 public:
     void Declare(Arguments& arguments) override {
         arguments.Add("--frames", _frames, "How long to press").Between(1, std::numeric_limits<int>::max());
+        arguments.Add("--log", _logFile, "Where to write a line each time the screen changes");
+        arguments.Add("--shots", _shotsFolder, "Where to put pictures");
+        arguments.Add("--shot-every", _framesBetweenShots, "The frames between pictures")
+            .Between(1, std::numeric_limits<int>::max());
     }
 
     void Run(const RunOptions& options) override {
+        // The log is written as it goes, so that it still tells the way to a crash.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(nullptr, &std::fclose);
+        if (!_logFile.empty()) {
+            log.reset(std::fopen(_logFile.c_str(), "w"));
+            if (log == nullptr) {
+                throw BadArgument(fmt::format("{} cannot be written.", _logFile));
+            }
+        }
+
         Harness harness(options);
+        OpenRendererIfPictured(harness);
         harness.Boot();
         Monkey monkey(harness, options.seed);
         Progress progress;
+        std::map<std::string, int> framesByPlace;
+        std::string lastPlace;
         for (int frame = 0; frame < _frames; ++frame) {
             monkey.RunFrame();
+            const std::string place = WhereTheGameIs(harness);
+            ++framesByPlace[place];
+            if (log != nullptr && place != lastPlace) {
+                fmt::print(log.get(), "{:07} {}\n", frame, place);
+                std::fflush(log.get());
+            }
+            lastPlace = place;
             // Finding the way out is no reason to stop.
             if (engine::IsQuitRequested() && engine::RequestedExitCode() == 0) {
                 harness.Restart();
+                OpenRendererIfPictured(harness);
                 harness.Boot();
             }
-            progress.Report(fmt::format("frame {} of {}", frame, _frames));
+            if (!_shotsFolder.empty() && frame % _framesBetweenShots == 0) {
+                harness.SaveScreenshot(engine::Path(_shotsFolder) / fmt::format("{:07}.png", frame));
+            }
+            progress.Report(fmt::format("frame {} of {}, in {}", frame, _frames, place));
         }
         harness.Finish();
+        for (const auto& [place, frames] : framesByPlace) {
+            fmt::print(stderr, "{:>9} frames in {}\n", frames, place);
+        }
     }
 
 private:
+    void OpenRendererIfPictured(Harness& harness) const {
+        if (!_shotsFolder.empty()) {
+            harness.OpenRenderer();
+        }
+    }
+
     int _frames = 5 * 60 * kFramesPerSecond;
+    std::string _logFile;
+    std::string _shotsFolder;
+    int _framesBetweenShots = 10 * kFramesPerSecond;
 };
 
 const CommandEntry kMonkeyCommand("monkey", "Boots the game and presses at random", MakeCommand<MonkeyCommand>);
