@@ -26,10 +26,13 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -225,6 +228,20 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
                                                   eBallGameState::Play};
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
+}
+
+TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAndKeepsTheMatch) {
+    StartExhibition();
+    SaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_TRUE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
 }
 
 TEST_F(ContinuedMatch, GoingToTheBackgroundDuringAPitchKeepsTheLastSaveAndStillPauses) {

@@ -1,7 +1,13 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "engine/scene/scene.h"
+#include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_config.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_transition_map.h"
 
@@ -68,19 +74,30 @@ GenericPopupUIView& PopupUIViewFactory::Ask(std::string title, std::string descr
                    .PopupDescription = std::move(description),
                    .DefaultFocus = 1,
                    .SortingType = ePopupButtonSorting::Horizontal};
+    const auto isAnswered = std::make_shared<bool>(false);
     for (const Answer& answer : answers) {
         data.Data.push_back({answer.type, answer.label});
         popup.ButtonEvent(static_cast<int>(data.Data.size()))
-            .Add(&popup, [&popup, action = answer.action](Device device) {
+            .Add(&popup, [&popup, isAnswered, action = answer.action](Device device) {
                 if (popup.Input().Suspended()) {
                     return;
                 }
+                *isAnswered = true;
                 popup.Input().Suspend();
                 popup.PopupController()->Close();
                 if (action) {
                     action(device);
                 }
             });
+    }
+    // Backing out of the question is its cancel answer: whoever asked must not be left waiting for an answer.
+    const auto cancel = std::ranges::find(answers, PopupButtonData::eButtonType::Cancel, &Answer::type);
+    if (cancel != answers.end() && cancel->action) {
+        popup.OnPopupClose.Add(&popup, [isAnswered, action = cancel->action] {
+            if (!std::exchange(*isAnswered, true)) {
+                action(App::M().Device().Default());
+            }
+        });
     }
     popup.SetData(data);
     popup.Init();
