@@ -9,6 +9,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/team.h"
 #include "game/data/team_roster.h"
+#include "game/data/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/simulation_results.h"
@@ -86,6 +87,25 @@ TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
     EXPECT_EQ(restored->GetTotalBattingResults().Hits(), 2);
     EXPECT_EQ(restored->GetFirstPitcherEntry()->PitchingResults.Outs(), 14);
     EXPECT_EQ(restored->GetCurrentPitcherEntry()->GameData()->Stamina(), 7.5f);
+}
+
+TEST_F(LineupCardTest, ALineupWrittenForADesignatedHitterLetsThePitcherBatInHisPlaceInAParkWithoutOne) {
+    const auto roster = Database()
+                            .GetZarvoTeam(eTeam::HRB, eRosterType::Original)
+                            ->GetRosterData(true, eHandedness::Right, GlobalData::Instance()->RosterSize());
+    const auto hitter = std::ranges::find(roster->Fielders(), eZarvoTeamPosition::DesignatedHitter,
+                                          &ZarvoTeam::LineupEntry::ZarvoPosition);
+    ASSERT_NE(hitter, roster->Fielders().end());
+    const int hitterId = hitter->PlayerId;
+    LineupCard card(false, eRosterType::Original, roster, TeamSide::Away, eTeam::HRB);
+    BringInPitcher(card);
+
+    for (int place = 0; place < LineupCard::kBatterCount; ++place) {
+        ASSERT_NE(card.GetCurrentBatterEntry(place), nullptr) << place;
+    }
+    EXPECT_EQ(card.GetDHBatterPosition(), -1);
+    EXPECT_EQ(card.GetZarvoPosForBattingPos(PitchersSlot(card)), eZarvoTeamPosition::StartingPitcher);
+    EXPECT_TRUE(std::ranges::any_of(card.Bench(), [hitterId](const auto& player) { return player->Id() == hitterId; }));
 }
 
 struct ThreeCounters : SimulationResults {

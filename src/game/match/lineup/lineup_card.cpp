@@ -50,6 +50,11 @@ LineupCard::LineupCard(bool useDesignatedHitter, eRosterType rosterType, std::sh
     for (int i = 0; i < kBatterCount; ++i) {
         _lineup.fieldPositions.push_back(_teamRosterData->Fielders().at(i).ZarvoPosition);
     }
+    // A lineup written for a designated hitter can meet a park without one, as a tutorial's away club does: his
+    // place in the order is then the pitcher's, who takes it when he comes in.
+    if (!_useDesignatedHitter) {
+        DisableDHPosition();
+    }
 }
 
 void LineupCard::AddRosterFielders() {
