@@ -1,12 +1,15 @@
 #include "engine/core/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/environment.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0644;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
+constexpr std::string_view kTemporaryPrefix = ".writing-";
 
 [[noreturn]] void ThrowFileError(const std::string& action, const Path& path, int code = errno) {
     throw FileError("Cannot " + action + " " + path.string() + ": " + std::generic_category().message(code),
@@ -61,30 +65,62 @@ void CreateParentFolder(const Path& path) {
     }
 }
 
-/// Returns the name of a flushed copy of `bytes` in the folder of `path`.
-std::string WriteBeside(const Path& path, std::span<const std::uint8_t> bytes) {
-    CreateParentFolder(path);
-    std::string temporary = (path.parent_path() / ".writing-XXXXXX").string();
-    const OpenFile file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen()) {
-        ThrowFileError("write", path);
+/// A flushed copy of `bytes` in the folder of `path`, under a temporary name. Its writer keeps it locked until it has
+/// been moved into place, which is how a later run tells it from one abandoned by a writer that died.
+class TemporaryCopy {
+public:
+    TemporaryCopy(const Path& path, std::span<const std::uint8_t> bytes) : _path(path) {
+        CreateParentFolder(path);
+        while (!CreateLocked()) {
+        }
+        if (::fchmod(_file->Descriptor(), kNewFileMode) != 0 || !_file->WriteAll(bytes) ||
+            ::fsync(_file->Descriptor()) != 0) {
+            const int code = errno;
+            ::unlink(_name.c_str());
+            ThrowFileError("write", path, code);
+        }
     }
-    if (::fchmod(file.Descriptor(), kNewFileMode) != 0 || !file.WriteAll(bytes) || ::fsync(file.Descriptor()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        ThrowFileError("write", path, code);
-    }
-    return temporary;
-}
 
-/// Moves a temporary file into place, or removes it. Returns the system's error code, 0 on success.
-int MoveIntoPlace(const std::string& temporary, const Path& path, unsigned flags) {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), flags) == 0) {
-        return 0;
+    /// Moves the copy into place, or removes it. Returns the system's error code, 0 on success.
+    int MoveIntoPlace(unsigned flags) {
+        if (::renameat2(AT_FDCWD, _name.c_str(), AT_FDCWD, _path.c_str(), flags) == 0) {
+            return 0;
+        }
+        const int code = errno;
+        ::unlink(_name.c_str());
+        return code;
     }
-    const int code = errno;
-    ::unlink(temporary.c_str());
-    return code;
+
+private:
+    /// False when a clean-up removed the new file before its lock was taken, so that it must be made again.
+    bool CreateLocked() {
+        _name = (_path.parent_path() / kTemporaryPrefix).string() + "XXXXXX";
+        _file.emplace(::mkostemp(_name.data(), O_CLOEXEC));
+        struct stat status{};
+        if (!_file->IsOpen() || ::flock(_file->Descriptor(), LOCK_EX) != 0 ||
+            ::fstat(_file->Descriptor(), &status) != 0) {
+            ThrowFileError("write", _path);
+        }
+        return status.st_nlink > 0;
+    }
+
+    Path _path;
+    std::string _name;
+    std::optional<OpenFile> _file;
+};
+
+/// Removes a temporary file of WriteFile whose writer has gone. A file that a live writer holds is left alone.
+bool RemoveIfAbandoned(const Path& file) {
+    const OpenFile opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!opened.IsOpen() || ::flock(opened.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
+    // Only the file that was locked, and not one that has since taken its name.
+    struct stat locked{};
+    struct stat named{};
+    const bool isSameFile = ::fstat(opened.Descriptor(), &locked) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+                            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+    return isSameFile && ::unlink(file.c_str()) == 0;
 }
 
 }  // namespace
@@ -133,7 +169,7 @@ std::optional<std::string> TryReadTextFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::span<const std::uint8_t> bytes) {
-    if (const int code = MoveIntoPlace(WriteBeside(path, bytes), path, 0); code != 0) {
+    if (const int code = TemporaryCopy(path, bytes).MoveIntoPlace(0); code != 0) {
         ThrowFileError("write", path, code);
     }
 }
@@ -143,7 +179,7 @@ void WriteTextFile(const Path& path, std::string_view text) {
 }
 
 bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes) {
-    const int code = MoveIntoPlace(WriteBeside(path, bytes), path, RENAME_NOREPLACE);
+    const int code = TemporaryCopy(path, bytes).MoveIntoPlace(RENAME_NOREPLACE);
     if (code != 0 && code != EEXIST) {
         ThrowFileError("write", path, code);
     }
@@ -183,6 +219,21 @@ std::vector<std::string> ListFiles(const Path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    return name.starts_with(kTemporaryPrefix);
+}
+
+int RemoveAbandonedTemporaryFiles(const Path& folder) {
+    int removed = 0;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        if (IsTemporaryFileName(entry.path().filename().string()) && RemoveIfAbandoned(entry.path())) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool IsSafeRelativePath(std::string_view name) {

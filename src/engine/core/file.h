@@ -49,6 +49,12 @@ bool RemoveFile(const Path& path);
 /// The files at any depth under `folder`, relative to it, in name order. Empty when the folder is missing.
 std::vector<std::string> ListFiles(const Path& folder);
 
+/// Whether a file name is one that WriteFile gives its copy before moving it into place. No such file is ever read.
+bool IsTemporaryFileName(std::string_view name);
+/// Removes the temporary files of writers that died before they had moved them into place, as a kill leaves them.
+/// Those of writers still at work, in this process or another, stay. Returns how many went.
+int RemoveAbandonedTemporaryFiles(const Path& folder);
+
 /// Whether a name from outside stays inside the folder that it is joined to: relative, with no "." or ".." step.
 bool IsSafeRelativePath(std::string_view name);
 

@@ -1,5 +1,9 @@
 #include "engine/core/file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/core/settings.h"
 #include "support/engine_test.h"
 
@@ -16,6 +20,29 @@ TEST(File, AWriteReplacesWhollyOrNotAtAll) {
     EXPECT_EQ(ReadTextFile(folder / "saves/options"), "second");
     EXPECT_EQ(ListFiles(folder.Location()), std::vector<std::string>{"saves/options"});
     EXPECT_FALSE(TryReadFile(folder / "saves"));
+}
+
+TEST(File, ACleanUpRemovesTheCopiesOfDeadWritersAndSparesThoseAtWork) {
+    const TemporaryFolder folder;
+    WriteTextFile(folder / "options", "kept");
+    WriteTextFile(folder / ".writing-Ab12Cd", "left by a writer that was killed");
+    WriteTextFile(folder / ".writing-Ef34Gh", "being written");
+    WriteTextFile(folder / "saves/.writing-Ij56Kl", "in another folder");
+    // A writer at work holds its copy locked, in this process or in another.
+    const int atWork = ::open((folder / ".writing-Ef34Gh").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(atWork, LOCK_EX), 0);
+
+    EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder.Location()), 1);
+    EXPECT_EQ(ListFiles(folder.Location()),
+              (std::vector<std::string>{".writing-Ef34Gh", "options", "saves/.writing-Ij56Kl"}));
+    // A finished write leaves no copy behind.
+    WriteTextFile(folder / "options", "replaced");
+    EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder.Location()), 0);
+    EXPECT_EQ(ReadTextFile(folder / "options"), "replaced");
+
+    ::close(atWork);
+    EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder.Location()), 1);
+    EXPECT_EQ(RemoveAbandonedTemporaryFiles(folder / "missing"), 0);
 }
 
 TEST(File, NamesThatLeaveTheirFolderAreUnsafe) {
