@@ -14,8 +14,9 @@ constexpr std::string_view kReservedNames[] = {"options",    "rosters",       "z
                                                "exhibition", "franchisecore", "franchiseseasonal",
                                                "postseason", "unknown",       "settings.json"};
 
+/// A writer's temporary copy is never a stored file.
 bool IsReservedName(std::string_view name) {
-    return std::ranges::find(kReservedNames, name) != std::end(kReservedNames);
+    return std::ranges::find(kReservedNames, name) != std::end(kReservedNames) || engine::IsTemporaryFileName(name);
 }
 
 /// One storage request. It starts its work with the file's path, and ends when that has set the result; a name that

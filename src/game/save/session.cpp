@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/file.h"
+#include "engine/core/log.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
@@ -48,6 +50,10 @@ Session& Session::Current() {
 }
 
 Session::Session(int saveVersion) : _saveVersion(saveVersion) {
+    // A game killed while it saved leaves its unfinished copy behind; the file that it was replacing is whole.
+    if (const int removed = engine::RemoveAbandonedTemporaryFiles(engine::UserFolder()); removed > 0) {
+        engine::LogInfo("Removed {} unfinished copies of saves", removed);
+    }
     // TODO(online-play): subscribe OnMainUserChangeRequired to the multiplayer manager's request.
     RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
     Reset();

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "framework/io/global_storage.h"
 #include "game/data/team_roster.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
@@ -141,6 +142,19 @@ TEST_F(SavedGames, AWriteCutShortByAFullDiskLeavesThePreviousSaveLoadable) {
     RestartAndSignIn();
     EXPECT_FALSE(Core::TakeMessage());
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
+}
+
+TEST_F(SavedGames, TheUnfinishedCopyOfAKilledSaveIsClearedAtTheNextStartAndNeverRead) {
+    PlayAndSave();
+    // What a kill in the middle of saving the progress leaves: the old file, and a copy of the new one.
+    engine::WriteTextFile(File(".writing-Xy12Zw"), "half a save");
+    EXPECT_FALSE(framework::GlobalStorage::PathOf(".writing-Xy12Zw"));
+
+    RestartAndSignIn();
+    EXPECT_FALSE(engine::FileExists(File(".writing-Xy12Zw")));
+    EXPECT_EQ(engine::ListFiles(UserFolder()).size(), 6u);
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
+    EXPECT_FALSE(Core::TakeMessage());
 }
 
 TEST_F(SavedGames, ASaveDuringTheReadWaitsAndDoesNotWriteDefaultsOverTheFile) {
