@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the game at random moments of a sitting (booting, in the menus, in a match, while it saves) and checks each time
 # that it starts again over the same player's folder, reaches the main menu with no error, and, where a match was saved,
-# goes on with it. Usage: scripts/kill_and_restart.sh [KILLS] [SEED] [PRESET]
+# goes on with it, with the unfinished copies of any save that was cut short gone.
+# Usage: scripts/kill_and_restart.sh [KILLS] [SEED] [PRESET]
 set -u
 cd "$(dirname "$0")/.."
 
@@ -52,6 +53,11 @@ for kill in $(seq "$kills"); do
         echo "kill $kill after ${after}s: FAILED to start again ($script)"
         sed 's/^/    /' "$work/again.log" | grep -v '^    \.\.\.' | head -20
         cp -r "$folder" "kill-$kill-player" && echo "    the player's folder is kept in kill-$kill-player"
+    fi
+    # The game that started again has cleared the unfinished copies of any save that the kill cut short.
+    if leftovers=$(find "$folder" -maxdepth 1 -name '.writing-*' | grep .); then
+        failures=$((failures + 1))
+        echo "kill $kill: unfinished copies were left: $leftovers"
     fi
 done
 echo "$kills kills: $menus started again to the main menu, $continued went on with the saved match, $failures failed"

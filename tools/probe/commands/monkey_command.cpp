@@ -52,7 +52,12 @@ public:
         std::map<std::string, int> framesByPlace;
         std::string lastPlace;
         for (int frame = 0; frame < _frames; ++frame) {
-            monkey.RunFrame();
+            try {
+                monkey.RunFrame();
+            } catch (const RunFailure& failure) {
+                // The game's own frame count starts again with each boot; the run's does not.
+                throw RunFailure(fmt::format("At frame {} of the run, in {}: {}", frame, lastPlace, failure.what()));
+            }
             const std::string place = WhereTheGameIs(harness);
             ++framesByPlace[place];
             if (log != nullptr && place != lastPlace) {
