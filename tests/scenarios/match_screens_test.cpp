@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
@@ -215,6 +216,40 @@ TEST_F(MatchScreens, TheBladesOpenOnTheFieldAndNotOnTheMenusBackdrop) {
         },
         "the blades opening on the match", 120 * probe::kFramesPerSecond);
     EXPECT_GT(openingFrames, 1);
+}
+
+TEST_F(MatchScreens, APlayerWhoHurriesFromTheBoxScoreIntoTheNextMatchKeepsTheParkBehindTheMenus) {
+    // The backdrop is a park behind the menus; without it they stand on bare navy.
+    const auto backdropShown = [] {
+        const engine::Node* backdrop = engine::FindWithTag(UITags::kMenuBackground);
+        const engine::Node* park = backdrop != nullptr ? backdrop->FindDescendant("Stadium") : nullptr;
+        const auto* picture = park != nullptr ? park->GetComponent<engine::Picture>() : nullptr;
+        return picture != nullptr && park->IsActiveInHierarchy() && picture->GetTexture() != nullptr;
+    };
+    constexpr int kMostPresses = 2000;
+    StartExhibition(1);
+    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+        Press(engine::Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    RunSeconds(2.0f);
+    Press(engine::Key::Enter);
+    // The main menu is left while its blades are still opening.
+    RunUntil(
+        [this] {
+            return Observe("context") == "33" &&
+                   BladeScreenWipe::Instance()->CurrentState() == BladeScreenWipe::eWipeState::Outro;
+        },
+        "the blades opening on the main menu");
+    for (const auto screen :
+         {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
+          eGameFlowContext::eExhibitionModifyLineupContext}) {
+        Press(engine::Key::Enter);
+        probe::WaitForScreen(*this, screen);
+        RunSeconds(1.0f);
+        EXPECT_TRUE(backdropShown()) << "screen " << engine::ToInt(screen) << " stands on bare navy";
+    }
 }
 
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
