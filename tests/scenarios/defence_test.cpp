@@ -320,6 +320,22 @@ TEST_F(DefenceTest, TheCatchersThrowOnAStealTakesAsLongAsARealOne) {
     EXPECT_LT(popTime, 2.2f);
 }
 
+TEST_F(DefenceTest, ABatterWhoRoundsFirstAndGoesBackIsCalledForOneSingle) {
+    Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    RunUntil([&] { return !_play.calls.empty(); }, "the single");
+    BaseRunnerController& batter = _match.Model().CurrentBatter()->RunnerController()->ActiveController();
+    batter.RunToNextBase(false, false, false);
+    RunSeconds(0.8f);
+    batter.ReturnToPreviousBase(eThrowLocation::ke_FirstBase, false);
+    int touches = 1;
+    _match.Model().OnRunnerTouchedBase.Add(
+        this, [&](Runner*, eBaseType base) { touches += base == eBaseType::ke_FirstBase; });
+    const Play play = AwaitEnd();
+    _match.Model().OnRunnerTouchedBase.RemoveAll(this);
+    ASSERT_GE(touches, 2) << "he never came back to first";
+    EXPECT_EQ(play.calls, (std::vector<std::pair<eOffenseEvent, bool>>{{eOffenseEvent::Single, true}}));
+}
+
 TEST_F(DefenceTest, ARunnerCaughtBetweenBasesIsRunDownAndTaggedOut) {
     ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
     Runner& runner = *_match.Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase);

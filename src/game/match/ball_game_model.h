@@ -898,6 +898,8 @@ private:
     bool _didRunnerAdvance = false;
     /// The farthest base the batter reached while his fly was still in the air; called once it lands.
     eBaseType _batterBaseBeforeLanding = eBaseType::ke_None;
+    /// The farthest base whose hit has been called for the batter in this play.
+    eBaseType _batterBaseCalled = eBaseType::ke_None;
     bool _wasFieldersChoice = false;
     bool _closePlayRunHasScored = false;
     bool _isHomeRunSequencePlaying = false;

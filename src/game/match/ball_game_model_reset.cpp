@@ -110,6 +110,7 @@ void BallGameModel::ClearPlayFlags() {
     _wasFieldersChoice = false;
     _didRunnerAdvance = false;
     _batterBaseBeforeLanding = eBaseType::ke_None;
+    _batterBaseCalled = eBaseType::ke_None;
     _isPlayBooked = false;
     _currentPlayOutCount = 0;
     _currentHomeRunTotal = 0;

@@ -97,6 +97,11 @@ void BallGameModel::DispatchBatterReachedNewBase(eBaseType baseType) {
         _batterBaseBeforeLanding = std::max(_batterBaseBeforeLanding, baseType);
         return;
     }
+    // Back on a base that was called already, after rounding it.
+    if (baseType != eBaseType::ke_None && baseType <= _batterBaseCalled) {
+        return;
+    }
+    _batterBaseCalled = std::max(_batterBaseCalled, baseType);
     const int base = engine::ToInt(baseType);
     DispatchOffenseEvent(base >= 0 && base < kBaseCount ? kByBase[base] : eOffenseEvent::None);
 }

@@ -69,7 +69,9 @@ void MatchRecord::FollowFielders() {
     _model.OnBallCaught.Add(this, [this](Fielder* fielder) {
         if (_model.FieldingMode()) {
             const bool isDiving = fielder->DivingState != Fielder::DivingType::Upright;
-            Write(fmt::format("  taken by {}{}", fielder->DefensivePosition(), isDiving ? ", diving" : ""));
+            const engine::Vec2 at = fielder->GetXZPosition();
+            Write(fmt::format("  taken by {}{} at ({:.0f}, {:.0f})", fielder->DefensivePosition(),
+                              isDiving ? ", diving" : "", at.x, at.y));
         }
     });
     _model.OnCatchFailed.Add(this, [this](Fielder* fielder, bool, bool, bool) {
@@ -77,6 +79,16 @@ void MatchRecord::FollowFielders() {
     });
     _model.OnBallThrown.Add(
         this, [this](eThrowLocation target, eThrowType) { Write(fmt::format("  thrown to {}", target)); });
+    _model.OnBallThrownAttempt.Add(this, [this](Fielder* thrower, Fielder* receiver, eThrowType, float) {
+        const engine::Vec2 from = thrower->GetXZPosition();
+        if (receiver == nullptr) {
+            Write(fmt::format("  throw by {} from ({:.0f}, {:.0f})", thrower->DefensivePosition(), from.x, from.y));
+            return;
+        }
+        const engine::Vec2 to = receiver->GetXZPosition();
+        Write(fmt::format("  throw by {} from ({:.0f}, {:.0f}) to {} at ({:.0f}, {:.0f})", thrower->DefensivePosition(),
+                          from.x, from.y, receiver->DefensivePosition(), to.x, to.y));
+    });
 }
 
 void MatchRecord::FollowRunners() {
