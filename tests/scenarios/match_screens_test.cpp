@@ -252,6 +252,18 @@ TEST_F(MatchScreens, APlayerWhoHurriesFromTheBoxScoreIntoTheNextMatchKeepsThePar
     }
 }
 
+TEST_F(MatchScreens, TheMouseIsOfferedAStealOnlyWhenARunnerStandsOnTheBaseBefore) {
+    StartExhibition(1);
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(5);
+    MoveMouse({0.52f, 0.52f});
+    RunUntil([] { return engine::FindNode("PanelBatting/Swing") != nullptr; }, "the swing button");
+    RunFrames(2);
+    const engine::Node* steal = engine::FindNode("PanelBatting")->FindDescendant("Steal");
+    ASSERT_NE(steal, nullptr);
+    EXPECT_FALSE(steal->IsActiveInHierarchy()) << "steal buttons with the bases empty";
+}
+
 TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) {
     constexpr int kMostPresses = 2000;
     StartExhibition(1);

@@ -6,7 +6,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
+#include "game/match/base_type.h"
 #include "game/running/runner.h"
+#include "game/ui/screens/hud/hud_models.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/hud/hud_trackers.h"
 #include "game/ui/screens/screen_helpers.h"
@@ -119,6 +121,30 @@ void M_HUDControlsView::UpdateViewBaseOnModel(std::shared_ptr<MHUDControlsDataIn
     if (minimapView) {
         minimapView->SetMinimapVisible(has(kMinimap), has(kSwitchFielder));
     }
+}
+
+void M_HUDControlsView::OnUpdate() {
+    // A steal or a pick-off needs a runner on the base that the button stands for.
+    ShowForOccupiedBases(panelBatting.Get(), "Steal", {"AdvanceSecond", "AdvanceThird", "AdvanceHome"});
+    ShowForOccupiedBases(panelPitching.Get(), "Pickoff", {"PickOffFirst", "PickOffSecond", "PickOffThird"});
+}
+
+void M_HUDControlsView::ShowForOccupiedBases(const engine::Node* panel, std::string_view group,
+                                             const std::array<std::string_view, 3>& buttonsByBase) {
+    engine::Node* buttons = panel != nullptr && panel->IsActiveInHierarchy() ? panel->FindDescendant(group) : nullptr;
+    if (buttons == nullptr) {
+        return;
+    }
+    constexpr std::array kBases{eBaseType::ke_FirstBase, eBaseType::ke_SecondBase, eBaseType::ke_ThirdBase};
+    bool anyRunner = false;
+    for (std::size_t base = 0; base < kBases.size(); ++base) {
+        const bool isOccupied = HUDScorePanelModel::HasRunnerOn(kBases[base]);
+        if (engine::Node* button = buttons->FindDescendant(buttonsByBase[base])) {
+            button->SetActive(isOccupied);
+        }
+        anyRunner |= isOccupied;
+    }
+    buttons->SetActive(anyRunner);
 }
 
 void M_HUDControlsView::SetPauseButtonVisibility(bool isPauseAllowed) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,8 @@ public:
     /// Only dims the button.
     void SetPauseButtonVisibility(bool isPauseAllowed) const;
 
+    void OnUpdate() override;
+
     engine::Ref<engine::Node> virtualStick;
     engine::Ref<engine::Node> panelBaserunning;
     engine::Ref<engine::Node> panelBatting;
@@ -57,6 +62,10 @@ public:
 
 private:
     ENGINE_DESCRIBED(M_HUDControlsView);
+
+    /// Shows the buttons of a group that stand for a base with a runner on it, and the group while one does.
+    static void ShowForOccupiedBases(const engine::Node* panel, std::string_view group,
+                                     const std::array<std::string_view, 3>& buttonsByBase);
 
     engine::Ref<HUDMinimapView> minimapView;
 };
