@@ -37,7 +37,7 @@ float PitchingAttributes::GetPitchAverageSpeed(PitchSpeedType speedType) const {
 
 const PitchWobble* PitchingAttributes::GetPitchWobble(PitchSpeedType speedType) const {
     static const PitchWobble kNoWobble = PitchWobble::NoWobble();
-    const PitchConstants& constants = *PitchCalculator::CurrentPitchConstants();
+    const PitchConstants& constants = *PitchCalculator::Instance()->PitchConstants();
     switch (speedType) {
         case PitchSpeedType::Fast:
             return &kNoWobble;

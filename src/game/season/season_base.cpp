@@ -45,7 +45,7 @@ void SeasonBase::InitPlayerStats(const PlayerData& player) {
 }
 
 void SeasonBase::RestPlayers(const std::vector<int>& playerIds, int days) {
-    const auto tuning = PitchCalculator::CurrentPitchConstants();
+    const auto& tuning = PitchCalculator::Instance()->PitchConstants();
     for (const int id : playerIds) {
         const auto record = GetPlayerStatsByPlayerId(id);
         if (!record || std::abs(record->SavedStamina() - record->MaxStamina()) <= kRestedTolerance) {

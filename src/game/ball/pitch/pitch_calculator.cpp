@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/assets/assets.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
@@ -24,13 +23,6 @@ using framework::Vector3Ext::ToVector2XZ;
 
 ENGINE_TYPE(PitchCalculator, engine::Component) {
     type.Field("_pitchConstants", &PitchCalculator::_pitchConstants);
-}
-
-std::shared_ptr<PitchConstants> PitchCalculator::CurrentPitchConstants() {
-    if (IsValid() && Instance()->_pitchConstants) {
-        return Instance()->_pitchConstants;
-    }
-    return engine::LoadAsset<game::PitchConstants>(kPitchConstantsPath);
 }
 
 std::shared_ptr<PitchData> PitchCalculator::GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const {

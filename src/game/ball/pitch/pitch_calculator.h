@@ -18,11 +18,9 @@ class PitchCalculator : public framework::ManagerSingleton<PitchCalculator> {
     ENGINE_DESCRIBED(PitchCalculator);
 
 public:
-    static constexpr std::string_view kPitchConstantsPath = "ball/tuning/pitches.json";
-
+    /// The one tuning of pitches, in the menus as in a match: the calculator lives with the game's database, whose
+    /// template names the tuning, since a season simulates its games in the menus.
     const std::shared_ptr<game::PitchConstants>& PitchConstants() const { return _pitchConstants; }
-    /// Those of the match, or the shipped ones when no match is loaded: a season simulates its games in the menus.
-    static std::shared_ptr<game::PitchConstants> CurrentPitchConstants();
 
     std::shared_ptr<PitchData> GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const;
     /// How long after the release a drop pitch starts to dive.

@@ -94,7 +94,7 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const P
 }
 
 float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
-    const PitchConstants& pitch = *PitchCalculator::CurrentPitchConstants();
+    const PitchConstants& pitch = *PitchCalculator::Instance()->PitchConstants();
     const float total =
         rosterSize == kClassicRosterSize
             ? pitch.StaminaCostFastClassic() + pitch.StaminaCostMediumClassic() + pitch.StaminaCostSlowClassic()
