@@ -93,9 +93,8 @@ class FranchiseMatchLongTest : public ScenarioTest {
 protected:
     FranchiseMatchLongTest() : ScenarioTest({.seed = 3}) {}
 
-    Franchise& Start(eTeam club) {
-        Franchise& franchise = probe::StartFranchise(*this, {.team = club, .injuries = eInjurySetting::Severe});
-        return franchise;
+    Franchise& Start(eTeam club, eInjurySetting injuries = eInjurySetting::Severe) {
+        return probe::StartFranchise(*this, {.team = club, .injuries = injuries});
     }
 
     /// Books the two injuries of a played match where they belong and checks the clubs around them.
@@ -162,6 +161,17 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfTheRegularSeasonBooksItsResultAndIts
     EXPECT_GT(season.NextGame()->Date(), gameDate);
     EXPECT_EQ(franchise.GamesPlayed(), 1);
     EXPECT_EQ(FranchiseYear::State(), eSeasonState::InSeason);
+}
+
+TEST_F(FranchiseMatchLongTest, WithInjuriesOffAPlayedGameHurtsNobodyEvenWhenMadeTo) {
+    Franchise& franchise = Start(eTeam::SOL, eInjurySetting::Off);
+    Season& season = *franchise.CurrentSeason();
+
+    probe::PlayUserMatch(*this, HurtOneOfEachClub);
+
+    EXPECT_EQ(franchise.GamesPlayed(), 1);
+    EXPECT_TRUE(season.GetInjuries()->Records().empty());
+    EXPECT_TRUE(season.GetNewlyInjuredList().empty());
 }
 
 TEST_F(FranchiseMatchLongTest, APlayedGameOfThePostseasonEntersItsInjuriesInThePostseasonAndCountsOnce) {
