@@ -40,17 +40,25 @@ ENGINE_TYPE(PitcherComebackerAnimAction, engine::ActionTask) {}
 void PitcherComebackerAnimAction::OnStart() {
     Reset();
     const std::shared_ptr<CatchData> decision = _fielder->FielderBT()->GetCatchData();
-    const ThrowCatchTagData* clip = decision ? FindClip(*decision) : nullptr;
-    if (clip == nullptr) {
+    const ThrowCatchTagData* found = decision ? _fielder->ClipTable().GetAnimationData(decision->Id) : nullptr;
+    if (found == nullptr) {
         framework::Log::Error("Comebackers - No animation found for provided catch");
         _fielder->FielderBT()->SetCatchData(nullptr);
         _status = engine::TaskStatus::Success;
         return;
     }
     _fielder->AnimationEventDispatcher()->OnCatchBallAnimEvent.Add(this, &PitcherComebackerAnimAction::OnAnimCatchBall);
-    StartCatchAnimation(*decision, *clip);
-    _catchOutcome = DetermineCatchOutcome(*decision, *clip);
+    StartCatchAnimation(*decision, ChooseClip(*decision, *found));
+    // A miss is settled by the clip that the decision named, whichever one is played.
+    _catchOutcome = DetermineCatchOutcome(*decision, *found);
     _status = engine::TaskStatus::Running;
+}
+
+engine::TaskStatus PitcherComebackerAnimAction::OnUpdate() {
+    if (_status == engine::TaskStatus::Running && _fielder->IsAnimPlaying(DefAnimHelper::CatchRootMotionHash)) {
+        _fielder->AnimatorBridge()->SetApplyRootMotion(true);
+    }
+    return _status;
 }
 
 void PitcherComebackerAnimAction::OnEnd() {
@@ -68,18 +76,17 @@ void PitcherComebackerAnimAction::Reset() {
     }
 }
 
-const ThrowCatchTagData* PitcherComebackerAnimAction::FindClip(const CatchData& decision) const {
-    const AnimationData& table = _fielder->ClipTable();
-    const ThrowCatchTagData* clip = table.GetAnimationData(decision.Id);
-    if (clip == nullptr || (ThresholdOf(*clip, "catchHeight") == engine::ToInt(decision.Height) &&
-                            ThresholdOf(*clip, "catchSide") == AnimValue(decision.Side))) {
+const ThrowCatchTagData& PitcherComebackerAnimAction::ChooseClip(const CatchData& decision,
+                                                                 const ThrowCatchTagData& clip) const {
+    if (ThresholdOf(clip, "catchHeight") == engine::ToInt(decision.Height) &&
+        ThresholdOf(clip, "catchSide") == AnimValue(decision.Side)) {
         return clip;
     }
     const TransitionConditionsData request(std::nullopt, decision.Height, decision.Side, eCatchType::Comebacker, false,
                                            false, true, false, 0.0f);
-    const ThrowCatchTagData* better =
-        AnimationData::GetAnimationData(table.DataList(), request.GetConditionsList(), eAnimationGroups::Catch);
-    return better != nullptr ? better : clip;
+    const ThrowCatchTagData* better = AnimationData::GetAnimationData(
+        _fielder->ClipTable().DataList(), request.GetConditionsList(), eAnimationGroups::Catch);
+    return better != nullptr ? *better : clip;
 }
 
 void PitcherComebackerAnimAction::StartCatchAnimation(const CatchData& decision, const ThrowCatchTagData& clip) {

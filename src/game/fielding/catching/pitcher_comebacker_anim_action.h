@@ -21,12 +21,13 @@ public:
     enum class eComebackerOutcome { Miss, Deflection, Catch };
 
     void OnStart() override;
-    engine::TaskStatus OnUpdate() override { return _status; }
+    engine::TaskStatus OnUpdate() override;
     void OnEnd() override;
     void Reset() override;
 
 private:
-    const ThrowCatchTagData* FindClip(const CatchData& decision) const;
+    /// The clip found, or a comebacker clip of the decision's height and side when that one is of another.
+    const ThrowCatchTagData& ChooseClip(const CatchData& decision, const ThrowCatchTagData& clip) const;
     void StartCatchAnimation(const CatchData& decision, const ThrowCatchTagData& clip);
     static eComebackerOutcome DetermineCatchOutcome(const CatchData& decision, const ThrowCatchTagData& clip);
     void OnAnimCatchBall(const engine::AnimationEvent& animEvent);

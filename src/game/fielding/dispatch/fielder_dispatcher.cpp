@@ -142,11 +142,12 @@ Fielder* FielderDispatcher::FindNextFocus() const {
     if (Fielder* soonest = CatchSolver::FindBestCatcherFromTime(others)) {
         return soonest;
     }
+    // Nobody can reach the ball: the nearest free man to where the focused one meant to take it, on the ground.
     std::erase_if(others, [](const Fielder* fielder) {
         const eRole role = fielder->FielderBT()->GetRole();
-        return role != eRole::None && role != eRole::Support && role != eRole::MoveToBase;
+        return fielder->HasCatches() || (role != eRole::None && role != eRole::Support && role != eRole::MoveToBase);
     });
-    return GetClosestFielder(others, _focusedFielder->GetBestCatchPosition());
+    return GetClosestFielder(others, _focusedFielder->GetBestCatchPosition(), true);
 }
 
 void FielderDispatcher::SwitchFocusedFielder() {
@@ -282,9 +283,10 @@ Fielder* FielderDispatcher::GetClosestFielderToBase(const Fielders& fieldersList
     });
 }
 
-Fielder* FielderDispatcher::GetClosestFielder(const Fielders& fieldersList, engine::Vec3 position) {
+Fielder* FielderDispatcher::GetClosestFielder(const Fielders& fieldersList, engine::Vec3 position, bool onGround) {
     return fieldersList.empty() ? nullptr : std::ranges::min(fieldersList, {}, [&](const Fielder* fielder) {
-        return engine::SqrLength(fielder->GetPosition() - position);
+        return onGround ? engine::SqrLength(fielder->GetXZPosition() - Ground(position))
+                        : engine::SqrLength(fielder->GetPosition() - position);
     });
 }
 

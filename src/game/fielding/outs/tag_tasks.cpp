@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "framework/core/log.h"
 #include "game/animation/animation_condition.h"
 #include "game/animation/animation_data.h"
 #include "game/animation/animation_event_dispatcher.h"
@@ -85,7 +87,11 @@ engine::TaskStatus CanFielderTagRunner::OnUpdate() {
     }
 
     CollectClips();
+    std::set<std::string_view> tried;
     for (const ThrowCatchTagData* clip : _tagData) {
+        if (!tried.insert(clip->Id).second) {
+            continue;
+        }
         if (auto tag =
                 IsBaseClip(*clip) == usesBaseTags && MatchesAnimator(*clip) ? TryClip(*clip, *runner) : nullptr) {
             tree.SetTagData(std::move(tag));
@@ -193,7 +199,10 @@ engine::TaskStatus TagAnimAction::OnUpdate() {
     if (!tagData || !tagData->Runner) {
         return engine::TaskStatus::Failure;
     }
-    if (!tagStarted && !(tagData->IsAbsorbTag && IsRunnerClosing())) {
+    // An absorbing tag waits until the runner is upon him, and starts on the next frame.
+    if (!tagStarted && tagData->IsAbsorbTag && !readyForAbsorb) {
+        readyForAbsorb = !IsRunnerClosing();
+    } else if (!tagStarted) {
         StartTagAnimation();
     }
     const bool hasMoreToDo =
@@ -214,6 +223,7 @@ void TagAnimAction::OnEnd() {
 void TagAnimAction::Reset() {
     tagData = nullptr;
     tagStarted = false;
+    readyForAbsorb = false;
     tagEventTriggered = false;
     _isFinished = false;
     prevDistFielderToRunner = engine::kFloatMax;
@@ -286,6 +296,11 @@ void TagAnimAction::OnCollide(engine::Collider* other) {
 }
 
 void TagAnimAction::OnTagEvent(const engine::AnimationEvent& /*animEvent*/) {
+    if (!tagData) {
+        framework::Log::Error("TagAnimAction - unexpected null tagData! Fielder is: {0}", _fielder->ToString());
+        OnEnd();
+        return;
+    }
     if (tagData->IsBaseTag) {
         _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(this, &TagAnimAction::OnThrowSwitchHands);
     } else {

@@ -74,6 +74,7 @@ private:
 
     std::shared_ptr<TagData> tagData;
     bool tagStarted = false;
+    bool readyForAbsorb = false;
     bool tagEventTriggered = false;
     bool _isFinished = false;
     float prevDistFielderToRunner = engine::kFloatMax;

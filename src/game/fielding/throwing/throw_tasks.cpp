@@ -8,6 +8,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
+#include "framework/core/log.h"
 #include "game/animation/animation_data.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/catch_enums.h"
@@ -189,6 +190,11 @@ void ComputeThrowDataAction::ComputeLeadingThrow(Fielder& thrower, ThrowPlan& pl
         return;
     }
     const std::optional<engine::Vec3> destination = receiver->GetAIDestinationPosition();
+    const eMovementType movement = receiver->FielderBT()->MovementType();
+    if (!overwriteMovement && !destination &&
+        (movement == eMovementType::Position || movement == eMovementType::Transform)) {
+        framework::Log::Error("Unexpected missing destination in ComputeThrowDataAction.ComputeLeadingThrow");
+    }
     if (!overwriteMovement) {
         plan.target = Ground(destination.value_or(receiver->GetPosition()));
     }

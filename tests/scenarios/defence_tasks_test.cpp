@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/behaviour/behaviour_task.h"
+#include "engine/core/math.h"
+#include "engine/core/trackable.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/ball/vozazezi.h"
+#include "game/batting/pitching/pitcher_bt.h"
+#include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/outs/tag_data.h"
+#include "game/fielding/outs/tag_tasks.h"
+#include "game/fielding/throwing/throw_data.h"
+#include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/throwing/throw_tasks.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/match_enums.h"
+#include "game/running/runner.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using enum eDefensePosition;
+
+/// The tasks of the fielders' trees, asked one at a time while a match stands at its first pitch.
+class DefenceTasksTest : public ScenarioTest, public engine::Trackable {
+protected:
+    DefenceTasksTest() : _match(*this, {}) {
+        _match.Model().OnOut.Add(this, [this](Runner* runner, eOutType, int) { _outs.push_back(runner); });
+        _match.Start();
+        _match.Model().SetBatterNoSwing(true);
+        _match.Model().SetAlwaysThrowStrikes(true);
+        RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi* Ball() const { return Model().Vozazezi(); }
+    Fielder& At(eDefensePosition position) const { return *Model().GetFielder(position); }
+
+    template <class T, class Tree>
+    static T& TaskOf(Tree& tree) {
+        const std::vector<T*> tasks = tree.template FindTasks<T>();
+        EXPECT_FALSE(tasks.empty());
+        return *tasks.front();
+    }
+
+    probe::BareMatch _match;
+    std::vector<Runner*> _outs;
+};
+
+TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheRequest) {
+    Fielder& first = At(ke_FirstBase);
+    FielderBT& tree = *first.FielderBT();
+    auto& compute = TaskOf<ComputeThrowDataAction>(tree);
+    auto& check = TaskOf<IsThrowValid>(tree);
+
+    // No request, but a throw left over from before.
+    first.ClearThrowRequest();
+    tree.SetThrowData(std::make_shared<ThrowData>());
+    EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_EQ(check.OnUpdate(), engine::TaskStatus::Failure);
+
+    // A throw to the bag that he stands on is too short to make; the request goes, so that another can be set.
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    first.SetPosition({bag.x, 0.0f, bag.y});
+    first.RequestThrow(eThrowLocation::ke_FirstBase, eThrowType::OutAttempt);
+    EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_EQ(first.ThrowLocation(), eThrowLocation::ke_None);
+}
+
+TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {
+    ExpectError("Comebackers - No animation found for provided catch");
+    Fielder& pitcher = At(ke_Pitcher);
+    auto& comebacker = TaskOf<PitcherComebackerAnimAction>(*pitcher.PitcherBT());
+    auto decision = std::make_shared<CatchData>();
+    decision->Id = "NoSuchCatch";
+    pitcher.FielderBT()->SetCatchData(decision);
+    comebacker.OnStart();
+    EXPECT_EQ(comebacker.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_EQ(pitcher.FielderBT()->GetCatchData(), nullptr);
+    comebacker.OnEnd();
+}
+
+TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
+    Runner& batter = *Model().CurrentBatter();
+    // A high fly to centre, so that he runs while the ball is up.
+    Ball()->SetWasHit(true);
+    Ball()->Hit({14.0f, 30.0f, 14.0f}, engine::kZero, eHitType::PopUp, HitQuality::Good);
+    batter.RunToNextBase();
+    RunSeconds(1.0f);
+    ASSERT_FALSE(batter.IsSafeAtCurrentBase());
+
+    Fielder& catcher = At(ke_Catcher);
+    FielderBT& tree = *catcher.FielderBT();
+    auto& tag = TaskOf<TagAnimAction>(tree);
+    tree.SetTagData(std::make_shared<TagData>(TagData{.Runner = &batter}));
+    tag.OnStart();
+    FielderTagCollider& glove = *catcher.tagCollider->GetComponent<FielderTagCollider>();
+
+    // Another man who brushes the glove is no out of his.
+    engine::Node& stranger = *engine::CreateNode("Stranger");
+    stranger.SetTag("Player");
+    glove.onCollide.Raise(stranger.AddComponent<engine::SphereCollider>());
+    EXPECT_TRUE(_outs.empty());
+
+    engine::Node& sleeve = *engine::CreateNode("Sleeve", &batter.GetNode());
+    sleeve.SetTag("Player");
+    glove.onCollide.Raise(sleeve.AddComponent<engine::SphereCollider>());
+    EXPECT_EQ(_outs, std::vector({&batter}));
+
+    tag.OnEnd();
+    engine::DestroyNow(&stranger);
+    engine::DestroyNow(&sleeve);
+}
+
+}  // namespace
+
+}  // namespace game
