@@ -89,8 +89,11 @@ void Fielder::RecalculateCatches() {
         const bool wantsEveryCatch = !_fielderController->UserIsAI() && IsFocused();
         _catches = CatchSolver::GetCatchesList(*this, *path, path->GetSubTrajectoryIndex(PlayTime()), !wantsEveryCatch,
                                                !Ball().WasCaught());
-        // A chance that is already gone would only be given up again on the next frame.
+        // A chance that is already gone would only be given up again on the next frame, and so would one whose
+        // moment is already behind the clock, since no catch can be started in the past.
         FilterPassedCatches();
+        const float now = PlayTime();
+        std::erase_if(_catches, [now](const auto& option) { return option->MaxDetail.AnimTriggerTime < now; });
     }
 }
 
