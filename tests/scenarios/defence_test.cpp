@@ -218,6 +218,17 @@ TEST_F(DefenceTest, AGrounderToShortIsAForceAtFirst) {
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
 }
 
+TEST_F(DefenceTest, TheRightFielderBacksUpAThrowFromTheInfieldToFirst) {
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    const Fielder& right = *_match.Model().GetFielder(ke_RightField);
+    const engine::Vec2 first = _match.Model().GetBasePosition(eBaseType::ke_FirstBase);
+    const float before = engine::Distance(right.GetXZPosition(), first);
+    RunUntil([&] { return !_play.throws.empty(); }, "the throw to first");
+    // He comes in towards the spot beyond the bag where a throw that gets by would roll.
+    EXPECT_LT(engine::Distance(right.GetXZPosition(), first), before - 5.0f);
+    EXPECT_EQ(AwaitEnd().outs, std::vector({eOutType::ForceOut}));
+}
+
 TEST_F(DefenceTest, AfterTheThirdOutTheOtherClubTakesTheFieldAndPlaysAsWell) {
     for (int out = 0; out < 3; ++out) {
         const Play play = Hit(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
