@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/behaviour/behaviour_task.h"
@@ -14,7 +15,9 @@
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/throwing/throw_data.h"
@@ -38,6 +41,7 @@ class DefenceTasksTest : public ScenarioTest, public engine::Trackable {
 protected:
     DefenceTasksTest() : _match(*this, {}) {
         _match.Model().OnOut.Add(this, [this](Runner* runner, eOutType, int) { _outs.push_back(runner); });
+        _match.Model().OnPlayReset.Add(this, [this](bool, bool) { _isPlayOver = true; });
         _match.Start();
         _match.Model().SetBatterNoSwing(true);
         _match.Model().SetAlwaysThrowStrikes(true);
@@ -57,6 +61,7 @@ protected:
 
     probe::BareMatch _match;
     std::vector<Runner*> _outs;
+    bool _isPlayOver = false;
 };
 
 TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheRequest) {
@@ -124,6 +129,33 @@ TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
     tag.OnEnd();
     engine::DestroyNow(&stranger);
     engine::DestroyNow(&sleeve);
+}
+
+TEST_F(DefenceTasksTest, AManLeftOutOfThePlayStandsFreeWhileTheOthersMakeIt) {
+    // The second baseman has no part in any play of this book.
+    DefensivePlaybookContext& book = *Model().DefensivePlaybookContext();
+    PlaybookCollection plays = book.PlaybookCollection();
+    for (PlaybookPlay& play : plays.Plays) {
+        std::erase_if(play.Fielders,
+                      [](const PlayBookFielder& entry) { return entry.FielderPosition == PlayLocation::SecondBase; });
+    }
+    book.SetPlaybookCollection(std::move(plays));
+
+    // A hard grounder to short.
+    const float up = -4.0f * engine::kDegToRad;
+    const float round = (45.0f + 17.0f) * engine::kDegToRad;
+    _isPlayOver = false;
+    Ball()->SetWasHit(true);
+    Ball()->Hit(32.0f * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    Model().CurrentBatter()->RunToNextBase();
+    RunFrames(1);
+    Fielder& second = At(ke_SecondBase);
+    EXPECT_EQ(second.FielderBT()->GetRole(), eRole::None);
+    EXPECT_EQ(second.CurrentAction(), nullptr);
+
+    RunUntil([&] { return _isPlayOver; }, "the end of the play");
+    EXPECT_EQ(_outs.size(), 1U);
 }
 
 }  // namespace

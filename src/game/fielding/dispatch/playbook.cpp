@@ -27,6 +27,9 @@ ENGINE_TYPE(PlaybookAction) {
     type.Field("CoverDistance", &PlaybookAction::CoverDistance);
     type.Field("CutoffDistance", &PlaybookAction::CutoffDistance);
     type.Field("CutoffBase", &PlaybookAction::CutoffBase);
+    type.Field("ThrowLocation", &PlaybookAction::ThrowLocation);
+    type.Field("FielderToSupport", &PlaybookAction::FielderToSupport);
+    type.Field("DistanceFromSupport", &PlaybookAction::DistanceFromSupport);
 }
 
 ENGINE_TYPE(PlaybookActionCollection) {
@@ -50,6 +53,13 @@ ENGINE_TYPE(PlaybookCollection) {
 }
 
 ENGINE_TYPE(DefensivePlaybookContext, engine::Asset) {
+    type.Field("_selectedLocation", &DefensivePlaybookContext::SelectedLocation);
+    type.Field("_playDepth", &DefensivePlaybookContext::PlayDepth);
+    type.Field("_selectedFielder", &DefensivePlaybookContext::SelectedFielder);
+    type.Field("_isRunnerAtFirst", &DefensivePlaybookContext::IsRunnerAtFirst);
+    type.Field("_isRunnerAtSecond", &DefensivePlaybookContext::IsRunnerAtSecond);
+    type.Field("_isRunnerAtThird", &DefensivePlaybookContext::IsRunnerAtThird);
+    type.Field("_isLeftFieldSideSelected", &DefensivePlaybookContext::IsLeftFieldSideSelected);
     type.Field("_playbookCollection", &DefensivePlaybookContext::_playbookCollection);
 }
 
@@ -63,6 +73,11 @@ ENGINE_TYPE(PlaybookShift) {
 }
 
 ENGINE_TYPE(DefensiveShiftingContext, engine::Asset) {
+    type.Field("_isBatterLeftHanded", &DefensiveShiftingContext::IsBatterLeftHanded);
+    type.Field("_isRunnerAtFirst", &DefensiveShiftingContext::IsRunnerAtFirst);
+    type.Field("_isRunnerAtSecond", &DefensiveShiftingContext::IsRunnerAtSecond);
+    type.Field("_isRunnerAtThird", &DefensiveShiftingContext::IsRunnerAtThird);
+    type.Field("_selectedFielder", &DefensiveShiftingContext::SelectedFielder);
     type.Field("_leftBatterDefensiveShifts", &DefensiveShiftingContext::_leftBatterDefensiveShifts);
     type.Field("_rightBatterDefensiveShifts", &DefensiveShiftingContext::_rightBatterDefensiveShifts);
 }

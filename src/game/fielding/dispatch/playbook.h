@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -35,6 +36,10 @@ public:
     float CoverDistance = 0.0f;
     float CutoffDistance = 0.0f;
     eBaseType CutoffBase = eBaseType::ke_FirstBase;
+    // Kept with the play by its author; the game does not read them.
+    eDefensePosition ThrowLocation = eDefensePosition::ke_Pitcher;
+    eDefensePosition FielderToSupport = eDefensePosition::ke_Pitcher;
+    float DistanceFromSupport = 0.0f;
 };
 
 struct PlaybookActionCollection {
@@ -100,6 +105,16 @@ public:
     static FieldSide GetFieldSideForLocation(PlayLocation location);
 
     const game::PlaybookCollection& PlaybookCollection() const { return _playbookCollection; }
+    void SetPlaybookCollection(game::PlaybookCollection plays) { _playbookCollection = std::move(plays); }
+
+    // Where the author was in the book; the game does not read them.
+    PlayLocation SelectedLocation = PlayLocation::Catcher;
+    OutfieldDepth PlayDepth = OutfieldDepth::None;
+    PlayLocation SelectedFielder = PlayLocation::Catcher;
+    bool IsRunnerAtFirst = false;
+    bool IsRunnerAtSecond = false;
+    bool IsRunnerAtThird = false;
+    bool IsLeftFieldSideSelected = false;
 
 private:
     game::PlaybookCollection _playbookCollection;
@@ -135,6 +150,13 @@ class DefensiveShiftingContext : public engine::Asset {
 public:
     const std::vector<PlaybookShift>& LeftBatterDefensiveShifts() const { return _leftBatterDefensiveShifts; }
     const std::vector<PlaybookShift>& RightBatterDefensiveShifts() const { return _rightBatterDefensiveShifts; }
+
+    // Where the author was in the table; the game does not read them.
+    bool IsBatterLeftHanded = false;
+    bool IsRunnerAtFirst = false;
+    bool IsRunnerAtSecond = false;
+    bool IsRunnerAtThird = false;
+    PlayLocation SelectedFielder = PlayLocation::Catcher;
 
 private:
     std::vector<PlaybookShift> _leftBatterDefensiveShifts;
