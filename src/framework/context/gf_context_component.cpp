@@ -228,19 +228,25 @@ GFAsyncTaskPtr GFContextComponent::OnActionTask(GFContextAction aAction, std::ui
     if (auto* trace = ComponentTrace()) {
         trace->OnActionTask(*this, aAction, aActionTaskUid);
     }
-    switch (aAction) {
-        case GFContextAction::eLoad:
-            return Load(aActionTaskUid);
-        case GFContextAction::eUnload:
-            return Unload(aActionTaskUid);
-        case GFContextAction::eEnter:
-            return Enter(aActionTaskUid);
-        case GFContextAction::eLeave:
-            return Leave(aActionTaskUid);
-        case GFContextAction::eUnfocus:
-            return Unfocus(aActionTaskUid);
-        case GFContextAction::eFocus:
-            return Focus(aActionTaskUid);
+    // A component that throws fails its step as a failed task would: its context's action still ends, and so the
+    // manager's transitions go on.
+    try {
+        switch (aAction) {
+            case GFContextAction::eLoad:
+                return Load(aActionTaskUid);
+            case GFContextAction::eUnload:
+                return Unload(aActionTaskUid);
+            case GFContextAction::eEnter:
+                return Enter(aActionTaskUid);
+            case GFContextAction::eLeave:
+                return Leave(aActionTaskUid);
+            case GFContextAction::eUnfocus:
+                return Unfocus(aActionTaskUid);
+            case GFContextAction::eFocus:
+                return Focus(aActionTaskUid);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{0} failed in {1}: {2}", Name(), aAction, error.what());
     }
     return AsyncTaskMgr().FailedInstance();
 }
