@@ -6,6 +6,7 @@
 #include "common/project_paths.h"
 #include "engine/core/file.h"
 #include "support/desktop.h"
+#include "support/linked_content.h"
 
 namespace game {
 namespace {
@@ -25,16 +26,8 @@ public:
         if (linkError) {
             fs::copy_file(built / "bin" / "zarvo", Program());
         }
-        // Real folders, and a link to every file but the missing one.
-        const fs::path data = built / "data";
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
-            const fs::path relative = entry.path().lexically_relative(data);
-            if (entry.is_directory()) {
-                fs::create_directories(Root() / "data" / relative);
-            } else if (relative != missing) {
-                fs::create_symlink(entry.path(), Root() / "data" / relative);
-            }
-        }
+        support::LinkFiles(built / "data", Root() / "data");
+        fs::remove(Root() / "data" / missing);
     }
 
     fs::path Root() const { return _folder.Location() / "game"; }

@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "engine/core/value_type.h"
+#include "framework/core/log.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
+#include "game/localization/ui_localization.h"
+#include "game/platform/core.h"
 #include "game/save/session.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_view_mgr.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/models/device_model.h"
@@ -45,12 +52,35 @@ std::string MenuComponent::GetMainUserName() {
 
 framework::GFAsyncTaskPtr MenuComponent::Enter(std::uint32_t actionTaskUid) {
     UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
-    screens.CreateScreen(_screenId, mUILayerName);
+    try {
+        screens.CreateScreen(_screenId, mUILayerName);
+    } catch (const engine::ContentError& error) {
+        framework::Log::Error("The screen {0} cannot be made: {1}", _screenId, error.what());
+    }
     if (UIScreenView* view = View()) {
         view->OnUIScreenViewEvent.Add(this, &MenuComponent::OnUICallback);
+    } else if (UIScreenFactory::HasView(_screenId)) {
+        engine::StartRoutine(*this, LeaveUnmadeScreen());
     }
     screens.EnterScreen(_screenId, ModelMgr::Instance().Device().Primary());
     return GFContextComponent::Enter(actionTaskUid);
+}
+
+engine::Routine MenuComponent::LeaveUnmadeScreen() {
+    // Without its screen the player could neither see nor leave the context: he is told, and taken back as a press
+    // of back would take him, once the context has entered.
+    Core::MessageBox(UILocalization::kDataCorrupted_Title(), UILocalization::kDataCorrupted_PleaseExit());
+    co_await engine::Until([this] { return Context().EnterStatus() == framework::GFContextEnterStatus::eEntered; });
+    framework::GFContextMgr& manager = ContextMgr();
+    if (manager.BackTransitionContextUid() != 0) {
+        manager.RequestContextBackTransition();
+    } else if (&manager != BootManager::GameFlow()) {
+        manager.RequestContextEnd();
+    } else if (_screenId != UIScreenID::eStartMenu) {
+        Utils::GoToStartMenu(ContextSystem());
+    } else {
+        BootManager::Abort(fmt::format("the screen {} cannot be made", _screenId));
+    }
 }
 
 framework::GFAsyncTaskPtr MenuComponent::AwaitView(framework::GFMasterAsyncTaskPtr& slot) {

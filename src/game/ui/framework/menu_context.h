@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/routine.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "game/ui/framework/ui_screen_view.h"
@@ -40,6 +41,7 @@ private:
     framework::GFAsyncTaskPtr AwaitView(framework::GFMasterAsyncTaskPtr& slot);
     void OnUICallback(UIEventID eventId, const std::any& payload);
     void OnLeaveCompleted();
+    engine::Routine LeaveUnmadeScreen();
 
     UIScreenID _screenId;
     std::string mUILayerName;

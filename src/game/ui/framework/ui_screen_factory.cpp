@@ -106,6 +106,11 @@ std::shared_ptr<UIScreenView> UIScreenFactory::CreateScreenFromID(UIScreenID scr
     return Create(view);
 }
 
+bool UIScreenFactory::HasView(UIScreenID screenId) {
+    const ScreenInfo* info = FindScreenInfo(screenId);
+    return info != nullptr && !info->viewClass.empty();
+}
+
 void UIScreenFactory::DestroyScreenFromID(UIScreenID screenId) {
     engine::Global<CreatedViews>().viewLookup.erase(screenId);
 }

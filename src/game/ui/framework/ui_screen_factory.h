@@ -50,6 +50,8 @@ class UIScreenFactory {
 public:
     /// Null for an id that has no view, and, with an error, for one whose class or template is missing.
     static std::shared_ptr<UIScreenView> CreateScreenFromID(UIScreenID screenId, engine::Node* destObj);
+    /// Whether the screen is drawn by a view, so that yielding none means that its template is missing or bad.
+    static bool HasView(UIScreenID screenId);
     static void DestroyScreenFromID(UIScreenID screenId);
     static std::shared_ptr<UIScreenView> Create(std::shared_ptr<UIScreenView> instance);
 
