@@ -79,6 +79,17 @@ TEST(Probe, ExitStatusTellsSuccessFailureAndMisuse) {
     EXPECT_EQ(RunProbe({}), 2);
 }
 
+TEST(ProbeMonkey, RandomPressesOfAFewSeedsReachAMatchWithoutACrashAnErrorOrADeadEnd) {
+    const engine::TemporaryFolder folder;
+    bool reachedAMatch = false;
+    for (const int seed : {12, 13, 16}) {
+        const std::string log = (folder / fmt::format("monkey-{}.log", seed)).string();
+        EXPECT_EQ(RunProbe({"monkey", "--seed", std::to_string(seed), "--frames", "4000", "--log", log}), 0) << seed;
+        reachedAMatch |= engine::ReadTextFile(log).find("eInGameContext") != std::string::npos;
+    }
+    EXPECT_TRUE(reachedAMatch);
+}
+
 TEST(ProbeSeasonLongTest, ReportsAWholeSeasonAndHowItsRatesStandAgainstRealBaseball) {
     const engine::TemporaryFolder folder;
     ASSERT_EQ(RunProbe({"season", "--seed", "4", "--games", "52", "--report", folder / "season.json"}), 0);

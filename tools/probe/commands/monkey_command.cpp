@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_context_system.h"
+#include "game/match/ball_game_model.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "probe/command.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/monkey.h"
@@ -12,7 +15,11 @@
 namespace probe {
 namespace {
 
-/// The name of the main flow's screen or mode, or of the popup that stands in front of it.
+/// Random presses leave every screen and move every match on well within this time; past it the game has left the
+/// player stuck.
+constexpr int kDeadEndFrames = 10 * 60 * kFramesPerSecond;
+
+/// The name of the main flow's screen or mode, with the pause menu's over it, or of the popup in front of both.
 std::string WhereTheGameIs(Harness& harness) {
     if (const std::string popup = harness.Observe("popup"); !popup.empty()) {
         return "popup " + popup;
@@ -21,7 +28,23 @@ std::string WhereTheGameIs(Harness& harness) {
     if (flow == nullptr || flow->CurrentContext() == nullptr) {
         return "scene " + harness.Observe("scene");
     }
-    return engine::EnumName(flow->Current());
+    std::string place(engine::EnumName(flow->Current()));
+    const game::PauseMenuFlowContextMgr& pause =
+        game::BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
+    if (pause.CurrentContext() != nullptr) {
+        place += fmt::format(", {}", engine::EnumName(static_cast<game::PauseMenuFlowContextMgr::ContextUid>(
+                                         pause.CurrentContextUid().Value())));
+    }
+    return place;
+}
+
+/// What changes while the game goes on: the place, or the state of the match being played.
+std::string WhatMovesOn(const std::string& place) {
+    if (!game::BallGameModel::IsValid()) {
+        return place;
+    }
+    const game::BallGameModel& match = *game::BallGameModel::Instance();
+    return fmt::format("{} {} {} {}", place, match.State(), match.Inning(), match.Outs());
 }
 
 class MonkeyCommand : public Command {
@@ -51,6 +74,8 @@ public:
         Progress progress;
         std::map<std::string, int> framesByPlace;
         std::string lastPlace;
+        std::string lastMove;
+        int lastMoveFrame = 0;
         for (int frame = 0; frame < _frames; ++frame) {
             try {
                 monkey.RunFrame();
@@ -65,6 +90,13 @@ public:
                 std::fflush(log.get());
             }
             lastPlace = place;
+            if (std::string move = WhatMovesOn(place); move != lastMove) {
+                lastMove = std::move(move);
+                lastMoveFrame = frame;
+            } else if (frame - lastMoveFrame > kDeadEndFrames) {
+                throw RunFailure(fmt::format("At frame {} of the run the game has been stuck in {} since frame {}.",
+                                             frame, place, lastMoveFrame));
+            }
             // Finding the way out is no reason to stop.
             if (engine::IsQuitRequested() && engine::RequestedExitCode() == 0) {
                 harness.Restart();
