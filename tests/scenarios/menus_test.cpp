@@ -127,6 +127,14 @@ TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {
     RunUntil(engine::IsQuitRequested, "the request to quit");
 }
 
+TEST_F(Menus, TheControlsScreenEnteredWithoutADeviceStillLetsThePlayerBackOut) {
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eControlsContext, {}, Device::Invalid);
+    probe::WaitForScreen(*this, eControlsContext);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
 TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
     probe::BootToMainMenu(*this);
     const int samplesOfTier = engine::Global<engine::RenderQuality>().samples;

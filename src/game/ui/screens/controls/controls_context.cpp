@@ -37,8 +37,9 @@ ControlsComponent::ControlsComponent()
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered) {}
 
 Device ControlsComponent::GetDevice() {
+    // Only the driving device may leave the screen, so it must be one that a player holds.
     const Device* given = Context().UserDataAs<Device>();
-    return given != nullptr ? *given : App::M().Device().Default();
+    return given != nullptr && framework::DeviceExt::IsValid(*given) ? *given : App::M().Device().Default();
 }
 
 framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) {
