@@ -55,6 +55,8 @@ public:
         arguments.Add("--shots", _shotsFolder, "Where to put pictures");
         arguments.Add("--shot-every", _framesBetweenShots, "The frames between pictures")
             .Between(1, std::numeric_limits<int>::max());
+        arguments.Add("--shots-from", _firstShotFrame, "The frame of the first picture")
+            .Between(0, std::numeric_limits<int>::max());
     }
 
     void Run(const RunOptions& options) override {
@@ -103,7 +105,8 @@ public:
                 OpenRendererIfPictured(harness);
                 harness.Boot();
             }
-            if (!_shotsFolder.empty() && frame % _framesBetweenShots == 0) {
+            if (!_shotsFolder.empty() && frame >= _firstShotFrame &&
+                (frame - _firstShotFrame) % _framesBetweenShots == 0) {
                 harness.SaveScreenshot(engine::Path(_shotsFolder) / fmt::format("{:07}.png", frame));
             }
             progress.Report(fmt::format("frame {} of {}, in {}", frame, _frames, place));
@@ -125,6 +128,7 @@ private:
     std::string _logFile;
     std::string _shotsFolder;
     int _framesBetweenShots = 10 * kFramesPerSecond;
+    int _firstShotFrame = 0;
 };
 
 const CommandEntry kMonkeyCommand("monkey", "Boots the game and presses at random", MakeCommand<MonkeyCommand>);
