@@ -12,6 +12,7 @@
 #include "framework/core/log.h"
 #include "game/animation/animation_event_dispatcher.h"
 #include "game/animation/animator_bridge.h"
+#include "game/animation/common_anim_helper.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
@@ -59,6 +60,10 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
     }
     if (!fielder.FielderBT()->GetThrowData()) {
         return engine::TaskStatus::Success;
+    }
+    // Thrown from the ground, he does not run.
+    if (fielder.DivingState == Fielder::DivingType::DivingDown) {
+        fielder.AnimatorBridge()->SetInt(CommonAnimHelper::iRunningSpeedHash, 0);
     }
     fielder.AnimatorBridge()->SetApplyRootMotion(!fielder.IsColliding() &&
                                                  !fielder.IsTouchingLocation(LocationOf(fielder.LastTouchingBase())));

@@ -85,6 +85,7 @@ void ThrowManager::UpdateThrow() {
     }
     if (fielder.DivingState == Fielder::DivingType::DivingDown) {
         fielder.SetRunningAnimationSpeedDirect(0.0f);
+        fielder.AnimatorBridge()->SetInt(DefAnimHelper::IdleIntTypeHash, 0);
         fielder.AnimatorBridge()->SetFloat(CommonAnimHelper::LeanHash, 0.0f);
     }
     const AnimType animation = _throwData->ThrowType == eThrowType::PickOff ? PreparePickOff() : PrepareThrow();
