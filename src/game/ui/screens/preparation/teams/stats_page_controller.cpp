@@ -64,6 +64,11 @@ void UpdateRadialGraph::OnUpdate() {
                                   _displayAsPct ? Utils::GetPercentageFormat(shown) : fmt::format("{:.0f}", shown));
 }
 
+float StatsPageController::StretchRating(float rating, float min, float max, float displayMax) {
+    const float stretched = max > min ? min + (displayMax - min) * (rating - min) / (max - min) : rating;
+    return std::min(stretched, kTopRating);
+}
+
 void StatsPageController::OnCreate() {
     for (const Stat& stat : stats) {
         stat.label->SetKey("Attribute" + engine::EnumName(stat.id));
@@ -108,7 +113,9 @@ engine::Routine StatsPageController::DrawAtEndOfFrame() {
 void StatsPageController::UpdateTeam(eTeam team) {
     const engine::Color accent = SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectAccent();
     for (const Stat& stat : stats) {
-        stat.graph->graphCircle->SetColor(accent);
+        if (stat.graph->graphCircle) {
+            stat.graph->graphCircle->SetColor(accent);
+        }
         stat.graph->Invalidate();
     }
     if (team == eTeam::Zarvo) {
@@ -119,11 +126,9 @@ void StatsPageController::UpdateTeam(eTeam team) {
     }
     const TeamModelData::Ratings ratings = TeamModelData::GetTeamStats(team);
     for (const Stat& stat : stats) {
-        const auto [min, max] = _ranges.at(stat.id);
-        const float rating = ratings.at(stat.id);
-        const float stretched = max > min ? min + (stat.displayMax - min) * (rating - min) / (max - min) : rating;
+        const auto [min, max] = _ranges[stat.id];
         stat.label->SetColor(ScreenParts::ReadableAccent(team));
-        stat.graph->SetCurrentValue(std::min(stretched, kTopRating));
+        stat.graph->SetCurrentValue(StretchRating(ratings.at(stat.id), min, max, stat.displayMax));
     }
 }
 

@@ -57,6 +57,11 @@ public:
 
     engine::Event<eTeam> OnTeamValueChanged;
 
+    /// The gauge value of a club's rating when the league's ratings run from `min` to `max`: the weakest club shows
+    /// its own rating, the strongest `displayMax`, and nothing goes past the top of the scale. A league whose clubs all
+    /// share the rating shows it as it is.
+    static float StretchRating(float rating, float min, float max, float displayMax);
+
     eTeam Team() const { return _team; }
     void SetTeam(eTeam team);
     void UpdateTeam(eTeam team);
