@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
@@ -289,6 +290,40 @@ TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
     OpenTeams();
     EXPECT_EQ(Session::Current().MainUser()->Options()->FavoriteUITeam(), favorite);
     EXPECT_EQ(Teams().GetSelectedTeamP1(), favorite);
+}
+
+TEST_F(MatchPreparation, AParkChosenInTheOptionsIsOfferedAgainUntilAnotherIsChosen) {
+    OpenTeams();
+    const TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    const eTeam home =
+        view.HomeTeam() == PlayingUser::Player1 ? Teams().GetSelectedTeamP1() : Teams().GetSelectedTeamP2();
+    const eTeam other{(engine::ToInt(home) + 1) % kClubCount};
+    const auto stepStadium = [this](int steps) {
+        Tap(Key::C);
+        Tap(Key::Down, 3);
+        Tap(steps < 0 ? Key::Left : Key::Right, std::abs(steps));
+        Tap(Key::Escape);
+    };
+
+    stepStadium(1);
+    EXPECT_EQ(Game().StadiumOverrideTeam(), other);
+    stepStadium(0);
+    EXPECT_EQ(Game().StadiumOverrideTeam(), other) << "closed without a change";
+    stepStadium(-1);
+    EXPECT_EQ(Game().CurrentStadiumTeam(), home);
+}
+
+TEST_F(MatchPreparation, ChoicesWithoutAClubSetUpNothingAndStayOnTheScreen) {
+    OpenTeams();
+    const eGameMode mode = Game().GameMode();
+    UIScreenFactory::TeamSelectionViewInstance()->SetBothPlayersReady(TeamSelectionData(PlayingUser::Player1),
+                                                                      TeamSelectionData(PlayingUser::Player2));
+    RunSeconds(1.0f);
+    EXPECT_EQ(UIScreenFactory::ChoosePitcherViewInstance(), nullptr);
+    EXPECT_EQ(Game().GameMode(), mode);
+
+    Follow(Key::Enter, eExhibitionChoosePitcherContext);
+    EXPECT_EQ(Game().GameMode(), eGameMode::Exhibition);
 }
 
 }  // namespace

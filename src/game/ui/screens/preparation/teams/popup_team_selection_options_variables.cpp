@@ -41,7 +41,7 @@ void Popup_TeamSelectionOptionsVariables::OnStart() {
     }
     SetControllerIndex(App::M().Device().Primary());
     const GameSetup& setup = GameSetup::Current();
-    if (DefaultStadiumSelection == eTeam::None) {
+    if (DefaultStadiumSelection == eTeam::None && setup.StadiumOverrideTeam() == eTeam::None) {
         DefaultStadiumSelection = setup.TeamSelectRightTeam;
     }
 

@@ -278,9 +278,15 @@ void TeamSelectComponent::OnBothPlayersReady(const TeamSelectionData& p1Data, co
     PlayersDataReady = {p1Data, p2Data};
     if (_teamSelectMode == TeamSelectMode::SeasonPreGame) {
         AssignPreGameSides();
+    } else if (!p1Data.TeamData || !p2Data.TeamData) {
+        // A side without a club yet: nothing to set up, the screen stays.
+        return;
     } else {
         RememberChoices();
         WriteMatchSetup(ChooseRoster());
+        GameSetup::Current().SetGameMode(IsRanked()     ? eGameMode::Ranked
+                                         : IsFriendly() ? eGameMode::Friendly
+                                                        : eGameMode::Exhibition);
     }
     if (IsOnlineMode()) {
         ClosePopUp();
@@ -299,6 +305,7 @@ void TeamSelectComponent::OnMobilePlayersReady() {
     } else if (ReadyData(PlayingUser::Player1) && ReadyData(PlayingUser::Player2)) {
         RememberChoices();
         WriteMatchSetup(Session::Current().MainUser()->Options()->RosterType());
+        GameSetup::Current().SetGameMode(eGameMode::Exhibition);
     } else {
         UISound::Play(UISound::SoundType::eError, UISound::SoundEvent::eGeneric, true);
         return;

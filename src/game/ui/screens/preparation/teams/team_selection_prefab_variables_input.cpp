@@ -193,7 +193,9 @@ void TeamSelectionPrefabVariables::ShowTeamSelectionOptionsPopup() {
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
     App::M().Popup().Data().View().OnValueChanged.Add(this, &TeamSelectionPrefabVariables::OnPopupCurrentViewChanged);
     PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::TeamSelectionOptions);
-    if (auto* options = dynamic_cast<Popup_TeamSelectionOptionsVariables*>(popup)) {
+    auto* options = dynamic_cast<Popup_TeamSelectionOptionsVariables*>(popup);
+    // A park already chosen for this match stays the one offered.
+    if (options != nullptr && GameSetup::Current().StadiumOverrideTeam() == eTeam::None) {
         const eTeam home = SelectedTeam(Screen().HomeTeam() == PlayingUser::Player1 ? player1 : player2);
         const eStadium stadium = SimulationDataManager::Instance()->GetVexaTeamInfo(home)->Stadium();
         options->DefaultStadiumSelection = eTeamExtension::IsRegular(home) ? home : static_cast<eTeam>(stadium);

@@ -126,7 +126,8 @@ private:
     void ShowSearch(bool isSearching) const;
     void FriendSyncing();
     bool IsMirroring() const;
-    engine::Routine ReplyWithUniform();
+    /// It outlives the screen, so it finds the view again when it wakes, if there still is one.
+    static engine::Routine ReplyWithUniform();
     void MeetRankedOpponent(eTeam team, const std::string& name, eUniformType uniformType);
 
     engine::Ref<TeamSelectionPrefabVariables> _prefabVariables;

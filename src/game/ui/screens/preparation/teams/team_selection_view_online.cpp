@@ -9,6 +9,7 @@
 #include "game/save/user.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
@@ -122,7 +123,11 @@ void TeamSelectionView::ReceiveOpponentArrival(eTeam team) {
 
 engine::Routine TeamSelectionView::ReplyWithUniform() {
     co_await engine::Seconds(kUniformReplySeconds);
-    const eUniform uniform = App::M().Uniform().GetUniform(SideOf(PlayingUser::Player1));
+    const TeamSelectionView* view = UIScreenFactory::TeamSelectionViewInstance();
+    if (view == nullptr) {
+        co_return;
+    }
+    const eUniform uniform = App::M().Uniform().GetUniform(view->SideOf(PlayingUser::Player1));
     MultiplayerManager::SendRPC("RPC_TeamSelection_SetFriendOpponentUniformSelection",
                                 eUniformTypeExtension::GetTypeFromUniform(uniform));
 }
