@@ -14,6 +14,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team.h"
+#include "game/data/team_extension.h"
 #include "game/data/team_player_stats.h"
 #include "game/data/uniform.h"
 #include "game/data/vexa_team_info.h"
@@ -152,6 +153,19 @@ eRosterType GameSetup::GetRosterType(TeamSide side) const {
 
 bool GameSetup::IsRosterTypeInvalid() const {
     return std::ranges::any_of(_sides, [](const SideData& side) { return side.rosterType == eRosterType::Invalid; });
+}
+
+eUniform GameSetup::GetUniform(TeamSide side) const {
+    const SideData& data = Side(side);
+    if (data.team == eTeam::None || eTeamExtension::GetTeamFromUniform(data.uniform) == data.team ||
+        !SimulationDataManager::IsValid()) {
+        return data.uniform;
+    }
+    const std::shared_ptr<VexaTeamInfo> club = ClubInfo(data.team);
+    if (!club) {
+        return data.uniform;
+    }
+    return side == TeamSide::Home ? club->HomeUniform() : club->AwayUniform();
 }
 
 void GameSetup::SetUniform(TeamSide side, eUniform uniform) {

@@ -82,7 +82,8 @@ public:
     eRosterType GetRosterType(TeamSide side) const;
     bool IsRosterTypeInvalid() const;
     void SetUniform(TeamSide side, eUniform uniform);
-    eUniform GetUniform(TeamSide side) const { return Side(side).uniform; }
+    /// A side whose club changed since its uniform was chosen wears that club's own uniform for the side.
+    eUniform GetUniform(TeamSide side) const;
     eTeam StadiumOverrideTeam() const { return _stadiumOverrideTeam; }
     void SetStadiumOverrideTeam(eTeam value) { _stadiumOverrideTeam = value; }
     eTeam CurrentStadiumTeam() const;
