@@ -253,7 +253,8 @@ Vec3 VirtualCameraSelector::GetOffsetForCurrentPlay(CameraMode mode) {
     if (mode == CameraMode::NoDoubter) {
         return NoDoubterOffset(heading, angle);
     }
-    return GetCurrentOffset(OrientFieldingShot(heading, bounce, angle)) + LineShift(heading, angle);
+    return GetCurrentOffset(OrientFieldingShot(heading, bounce, angle)) +
+           LineShift(*_sharedFieldingCameraConstants, heading, angle);
 }
 
 Vec3 VirtualCameraSelector::NoDoubterOffset(Vec3 heading, float angle) const {
@@ -289,8 +290,7 @@ FieldingCameraConstants& VirtualCameraSelector::OrientFieldingShot(Vec3 heading,
     return *_outfieldCameraConstants;
 }
 
-Vec3 VirtualCameraSelector::LineShift(Vec3 heading, float angle) const {
-    const SharedFieldingCameraConstants& shared = *_sharedFieldingCameraConstants;
+Vec3 VirtualCameraSelector::LineShift(const SharedFieldingCameraConstants& shared, Vec3 heading, float angle) {
     if (shared.minAngleForOffsetFromLine == shared.maxAngleForOffsetFromLine) {
         return engine::kZero;
     }

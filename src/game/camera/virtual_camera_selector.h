@@ -53,6 +53,9 @@ public:
     engine::Vec3 GetOffsetForCurrentPlay(CameraMode mode);
     static engine::Vec3 GetCurrentOffset(const FieldingCameraConstants& constants);
     static engine::Vec3 GetCurrentOffset(const SharedNoDoubterCameraConstants& constants, engine::Vec3 orientation);
+    /// How far a fielding shot moves off the foul line that the ball flies along, by the angle of its first bounce
+    /// from the centre line.
+    static engine::Vec3 LineShift(const SharedFieldingCameraConstants& shared, engine::Vec3 heading, float angle);
     FieldingCameraConstants& GetInfieldCameraConstants() const;
     static void SetOffsetForCurrentCamera(engine::VirtualCamera& virtualCamera, engine::Vec3 offset);
 
@@ -72,7 +75,6 @@ private:
     bool IsInfieldPlay(engine::Vec3 bounce) const;
     engine::Vec3 NoDoubterOffset(engine::Vec3 heading, float angle) const;
     FieldingCameraConstants& OrientFieldingShot(engine::Vec3 heading, engine::Vec3 bounce, float angle);
-    engine::Vec3 LineShift(engine::Vec3 heading, float angle) const;
 
     void OnBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
     engine::Routine WaitAndCallOnBallCaught(float catchTime, engine::Ref<Fielder> receiver);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+
+#include "game/camera/virtual_camera_selector.h"
 
 namespace game {
 namespace {
@@ -39,6 +42,36 @@ TEST(ShotConstants, ResettingKeepsWhatTheDefaultsDoNotName) {
     const AdjustableCameraConstants batting;
     EXPECT_EQ(batting.RotationX(), 14.48f);
     EXPECT_EQ(batting.RotationY(), 45.0f);
+}
+
+TEST(ShotConstants, AFieldingShotMovesOffTheLineBetweenTwoAnglesAndNotAtAllWhenTheyAreEqual) {
+    SharedFieldingCameraConstants shared;
+    shared.maxOffsetFromLine = 5.0f;
+    shared.minAngleForOffsetFromLine = 25.0f;
+    shared.maxAngleForOffsetFromLine = 45.0f;
+    const engine::Vec3 toLeftField(0.2f, 0.0f, 1.0f);
+    const engine::Vec3 toRightField(1.0f, 0.0f, 0.2f);
+    const struct {
+        engine::Vec3 heading;
+        float angle;
+        engine::Vec3 shift;
+    } plays[] = {
+        {toRightField, 10.0f, engine::kZero},
+        {toRightField, 35.0f, engine::Vec3(0.0f, 0.0f, 2.5f)},
+        {toRightField, 80.0f, engine::Vec3(0.0f, 0.0f, 5.0f)},
+        {toLeftField, 45.0f, engine::Vec3(5.0f, 0.0f, 0.0f)},
+    };
+    for (const auto& play : plays) {
+        EXPECT_EQ(VirtualCameraSelector::LineShift(shared, play.heading, play.angle), play.shift) << play.angle;
+    }
+
+    // As the tuning ships by default: both angles 0.
+    shared.minAngleForOffsetFromLine = shared.maxAngleForOffsetFromLine = 0.0f;
+    for (const float angle : {0.0f, 30.0f}) {
+        const engine::Vec3 shift = VirtualCameraSelector::LineShift(shared, toRightField, angle);
+        EXPECT_TRUE(std::isfinite(shift.x) && std::isfinite(shift.z)) << angle;
+        EXPECT_EQ(shift, engine::kZero) << angle;
+    }
 }
 
 }  // namespace
