@@ -6,29 +6,44 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/voice.h"
+#include "engine/camera/timeline.h"
+#include "engine/camera/timeline_player.h"
+#include "engine/camera/timeline_tracks.h"
 #include "engine/core/math.h"
+#include "engine/core/registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_scripts.h"
+#include "game/audio/crowd_vo.h"
 #include "game/audio/video/video_manager.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_colors.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
+#include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/field/field_manager.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
@@ -404,6 +419,144 @@ TEST_F(Broadcast, AnInningSoundsInTheOrderOfItsPlaysOverACrowdThatNeverFallsSile
         << "at " << (quietest - levels.windowDecibels.begin()) / 10.0 << " s into the recording";
     EXPECT_GT(levels.Median(), kQuietestMedianDecibels);
     EXPECT_LT(levels.peak, kLoudestPeak);
+}
+
+/// The picture that the crowd's camera last drew, which every seat shows a cell of.
+engine::Image CrowdPicture() {
+    const engine::Node& crowd = ZarvoCrowdGlobalSettings::Instance()->GetNode();
+    for (const engine::Camera* camera : crowd.GetComponentsInChildren<engine::Camera>(true)) {
+        if (camera->targetTexture) {
+            return engine::Global<engine::Graphics>().ReadPixels(*camera->targetTexture);
+        }
+    }
+    return {};
+}
+
+float MeanDifference(const engine::Image& one, const engine::Image& other) {
+    if (one.pixels.size() != other.pixels.size() || one.pixels.empty()) {
+        return 0.0f;
+    }
+    double sum = 0.0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        sum += std::abs(one.pixels[i] - other.pixels[i]);
+    }
+    return static_cast<float>(sum / static_cast<double>(one.pixels.size()) / 255.0);
+}
+
+bool IsNear(engine::Color one, engine::Color other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < 0.01f;
+}
+
+TEST_F(Broadcast, TheStandsAreFilledInTheHomeColoursAndMoveWhileAHomeRunIsReplayed) {
+    OpenRenderer();
+    EnterMatch();
+    const GameSetup& setup = GameSetup::Current();
+    // What the home side wears today.
+    const std::shared_ptr<UniformInfo>& uniform = BallGameModel::Instance()->Uniform(TeamSide::Home);
+    ASSERT_EQ(uniform->Id, setup.GetUniform(TeamSide::Home));
+    const engine::Color home = uniform->Color0;
+    const engine::Color homeTrim = uniform->Color1;
+    ASSERT_FALSE(IsNear(home, homeTrim));
+    ZarvoCrowdGlobalSettings& settings = *ZarvoCrowdGlobalSettings::Instance();
+    // Most fans share one material in the club's crowd colours; a few wear its uniform.
+    const UITeamColor& crowdColours =
+        SimulationDataManager::Instance()->TeamColors()->Of(setup.GetTeam(TeamSide::Home));
+    const auto shared = engine::LoadAsset<engine::Material>("stadium/materials/fan.json");
+    EXPECT_TRUE(IsNear(shared->GetColor("_Color"), crowdColours.CrowdColor1()));
+    EXPECT_TRUE(IsNear(shared->GetColor("_ColorAlternate"), crowdColours.CrowdColor0()));
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> dressed;
+    for (const engine::FieldInfo& field : engine::FindType(typeid(ZarvoCrowdGlobalSettings))->fields) {
+        if (field.name == "crowdMeshRenderers") {
+            field.Get(&settings, &dressed);
+        }
+    }
+    ASSERT_FALSE(dressed.empty());
+    std::set<int> colours;
+    for (engine::SkinnedMeshRenderer* fan : dressed) {
+        const engine::Color shirt = fan->OwnMaterial()->GetColor("_Color");
+        EXPECT_TRUE(IsNear(shirt, home) || IsNear(shirt, homeTrim)) << fan->GetNode().Name();
+        colours.insert(IsNear(shirt, home) ? 0 : 1);
+    }
+    EXPECT_EQ(colours.size(), 2u) << "the uniformed fans wear one colour only";
+
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(52.0f, 30.0f, 45.0f);
+    const int sequences = _sequences;
+    RunUntil([&] { return _sequences > sequences; }, "a home run", 60 * probe::kFramesPerSecond);
+    // The fans move while the home run is replayed: the crowd's camera draws with the picture.
+    RunUntil([] { return TimelineCutsceneManager::Instance()->IsPlaying(); }, "the home run's cutscene",
+             30 * probe::kFramesPerSecond);
+    Screenshot();
+    const engine::Image cheered = CrowdPicture();
+    RunSeconds(0.5f);
+    Screenshot();
+    const engine::Image later = CrowdPicture();
+    ASSERT_FALSE(cheered.pixels.empty());
+    EXPECT_GT(MeanDifference(cheered, later), 0.005f) << "the stands stand still";
+}
+
+TEST_F(Broadcast, AHomeRunIsShownWithTheMovesOfTheBattersOwnHandAndPlayGoesOn) {
+    constexpr int kMostHomeRuns = 12;
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(52.0f, 30.0f, 45.0f);
+    std::set<bool> handsShown;
+    for (int homeRun = 0; homeRun < kMostHomeRuns && handsShown.size() < 2; ++homeRun) {
+        const int sequences = _sequences;
+        engine::Ref<Runner> batter;
+        RunUntil(
+            [&] {
+                if (const engine::Ref<Runner> atBat = BallGameModel::Instance()->CurrentBatter()) {
+                    batter = atBat;
+                }
+                return _sequences > sequences;
+            },
+            "a home run", 60 * probe::kFramesPerSecond);
+        ASSERT_TRUE(batter);
+        const bool rightHanded = batter->BattingRightHanded();
+        SCOPED_TRACE(rightHanded ? "right-handed" : "left-handed");
+        const TimelineCutsceneManager& cutscenes = *TimelineCutsceneManager::Instance();
+        RunUntil([&] { return cutscenes.IsPlaying(); }, "the home run's cutscene", 30 * probe::kFramesPerSecond);
+
+        // Each move of the batter comes for either hand; only his own plays.
+        const engine::TimelinePlayer& director = *BallGameModel::Instance()->PlayableDirector();
+        int ownMoves = 0;
+        for (const auto& track : director.GetTimeline()->tracks) {
+            const engine::Node* bound = director.Binding(*track);
+            if (bound == nullptr || bound->GetComponentInParent<Runner>() != batter.Get() || director.IsMuted(*track) ||
+                dynamic_cast<const engine::AnimationTrack*>(track.get()) == nullptr) {
+                continue;
+            }
+            ++ownMoves;
+            EXPECT_EQ(track->name.find("Mirrored") == std::string::npos, rightHanded) << track->name;
+        }
+        EXPECT_GT(ownMoves, 0);
+        handsShown.insert(rightHanded);
+
+        const int plays = _playsStarted;
+        RunUntil([&] { return _playsStarted > plays; }, "the pitch after the home run", 90 * probe::kFramesPerSecond);
+        EXPECT_FALSE(cutscenes.IsPlaying());
+        EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+    }
+    EXPECT_EQ(handsShown.size(), 2u) << "in " << kMostHomeRuns << " home runs";
+}
+
+TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {
+    EnterMatch();
+    CrowdVO& crowd = *engine::FindComponent<CrowdVO>();
+    for (const engine::FieldInfo& field : engine::FindType(typeid(CrowdVO))->fields) {
+        if (field.name == "_categoryID") {
+            const std::string none;
+            field.Set(&crowd, &none);
+        }
+    }
+    bool isBetweenHalves = false;
+    BallGameModel::Instance()->OnHalfInningOver.Add(this, [&] { isBetweenHalves = true; });
+    RunUntil([&] { return isBetweenHalves; }, "the end of the half inning", 900 * probe::kFramesPerSecond);
+    RunSeconds(2.0f);
+    const engine::Audio& audio = engine::Global<engine::Audio>();
+    EXPECT_FLOAT_EQ(audio.CategoryVolume(""), 1.0f);
+    EXPECT_GT(audio.CategoryVolume(AudioScripts::kRallyCategoryName), 0.0f);
 }
 
 }  // namespace

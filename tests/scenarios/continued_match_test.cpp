@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
@@ -30,6 +31,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/stadium/field/field_manager.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
@@ -271,6 +273,35 @@ TEST_F(ContinuedMatch, GoingToTheBackgroundDuringAPitchKeepsTheLastSaveAndStillP
     EXPECT_EQ(Session::Current().MainUser()->GameProgress()->ActiveGameInProgress()->AtBatInfo.AtBatBalls, 2);
     // The pause waits for a moment at which the match may stop.
     RunUntil([] { return UIScreenFactory::Get(UIScreenID::ePauseMenu) != nullptr; }, "the pause menu");
+}
+
+/// The chalk, the wetness and the scuffing of the clay, as the field shows them now.
+std::array<float, 3> FieldWear() {
+    const FieldManager& field = *engine::FindComponent<FieldManager>();
+    return {field.GameTime(), field.secure_Wetness(), field.secure_LayerMask_C_Push()};
+}
+
+TEST_F(ContinuedMatch, AContinuedMatchShowsTheFieldAsWornAsItWasLeft) {
+    StartExhibition();
+    const std::array<float, 3> fresh = FieldWear();
+    for (const eInningSide half : {eInningSide::Bottom, eInningSide::Top, eInningSide::Bottom}) {
+        MatchCheats::EndHalfInning();
+        RunUntil([&] { return Match().InningSide() == half; }, "the next half inning", 120 * probe::kFramesPerSecond);
+        AwaitNextPlay();
+    }
+    ASSERT_EQ(Match().Inning(), 1);
+    const std::array<float, 3> left = FieldWear();
+    EXPECT_GT(left[0], fresh[0]) << "the chalk does not wear";
+    SaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    AwaitNextPlay();
+    ASSERT_EQ(Match().Inning(), 1);
+    EXPECT_EQ(FieldWear(), left);
 }
 
 }  // namespace

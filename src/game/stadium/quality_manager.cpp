@@ -7,10 +7,12 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "game/camera/camera_manager.h"
 #include "game/ui/screens/options/boot_settings_manager.h"
 #include "utils/math/math_utils.h"
 
@@ -24,8 +26,9 @@ constexpr float shadowDistanceBattingView = 55.0f;
 constexpr float shadowDistanceFieldingView = 120.0f;
 constexpr float shadowDistanceBattingViewLowQuality = 16.0f;
 constexpr float shadowDistanceFieldingViewLowQuality = 90.0f;
-/// Ten metres beyond the near plane, which is the same for all shots.
-constexpr float kCloseUpShadowDepth = 10.3f;
+/// How far beyond the lens's near plane a close-up's shadows reach.
+constexpr float kCloseUpShadowDepth = 10.0f;
+constexpr float kUsualNearClip = 0.3f;
 constexpr float kSlowFps = 40.0f;
 constexpr float kFastFps = 50.0f;
 constexpr int kTargetFrameRate = 60;
@@ -215,9 +218,14 @@ void QualityManager::UpdateShadowSettings(bool fieldingModeEnabled) {
 
 void QualityManager::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {
     const std::string& tag = camera.GetNode().Tag();
-    if (IsMobileQuality() && (tag == "WideFOVCloseUp" || tag == "NarrowFOVCloseUp")) {
-        SetShadowDistance(kCloseUpShadowDepth);
+    if (!IsMobileQuality() || (tag != "WideFOVCloseUp" && tag != "NarrowFOVCloseUp")) {
+        return;
     }
+    // A shot has no lens of its own: it steers the match's one camera.
+    const engine::Camera* lens = CameraManager::IsValid()
+                                     ? CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get()
+                                     : nullptr;
+    SetShadowDistance((lens != nullptr ? lens->nearClip : kUsualNearClip) + kCloseUpShadowDepth);
 }
 
 void QualityManager::SetShadowDistance(float distance) {

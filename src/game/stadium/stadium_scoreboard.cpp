@@ -24,7 +24,10 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise.h"
 #include "game/season/postseason.h"
+#include "game/season/postseason_series.h"
+#include "game/season/season.h"
 
 namespace game {
 namespace {
@@ -79,11 +82,38 @@ std::shared_ptr<PlayerStats> WithThisMatch(const std::shared_ptr<PlayerStats>& b
     return sum;
 }
 
-/// Until the championship series the postseason's figures are too few to show.
-bool IsEarlyInPostseason() {
+/// The user's postseason series, or none: that of the stand-alone postseason, or of the franchise's once its regular
+/// season is over.
+ePostseasonLevel UserPostseasonLevel() {
     const auto postseason = Session::Current().MainUser()->GameProgress()->ActivePostseason();
     const auto series = postseason ? postseason->GetUserSeries() : nullptr;
-    return series && series->Level() < ePostseasonLevel::ChampionshipSeries;
+    return series ? series->Level() : ePostseasonLevel::None;
+}
+
+/// Until the championship series the postseason's figures are too few to show, so the regular season's stand.
+bool IsEarlyInPostseason() {
+    return UserPostseasonLevel() < ePostseasonLevel::ChampionshipSeries;
+}
+
+std::shared_ptr<PlayerStats> FranchiseStats(const PlayerData& player, TeamSide side, bool isBatter) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const int id = player.Id();
+    // An all-star game never counts, and its players are judged by their own clubs.
+    const eTeam sideTeam = GameSetup::Current().GetTeam(side);
+    const bool isAllStar = eTeamExtension::IsAllStar(sideTeam);
+    const eTeam team = isAllStar ? player.Team() : sideTeam;
+    const auto withThisMatch = [&](const std::shared_ptr<PlayerStats>& base) {
+        return isAllStar ? base : WithThisMatch(base, id, side);
+    };
+    const auto franchise = Session::Current().MainUser()->GameProgress()->Franchise();
+    const auto season = franchise ? franchise->CurrentSeason() : nullptr;
+    if (team == eTeam::None || !season || !season->Completed()) {
+        return withThisMatch(players.GetPlayerStats(id));
+    }
+    if (IsEarlyInPostseason()) {
+        return players.GetPlayerStatsRegularSeason(id);
+    }
+    return withThisMatch(isBatter ? season->Postseason()->GetPlayerStatsByPlayerId(id) : players.GetPlayerStats(id));
 }
 
 /// Null in a mode without statistics.
@@ -94,14 +124,10 @@ std::shared_ptr<PlayerStats> BoardStats(const PlayerData& player, TeamSide side,
         case eGameMode::Exhibition:
             return players.GetPlayerStats(id);
         case eGameMode::Postseason:
+            return IsEarlyInPostseason() ? players.GetPlayerStatsRegularSeason(id)
+                                         : WithThisMatch(players.GetPlayerStats(id), id, side);
         case eGameMode::Franchise:
-            if (IsEarlyInPostseason()) {
-                return players.GetPlayerStatsRegularSeason(id);
-            }
-            if (eTeamExtension::IsAllStar(GameSetup::Current().GetTeam(side))) {
-                return players.GetPlayerStats(id);
-            }
-            return WithThisMatch(players.GetPlayerStats(id), id, side);
+            return FranchiseStats(player, side, isBatter);
         default:
             return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "game/audio/audio_scripts.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/assets/template.h"
@@ -83,6 +84,19 @@ TEST_F(AudioHub, TheMenuPlaylistHoldsEveryTrackOnceInChangingOrder) {
     menus.ShuffleAndCreatePlaylist();
     EXPECT_EQ(Mixer().Playlist(), menus.shuffledList);
     EXPECT_TRUE(std::ranges::is_permutation(menus.shuffledList, menus.audioIDs));
+}
+
+// Sorting with a comparison that answers at random favours some orders and may never give others.
+TEST(MenuPlaylist, EveryOrderOfTheTracksIsAsLikelyAsAnother) {
+    constexpr int kShuffles = 6000;
+    std::map<std::vector<std::string>, int> orders;
+    for (int shuffle = 0; shuffle < kShuffles; ++shuffle) {
+        ++orders[PlaylistMusic::RandomlyShuffle({"a", "b", "c"})];
+    }
+    ASSERT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders) {
+        EXPECT_NEAR(count, kShuffles / 6, 180) << order[0] << order[1] << order[2];
+    }
 }
 
 TEST_F(AudioHub, TheBatSoundFollowsTheContactAndASoftBounceIsSilent) {

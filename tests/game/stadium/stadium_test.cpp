@@ -1,14 +1,17 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/clocks.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
 #include "game/stadium/crowd/stop_motion.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
+#include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -60,6 +63,28 @@ TEST_F(Stands, TheSeatsFollowTheNumberOfLiveFans) {
     ZarvoCrowdGlobalSettings::Instance()->crowdMode = eCrowdMode::SourceDisabled;
     RunFrame();
     EXPECT_TRUE(node->GetComponentsInChildren<engine::Animator>().empty());
+}
+
+TEST_F(Stands, EmptyStandsHaveAnAverageMoodOfNobody) {
+    CrowdManager& crowd = *engine::CreateNode("Crowd")->AddComponent<CrowdManager>();
+    RunFrame();
+    EXPECT_EQ(crowd.AverageMood(), 0.0f);
+    crowd.UpdateCrowdMood(2.0f);
+    RunSeconds(1.0f);
+    EXPECT_EQ(crowd.AverageMood(), 0.0f);
+}
+
+TEST_F(Stands, APauseNeitherCountsAsAFrameNorSpoilsTheFrameRate) {
+    QualityManager& quality = *engine::CreateNode("Quality")->AddComponent<QualityManager>();
+    QualityManager::Shared().monitorFrameRate = true;
+    QualityManager::Shared().dynamicallyScaleScreenResolution = false;
+    engine::Time::SetScale(0.0f);
+    RunFrames(30);
+    engine::Time::SetScale(1.0f);
+    RunSeconds(1.05f);
+    // Two samples of 60 frames a second, in a ring of twenty.
+    EXPECT_TRUE(std::isfinite(quality.AvgFps()));
+    EXPECT_NEAR(quality.AvgFps(), 2 * 60.0f / 20, 0.01f);
 }
 
 TEST(Flipbooks, ATransitionPlaysOnceAfterItsDelay) {

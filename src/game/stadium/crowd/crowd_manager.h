@@ -45,6 +45,8 @@ public:
     void PlayRandomReactAnimation();
     void CheckIfAnimatorIsInReact();
     void Execute(float deltaTime);
+    /// Of all fans, as the last sweep left it.
+    float AverageMood() const { return avgMoodValue; }
 
     void OnCreate() override;
     void OnStart() override;

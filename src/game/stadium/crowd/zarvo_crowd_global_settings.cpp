@@ -205,8 +205,8 @@ void ZarvoCrowdGlobalSettings::DressFans() {
     const eUniform uniformHome = GameSetup::Current().GetUniform(TeamSide::Home);
     const std::shared_ptr<TeamUniformAsset> uniform = TeamUniformAsset::GetTeamUniformAsset(teamHome, uniformHome);
     if (!uniform) {
-        engine::LogWarning("ZarvoCrowdGlobalSettings teamUniformAssetHome is NULL for teamHome: {}, uniformHome: {}",
-                           teamHome, uniformHome);
+        engine::LogError("ZarvoCrowdGlobalSettings teamUniformAssetHome is NULL for teamHome: {}, uniformHome: {}",
+                         teamHome, uniformHome);
         return;
     }
     const UniformLook& look = uniform->Look;
@@ -291,6 +291,9 @@ void ZarvoCrowdGlobalSettings::LayOutSource(bool isHighVariety) {
 }
 
 void ZarvoCrowdGlobalSettings::SetCrowdResolutionScale(float scale) {
+    if (scale == renderTextureWidthScale) {
+        return;
+    }
     renderTextureWidthScale = scale;
     renderTextureHeightScale = scale;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/sprite.h"
+#include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {
@@ -116,7 +117,10 @@ void RenderPriority::OnUpdate() {
 }
 
 void FaceCamera::OnUpdate() {
-    if (const engine::Camera* camera = engine::Camera::Main()) {
+    if (!CameraManager::IsValid()) {
+        return;
+    }
+    if (const engine::Camera* camera = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)) {
         const engine::Node& view = camera->GetNode();
         SetRotation(engine::LookRotation(view.Forward(), m_Reverse ? engine::kUp : view.Up()));
     }

@@ -1,6 +1,8 @@
 #include "game/stadium/lighting/level_lighting_data.h"
 
 #include <algorithm>
+#include <exception>
+#include <typeinfo>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -74,22 +76,26 @@ void LevelLightingData::LoadLightProbes(int index) {
 }
 
 void LevelLightingData::ApplyRendererInfo(const std::vector<RendererInfo>& infos) const {
-    for (size_t i = 0; i < infos.size(); ++i) {
-        if (!infos[i].renderer) {
-            engine::LogError(
-                "ApplyRendererInfo: infos[{}].renderer is null - did you remember to press the Update Renderers "
-                "button?",
-                i);
-            continue;
+    try {
+        for (size_t i = 0; i < infos.size(); ++i) {
+            if (!infos[i].renderer) {
+                engine::LogError(
+                    "ApplyRendererInfo: infos[{}].renderer is null - did you remember to press the Update Renderers "
+                    "button?",
+                    i);
+                continue;
+            }
+            engine::Node& node = infos[i].renderer->GetNode();
+            engine::LightmapPlacement& placement = *node.GetOrAddComponent<engine::LightmapPlacement>();
+            placement.index = infos[i].lightmapIndex;
+            if (!placement.isPartOfStaticBatch) {
+                placement.scaleAndOffset = infos[i].lightmapOffsetScale;
+            } else if (logDebug) {
+                engine::LogInfo("Object {} is part of static batch, skipping lightmap offset and scale.", node.Name());
+            }
         }
-        engine::Node& node = infos[i].renderer->GetNode();
-        engine::LightmapPlacement& placement = *node.GetOrAddComponent<engine::LightmapPlacement>();
-        placement.index = infos[i].lightmapIndex;
-        if (!placement.isPartOfStaticBatch) {
-            placement.scaleAndOffset = infos[i].lightmapOffsetScale;
-        } else if (logDebug) {
-            engine::LogInfo("Object {} is part of static batch, skipping lightmap offset and scale.", node.Name());
-        }
+    } catch (const std::exception& error) {
+        engine::LogError("Error in ApplyRendererInfo:{}", engine::ClassName(typeid(error)));
     }
 }
 
