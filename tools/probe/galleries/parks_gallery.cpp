@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
+#include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
@@ -58,6 +59,11 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
     keeper->AddComponent<game::QualityManager>();
     engine::Camera& camera = *keeper->AddComponent<engine::Camera>();
     camera.farClip = 1500.0f;
+    // The fans dress in the home club's uniform, as in a match.
+    bool isDressed = false;
+    keeper->GetComponent<game::SimulationDataManager>()->StartRoutine(
+        game::TeamUniformAsset::LoadAllTeamUniformAssetBundles([&isDressed] { isDressed = true; }));
+    harness.RunUntil([&isDressed] { return isDressed; }, "the clubs' uniforms");
 
     // What each view costs to draw, and the most that any costs.
     std::string costs;
