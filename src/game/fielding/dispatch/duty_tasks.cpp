@@ -12,6 +12,7 @@
 #include "framework/core/vector_ext.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/fielding/dispatch/cutoff_data.h"
+#include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/runner_shortcuts.h"
@@ -82,8 +83,12 @@ std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCu
 }
 
 engine::TaskStatus FielderRundownAction::OnUpdate() {
-    if (_fielder->IsChasingInRundown() && _fielder->IsAIControlled() && !_fielder->CanThrowDuringRundown()) {
-        _fielder->StartRundown();
+    // Only the man with the ball goes after the runner: those who cover the bases and the spots behind
+    // them hold their places, or a throw would find nobody at the end it was made to.
+    const FielderAction* action = _fielder->CurrentAction();
+    if (_fielder->IsChasingInRundown() && _fielder->runDownCoverInfo->RunDownTarget && action != nullptr &&
+        action->ActionType() == eActionType::FielderAction) {
+        _fielder->FielderBT()->SetMovementToObject(_fielder->runDownCoverInfo->RunDownTarget->GetNode());
     }
     return engine::TaskStatus::Success;
 }

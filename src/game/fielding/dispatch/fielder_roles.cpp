@@ -299,15 +299,14 @@ void FielderRoleBase::OnPitch(const PitchData* /*pitch*/) {
     }
 }
 
-// A man who has held a runner on drops back as the pitch is delivered.
+// A man who has held a runner on drops back as the pitch is delivered. The routine runs on the
+// fielder, so it ends with him.
 engine::Routine FielderRoleBase::ReturnToDefaultPosition(engine::Vec3 defaultPosition) {
     if (_fielder->IsInCircle(Ground(defaultPosition), kNearEnoughToDefault)) {
         co_return;
     }
     co_await engine::Seconds(Tuning().LeavePickoffPositionDelay);
-    if (_fielder->AssignedBase != eBaseType::ke_None || Match().FieldingMode()) {
-        co_return;
-    }
+    CurrentAction_OnFinished();
     _fielder->SetShuffleStep(false);
     _fielder->returnToDefaultOnPitch = true;
     const auto walk =
@@ -318,11 +317,14 @@ engine::Routine FielderRoleBase::ReturnToDefaultPosition(engine::Vec3 defaultPos
     if (Tuning().LeavePickoffPositionEndTime > 0.0f) {
         co_await engine::Seconds(Tuning().LeavePickoffPositionEndTime);
     }
-    // By now the play may have given him something better to do.
+    // A ball hit in the meantime has given him his part in the play: that is not ours to stop.
     if (CurrentAction() == walk) {
+        CurrentAction_OnFinished();
+    }
+    const Vozazezi* ball = Match().Vozazezi();
+    if (ball == nullptr || ball->IsPitched() || ball->CurrentState() == Vozazezi::BallState::None) {
         ReturnToDefaultPositionFinished();
     }
-    _fielder->returnToDefaultOnPitch = false;
 }
 
 void FielderRoleBase::ReturnToDefaultPositionFinished() {

@@ -39,9 +39,13 @@ void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextB
     if (runner.runDownCoverInfo) {
         runner.runDownCoverInfo->TaggingFielder = &fielder;
     }
-    const bool isNearerFirst = engine::Distance(fielder.GetXZPosition(), BaseAt(firstBase).GetXZPosition()) <=
-                               engine::Distance(fielder.GetXZPosition(), BaseAt(nextBase).GetXZPosition());
-    fielder.runDownCoverInfo->NextBase = isNearerFirst ? nextBase : firstBase;
+    // A man on either bag drives the runner towards the other one.
+    if (fielder.GetIsTouchingBase(firstBase)) {
+        fielder.runDownCoverInfo->NextBase = nextBase;
+    }
+    if (fielder.GetIsTouchingBase(nextBase)) {
+        fielder.runDownCoverInfo->NextBase = firstBase;
+    }
     if (fielder.IsThrowing()) {
         return;
     }
