@@ -447,13 +447,13 @@ void OnboardingPanel::OnUpdate() {
     RequestPracticeEnd();
 }
 
-void OnboardingPanel::SetPracticeRules(bool isOn) const {
+void OnboardingPanel::SetPracticeRules(bool isOn, eControlSchemes category) const {
     if (OnboardingLetterboxing::IsValid()) {
         OnboardingLetterboxing::Instance()->ShowLetterboxing(isOn);
     }
-    if (currentTutorial->Category == eControlSchemes::Batting) {
+    if (category == eControlSchemes::Batting) {
         Match().SetAlwaysPitchStraight(isOn);
-    } else if (currentTutorial->Category == eControlSchemes::Pitching) {
+    } else if (category == eControlSchemes::Pitching) {
         Match().SetBatterNoSwing(isOn);
         Match().SetBatterDontMove(isOn);
     }
@@ -464,7 +464,7 @@ void OnboardingPanel::startPracticeMode() {
     OnboardingManager::Instance()->SetCurrentOnboardingType(PracticeKindOf(currentTutorial->Category));
     practiceModeSuccesses = 0;
     currentPracticeMode = &currentTutorial->PracticeMode;
-    SetPracticeRules(true);
+    SetPracticeRules(true, currentTutorial->Category);
 }
 
 void OnboardingPanel::RequestPracticeEnd() {
@@ -477,14 +477,16 @@ engine::Routine OnboardingPanel::EndPracticeWhenSafe() {
     endingPracticeMode = true;
     co_await engine::Until([this] { return safeToExit; });
     if (currentTutorial != nullptr) {
+        // Ending the play can close the tutorial, so its kind is taken first.
+        const eControlSchemes category = currentTutorial->Category;
         Match().EndPlay();
-        endPracticeMode();
+        endPracticeMode(category);
     }
     endingPracticeMode = false;
 }
 
-void OnboardingPanel::endPracticeMode() {
-    SetPracticeRules(false);
+void OnboardingPanel::endPracticeMode(eControlSchemes category) {
+    SetPracticeRules(false, category);
     Match().SetNoEndHalfInning(false);
     OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
     currentPracticeMode = nullptr;

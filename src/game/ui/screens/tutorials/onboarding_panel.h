@@ -118,9 +118,9 @@ private:
     void OnPopupViewChanged(engine::Ref<PopupUIView> view);
     bool IsInState(std::string_view state) const;
     void startPracticeMode();
-    void SetPracticeRules(bool isOn) const;
+    void SetPracticeRules(bool isOn, eControlSchemes category) const;
     void RequestPracticeEnd();
-    void endPracticeMode();
+    void endPracticeMode(eControlSchemes category);
     engine::Routine EndPracticeWhenSafe();
     engine::Routine Reactivate();
     engine::Routine PlayOutroLater();
