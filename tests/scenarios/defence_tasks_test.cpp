@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
+#include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
@@ -129,6 +133,25 @@ TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
     tag.OnEnd();
     engine::DestroyNow(&stranger);
     engine::DestroyNow(&sleeve);
+}
+
+TEST_F(DefenceTasksTest, AFielderWhoIsDisposedOfWhileHeDropsBackAtThePitchIsLeftAlone) {
+    // Both hold a runner on, well away from where they play the batter.
+    Fielder& second = At(ke_SecondBase);
+    Fielder& shortstop = At(ke_Shortstop);
+    for (Fielder* fielder : {&second, &shortstop}) {
+        const std::optional<engine::Vec3> spot =
+            Model().FielderDispatcher()->GetFielderDefensiveShiftPosition(*fielder, true);
+        ASSERT_TRUE(spot.has_value());
+        fielder->SetPosition(*spot + engine::Vec3(6.0f, 0.0f, 6.0f));
+    }
+    Model().OnPitch.Raise(nullptr);
+    second.Dispose();
+    // The shortstop is on his way back; nothing more is done to the man who has gone.
+    ASSERT_GT(Tuning().LeavePickoffPositionEndTime, 0.1f);
+    RunSeconds(Tuning().LeavePickoffPositionDelay + 0.1f);
+    EXPECT_TRUE(shortstop.returnToDefaultOnPitch);
+    EXPECT_FALSE(second.returnToDefaultOnPitch);
 }
 
 TEST_F(DefenceTasksTest, AManLeftOutOfThePlayStandsFreeWhileTheOthersMakeIt) {

@@ -13,6 +13,8 @@
 #include "game/data/positions.h"
 #include "game/debug/match_cheats.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/outs/out_opportunity.h"
+#include "game/fielding/shortcuts.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -150,6 +152,34 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     ASSERT_EQ(outs.size(), 1U);
     EXPECT_EQ(outs.front(), eOutType::ForceOut);
     EXPECT_EQ(Runs(TeamSide::Away), 0);
+}
+
+TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
+    PutRunnersOn({ke_SecondBase, ke_ThirdBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::SecondAndThird);
+    // On a high pop-up the man on second sets off for a bag that is taken, and waits short of it.
+    Runner& runner = *Model().RunnerCollection()->GetRunnerAtBase(ke_SecondBase);
+    ForceHit(30.0f, 78.0f, 10.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the pop-up", 10 * probe::kFramesPerSecond);
+    RunUntil(
+        [&] {
+            if (runner.TargetBaseType() != ke_ThirdBase) {
+                runner.RunToNextBase();
+            }
+            return runner.IsBlocked();
+        },
+        "the runner waiting short of third", 10 * probe::kFramesPerSecond);
+    ASSERT_FALSE(runner.IsForcedOut());
+    ASSERT_GT(PlayTime(), 1.0f);
+
+    // A fielder at his elbow can tag him at once.
+    Fielder& third = *Model().GetFielder(eDefensePosition::ke_ThirdBase);
+    third.SetPosition(runner.GetPosition());
+    OutOpportunity out(runner, third);
+    out.ComputeOutNow();
+    ASSERT_EQ(out.OutType(), OutOpportunity::eOutType::TagRunner);
+    EXPECT_GE(out.OutTime(), 0.0f);
+    EXPECT_LT(out.OutTime(), 0.5f);
 }
 
 TEST_F(ForcedPlays, AWalkOffSingleEndsTheMatchAtOnce) {
