@@ -23,14 +23,29 @@ Component* FindComponentByTypeName(const Node& node, std::string_view name) {
 
 }  // namespace
 
+std::vector<FieldWriter::Binding>& FieldWriter::BindingsOf(const AnimationClip& clip) {
+    std::vector<Binding>& bindings = _bindings[&clip];
+    bindings.resize(clip.fields.size());
+    return bindings;
+}
+
 void FieldWriter::Apply(Node& root, const AnimationClip& clip, float seconds, float weight) {
-    for (const FieldTrack& track : clip.fields) {
-        const auto [entry, isNew] = _bindings.try_emplace(&track);
-        if (isNew) {
-            entry->second = Resolve(root, track);
+    unsigned forgotten = _forgotten;
+    std::vector<Binding>* bindings = &BindingsOf(clip);
+    for (std::size_t index = 0; index < clip.fields.size(); ++index) {
+        const FieldTrack& track = clip.fields[index];
+        // A write runs hooks, which may have made this writer forget what it had bound.
+        if (_forgotten != forgotten) {
+            forgotten = _forgotten;
+            bindings = &BindingsOf(clip);
+        }
+        Binding& entry = (*bindings)[index];
+        if (!entry.resolved) {
+            entry = Resolve(root, track);
+            entry.resolved = true;
         }
         // A copy, as a write runs hooks that may rebind.
-        const Binding binding = entry->second;
+        const Binding binding = entry;
         if (binding.kind == Kind::Nothing || !binding.node || (!track.component.empty() && !binding.component)) {
             continue;
         }

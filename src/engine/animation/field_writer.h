@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -21,12 +22,16 @@ public:
     void Apply(Node& root, const AnimationClip& clip, float seconds, float weight = 1.0f);
 
     /// Needed before a clip that was applied is dropped, or when the nodes have changed.
-    void Forget() { _bindings.clear(); }
+    void Forget() {
+        _bindings.clear();
+        ++_forgotten;
+    }
 
 private:
     enum class Kind { Nothing, Position, Rotation, Scale, Active, Enabled, Float, Int, Bool, Vec2, Vec3, Vec4, Color };
 
     struct Binding {
+        bool resolved = false;
         Kind kind = Kind::Nothing;
         Ref<Node> node;
         Ref<Component> component;
@@ -40,7 +45,11 @@ private:
     static Vec4 Read(const Binding& binding);
     static void Write(const Binding& binding, Vec4 value);
 
-    std::unordered_map<const FieldTrack*, Binding> _bindings;
+    /// The bindings of a clip's tracks, in the order of its tracks, each resolved when first written.
+    std::vector<Binding>& BindingsOf(const AnimationClip& clip);
+
+    std::unordered_map<const AnimationClip*, std::vector<Binding>> _bindings;
+    unsigned _forgotten = 0;
 };
 
 }  // namespace engine
