@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <utility>
+
 #include "engine/animation/event_method.h"
 #include "engine/animation/field_writer.h"
 #include "engine/animation/figure_poser.h"
@@ -23,11 +25,13 @@ ENGINE_TYPE(Animator, Component) {
     type.Field("_speed", &Animator::_speed);
     type.Field("_unscaledTime", &Animator::_unscaledTime);
     type.Field("_applyRootMotion", &Animator::_applyRootMotion);
+    type.Field("_writeFieldsOnlyWhenDrawn", &Animator::_writeFieldsOnlyWhenDrawn);
 }
 
 const FrameStep Animator::kAdvanceStep(FramePhase::Animation, "animators", &Animator::AdvanceAll);
 const FrameStep Animator::kNewcomerStep(FramePhase::Presentation, "new animators", &Animator::ShowNewcomers,
                                         kNewcomerOrder);
+const BeforeDrawing Animator::kOwedFieldsStep(&Animator::WriteOwedFields);
 
 void Animator::AdvanceAll() {
     EnabledSet<Animator>::ForEach([](Animator& animator) {
@@ -39,6 +43,14 @@ void Animator::AdvanceAll() {
 void Animator::ShowNewcomers() {
     EnabledSet<Animator>::ForEach([](Animator& animator) {
         if (!animator._hasStepped) {
+            animator.WriteOrOweFields();
+        }
+    });
+}
+
+void Animator::WriteOwedFields() {
+    EnabledSet<Animator>::ForEach([](Animator& animator) {
+        if (std::exchange(animator._fieldsOwed, false)) {
             animator.WriteFields();
         }
     });
@@ -257,7 +269,7 @@ void Animator::Advance(float seconds) {
     SteerToMatchTarget(timeBefore);
 
     // From here on, other code runs and may swap the graph or switch the node off.
-    WriteFields();
+    WriteOrOweFields();
     DeliverNotices();
     RunIkPass();
 }
@@ -319,6 +331,14 @@ void Animator::SteerToMatchTarget(float timeBefore) {
     }
     const Vec3 miss = target.position - node.TransformPoint(toEnd.Transform(part.position));
     node.SetPosition(node.Position() + miss * target.positionWeights * share);
+}
+
+void Animator::WriteOrOweFields() {
+    if (_writeFieldsOnlyWhenDrawn) {
+        _fieldsOwed = true;
+    } else {
+        WriteFields();
+    }
 }
 
 void Animator::WriteFields() {

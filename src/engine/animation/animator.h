@@ -21,6 +21,7 @@ class FieldWriter;
 class PlayingState;
 struct AnimatorParameter;
 struct FrameStep;
+struct BeforeDrawing;
 
 /// Names a parameter or a state, by its text or by its hash.
 struct AnimatorKey {
@@ -107,6 +108,8 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// Its fields are then written only when a camera is about to draw: for what nothing but a picture reads.
+    void SetWritesFieldsOnlyWhenDrawn(bool onlyWhenDrawn) { _writeFieldsOnlyWhenDrawn = onlyWhenDrawn; }
     bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUsesUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
@@ -162,16 +165,20 @@ private:
     void DeliverNotices();
     void RunIkPass();
     void WriteFields();
+    void WriteOrOweFields();
 
     static void AdvanceAll();
     static void ShowNewcomers();
+    static void WriteOwedFields();
     static const FrameStep kAdvanceStep;
     static const FrameStep kNewcomerStep;
+    static const BeforeDrawing kOwedFieldsStep;
 
     std::shared_ptr<AnimatorGraph> _graph;
     float _speed = 1.0f;
     bool _unscaledTime = false;
     bool _applyRootMotion = false;
+    bool _writeFieldsOnlyWhenDrawn = false;
 
     mutable std::shared_ptr<GraphPlayer> _player;
     std::unique_ptr<FigurePoser> _poser;
@@ -179,6 +186,7 @@ private:
     std::optional<ActiveMatch> _match;
     Vec3 _lookAtPosition{0.0f};
     bool _hasStepped = false;
+    bool _fieldsOwed = false;
 };
 
 }  // namespace engine

@@ -166,6 +166,7 @@ void Graphics::RenderCamera(Camera& camera) {
     if (!IsOpen()) {
         return;
     }
+    BeforeDrawing::RunAll();
     camera.OnPreRender.Raise();
     BatchList batches;
     OnCollectBatches.Raise(camera, batches);

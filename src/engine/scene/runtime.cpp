@@ -51,6 +51,26 @@ FrameStep::FrameStep(FramePhase phase, const char* name, void (*run)(), int orde
     std::ranges::sort(steps, {}, [](const RegisteredStep& step) { return std::tuple(step.order, step.name); });
 }
 
+namespace {
+
+/// Filled before main.
+std::vector<void (*)()>& DrawingPreparations() {
+    static std::vector<void (*)()> preparations;
+    return preparations;
+}
+
+}  // namespace
+
+BeforeDrawing::BeforeDrawing(void (*run)()) {
+    DrawingPreparations().push_back(run);
+}
+
+void BeforeDrawing::RunAll() {
+    for (void (*run)() : DrawingPreparations()) {
+        run();
+    }
+}
+
 Runtime::Runtime(Environment environment, uint64_t seed) {
     MakeCurrent();
     Global<Environment>() = std::move(environment);

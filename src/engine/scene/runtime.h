@@ -30,6 +30,13 @@ struct FrameStep {
     FrameStep(FramePhase phase, const char* name, void (*run)(), int order = 0);
 };
 
+/// Declared as a constant at namespace scope, it has `run` called before any camera draws a picture: for work that
+/// only a picture needs, put off until one is drawn. It may not change the game.
+struct BeforeDrawing {
+    explicit BeforeDrawing(void (*run)());
+    static void RunAll();
+};
+
 /// One run of the game: its globals, its world and its frame loop. It is current from construction to destruction.
 class Runtime {
 public:

@@ -5,6 +5,7 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/assets/assets.h"
 #include "engine/core/registry.h"
+#include "engine/scene/runtime.h"
 #include "support/engine_test.h"
 #include "support/test_figure.h"
 
@@ -170,6 +171,29 @@ TEST_F(AnimatorTest, TracksWriteFieldsAndEventsCallMethods) {
     EXPECT_FALSE(glow->IsActive());
     EXPECT_EQ(panel->closedWith, 7);
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 1.5f, 0.001f);
+}
+
+TEST_F(AnimatorTest, FieldsWrittenOnlyWhenDrawnWaitForAPictureWhileStatesAndEventsGoOn) {
+    Animator& animator = Spawn(R"({"type": "AnimatorGraph", "layers": [{"states": [{"path": "close", "clip": {
+        "tracks": [{"field": "position.y", "keys": [[0, 0], [1, -40]]},
+                   {"component": "AnimatedPanel", "field": "color.a", "keys": [[0, 1], [1, 0]]}],
+        "events": [{"time": 1, "method": "OnClosed", "int": 7}]}}]}]})");
+    const AnimatedPanel* panel = animator.GetNode().AddComponent<AnimatedPanel>();
+    animator.SetWritesFieldsOnlyWhenDrawn(true);
+    RunFrames(30);
+    EXPECT_EQ(animator.GetNode().LocalPosition().y, 0.0f);
+    EXPECT_EQ(panel->color.a, 1.0f);
+    BeforeDrawing::RunAll();
+    EXPECT_NEAR(animator.GetNode().LocalPosition().y, -20.0f, 0.01f);
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.001f);
+
+    // What was written stays until the next picture; the clip's event comes at its time all the same.
+    animator.GetNode().SetLocalPosition(Vec3(0.0f));
+    RunFrames(60);
+    EXPECT_EQ(animator.GetNode().LocalPosition().y, 0.0f);
+    EXPECT_EQ(panel->closedWith, 7);
+    BeforeDrawing::RunAll();
+    EXPECT_NEAR(animator.GetNode().LocalPosition().y, -40.0f, 0.01f);
 }
 
 TEST_F(AnimatorTest, AGraphThatNamesWhatIsNotThereDoesNotLoad) {
