@@ -233,6 +233,14 @@ void BallGameModel::CreateDispatchers() {
 }
 
 void BallGameModel::OnCharactersSetupCompleted(Request request) {
+    // A figure asked for just before the match was left, a pinch hitter say, has no match left to join.
+    if (_state == eBallGameState::Destruction) {
+        for (Character* figure : Created<Character>(*request)) {
+            figure->Dispose();
+            QueueForDestruction(figure);
+        }
+        return;
+    }
     if (_state == eBallGameState::Instantiation) {
         CreateDispatchers();
     }
