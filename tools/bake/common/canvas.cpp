@@ -113,11 +113,6 @@ Canvas& Canvas::LineTo(Vec2 point) {
     return *this;
 }
 
-Canvas& Canvas::CurveTo(Vec2 firstControl, Vec2 secondControl, Vec2 end) {
-    cairo_curve_to(Cairo(), firstControl.x, firstControl.y, secondControl.x, secondControl.y, end.x, end.y);
-    return *this;
-}
-
 Canvas& Canvas::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees) {
     const auto arc = toDegrees >= fromDegrees ? cairo_arc : cairo_arc_negative;
     arc(Cairo(), centre.x, centre.y, radius, fromDegrees * kRadiansPerDegree, toDegrees * kRadiansPerDegree);

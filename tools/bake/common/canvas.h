@@ -67,7 +67,6 @@ public:
 
     Canvas& MoveTo(engine::Vec2 point);
     Canvas& LineTo(engine::Vec2 point);
-    Canvas& CurveTo(engine::Vec2 firstControl, engine::Vec2 secondControl, engine::Vec2 end);
     Canvas& Arc(engine::Vec2 centre, float radius, float fromDegrees, float toDegrees);
     Canvas& Close();
     Canvas& Line(engine::Vec2 from, engine::Vec2 to) { return MoveTo(from).LineTo(to); }

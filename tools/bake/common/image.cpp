@@ -68,14 +68,6 @@ void BlendPixel(Image& image, int x, int y, Color color) {
     }
 }
 
-void BlendImage(Image& image, const Image& source, int left, int top) {
-    for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) {
-            BlendPixel(image, left + x, top + y, source.Pixel(x, y));
-        }
-    }
-}
-
 Image Blurred(const Image& image, float radius) {
     if (radius <= 0.0f) {
         return image;
