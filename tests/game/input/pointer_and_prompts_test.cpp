@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui_root.h"
 #include "game/input/prompts/prompt_segment_view.h"
 #include "game/input/touch/fake_input_slide.h"
@@ -156,6 +157,64 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     RunFrame();
     EXPECT_EQ(node.ChildCount(), 3);
     EXPECT_EQ(x(1), x(2));
+}
+
+TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLastUsed) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* button;
+        const char* touch;
+    };
+    // The theme keeps its names in lower case. An empty caption on the touch side is a picture: the stick, the base
+    // buttons' diamond, the pause button.
+    const Case cases[] = {
+        {"swing", "Space", "A", "Swing"},
+        {"bunt", "Z", "X", "Bunt"},
+        {"advance_all", "Q", "LB", "Advance All"},
+        {"return_all", "E", "RB", "Return All"},
+        {"cutoff", "Q", "LB", "Cutoff Man"},
+        {"throw_second", "2", "Y", "2nd"},
+        {"throw", "Space", "A", ""},
+        {"move", "", "", ""},
+        {"button_start", "P", "", ""},
+    };
+    const auto symbol = [](const char* name) {
+        const engine::TextSymbol* found = engine::Theme::Get().FindSymbol(name);
+        return found != nullptr ? *found : engine::TextSymbol{.caption = "(none)"};
+    };
+    const auto expectShown = [&](const char* device, auto captionOf, engine::TextSymbol::Cap cap) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(device) + " " + each.name);
+            EXPECT_EQ(symbol(each.name).caption, captionOf(each));
+            if (!symbol(each.name).caption.empty()) {
+                EXPECT_EQ(symbol(each.name).cap, cap);
+            }
+        }
+    };
+
+    Tap({10.0f, 10.0f});
+    RunFrame();
+    expectShown("finger", [](const Case& each) { return std::string(each.touch); }, engine::TextSymbol::Cap::Round);
+    EXPECT_EQ(symbol("move").sprite, "stick");
+    EXPECT_EQ(symbol("throw").sprite, "diamond");
+    EXPECT_EQ(symbol("button_start").sprite, "pause");
+
+    devices.ReportKey(engine::Key::Q, true);
+    RunFrame();
+    expectShown("keyboard", [](const Case& each) { return std::string(each.key); }, engine::TextSymbol::Cap::Key);
+    EXPECT_EQ(symbol("move").sprite, "arrows_all");
+
+    devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
+    RunFrame();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string("controller ") + each.name);
+        if (each.button[0] != '\0') {
+            EXPECT_EQ(symbol(each.name).caption, each.button);
+        }
+    }
+    EXPECT_EQ(symbol("move").sprite, "stick");
+    EXPECT_EQ(symbol("button_start").sprite, "menu");
 }
 
 TEST_F(PointerInput, ASwipeCountsOnlyAlongItsDirectionAndOnlyOnceAtATime) {

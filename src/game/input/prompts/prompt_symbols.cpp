@@ -6,6 +6,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_root.h"
 #include "game/input/input_bindings.h"
+#include "game/localization/ui_localization.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,28 @@ constexpr InputSymbol kInputSymbols[] = {
     {"throw_second", eInput::Modern_ThrowSecond},
     {"throw_third", eInput::Modern_ThrowThird},
     {"throw_home", eInput::Modern_ThrowHome},
+    {"advance_all", eInput::UI_LeftBumper},
+    {"return_all", eInput::UI_RightBumper},
+    {"cutoff", eInput::UI_LeftBumper},
 };
+
+/// What a player on the mouse or a finger presses in a match: the on-screen button that does the same, drawn round
+/// like it with its caption, or the base buttons' diamond where a base is chosen with the stick.
+struct TouchSymbol {
+    std::string_view name;
+    UILocalization::Text caption;
+};
+
+constexpr TouchSymbol kTouchSymbols[] = {
+    {"swing", UILocalization::kControlBattingA},        {"check_swing", UILocalization::kControlBattingA},
+    {"bunt", UILocalization::kControlBattingX},         {"pitch", UILocalization::kControlPitchingA},
+    {"pickoff", UILocalization::kControlPitchingX},     {"throw_first", UILocalization::kTouchBaseFirst},
+    {"throw_second", UILocalization::kTouchBaseSecond}, {"throw_third", UILocalization::kTouchBaseThird},
+    {"throw_home", UILocalization::kTouchBaseHome},     {"advance_all", UILocalization::kAdvanceAllRunners},
+    {"return_all", UILocalization::kReturnAllRunners},  {"cutoff", UILocalization::kThrowToCutoff},
+};
+
+constexpr std::string_view kTouchBaseSymbols[] = {"throw", "advance", "retreat"};
 
 struct DirectionSymbol {
     std::string_view name;
@@ -93,6 +115,12 @@ TextSymbol FaceButtonSymbol(std::string caption, const engine::Color& color) {
     return symbol;
 }
 
+TextSymbol TouchButtonSymbol(std::string caption) {
+    TextSymbol symbol = CaptionedCap(std::move(caption));
+    symbol.cap = TextSymbol::Cap::Round;
+    return symbol;
+}
+
 TextSymbol SymbolOfKey(engine::Key key) {
     return CaptionedCap(key == engine::Key::Escape ? "Esc" : engine::Replace(engine::EnumName(key), "Digit", ""));
 }
@@ -126,11 +154,16 @@ TextSymbol SymbolOfButton(engine::PadButton button) {
 }  // namespace
 
 void PromptSymbols::Refresh() {
-    const bool showsController = engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Controller;
-    if (_showsController == showsController) {
+    const engine::DeviceKind device = engine::Global<engine::Devices>().LastUsed();
+    // The captions of the on-screen buttons are texts, so a change of language redraws them too.
+    std::string captions = device == engine::DeviceKind::Pointer ? UILocalization::kControlBattingA() : std::string();
+    if (_shown == device && _captions == captions) {
         return;
     }
-    _showsController = showsController;
+    _shown = device;
+    _captions = std::move(captions);
+    const bool showsController = device == engine::DeviceKind::Controller;
+    const bool showsTouch = device == engine::DeviceKind::Pointer;
 
     engine::Theme& theme = engine::Theme::Get();
     const std::shared_ptr<InputBindings> bindings = InputBindings::Shipped();
@@ -144,10 +177,24 @@ void PromptSymbols::Refresh() {
     theme.SetSymbol("check_swing", checkButton ? SymbolOfButton(*checkButton)
                                                : SymbolOfKey(bindings->UnheldKeyOf(eInput::Batting_Swing)));
     for (const auto& [name, keySprite, controllerSprite] : kDirectionSymbols) {
-        theme.SetSymbol(name, showsController ? PictureSymbol(TextSymbol::Cap::None, controllerSprite)
-                                              : PictureSymbol(TextSymbol::Cap::Key, keySprite));
+        if (showsTouch) {
+            theme.SetSymbol(name, PictureSymbol(TextSymbol::Cap::None, "stick"));
+        } else {
+            theme.SetSymbol(name, showsController ? PictureSymbol(TextSymbol::Cap::None, controllerSprite)
+                                                  : PictureSymbol(TextSymbol::Cap::Key, keySprite));
+        }
     }
-    theme.SetSymbol("controller", PictureSymbol(TextSymbol::Cap::None, showsController ? "gamepad" : "keyboard"));
+    const std::string_view deviceSprite = showsController ? "gamepad" : showsTouch ? "mouse" : "keyboard";
+    theme.SetSymbol("controller", PictureSymbol(TextSymbol::Cap::None, deviceSprite));
+    if (showsTouch) {
+        for (const auto& [name, caption] : kTouchSymbols) {
+            theme.SetSymbol(name, TouchButtonSymbol(caption()));
+        }
+        for (const std::string_view name : kTouchBaseSymbols) {
+            theme.SetSymbol(name, PictureSymbol(TextSymbol::Cap::Round, "diamond"));
+        }
+        theme.SetSymbol("button_Start", PictureSymbol(TextSymbol::Cap::Round, "pause"));
+    }
 }
 
 }  // namespace game
