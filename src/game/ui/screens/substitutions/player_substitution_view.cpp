@@ -15,6 +15,7 @@
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "framework/core/log.h"
 #include "game/data/handedness.h"
 #include "game/data/player_data.h"
@@ -174,6 +175,7 @@ void PlayerSubstitutionView::SetPlayerSelectionMenu(PlayerSubtitutionType kind, 
     for (const PlayerSubstitutionData& row : rows) {
         AddRow(row);
     }
+    FitListToRows();
     if (!_playerDataList.empty()) {
         UIKitExtensions::SetSelectedObject(&_playerDataList.front()->GetNode(), device);
     }
@@ -228,6 +230,20 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
     row->SetData(data);
     row->GetNode().SetActive(true);
     _playerDataList.emplace_back(row);
+}
+
+void PlayerSubstitutionView::FitListToRows() const {
+    // The list's gap between rows, and as many rows as the screen holds under the banner; more of them scroll.
+    constexpr float kRowGap = 4.0f;
+    constexpr int kMostRowsShown = 8;
+    const engine::Node* rows = MenuVariables->_template->GetNode().Parent();
+    engine::Widget* list = rows->Parent() != nullptr ? rows->Parent()->GetComponent<engine::Widget>() : nullptr;
+    const engine::Widget* rowWidget = MenuVariables->_template->GetComponent<engine::Widget>();
+    if (list == nullptr || rowWidget == nullptr) {
+        return;
+    }
+    const int shown = std::clamp(static_cast<int>(_playerDataList.size()), 1, kMostRowsShown);
+    list->SetHeight(static_cast<float>(shown) * (rowWidget->Size().y + kRowGap) - kRowGap);
 }
 
 void PlayerSubstitutionView::ListenToInput() {

@@ -92,6 +92,8 @@ public:
 private:
     ENGINE_DESCRIBED(PlayerSubstitutionView);
 
+    /// A few candidates make a short panel.
+    void FitListToRows() const;
     void AddRow(const PlayerSubstitutionData& data);
     void ShowHeader(PlayerSubtitutionType kind) const;
     void ListenToInput();
