@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/data/player_data.h"
@@ -170,6 +172,21 @@ protected:
         probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     }
 
+    /// The chart of controls that the loading screen shows, if any.
+    static std::string ShownChart() {
+        const UIScreenView* loading = UIScreenFactory::Get(UIScreenID::eLoading);
+        const engine::Node* tips = loading != nullptr && loading->UIObject() != nullptr
+                                       ? loading->UIObject()->FindDescendant("ControllerTipPanel")
+                                       : nullptr;
+        for (const char* name : {"Batting", "Pitching", "Baserunning", "Fielding"}) {
+            const engine::Node* chart = tips != nullptr ? tips->Find(name) : nullptr;
+            if (chart != nullptr && chart->IsActiveInHierarchy()) {
+                return name;
+            }
+        }
+        return {};
+    }
+
     std::vector<eBallGameState> states;
 
 private:
@@ -230,6 +247,22 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
                                                   eBallGameState::Play};
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
+}
+
+TEST_F(ContinuedMatch, TheFirstLoadingScreenShowsWhatThePlayerDoesInTheHalfInningThatIsTakenUp) {
+    StartExhibition();
+    const bool keyboardBatsFirst = GameSetup::Current().GetDefenseDevice() == framework::Device::Ai;
+    MatchCheats::EndHalfInning();
+    AwaitNextPlay();
+    SaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunUntil([] { return !ShownChart().empty(); }, "the chart of the loading screen");
+    EXPECT_EQ(ShownChart(), keyboardBatsFirst ? "Pitching" : "Batting");
 }
 
 TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAndKeepsTheMatch) {

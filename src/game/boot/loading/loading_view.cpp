@@ -9,8 +9,10 @@
 #include "engine/core/unicode.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_table.h"
+#include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/menu_context.h"
@@ -50,14 +52,32 @@ bool IsMainUsersSide(TeamSide side) {
     return setup.GetUser(TeamSide::Away) && setup.GetUser(side).get() == Session::Current().MainUser();
 }
 
+/// A new match starts at the top of the first: the visitors bat and the home side fields. A continued one starts in the
+/// half-inning that was saved.
+bool BatsFirst(TeamSide side) {
+    const GameSetup& setup = GameSetup::Current();
+    if (setup.IsContinuingGameInProgress()) {
+        const std::shared_ptr<GameInProgress> saved =
+            Session::Current().MainUser()->GameProgress()->ActiveGameInProgress();
+        if (saved && saved->InningInfo.CurrentInningSide != eInningSide::None) {
+            return (saved->InningInfo.CurrentInningSide == eInningSide::Top) == (side == TeamSide::Away);
+        }
+    }
+    return side == TeamSide::Away;
+}
+
+LoadingView::Controls FirstControls(TeamSide side) {
+    return BatsFirst(side) ? LoadingView::Controls::eBatting : LoadingView::Controls::ePitching;
+}
+
 /// A user's first match on each side shows him what he will do first.
 std::optional<LoadingView::Controls> ChooseControlChart() {
     LoadingScreenMemory& memory = engine::Global<LoadingScreenMemory>();
     if (IsMainUsersSide(TeamSide::Home) && !std::exchange(memory.hasShownHomeChart, true)) {
-        return LoadingView::Controls::ePitching;
+        return FirstControls(TeamSide::Home);
     }
     if (IsMainUsersSide(TeamSide::Away) && !std::exchange(memory.hasShownAwayChart, true)) {
-        return LoadingView::Controls::eBatting;
+        return FirstControls(TeamSide::Away);
     }
     engine::RandomStream& random = engine::CosmeticRandom();
     if (random.Chance(LoadingView::kAltLoadScreenChance)) {
