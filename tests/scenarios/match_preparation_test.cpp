@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/global_data.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data.h"
@@ -21,6 +22,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/preparation/preparation_remote_calls.h"
+#include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "probe/harness/menu_walk.h"
@@ -324,6 +326,20 @@ TEST_F(MatchPreparation, ChoicesWithoutAClubSetUpNothingAndStayOnTheScreen) {
 
     Follow(Key::Enter, eExhibitionChoosePitcherContext);
     EXPECT_EQ(Game().GameMode(), eGameMode::Exhibition);
+}
+
+TEST_F(MatchPreparation, PlayerOnesClubIsNotedAsSoonAsHeHasChosenIt) {
+    OpenTeams();
+    const auto choose = [](PlayingUser user, eTeam club) {
+        TeamSelectionData choice(user);
+        choice.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, club);
+        UIScreenFactory::TeamSelectionViewInstance()->OnItemSelected(choice, Device::LocalPadDevice1, false, false,
+                                                                     false);
+    };
+    const eTeam own = eTeamExtension::GetAllNormalTeamsOrdered().at(4);
+    choose(PlayingUser::Player1, own);
+    choose(PlayingUser::Player2, eTeamExtension::GetAllNormalTeamsOrdered().at(5));
+    EXPECT_EQ(GlobalData::Instance()->userTeam, own);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/boot/configuration_file.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
+#include "game/data/team.h"
 #include "game/online/connection_error.h"
 
 namespace game {
@@ -77,6 +78,8 @@ public:
     eDisconnectionStatus DisconnectionStatus = eDisconnectionStatus::None;
     bool IsVideoPlaying = false;
     bool ModifiedRoster = false;
+    /// Player 1's club, from the moment he has chosen it before a match.
+    eTeam userTeam = eTeam::None;
     std::string ChangeList = "111";
     bool Suspended() const { return _suspended; }
     void SetSuspended(bool value) { _suspended = value; }

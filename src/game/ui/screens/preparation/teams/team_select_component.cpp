@@ -252,6 +252,9 @@ void TeamSelectComponent::OnNetworkUICallback(UIEventID eventId, const std::any&
         eventId == UIEventID::eItemSelection ? EventData::ItemSelectionData::From(payload) : nullptr;
     if (const auto* choice = selection != nullptr ? selection->ObjectAs<TeamSelectionData>() : nullptr) {
         ReadyData(choice->PlayingUser) = *choice;
+        if (choice->PlayingUser == PlayingUser::Player1) {
+            GlobalData::Instance()->userTeam = choice->Team();
+        }
     }
 }
 
