@@ -6,21 +6,28 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/math.h"
 #include "engine/core/trackable.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animation_data.h"
+#include "game/animation/throw_catch_tag_data.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/pitching/pitcher_bt.h"
+#include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/fielding_enums.h"
+#include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/shortcuts.h"
@@ -30,6 +37,7 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_enums.h"
+#include "game/running/base.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -66,6 +74,36 @@ protected:
     probe::BareMatch _match;
     std::vector<Runner*> _outs;
     bool _isPlayOver = false;
+};
+
+/// Puts some groups of the fielders' clips out of every search for as long as it lives. The table is shared and the
+/// defence's caches point into it, so its entries are relabelled in place rather than taken out.
+class HiddenClips {
+public:
+    explicit HiddenClips(std::initializer_list<eAnimationGroups> groups)
+        : _table(engine::LoadAsset<AnimationData>("animation/PlayerController_Defense_RH_DB.json")) {
+        for (const ThrowCatchTagData& entry : _table->DataList()) {
+            if (std::ranges::find(groups, entry.Group) != groups.end()) {
+                auto& clip = const_cast<ThrowCatchTagData&>(entry);
+                _hidden.emplace_back(&clip, clip.Group);
+                clip.Group = eAnimationGroups::None;
+            }
+        }
+    }
+    ~HiddenClips() {
+        for (const auto& [clip, group] : _hidden) {
+            clip->Group = group;
+        }
+    }
+    HiddenClips(const HiddenClips&) = delete;
+    HiddenClips& operator=(const HiddenClips&) = delete;
+
+    const AnimationData& Table() const { return *_table; }
+    std::size_t Count() const { return _hidden.size(); }
+
+private:
+    std::shared_ptr<AnimationData> _table;
+    std::vector<std::pair<ThrowCatchTagData*, eAnimationGroups>> _hidden;
 };
 
 TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheRequest) {
@@ -179,6 +217,49 @@ TEST_F(DefenceTasksTest, AManLeftOutOfThePlayStandsFreeWhileTheOthersMakeIt) {
 
     RunUntil([&] { return _isPlayOver; }, "the end of the play");
     EXPECT_EQ(_outs.size(), 1U);
+}
+
+TEST_F(DefenceTasksTest, WithoutThrowAndCatchClipsTheDefenceTimesItsPlaysByTheOutfieldersThrow) {
+    const HiddenClips hidden({eAnimationGroups::Catch, eAnimationGroups::Throw});
+    Fielder& shortstop = At(ke_Shortstop);
+    ASSERT_EQ(&shortstop.ClipTable(), &hidden.Table());
+    ASSERT_GT(hidden.Count(), 0U);
+    const float fallback = Tuning().ThrowTimeOutfielder();
+    ASSERT_GT(fallback, 0.0f);
+    Base& first = *Model().GetBase(eBaseType::ke_FirstBase);
+
+    // The throw is timed from the thrower's own spot, at the height at which throws are taken.
+    const ThrowCatchTagData* clip = nullptr;
+    const engine::Vec3 release = AnimationData::GetBallPosAtThrow(shortstop, first.GetXZPosition(), clip);
+    EXPECT_EQ(clip, nullptr);
+    EXPECT_FLOAT_EQ(release.y, Tuning().ThrowReceptionHeight());
+    EXPECT_FLOAT_EQ(engine::Distance(engine::Vec2(release.x, release.z), shortstop.GetXZPosition()), 0.0f);
+
+    TimingCache& timings = AIManager::Instance()->TimingCache();
+    engine::Vec3 arrival = engine::kZero;
+    const float flight = timings.GetThrowTimeAtLocation(shortstop, first, arrival);
+    ASSERT_TRUE(std::isfinite(flight));
+    EXPECT_FLOAT_EQ(timings.GetThrowTimeWithThrowAnimTime(shortstop, first, arrival), flight + fallback);
+
+    OutOpportunity out(*Model().CurrentBatter(), shortstop, eBaseType::ke_FirstBase, OutOpportunity::eOutType::None);
+    out.ComputeOutNow();
+    EXPECT_FLOAT_EQ(out.CatchAnimTime(), fallback);
+
+    // A ball hit to short finds nobody a catch.
+    const float up = -4.0f * engine::kDegToRad;
+    const float round = (45.0f + 17.0f) * engine::kDegToRad;
+    Ball()->SetWasHit(true);
+    Ball()->Hit(32.0f * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    shortstop.RecalculateCatches();
+    EXPECT_FALSE(shortstop.HasCatches());
+
+    // Nor is a man who is to take a throw on that path given one, and none of an earlier ball is left him.
+    Fielder& receiver = At(ke_FirstBase);
+    receiver.SetCatches({std::make_shared<CatchTypeRange>()});
+    ExpectError("No clip catches a throw");
+    receiver.CalculateCatchForThrow(Ball()->Trajectory()->StartTime() + 0.5f, eCatchSide::Middle, false, nullptr);
+    EXPECT_FALSE(receiver.HasCatches());
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ void Fielder::CalculateCatchForThrow(float catchTime, eCatchSide catchSide, bool
                                    isForceCatching(), IsFlyballGlide()));
     }
     if (clip == nullptr) {
+        // What he had of an earlier ball is no way to take this throw.
         framework::Log::Error("No clip catches a throw at height {0} on side {1}", option->CatchHeight, catchSide);
+        ResetCatches();
         return;
     }
     option->SetClip(*clip);
