@@ -19,7 +19,7 @@ struct TeamNames {
     std::string_view location;
 };
 
-/// Known before the database is loaded. The league check makes sure that they agree with it.
+/// Known before the database is loaded. The content check of the clubs makes sure that they agree with it.
 constexpr std::array<TeamNames, kTeamCount> kTeamNames{{
     {"HRB", "Beacons", "Harborview"},
     {"KNG", "Regents", "Kingsbridge"},
