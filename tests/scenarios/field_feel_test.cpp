@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -282,7 +284,31 @@ TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {
         1);
     EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
     RunSeconds(0.5f);
-    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Z}, [&] { return runner.TargetBaseType() == ke_FirstBase; }), 1);
+    // Sent back, he turns round at once: the figure as it is drawn comes nearer first base from the first frame on,
+    // and never drifts on toward second while he turns.
+    const auto fromFirst = [&] {
+        return engine::Distance(Ground(runner.AnimatorBridgeTransform()->Position()),
+                                Model().GetBasePosition(ke_FirstBase));
+    };
+    const float sentBackAt = fromFirst();
+    float last = sentBackAt;
+    float farthestAway = 0.0f;
+    const auto measure = [&] {
+        farthestAway = std::max(farthestAway, fromFirst() - last);
+        last = fromFirst();
+    };
+    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Z},
+                             [&] {
+                                 measure();
+                                 return runner.TargetBaseType() == ke_FirstBase && last < sentBackAt;
+                             }),
+              1);
+    for (int frame = 0; frame < probe::kFramesPerSecond; ++frame) {
+        RunFrame();
+        measure();
+    }
+    EXPECT_LT(farthestAway, 0.001f);
+    EXPECT_LT(last, sentBackAt - 3.0f);
 }
 
 TEST_F(PersonRuns, AStealStartsOnTheFrameAfterThePress) {

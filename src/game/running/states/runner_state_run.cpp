@@ -63,6 +63,11 @@ bool RunnerStateRun::In() {
     } else {
         StartOnThePaths();
     }
+    // An order that turns him round is answered at once, not a frame later when the state first steps.
+    if (!IsRootMotionControlled() && !_casualLocomotion && runner.IsChangingDirection() && runner.IsRunAnimPlaying() &&
+        !runner.IsBlocked()) {
+        PlayChangingDirectionAnimation();
+    }
     Record(PlayReplay::PlayerActionType::Run);
     return false;
 }
