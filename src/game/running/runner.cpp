@@ -3,6 +3,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
+#include "engine/core/text_format.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
@@ -26,6 +27,14 @@
 #include "game/running/states/standing_states.h"
 
 namespace game {
+
+namespace {
+
+std::string PointText(engine::Vec2 point) {
+    return "(" + engine::FormatNumber(point.x, "0.00") + ", " + engine::FormatNumber(point.y, "0.00") + ")";
+}
+
+}  // namespace
 
 namespace {
 
@@ -188,10 +197,17 @@ engine::Ref<Base> Runner::TargetBase() const {
 }
 
 void Runner::SetTargetBase(const Base* base) {
-    _targetBaseLocation = LocationOf(TypeOfBase(base));
+    const eThrowLocation location = LocationOf(TypeOfBase(base));
+    if (location != _targetBaseLocation) {
+        framework::Log::ReleaseLog("{0} has changed TargetBaseLocation to {1}", ToString(), location);
+    }
+    _targetBaseLocation = location;
 }
 
 void Runner::SetVeerTargetBase(Base* base) {
+    if (base != _veerTargetBase) {
+        framework::Log::ReleaseLog("{0} has changed VeerTargetBase to {1}", ToString(), TypeOfBase(base));
+    }
     _veerTargetBase = base;
 }
 
@@ -208,6 +224,10 @@ eBaseType Runner::NextBaseType() const {
 }
 
 void Runner::SetIsTouchingCurrentBase(bool touching) {
+    if (touching != _isTouchingCurrentBase) {
+        framework::Log::ReleaseLog(touching ? "{0} is now touching base {1}" : "{0} is no longer touching base {1}",
+                                   ToString(), CurrentBaseType());
+    }
     _isTouchingCurrentBase = touching;
     _currentBaseReachedTime = touching ? PlayTime() : -engine::kFloatMax;
     if (!touching) {
@@ -232,6 +252,9 @@ ePlayPosition Runner::UpdatePlayPosition() {
 }
 
 void Runner::SetCurrentAction(std::shared_ptr<RunnerAction> action) {
+    framework::Log::ReleaseLog("{0} is stopping action {1} and starting action {2} at location {3}", ToString(),
+                               CurrentActionName(), action ? action->Name() : "null",
+                               action ? PointText(action->ActionTarget()) : "null");
     // The copy outlives the callbacks, which come back here.
     if (const auto old = _currentAction; old && !action) {
         old->Stop();

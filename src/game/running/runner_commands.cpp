@@ -1,6 +1,7 @@
 #include "game/running/runner.h"
 
 #include "engine/core/random.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/fielding/fielder.h"
@@ -253,15 +254,18 @@ void Runner::HitByPitch(float contactTime) {
 }
 
 void Runner::CurrentAction_OnFinished() {
+    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
     CurrentActionCompleted();
 }
 
 void Runner::CurrentAction_OnFinishedWalking() {
+    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
     CurrentActionCompleted();
     _isWalkCompleted = true;
 }
 
 void Runner::CurrentAction_OnFinshedDugout() {
+    framework::Log::ReleaseLog("{0} is finished with action {1}", ToString(), CurrentActionName());
     Match().RunnerDispatcher()->RemoveRunner(*this, eActiveState::Inactive);
     CurrentActionCompleted();
     Match().EndPlay(nullptr);

@@ -162,6 +162,7 @@ void Runner::ClearPlayState() {
     _returnToDugoutReason = eReturnToDugoutReason::None;
     _returnToDugout = false;
     runDownCoverInfo.reset();
+    framework::Log::ReleaseLog("Reset Runner {0} clearing RunningMode. Was: {1}", ToString(), _runningMode);
     _runningMode = eRunningMode::None;
     _overrunContinueState = eOverrunContinueState::Left;
     _startBase = _currentBase;
@@ -209,6 +210,7 @@ void Runner::ResetAsBatter() {
     SetBattingParams(PlayerData()->BattingHeight(), PlayerData()->BattingStance(), PlayerData()->Id());
     AttachBat();
     _runnerStateMachine->SetStartState<RunnerStateBatting>();
+    framework::Log::ReleaseLog("CurrentAction: UpToBat");
     SetCurrentAction(std::make_shared<UpToBat>(*this));
     EnableBat(true);
 }
@@ -310,6 +312,8 @@ void Runner::OnRunnerSubstitutionBarrier() {
 }
 
 void Runner::GoBackToDugout(eReturnToDugoutReason reason) {
+    framework::Log::ReleaseLog("Runner.GoBackToDugout {0} replacing CurrentAction {1} with RunToTarget", ToString(),
+                               CurrentActionName());
     _returnToDugoutReason = reason;
     _returnToDugout = true;
     runDownCoverInfo.reset();
@@ -317,6 +321,7 @@ void Runner::GoBackToDugout(eReturnToDugoutReason reason) {
     _runningMode = eRunningMode::Dugout;
     CurrentActionCompleted();
     SetMovingSpeed(WalkSpeed());
+    framework::Log::ReleaseLog("CurrentAction: RunToTarget");
     SetCurrentAction(std::make_shared<game::RunToTarget>(*this, WalkSpeed(), engine::Vec2(0.0f),
                                                          engine::Bind(this, &Runner::CurrentAction_OnFinshedDugout)));
 }

@@ -29,9 +29,14 @@ void PitcherController::Execute(float deltaTime) {
         return;
     }
     PendingInjury& slot = AISubstitionController::Slot();
-    if (!_queuedToSubstituteInjury && slot.Accepts(*_pitcher->PlayerData())) {
+    const PlayerData& player = *_pitcher->PlayerData();
+    if (!_queuedToSubstituteInjury && slot.Accepts(player)) {
         _queuedToSubstituteInjury = true;
         slot.QueueFielder(*_pitcher, -1, eDefensePosition::ke_Pitcher);
+    } else if (!_queuedToSubstituteInjury && slot.IsOnlyRepeating(player)) {
+        framework::Log::Warning(
+            "PitcherController.Execute skipped queuing injury popup info since its already been done for {0}",
+            player.ToString());
     }
     if (!slot.HoldsFielder(*_pitcher)) {
         return;

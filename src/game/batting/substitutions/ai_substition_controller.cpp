@@ -50,8 +50,15 @@ bool PendingInjury::IsInjuredInFranchise(const PlayerData& player) {
 }
 
 bool PendingInjury::Accepts(const PlayerData& player) const {
-    return !CurrentInjury && LastInjuredPlayerQueued != player.Id() && IsInjuredInFranchise(player) &&
-           Match().PlayActive() && !Match().WasBallPitched();
+    return LastInjuredPlayerQueued != player.Id() && IsWaitingFor(player);
+}
+
+bool PendingInjury::IsOnlyRepeating(const PlayerData& player) const {
+    return LastInjuredPlayerQueued == player.Id() && IsWaitingFor(player);
+}
+
+bool PendingInjury::IsWaitingFor(const PlayerData& player) const {
+    return !CurrentInjury && IsInjuredInFranchise(player) && Match().PlayActive() && !Match().WasBallPitched();
 }
 
 void PendingInjury::QueueRunner(Runner& runner, eBaseType base) {
@@ -107,7 +114,7 @@ void AISubstitionController::OnAiSubReadyToListen() {
         return;
     }
     Slot().Clear();
-    const auto substitute = ChooseSubstitute(*lineup, injury.DefensivePosition);
+    const auto substitute = ChooseSubstitute(*lineup, *injury.CurrentInjury, injury.DefensivePosition);
     if (!substitute) {
         framework::Log::Warning("Could not find sub for {0}", injury.CurrentInjury->ToString());
     } else if (HappenedInThisMatch(*injury.CurrentInjury)) {
@@ -118,16 +125,27 @@ void AISubstitionController::OnAiSubReadyToListen() {
 }
 
 std::shared_ptr<PlayerData> AISubstitionController::ChooseSubstitute(const LineupCard& lineupCard,
+                                                                     const PlayerData& injured,
                                                                      eDefensePosition position) {
+    const std::string name = injured.ToString();
     if (position == eDefensePosition::ke_Pitcher) {
-        return SelectBullpenSub(lineupCard);
+        auto reliever = SelectBullpenSub(lineupCard);
+        framework::Log::Warning(reliever != nullptr, "SelectBullpenSub failed for pitcher {0}", name);
+        return reliever;
     }
-    auto substitute = position == eDefensePosition::ke_Catcher ? SelectCatcherSub(lineupCard)
+    auto substitute = position == eDefensePosition::ke_Catcher ? SelectCatcherSub(lineupCard, name)
                                                                : SelectBenchSub(lineupCard, position, true);
+    framework::Log::Warning(substitute != nullptr || position == eDefensePosition::ke_Catcher,
+                            "No non-catcher bench sub for {0}", name);
     if (!substitute) {
         substitute = SelectBenchSub(lineupCard, position, false);
+        framework::Log::Warning(substitute != nullptr, "SelectBenchSub failed for {0}", name);
     }
-    return substitute ? substitute : FindSub(lineupCard);
+    if (!substitute) {
+        substitute = FindSub(lineupCard);
+        framework::Log::Warning(substitute != nullptr, "FindSub failed!");
+    }
+    return substitute;
 }
 
 void AISubstitionController::Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute) {
@@ -171,12 +189,19 @@ std::shared_ptr<PlayerData> AISubstitionController::SelectBullpenSub(const Lineu
     return others.empty() ? nullptr : PlayerDataManager::Instance()->GetPlayerData(engine::PlayRandom().Pick(others));
 }
 
-std::shared_ptr<PlayerData> AISubstitionController::SelectCatcherSub(const LineupCard& lineupCard) {
-    const auto natural = FirstOnBench(
-        lineupCard, [](const PlayerData& player) { return ZarvoTeamPositionExt::IsCatcher(player.NaturalPosition()); });
-    return natural ? natural : FirstOnBench(lineupCard, [](const PlayerData& player) {
-        return HasPlayed(player, eDefensePosition::ke_Catcher);
-    });
+std::shared_ptr<PlayerData> AISubstitionController::SelectCatcherSub(const LineupCard& lineupCard,
+                                                                     const std::string& injured) {
+    if (auto natural = FirstOnBench(lineupCard, [](const PlayerData& player) {
+            return ZarvoTeamPositionExt::IsCatcher(player.NaturalPosition());
+        })) {
+        return natural;
+    }
+    framework::Log::Warning("No natural catchers found to sub for {0}", injured);
+    auto experienced = FirstOnBench(
+        lineupCard, [](const PlayerData& player) { return HasPlayed(player, eDefensePosition::ke_Catcher); });
+    framework::Log::Warning(experienced != nullptr, "No bench players with any catching history to sub for {0}",
+                            injured);
+    return experienced;
 }
 
 std::shared_ptr<PlayerData> AISubstitionController::SelectBenchSub(const LineupCard& lineupCard,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "game/data/positions.h"
@@ -22,6 +23,10 @@ struct PendingInjury {
     static bool IsInjuredInFranchise(const PlayerData& player);
     /// Whether he is, a pitch is awaited, the slot is free, and he was not the last one in it.
     bool Accepts(const PlayerData& player) const;
+    /// Whether he would be accepted but for having been the last one in it.
+    bool IsOnlyRepeating(const PlayerData& player) const;
+    /// Whether he is, a pitch is awaited and the slot is free.
+    bool IsWaitingFor(const PlayerData& player) const;
     void QueueRunner(Runner& runner, eBaseType base);
     void QueueFielder(Fielder& fielder, int battingPosition, eDefensePosition position);
     bool HoldsRunner(const Runner& runner) const;
@@ -50,13 +55,14 @@ public:
 
     // Each gives null when it finds nobody.
     static std::shared_ptr<PlayerData> SelectBullpenSub(const LineupCard& lineupCard);
-    static std::shared_ptr<PlayerData> SelectCatcherSub(const LineupCard& lineupCard);
+    static std::shared_ptr<PlayerData> SelectCatcherSub(const LineupCard& lineupCard, const std::string& injured);
     static std::shared_ptr<PlayerData> SelectBenchSub(const LineupCard& lineupCard, eDefensePosition position,
                                                       bool excludeCatchers);
     static std::shared_ptr<PlayerData> FindSub(const LineupCard& lineupCard);
 
 private:
-    static std::shared_ptr<PlayerData> ChooseSubstitute(const LineupCard& lineupCard, eDefensePosition position);
+    static std::shared_ptr<PlayerData> ChooseSubstitute(const LineupCard& lineupCard, const PlayerData& injured,
+                                                        eDefensePosition position);
     static void Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
     static void Replace(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);
 };
