@@ -2,6 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/common_anim_helper.h"
 #include "game/batting/pitching/pitcher_bt.h"
@@ -21,6 +22,12 @@ Enum ForcedOr(Enum forced, Enum own) {
 }
 
 }  // namespace
+
+void ResultTrace::End(std::string_view name) const {
+    if (_last != _previous) {
+        framework::Log::Info("{0}{1} -> {2}", name, _previous, _last);
+    }
+}
 
 ENGINE_TYPE(PitchSetAnimAction, engine::ActionTask) {
     type.Field("_forceArmSlot", &PitchSetAnimAction::_forceArmSlot);
@@ -51,7 +58,10 @@ void PitchSetAnimAction::OnStart() {
     }
     pitcher.SetPitchParams(armSlot, ForcedOr(_forceWindup, player.PitchingWindup()));
 
-    const bool fromStretch = ForcedOr(_motionType, pitcher.GetMotionType()) == Fielder::ePitchingMotionType::Stretch;
+    const Fielder::ePitchingMotionType motion = ForcedOr(_motionType, pitcher.GetMotionType());
+    framework::Log::Info("PitchSetAnimAction.OnStart {0} motionType: {1} armSlot: {2} windup: {3}", player.ToString(),
+                         pitcher.GetMotionType(), player.PitchingArmSlot(), player.PitchingWindup());
+    const bool fromStretch = motion == Fielder::ePitchingMotionType::Stretch;
     if (armSlot == ePitchingArmSlot::Signature) {
         pitcher.PlayAnim(signatures.at(player.Id()).at(fromStretch ? 1 : 0));
     } else {
@@ -61,11 +71,19 @@ void PitchSetAnimAction::OnStart() {
     pitcher.FaceDirection_XZ(Match().GetFielder(eDefensePosition::ke_Catcher)->GetPosition() - pitcher.GetPosition());
 }
 
+void PitchSetAnimAction::OnEnd() {
+    framework::Log::Info("PitchSetAnimAction.OnEnd lastResult:{0}", lastResult);
+}
+
+void PitchSetAnimAction::OnReset() {
+    lastResult = engine::TaskStatus::Inactive;
+}
+
 engine::TaskStatus CanPitch::OnUpdate() {
     const bool isScreenOpen =
         !BladeScreenWipe::IsValid() || BladeScreenWipe::Instance()->CurrentState() == BladeScreenWipe::eWipeState::None;
-    return SuccessIf(Match().DidIntroCutscenePlay() && Match().PlayActive() && isScreenOpen &&
-                     _fielder->PitcherBT()->IsPitchingBehaviorEnabled());
+    return _result.Note(SuccessIf(Match().DidIntroCutscenePlay() && Match().PlayActive() && isScreenOpen &&
+                                  _fielder->PitcherBT()->IsPitchingBehaviorEnabled()));
 }
 
 engine::TaskStatus IsComputerPitching::OnUpdate() {
@@ -74,7 +92,7 @@ engine::TaskStatus IsComputerPitching::OnUpdate() {
 
 engine::TaskStatus IsPitcherSubstitutionRequired::OnUpdate() {
     const auto manager = Match().PitcherSubstitutionController();
-    return SuccessIf(!manager || !manager->OnReadyToSwitch());
+    return _result.Note(SuccessIf(!manager || !manager->OnReadyToSwitch()));
 }
 
 engine::TaskStatus PitcherStrafe::OnUpdate() {

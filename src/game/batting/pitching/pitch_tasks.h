@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/data/player_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/abstract_tasks.h"
@@ -8,18 +10,37 @@ namespace game {
 
 // The small tasks of the pitcher's tree.
 
+/// A task's last result and the one before it, so that a change can be traced when the task ends.
+class ResultTrace {
+public:
+    void Start() { _previous = _last; }
+    engine::TaskStatus Note(engine::TaskStatus result) { return _last = result; }
+    /// Writes "`name` previous -> last" when the result has changed.
+    void End(std::string_view name) const;
+    engine::TaskStatus Last() const { return _last; }
+    void Clear() { _last = engine::TaskStatus::Inactive; }
+
+private:
+    engine::TaskStatus _last = engine::TaskStatus::Inactive;
+    engine::TaskStatus _previous = engine::TaskStatus::Inactive;
+};
+
 /// Puts him in his set position, facing the catcher.
 class PitchSetAnimAction : public AbstractFielderAction {
     ENGINE_DESCRIBED(PitchSetAnimAction);
 
 public:
     void OnStart() override;
+    engine::TaskStatus OnUpdate() override { return lastResult = engine::TaskStatus::Success; }
+    void OnEnd() override;
+    void OnReset() override;
 
 private:
     /// `Count` leaves the choice to the pitcher.
     ePitchingArmSlot _forceArmSlot = ePitchingArmSlot::Count;
     ePitchingWindup _forceWindup = ePitchingWindup::Count;
     Fielder::ePitchingMotionType _motionType = Fielder::ePitchingMotionType::Count;
+    engine::TaskStatus lastResult = engine::TaskStatus::Inactive;
 };
 
 /// Whether the intro is over, the screen is open and his controller has let him start.
@@ -27,7 +48,12 @@ class CanPitch : public AbstractFielderAction {
     ENGINE_DESCRIBED(CanPitch);
 
 public:
+    void OnStart() override { _result.Start(); }
     engine::TaskStatus OnUpdate() override;
+    void OnEnd() override { _result.End("CanPitch.OnEnd() "); }
+
+private:
+    ResultTrace _result;
 };
 
 /// Whether the computer, and not a person, chooses his pitches.
@@ -43,12 +69,25 @@ class IsPitcherSubstitutionRequired : public engine::ConditionalTask {
     ENGINE_DESCRIBED(IsPitcherSubstitutionRequired);
 
 public:
+    void OnStart() override { _result.Start(); }
     engine::TaskStatus OnUpdate() override;
+    void OnEnd() override { _result.End("IsPitcherSubstitutionRequired.OnEnd() "); }
+
+private:
+    ResultTrace _result;
 };
 
 /// Always succeeds: an injured pitcher is reported by his controller.
 class IsPitcherInjurySubRequired : public AbstractFielderConditional {
     ENGINE_DESCRIBED(IsPitcherInjurySubRequired);
+
+public:
+    void OnStart() override { _result.Start(); }
+    engine::TaskStatus OnUpdate() override { return _result.Note(engine::TaskStatus::Success); }
+    void OnEnd() override { _result.End("IsPitcherInjurySubRequired.OnEnd() "); }
+
+private:
+    ResultTrace _result;
 };
 
 /// Slides him along the rubber to the spot of the coming pitch.
