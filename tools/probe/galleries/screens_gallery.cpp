@@ -5,10 +5,10 @@
 #include "game/boot/boot_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
-#include "probe/harness/match_choice.h"
 #include "probe/harness/menu_walk.h"
 
 namespace probe {
@@ -93,13 +93,19 @@ private:
         GoBackToMainMenu();
     }
 
-    /// A short match between two clubs without a designated hitter, with the keyboard on the visitors' side.
+    /// A one-inning exhibition started as a person starts one: the clubs, the pitchers and the lineups the screens
+    /// offer, and the keyboard on the side that the club screen gives it.
     void VisitMatchScreens() {
         constexpr float kOpeningSeconds = 20.0f;
         constexpr int kMostPresses = 2000;
-        ConfigureMatch({.home = eTeam::QHB, .away = eTeam::FTT, .innings = 1, .userSide = TeamSide::Away});
-        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eInGameSetupContext, {},
-                                                          framework::Device::LocalPadDevice1);
+        ClickNode(_harness, "Exhibition");
+        WaitForScreen(_harness, eGameFlowContext::eExhibitionModeContext);
+        Follow(Key::Enter, eGameFlowContext::eExhibitionChoosePitcherContext);
+        Follow(Key::Enter, eGameFlowContext::eExhibitionModifyLineupContext);
+        GameSetup::Current().SetNbInnings(1);
+        _harness.Press(Key::P);
+        _harness.RunFrames(kLoadingFrames);
+        Shoot("loading");
         _harness.RunUntil([] { return BallGameModel::IsValid(); }, "the match");
         _harness.RunSeconds(kOpeningSeconds);
         _harness.RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); },
@@ -156,6 +162,8 @@ private:
     }
 
     static constexpr float kSettleSeconds = 0.5f;
+    /// Long enough for the wipe to close over the lineups and the loading screen to come up.
+    static constexpr int kLoadingFrames = 40;
 
     Harness& _harness;
     engine::Path _folder;
