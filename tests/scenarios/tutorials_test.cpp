@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/app.h"
@@ -90,6 +91,23 @@ TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterARe
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EnterExhibition();
     RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial again", 60 * probe::kFramesPerSecond);
+}
+
+TEST_F(Tutorials, OnTheMouseThePracticeHintIsAButtonThatStartsThePractice) {
+    StartExhibition();
+    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    const engine::Node& practice = *engine::FindNode("Practice");
+    EXPECT_TRUE(practice.Find("KeyCap")->IsActive());
+    EXPECT_FALSE(practice.Find("Plate")->IsActive());
+
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(2);
+    EXPECT_FALSE(practice.Find("KeyCap")->IsActive());
+    EXPECT_TRUE(practice.Find("Plate")->IsActive());
+    probe::ClickNode(*this, "Practice");
+    RunFrames(2);
+    EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
 }
 
 }  // namespace

@@ -140,14 +140,25 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_EQ(x(1), x(2));
     EXPECT_EQ(bar.currentPrompts[1]->GetComponent<engine::Widget>()->Alpha(), 0.0f);
 
+    const float keyWidth = width(0);
     Tap(PixelOf(bar.currentPrompts[2]->GetNode()) + Vec2(20.0f, 0.0f));
     EXPECT_TRUE(WasPressed(eInput::UI_Back));
     EXPECT_FALSE(WasPressed(eInput::UI_Action1));
 
+    // On the mouse or a finger a hint is a button to press, drawn without the symbol of a key.
+    RunFrame();
+    const PromptSegmentView& first = *bar.currentPrompts[0];
+    EXPECT_FALSE(first.buttonHintLabel->GetNode().IsActive());
+    EXPECT_TRUE(first.GetNode().FindDescendant("Plate")->IsActive());
+    EXPECT_EQ(width(0), first.promptText->Width());
     bar.RevealPrompt(Hint::button_3);
-    const float keyWidth = width(0);
+    EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
+
     devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
     RunFrame();
+    EXPECT_TRUE(first.buttonHintLabel->GetNode().IsActive());
+    EXPECT_FALSE(first.GetNode().FindDescendant("Plate")->IsActive());
+    EXPECT_GT(width(0), first.promptText->Width());
     EXPECT_LT(width(0), keyWidth);
     EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
     EXPECT_EQ(x(2), x(1) + width(1));

@@ -36,6 +36,7 @@ public:
             VisitScreensWithoutButtons();
             Shoot("main_menu");
         }
+        VisitWithTheMouse();
         VisitMatchScreens();
     }
 
@@ -82,6 +83,17 @@ private:
         GoBackToMainMenu();
     }
 
+    /// A player on the mouse is shown buttons to click rather than keys.
+    void VisitWithTheMouse() {
+        _harness.MoveMouse({0.5f, 0.05f});
+        Shoot("main_menu_mouse");
+        Open("Exhibition", eGameFlowContext::eExhibitionModeContext, "teams_mouse");
+        ClickText(_harness, "Back");
+        WaitForScreen(_harness, eGameFlowContext::eTileMainMenuContext);
+        Open("Options/Settings", eGameFlowContext::eSettingsContext, "settings_mouse");
+        GoBackToMainMenu();
+    }
+
     void VisitScreensWithoutButtons() {
         JumpToScreen(_harness, eGameFlowContext::eLeaderboardContext);
         _harness.Press(Key::Right);
@@ -111,8 +123,12 @@ private:
         _harness.RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); },
                           "a moment between pitches", 60 * kFramesPerSecond);
         Shoot("hud");
+        _harness.MoveMouse({0.5f, 0.5f});
+        Shoot("hud_mouse");
         _harness.Press(Key::Escape);
         Shoot("pause");
+        _harness.MoveMouse({0.5f, 0.05f});
+        Shoot("pause_mouse");
         _harness.Press(Key::Down);
         _harness.Press(Key::Enter);
         Shoot("quick_substitution");

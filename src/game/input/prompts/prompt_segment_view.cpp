@@ -59,7 +59,9 @@ void PromptSegmentView::SetHint(PromptManager::ButtonHint hint) {
 }
 
 float PromptSegmentView::Measure() {
-    const float before = std::exchange(promptWidth, static_cast<float>(buttonHintLabel->Width() + promptText->Width()));
+    // On the mouse or a finger the hint is drawn as a button without its symbol, which then takes no room.
+    const int hintWidth = buttonHintLabel->GetNode().IsActive() ? buttonHintLabel->Width() : 0;
+    const float before = std::exchange(promptWidth, static_cast<float>(hintWidth + promptText->Width()));
     GetComponent<engine::Widget>()->SetWidth(promptWidth);
     return promptWidth - before;
 }

@@ -22,10 +22,23 @@ ENGINE_TYPE(MobileInputListener, engine::Component) {}
 
 ENGINE_TYPE(PointerOnlyContent, engine::Component) {
     type.Field("_content", &PointerOnlyContent::_content);
+    type.Field("_keysAndButtons", &PointerOnlyContent::_keysAndButtons);
+}
+
+void PointerOnlyContent::OnDisable() {
+    if (_content) {
+        _content->SetActive(false);
+    }
 }
 
 void PointerOnlyContent::OnUpdate() {
-    _content->SetActive(engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Pointer);
+    const bool onPointer = engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Pointer;
+    if (_content) {
+        _content->SetActive(onPointer);
+    }
+    if (_keysAndButtons) {
+        _keysAndButtons->SetActive(!onPointer);
+    }
 }
 
 }  // namespace game

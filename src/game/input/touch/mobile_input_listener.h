@@ -26,18 +26,22 @@ private:
     ENGINE_DESCRIBED(MobileInputListener);
 };
 
-/// Keeps its content active only while the player uses the mouse or a finger.
+/// Keeps its content active only while the player uses the mouse or a finger, and what stands for a key or a button
+/// only while he does not: a hint that can be clicked is drawn as the button it is rather than as a key cap. The
+/// content goes with this component's own node when that is hidden.
 class PointerOnlyContent : public engine::Component {
 public:
     static constexpr int kDefaultOrder = 2 * kTouchWidgetOrder;
 
     void OnEnable() override { OnUpdate(); }
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
     ENGINE_DESCRIBED(PointerOnlyContent);
 
     engine::Ref<engine::Node> _content;
+    engine::Ref<engine::Node> _keysAndButtons;
 };
 
 }  // namespace game
