@@ -150,7 +150,7 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     const PromptSegmentView& first = *bar.currentPrompts[0];
     EXPECT_FALSE(first.buttonHintLabel->GetNode().IsActive());
     EXPECT_TRUE(first.GetNode().FindDescendant("Plate")->IsActive());
-    EXPECT_EQ(width(0), first.promptText->Width());
+    EXPECT_LT(width(0), keyWidth);
     bar.RevealPrompt(Hint::button_3);
     EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
 

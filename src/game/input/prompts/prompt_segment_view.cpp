@@ -8,6 +8,9 @@
 namespace game {
 namespace {
 
+/// UI units.
+constexpr int kOnScreenButtonEnds = 48;
+
 /// Directions have none.
 std::optional<InputUtils::eInput> InputOfHint(PromptManager::ButtonHint hint) {
     using enum PromptManager::ButtonHint;
@@ -59,8 +62,9 @@ void PromptSegmentView::SetHint(PromptManager::ButtonHint hint) {
 }
 
 float PromptSegmentView::Measure() {
-    // On the mouse or a finger the hint is drawn as a button without its symbol, which then takes no room.
-    const int hintWidth = buttonHintLabel->GetNode().IsActive() ? buttonHintLabel->Width() : 0;
+    // On the mouse or a finger the hint is drawn as a button without its symbol, and the ends of the button take the
+    // symbol's room, so that what can be clicked is as wide as what is drawn.
+    const int hintWidth = buttonHintLabel->GetNode().IsActive() ? buttonHintLabel->Width() : kOnScreenButtonEnds;
     const float before = std::exchange(promptWidth, static_cast<float>(hintWidth + promptText->Width()));
     GetComponent<engine::Widget>()->SetWidth(promptWidth);
     return promptWidth - before;
