@@ -89,6 +89,20 @@ TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
     EXPECT_EQ(restored->GetCurrentPitcherEntry()->GameData()->Stamina(), 7.5f);
 }
 
+TEST_F(LineupCardTest, AContinuedMatchStillKnowsWhoHasBeenToThePlate) {
+    using enum BattingResults::CumulativeStats;
+    const auto card = NewCard(true);
+    card->IncreaseBattingStat(*card->GetCurrentBatterEntry(0), AtBat, 1);
+    card->IncreaseBattingStat(*card->GetCurrentBatterEntry(1), Walk, 1);
+    card->IncreaseBattingStat(*card->GetCurrentBatterEntry(2), RunBattedIn, 1);
+
+    const auto restored = SaveAndLoad(*card);
+    for (const int slot : {0, 1, 2}) {
+        EXPECT_FALSE(restored->GetCurrentBatterEntry(slot)->FirstAtBat) << slot;
+    }
+    EXPECT_TRUE(restored->GetCurrentBatterEntry(3)->FirstAtBat);
+}
+
 TEST_F(LineupCardTest, ALineupWrittenForADesignatedHitterLetsThePitcherBatInHisPlaceInAParkWithoutOne) {
     const auto roster = Database()
                             .GetZarvoTeam(eTeam::HRB, eRosterType::Original)

@@ -15,6 +15,15 @@
 
 namespace game {
 
+namespace {
+
+/// What he has done today is not saved as such; his line shows it.
+bool HasBeenToThePlate(const BattingResults& line) {
+    return line.AtBats() + line.Walks() + line.HitByPitch() + line.RunsBattedIn() > 0;
+}
+
+}  // namespace
+
 void LineupCard::SaveForGameInProgress(GameInProgressTeamData& teamData) const {
     teamData.UseDesignatedHitter = _useDesignatedHitter;
     for (int i = 0; i < kBatterCount; ++i) {
@@ -56,6 +65,7 @@ void LineupCard::RestoreForGameInProgress(const GameInProgressTeamData& teamData
                 *_lineup.usedBatters[i].emplace_back(std::make_shared<BatterEntry>(players.GetPlayerData(info.Id)));
             entry.BattingResults = info.BattingStats;
             entry.FieldingResults = info.FieldingStats;
+            entry.FirstAtBat = !HasBeenToThePlate(info.BattingStats);
         }
         const ZarvoTeam::LineupEntry& place = teamData.BattingLineup[i];
         const bool isDroppedHitter =
