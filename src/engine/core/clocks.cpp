@@ -114,9 +114,4 @@ double Stopwatch::ElapsedSeconds() const {
     return _banked + (_isRunning ? Time::PreciseReal() - _startedAt : 0.0);
 }
 
-int64_t Stopwatch::ElapsedMilliseconds() const {
-    constexpr double kSlack = 1e-6;
-    return static_cast<int64_t>(ElapsedSeconds() * 1000 + kSlack);
-}
-
 }  // namespace engine

@@ -46,7 +46,6 @@ public:
     void Restart();
     bool IsRunning() const { return _isRunning; }
     double ElapsedSeconds() const;
-    int64_t ElapsedMilliseconds() const;
 
 private:
     bool _isRunning = false;

@@ -108,10 +108,6 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return SpanOf(seconds, kTicksPerSecond);
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    return SpanOf(milliseconds, kTicksPerMillisecond);
-}
-
 DateTime::DateTime(std::int64_t ticks) : _ticks(ticks) {
     if (!IsValidTicks(ticks)) {
         throw std::out_of_range("The date is outside the years 1 to 9999.");
@@ -153,10 +149,6 @@ DateTime DateTime::MaxValue() {
 
 bool DateTime::IsValidTicks(std::int64_t ticks) {
     return ticks >= 0 && ticks <= kLastTick;
-}
-
-bool DateTime::IsLeapYear(int year) {
-    return std::chrono::year(year).is_leap();
 }
 
 int DateTime::DaysInMonth(int year, int month) {

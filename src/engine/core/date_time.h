@@ -25,7 +25,6 @@ public:
     static TimeSpan FromHours(double hours);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
 
@@ -65,7 +64,6 @@ public:
     static DateTime MinValue() { return {}; }
     static DateTime MaxValue();
     static bool IsValidTicks(std::int64_t ticks);
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
     /// Reads "2019-03-28" or "3/28/2019", then optionally a time such as "19:05", "19:05:30" or "7:05 PM".
     static std::optional<DateTime> Parse(std::string_view text);

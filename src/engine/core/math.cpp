@@ -47,10 +47,6 @@ Vec3 TurnAxis(const Vec3& from, const Vec3& to) {
     return AnyPerpendicular(direction);
 }
 
-float LinearChannel(float channel) {
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
 }  // namespace
 
 bool Approximately(float a, float b) {
@@ -71,10 +67,6 @@ float Repeat(float value, float length) {
     return length == 0.0f ? 0.0f : Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2.0f) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, kFullTurn);
     return delta > kHalfTurn ? delta - kFullTurn : delta;
@@ -82,11 +74,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    return std::abs(delta) < maxDelta ? target : MoveTowards(current, current + delta, maxDelta);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
@@ -334,10 +321,6 @@ std::string Color::ToHex(bool withAlpha) const {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     const std::string hex = fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
     return withAlpha ? hex : hex.substr(0, 6);
-}
-
-Color Color::ToLinear() const {
-    return {LinearChannel(r), LinearChannel(g), LinearChannel(b), a};
 }
 
 bool Bounds::Contains(const Vec3& point) const {

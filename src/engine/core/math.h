@@ -80,11 +80,9 @@ float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// A critically damped spring that reaches its target in about `smoothTime` and never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
@@ -220,7 +218,6 @@ struct Color {
 
     /// "RRGGBB" or "RRGGBBAA".
     std::string ToHex(bool withAlpha = false) const;
-    Color ToLinear() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Vec4 ToVec4() const { return {r, g, b, a}; }
 

@@ -40,9 +40,6 @@ struct TypeRegistry {
         for (size_t i = 0; i < types.size(); ++i) {
             LinkBase(types[i], *TypeRecipes()[i].base);
         }
-        for (const auto& [name, info] : byName) {
-            sorted.push_back(info);
-        }
     }
 
     void LinkBase(TypeInfo& info, const std::type_info& base) {
@@ -58,7 +55,6 @@ struct TypeRegistry {
     std::deque<TypeInfo> types;
     std::map<std::string, const TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
-    std::vector<const TypeInfo*> sorted;
 };
 
 const TypeInfo& RequireType(const std::type_info& type) {
@@ -171,10 +167,6 @@ const TypeInfo* FindType(const std::type_info& type) {
     const auto& byType = TypeRegistry::Get().byType;
     const auto found = byType.find(type);
     return found == byType.end() ? nullptr : found->second;
-}
-
-const std::vector<const TypeInfo*>& AllTypes() {
-    return TypeRegistry::Get().sorted;
 }
 
 Reflected Reflected::Base() const {

@@ -83,8 +83,6 @@ struct TypeInfo {
 
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(const std::type_info& type);
-/// Sorted by name.
-const std::vector<const TypeInfo*>& AllTypes();
 
 /// A field of one object.
 struct BoundField {

@@ -57,10 +57,6 @@ std::string TrimStart(std::string_view text) {
     return std::string(WithoutLeadingSpace(text));
 }
 
-std::string TrimEnd(std::string_view text) {
-    return std::string(WithoutTrailingSpace(text));
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
 }
@@ -128,16 +124,8 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseWhole<std::int64_t>(text);
 }
 
-std::optional<std::uint32_t> ParseHex(std::string_view text) {
-    return ParseWhole<std::uint32_t>(text, 16);
-}
-
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseWhole<float>(text);
-}
-
-std::optional<double> ParseDouble(std::string_view text) {
-    return ParseWhole<double>(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

@@ -17,7 +17,6 @@ bool IsBlank(std::string_view text);
 
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
-std::string TrimEnd(std::string_view text);
 /// Replaces every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Widths count characters, not bytes.
@@ -36,9 +35,7 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 /// Each takes the whole text, apart from white space around it, or gives nothing.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
-std::optional<std::uint32_t> ParseHex(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);
 

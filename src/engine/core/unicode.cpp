@@ -59,15 +59,6 @@ int CompareText(std::string_view first, std::string_view second) {
     return kCollator->compareUTF8(PieceOf(first), PieceOf(second), status);
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        if (NextCharacter(text, at) < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 int CountCharacters(std::string_view text) {
     int count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) {

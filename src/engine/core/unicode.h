@@ -16,7 +16,6 @@ struct TextLess {
     bool operator()(std::string_view first, std::string_view second) const { return CompareText(first, second) < 0; }
 };
 
-bool IsValidUtf8(std::string_view text);
 int CountCharacters(std::string_view text);
 /// Up to `count` characters from character `first` on; the rest of the text when `count` is negative.
 std::string Characters(std::string_view text, int first, int count = -1);
