@@ -55,10 +55,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({Keyframe{startTime, startValue}, Keyframe{endTime, endValue}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({Keyframe{startTime, startValue}, Keyframe{endTime, endValue, {}, Keyframe::Approach::Tangents}});
-}
-
 void Curve::ReadJson(const Json& json, ReadContext& context) {
     _keys.clear();
     for (const Json& key : detail::ReadItems(json, std::nullopt, context)) {

@@ -30,7 +30,6 @@ public:
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     void ReadJson(const Json& json, ReadContext& context);
     Json ToJson() const;

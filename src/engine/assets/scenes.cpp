@@ -140,31 +140,12 @@ std::shared_ptr<AsyncLoad> UnloadScene(std::string name) {
     });
 }
 
-bool IsSceneLoaded(std::string_view name) {
-    return FindLoadedScene(name) != nullptr;
-}
-
 std::string ActiveSceneName() {
     return SceneNameById(World::Get().ActiveSceneId());
 }
 
-bool SetActiveScene(std::string_view name) {
-    const LoadedScene* scene = FindLoadedScene(name);
-    if (scene != nullptr) {
-        World::Get().SetActiveSceneId(scene->id);
-    }
-    return scene != nullptr;
-}
-
 std::string SceneNameOf(Node& node) {
     return SceneNameById(World::SceneIdOf(node));
-}
-
-std::vector<Node*> SceneRoots(std::string_view name) {
-    std::vector<Node*> roots;
-    std::ranges::copy_if(RootNodes(), std::back_inserter(roots),
-                         [name](Node* root) { return SceneNameOf(*root) == name; });
-    return roots;
 }
 
 Event<const std::string&, SceneMode>& OnSceneLoaded() {

@@ -29,13 +29,10 @@ std::shared_ptr<AsyncLoad> LoadScene(std::string name, SceneMode mode = SceneMod
 void LoadSceneNow(std::string_view name, SceneMode mode = SceneMode::Single);
 std::shared_ptr<AsyncLoad> UnloadScene(std::string name);
 
-bool IsSceneLoaded(std::string_view name);
 /// The scene that new roots join. Empty before the first load.
 std::string ActiveSceneName();
-bool SetActiveScene(std::string_view name);
 /// Empty for a node that is kept across loads.
 std::string SceneNameOf(Node& node);
-std::vector<Node*> SceneRoots(std::string_view name);
 
 /// Raised with the scene's name, after its creation hooks.
 Event<const std::string&, SceneMode>& OnSceneLoaded();

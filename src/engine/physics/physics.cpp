@@ -37,18 +37,6 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, La
     return nearest;
 }
 
-std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
-    const Ray ray(origin, direction);
-    std::vector<RayHit> hits;
-    Global<PhysicsWorld>().ForEachCollider(layers, triggers, [&](Collider& collider) {
-        if (const std::optional<RayHit> hit = HitCollider(collider, ray, maxDistance)) {
-            hits.push_back(*hit);
-        }
-    });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
-    return hits;
-}
-
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
     return Raycast(from, to - from, Distance(from, to), layers, triggers);
 }
@@ -67,10 +55,6 @@ std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, Laye
         }
     });
     return found;
-}
-
-std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-    return OverlapCapsule(center, center, radius, layers, triggers);
 }
 
 Vec3 Gravity() {

@@ -26,10 +26,6 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                               LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
-/// One hit for each collider, nearest first.
-std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
-                               LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
-
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Hit);
 
 /// A ray against one collider only.
@@ -38,8 +34,6 @@ std::optional<RayHit> Raycast(Collider& collider, Vec3 origin, Vec3 direction, f
 /// What lies within `radius` of the segment between two points.
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers = kAllLayers,
                                           Triggers triggers = Triggers::Hit);
-std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
-                                         Triggers triggers = Triggers::Hit);
 
 /// (0, -9.81, 0) unless set.
 Vec3 Gravity();

@@ -76,10 +76,6 @@ void RigidBody::AddAngularImpulse(Vec3 impulse) {
     SetAngularVelocity(_angularVelocity + impulse / MomentOfInertia());
 }
 
-void RigidBody::MovePosition(Vec3 position) {
-    GetNode().SetPosition(position);
-}
-
 void RigidBody::Sleep() {
     _sleeping = true;
     _velocity = _angularVelocity = _force = kZero;

@@ -27,7 +27,6 @@ public:
     void AddImpulse(Vec3 impulse);
     void AddVelocityChange(Vec3 change);
     void AddAngularImpulse(Vec3 impulse);
-    void MovePosition(Vec3 position);
 
     /// Stops the body until something moves it again.
     void Sleep();

@@ -43,11 +43,6 @@ Vec2 MaterialProperties::GetTextureScale(PropertyId id) const {
     return slot != nullptr ? slot->scale : Vec2(1.0f);
 }
 
-Vec2 MaterialProperties::GetTextureOffset(PropertyId id) const {
-    const TextureSlot* slot = FindTexture(id);
-    return slot != nullptr ? slot->offset : Vec2(0.0f);
-}
-
 const Vec4* MaterialProperties::FindVector(PropertyId id) const {
     return FindPropertyIn(_vectors, id);
 }

@@ -54,7 +54,6 @@ public:
     Vec4 GetVector(PropertyId id) const;
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
     Vec2 GetTextureScale(PropertyId id) const;
-    Vec2 GetTextureOffset(PropertyId id) const;
 
     const Vec4* FindVector(PropertyId id) const;
     const TextureSlot* FindTexture(PropertyId id) const;

@@ -69,11 +69,6 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     World::Get().Refresh(*this);
 }
 
-int Node::SiblingIndex() const {
-    const std::vector<Node*>& siblings = World::Get().SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = World::Get().SiblingsOf(*this);
     if (std::erase(siblings, this) > 0) {
@@ -163,12 +158,6 @@ void Node::LookAt(const Vec3& target, const Vec3& up) {
     if (const Vec3 direction = Normalized(target - Position()); direction != kZero) {
         SetRotation(LookRotation(direction, up));
     }
-}
-
-void Node::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
 }
 
 const Mat4& Node::WorldMatrix() const {

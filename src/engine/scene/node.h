@@ -64,7 +64,6 @@ public:
     const std::vector<Node*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Node& Child(int index) const { return *_children.at(index); }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// True for the node itself too.
     bool IsInside(const Node& ancestor) const;
@@ -104,7 +103,6 @@ public:
     void LookAt(const Vec3& target, const Vec3& up = kUp);
     /// Turns about the node's own axes.
     void Rotate(const Vec3& degrees) { SetLocalRotation(LocalRotation() * FromEuler(degrees)); }
-    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
 
     const Mat4& WorldMatrix() const;
     /// Changes whenever the world matrix may have.

@@ -111,7 +111,6 @@ bool StateMachine::ChangeState(State* state) {
         return false;
     }
     _nextState = state;
-    _lastRequestedState = state;
     return true;
 }
 
@@ -139,10 +138,6 @@ bool StateMachine::ExecuteTransitions(std::uint32_t transitionsToCheck) {
         }
     }
     return false;
-}
-
-std::string StateMachine::CurrentStateName() const {
-    return _lastRequestedState ? _lastRequestedState->GetStateName() : "";
 }
 
 void StateMachine::SMDebug(std::string_view text) const {

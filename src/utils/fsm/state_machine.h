@@ -56,8 +56,6 @@ public:
     State* GetCurrentState() const { return _currentState; }
     State* GetNextState() const { return _nextState; }
     State* GetLastState() const { return _lastState; }
-    /// The class of the state that was last requested.
-    std::string CurrentStateName() const;
     /// The time step of the latest step.
     float DeltaTime() const { return _deltaTime; }
     void SMDebug(std::string_view text) const;
@@ -103,7 +101,6 @@ private:
     engine::Ref<State> _currentState;
     engine::Ref<State> _nextState;
     engine::Ref<State> _lastState;
-    engine::Ref<State> _lastRequestedState;
     engine::Ref<State> mb_startState;
     bool mb_ManualMode = false;
     bool mb_AutoStartStateMachine = true;
