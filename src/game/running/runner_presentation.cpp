@@ -259,6 +259,7 @@ void Runner::RedrawLettering(ePlayPosition position) {
 }
 
 void Runner::UpdateUniformNameTextures() {
+    engine::LogInfo("UpdateUniformNameTextures, this: {0}", ToString());
     RedrawLettering(PlayPosition());
 }
 
