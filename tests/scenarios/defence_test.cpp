@@ -545,6 +545,46 @@ TEST_F(UserDefenceTest, AssistedFieldingLeavesOnlyTheThrow) {
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
 }
 
+TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteered) {
+    Pitch(eFielderControlType::Assisted);
+    Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    ASSERT_TRUE(AwaitEnd().outs.empty());
+    Runner& runner = *_match.Model().RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase);
+
+    _match.Model().SetAlwaysStealCheat(true);
+    Pitch(eFielderControlType::Manual);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+    _play = {};
+    _match.Model().SetAlwaysStealCheat(false);
+    RunUntil([&] { return !_play.holders.empty(); }, "the pitch in the catcher's mitt");
+    RunSeconds(0.3f);
+    Hold(Key::Up);
+    Press(Key::Space);
+    Hold(Key::Up, false);
+    RunUntil([&] { return _play.holders.size() >= 2; }, "the throw to second");
+    runner.RunnerController()->ActiveController().ReturnToPreviousBase(eThrowLocation::ke_FirstBase, false);
+    RunUntil([&] { return _play.runDowns > 0; }, "the run-down");
+
+    // The man with the ball is the person's: he runs where the keys send him, and stands when they are let go,
+    // whatever the run-down or a call to cover first would have him do.
+    Fielder& chaser = *_match.Model().GetFielder(_play.holders.back());
+    ASSERT_TRUE(chaser.IsFocused());
+    ASSERT_TRUE(chaser.IsChasingInRundown());
+    RunUntil([&] { return !chaser.IsCatching(); }, "the ball in his hand");
+    _match.Model().DispatchRunDownDefendBase(chaser.DefensivePosition(), eBaseType::ke_FirstBase);
+    const engine::Vec2 third = _match.Model().GetBasePosition(eBaseType::ke_ThirdBase);
+    const float wasFromThird = engine::Distance(chaser.GetXZPosition(), third);
+    const engine::Vec2 towardsThird = third - chaser.GetXZPosition();
+    Steer(engine::Vec3(towardsThird.x, 0.0f, towardsThird.y));
+    RunSeconds(1.5f);
+    Steer(engine::kZero);
+    EXPECT_GT(wasFromThird - engine::Distance(chaser.GetXZPosition(), third), 4.0f);
+    RunSeconds(0.4f);
+    const engine::Vec2 stop = chaser.GetXZPosition();
+    RunSeconds(1.5f);
+    EXPECT_LT(engine::Distance(stop, chaser.GetXZPosition()), 0.5f);
+}
+
 TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAimed) {
     Pitch(eFielderControlType::Manual);
     Launch(24.0f, 24.0f, 0.0f, eHitType::LineDrive);

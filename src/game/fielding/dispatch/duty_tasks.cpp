@@ -84,10 +84,11 @@ std::pair<engine::Vec2, engine::Vec2> UpdateCutoffAction::GetTwoClosestBasesToCu
 
 engine::TaskStatus FielderRundownAction::OnUpdate() {
     // Only the man with the ball goes after the runner: those who cover the bases and the spots behind
-    // them hold their places, or a throw would find nobody at the end it was made to.
+    // them hold their places, or a throw would find nobody at the end it was made to. A man whom a
+    // person steers goes where the person sends him.
     const FielderAction* action = _fielder->CurrentAction();
-    if (_fielder->IsChasingInRundown() && _fielder->runDownCoverInfo->RunDownTarget && action != nullptr &&
-        action->ActionType() == eActionType::FielderAction) {
+    if (_fielder->IsChasingInRundown() && _fielder->IsAIControlled() && _fielder->runDownCoverInfo->RunDownTarget &&
+        action != nullptr && action->ActionType() == eActionType::FielderAction) {
         _fielder->FielderBT()->SetMovementToObject(_fielder->runDownCoverInfo->RunDownTarget->GetNode());
     }
     return engine::TaskStatus::Success;
