@@ -18,6 +18,8 @@
 #include "game/season/franchise.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 
 namespace game {
@@ -27,18 +29,6 @@ namespace {
 /// Whole numbers without a point, halves with one.
 std::string GamesBehind(float games) {
     return games == std::floor(games) ? fmt::format("{}", static_cast<int>(games)) : fmt::format("{:.1f}", games);
-}
-
-void ShowStandingsPart(engine::Node* node, bool shown) {
-    if (node != nullptr) {
-        node->SetActive(shown);
-    }
-}
-
-void WriteStandingsLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
 }
 
 }  // namespace
@@ -65,8 +55,8 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
     data = dataToSet;
     const eTeam team = data.Team();
     const std::shared_ptr<VexaTeamInfo> info = SimulationDataManager::Instance()->GetVexaTeamInfo(team);
-    ShowStandingsPart(_lightBackground.Get(), isEvenRow);
-    ShowStandingsPart(_darkBackground.Get(), !isEvenRow);
+    SetShown(_lightBackground.Get(), isEvenRow);
+    SetShown(_darkBackground.Get(), !isEvenRow);
     if (_teamLogo) {
         _teamLogo->SetTexture(SeasonTile_TwoLogo::GetTeamLogo(eTeamExtension::GetCodeName(team)));
     }
@@ -101,15 +91,15 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
     const WinLossRecord& record = data.Record();
     _wins->SetText(std::to_string(record.Wins()));
     _losses->SetText(std::to_string(record.Losses()));
-    WriteStandingsLabel(_pct.Get(), Utils::GetPercentageFormat(record.WinPercentage()));
-    WriteStandingsLabel(_gamesBack.Get(),
-                        data.GamesBehindDivision() == 0.0f ? "-" : GamesBehind(data.GamesBehindDivision()));
+    WriteTileLabel(_pct.Get(), Utils::GetPercentageFormat(record.WinPercentage()));
+    WriteTileLabel(_gamesBack.Get(),
+                   data.GamesBehindDivision() == 0.0f ? "-" : GamesBehind(data.GamesBehindDivision()));
     const float wildCard = data.GamesBehindWildCard();
     const bool loneLeader = data.GamesBehindDivision() == 0.0f && data.NumDivisionLeaders == 1;
-    WriteStandingsLabel(_wildCardGamesBack.Get(), wildCard == 0.0f || loneLeader ? "-"
-                                                  : wildCard < 0.0f              ? "+" + GamesBehind(-wildCard)
-                                                                                 : GamesBehind(wildCard));
-    WriteStandingsLabel(_L10.Get(), fmt::format("{}-{}", data.LastGamesWins(), data.LastGamesLosses()));
+    WriteTileLabel(_wildCardGamesBack.Get(), wildCard == 0.0f || loneLeader ? "-"
+                                             : wildCard < 0.0f              ? "+" + GamesBehind(-wildCard)
+                                                                            : GamesBehind(wildCard));
+    WriteTileLabel(_L10.Get(), fmt::format("{}-{}", data.LastGamesWins(), data.LastGamesLosses()));
     if (_streak) {
         _streak->SetText(
             record.GamesPlayed() == 0
@@ -119,8 +109,8 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
     }
     if (_home) {
         _home->SetText(fmt::format("{}-{}", record.HomeWins(), record.HomeLosses()));
-        WriteStandingsLabel(_road.Get(), fmt::format("{}-{}", record.Wins() - record.HomeWins(),
-                                                     record.Losses() - record.HomeLosses()));
+        WriteTileLabel(_road.Get(),
+                       fmt::format("{}-{}", record.Wins() - record.HomeWins(), record.Losses() - record.HomeLosses()));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 
 namespace game {
@@ -26,23 +27,6 @@ namespace game {
 namespace {
 
 constexpr int kHoursOnTheClock = 12;
-
-const char* StandingsTileFlag(bool value) {
-    return value ? "True" : "False";
-}
-
-std::string DivisionNameOf(eDivision division) {
-    switch (division) {
-        case eDivision::East:
-            return engine::Localize("SeasonStandingDivisionNameEast");
-        case eDivision::Central:
-            return engine::Localize("SeasonStandingDivisionNameCentral");
-        case eDivision::West:
-            return engine::Localize("SeasonStandingDivisionNameWest");
-        default:
-            return {};
-    }
-}
 
 }  // namespace
 
@@ -62,7 +46,7 @@ ENGINE_TYPE(SeasonTile_Standings, engine::Component) {
 
 void SeasonTile_Standings::OnCreate() {
     framework::Log::Info("SeasonTile_Standings Awake SeasonState: {0} Initialized: {1}", engine::EnumName(SeasonState),
-                         StandingsTileFlag(Initialized));
+                         TileFlag(Initialized));
     Ready = true;
     if (SeasonStateExt::IsValid(SeasonState) && !Redraw()) {
         GetNode().SetActive(false);
@@ -71,7 +55,7 @@ void SeasonTile_Standings::OnCreate() {
 
 void SeasonTile_Standings::OnStart() {
     framework::Log::Info("SeasonTile_Standings Start SeasonState: {0} Ready: {1} Initialized: {2}",
-                         engine::EnumName(SeasonState), StandingsTileFlag(Ready), StandingsTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Ready), TileFlag(Initialized));
     if (SeasonStateExt::IsValid(SeasonState) && !Initialized && !Redraw()) {
         GetNode().SetActive(false);
     }
@@ -86,8 +70,7 @@ void SeasonTile_Standings::SetState(eGameMode gameMode, eSeasonState state, bool
     const bool enable = Redraw();
     framework::Log::Info(
         "SeasonTile_Standings SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3} AlwaysEnabled: {4}",
-        engine::EnumName(state), StandingsTileFlag(Ready), StandingsTileFlag(Initialized), StandingsTileFlag(enable),
-        StandingsTileFlag(alwaysEnabled));
+        engine::EnumName(state), TileFlag(Ready), TileFlag(Initialized), TileFlag(enable), TileFlag(alwaysEnabled));
     GetNode().SetActive(enable);
 }
 
@@ -187,7 +170,7 @@ void SeasonTile_Standings::Populate(eLeague league, eDivision division, const st
         const std::string prefix =
             engine::Localize(league != eLeague::American ? "SeasonStandingNationalDivisionPrefix"
                                                          : "SeasonStandingAmericanDivisionPrefix");
-        StandingsTitle->SetText(prefix + " " + DivisionNameOf(division));
+        StandingsTitle->SetText(prefix + " " + DivisionName(division, {}));
     }
     for (std::size_t row = 1; row < RowList.size(); ++row) {
         if (RowList[row]) {

@@ -16,7 +16,9 @@
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
@@ -24,39 +26,6 @@
 namespace game {
 
 namespace {
-
-const char* TransitionTileFlag(bool value) {
-    return value ? "True" : "False";
-}
-
-void WriteTransitionTileLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-void ShowTransitionTileGraphic(engine::Graphic* graphic, bool shown) {
-    if (graphic != nullptr) {
-        graphic->GetNode().SetActive(shown);
-    }
-}
-
-std::string TransitionTileText(std::string_view key, const auto&... values) {
-    return fmt::format(fmt::runtime(engine::Localize(key)), values...);
-}
-
-std::string TransitionTileDivision(eDivision division) {
-    switch (division) {
-        case eDivision::East:
-            return engine::Localize("SeasonStandingDivisionNameEast");
-        case eDivision::Central:
-            return engine::Localize("SeasonStandingDivisionNameCentral");
-        case eDivision::West:
-            return engine::Localize("SeasonStandingDivisionNameWest");
-        default:
-            return " ";
-    }
-}
 
 std::string PlaceSuffix(int place) {
     switch (place) {
@@ -89,7 +58,7 @@ ENGINE_TYPE(SeasonTile_TransitionStates, engine::Component) {
 
 void SeasonTile_TransitionStates::OnCreate() {
     framework::Log::Info("SeasonTile_TransitionStates Awake SeasonState: {0} Initialized: {1}",
-                         engine::EnumName(SeasonState), TransitionTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Initialized));
     Ready = true;
     if (SeasonStateExt::IsValid(SeasonState) && !Redraw()) {
         GetNode().SetActive(false);
@@ -98,7 +67,7 @@ void SeasonTile_TransitionStates::OnCreate() {
 
 void SeasonTile_TransitionStates::OnStart() {
     framework::Log::Info("SeasonTile_TransitionStates Start SeasonState: {0} Ready: {1} Initialized: {2}",
-                         engine::EnumName(SeasonState), TransitionTileFlag(Ready), TransitionTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Ready), TileFlag(Initialized));
     if (SeasonStateExt::IsValid(SeasonState) && !Initialized && !Redraw()) {
         GetNode().SetActive(false);
     }
@@ -109,8 +78,7 @@ void SeasonTile_TransitionStates::SetState(eSeasonState state) {
     const bool enable = Redraw();
     framework::Log::Info(
         "SeasonTile_TransitionStates SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3}",
-        engine::EnumName(state), TransitionTileFlag(Ready), TransitionTileFlag(Initialized),
-        TransitionTileFlag(enable));
+        engine::EnumName(state), TileFlag(Ready), TileFlag(Initialized), TileFlag(enable));
     GetNode().SetActive(enable);
 }
 
@@ -129,19 +97,19 @@ bool SeasonTile_TransitionStates::Redraw() {
 void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& postseason) {
     for (engine::Label* label : {AdvanceText.Get(), PlaceText.Get(), WinLossText.Get(), RightScore.Get(),
                                  RightScoreVexaSeries.Get(), RightRating.Get()}) {
-        WriteTransitionTileLabel(label, {});
+        WriteTileLabel(label, {});
     }
     if (RightRatingTitle) {
         RightRatingTitle->SetEnabled(false);
     }
-    ShowTransitionTileGraphic(PostSeasonImage.Get(), false);
-    ShowTransitionTileGraphic(TrophyImage.Get(), false);
+    SetShown(PostSeasonImage.Get(), false);
+    SetShown(TrophyImage.Get(), false);
     SeasonHubView::FranchiseRating.clear();
     const int year = season.CurrentYear();
 
     if (SeasonState == eSeasonState::AllSeasonsCompleted) {
         Title->SetText(engine::Localize("FranchiseFinishedTileTitle"));
-        SubTitle->SetText(TransitionTileText("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
+        SubTitle->SetText(TileText("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
         SeasonHubView::FranchiseRating =
             FranchiseOverPopupUIView::FranchiseGrade(*UISession::MainUser()->GameProgress()->Franchise());
         return;
@@ -149,20 +117,18 @@ void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& p
     if (postseason.Initialized()) {
         const std::shared_ptr<PostseasonSeries>& final = postseason.GetVexaSeries();
         if (final && final->IsComplete()) {
-            ShowTransitionTileGraphic(TrophyImage.Get(), true);
-            WriteTransitionTileLabel(Title.Get(), engine::Localize("AdvanceToSeason"));
+            SetShown(TrophyImage.Get(), true);
+            WriteTileLabel(Title.Get(), engine::Localize("AdvanceToSeason"));
             const eTeam winner = final->Winner();
-            WriteTransitionTileLabel(
-                SubTitle.Get(), winner == postseason.ChosenUserTeam()
-                                    ? TransitionTileText("CongratulationsYear", year)
-                                    : TransitionTileText("LostVexaSeriesTeamYear",
-                                                         engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
+            WriteTileLabel(SubTitle.Get(), winner == postseason.ChosenUserTeam()
+                                               ? TileText("CongratulationsYear", year)
+                                               : TileText("LostVexaSeriesTeamYear",
+                                                          engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
             FranchiseTile_TransitionStates::SetRightScore(RightScoreVexaSeries.Get(), final.get());
         } else if (const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries()) {
-            WriteTransitionTileLabel(Title.Get(), engine::Localize("SimPostseason"));
-            WriteTransitionTileLabel(SubTitle.Get(),
-                                     TransitionTileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
-                                                                                series->League(), series->Level())));
+            WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
+            WriteTileLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
+                                                                            series->League(), series->Level())));
             FranchiseTile_TransitionStates::SetRightScore(RightScore.Get(), series.get());
         }
         return;
@@ -172,18 +138,17 @@ void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& p
     const std::string league =
         engine::Localize(eTeamExtension::GetLeague(team) == eLeague::National ? "SeasonStandingNationalDivisionPrefix"
                                                                               : "SeasonStandingAmericanDivisionPrefix");
-    const std::string division = TransitionTileDivision(eTeamExtension::GetDivision(team));
+    const std::string division = DivisionName(eTeamExtension::GetDivision(team), " ");
     bool wildCard = false;
     if (season.UserWillAdvanceToPostseason(wildCard)) {
-        ShowTransitionTileGraphic(PostSeasonImage.Get(), true);
-        WriteTransitionTileLabel(Title.Get(), engine::Localize("AdvanceToPostseason"));
-        WriteTransitionTileLabel(SubTitle.Get(), engine::Localize("Congratulations"));
-        WriteTransitionTileLabel(AdvanceText.Get(),
-                                 wildCard ? TransitionTileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
-                                          : engine::Localize("DivisionChamp"));
+        SetShown(PostSeasonImage.Get(), true);
+        WriteTileLabel(Title.Get(), engine::Localize("AdvanceToPostseason"));
+        WriteTileLabel(SubTitle.Get(), engine::Localize("Congratulations"));
+        WriteTileLabel(AdvanceText.Get(), wildCard ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
+                                                   : engine::Localize("DivisionChamp"));
     } else {
-        WriteTransitionTileLabel(Title.Get(), engine::Localize("SimPostseason"));
-        WriteTransitionTileLabel(SubTitle.Get(), engine::Localize("YouDidntQualify"));
+        WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
+        WriteTileLabel(SubTitle.Get(), engine::Localize("YouDidntQualify"));
     }
     ShowPlaceAndRecord(season, league, division);
 }
@@ -203,10 +168,9 @@ void SeasonTile_TransitionStates::ShowPlaceAndRecord(const Season& season, const
             break;
         }
     }
-    WriteTransitionTileLabel(
-        PlaceText.Get(),
-        TransitionTileText("PlaceInLeagueDivision", std::to_string(place) + PlaceSuffix(place), league, division));
-    WriteTransitionTileLabel(WinLossText.Get(), fmt::format("{} - {}", wins, losses));
+    WriteTileLabel(PlaceText.Get(),
+                   TileText("PlaceInLeagueDivision", std::to_string(place) + PlaceSuffix(place), league, division));
+    WriteTileLabel(WinLossText.Get(), fmt::format("{} - {}", wins, losses));
 }
 
 }  // namespace game

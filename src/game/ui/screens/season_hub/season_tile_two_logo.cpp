@@ -25,7 +25,9 @@
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/inprogress_game_status_variables.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 
 namespace game {
 
@@ -34,10 +36,6 @@ namespace {
 // A roster of this size plays from the short list of pitchers.
 constexpr int kTwoLogoClassicRosterSize = 16;
 
-const char* TileFlag(bool value) {
-    return value ? "True" : "False";
-}
-
 std::string TileUpperName(eTeam team) {
     return engine::ToUpper(eTeamExtension::GetTeamName(team));
 }
@@ -45,18 +43,6 @@ std::string TileUpperName(eTeam team) {
 std::string TileAbbreviation(eTeam team) {
     const std::shared_ptr<VexaTeamInfo> info = SimulationDataManager::Instance()->GetVexaTeamInfo(team);
     return info ? info->Abbreviation() : std::string();
-}
-
-void ShowLabel(engine::Label* label, bool active) {
-    if (label != nullptr) {
-        label->GetNode().SetActive(active);
-    }
-}
-
-void WriteLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
 }
 
 std::string TileRecord(const Season& season, eTeam team) {
@@ -165,7 +151,7 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         return false;
     }
     const eTeam userTeam = hasPostseason ? postseason->ChosenUserTeam() : season->ChosenUserTeam();
-    WriteLabel(TeamName.Get(), TileUpperName(userTeam));
+    WriteTileLabel(TeamName.Get(), TileUpperName(userTeam));
 
     eTeam away = eTeam::None;
     eTeam home = eTeam::None;
@@ -187,9 +173,9 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
             details += " " + fmt::format(fmt::runtime(engine::Localize("PostSeasonGameNumberFormatOf")),
                                          gamesPlayed + 1, series->GameTimes().size());
         }
-        WriteLabel(DetailsTop.Get(), details);
-        ShowLabel(AwayTeamRecord.Get(), false);
-        ShowLabel(HomeTeamRecord.Get(), false);
+        WriteTileLabel(DetailsTop.Get(), details);
+        SetShown(AwayTeamRecord.Get(), false);
+        SetShown(HomeTeamRecord.Get(), false);
     } else {
         const std::shared_ptr<GameSchedule> next = season->NextGame();
         if (!next) {
@@ -197,8 +183,8 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         }
         away = next->AwayTeam();
         home = next->HomeTeam();
-        WriteLabel(DetailsTop.Get(), {});
-        WriteLabel(DetailsBottom.Get(), {});
+        WriteTileLabel(DetailsTop.Get(), {});
+        WriteTileLabel(DetailsBottom.Get(), {});
     }
     if (AwayTeamLogo) {
         AwayTeamLogo->SetTexture(GetTeamLogo(eTeamExtension::GetCodeName(away)));
@@ -207,16 +193,16 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         HomeTeamLogo->SetTexture(GetTeamLogo(eTeamExtension::GetCodeName(home)));
     }
     if (series) {
-        WriteLabel(DetailsBottom.Get(), fmt::format("{} {} - {} {}", TileAbbreviation(away), series->GetWins(away),
-                                                    series->GetWins(home), TileAbbreviation(home)));
+        WriteTileLabel(DetailsBottom.Get(), fmt::format("{} {} - {} {}", TileAbbreviation(away), series->GetWins(away),
+                                                        series->GetWins(home), TileAbbreviation(home)));
     }
     if (season != nullptr && !hasPostseason) {
         const bool isAllStar = season->NextIsAllStarGame();
-        ShowLabel(AwayTeamRecord.Get(), !isAllStar);
-        ShowLabel(HomeTeamRecord.Get(), !isAllStar);
+        SetShown(AwayTeamRecord.Get(), !isAllStar);
+        SetShown(HomeTeamRecord.Get(), !isAllStar);
         if (!isAllStar) {
-            WriteLabel(AwayTeamRecord.Get(), TileRecord(*season, away));
-            WriteLabel(HomeTeamRecord.Get(), TileRecord(*season, home));
+            WriteTileLabel(AwayTeamRecord.Get(), TileRecord(*season, away));
+            WriteTileLabel(HomeTeamRecord.Get(), TileRecord(*season, home));
         }
     }
 
@@ -224,7 +210,7 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
     if (matchup != nullptr) {
         matchup->SetActive(false);
     }
-    ShowLabel(NextGameVsLabel.Get(), !isMidGame);
+    SetShown(NextGameVsLabel.Get(), !isMidGame);
     if (!isMidGame) {
         if (InprogressVars) {
             InprogressVars->GetNode().SetActive(false);

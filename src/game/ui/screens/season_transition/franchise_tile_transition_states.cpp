@@ -15,42 +15,14 @@
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_standings.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 
 namespace game {
 
-namespace {
-
-const char* FranchiseTileFlag(bool value) {
-    return value ? "True" : "False";
-}
-
-void WriteFranchiseTileLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-std::string DivisionName(eDivision division) {
-    switch (division) {
-        case eDivision::East:
-            return engine::Localize("SeasonStandingDivisionNameEast");
-        case eDivision::Central:
-            return engine::Localize("SeasonStandingDivisionNameCentral");
-        case eDivision::West:
-            return engine::Localize("SeasonStandingDivisionNameWest");
-        default:
-            return " ";
-    }
-}
-
-std::string Formatted(std::string_view key, const auto&... values) {
-    return fmt::format(fmt::runtime(engine::Localize(key)), values...);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ENGINE_TYPE(FranchiseTile_TransitionStates, engine::Component) {
     type.Field("SubTitle", &FranchiseTile_TransitionStates::SubTitle);
@@ -84,7 +56,7 @@ void FranchiseTile_TransitionStates::SetRightScore(engine::Label* label, const P
 
 void FranchiseTile_TransitionStates::OnCreate() {
     framework::Log::Info("FranchiseTile_TransitionStates Awake SeasonState: {0} Initialized: {1}",
-                         engine::EnumName(SeasonState), FranchiseTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Initialized));
     Ready = true;
     if (SeasonStateExt::IsValid(SeasonState) && !Redraw()) {
         GetNode().SetActive(false);
@@ -93,7 +65,7 @@ void FranchiseTile_TransitionStates::OnCreate() {
 
 void FranchiseTile_TransitionStates::OnStart() {
     framework::Log::Info("FranchiseTile_TransitionStates Start SeasonState: {0} Ready: {1} Initialized: {2}",
-                         engine::EnumName(SeasonState), FranchiseTileFlag(Ready), FranchiseTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Ready), TileFlag(Initialized));
     if (SeasonStateExt::IsValid(SeasonState) && !Initialized && !Redraw()) {
         GetNode().SetActive(false);
     }
@@ -108,7 +80,7 @@ void FranchiseTile_TransitionStates::SetState(eGameMode gameMode, eSeasonState s
     const bool enable = Redraw();
     framework::Log::Info(
         "FranchiseTile_TransitionStates SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3}",
-        engine::EnumName(state), FranchiseTileFlag(Ready), FranchiseTileFlag(Initialized), FranchiseTileFlag(enable));
+        engine::EnumName(state), TileFlag(Ready), TileFlag(Initialized), TileFlag(enable));
     GetNode().SetActive(enable);
 }
 
@@ -144,9 +116,9 @@ bool FranchiseTile_TransitionStates::Redraw() {
 }
 
 void FranchiseTile_TransitionStates::Populate(const Season* season, const Postseason* postseason) {
-    WriteFranchiseTileLabel(RightScore.Get(), {});
-    WriteFranchiseTileLabel(RightScoreVexaSeries.Get(), {});
-    WriteFranchiseTileLabel(RightRating.Get(), {});
+    WriteTileLabel(RightScore.Get(), {});
+    WriteTileLabel(RightScoreVexaSeries.Get(), {});
+    WriteTileLabel(RightRating.Get(), {});
     if (RightRatingTitle) {
         RightRatingTitle->SetEnabled(false);
     }
@@ -157,12 +129,12 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
     const int year = season != nullptr ? season->CurrentYear() : Franchise::kCurrentYear;
 
     if (SeasonState == eSeasonState::AllSeasonsCompleted) {
-        WriteFranchiseTileLabel(SubTitle.Get(), Formatted("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
+        WriteTileLabel(SubTitle.Get(), TileText("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
         if (RightRatingTitle) {
             RightRatingTitle->SetEnabled(true);
         }
-        WriteFranchiseTileLabel(RightRating.Get(), FranchiseOverPopupUIView::FranchiseGrade(
-                                                       *UISession::MainUser()->GameProgress()->Franchise()));
+        WriteTileLabel(RightRating.Get(),
+                       FranchiseOverPopupUIView::FranchiseGrade(*UISession::MainUser()->GameProgress()->Franchise()));
         return;
     }
     if (postseason != nullptr && postseason->Initialized()) {
@@ -172,16 +144,14 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
                 TrophyImage->GetNode().SetActive(true);
             }
             const eTeam winner = final->Winner();
-            WriteFranchiseTileLabel(
-                SubTitle.Get(),
-                winner == postseason->ChosenUserTeam()
-                    ? Formatted("CongratulationsYear", year)
-                    : Formatted("LostVexaSeriesTeamYear", engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
+            WriteTileLabel(SubTitle.Get(), winner == postseason->ChosenUserTeam()
+                                               ? TileText("CongratulationsYear", year)
+                                               : TileText("LostVexaSeriesTeamYear",
+                                                          engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
             SetRightScore(RightScoreVexaSeries.Get(), final.get());
         } else if (const std::shared_ptr<PostseasonSeries> series = postseason->GetUserSeries()) {
-            WriteFranchiseTileLabel(
-                SubTitle.Get(),
-                Formatted("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(series->League(), series->Level())));
+            WriteTileLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
+                                                                            series->League(), series->Level())));
             SetRightScore(RightScore.Get(), series.get());
         }
         return;
@@ -195,13 +165,13 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
         const std::string league = engine::Localize(eTeamExtension::GetLeague(team) == eLeague::National
                                                         ? "SeasonStandingNationalDivisionPrefix"
                                                         : "SeasonStandingAmericanDivisionPrefix");
-        WriteFranchiseTileLabel(SubTitle.Get(),
-                                wildCard ? Formatted("AdvancingToPlayoffsYearLeagueWildCard", year, league)
-                                         : Formatted("AdvancingToPlayoffsYearLeagueDivisionChampion", year, league,
-                                                     DivisionName(eTeamExtension::GetDivision(team))));
+        WriteTileLabel(SubTitle.Get(), wildCard
+                                           ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
+                                           : TileText("AdvancingToPlayoffsYearLeagueDivisionChampion", year, league,
+                                                      DivisionName(eTeamExtension::GetDivision(team), " ")));
         return;
     }
-    WriteFranchiseTileLabel(SubTitle.Get(), Formatted("EndOfRegularSeasonYear", year));
+    WriteTileLabel(SubTitle.Get(), TileText("EndOfRegularSeasonYear", year));
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -14,30 +12,12 @@
 #include "game/season/postseason.h"
 #include "game/season/postseason_series.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
 #include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
 
 namespace game {
-
-namespace {
-
-const char* PostseasonTileFlag(bool value) {
-    return value ? "True" : "False";
-}
-
-void WritePostseasonTileLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-void ShowPostseasonTilePicture(engine::Graphic* picture, bool shown) {
-    if (picture != nullptr) {
-        picture->GetNode().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 ENGINE_TYPE(PostSeasonTile_TransitionStates, engine::Component) {
     type.Field("Title", &PostSeasonTile_TransitionStates::Title);
@@ -50,7 +30,7 @@ ENGINE_TYPE(PostSeasonTile_TransitionStates, engine::Component) {
 
 void PostSeasonTile_TransitionStates::OnCreate() {
     framework::Log::Info("PostSeasonTile_TransitionStates Awake SeasonState: {0} Initialized: {1}",
-                         engine::EnumName(SeasonState), PostseasonTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Initialized));
     Ready = true;
     if (SeasonStateExt::IsValid(SeasonState) && !Redraw()) {
         GetNode().SetActive(false);
@@ -59,7 +39,7 @@ void PostSeasonTile_TransitionStates::OnCreate() {
 
 void PostSeasonTile_TransitionStates::OnStart() {
     framework::Log::Info("PostSeasonTile_TransitionStates Start SeasonState: {0} Ready: {1} Initialized: {2}",
-                         engine::EnumName(SeasonState), PostseasonTileFlag(Ready), PostseasonTileFlag(Initialized));
+                         engine::EnumName(SeasonState), TileFlag(Ready), TileFlag(Initialized));
     if (SeasonStateExt::IsValid(SeasonState) && !Initialized && !Redraw()) {
         GetNode().SetActive(false);
     }
@@ -70,8 +50,7 @@ void PostSeasonTile_TransitionStates::SetState(eSeasonState state) {
     const bool enable = Redraw();
     framework::Log::Info(
         "PostSeasonTile_TransitionStates SetState SeasonState: {0} Ready: {1} Initialized: {2} enable: {3}",
-        engine::EnumName(state), PostseasonTileFlag(Ready), PostseasonTileFlag(Initialized),
-        PostseasonTileFlag(enable));
+        engine::EnumName(state), TileFlag(Ready), TileFlag(Initialized), TileFlag(enable));
     GetNode().SetActive(enable);
 }
 
@@ -95,32 +74,29 @@ bool PostSeasonTile_TransitionStates::Redraw() {
 }
 
 void PostSeasonTile_TransitionStates::Populate(const Postseason& postseason) {
-    WritePostseasonTileLabel(RightStatusEliminated.Get(), {});
-    WritePostseasonTileLabel(RightStatusVexaSeries.Get(), {});
-    const auto formatted = [](std::string_view key, const auto&... values) {
-        return fmt::format(fmt::runtime(engine::Localize(key)), values...);
-    };
+    WriteTileLabel(RightStatusEliminated.Get(), {});
+    WriteTileLabel(RightStatusVexaSeries.Get(), {});
     const std::shared_ptr<PostseasonSeries>& final = postseason.GetVexaSeries();
     if (final && final->IsComplete()) {
-        ShowPostseasonTilePicture(TrophyImage.Get(), true);
-        ShowPostseasonTilePicture(PostSeasonImage.Get(), false);
-        WritePostseasonTileLabel(Title.Get(), engine::Localize("PostSeasonFinalStateTitle"));
+        SetShown(TrophyImage.Get(), true);
+        SetShown(PostSeasonImage.Get(), false);
+        WriteTileLabel(Title.Get(), engine::Localize("PostSeasonFinalStateTitle"));
         const eTeam winner = final->Winner();
-        WritePostseasonTileLabel(SubTitle.Get(), winner == postseason.ChosenUserTeam()
-                                                     ? formatted("CongratulationsYear", Franchise::kCurrentYear)
-                                                     : formatted("LostVexaSeriesTeamYearTryAgain",
-                                                                 engine::ToUpper(eTeamExtension::GetTeamName(winner)),
-                                                                 Franchise::kCurrentYear));
+        WriteTileLabel(SubTitle.Get(),
+                       winner == postseason.ChosenUserTeam()
+                           ? TileText("CongratulationsYear", Franchise::kCurrentYear)
+                           : TileText("LostVexaSeriesTeamYearTryAgain",
+                                      engine::ToUpper(eTeamExtension::GetTeamName(winner)), Franchise::kCurrentYear));
         FranchiseTile_TransitionStates::SetRightScore(RightStatusVexaSeries.Get(), final.get());
         return;
     }
-    ShowPostseasonTilePicture(TrophyImage.Get(), false);
-    ShowPostseasonTilePicture(PostSeasonImage.Get(), true);
-    WritePostseasonTileLabel(Title.Get(), engine::Localize("SimPostseason"));
+    SetShown(TrophyImage.Get(), false);
+    SetShown(PostSeasonImage.Get(), true);
+    WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
     const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries();
     const std::string seriesName =
         series ? SeasonTile_TwoLogo::GetSeriesString(series->League(), series->Level()) : std::string();
-    WritePostseasonTileLabel(SubTitle.Get(), formatted("YouDidntMakeItToVexaSeries", seriesName));
+    WriteTileLabel(SubTitle.Get(), TileText("YouDidntMakeItToVexaSeries", seriesName));
     FranchiseTile_TransitionStates::SetRightScore(RightStatusEliminated.Get(), series.get());
 }
 
