@@ -1,13 +1,20 @@
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clocks.h"
+#include "engine/render/gpu/gl_object.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/camera/camera_manager.h"
 #include "probe/command.h"
 #include "probe/harness/full_match.h"
@@ -36,6 +43,39 @@ int PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<int>(usage.ru_maxrss / kKilobytesPerMegabyte);
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+int CountNodes(const std::vector<engine::Node*>& nodes) {
+    int count = 0;
+    for (const engine::Node* node : nodes) {
+        count += 1 + CountNodes(node->Children());
+    }
+    return count;
+}
+
+/// What the process holds at the end of an inning: its memory, the scene's nodes and the device's objects.
+engine::Json MemorySample(int inning) {
+    constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+    const engine::GlCensus census = engine::CountGlObjects();
+    engine::Json sample = engine::Json::Object({{"inning", inning},
+                                                {"rss_mb", std::round(ResidentMegabytes() * 10.0) / 10.0},
+                                                {"nodes", CountNodes(engine::World::Get().Roots())}});
+    std::int64_t deviceBytes = 0;
+    for (int kind = 0; kind < engine::GlObject::kKinds; ++kind) {
+        const auto which = static_cast<engine::GlObject::Kind>(kind);
+        sample[std::string(engine::KindName(which))] = census.Live(which);
+        deviceBytes += census.Bytes(which);
+    }
+    sample["device_mb"] = std::round(static_cast<double>(deviceBytes) / kBytesPerMegabyte * 10.0) / 10.0;
+    return sample;
 }
 
 class MatchCommand : public Command {
@@ -114,8 +154,13 @@ private:
             if (IsShotDue(frame)) {
                 TakeShot(harness, frame);
             }
+            if (match.Inning() != _inningSampled) {
+                _memory.Add(MemorySample(_inningSampled + 1));
+                _inningSampled = match.Inning();
+            }
             progress.Report(fmt::format("inning {}", match.Inning()));
         }
+        _memory.Add(MemorySample(_inningSampled + 1));
     }
 
     bool IsShotDue(int frame) const {
@@ -151,6 +196,7 @@ private:
              {"frame_ms",
               engine::Json::Object({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}})},
              {"peak_mb", PeakMegabytes()},
+             {"memory", _memory},
              {"failsafes", _failsafes},
              {"away", record.SideReport(game::TeamSide::Away)},
              {"home", record.SideReport(game::TeamSide::Home)}});
@@ -181,6 +227,9 @@ private:
     std::vector<double> _frameMs;
     engine::DrawStats _mostDrawn;
     int _failsafes = 0;
+    /// One sample as each inning ends.
+    engine::Json _memory = engine::Json::Array();
+    int _inningSampled = 0;
     int _framesSincePitch = 0;
 };
 

@@ -138,6 +138,7 @@ void GpuDevice::BeginShadows(glm::ivec2 size) {
         _shadowMap = GlObject(GlObject::Kind::Texture, _life);
         glBindTexture(GL_TEXTURE_2D, _shadowMap.Name());
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+        _shadowMap.SetBytes(std::int64_t{2} * size.x * size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

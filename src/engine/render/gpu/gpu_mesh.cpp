@@ -58,6 +58,7 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
         AppendVertexValues(bytes, shape.normals);
     }
     glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STATIC_DRAW);
+    _vertices.SetBytes(std::ssize(bytes));
 
     std::size_t first = 0;
     for (const auto& indices : data.submeshes) {
@@ -67,6 +68,7 @@ GpuMesh::GpuMesh(const MeshData& data, const ContextToken& context)
     const std::vector<std::uint32_t> indices = data.Triangles();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    _indices.SetBytes(std::ssize(indices) * std::int64_t{sizeof(std::uint32_t)});
 }
 
 void GpuMesh::AddSkin(const MeshData& data, std::vector<std::byte>& bytes) {

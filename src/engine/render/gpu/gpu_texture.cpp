@@ -67,6 +67,8 @@ GlObject AttachRenderbuffer(const ContextToken& context, GLenum attachment, GLen
     GlObject buffer(GlObject::Kind::Renderbuffer, context);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    constexpr int kBytesPerSample = 4;
+    buffer.SetBytes(std::int64_t{kBytesPerSample} * std::max(samples, 1) * width * height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
 }
@@ -102,6 +104,9 @@ GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
     } else {
         glTexStorage2D(_target, _levels, GL_RGBA8, _width, _height);
     }
+    // The smaller levels of a mipmapped texture add a third.
+    const std::int64_t topLevel = std::int64_t{Image::kBytesPerPixel} * _width * _height * slices;
+    _texture.SetBytes(_levels > 1 ? topLevel * 4 / 3 : topLevel);
 
     if (texture.Pixels().IsEmpty()) {
         const Image blank(_width, _height);

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using Kind = GlObject::Kind;
+using Census = std::array<int, GlObject::kKinds>;
+
+/// Enough pictures for the pool of temporary textures to give up what nobody asks for any more.
+constexpr int kPicturesToForget = 40;
+
+std::string Describe(const Census& census) {
+    std::string text;
+    for (int kind = 0; kind < GlObject::kKinds; ++kind) {
+        text += fmt::format("{} {}, ", KindName(static_cast<Kind>(kind)), census[kind]);
+    }
+    return text;
+}
+
+class DeviceObjects : public EngineTest {
+protected:
+    DeviceObjects() {
+        Global<Screen>().ReportSize(160, 90);
+        Global<Graphics>().Open(GraphicsMode::OffScreen);
+    }
+
+    static MeshData Square() {
+        MeshData square;
+        square.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+        square.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        square.submeshes = {{0, 1, 2, 0, 2, 3}};
+        square.RecalculateNormals();
+        return square;
+    }
+
+    /// What a play draws and then lets go of: a mesh, a material and a picture of its own, seen by a camera that
+    /// draws into a texture of its own and by one that draws through an effect. Each play's sizes differ.
+    static Census DrawAPlay(int play) {
+        Node* root = CreateNode("Play");
+        Node* studio = CreateNode("Studio", root);
+        studio->SetPosition({0, 0, -10});
+        auto* replay = studio->AddComponent<Camera>();
+        replay->targetTexture = std::make_shared<RenderTexture>(32 + play, 32, true, 2);
+        Node* broadcast = CreateNode("Broadcast", root);
+        broadcast->SetPosition({0, 0, -10});
+        broadcast->AddComponent<Camera>();
+        broadcast->AddComponent<PostProcess>()->vignette = 0.5f;
+
+        auto material = Material::Create("lit");
+        material->SetMainTexture(std::make_shared<Texture>(Image(16 + play, 8, kWhite)));
+        auto* square = CreateNode("Square", root)->AddComponent<MeshRenderer>();
+        square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+        square->SetSharedMaterial(material);
+        auto* screen = CreateNode("Screen", root)->AddComponent<MeshRenderer>();
+        screen->GetNode().SetPosition({1, 0, 0});
+        screen->SetSharedMesh(std::make_shared<Mesh>(Square()));
+        screen->SetSharedMaterial(Material::Create("unlit"));
+        screen->SharedMaterial()->SetMainTexture(replay->targetTexture);
+
+        Global<Graphics>().DrawFrame();
+        const Census during = CountGlObjects().live;
+        DestroyNow(root);
+        return during;
+    }
+
+    /// Lets the destroyed nodes go, then draws empty pictures.
+    Census Settle() {
+        RunFrame();
+        for (int picture = 0; picture < kPicturesToForget; ++picture) {
+            Global<Graphics>().DrawFrame();
+        }
+        return CountGlObjects().live;
+    }
+};
+
+TEST_F(DeviceObjects, WhatAPlayDrawsIsGoneWithItAndPlaysAfterTheFirstCompileNothing) {
+    // The first play compiles the variants that every later play shares.
+    DrawAPlay(0);
+    const Census settled = Settle();
+    const std::int64_t programsMade = CountGlObjects().Made(Kind::Program);
+
+    for (int play = 1; play <= 4; ++play) {
+        const Census during = DrawAPlay(play);
+        EXPECT_GT(during[static_cast<int>(Kind::Texture)], settled[static_cast<int>(Kind::Texture)]);
+        EXPECT_GT(during[static_cast<int>(Kind::Framebuffer)], settled[static_cast<int>(Kind::Framebuffer)]);
+        const Census after = Settle();
+        EXPECT_EQ(after, settled) << "after play " << play << ": " << Describe(after)
+                                  << "\nat first: " << Describe(settled);
+    }
+    EXPECT_EQ(CountGlObjects().Made(Kind::Program), programsMade);
+}
+
+TEST_F(DeviceObjects, ATextureIsCountedWithItsMemoryUntilItGoes) {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    auto texture = std::make_shared<Texture>(Image(kWidth, kHeight, kWhite), TextureOptions{.mipmaps = false});
+    auto* square = CreateNode("Square")->AddComponent<MeshRenderer>();
+    square->SetSharedMesh(std::make_shared<Mesh>(Square()));
+    square->SetSharedMaterial(Material::Create("unlit"));
+    square->SharedMaterial()->SetMainTexture(texture);
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    Global<Graphics>().DrawFrame();
+    const GlCensus drawn = CountGlObjects();
+
+    DestroyNow(&square->GetNode());
+    RunFrame();
+    EXPECT_EQ(CountGlObjects().Live(Kind::Texture), drawn.Live(Kind::Texture)) << "the test still holds it";
+    texture.reset();
+    const GlCensus gone = CountGlObjects();
+    EXPECT_EQ(gone.Live(Kind::Texture), drawn.Live(Kind::Texture) - 1);
+    EXPECT_EQ(drawn.Bytes(Kind::Texture) - gone.Bytes(Kind::Texture), kWidth * kHeight * 4);
+    EXPECT_EQ(gone.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the square's mesh";
+}
+
+}  // namespace
+}  // namespace engine
