@@ -197,6 +197,26 @@ protected:
         Press(Key::Space);
     }
 
+    /// A roller that stops by the first-base line, nearest to the pitcher, whom the person has to steer. Nobody
+    /// moves him, and nobody takes the ball from him.
+    Fielder& LeaveARollerToThePersonsMan() {
+        Pitch(eFielderControlType::Manual);
+        Launch(9.0f, -8.0f, 40.0f, eHitType::SlowGroundBall);
+        RunUntil(
+            [&] {
+                return !Ball()->Owner() && engine::Length(Ball()->Velocity()) < 0.01f &&
+                       _match.Model().BestCatcher().Get() == &Focused();
+            },
+            "the ball at rest with the person's man to field it");
+        Fielder& chosen = Focused();
+        EXPECT_EQ(chosen.DefensivePosition(), ke_Pitcher);
+        const engine::Vec2 start = chosen.GetXZPosition();
+        RunSeconds(4.0f);
+        EXPECT_LT(engine::Distance(start, chosen.GetXZPosition()), 0.5f);
+        EXPECT_TRUE(_play.holders.empty());
+        return chosen;
+    }
+
     /// Holds the keys that lead that way on the screen.
     void Steer(engine::Vec3 direction) {
         const engine::Node& camera =
@@ -543,6 +563,27 @@ TEST_F(UserDefenceTest, AssistedFieldingLeavesOnlyTheThrow) {
     const Play play = AwaitEnd();
     EXPECT_EQ(play.holders, std::vector({ke_Shortstop, ke_FirstBase}));
     EXPECT_EQ(play.outs, std::vector({eOutType::ForceOut}));
+}
+
+TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldWaitsForHimToRunToIt) {
+    Fielder& chosen = LeaveARollerToThePersonsMan();
+    RunUntil(
+        [&] {
+            Steer(Ball()->GetPosition() - chosen.GetPosition());
+            return !_play.holders.empty();
+        },
+        "the ball in his hand");
+    Steer(engine::kZero);
+    EXPECT_EQ(_play.holders.front(), chosen.DefensivePosition());
+    AwaitEnd();
+}
+
+TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldIsFetchedByAnotherOnceHeSwitches) {
+    const Fielder& chosen = LeaveARollerToThePersonsMan();
+    Press(Key::E);
+    EXPECT_NE(&Focused(), &chosen);
+    // The computer sends a man for it, and the person's new man waits for him.
+    EXPECT_FALSE(AwaitEnd().holders.empty());
 }
 
 TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteered) {
