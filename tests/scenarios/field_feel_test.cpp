@@ -270,6 +270,36 @@ TEST_F(PersonFieldsByTouch, ABaseButtonThrowsThereOnTheFrameAfterItIsTouched) {
     EXPECT_EQ(thrownTo, eThrowLocation::ke_SecondBase);
 }
 
+/// Follows a runner's figure as it is drawn, frame by frame: how far it is from a base, and the most it has moved away
+/// from that base in one frame.
+class Closing {
+public:
+    Closing(const Runner& runner, eBaseType base) : _runner(runner), _base(base), _start(Now()), _last(_start) {}
+
+    /// Takes this frame's place; true when the figure is nearer the base than on the frame before.
+    bool Step() {
+        const float now = Now();
+        farthestAway = std::max(farthestAway, now - _last);
+        const bool isCloser = now < _last;
+        _last = now;
+        return isCloser;
+    }
+    float Covered() const { return _start - _last; }
+
+    float farthestAway = 0.0f;
+
+private:
+    float Now() const {
+        return engine::Distance(Ground(_runner.AnimatorBridgeTransform()->Position()),
+                                BallGameModel::Instance()->GetBasePosition(_base));
+    }
+
+    const Runner& _runner;
+    eBaseType _base;
+    float _start;
+    float _last;
+};
+
 TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {
     Walk();
     Runner& runner = RunnerOn(ke_FirstBase);
@@ -278,37 +308,29 @@ TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {
     RunUntil([&] { return runner.IsHalfwayRunning(); }, "his lead off first");
     RunSeconds(0.5f);
 
-    EXPECT_EQ(
-        FramesToAnswer({Key::Up, Key::X},
-                       [&] { return runner.RunnerController()->IsUserControlled() && !runner.IsHalfwayRunning(); }),
-        1);
-    EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
-    RunSeconds(0.5f);
-    // Sent back, he turns round at once: the figure as it is drawn comes nearer first base from the first frame on,
-    // and never drifts on toward second while he turns.
-    const auto fromFirst = [&] {
-        return engine::Distance(Ground(runner.AnimatorBridgeTransform()->Position()),
-                                Model().GetBasePosition(ke_FirstBase));
-    };
-    const float sentBackAt = fromFirst();
-    float last = sentBackAt;
-    float farthestAway = 0.0f;
-    const auto measure = [&] {
-        farthestAway = std::max(farthestAway, fromFirst() - last);
-        last = fromFirst();
-    };
-    EXPECT_EQ(FramesToAnswer({Key::Right, Key::Z},
+    // Sent on, he keeps going through the frame of the order.
+    Closing toSecond(runner, ke_SecondBase);
+    EXPECT_EQ(FramesToAnswer({Key::Up, Key::X},
                              [&] {
-                                 measure();
-                                 return runner.TargetBaseType() == ke_FirstBase && last < sentBackAt;
+                                 return toSecond.Step() && runner.RunnerController()->IsUserControlled() &&
+                                        !runner.IsHalfwayRunning();
                              }),
               1);
+    EXPECT_EQ(runner.TargetBaseType(), ke_SecondBase);
+    RunSeconds(0.5f);
+
+    // Sent back, he turns round at once: the figure comes nearer first base from the first frame on, and never drifts
+    // on toward second while he turns.
+    Closing toFirst(runner, ke_FirstBase);
+    EXPECT_EQ(
+        FramesToAnswer({Key::Right, Key::Z}, [&] { return toFirst.Step() && runner.TargetBaseType() == ke_FirstBase; }),
+        1);
     for (int frame = 0; frame < probe::kFramesPerSecond; ++frame) {
         RunFrame();
-        measure();
+        toFirst.Step();
     }
-    EXPECT_LT(farthestAway, 0.001f);
-    EXPECT_LT(last, sentBackAt - 3.0f);
+    EXPECT_LT(toFirst.farthestAway, 0.001f);
+    EXPECT_GT(toFirst.Covered(), 3.0f);
 }
 
 TEST_F(PersonRuns, AStealStartsOnTheFrameAfterThePress) {

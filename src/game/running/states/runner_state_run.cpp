@@ -63,10 +63,14 @@ bool RunnerStateRun::In() {
     } else {
         StartOnThePaths();
     }
-    // An order that turns him round is answered at once, not a frame later when the state first steps.
-    if (!IsRootMotionControlled() && !_casualLocomotion && runner.IsChangingDirection() && runner.IsRunAnimPlaying() &&
-        !runner.IsBlocked()) {
-        PlayChangingDirectionAnimation();
+    // An order is answered at once, not a frame later when the state first steps: one that turns him round starts
+    // the turn, and one that keeps him going carries him on through this frame.
+    if (!IsRootMotionControlled() && !_casualLocomotion) {
+        if (runner.IsChangingDirection() && runner.IsRunAnimPlaying() && !runner.IsBlocked()) {
+            PlayChangingDirectionAnimation();
+        } else if (_machine->GetLastState() == this && runner.CurrentAction()) {
+            MoveByCode();
+        }
     }
     Record(PlayReplay::PlayerActionType::Run);
     return false;
