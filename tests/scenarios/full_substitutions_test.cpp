@@ -223,7 +223,9 @@ TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {
     // Until the opening cameras are over, the pointer has no pause button to reach.
     RunSeconds(20.0f);
     WaitForAPauseBetweenPitches();
-    const int batter = Game().GetCurrentBatter()->Id();
+    // The first row is the leadoff man, who may already have had his turn at the plate.
+    const int batter = Card().GetCurrentBattersInBattingOrder().front()->Id();
+    const bool leadoffAtBat = Game().GetCurrentBatter()->Id() == batter;
     const int firstOnBench = Card().GetAvailableBatters().front()->Id();
 
     MoveMouse({0.5f, 0.5f});
@@ -244,7 +246,10 @@ TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {
     probe::ClickNode(*this, "Navbar_PromptBack");
     Settle();
     EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
-    EXPECT_EQ(Game().GetCurrentBatter()->Id(), firstOnBench);
+    EXPECT_EQ(Card().GetCurrentBattersInBattingOrder().front()->Id(), firstOnBench);
+    if (leadoffAtBat) {
+        EXPECT_EQ(Game().GetCurrentBatter()->Id(), firstOnBench) << "the new man takes the plate";
+    }
     EXPECT_TRUE(Contains(Ids(Card().GetSubbedBatters()), batter));
 }
 

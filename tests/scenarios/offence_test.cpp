@@ -326,7 +326,9 @@ TEST_F(PersonBats, NoOrdersToTheRunnersStallAPlayLong) {
         RunUntil([&] { return PlaysStarted() > play; }, "the end of play " + std::to_string(pitch));
         RunFrames(5);
     }
-    EXPECT_GT(Runs(), 0);
+    // Orders given at random cut down most of the men who reach base, so that a run may not come in 200 pitches;
+    // what shows that the plays went on is that his batters kept reaching base.
+    EXPECT_GT(Model().GetLineup(TeamSide::Away)->GetTotalBattingResults().Hits(), 10);
 }
 
 TEST_F(PersonBats, AWalkOrAHitBatterWithTheBasesLoadedForcesInARun) {
