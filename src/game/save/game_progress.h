@@ -81,8 +81,10 @@ public:
     int totalHits = 0;
     std::vector<std::string> completedTutorials;
 
-private:
+    /// Null for a mode that has no autosave.
     std::shared_ptr<AutosaveGameType> RecordFor(eGameMode mode) const;
+
+private:
 
     std::string _activeRosterName;
     RosterVersions _localRosterVersions{};
