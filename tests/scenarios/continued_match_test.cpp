@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
@@ -37,6 +38,7 @@
 #include "game/ui/framework/app.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -109,6 +111,10 @@ protected:
 
     void StartExhibition() {
         probe::BootToMainMenu(*this);
+        EnterExhibition();
+    }
+
+    void EnterExhibition() {
         for (const auto screen :
              {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
               eGameFlowContext::eExhibitionModifyLineupContext}) {
@@ -277,6 +283,45 @@ TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAn
     Press(Key::Escape);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_TRUE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
+}
+
+TEST_F(ContinuedMatch, TheExhibitionTileSumsUpTheSavedMatchWithTheUsersRunsFirst) {
+    const auto text = [](std::string_view path) {
+        return engine::FindNode("Exhibition")->FindDescendant(path)->GetComponent<engine::Label>()->Text();
+    };
+    const auto showsSavedMatch = [] {
+        const engine::Node& tile = *engine::FindNode("Exhibition");
+        return tile.Find("Saved")->IsActive() && !tile.Find("Detail")->IsActive();
+    };
+    probe::BootToMainMenu(*this);
+    EXPECT_FALSE(engine::FindNode("Exhibition")->Find("Saved")->IsActive());
+
+    // No franchise has been started, so there is no season to take the user's club from.
+    EnterExhibition();
+    Walk();
+    const int outs = Match().Outs();
+    SaveAndQuit();
+    EXPECT_TRUE(showsSavedMatch());
+    EXPECT_EQ(text("Inning"), "1");
+    EXPECT_EQ(text("Suffix"), "st");
+    EXPECT_EQ(text("Outs"), std::to_string(outs) + " Out");
+
+    GameProgress& progress = *Session::Current().MainUser()->GameProgress();
+    GameInProgress& saved = *progress.Exhibition()->GameInProgress();
+    const bool isUserHome = progress.Exhibition()->UserTeam() == saved.HomeTeamInfo.Team;
+    saved.HomeTeamInfo.TeamScoreData->TotalRuns = 5;
+    saved.AwayTeamInfo.TeamScoreData->TotalRuns = 2;
+    engine::FindNode("Exhibition")->GetComponent<GameInProgressPanel>()->Notify();
+    EXPECT_EQ(text("Score"), isUserHome ? "5 - 2" : "2 - 5");
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    EXPECT_TRUE(showsSavedMatch());
 }
 
 TEST_F(ContinuedMatch, GoingToTheBackgroundDuringAPitchKeepsTheLastSaveAndStillPauses) {

@@ -85,7 +85,6 @@ public:
     std::shared_ptr<AutosaveGameType> RecordFor(eGameMode mode) const;
 
 private:
-
     std::string _activeRosterName;
     RosterVersions _localRosterVersions{};
     bool _hasAutosavePopupBeenShown = false;

@@ -10,6 +10,9 @@
 #include "engine/ui/label.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/autosave_game_type.h"
+#include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
@@ -53,6 +56,7 @@ ENGINE_TYPE(GameInProgressPanel, Observer) {
     type.Field("_outsLabel", &GameInProgressPanel::_outsLabel);
     type.Field("_drawWhenSaveExists", &GameInProgressPanel::_drawWhenSaveExists);
     type.Field("_drawWhenNoSave", &GameInProgressPanel::_drawWhenNoSave);
+    type.Field("_gameMode", &GameInProgressPanel::_gameMode);
     type.Method("Notify", &GameInProgressPanel::Notify);
 }
 
@@ -100,7 +104,9 @@ void MainMenu3dSceneVariables::ApplyLightMode(eCameraMode camMode) const {
 
 void GameInProgressPanel::Notify() {
     const GameProgress& progress = *UISession::MainUser()->GameProgress();
-    const std::shared_ptr<GameInProgress> game = progress.ActiveGameInProgress();
+    const eGameMode mode = _gameMode != eGameMode::None ? _gameMode : GameSetup::Current().GameMode();
+    const std::shared_ptr<AutosaveGameType> record = progress.RecordFor(mode);
+    const std::shared_ptr<GameInProgress> game = record ? record->GameInProgress() : nullptr;
     const bool isValid = game && game->IsDataValid();
     _drawWhenNoSave->SetActive(!isValid);
     _drawWhenSaveExists->SetActive(isValid);
@@ -112,7 +118,12 @@ void GameInProgressPanel::Notify() {
     _inningSuffixLabel->SetText(GameInProgress::GetInningSuffix(inning));
     _outsLabel->SetText(fmt::format("{} {}", game->InningInfo.Outs, UILocalization::kSavedGameOuts()));
 
-    const bool isUserHome = progress.ActiveSeason()->CurrentUserTeam() == game->HomeTeamInfo.Team;
+    // An exhibition belongs to no season: its own record knows the user's club. A season may also be missing.
+    const std::shared_ptr<ISeason> season = mode == eGameMode::Exhibition ? nullptr : progress.ActiveSeason();
+    const eTeam userClub = mode == eGameMode::Exhibition ? progress.Exhibition()->UserTeam()
+                           : season                      ? season->CurrentUserTeam()
+                                                         : eTeam::None;
+    const bool isUserHome = userClub == game->HomeTeamInfo.Team;
     const int homeRuns = game->HomeTeamInfo.TeamScoreData->TotalRuns;
     const int awayRuns = game->AwayTeamInfo.TeamScoreData->TotalRuns;
     _scoreLabel->SetText(fmt::format("{} - {}", isUserHome ? homeRuns : awayRuns, isUserHome ? awayRuns : homeRuns));

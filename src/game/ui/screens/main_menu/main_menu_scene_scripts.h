@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/match/game_mode.h"
 #include "game/ui/framework/menu_ui_view.h"
 #include "game/ui/widgets/display_widgets.h"
 
@@ -70,13 +71,16 @@ private:
     ENGINE_DESCRIBED(MainMenuBaseVariables);
 };
 
-/// The inning, outs and score of the user's unfinished match.
+/// The inning, outs and score of the user's unfinished match: that of the mode being played, or of the one that its
+/// template names, such as the exhibition on the main menu's exhibition tile.
 class GameInProgressPanel : public Observer {
 public:
     void Notify() override;
 
 private:
     ENGINE_DESCRIBED(GameInProgressPanel);
+
+    eGameMode _gameMode = eGameMode::None;
 
     engine::Ref<engine::Label> _inningLabel;
     engine::Ref<engine::Label> _inningSuffixLabel;

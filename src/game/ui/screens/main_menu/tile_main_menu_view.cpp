@@ -26,6 +26,7 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
 #include "game/ui/screens/season_hub/season_tile_standings.h"
@@ -71,6 +72,7 @@ ENGINE_TYPE(TileMainMenuVariables, MenuUIView) {
     type.Field("TitleBarAnchor", &TileMainMenuVariables::TitleBarAnchor);
     type.Field("SongBarAnchor", &TileMainMenuVariables::SongBarAnchor);
     type.Field("StandeeAnchor", &TileMainMenuVariables::StandeeAnchor);
+    type.Field("ExhibitionInProgress", &TileMainMenuVariables::ExhibitionInProgress);
     type.Method("OnPressedButton", &TileMainMenuVariables::OnPressedButton);
 }
 
@@ -133,6 +135,12 @@ void TileMainMenuVariables::ShowSeasonTiles(eSeasonState franchiseState, eSeason
     }
     if (PostSeasonTransitionStates) {
         PostSeasonTransitionStates->SetState(postSeasonState);
+    }
+}
+
+void TileMainMenuVariables::ShowSavedExhibition() const {
+    if (ExhibitionInProgress) {
+        ExhibitionInProgress->Notify();
     }
 }
 
@@ -200,6 +208,7 @@ void TileMainMenuView::ResolveAssets() {
     DetermineTileStates(_tileStateFranchise, _tileStatePostSeason);
     _menuVariables->ShowSeasonTiles(_tileStateFranchise, _tileStatePostSeason);
     _menuVariables->ShowSettingsSummary();
+    _menuVariables->ShowSavedExhibition();
     GameSetup::Current().SetGameMode(eGameMode::None);
     _menuVariables->PlaceSegments();
 }

@@ -11,6 +11,7 @@ class Label;
 namespace game {
 
 class FranchiseTile_TransitionStates;
+class GameInProgressPanel;
 class PostSeasonTile_TransitionStates;
 class SeasonTile_Standings;
 class SeasonTile_TwoLogo;
@@ -32,6 +33,8 @@ public:
 
     void ShowSeasonTiles(eSeasonState franchiseState, eSeasonState postSeasonState);
     void ShowSettingsSummary() const;
+    /// The exhibition tile sums up an unfinished exhibition.
+    void ShowSavedExhibition() const;
     void PlaceSegments() const;
 
     void EnableButtonColliders(bool enabled) const;
@@ -60,6 +63,7 @@ private:
     engine::Ref<engine::Label> PostSeason_Title;
     engine::Ref<engine::Label> Franchise_UserTeam;
     engine::Ref<engine::Label> PostSeason_UserTeam;
+    engine::Ref<GameInProgressPanel> ExhibitionInProgress;
     SettingsTile Settings;
     engine::Ref<engine::Node> TitleBarAnchor;
     engine::Ref<engine::Node> SongBarAnchor;
