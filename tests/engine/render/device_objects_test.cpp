@@ -4,10 +4,12 @@
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -122,6 +124,45 @@ TEST_F(DeviceObjects, ATextureIsCountedWithItsMemoryUntilItGoes) {
     EXPECT_EQ(gone.Live(Kind::Texture), drawn.Live(Kind::Texture) - 1);
     EXPECT_EQ(drawn.Bytes(Kind::Texture) - gone.Bytes(Kind::Texture), kWidth * kHeight * 4);
     EXPECT_EQ(gone.Live(Kind::VertexArray), drawn.Live(Kind::VertexArray) - 1) << "the square's mesh";
+}
+
+TEST_F(DeviceObjects, ShadowsShareAProgramUnlessTheyCutHolesAndShapesAtRestCompileNothingNew) {
+    Light* sun = CreateNode("Sun")->AddComponent<Light>();
+    sun->castShadows = true;
+    sun->GetNode().SetForward({0, -1, 1});
+    CreateNode("Camera")->AddComponent<Camera>()->GetNode().SetPosition({0, 0, -10});
+    const auto programsFor = [](std::shared_ptr<Material> material, MeshData mesh = Square()) {
+        auto* square = CreateNode("Square")->AddComponent<SkinnedMeshRenderer>();
+        square->SetSharedMesh(std::make_shared<Mesh>(std::move(mesh)));
+        square->SetSharedMaterial(std::move(material));
+        const std::int64_t before = CountGlObjects().Made(Kind::Program);
+        Global<Graphics>().DrawFrame();
+        return CountGlObjects().Made(Kind::Program) - before;
+    };
+    const auto lit = [](std::string_view keyword = {}) {
+        auto material = Material::Create("lit");
+        material->SetKeyword(keyword, !keyword.empty());
+        return material;
+    };
+    EXPECT_GE(programsFor(lit()), 2) << "the surface and its shadow";
+
+    auto textured = lit("_EMISSION");
+    textured->SetMainTexture(std::make_shared<Texture>(Image(4, 4, kWhite)));
+    EXPECT_EQ(programsFor(textured), 1) << "only the surface differs";
+    EXPECT_EQ(programsFor(lit("ALPHA_CUT")), 2) << "its shadow has holes";
+
+    MeshData shaped = Square();
+    shaped.blendShapes = {{"Raised", std::vector(4, Vec3(0, 1, 0)), {}}};
+    EXPECT_EQ(programsFor(lit(), shaped), 2) << "a mesh with shapes";
+    auto* figure = CreateNode("Figure")->AddComponent<SkinnedMeshRenderer>();
+    figure->SetSharedMesh(std::make_shared<Mesh>(shaped));
+    figure->SetSharedMaterial(lit());
+    for (const float weight : {100.0f, 0.0f, 30.0f}) {
+        figure->SetBlendShapeWeight("Raised", weight);
+        const std::int64_t before = CountGlObjects().Made(Kind::Program);
+        Global<Graphics>().DrawFrame();
+        EXPECT_EQ(CountGlObjects().Made(Kind::Program), before) << "at a weight of " << weight;
+    }
 }
 
 }  // namespace

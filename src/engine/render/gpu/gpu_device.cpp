@@ -9,6 +9,7 @@
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
@@ -171,7 +172,9 @@ void GpuDevice::SetFrame(const FrameUniforms& frame) {
 void GpuDevice::DrawMesh(const Mesh& mesh, int submesh, Paint paint, const Placement& placement) {
     const bool skinned = paint.variant.skinWeights > 0;
     paint.variant.instanced = !skinned && placement.matrices.size() > 1;
-    paint.variant.morphed = !placement.shapes.empty();
+    // A mesh with shapes keeps one program whether or not any is in use: no weight is as good as no shape. Copies
+    // take the places that shapes would.
+    paint.variant.morphed = !placement.shapes.empty() || (!paint.variant.instanced && !mesh.Data().blendShapes.empty());
     const GpuProgram& program = Apply(paint, placement.mirrored);
     const GpuMesh& vertices = GpuMesh::Of(mesh, _life);
     vertices.Bind(placement.shapes);

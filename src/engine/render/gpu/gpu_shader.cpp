@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/graphics_error.h"
 #include "engine/render/shader.h"
@@ -110,16 +112,34 @@ GpuProgram CompileProgram(const Shader& shader, const std::string& macros, const
     return result;
 }
 
+/// Whether the shader's shadows cut holes or move vertices, and so depend on more than the mesh.
+bool ShadowNeedsSurface(const Shader& shader) {
+    const std::string& source = shader.Source();
+    return source.find("#define ALPHA_CUT") != std::string::npos ||
+           source.find("#define DISPLACED") != std::string::npos;
+}
+
 }  // namespace
 
 const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<std::string>& keywords,
                                        const ShaderVariant& variant, const ContextToken& context) {
     if (!shader._gpu) {
         shader._gpu = std::make_unique<GpuShader>();
+        shader._gpu->_shadowNeedsSurface = ShadowNeedsSurface(shader);
     }
-    GpuProgram& program = shader._gpu->_programs[keywords][variant];
+    // Any other shadow is drawn without its surface, so all materials of the shader share one program for it.
+    static const std::vector<std::string> kNoKeywords;
+    ShaderVariant key = variant;
+    const bool isBareShadow = variant.shadowPass && !shader._gpu->_shadowNeedsSurface &&
+                              std::ranges::find(keywords, "ALPHA_CUT") == keywords.end();
+    if (isBareShadow) {
+        key.textures = 0;
+        key.blended = false;
+    }
+    const std::vector<std::string>& macros = isBareShadow ? kNoKeywords : keywords;
+    GpuProgram& program = shader._gpu->_programs[macros][key];
     if (!program.program.IsValid()) {
-        program = CompileProgram(shader, MacrosOf(shader, keywords, variant), context);
+        program = CompileProgram(shader, MacrosOf(shader, macros, key), context);
     }
     return program;
 }

@@ -58,6 +58,7 @@ public:
 
 private:
     std::map<std::vector<std::string>, std::map<ShaderVariant, GpuProgram>> _programs;
+    bool _shadowNeedsSurface = false;
 };
 
 }  // namespace engine
