@@ -178,8 +178,8 @@ private:
     }
 
     static constexpr float kSettleSeconds = 0.5f;
-    /// Long enough for the wipe to close over the lineups and the loading screen to come up.
-    static constexpr int kLoadingFrames = 40;
+    /// Long enough for the wipe to pass and the loading screen to show its chart of the controls.
+    static constexpr int kLoadingFrames = 80;
 
     Harness& _harness;
     engine::Path _folder;
