@@ -129,13 +129,7 @@ void AutosaveGameType::SaveModeRecord() {
     if (!_user) {
         return;
     }
-    if (GameMode() == eGameMode::Exhibition) {
-        _user->SaveExhibitionData();
-    } else if (GameMode() == eGameMode::Franchise) {
-        _user->SaveFranchiseCoreData();
-    } else if (GameMode() == eGameMode::Postseason) {
-        _user->SavePostseasonData();
-    }
+    _user->SaveGameModeData(GameMode());
 }
 
 void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveContainer*, const std::string&) {

@@ -154,6 +154,16 @@ void User::SavePostseasonData() {
     SaveContainerData(*_containers.postseason);
 }
 
+void User::SaveGameModeData(eGameMode mode) {
+    if (mode == eGameMode::Exhibition) {
+        SaveExhibitionData();
+    } else if (mode == eGameMode::Franchise) {
+        SaveFranchiseCoreData();
+    } else if (mode == eGameMode::Postseason) {
+        SavePostseasonData();
+    }
+}
+
 void User::SaveContainerData(ISaveContainer& container) {
     if (IsSaveEnabled()) {
         if (OnSaveStarted) {

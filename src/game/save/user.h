@@ -9,6 +9,7 @@
 #include "engine/core/trackable.h"
 #include "framework/core/device.h"
 #include "game/data/roster_type.h"
+#include "game/match/game_mode.h"
 #include "game/save/storage/operation_result.h"
 
 namespace framework {
@@ -83,6 +84,8 @@ public:
     void SaveFranchiseCoreData();
     void SaveFranchiseSeasonalData();
     void SavePostseasonData();
+    /// The record of an exhibition, a franchise or a postseason; nothing for another mode.
+    void SaveGameModeData(eGameMode mode);
     void SaveRostersData();
     void SaveContainerData(ISaveContainer& container);
 
