@@ -52,13 +52,7 @@ void ConsumeAutosave() {
 void SaveFinishedMatchMode() {
     User& user = *UISession::MainUser();
     user.SaveGameProgressData();
-    if (Setup().GameMode() == eGameMode::Exhibition) {
-        user.SaveExhibitionData();
-    } else if (Setup().GameMode() == eGameMode::Franchise) {
-        user.SaveFranchiseCoreData();
-    } else if (Setup().GameMode() == eGameMode::Postseason) {
-        user.SavePostseasonData();
-    }
+    user.SaveGameModeData(Setup().GameMode());
 }
 
 }  // namespace
