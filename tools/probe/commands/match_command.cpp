@@ -68,13 +68,18 @@ engine::Json MemorySample(int inning) {
     engine::Json sample = engine::Json::Object({{"inning", inning},
                                                 {"rss_mb", std::round(ResidentMegabytes() * 10.0) / 10.0},
                                                 {"nodes", CountNodes(engine::World::Get().Roots())}});
-    std::int64_t deviceBytes = 0;
+    const auto megabytes = [](std::int64_t bytes) {
+        return std::round(static_cast<double>(bytes) / kBytesPerMegabyte * 10.0) / 10.0;
+    };
+    engine::Json device = engine::Json::Object();
     for (int kind = 0; kind < engine::GlObject::kKinds; ++kind) {
         const auto which = static_cast<engine::GlObject::Kind>(kind);
         sample[std::string(engine::KindName(which))] = census.Live(which);
-        deviceBytes += census.Bytes(which);
+        if (census.Bytes(which) != 0) {
+            device[std::string(engine::KindName(which))] = megabytes(census.Bytes(which));
+        }
     }
-    sample["device_mb"] = std::round(static_cast<double>(deviceBytes) / kBytesPerMegabyte * 10.0) / 10.0;
+    sample["device_mb"] = device;
     return sample;
 }
 
