@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/characters/parts/player_asset_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/positions.h"
@@ -186,9 +187,13 @@ TEST_F(ForcedPlays, AWalkOffSingleEndsTheMatchAtOnce) {
     GoToTheBottomOfTheLastInning(2, 2);
     PutRunnersOn({ke_ThirdBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::Third);
+    // The figures of this match are merged for it alone.
+    MergedMeshCache& merged = PlayerAssetManager::Instance()->MergedMeshes();
+    merged.AddPlayerMeshMerged({});
     ForceHit(36.0f, 12.0f, -2.0f);
     RunUntil([this] { return Runs(TeamSide::Home) > 2; }, "the winning run", 60 * probe::kFramesPerSecond);
     RunUntil([this] { return Model().IsGameOver(); }, "the end of the match", 2);
+    EXPECT_EQ(merged.Size(), 0u);
     EXPECT_EQ(Runs(TeamSide::Home), 3);
     EXPECT_EQ(Model().GetWinningTeam(), TeamSide::Home);
     EXPECT_FALSE(homeRunSequenceBeforeTheEnd);

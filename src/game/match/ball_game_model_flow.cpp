@@ -18,6 +18,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
 #include "game/characters/appearance/vozazezi_bat_drop.h"
+#include "game/characters/parts/player_asset_manager.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/match/game_mode.h"
@@ -37,6 +38,17 @@
 #include "game/save/user.h"
 
 namespace game {
+
+namespace {
+
+// The next match merges its own figures again.
+void DisposeMergedPlayerMeshes() {
+    if (PlayerAssetManager::IsValid()) {
+        PlayerAssetManager::Instance()->MergedMeshes().DisposePlayerMeshesMerged(false);
+    }
+}
+
+}  // namespace
 
 void BallGameModel::DispatchIntroStarted() {
     _didIntroCutscenePlay = false;
@@ -112,9 +124,11 @@ void BallGameModel::OnCameraModeChanged(CameraMode mode) {
     using enum CameraMode;
     const bool showsMound =
         mode == Bat || mode == NoDoubter || mode == PostHomerunMovie || mode == IntroCutScene || mode == Injury;
-    if (_pitchersMound && _fielderDispatcher) {
+    if (_pitchersMound) {
         _pitchersMound->SetActive(showsMound);
-        _fielderDispatcher->ModifyPitcherElevationDependingOnViewMode(showsMound);
+        if (_fielderDispatcher) {
+            _fielderDispatcher->ModifyPitcherElevationDependingOnViewMode(showsMound);
+        }
     }
     if (mode == Bat && PlayActive() && GlobalData::Instance()->CheckMinimalGame()) {
         ForceWin(engine::PlayRandom().Value() > 0.5f ? TeamSide::Home : TeamSide::Away);
@@ -162,12 +176,17 @@ bool BallGameModel::IsBallOutOfThePark() const {
 }
 
 void BallGameModel::EndPlay(std::function<void()> onEndPlay) {
+    framework::Log::Info("BallGameModel.EndPlay(Action onEndPlay) called");
     _gameInProgressForceEndPlay = false;
     if (_onEndPlay) {
+        framework::Log::Info(
+            "BallGameModel.EndPlay(Action onEndPlay) returning without doing anything, because _onEndPlay != null");
         return;
     }
     _onEndPlay = std::move(onEndPlay);
     if (!IsBallOutOfThePark()) {
+        framework::Log::Info(
+            "BallGameModel.EndPlay(Action onEndPlay) calling EndPlayAndClearCallback, this was not a home run");
         EndPlayAndClearCallback();
     } else if (!HasLostConnection()) {
         ScheduleHomeRunSequence();
@@ -175,6 +194,7 @@ void BallGameModel::EndPlay(std::function<void()> onEndPlay) {
 }
 
 void BallGameModel::EndPlayAndClearCallback() {
+    framework::Log::Info("BallGameModel.EndPlayAndClearCallback called, going to call EndPlay");
     EndPlay();
     if (const auto onEndPlay = std::exchange(_onEndPlay, nullptr)) {
         onEndPlay();
@@ -195,11 +215,13 @@ bool BallGameModel::BookPlay() {
 }
 
 void BallGameModel::EndPlay() {
+    framework::Log::Info("BallGameModel.EndPlay called");
     // A run, an out and the timer can each end the same play.
     if (!BookPlay()) {
         return;
     }
     if (GetGameOverType() != eGameOverType::GameIsNotOver) {
+        framework::Log::Info("BallGameModel.EndPlay says GameIsOver, calling EndGame");
         EndGame();
         return;
     }
@@ -207,6 +229,7 @@ void BallGameModel::EndPlay() {
         AdvanceBattingOrder();
     }
     if (IsHalfInningOver()) {
+        framework::Log::Info("BallGameModel.EndPlay says IsHalfInningOver, calling EndHalfInning");
         SetCurrentPitcherHasFacedOneBatter(true);
         EndHalfInning();
     }
@@ -283,10 +306,12 @@ void BallGameModel::HomeRunCutsceneFinished() {
 }
 
 void BallGameModel::EndHalfInning() {
+    framework::Log::Info("BallGameModel.EndHalfInning called");
     SendServerToClientRPC("EndHalfInning");
     _score->AddRunsToInning(0, _inning, GetOffenseSide());
     _setupNewHalfInning = true;
     if (GameSetup::Current().GameMode() != eGameMode::Demo) {
+        framework::Log::Info("BallGameModel.EndHalfInning, GlobalData.Instance.GameSetup.GameMode != eGameMode.Demo");
         Presentation::HidePlayControls();
         Presentation::HideCallouts();
     }
@@ -394,6 +419,7 @@ void BallGameModel::EndGame(eGameOverType gameEndType) {
     FillLastGameStatistics();
     _currentHomeRunTotal = 0;
     Presentation::HidePlayControls();
+    DisposeMergedPlayerMeshes();
 }
 
 void BallGameModel::SyncScoreboard() {
@@ -487,6 +513,7 @@ void BallGameModel::OnQuitFromMenu() {
     StopTimer();
     CancelHomeRunSequence();
     _currentHomeRunTotal = 0;
+    DisposeMergedPlayerMeshes();
 }
 
 }  // namespace game
