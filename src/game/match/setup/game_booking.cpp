@@ -133,13 +133,19 @@ std::optional<FieldLogos::LogoType> GameBooking::FieldLogoFor(eTeam homeTeam) {
 }
 
 void GameBooking::PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game) {
+    model.StartRoutine(PostEachSide(game->gameMode));
+}
+
+// Home first; each posting ends before the next begins.
+engine::Routine GameBooking::PostEachSide(eGameMode mode) {
     const GameSetup& setup = GameSetup::Current();
     for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
         if (const auto& user = setup.GetUser(side); user && framework::DeviceExt::IsLocalUser(user->Device())) {
-            model.StartRoutine(Leaderboard::RecordStandardGameplayStats(
-                game->gameMode, setup.GetTeamPlayerStats(side), user, [](Leaderboard::Status status) {
-                    framework::Log::Error(status != Leaderboard::Status::Failed, "The match could not be recorded.");
-                }));
+            co_await Leaderboard::RecordStandardGameplayStats(
+                mode, setup.GetTeamPlayerStats(side), user, [](Leaderboard::Status status) {
+                    framework::Log::Error(status != Leaderboard::Status::Failed,
+                                          "BALLGAMEMODEL: RecordStandardGameplayStats: FAILED");
+                });
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/routine.h"
 #include "game/data/team.h"
+#include "game/match/game_mode.h"
 #include "game/stadium/field/field_logos.h"
 
 namespace game {
@@ -19,6 +21,9 @@ struct GameBooking {
     static bool WillEliminateUser(const GameScore& score);
     static std::optional<FieldLogos::LogoType> FieldLogoFor(eTeam homeTeam);
     static void PostToLeaderboards(BallGameModel& model, const std::shared_ptr<GameStatistic>& game);
+
+private:
+    static engine::Routine PostEachSide(eGameMode mode);
 };
 
 }  // namespace game
