@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
@@ -44,18 +45,27 @@ void BallGameModel::ProcessBattingPracticeOutMode() {
     if (!GameSetup::Current().BattingPractice()) {
         return;
     }
+    const int old = _outs;
     switch (const eBattingPracticeOutMode mode = GameSetup::Current().BattingPracticeOutMode()) {
         case UnlimitedStrikes:
         case NormalOutMode:
             break;
         case NoOutsNoBalls:
             _outs = 0;
+            framework::Log::ReleaseLog("Outs set by ProcessBattingPracticeOutMode NoOutsNoBalls, old: {0} new: {1}",
+                                       old, _outs);
             break;
         case NoThirdOutMode:
-            _outs = std::min(_outs, kOutPerInningSide - 1);
+            if (_outs >= kOutPerInningSide) {
+                _outs = kOutPerInningSide - 1;
+                framework::Log::ReleaseLog(
+                    "Outs set by ProcessBattingPracticeOutMode DefaultOutMode, old: {0} new: {1}", old, _outs);
+            }
             break;
         default:
             _outs = engine::ToInt(mode);
+            framework::Log::ReleaseLog("Outs set by ProcessBattingPracticeOutMode default, old: {0} new: {1}", old,
+                                       _outs);
             break;
     }
 }
