@@ -1,9 +1,12 @@
 #include "game/match/ball_game_model.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/enum.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
@@ -90,6 +93,8 @@ void BallGameModel::ReplaceBatterInPlay(const std::shared_ptr<PlayerData>& newco
     OnBatterSubstitution.Raise(isInjured);
     if (auto* scoreboard = engine::FindComponent<StadiumScoreboard>()) {
         scoreboard->UpdatePanels();
+    } else {
+        framework::Log::Warning("[*] BallGameModel.DoPinchHitterSwap() ::: scoreboard is null");
     }
     RecreateBatter();
 }
@@ -212,26 +217,29 @@ void BallGameModel::DoSetPlayerInjury(TeamSide side, const std::shared_ptr<Playe
     if (const auto old = GameSetup::Current().GetPlayerInjury(side, id)) {
         framework::Log::Warning(
             "GameSetup::DoSetPlayerInjury() player {0} is already injured with {1}. Overwriting with {2}", id,
-            old->ToString(), fromGame->ToString());
+            engine::EnumName(old->InjuryType()), engine::EnumName(fromGame->InjuryType()));
     }
     if (const auto& injuries = GameSetup::Current().GetTeamPlayerInjuries(side)) {
         injuries->ReplacePlayerInjury(fromGame);
     }
-    const auto show = [id](auto& figure, Place place) {
-        if (figure.PlayerData()->Id() != id) {
-            return;
-        }
+    // Only the first figure of the player shows it.
+    const auto isInjured = [id](const auto* figure) {
+        return figure->PlayerData() && figure->PlayerData()->Id() == id;
+    };
+    const auto show = [](auto& figure, Place place) {
         figure.ShowInjuryIcon();
         if (ReplayManager::IsValid()) {
             ReplayManager::Instance()->AddInjuryRecord(*figure.PlayerData(), place);
         }
     };
-    for (Runner* runner : AllRunners()) {
-        show(*runner,
-             runner->CurrentBase() ? ReplayManager::PositionOf(runner->CurrentBase()->BaseType()) : Place::None);
+    const std::vector<Runner*> runners = AllRunners();
+    if (const auto runner = std::ranges::find_if(runners, isInjured); runner != runners.end()) {
+        const auto& base = (*runner)->CurrentBase();
+        show(**runner, base ? ReplayManager::PositionOf(base->BaseType()) : Place::None);
     }
-    for (Fielder* fielder : AllFielders()) {
-        show(*fielder, ReplayManager::PositionOf(fielder->DefensivePosition()));
+    const std::vector<Fielder*> fielders = AllFielders();
+    if (const auto fielder = std::ranges::find_if(fielders, isInjured); fielder != fielders.end()) {
+        show(**fielder, ReplayManager::PositionOf((*fielder)->DefensivePosition()));
     }
 }
 
@@ -248,8 +256,11 @@ void BallGameModel::DispatchOnInjuryQuickSub(int contextUid, std::shared_ptr<Pla
 }
 
 void BallGameModel::OnAiInjuryNotificationDismissed() {
+    framework::Log::Info("BallGameModel.OnAiInjuryNotificationDismissed");
     _activatedInjuryNotification = false;
-    GetFielder(eDefensePosition::ke_Pitcher)->PitcherBT()->EnablePitchingBehavior();
+    if (const engine::Ref<Fielder> pitcher = GetFielder(eDefensePosition::ke_Pitcher)) {
+        pitcher->PitcherBT()->EnablePitchingBehavior();
+    }
 }
 
 }  // namespace game
