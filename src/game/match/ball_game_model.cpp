@@ -188,8 +188,11 @@ int BallGameModel::RunnersOnBase() const {
 }
 
 int BallGameModel::ParticipantCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        AllRunners(), [](const Runner* runner) { return runner->ActiveState() != Runner::eActiveState::Inactive; }));
+    using enum Runner::eActiveState;
+    return static_cast<int>(std::ranges::count_if(AllRunners(), [](const Runner* runner) {
+        const Runner::eActiveState state = runner->ActiveState();
+        return state == Active || state == BattedIn || state == Retired;
+    }));
 }
 
 bool BallGameModel::IsScoreTied() const {

@@ -172,7 +172,7 @@ void BallGameModel::PutBallInPlay() {
 }
 
 void BallGameModel::DispatchCatchFailed(Fielder* failedFielder, bool ballTouched, bool isError, bool isStunned) {
-    framework::Log::Error(_vozazezi->Trajectory() != nullptr, "A catch failed while the ball had no path");
+    framework::Log::Error(_vozazezi->Trajectory() != nullptr, "TRAJECTORY NULL!!!!!!");
     if (!_vozazezi->Trajectory() || !_fieldingMode) {
         return;
     }
@@ -341,6 +341,9 @@ void BallGameModel::DetermineSupportOrder(std::vector<Fielder*>& supports) const
 
 void BallGameModel::ReassignSupportPositions() {
     std::vector<Fielder*> supports = GetSupport();
+    if (supports.empty()) {
+        return;
+    }
     DetermineSupportOrder(supports);
     SetSupportingFielderPositions(supports);
 }

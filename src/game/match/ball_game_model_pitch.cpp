@@ -251,7 +251,8 @@ void BallGameModel::DispatchBallHit(eHitType hitType, game::HitQuality hitQualit
 bool BallGameModel::IsNoDoubterPath() const {
     const VozazeziTrajectory& path = *_vozazezi->Trajectory();
     engine::Vec3 atFence = path.GetPosition(path.FirstFenceTime());
-    atFence.y = std::max(0.0f, atFence.y - _noDoubterCameraConstants->NoDoubterThreshold());
+    atFence.y =
+        std::clamp(atFence.y - _noDoubterCameraConstants->NoDoubterThreshold(), 0.0f, std::max(0.0f, atFence.y));
     return atFence.y > 0.0f &&
            !engine::physics::Raycast(SimMathConstants::HomePlatePosition, engine::Normalized(atFence),
                                      kNoDoubterRayLength, engine::LayerBit(utils::Layers::Fence));
