@@ -189,6 +189,7 @@ TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLa
         {"throw", "Space", "A", ""},
         {"move", "", "", ""},
         {"button_start", "P", "", ""},
+        {"button_1", "Enter", "A", ""},
     };
     const auto symbol = [](const char* name) {
         const engine::TextSymbol* found = engine::Theme::Get().FindSymbol(name);
@@ -210,6 +211,7 @@ TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLa
     EXPECT_EQ(symbol("move").sprite, "stick");
     EXPECT_EQ(symbol("throw").sprite, "diamond");
     EXPECT_EQ(symbol("button_start").sprite, "pause");
+    EXPECT_EQ(symbol("button_1").sprite, "mouse_left");
 
     devices.ReportKey(engine::Key::Q, true);
     RunFrame();

@@ -194,6 +194,8 @@ void PromptSymbols::Refresh() {
             theme.SetSymbol(name, PictureSymbol(TextSymbol::Cap::Round, "diamond"));
         }
         theme.SetSymbol("button_Start", PictureSymbol(TextSymbol::Cap::Round, "pause"));
+        // What a text asks to be pressed to go on is a click.
+        theme.SetSymbol("button_1", PictureSymbol(TextSymbol::Cap::None, "mouse_left"));
     }
 }
 
