@@ -106,6 +106,7 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
 
 void BallGameModel::OnIntroSplineEnded() {
     Presentation::ChangeCamera(CameraMode::Bat, 0.0f, false);
+    // TODO(derby): also while a home-run derby runs, by day as well.
     if (IsNightScene()) {
         SetFlareBlockColliders(false, nullptr);
     }
