@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/boot/boot_manager.h"
@@ -125,7 +127,7 @@ private:
         Shoot("hud");
         _harness.MoveMouse({0.5f, 0.5f});
         Shoot("hud_mouse");
-        _harness.Press(Key::Escape);
+        OpenThePauseMenu();
         Shoot("pause");
         _harness.MoveMouse({0.5f, 0.05f});
         Shoot("pause_mouse");
@@ -153,6 +155,26 @@ private:
         Shoot("box_score");
         _harness.Press(Key::Enter);
         WaitForScreen(_harness, eGameFlowContext::eTileMainMenuContext);
+    }
+
+    /// The pitch that the pictures above waited through may be under way: the key is pressed again between pitches, as
+    /// a person would, until the menu opens.
+    void OpenThePauseMenu() {
+        constexpr int kMostTries = 5;
+        for (int tries = 0; tries < kMostTries && UIScreenFactory::Get(UIScreenID::ePauseMenu) == nullptr; ++tries) {
+            _harness.RunUntil(
+                [] {
+                    const BallGameModel& match = *BallGameModel::Instance();
+                    return match.IsValidSubstitutionTiming() && match.IsValidPauseTiming() &&
+                           match.IsPauseButtonPressAllowed();
+                },
+                "a moment to pause", 60 * kFramesPerSecond);
+            _harness.Press(Key::Escape);
+            _harness.RunSeconds(kSettleSeconds);
+        }
+        if (UIScreenFactory::Get(UIScreenID::ePauseMenu) == nullptr) {
+            throw std::runtime_error("The pause menu never opened");
+        }
     }
 
     void Open(std::string_view button, eGameFlowContext context, std::string_view name) {
