@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/match/ball_game_model.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "probe/harness/bare_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+struct Moment {
+    const char* name;
+    bool isMercyRuleOn;
+    int inning;
+    eInningSide half;
+    int outs;
+    int homeRuns;
+    int awayRuns;
+    eGameOverType expected;
+};
+
+using GameOverRules = ScenarioTest;
+
+TEST_F(GameOverRules, TheMercyRuleAndTheLastInningEndTheGameOnlyWhenTheLeadCanNoLongerChange) {
+    probe::BareMatch match(*this, {.innings = 9});
+    match.Start();
+    BallGameModel& model = match.Model();
+    using enum eGameOverType;
+    using enum eInningSide;
+    const std::vector<Moment> moments = {
+        {"home ten ahead during the bottom of the first", true, 0, Bottom, 1, 10, 0, MercyEnding},
+        {"home nine ahead during the bottom of the first", true, 0, Bottom, 1, 9, 0, GameIsNotOver},
+        {"home ten ahead, the mercy rule off", false, 0, Bottom, 1, 10, 0, GameIsNotOver},
+        {"away ten ahead when the bottom of the second ends", true, 1, Bottom, 3, 0, 10, MercyEnding},
+        {"away ten ahead during the bottom of the second", true, 1, Bottom, 1, 0, 10, GameIsNotOver},
+        {"away ten ahead when the top of the second ends", true, 1, Top, 3, 0, 10, GameIsNotOver},
+        {"home ahead when the top of the ninth ends", false, 8, Top, 3, 3, 2, NormalEnding},
+        {"home ahead during the top of the ninth", false, 8, Top, 2, 3, 2, GameIsNotOver},
+        {"away ahead when the top of the ninth ends", false, 8, Top, 3, 2, 3, GameIsNotOver},
+        {"home takes the lead in the bottom of the ninth", false, 8, Bottom, 1, 3, 2, NormalEnding},
+        {"away still ahead when the bottom of the ninth ends", false, 8, Bottom, 3, 2, 3, NormalEnding},
+        {"tied after nine", false, 8, Bottom, 3, 2, 2, GameIsNotOver},
+        {"away ahead when the bottom of the eighth ends", false, 7, Bottom, 3, 2, 3, GameIsNotOver},
+        {"home takes the lead in the bottom of the eleventh", false, 10, Bottom, 0, 5, 4, NormalEnding},
+    };
+    for (const Moment& moment : moments) {
+        GameSetup::Current().SetMercyRule(moment.isMercyRuleOn);
+        model.Score()->Reset();
+        model.Score()->AddRunsToInning(moment.homeRuns, 0, TeamSide::Home);
+        model.Score()->AddRunsToInning(moment.awayRuns, 0, TeamSide::Away);
+        model.SetInning(moment.inning);
+        model.SetInningSide(moment.half);
+        model.SetOuts(moment.outs);
+        EXPECT_EQ(model.GetGameOverType(), moment.expected) << moment.name;
+    }
+}
+
+}  // namespace
+
+}  // namespace game
