@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -181,6 +182,24 @@ TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
     ASSERT_EQ(out.OutType(), OutOpportunity::eOutType::TagRunner);
     EXPECT_GE(out.OutTime(), 0.0f);
     EXPECT_LT(out.OutTime(), 0.5f);
+}
+
+TEST_F(ForcedPlays, EachOutModeOfBattingPracticeHoldsTheOutCountWhereItSays) {
+    using enum eBattingPracticeOutMode;
+    struct Case {
+        eBattingPracticeOutMode mode;
+        int before;
+        int after;
+    };
+    for (const Case& out : {Case{LockNoneOut, 1, 0}, Case{LockOneOut, 2, 1}, Case{LockTwoOut, 0, 2},
+                            Case{NoOutsNoBalls, 2, 0}, Case{NoThirdOutMode, 0, 1}, Case{NoThirdOutMode, 2, 2},
+                            Case{UnlimitedStrikes, 1, 2}}) {
+        GameSetup::Current().SetBattingPracticeOutMode(out.mode);
+        Model().SetOuts(out.before);
+        Model().RecordOut(Model().CurrentBatter().Get(), eOutType::ForceOut);
+        EXPECT_EQ(Model().Outs(), out.after) << engine::EnumName(out.mode) << " after " << out.before;
+    }
+    EXPECT_EQ(outs.size(), 7u);
 }
 
 TEST_F(ForcedPlays, AWalkOffSingleEndsTheMatchAtOnce) {

@@ -61,6 +61,25 @@ TEST_F(GameOverRules, TheMercyRuleAndTheLastInningEndTheGameOnlyWhenTheLeadCanNo
     }
 }
 
+TEST_F(GameOverRules, AForfeitLosesOnlyWhenTheGameIsNotDecidedAlready) {
+    probe::BareMatch match(*this, {.innings = 9});
+    match.Start();
+    BallGameModel& model = match.Model();
+    model.Score()->AddRunsToInning(3, 0, TeamSide::Home);
+    model.Score()->AddRunsToInning(2, 0, TeamSide::Away);
+    model.SetInning(8);
+    model.SetInningSide(eInningSide::Bottom);
+    model.SetOuts(1);
+    model.ForceForfeit(eForfeitType::Disconnected, false);
+    EXPECT_EQ(model.GameOverType(), eGameOverType::NormalEnding);
+    EXPECT_EQ(model.GetWinningTeam(), TeamSide::Home);
+
+    // A quit on a level score goes to the visitors.
+    model.Score()->AddRunsToInning(1, 0, TeamSide::Away);
+    model.SetGameOverType(eGameOverType::QuitGame);
+    EXPECT_EQ(model.GetWinningTeam(), TeamSide::Away);
+}
+
 }  // namespace
 
 }  // namespace game
