@@ -191,9 +191,9 @@ TEST_F(ForcedPlays, EachOutModeOfBattingPracticeHoldsTheOutCountWhereItSays) {
         int before;
         int after;
     };
-    for (const Case& out : {Case{LockNoneOut, 1, 0}, Case{LockOneOut, 2, 1}, Case{LockTwoOut, 0, 2},
-                            Case{NoOutsNoBalls, 2, 0}, Case{NoThirdOutMode, 0, 1}, Case{NoThirdOutMode, 2, 2},
-                            Case{UnlimitedStrikes, 1, 2}}) {
+    for (const Case& out :
+         {Case{LockNoneOut, 1, 0}, Case{LockOneOut, 2, 1}, Case{LockTwoOut, 0, 2}, Case{NoOutsNoBalls, 2, 0},
+          Case{NoThirdOutMode, 0, 1}, Case{NoThirdOutMode, 2, 2}, Case{UnlimitedStrikes, 1, 2}}) {
         GameSetup::Current().SetBattingPracticeOutMode(out.mode);
         Model().SetOuts(out.before);
         Model().RecordOut(Model().CurrentBatter().Get(), eOutType::ForceOut);
