@@ -127,6 +127,26 @@ TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {
     RunUntil(engine::IsQuitRequested, "the request to quit");
 }
 
+TEST_F(Menus, OnTheMouseThePromptsAreButtonsWithoutKeysAndAClickOnOnePressesIt) {
+    probe::BootToMainMenu(*this);
+    const engine::Node& quit = *engine::FindNode("Navbar_PromptQuit");
+    EXPECT_TRUE(quit.Find("Symbol")->IsActive());
+    EXPECT_FALSE(quit.Find("Plate")->IsActive());
+
+    MoveMouse({0.5f, 0.05f});
+    RunFrames(2);
+    EXPECT_FALSE(quit.Find("Symbol")->IsActive());
+    EXPECT_TRUE(quit.Find("Plate")->IsActive());
+    probe::ClickNode(*this, "Navbar_PromptQuit");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(App::M().Popup().open());
+
+    Press(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(quit.Find("Symbol")->IsActive());
+    EXPECT_FALSE(quit.Find("Plate")->IsActive());
+}
+
 TEST_F(Menus, TheControlsScreenEnteredWithoutADeviceStillLetsThePlayerBackOut) {
     probe::BootToMainMenu(*this);
     BootManager::GameFlow()->RequestContextTransition(eControlsContext, {}, Device::Invalid);
