@@ -33,6 +33,22 @@ TEST_F(FrameLoopTest, APauseStopsTheFrameAfterItsPhaseAndHoldsThePlayClock) {
     EXPECT_EQ(loop.CurrentPlayTime(), time);
 }
 
+TEST_F(FrameLoopTest, AMenuThatOpensWhileAnotherLetsGoKeepsTheMatchStill) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    loop.SetPause(false);
+    // The pause menu closes and, before its release has come, the substitution screen opens over the match.
+    loop.SetPauseMenu(true);
+    loop.SetPauseMenu(false);
+    RunFrames(5);
+    loop.SetPauseMenu(true);
+    RunFrames(120);
+    EXPECT_TRUE(loop.IsPaused());
+
+    loop.SetPauseMenu(false);
+    RunFrames(120);
+    EXPECT_FALSE(loop.IsPaused());
+}
+
 }  // namespace
 
 }  // namespace game

@@ -100,6 +100,9 @@ void SimulationManager::SetPauseSystemMenu(bool pause) {
 
 void SimulationManager::SetPauseMenu(bool pause) {
     if (pause) {
+        // A menu that opens while an earlier one is still letting go keeps the match still: the release was asked
+        // for before this pause and must not end it.
+        ++_menuPauseCount;
         ApplyMenuPause(true);
     } else {
         StartRoutine(ReleaseMenuPause());
@@ -107,10 +110,13 @@ void SimulationManager::SetPauseMenu(bool pause) {
 }
 
 engine::Routine SimulationManager::ReleaseMenuPause() {
+    const int pauseWhenAsked = _menuPauseCount;
     do {
         co_await engine::Seconds(kMenuReleaseDelay);
     } while (Presentation::IsPauseMenuOpen());
-    ApplyMenuPause(false);
+    if (_menuPauseCount == pauseWhenAsked) {
+        ApplyMenuPause(false);
+    }
 }
 
 void SimulationManager::ApplyMenuPause(bool pause) {

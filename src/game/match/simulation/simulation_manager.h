@@ -42,7 +42,8 @@ public:
     bool IsPausedFromUser() const { return _isPausedFromMenu || _isPausedFromSystemMenu; }
     bool IsPausedFromNonMenu() const { return _isPaused; }
     void SetPause(bool pause) override;
-    /// Pausing is immediate; resuming waits until the pause menu has gone.
+    /// Pausing is immediate; resuming waits until the pause menu has gone, and is dropped when a menu pauses the match
+    /// again meanwhile.
     void SetPauseMenu(bool pause);
     void SetPauseSystemMenu(bool pause);
 
@@ -65,6 +66,8 @@ private:
     bool _isPaused = true;
     bool _isPausedFromMenu = false;
     bool _isPausedFromSystemMenu = false;
+    /// Counts the menu pauses, so that a release knows whether a later one has come.
+    int _menuPauseCount = 0;
     DeltaTimeHistory _deltaTimeHistory;
     std::optional<SimulationRandom> _randomGenerator;
     CustomFixedUpdate _fixedUpdate;
