@@ -22,6 +22,7 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -664,6 +665,30 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
         RunUntil([&] { return _play.holders.size() > held; }, "the throw to arrive");
         EXPECT_EQ(_play.throws.back(), base);
     }
+}
+
+TEST_F(DefenceTest, FieldersWhoWatchedABallGoOutPlayOnWhenItComesBackIntoPlay) {
+    // A long fly to left gives the infield time to watch it go.
+    Launch(44.0f, 33.0f, -10.0f, eHitType::FlyBall);
+    const auto watching = [&] {
+        int count = 0;
+        for (const eDefensePosition position : {ke_FirstBase, ke_SecondBase, ke_Shortstop, ke_ThirdBase}) {
+            count += static_cast<int>(_match.Model().GetFielder(position)->homeRunReactionPlayed);
+        }
+        return count;
+    };
+    RunUntil([&] { return watching() == 4 || _play.isDead; }, "the infield to watch the ball go");
+    ASSERT_EQ(watching(), 4);
+    // It comes back off the top of the wall and skips in towards second base, far from the outfielders.
+    const engine::Vec3 towardsSecond = engine::Normalized(
+        Flat(OnGround(_match.Model().GetBasePosition(eBaseType::ke_SecondBase)) - Ball()->GetPosition()));
+    Ball()->Hit(towardsSecond * 34.0f + engine::kUp * 2.0f, engine::kZero, eHitType::LineDrive, HitQuality::Good);
+    RunFrames(1);
+    EXPECT_EQ(watching(), 0);
+    const Play play = AwaitEnd();
+    ASSERT_FALSE(play.holders.empty());
+    EXPECT_TRUE(_match.Model().GetFielder(play.holders.front())->IsInfielder())
+        << engine::EnumName(play.holders.front());
 }
 
 }  // namespace

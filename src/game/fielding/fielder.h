@@ -468,6 +468,7 @@ private:
     void TurnMarkersToCamera();
     std::optional<engine::Vec3> GetLookTargetWithBall() const;
     void StartHomeRunReaction();
+    void EndHomeRunReaction();
     void RPC_EnableHalo(bool enable, bool aiControlled);
     void RPC_SetHaloThrowDirection(int location);
     void RPC_HUDView_SetFocusedFielder();

@@ -281,8 +281,11 @@ std::optional<engine::Vec3> Fielder::GetLookTargetWithBall() const {
 }
 
 bool Fielder::UpdateHomeRunReaction() {
-    if (!homeRunReactionPlayed && Match().WasBallHit() && BallPath() != nullptr && Ball().IsHomeRun()) {
+    const bool isHomeRun = Match().WasBallHit() && BallPath() != nullptr && Ball().IsHomeRun();
+    if (!homeRunReactionPlayed && isHomeRun) {
         StartHomeRunReaction();
+    } else if (homeRunReactionPlayed && !isHomeRun) {
+        EndHomeRunReaction();
     }
     if (homeRunReactionPlayed && (readyForRootMotion || ActualMoveSpeed() == 0.0f)) {
         _navMeshAgent->SetSpeed(0.0f);
@@ -314,6 +317,13 @@ void Fielder::StartHomeRunReaction() {
         PlayHomeRunReaction(kHomeRunReactions);
         homeRunReactionPlayed = true;
     }
+}
+
+// A ball taken at the wall, or one that comes back off it, is in play again: he stops watching it go and plays on.
+void Fielder::EndHomeRunReaction() {
+    homeRunReactionPlayed = false;
+    AnimatorBridge()->SetApplyRootMotion(false);
+    PlayAnim(HasBall() ? DefAnimHelper::AnimType::LoadedIdleState : DefAnimHelper::AnimType::IdleState);
 }
 
 void Fielder::PlayHomeRunReaction(int randomReactions) {
