@@ -24,12 +24,10 @@
 #include "game/season/player_progress.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_sound.h"
-#include "game/ui/screens/rosters/panel_texts.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
-
-using PanelTexts::Write;
 
 namespace {
 
@@ -216,9 +214,9 @@ void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) co
             constants ? constants->ranges[index] : AttributesPanelConstants::Range();
         spiderGraph->SetPointRange(static_cast<int>(point), range.min, range.max);
         spiderGraph->ChangePointValue(static_cast<int>(point), rating);
-        Write(_axes[point].fullName, engine::Localize(key));
-        Write(_axes[point].graphName, engine::Localize(key + "Abbreviated"));
-        Write(_axes[point].value, engine::RoundToInt(rating));
+        SetLabel(_axes[point].fullName, engine::Localize(key));
+        SetLabel(_axes[point].graphName, engine::Localize(key + "Abbreviated"));
+        SetLabel(_axes[point].value, engine::RoundToInt(rating));
     }
 }
 
@@ -253,11 +251,11 @@ void StatsPanelVariables::UpdateData(const PlayerData* playerData, eTeam team, i
                                 ? PitcherSeasonLine(*stats, row)
                                 : BatterSeasonLine(*stats, row);
     for (std::size_t index = 0; index < std::min(line.size(), _lines.size()); ++index) {
-        Write(_lines[index]->Find("Title")->GetComponent<engine::Label>(),
-              engine::Localize(std::string("PlayerStats") + line[index].first));
-        Write(_lines[index]->Find("Value")->GetComponent<engine::Label>(), line[index].second);
+        SetLabel(_lines[index]->Find("Title")->GetComponent<engine::Label>(),
+                 engine::Localize(std::string("PlayerStats") + line[index].first));
+        SetLabel(_lines[index]->Find("Value")->GetComponent<engine::Label>(), line[index].second);
     }
-    Write(_statsYearLabel, SeasonCaption(year));
+    SetLabel(_statsYearLabel, SeasonCaption(year));
 }
 
 void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
@@ -267,7 +265,7 @@ void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
     if (!injury) {
         return;
     }
-    Write(_descriptionLabel, injury->GetShortGeneralDescription());
+    SetLabel(_descriptionLabel, injury->GetShortGeneralDescription());
 
     // A season keeps no clock: its next game stands for today, and once none is left, its last one.
     engine::DateTime today = injury->Date();
@@ -275,7 +273,7 @@ void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
     if (const auto season = user != nullptr ? user->GameProgress()->ActiveSeason() : nullptr) {
         today = season->GameTime() == engine::DateTime() ? season->GetLastPlayedGameTime() : season->GameTime();
     }
-    Write(_durationLabel, injury->GetShortDurationString(today));
+    SetLabel(_durationLabel, injury->GetShortDurationString(today));
 }
 
 void AttributesAndStatsPanelSegmentView::EnableCloseButton(bool enable) const {

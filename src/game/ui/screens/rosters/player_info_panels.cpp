@@ -22,12 +22,11 @@
 #include "game/season/i_season.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
-#include "game/ui/screens/rosters/panel_texts.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
 using MenuUtils::SetActive;
-using PanelTexts::Write;
 
 namespace {
 
@@ -158,7 +157,7 @@ void PlayerInfoPanelSidePanelVariables::OnCreate() {
          {_fullName, _playerNumber, _pitcherPosition, _playerPosition, _earnedRunAverageValue, _strikeOutsValue,
           _whipValue, _battingAverageValue, _homeRunsValue, _runsBattedInValue, _stolenBasesValue,
           _startingPitcherStatsValue, _startingPitcherHandednessValue, _vitalStats, _playerHandednessValue}) {
-        Write(label, "");
+        SetLabel(label, "");
     }
     if (_playerPicture) {
         _playerPicture->SetTexture(nullptr);
@@ -179,10 +178,10 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     const PlayerData& player = *playerData;
     const eTeam team = eTeamExtension::IsAllStar(teamOverride) ? player.Team() : teamOverride;
     ShowPortrait(player, listSide);
-    Write(_fullName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
-    Write(_playerNumber, player.Number());
-    Write(_pitcherPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
-    Write(_playerPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
+    SetLabel(_fullName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
+    SetLabel(_playerNumber, player.Number());
+    SetLabel(_pitcherPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
+    SetLabel(_playerPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
     if (const auto* layer = GetComponent<PlayerInfoPanelColoredLayerVariables>();
         layer != nullptr && team != eTeam::None) {
         layer->ColorSquare->SetColor(SimulationDataManager::Instance()->TeamColors()->Of(team).Tint3Color());
@@ -200,10 +199,10 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
         ShowStatistics(*stats);
     }
 
-    Write(_vitalStats, engine::ToUpper(fmt::format(
-                           "{0}{1}{2}/{3}{1}{4}: {5}", BirthplaceText(player), _spacer, HeightText(player),
-                           player.Weight(), engine::Localize("SecondPosition"), SecondaryPositionsText(player))));
-    Write(_playerHandednessValue, BatsAndThrowsText(player));
+    SetLabel(_vitalStats, engine::ToUpper(fmt::format(
+                              "{0}{1}{2}/{3}{1}{4}: {5}", BirthplaceText(player), _spacer, HeightText(player),
+                              player.Weight(), engine::Localize("SecondPosition"), SecondaryPositionsText(player))));
+    SetLabel(_playerHandednessValue, BatsAndThrowsText(player));
 }
 
 void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, eListSide listSide) const {
@@ -220,13 +219,13 @@ void PlayerInfoPanelSidePanelVariables::ShowPortrait(const PlayerData& player, e
 }
 
 void PlayerInfoPanelSidePanelVariables::ShowStatistics(const PlayerStats& stats) const {
-    Write(_earnedRunAverageValue, stats.GetERAasString());
-    Write(_strikeOutsValue, stats.GetTotalStat(eStats::StrikeOutsThrown));
-    Write(_whipValue, stats.GetWHIPasString());
-    Write(_battingAverageValue, stats.GetAVGasString());
-    Write(_homeRunsValue, stats.GetTotalStat(eStats::HomeRuns));
-    Write(_runsBattedInValue, stats.GetTotalStat(eStats::RunsBattedIn));
-    Write(_stolenBasesValue, stats.GetTotalStat(eStats::StolenBases));
+    SetLabel(_earnedRunAverageValue, stats.GetERAasString());
+    SetLabel(_strikeOutsValue, stats.GetTotalStat(eStats::StrikeOutsThrown));
+    SetLabel(_whipValue, stats.GetWHIPasString());
+    SetLabel(_battingAverageValue, stats.GetAVGasString());
+    SetLabel(_homeRunsValue, stats.GetTotalStat(eStats::HomeRuns));
+    SetLabel(_runsBattedInValue, stats.GetTotalStat(eStats::RunsBattedIn));
+    SetLabel(_stolenBasesValue, stats.GetTotalStat(eStats::StolenBases));
 }
 
 void PlayerInfoPanelSidePanelVariables::UpdateWithStartingPitcherData(const PlayerData& playerData) const {
@@ -235,10 +234,10 @@ void PlayerInfoPanelSidePanelVariables::UpdateWithStartingPitcherData(const Play
         return;
     }
     _startingPitcherStats->SetActive(true);
-    Write(_startingPitcherHandednessValue, HandednessExt::GetHandednessLongString(playerData.ThrowSide()));
-    Write(_startingPitcherStatsValue,
-          fmt::format("{}, {}, {}", PanelTexts::ShortName(playerData.FirstName(), playerData.LastName()),
-                      stats->GetERAasString(), WinsAndLossesText(*stats)));
+    SetLabel(_startingPitcherHandednessValue, HandednessExt::GetHandednessLongString(playerData.ThrowSide()));
+    SetLabel(_startingPitcherStatsValue,
+             fmt::format("{}, {}, {}", InitialAndLastName(playerData.FirstName(), playerData.LastName()),
+                         stats->GetERAasString(), WinsAndLossesText(*stats)));
 }
 
 void PlayerInfoPanelSidePanelVariables::DisplayTeamLogo(const std::string& teamAbbreviation) const {
@@ -250,7 +249,7 @@ void PlayerInfoPanelSidePanelVariables::DisplayTeamLogo(const std::string& teamA
 
 void PlayerInfoPanelJustifiedVitalStatsVariables::UpdateWithPlayerData(const PlayerData& playerData) const {
     const auto caption = [](engine::Label* label, const char* key) {
-        Write(label, engine::ToUpper(engine::Localize(key)) + ":");
+        SetLabel(label, engine::ToUpper(engine::Localize(key)) + ":");
     };
     caption(_birthplaceLabel, "Birthplace");
     caption(_heightWeightLabel, "HeightWeight");
@@ -259,12 +258,12 @@ void PlayerInfoPanelJustifiedVitalStatsVariables::UpdateWithPlayerData(const Pla
     caption(_secondPositionLabel, "SecondPosition");
 
     const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData.NaturalPosition());
-    Write(_birthplaceValue, BirthplaceText(playerData));
-    Write(_heightWeightValue, fmt::format("{}\"/{}", HeightText(playerData), playerData.Weight()));
-    Write(_heightValue, HeightText(playerData));
-    Write(_weightValue, playerData.Weight());
-    Write(_secondPositionValue, SecondaryPositionsText(playerData));
-    Write(isPitcher ? _pitcherHandednessValue : _playerHandednessValue, BatsAndThrowsText(playerData));
+    SetLabel(_birthplaceValue, BirthplaceText(playerData));
+    SetLabel(_heightWeightValue, fmt::format("{}\"/{}", HeightText(playerData), playerData.Weight()));
+    SetLabel(_heightValue, HeightText(playerData));
+    SetLabel(_weightValue, playerData.Weight());
+    SetLabel(_secondPositionValue, SecondaryPositionsText(playerData));
+    SetLabel(isPitcher ? _pitcherHandednessValue : _playerHandednessValue, BatsAndThrowsText(playerData));
     SetActive(_justifiedPitcher, isPitcher);
     SetActive(_justifiedPlayer, !isPitcher);
 }
@@ -291,9 +290,9 @@ void PitcherPanel::Notify() {
     _pitcherHeadImage->SetTexture(TeamAssets::GetPlayerPicture(id));
     _handedness->SetKey(pitcher->ThrowSide() == eHandedness::Left ? "SeasonHubLeftHandedPitcher"
                                                                   : "SeasonHubRightHandedPitcher");
-    Write(_name, PanelTexts::ShortName(pitcher->FirstName(), pitcher->LastName()));
-    Write(_earnedRunAverage, stats->GetERAasString());
-    Write(_winsAndLosses, WinsAndLossesText(*stats));
+    SetLabel(_name, InitialAndLastName(pitcher->FirstName(), pitcher->LastName()));
+    SetLabel(_earnedRunAverage, stats->GetERAasString());
+    SetLabel(_winsAndLosses, WinsAndLossesText(*stats));
 }
 
 }  // namespace game

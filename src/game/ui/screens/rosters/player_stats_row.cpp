@@ -12,7 +12,6 @@
 #include "game/data/team_extension.h"
 #include "game/data/vexa_team_info.h"
 #include "game/ui/framework/ui_config.h"
-#include "game/ui/screens/rosters/panel_texts.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 
 namespace game {

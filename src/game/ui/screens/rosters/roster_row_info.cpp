@@ -13,12 +13,11 @@
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/framework/ui_screen_factory.h"
-#include "game/ui/screens/rosters/panel_texts.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
 using MenuUtils::SetActive;
-using PanelTexts::Write;
 
 namespace {
 
@@ -82,7 +81,7 @@ void RosterRowInfo::ResetLabels() const {
     for (engine::Label* label : {_lineupNumber, _position, _handedness, _playerName, _gamesPlayed, _atBats,
                                  _battingAverage, _homeRuns, _runsBattedIn, _stolenBases, _gamesPlayedPitcher,
                                  _inningsPitched, _earnedRunAverage, _strikeOuts, _walksHitsInningsPitched}) {
-        Write(label, "");
+        SetLabel(label, "");
     }
 }
 
@@ -115,7 +114,7 @@ void RosterRowInfo::SetData(std::shared_ptr<RostersPlayerData> dataToSet, bool i
     if (data->EmptyStatsEntry) {
         return;
     }
-    Write(_injuryDesc, data->InjuryDesc);
+    SetLabel(_injuryDesc, data->InjuryDesc);
     if (!isPitcher || data->ForceBatterDisplay || pitcherInBattingLineup) {
         ShowBatting();
     } else {
@@ -125,16 +124,16 @@ void RosterRowInfo::SetData(std::shared_ptr<RostersPlayerData> dataToSet, bool i
 
 void RosterRowInfo::ShowIdentity(bool isPitcher) const {
     const bool hasNumber = data->DisplayLineupNumber && data->LineupNumber > 0;
-    Write(_lineupNumber, hasNumber ? fmt::format("{}. ", data->LineupNumber) : "");
-    Write(_position, data->IsPinchHitter ? "PH" : data->GetPositionText(isPitcher));
+    SetLabel(_lineupNumber, hasNumber ? fmt::format("{}. ", data->LineupNumber) : "");
+    SetLabel(_position, data->IsPinchHitter ? "PH" : data->GetPositionText(isPitcher));
 
     const bool hasBothNames = !data->PlayerFirstName.empty() && !data->PlayerLastName.empty();
     const bool isDrawnAsLine = _separatorLine && data->IsSeparator();
     SetActive(_separatorLine, isDrawnAsLine);
     if (hasBothNames) {
-        Write(_playerName, PanelTexts::ShortName(data->PlayerFirstName, data->PlayerLastName));
+        SetLabel(_playerName, InitialAndLastName(data->PlayerFirstName, data->PlayerLastName));
     } else {
-        Write(_playerName, isDrawnAsLine ? "" : data->PlayerName);
+        SetLabel(_playerName, isDrawnAsLine ? "" : data->PlayerName);
     }
 }
 
@@ -158,13 +157,13 @@ void RosterRowInfo::ShowLogo() const {
 
 void RosterRowInfo::ShowBatting() const {
     SetVisibleGroups(false);
-    Write(_gamesPlayed, data->GamesPlayed);
-    Write(_atBats, data->AtBats);
-    Write(_battingAverage, data->Average);
-    Write(_homeRuns, data->HomeRuns);
-    Write(_runsBattedIn, data->RunsBattedIn);
-    Write(_stolenBases, data->StolenBases);
-    Write(_handedness, HandednessExt::GetHandednessString(data->Handedness));
+    SetLabel(_gamesPlayed, data->GamesPlayed);
+    SetLabel(_atBats, data->AtBats);
+    SetLabel(_battingAverage, data->Average);
+    SetLabel(_homeRuns, data->HomeRuns);
+    SetLabel(_runsBattedIn, data->RunsBattedIn);
+    SetLabel(_stolenBases, data->StolenBases);
+    SetLabel(_handedness, HandednessExt::GetHandednessString(data->Handedness));
 }
 
 float RosterRowInfo::StaminaFill(const RostersPlayerData& record, bool isSeasonMode) {
@@ -177,13 +176,13 @@ float RosterRowInfo::StaminaFill(const RostersPlayerData& record, bool isSeasonM
 
 void RosterRowInfo::ShowPitching() const {
     SetVisibleGroups(true);
-    Write(_gamesPlayed, data->GamesPlayedPitcher);
-    Write(_gamesPlayedPitcher, data->GamesPlayedPitcher);
-    Write(_inningsPitched, data->InningsPitched);
-    Write(_earnedRunAverage, data->EarnedRunAverage);
-    Write(_strikeOuts, data->StrikeOuts);
-    Write(_walksHitsInningsPitched, data->WalksHitsInningsPitched);
-    Write(_handedness, HandednessExt::GetHandednessString(data->ThrowSide));
+    SetLabel(_gamesPlayed, data->GamesPlayedPitcher);
+    SetLabel(_gamesPlayedPitcher, data->GamesPlayedPitcher);
+    SetLabel(_inningsPitched, data->InningsPitched);
+    SetLabel(_earnedRunAverage, data->EarnedRunAverage);
+    SetLabel(_strikeOuts, data->StrikeOuts);
+    SetLabel(_walksHitsInningsPitched, data->WalksHitsInningsPitched);
+    SetLabel(_handedness, HandednessExt::GetHandednessString(data->ThrowSide));
     if (_staminaBarSprite) {
         _staminaBarSprite->SetFillAmount(StaminaFill(*data, GameSetup::Current().IsSeasonMode()));
     }

@@ -15,12 +15,11 @@
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/menu_utils.h"
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
-#include "game/ui/screens/rosters/panel_texts.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
 using MenuUtils::SetActive;
-using PanelTexts::Write;
 
 namespace {
 
@@ -117,8 +116,8 @@ void TeamPanel::SetDescription(const TeamData* team, const Logo& logo) {
         ResetDescription();
         return;
     }
-    Write(_teamName, team->IsRandom() ? UILocalization::kRandomizeTeam() : engine::ToUpper(team->TeamName()));
-    Write(_teamCity, team->IsRandom() ? "" : team->TeamCity());
+    SetLabel(_teamName, team->IsRandom() ? UILocalization::kRandomizeTeam() : engine::ToUpper(team->TeamName()));
+    SetLabel(_teamCity, team->IsRandom() ? "" : team->TeamCity());
     SetPanelColor(team->TeamColor());
     Set3DLogo(logo);
 }
@@ -135,8 +134,8 @@ void TeamPanel::ResetDescription() {
 }
 
 void TeamPanel::ResetTeamDescription() {
-    Write(_teamName, "");
-    Write(_teamCity, "");
+    SetLabel(_teamName, "");
+    SetLabel(_teamCity, "");
     Reset3DLogo();
 }
 
@@ -150,11 +149,11 @@ void TeamPanel::Reset3DLogo() {
 }
 
 void TeamPanel::SetUniformText() const {
-    Write(_teamCity, UILocalization::kUniformSelection());
+    SetLabel(_teamCity, UILocalization::kUniformSelection());
 }
 
 void TeamPanel::ResetUniformText() const {
-    Write(_teamCity, "");
+    SetLabel(_teamCity, "");
 }
 
 void TeamPanel::SetReadyFlag(bool isReady, bool isAnimated) const {
@@ -179,7 +178,8 @@ void TeamPanel::SetPlayerNameVisibility(bool visible) const {
 
 void TeamPanel::SetTeamSide(TeamSide side) {
     _teamSideValue = side;
-    Write(_teamSide, side == TeamSide::None ? "" : engine::Localize(side == TeamSide::Home ? "TeamHome" : "TeamAway"));
+    SetLabel(_teamSide,
+             side == TeamSide::None ? "" : engine::Localize(side == TeamSide::Home ? "TeamHome" : "TeamAway"));
 }
 
 void TeamPanel::SetTeamSideVisibility(bool visible) const {
@@ -189,9 +189,9 @@ void TeamPanel::SetTeamSideVisibility(bool visible) const {
 }
 
 void TeamPanel::SetLockInfo(const std::string& text) const {
-    Write(_lockInfoTitle, engine::ToUpper(UILocalization::kZarvoChallenge()));
-    Write(_lockInfoSubtitle, UILocalization::kHowToUnlock());
-    Write(_lockInfo, text);
+    SetLabel(_lockInfoTitle, engine::ToUpper(UILocalization::kZarvoChallenge()));
+    SetLabel(_lockInfoSubtitle, UILocalization::kHowToUnlock());
+    SetLabel(_lockInfo, text);
 }
 
 void TeamPanel::SetRankedDescription(TeamSelectionView::eRankedState state) {
@@ -207,24 +207,24 @@ void TeamPanel::SetRankedDescription(TeamSelectionView::eRankedState state) {
     SetPlayerNameVisibility(false);
     SetTeamSideVisibility(false);
     if (state == eInitial) {
-        Write(_rankedModeTitle, UILocalization::kOnlineRankedModeTitle_ConsoleB());
-        Write(_rankedModeDescription, UILocalization::kOnlineRankedModeDescription_ConsoleB());
+        SetLabel(_rankedModeTitle, UILocalization::kOnlineRankedModeTitle_ConsoleB());
+        SetLabel(_rankedModeDescription, UILocalization::kOnlineRankedModeDescription_ConsoleB());
     } else {
-        Write(_rankedLookingForOpponent, UILocalization::kOnlineRankedLookingForOpponent());
+        SetLabel(_rankedLookingForOpponent, UILocalization::kOnlineRankedLookingForOpponent());
         SetActive(_rankedLookingForOpponentIcon, true);
     }
 }
 
 void TeamPanel::ResetRankedDescription() const {
     for (engine::Label* label : {_rankedModeTitle, _rankedModeDescription, _rankedLookingForOpponent}) {
-        Write(label, "");
+        SetLabel(label, "");
     }
     SetActive(_rankedLookingForOpponentIcon, false);
 }
 
 void TeamPanel::SetGamerTag(const std::string& tag, std::shared_ptr<engine::Texture> picture) const {
     SetActive(_gamerTagContainer, true);
-    Write(_gamerTagLabel, tag);
+    SetLabel(_gamerTagLabel, tag);
     if (picture && _gamerTagTexture) {
         _gamerTagTexture->GetNode().SetActive(true);
         _gamerTagTexture->SetTexture(std::move(picture));

@@ -10,7 +10,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_assets.h"
 #include "game/ui/framework/ui_texture_manager.h"
-#include "game/ui/screens/rosters/panel_texts.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
@@ -71,9 +71,9 @@ void TeamSelectRenderer::SetTeamGlowState(bool isGlowing) {
 
 void PitcherOfDayRenderer::SetData(const PitcherOfTheDayInfo& info) {
     const PlayerData& pitcher = *info.PlayerData;
-    PanelTexts::Write(_pitcherName, pitcher.FirstName() + ". " + pitcher.LastName());
-    PanelTexts::Write(_pitcherHand, engine::Localize(pitcher.ThrowSide() == eHandedness::Left ? "PlayerLeftHand"
-                                                                                              : "PlayerRightHand"));
+    SetLabel(_pitcherName, pitcher.FirstName() + ". " + pitcher.LastName());
+    SetLabel(_pitcherHand,
+             engine::Localize(pitcher.ThrowSide() == eHandedness::Left ? "PlayerLeftHand" : "PlayerRightHand"));
     if (_pitcherTexture) {
         _pitcherTexture->SetTexture(TeamAssets::GetPlayerPicture(pitcher.Id()));
     }
