@@ -103,11 +103,6 @@ void PlayUserMatch(Harness& harness, const std::function<void(BallGameModel&)>& 
     harness.RunUntil([&isBooked] { return isBooked; }, "the end of the user's match", kFramesPerMatch);
 }
 
-void PlayUserGame(Harness& harness, const std::function<void(BallGameModel&)>& beforeFirstPitch) {
-    PlayUserMatch(harness, beforeFirstPitch);
-    RunRoutine(harness, FranchiseYear::AfterPlayedGame(), "the user's next game", kFramesPerStretch);
-}
-
 void SimulatePostseason(Harness& harness) {
     RunRoutine(harness, FranchiseYear::PlayOutSeason(), "the end of the postseason", kFramesPerPostseason);
 }

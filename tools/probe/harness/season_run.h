@@ -48,8 +48,6 @@ double SimulateRegularSeason(Harness& harness, game::Franchise& franchise, const
 /// computer at the controls of both clubs, until its result is booked. `beforeFirstPitch` sees the match once it
 /// exists.
 void PlayUserMatch(Harness& harness, const std::function<void(game::BallGameModel&)>& beforeFirstPitch = {});
-/// The same, and then the league plays on to the user's next game, as the hub lets it after a match.
-void PlayUserGame(Harness& harness, const std::function<void(game::BallGameModel&)>& beforeFirstPitch = {});
 
 /// Sets up the postseason of a finished season and plays it out, simulating the user's games, to its champion.
 void SimulatePostseason(Harness& harness);
