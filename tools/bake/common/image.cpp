@@ -62,12 +62,6 @@ Image GenerateImage(int width, int height, const std::function<Color(engine::Vec
     return image;
 }
 
-void BlendPixel(Image& image, int x, int y, Color color) {
-    if (color.a > 0.0f) {
-        image.SetPixel(x, y, Straight(Premultiplied(color) + Premultiplied(image.Pixel(x, y)) * (1.0f - color.a)));
-    }
-}
-
 Image Blurred(const Image& image, float radius) {
     if (radius <= 0.0f) {
         return image;

@@ -12,9 +12,6 @@ using engine::Image;
 /// Asks `shade` for every pixel, giving its centre with both coordinates from 0 to 1 and y down.
 Image GenerateImage(int width, int height, const std::function<engine::Color(engine::Vec2 uv)>& shade);
 
-/// Lays a colour over what is there.
-void BlendPixel(Image& image, int x, int y, engine::Color color);
-
 /// A Gaussian blur; `radius` is its standard deviation in pixels.
 Image Blurred(const Image& image, float radius);
 
