@@ -64,15 +64,6 @@ public:
     void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
                          float clampWeight = 0.5f);
 
-    template <class T>
-    T* GetAnimatorComponent() const {
-        return _animator ? _animator->GetComponent<T>() : nullptr;
-    }
-    template <class T>
-    T* GetAnimatorComponentInChildren() const {
-        return _animator ? _animator->GetComponentInChildren<T>() : nullptr;
-    }
-
 private:
     struct AnimControllerData {
         int nameHash = 0;
