@@ -610,15 +610,23 @@ void FullSubstitutionsView::DoFielderToDesignatedHitterSwitch() {
     if (fielderRow == nullptr || hitterRow == nullptr || mound == nullptr || !mound->data) {
         return;
     }
-    const std::shared_ptr<RostersPlayerData> fielder = fielderRow->data;
+    SendDesignatedHitterToTheField(*hitterRow, *fielderRow, *mound, false);
+}
+
+void FullSubstitutionsView::SendDesignatedHitterToTheField(RosterRowInfo& hitterRow, RosterRowInfo& fielderRow,
+                                                           const RosterRowInfo& moundRow, bool finishesPositionSwap) {
+    const std::shared_ptr<RostersPlayerData> fielder = fielderRow.data;
     const eZarvoTeamPosition position = fielder->Position;
     const int slot = fielder->LineupNumber;
-    hitterRow->data->Position = position;
-    hitterRow->Redraw(hitterRow->data);
+    hitterRow.data->Position = position;
+    hitterRow.Redraw(hitterRow.data);
     _menuVariables->ClearSelection(false);
+    if (finishesPositionSwap) {
+        _menuVariables->FinishPositionSwap();
+    }
     Leaves(fielder);
-    fielderRow->Redraw(PitcherAsBatter(*mound->data, slot));
-    PlaySwapSound(hitterRow->data->IsOutOfPosition());
+    fielderRow.Redraw(PitcherAsBatter(*moundRow.data, slot));
+    PlaySwapSound(hitterRow.data->IsOutOfPosition());
     _useDesignatedHitter = false;
     Match().SwitchPlayerFieldPositions(_activeTeamSide, position, eZarvoTeamPosition::StartingPitcher, false);
 }
@@ -659,18 +667,7 @@ void FullSubstitutionsView::DoDesignatedHitterToFielderSwitch() {
         IsPitcherAt(fielderRow->data->Position)) {
         return;
     }
-    const std::shared_ptr<RostersPlayerData> fielder = fielderRow->data;
-    const eZarvoTeamPosition position = fielder->Position;
-    const int slot = fielder->LineupNumber;
-    hitterRow->data->Position = position;
-    hitterRow->Redraw(hitterRow->data);
-    _menuVariables->ClearSelection(false);
-    _menuVariables->FinishPositionSwap();
-    Leaves(fielder);
-    fielderRow->Redraw(PitcherAsBatter(*mound->data, slot));
-    _useDesignatedHitter = false;
-    PlaySwapSound(hitterRow->data->IsOutOfPosition());
-    Match().SwitchPlayerFieldPositions(_activeTeamSide, position, eZarvoTeamPosition::StartingPitcher, false);
+    SendDesignatedHitterToTheField(*hitterRow, *fielderRow, *mound, true);
     EndSwitch();
 }
 

@@ -135,6 +135,11 @@ private:
     void DoPinchHitterSwap();
     void DoPinchHitterPitcherSwap(RosterRowInfo& hitterRow, RosterRowInfo& pitcherRow);
     void DoFielderToDesignatedHitterSwitch();
+    /// The designated hitter takes the fielder's place in the field, the fielder leaves, and the pitcher on the mound
+    /// bats in his slot: the team plays on without a designated hitter. `finishesPositionSwap` when the fielder was
+    /// picked with the position swap.
+    void SendDesignatedHitterToTheField(RosterRowInfo& hitterRow, RosterRowInfo& fielderRow,
+                                        const RosterRowInfo& moundRow, bool finishesPositionSwap);
     void DoDesignatedHitterToPitcherSubstitution();
     void DoDesignatedHitterToFielderSwitch();
     void DoAddPitcherToDesignatedHitterTeam();
