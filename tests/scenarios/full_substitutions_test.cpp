@@ -502,6 +502,40 @@ TEST_F(FullSubstitutions, APadDesignatedHitterSwitchGivesUpTheDesignatedHitter) 
     EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()).at(hitterSlot), reliever);
 }
 
+TEST_F(FullSubstitutions, AFielderSwappedWithTheDesignatedHitterLeavesAndThePitcherBatsInHisSlot) {
+    Play(TeamSide::Home);
+    ASSERT_TRUE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches();
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    OpenByPad();
+    const auto swapWith = [this](eZarvoTeamPosition position) {
+        SeekByPad(
+            Lists().LineupRows(), [position](const RostersPlayerData& row) { return row.Position == position; }, false);
+        const RostersPlayerData picked = *Cursor()->data;
+        Press(PadButton::North);
+        Settle();
+        return picked;
+    };
+    const RostersPlayerData fielder = swapWith(eZarvoTeamPosition::LeftField);
+    const int hitter = swapWith(eZarvoTeamPosition::DesignatedHitter).PlayerId;
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::FielderToDesignatedHitter);
+    Press(PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    Press(PadButton::East);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+
+    EXPECT_FALSE(Card().UseDesignatedHitter());
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    EXPECT_FALSE(Contains(order, fielder.PlayerId));
+    EXPECT_EQ(order.at(fielder.LineupNumber - 1), pitcher);
+    const int hitterSlot = Card().GetPlayerBatterPosition(hitter);
+    ASSERT_GE(hitterSlot, 0);
+    EXPECT_EQ(Card().FieldPositions().at(hitterSlot), eZarvoTeamPosition::LeftField);
+}
+
 TEST_F(FullSubstitutions, LeavingWhileTheOpponentIsShownGoesBackToTheMatch) {
     Play(TeamSide::Home);
     WaitForAPauseBetweenPitches();
