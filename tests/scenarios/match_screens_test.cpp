@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/vexa_team_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
@@ -308,6 +311,12 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
             RunSeconds(1.3f);
         }
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+        // The box score names the park that was played in, in capitals.
+        const std::string venue = engine::FindNode("Venue")->GetComponent<engine::Label>()->Text();
+        const std::string park = SimulationDataManager::Instance()
+                                     ->GetVexaTeamInfo(GameSetup::Current().CurrentStadiumTeam())
+                                     ->StadiumName();
+        EXPECT_NE(venue.find(engine::ToUpper(park)), std::string::npos) << venue;
         const GameStatistic& game = *GlobalData::Instance()->LastGameStatistics();
         for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
             const int runs = game.Score->GetTotalTeamRuns(side);

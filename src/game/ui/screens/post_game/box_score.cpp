@@ -301,14 +301,19 @@ void BoxScoreSheet::Fill() const {
         table->Init();
     }
 
-    const std::string venue =
+    // After the game the park's name is written in capitals, like the clubs' names of the line score.
+    const bool isAfterTheGame =
+        !_battingStatsLists.empty() && _battingStatsLists.front()->gameStatus == GameStatus::PostGame;
+    const std::string stadium =
         SimulationDataManager::Instance()->GetVexaTeamInfo(Setup().CurrentStadiumTeam())->StadiumName();
+    const std::string venue = isAfterTheGame ? engine::ToUpper(stadium) : stadium;
     const std::shared_ptr<ISeason> season =
         Setup().IsSeasonMode() ? UISession::MainUser()->GameProgress()->GetActiveSeason(true) : nullptr;
     SetLabel(_venueData, fmt::format("[b]{}:[/b] {}", UILocalization::kVenue(), venue));
     SetLabel(_durationData, fmt::format("[b]{}:[/b] {}:{}", UILocalization::kDuration(), Match().GetElapsedHour(),
                                         Match().GetElapsedMinutes()));
-    SetLabel(_dateData, season ? season->GetGamePrefixString(false) : "");
+    const std::string game = season ? season->GetGamePrefixString(false) : "";
+    SetLabel(_dateData, isAfterTheGame || game.empty() ? game : fmt::format("[b]{}[/b]", game));
 }
 
 void BoxScoreSheet::Scroll(float distance) const {
