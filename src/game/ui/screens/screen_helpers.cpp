@@ -65,6 +65,12 @@ void SetLabel(engine::Label* label, int number) {
     SetLabel(label, std::to_string(number));
 }
 
+void WriteLabel(engine::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
 void SetPicture(engine::Picture* picture, std::shared_ptr<engine::Texture> texture) {
     if (picture != nullptr) {
         picture->SetTexture(std::move(texture));
@@ -120,6 +126,12 @@ void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> o
     GenericPopupUIView* view = App::V().Popup().Instantiate(popup, std::move(onYes), std::move(onNo));
     view->GetNode().SetActive(true);
     view->SetControllerIndex(device);
+}
+
+void SaveMatchProgress() {
+    User& user = *UISession::MainUser();
+    user.SaveGameProgressData();
+    user.SaveGameModeData(Setup().GameMode());
 }
 
 PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component) {

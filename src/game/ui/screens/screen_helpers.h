@@ -43,6 +43,8 @@ bool IsMainUserOn(TeamSide side);
 
 void SetLabel(engine::Label* label, const std::string& text);
 void SetLabel(engine::Label* label, int number);
+/// Writes the text even when the label already shows it, so that a text from a key of the template gives way to it.
+void WriteLabel(engine::Label* label, const std::string& text);
 void SetPicture(engine::Picture* picture, std::shared_ptr<engine::Texture> texture);
 void SetFill(engine::Sprite* sprite, float amount);
 void SetShown(engine::Node* node, bool isShown);
@@ -59,6 +61,9 @@ std::shared_ptr<engine::Texture> ClubLogo(eTeam team);
 /// Opens a popup of the catalogue in place. Its first two buttons run these actions, which may be empty.
 void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes = {},
                   std::function<void()> onNo = {});
+
+/// The game progress and the record of the match's game mode, of the main user.
+void SaveMatchProgress();
 
 /// The component must belong to a menu context.
 PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component);

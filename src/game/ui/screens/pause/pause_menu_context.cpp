@@ -38,16 +38,6 @@
 
 namespace game {
 
-namespace {
-
-void SaveQuitMatchMode() {
-    User& user = *UISession::MainUser();
-    user.SaveGameProgressData();
-    user.SaveGameModeData(Setup().GameMode());
-}
-
-}  // namespace
-
 PauseMenuContext::PauseMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                    UIScreenID uiScreenId)
     : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
@@ -158,7 +148,7 @@ void PauseMenuComponent::SaveAndQuitGame(Device device) {
     Match().UpdateAutosave();
     Match().CacheGameInProgress();
     BeginQuitting();
-    SaveQuitMatchMode();
+    SaveMatchProgress();
     if (!Setup().IsMultiplayer()) {
         Match().OnQuitFromMenu();
         PauseFlow::WipeToMainMenu();
@@ -174,7 +164,7 @@ void PauseMenuComponent::QuitGame(Device device) {
         record->DisableAutosave();
         record->ResetGameInProgress();
     }
-    SaveQuitMatchMode();
+    SaveMatchProgress();
     if (!Setup().IsMultiplayer()) {
         Match().OnQuitFromMenu();
         PauseFlow::WipeToMainMenu();

@@ -48,13 +48,6 @@ void ConsumeAutosave() {
     }
 }
 
-/// The user reports a save that fails.
-void SaveFinishedMatchMode() {
-    User& user = *UISession::MainUser();
-    user.SaveGameProgressData();
-    user.SaveGameModeData(Setup().GameMode());
-}
-
 }  // namespace
 
 PostGameStatsContext::PostGameStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
@@ -130,7 +123,7 @@ void PostGameStatsComponent::LeavePostGameStats() {
     }
     if (Setup().GameMode() != eGameMode::Demo) {
         ConsumeAutosave();
-        SaveFinishedMatchMode();
+        SaveMatchProgress();
     }
     ContextMgr().RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, GetDevice());
 }
@@ -140,7 +133,7 @@ engine::Routine PostGameStatsComponent::SaveAndSimToNextGame() {
                                 IndependantMenuView::LoadingIconStatus::NONE);
     const std::shared_ptr<GameProgress> progress = UISession::MainUser()->GameProgress();
     ConsumeAutosave();
-    SaveFinishedMatchMode();
+    SaveMatchProgress();
     co_await engine::While(
         [] { return UISession::MainUser() != nullptr && UISession::MainUser()->IsSavingUserData(); });
 
@@ -152,7 +145,7 @@ engine::Routine PostGameStatsComponent::SaveAndSimToNextGame() {
     } else {
         co_await progress->StandalonePostseason()->SimToNextGame();
     }
-    SaveFinishedMatchMode();
+    SaveMatchProgress();
     ContextMgr().RequestContextTransition(_inviteAccepted ? eGameFlowContext::eTileMainMenuContext : next, {},
                                           GetDevice());
 }

@@ -13,6 +13,7 @@
 #include "game/data/vexa_team_info.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
@@ -29,12 +30,6 @@ constexpr std::array<const char*, PlayerStatsRowInfo::kColumnCount> kPitchingTit
     "PlayerStatsSaves",        "PlayerStatsInningPitched", "PlayerStatsStrikeOut", "PlayerStatsBaseOnBalls",
     "PlayerStatsEarnedRunAvg", "PlayerStatsWalkHitIP",     "PlayerStatsHits",      "PlayerStatsHomeRuns",
     "PlayerStatsRuns",         "PlayerStatsEarnedRuns",    "PlayerStatsBattingAvg"};
-
-void Show(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
 
 }  // namespace
 
@@ -117,23 +112,24 @@ void PlayerStatsRowInfo::SetData(PlayerStatData dataToSet, engine::DateTime curr
     }
     ShowLogo();
     const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(_data.Position);
-    Show(_position,
-         RostersPlayerData::GetPositionText(isPitcher, _data.ShowPForPitcher, _data.PitcherRotation, _data.Position));
-    Show(_playerName, _data.PlayerFirstName + " " + _data.PlayerLastName);
-    Show(_rank, std::to_string(_data.RankNumber));
+    WriteLabel(_position, RostersPlayerData::GetPositionText(isPitcher, _data.ShowPForPitcher, _data.PitcherRotation,
+                                                             _data.Position));
+    WriteLabel(_playerName, _data.PlayerFirstName + " " + _data.PlayerLastName);
+    WriteLabel(_rank, std::to_string(_data.RankNumber));
     if (_age && _data.PlayerDataObj) {
-        Show(_age, std::to_string(Utils::CalculateAgeFromDateOfBirth(currentDate, _data.PlayerDataObj->DateOfBirth())));
+        WriteLabel(_age,
+                   std::to_string(Utils::CalculateAgeFromDateOfBirth(currentDate, _data.PlayerDataObj->DateOfBirth())));
     }
     if (_years && _data.StatsObj) {
-        Show(_years, std::to_string(std::max(_data.StatsObj->Years(), 1)));
+        WriteLabel(_years, std::to_string(std::max(_data.StatsObj->Years(), 1)));
     }
     const auto labels = showPitching ? PitchingLabels() : BattingLabels();
     for (int column = 0; column < kColumnCount; ++column) {
         if (labels[column] == nullptr) {
             continue;
         }
-        Show(labels[column], showPitching ? _data.GetPitchingStats(static_cast<ePitchingStat>(column))
-                                          : _data.GetBattingStats(static_cast<eBattingStat>(column)));
+        WriteLabel(labels[column], showPitching ? _data.GetPitchingStats(static_cast<ePitchingStat>(column))
+                                                : _data.GetBattingStats(static_cast<eBattingStat>(column)));
     }
 }
 

@@ -91,15 +91,14 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
     const WinLossRecord& record = data.Record();
     _wins->SetText(std::to_string(record.Wins()));
     _losses->SetText(std::to_string(record.Losses()));
-    WriteTileLabel(_pct.Get(), Utils::GetPercentageFormat(record.WinPercentage()));
-    WriteTileLabel(_gamesBack.Get(),
-                   data.GamesBehindDivision() == 0.0f ? "-" : GamesBehind(data.GamesBehindDivision()));
+    WriteLabel(_pct.Get(), Utils::GetPercentageFormat(record.WinPercentage()));
+    WriteLabel(_gamesBack.Get(), data.GamesBehindDivision() == 0.0f ? "-" : GamesBehind(data.GamesBehindDivision()));
     const float wildCard = data.GamesBehindWildCard();
     const bool loneLeader = data.GamesBehindDivision() == 0.0f && data.NumDivisionLeaders == 1;
-    WriteTileLabel(_wildCardGamesBack.Get(), wildCard == 0.0f || loneLeader ? "-"
-                                             : wildCard < 0.0f              ? "+" + GamesBehind(-wildCard)
-                                                                            : GamesBehind(wildCard));
-    WriteTileLabel(_L10.Get(), fmt::format("{}-{}", data.LastGamesWins(), data.LastGamesLosses()));
+    WriteLabel(_wildCardGamesBack.Get(), wildCard == 0.0f || loneLeader ? "-"
+                                         : wildCard < 0.0f              ? "+" + GamesBehind(-wildCard)
+                                                                        : GamesBehind(wildCard));
+    WriteLabel(_L10.Get(), fmt::format("{}-{}", data.LastGamesWins(), data.LastGamesLosses()));
     if (_streak) {
         _streak->SetText(
             record.GamesPlayed() == 0
@@ -109,8 +108,8 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
     }
     if (_home) {
         _home->SetText(fmt::format("{}-{}", record.HomeWins(), record.HomeLosses()));
-        WriteTileLabel(_road.Get(),
-                       fmt::format("{}-{}", record.Wins() - record.HomeWins(), record.Losses() - record.HomeLosses()));
+        WriteLabel(_road.Get(),
+                   fmt::format("{}-{}", record.Wins() - record.HomeWins(), record.Losses() - record.HomeLosses()));
     }
 }
 

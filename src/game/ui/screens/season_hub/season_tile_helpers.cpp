@@ -1,17 +1,9 @@
 #include "game/ui/screens/season_hub/season_tile_helpers.h"
 
-#include "engine/ui/label.h"
-
 namespace game {
 
 const char* TileFlag(bool value) {
     return value ? "True" : "False";
-}
-
-void WriteTileLabel(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
 }
 
 std::string DivisionName(eDivision division, std::string otherwise) {

@@ -97,7 +97,7 @@ bool SeasonTile_TransitionStates::Redraw() {
 void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& postseason) {
     for (engine::Label* label : {AdvanceText.Get(), PlaceText.Get(), WinLossText.Get(), RightScore.Get(),
                                  RightScoreVexaSeries.Get(), RightRating.Get()}) {
-        WriteTileLabel(label, {});
+        WriteLabel(label, {});
     }
     if (RightRatingTitle) {
         RightRatingTitle->SetEnabled(false);
@@ -118,17 +118,17 @@ void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& p
         const std::shared_ptr<PostseasonSeries>& final = postseason.GetVexaSeries();
         if (final && final->IsComplete()) {
             SetShown(TrophyImage.Get(), true);
-            WriteTileLabel(Title.Get(), engine::Localize("AdvanceToSeason"));
+            WriteLabel(Title.Get(), engine::Localize("AdvanceToSeason"));
             const eTeam winner = final->Winner();
-            WriteTileLabel(SubTitle.Get(), winner == postseason.ChosenUserTeam()
-                                               ? TileText("CongratulationsYear", year)
-                                               : TileText("LostVexaSeriesTeamYear",
-                                                          engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
+            WriteLabel(SubTitle.Get(), winner == postseason.ChosenUserTeam()
+                                           ? TileText("CongratulationsYear", year)
+                                           : TileText("LostVexaSeriesTeamYear",
+                                                      engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
             FranchiseTile_TransitionStates::SetRightScore(RightScoreVexaSeries.Get(), final.get());
         } else if (const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries()) {
-            WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
-            WriteTileLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
-                                                                            series->League(), series->Level())));
+            WriteLabel(Title.Get(), engine::Localize("SimPostseason"));
+            WriteLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
+                                                                        series->League(), series->Level())));
             FranchiseTile_TransitionStates::SetRightScore(RightScore.Get(), series.get());
         }
         return;
@@ -142,13 +142,13 @@ void SeasonTile_TransitionStates::Fill(const Season& season, const Postseason& p
     bool wildCard = false;
     if (season.UserWillAdvanceToPostseason(wildCard)) {
         SetShown(PostSeasonImage.Get(), true);
-        WriteTileLabel(Title.Get(), engine::Localize("AdvanceToPostseason"));
-        WriteTileLabel(SubTitle.Get(), engine::Localize("Congratulations"));
-        WriteTileLabel(AdvanceText.Get(), wildCard ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
-                                                   : engine::Localize("DivisionChamp"));
+        WriteLabel(Title.Get(), engine::Localize("AdvanceToPostseason"));
+        WriteLabel(SubTitle.Get(), engine::Localize("Congratulations"));
+        WriteLabel(AdvanceText.Get(), wildCard ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
+                                               : engine::Localize("DivisionChamp"));
     } else {
-        WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
-        WriteTileLabel(SubTitle.Get(), engine::Localize("YouDidntQualify"));
+        WriteLabel(Title.Get(), engine::Localize("SimPostseason"));
+        WriteLabel(SubTitle.Get(), engine::Localize("YouDidntQualify"));
     }
     ShowPlaceAndRecord(season, league, division);
 }
@@ -168,9 +168,9 @@ void SeasonTile_TransitionStates::ShowPlaceAndRecord(const Season& season, const
             break;
         }
     }
-    WriteTileLabel(PlaceText.Get(),
-                   TileText("PlaceInLeagueDivision", std::to_string(place) + PlaceSuffix(place), league, division));
-    WriteTileLabel(WinLossText.Get(), fmt::format("{} - {}", wins, losses));
+    WriteLabel(PlaceText.Get(),
+               TileText("PlaceInLeagueDivision", std::to_string(place) + PlaceSuffix(place), league, division));
+    WriteLabel(WinLossText.Get(), fmt::format("{} - {}", wins, losses));
 }
 
 }  // namespace game

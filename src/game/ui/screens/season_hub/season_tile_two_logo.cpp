@@ -151,7 +151,7 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         return false;
     }
     const eTeam userTeam = hasPostseason ? postseason->ChosenUserTeam() : season->ChosenUserTeam();
-    WriteTileLabel(TeamName.Get(), TileUpperName(userTeam));
+    WriteLabel(TeamName.Get(), TileUpperName(userTeam));
 
     eTeam away = eTeam::None;
     eTeam home = eTeam::None;
@@ -173,7 +173,7 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
             details += " " + fmt::format(fmt::runtime(engine::Localize("PostSeasonGameNumberFormatOf")),
                                          gamesPlayed + 1, series->GameTimes().size());
         }
-        WriteTileLabel(DetailsTop.Get(), details);
+        WriteLabel(DetailsTop.Get(), details);
         SetShown(AwayTeamRecord.Get(), false);
         SetShown(HomeTeamRecord.Get(), false);
     } else {
@@ -183,8 +183,8 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         }
         away = next->AwayTeam();
         home = next->HomeTeam();
-        WriteTileLabel(DetailsTop.Get(), {});
-        WriteTileLabel(DetailsBottom.Get(), {});
+        WriteLabel(DetailsTop.Get(), {});
+        WriteLabel(DetailsBottom.Get(), {});
     }
     if (AwayTeamLogo) {
         AwayTeamLogo->SetTexture(GetTeamLogo(eTeamExtension::GetCodeName(away)));
@@ -193,16 +193,16 @@ bool SeasonTile_TwoLogo::Fill(const Season* season, const Postseason* postseason
         HomeTeamLogo->SetTexture(GetTeamLogo(eTeamExtension::GetCodeName(home)));
     }
     if (series) {
-        WriteTileLabel(DetailsBottom.Get(), fmt::format("{} {} - {} {}", TileAbbreviation(away), series->GetWins(away),
-                                                        series->GetWins(home), TileAbbreviation(home)));
+        WriteLabel(DetailsBottom.Get(), fmt::format("{} {} - {} {}", TileAbbreviation(away), series->GetWins(away),
+                                                    series->GetWins(home), TileAbbreviation(home)));
     }
     if (season != nullptr && !hasPostseason) {
         const bool isAllStar = season->NextIsAllStarGame();
         SetShown(AwayTeamRecord.Get(), !isAllStar);
         SetShown(HomeTeamRecord.Get(), !isAllStar);
         if (!isAllStar) {
-            WriteTileLabel(AwayTeamRecord.Get(), TileRecord(*season, away));
-            WriteTileLabel(HomeTeamRecord.Get(), TileRecord(*season, home));
+            WriteLabel(AwayTeamRecord.Get(), TileRecord(*season, away));
+            WriteLabel(HomeTeamRecord.Get(), TileRecord(*season, home));
         }
     }
 

@@ -15,6 +15,7 @@
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
 #include "game/ui/framework/ui_session.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_standings.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"
@@ -116,9 +117,9 @@ bool FranchiseTile_TransitionStates::Redraw() {
 }
 
 void FranchiseTile_TransitionStates::Populate(const Season* season, const Postseason* postseason) {
-    WriteTileLabel(RightScore.Get(), {});
-    WriteTileLabel(RightScoreVexaSeries.Get(), {});
-    WriteTileLabel(RightRating.Get(), {});
+    WriteLabel(RightScore.Get(), {});
+    WriteLabel(RightScoreVexaSeries.Get(), {});
+    WriteLabel(RightRating.Get(), {});
     if (RightRatingTitle) {
         RightRatingTitle->SetEnabled(false);
     }
@@ -129,12 +130,12 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
     const int year = season != nullptr ? season->CurrentYear() : Franchise::kCurrentYear;
 
     if (SeasonState == eSeasonState::AllSeasonsCompleted) {
-        WriteTileLabel(SubTitle.Get(), TileText("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
+        WriteLabel(SubTitle.Get(), TileText("FranchiseFinishedTileDetails", Franchise::kMaxNumSeasons));
         if (RightRatingTitle) {
             RightRatingTitle->SetEnabled(true);
         }
-        WriteTileLabel(RightRating.Get(),
-                       FranchiseOverPopupUIView::FranchiseGrade(*UISession::MainUser()->GameProgress()->Franchise()));
+        WriteLabel(RightRating.Get(),
+                   FranchiseOverPopupUIView::FranchiseGrade(*UISession::MainUser()->GameProgress()->Franchise()));
         return;
     }
     if (postseason != nullptr && postseason->Initialized()) {
@@ -144,14 +145,14 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
                 TrophyImage->GetNode().SetActive(true);
             }
             const eTeam winner = final->Winner();
-            WriteTileLabel(SubTitle.Get(), winner == postseason->ChosenUserTeam()
-                                               ? TileText("CongratulationsYear", year)
-                                               : TileText("LostVexaSeriesTeamYear",
-                                                          engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
+            WriteLabel(SubTitle.Get(), winner == postseason->ChosenUserTeam()
+                                           ? TileText("CongratulationsYear", year)
+                                           : TileText("LostVexaSeriesTeamYear",
+                                                      engine::ToUpper(eTeamExtension::GetTeamName(winner)), year));
             SetRightScore(RightScoreVexaSeries.Get(), final.get());
         } else if (const std::shared_ptr<PostseasonSeries> series = postseason->GetUserSeries()) {
-            WriteTileLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
-                                                                            series->League(), series->Level())));
+            WriteLabel(SubTitle.Get(), TileText("EliminatedSeries", SeasonTile_TwoLogo::GetSeriesString(
+                                                                        series->League(), series->Level())));
             SetRightScore(RightScore.Get(), series.get());
         }
         return;
@@ -165,13 +166,12 @@ void FranchiseTile_TransitionStates::Populate(const Season* season, const Postse
         const std::string league = engine::Localize(eTeamExtension::GetLeague(team) == eLeague::National
                                                         ? "SeasonStandingNationalDivisionPrefix"
                                                         : "SeasonStandingAmericanDivisionPrefix");
-        WriteTileLabel(SubTitle.Get(), wildCard
-                                           ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
-                                           : TileText("AdvancingToPlayoffsYearLeagueDivisionChampion", year, league,
-                                                      DivisionName(eTeamExtension::GetDivision(team), " ")));
+        WriteLabel(SubTitle.Get(), wildCard ? TileText("AdvancingToPlayoffsYearLeagueWildCard", year, league)
+                                            : TileText("AdvancingToPlayoffsYearLeagueDivisionChampion", year, league,
+                                                       DivisionName(eTeamExtension::GetDivision(team), " ")));
         return;
     }
-    WriteTileLabel(SubTitle.Get(), TileText("EndOfRegularSeasonYear", year));
+    WriteLabel(SubTitle.Get(), TileText("EndOfRegularSeasonYear", year));
 }
 
 }  // namespace game

@@ -74,29 +74,29 @@ bool PostSeasonTile_TransitionStates::Redraw() {
 }
 
 void PostSeasonTile_TransitionStates::Populate(const Postseason& postseason) {
-    WriteTileLabel(RightStatusEliminated.Get(), {});
-    WriteTileLabel(RightStatusVexaSeries.Get(), {});
+    WriteLabel(RightStatusEliminated.Get(), {});
+    WriteLabel(RightStatusVexaSeries.Get(), {});
     const std::shared_ptr<PostseasonSeries>& final = postseason.GetVexaSeries();
     if (final && final->IsComplete()) {
         SetShown(TrophyImage.Get(), true);
         SetShown(PostSeasonImage.Get(), false);
-        WriteTileLabel(Title.Get(), engine::Localize("PostSeasonFinalStateTitle"));
+        WriteLabel(Title.Get(), engine::Localize("PostSeasonFinalStateTitle"));
         const eTeam winner = final->Winner();
-        WriteTileLabel(SubTitle.Get(),
-                       winner == postseason.ChosenUserTeam()
-                           ? TileText("CongratulationsYear", Franchise::kCurrentYear)
-                           : TileText("LostVexaSeriesTeamYearTryAgain",
-                                      engine::ToUpper(eTeamExtension::GetTeamName(winner)), Franchise::kCurrentYear));
+        WriteLabel(SubTitle.Get(),
+                   winner == postseason.ChosenUserTeam()
+                       ? TileText("CongratulationsYear", Franchise::kCurrentYear)
+                       : TileText("LostVexaSeriesTeamYearTryAgain",
+                                  engine::ToUpper(eTeamExtension::GetTeamName(winner)), Franchise::kCurrentYear));
         FranchiseTile_TransitionStates::SetRightScore(RightStatusVexaSeries.Get(), final.get());
         return;
     }
     SetShown(TrophyImage.Get(), false);
     SetShown(PostSeasonImage.Get(), true);
-    WriteTileLabel(Title.Get(), engine::Localize("SimPostseason"));
+    WriteLabel(Title.Get(), engine::Localize("SimPostseason"));
     const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries();
     const std::string seriesName =
         series ? SeasonTile_TwoLogo::GetSeriesString(series->League(), series->Level()) : std::string();
-    WriteTileLabel(SubTitle.Get(), TileText("YouDidntMakeItToVexaSeries", seriesName));
+    WriteLabel(SubTitle.Get(), TileText("YouDidntMakeItToVexaSeries", seriesName));
     FranchiseTile_TransitionStates::SetRightScore(RightStatusEliminated.Get(), series.get());
 }
 
