@@ -5,15 +5,20 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/sprite.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/ui/framework/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
+#include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
@@ -221,6 +226,27 @@ TEST_F(HomeRunScreens, SelectMashedThroughTheSequenceEndsThePlayOnceAndLeavesNoS
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs);
     RunSeconds(1.0f);
     EXPECT_TRUE(engine::FindComponents<HUD_HomerunScoreboardView>(true).empty());
+}
+
+TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds) {
+    RunUntil(
+        [] {
+            return BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    engine::Animator& panel = *engine::FindComponent<HUDCurrentPitcherView>()->animator;
+    ASSERT_TRUE(panel.IsActiveAndEnabled());
+    constexpr const char* kSlideIn = "HUDCurrentPitcherIn";
+
+    SimulationManager::Instance()->SetPause(true);
+    panel.ResetTrigger(kSlideIn);
+    BallGameModel::Instance()->OnPitcherSubstitution.Raise(false, false);
+    EXPECT_FALSE(panel.GetBool(kSlideIn)) << "the panel slid in behind the pause";
+
+    SimulationManager::Instance()->SetPause(false);
+    EXPECT_TRUE(panel.GetBool(kSlideIn));
 }
 
 }  // namespace

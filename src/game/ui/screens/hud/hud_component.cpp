@@ -588,8 +588,14 @@ void HUDComponent::OnPauseChanged(bool pause, bool comeFromPauseMenu) {
 }
 
 void HUDComponent::OnPitcherSubstitution(bool forcedSubstitution, bool dueToInjury) {
-    IntroducePitcher();
-    _state.showPitcherInfoAfterPause = SimulationManager::Instance()->IsPaused();
+    SetCurrentPitcherInformations();
+    // A reliever brought in behind a menu is introduced once the match goes on.
+    if (SimulationManager::Instance()->IsPaused()) {
+        _state.showPitcherInfoAfterPause = true;
+    } else {
+        Hud().SetCurrentPitcherInformationsVisibility(true);
+    }
+    StartPitcherPanelTimer();
     Hud().ResetPitcherStaminaWarningIcon();
 }
 
