@@ -227,6 +227,7 @@ void HomeRunSequenceView::CloseView() {
     }
     StopShow();
     ShowScoredRunners(true, Match().CurrentAtBat()->Batter()->Id());
+    MultiplayerManager::Get().onConnectedToServer.RemoveAll(this);
     AudioScripts::Instance()->MusicHomeRun->Stop();
     Match().HomeRunCutsceneFinished();
     DispatchEvent(UIEventID::eHomeRunSequenceComplete, PrimaryDevice());
