@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "engine/animation/animator.h"
 #include "engine/ui/sprite.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
