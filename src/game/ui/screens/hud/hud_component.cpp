@@ -628,9 +628,6 @@ void HUDComponent::OnCameraModeChanged(CameraMode mode) {
     if (_state.basesVisibilityTracking || mode == Scoreboard || mode == NoDoubter) {
         hud.HideAllCallouts();
     }
-    if (mode == Scoreboard) {
-        hud.EnableHudCutscene(false);
-    }
     const bool followsPlay = mode == Fielding || mode == OnGoingStealAttempt;
     const bool showsNoPlay = mode == PostHomerunMovie || mode == HomeRunSequence || mode == Scoreboard;
     if (followsPlay || showsNoPlay) {
@@ -652,6 +649,12 @@ void HUDComponent::OnCameraModeChanged(CameraMode mode) {
         hud.SetCurrentBatterInformationsVisibility(true);
         hud.SetScorePanelVisibility(true);
         hud.ToggleOffScreenCameraTracker(false);
+    }
+    if (mode == Scoreboard) {
+        hud.EnableHudCutscene(false);
+        hud.SetCurrentBatterInformationsVisibility(false);
+        hud.SetCurrentPitcherInformationsVisibility(false);
+        hud.SetScorePanelVisibility(false);
     }
     if (mode == Bat || mode == IntroCutScene) {
         UpdateFieldingMode(false);
