@@ -52,6 +52,7 @@ void TutorialSequencer::OnEnable() {
 void TutorialSequencer::PlayStep(int index) {
     _sequenceIndex = index;
     _stepStartTime = engine::Time::Now();
+    _isStepSpent = false;
     const TutorialSequence& step = Sequences[index];
     if (step.ActionType == SequenceActionType::Wait) {
         return;
@@ -62,9 +63,14 @@ void TutorialSequencer::PlayStep(int index) {
 }
 
 void TutorialSequencer::OnUpdate() {
-    if (_sequenceIndex >= 0 && engine::Time::Now() - _stepStartTime > Sequences[_sequenceIndex].Duration) {
-        PlayStep((_sequenceIndex + 1) % static_cast<int>(Sequences.size()));
+    if (_sequenceIndex < 0 || _isStepSpent ||
+        engine::Time::Now() - _stepStartTime <= Sequences[_sequenceIndex].Duration) {
+        return;
     }
+    const int ended = _sequenceIndex;
+    PlayStep((ended + 1) % static_cast<int>(Sequences.size()));
+    // A step fires once per playing; a hint of one step is played again once and then holds.
+    _isStepSpent = _sequenceIndex == ended;
 }
 
 void TutorialSequencer::OnInput() {

@@ -54,6 +54,7 @@ private:
     int _sequenceIndex = -1;
     float _enableStartTime = 0.0f;
     float _stepStartTime = 0.0f;
+    bool _isStepSpent = false;
 };
 
 /// Rocks a hint to and fro.

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/ui/screens/tutorials/tutorial_sequencer.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// A hint that shows a finger, built switched off so that its steps can be set before it first appears.
+class TutorialHints : public EngineTest {
+protected:
+    TutorialSequencer& MakeHint(const std::string& name, std::vector<TutorialSequence> steps) {
+        engine::Node* hint = engine::CreateNode(name);
+        hint->SetActive(false);
+        auto& sequencer = *hint->AddComponent<TutorialSequencer>();
+        sequencer.Sequences = std::move(steps);
+        return sequencer;
+    }
+
+    static bool IsDone(const std::string& name) {
+        return engine::Global<engine::Settings>().Has(TutorialSequencer::kPrefKeyPrefix + name);
+    }
+
+    engine::Node* finger = engine::CreateNode("Finger");
+};
+
+TEST_F(TutorialHints, AHintOfOneStepPlaysItAgainOnceAndThenHolds) {
+    TutorialSequencer& hint = MakeHint("Swipe Hint", {{{finger}, SequenceActionType::Activate, 0.5f}});
+    finger->SetActive(false);
+    hint.GetNode().SetActive(true);
+    EXPECT_TRUE(finger->IsActive());
+
+    finger->SetActive(false);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(finger->IsActive()) << "played once more";
+
+    finger->SetActive(false);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(finger->IsActive()) << "held after its second playing";
+}
+
+TEST_F(TutorialHints, AHintOnScreenForLongerThanItsMinimumIsNotShownAgain) {
+    const std::vector<TutorialSequence> blink = {{{finger}, SequenceActionType::Activate, 0.4f},
+                                                 {{finger}, SequenceActionType::Deactivate, 0.4f}};
+    struct Case {
+        std::string name;
+        float secondsOnScreen;
+        bool isDone;
+    };
+    for (const Case& shown : {Case{"Short Hint", 1.9f, false}, Case{"Long Hint", 2.1f, true}}) {
+        TutorialSequencer& hint = MakeHint(shown.name, blink);
+        hint.GetNode().SetActive(true);
+        RunSeconds(shown.secondsOnScreen);
+        hint.GetNode().SetActive(false);
+        EXPECT_EQ(IsDone(shown.name), shown.isDone) << shown.name;
+        EXPECT_FALSE(finger->IsActive()) << "a stopped hint takes down what it showed";
+    }
+
+    // Once done, the hint stays away.
+    finger->SetActive(false);
+    engine::Node* again = engine::CreateNode("Long Hint");
+    again->SetActive(false);
+    again->AddComponent<TutorialSequencer>()->Sequences = blink;
+    again->SetActive(true);
+    EXPECT_FALSE(finger->IsActive());
+}
+
+}  // namespace
+}  // namespace game
