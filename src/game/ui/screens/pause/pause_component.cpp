@@ -118,8 +118,7 @@ bool& PauseComponent::WasConstrainedWhenUnpauseable() {
 
 framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
     engine::Global<SharedPauseState>() = {.instance = this};
-    GlobalSpeechHelper::onPause().Add(this, &PauseComponent::OnSpeechPause);
-    GlobalSpeechHelper::onMenu().Add(this, &PauseComponent::OnSpeechPause);
+    ListenToSpeech();
     UIManager::Instance()->OnPause.Add(this, &PauseComponent::OnApplicationPaused);
     BallGameModel& match = Match();
     match.OnNeedToForcePitcherSelect.Add(this, &PauseComponent::OnNeedToForcePitcherSelect);
@@ -137,8 +136,7 @@ framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
 
 framework::GFAsyncTaskPtr PauseComponent::Leave(std::uint32_t actionTaskUid) {
     engine::Global<SharedPauseState>() = {};
-    GlobalSpeechHelper::onPause().RemoveAll(this);
-    GlobalSpeechHelper::onMenu().RemoveAll(this);
+    StopListeningToSpeech();
     UIManager::Instance()->OnPause.RemoveAll(this);
     if (BallGameModel* match = BallGameModel::Instance()) {
         const std::initializer_list<engine::EventBase*> events = {
@@ -155,6 +153,7 @@ framework::GFAsyncTaskPtr PauseComponent::Leave(std::uint32_t actionTaskUid) {
 }
 
 framework::GFAsyncTaskPtr PauseComponent::Unfocus(std::uint32_t actionTaskUid) {
+    StopListeningToSpeech();
     SimulationManager::Instance()->SetPauseMenu(!Match().IsHomeRunSequencePlaying());
     MultiplayerManager& session = MultiplayerManager::Get();
     session.onConnectedToServer.Add(this, &PauseComponent::EndPause);
@@ -165,6 +164,7 @@ framework::GFAsyncTaskPtr PauseComponent::Unfocus(std::uint32_t actionTaskUid) {
 
 framework::GFAsyncTaskPtr PauseComponent::Focus(std::uint32_t actionTaskUid) {
     StopListeningToPeer();
+    ListenToSpeech();
     // A match that is being left stays still behind the wipe.
     if (BallGameModel::IsValid() && Match().GameOverType() != eGameOverType::QuitGame) {
         SimulationManager::Instance()->SetPauseMenu(false);
@@ -173,6 +173,20 @@ framework::GFAsyncTaskPtr PauseComponent::Focus(std::uint32_t actionTaskUid) {
         }
     }
     return DoneTask();
+}
+
+void PauseComponent::ListenToSpeech() {
+    StopListeningToSpeech();
+    // A match that nobody plays is not paused by voice.
+    if (Setup().GameMode() != eGameMode::Demo) {
+        GlobalSpeechHelper::onPause().Add(this, &PauseComponent::OnSpeechPause);
+        GlobalSpeechHelper::onMenu().Add(this, &PauseComponent::OnSpeechPause);
+    }
+}
+
+void PauseComponent::StopListeningToSpeech() {
+    GlobalSpeechHelper::onPause().RemoveAll(this);
+    GlobalSpeechHelper::onMenu().RemoveAll(this);
 }
 
 void PauseComponent::StopListeningToPeer() {

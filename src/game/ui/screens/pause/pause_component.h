@@ -59,6 +59,8 @@ protected:
 
 private:
     bool IsBehindAScreen() const;
+    void ListenToSpeech();
+    void StopListeningToSpeech();
     void StopListeningToPeer();
     void OnApplicationPaused(bool pause, Device device);
     void OnSpeechPause();
