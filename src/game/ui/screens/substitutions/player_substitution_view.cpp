@@ -108,7 +108,8 @@ void UIPlayerSubstitutionRenderer::SetData(const PlayerSubstitutionData& data) {
     const bool isAvailable = data.State == PlayerSubstitutionData::ePlayerState::Available;
     SetLabel(_playerName, engine::ToUpper(player.FirstName() + " " + player.LastName()));
     SetPicture(_playerTexture, TeamAssets::GetPlayerPicture(player.Id()));
-    SetLabel(_playerHand, HandText(data.ShowsBatting() ? player.BatSide() : player.ThrowSide()));
+    // Whoever comes in to bat is known by how he bats; a fielder or a runner by how he throws.
+    SetLabel(_playerHand, HandText(data.IsBatter ? player.BatSide() : player.ThrowSide()));
     if (data.ShowsBatting()) {
         SetLabel(_playerPosition, ZarvoTeamPositionExt::GetPositionShortName(player.NaturalPosition()));
     } else {
