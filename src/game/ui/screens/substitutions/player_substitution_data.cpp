@@ -89,6 +89,8 @@ std::vector<PlayerSubstitutionData> PlayerSubstitutionData::Candidates(PlayerSub
                       .State = isAvailable ? ePlayerState::Available : ePlayerState::Used,
                       .IsBatter = kind == PlayerSubtitutionType::Batter,
                       .BattingPosition = kind == PlayerSubtitutionType::Pitcher ? -1 : request.BatterPosition};
+        // Every man of the staff is looked up, relievers too: a closer kept as a reliever still leads the list,
+        // and the bullpen ranks by the innings each has thrown.
         for (const ZarvoTeam::PitcherInfo& entry : card.TeamRosterData()->Pitchers()) {
             if (entry.PlayerId == player->Id()) {
                 row.PitcherRotation = entry.RotationPosition;
