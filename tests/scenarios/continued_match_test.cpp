@@ -24,6 +24,8 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/scoring/official_scorer.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
@@ -253,6 +255,31 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     const std::vector<eBallGameState> expected = {eBallGameState::Intro, eBallGameState::RestoreInProgressGame,
                                                   eBallGameState::Play};
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
+}
+
+TEST_F(ContinuedMatch, ARelieverNamedWhileHisSideBatsTakesHisLeadWhenHeTakesTheFieldEvenAfterContinuing) {
+    StartExhibition();
+    const TeamSide batting = Match().GetOffenseSide();
+    const int reliever = Match().GetOffenseLineup()->Bullpen().front().PlayerId;
+    Match().ReplacePitcherWhileOnOffense(PlayerDataManager::Instance()->GetPlayerData(reliever));
+    Match().Score()->AddRunsToInning(4, 0, batting);
+    // The next play's reset writes the autosave.
+    Walk();
+    SaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    AwaitNextPlay();
+    ASSERT_EQ(Match().GetOffenseSide(), batting);
+    Match().Score()->AddRunsToInning(3, 0, batting);
+    MatchCheats::EndHalfInning();
+    AwaitNextPlay();
+    ASSERT_EQ(Match().GetDefenseSide(), batting);
+    ASSERT_EQ(Match().GetCurrentPitcherEntry()->PlayerId(), reliever);
+    EXPECT_EQ(Match().OfficialScorer()->CurrentPitchersInitialLead().at(engine::ToInt(batting)), 7);
 }
 
 TEST_F(ContinuedMatch, TheFirstLoadingScreenShowsWhatThePlayerDoesInTheHalfInningThatIsTakenUp) {

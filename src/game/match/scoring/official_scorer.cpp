@@ -177,8 +177,8 @@ void OfficialScorer::AwardBaseHit(BatterEntry& batter, PitcherEntry* pitcher, in
         BookBatter(batter, Batting::Homerun, eStats::HomeRuns);
         BookPitcher(defense, pitcher, Pitching::Homerun, eStats::HomeRunsAgainst);
         if (_model->ShowHRStatChangesDebug() && pitcher) {
-            framework::Log::Warning("Incrementing HR for {0}\nIncrementing HR Against for {1}",
-                                    batter.PlayerData()->DisplayName(), pitcher->PlayerData()->DisplayName());
+            framework::Log::Error("Incrementing HR for {0}\nIncrementing HR Against for {1}",
+                                  batter.PlayerData()->DisplayName(), pitcher->PlayerData()->DisplayName());
         }
     }
     GameplayAchievements::HitAwarded();
@@ -356,6 +356,13 @@ void OfficialScorer::ChangeWinningPitcher(TeamSide winningSide, std::shared_ptr<
 }
 
 void OfficialScorer::RestorePitcherResultData(const GameInProgressPitcherResultData& data) {
+    // A reliever who has not yet got anybody out while his side bats was named in this half inning and has still to
+    // take the field: every pitcher who finished a half inning in the field recorded its last out.
+    const LineupCard& batting = *_model->GetOffenseLineup();
+    const auto named = batting.GetLastPitcherEntry();
+    if (named && named != batting.GetFirstPitcherEntry() && named->PitchingResults.Outs() == 0) {
+        _entersWithNextHalfInning = _model->GetOffenseSide();
+    }
     if (IsScoreTied()) {
         return;
     }
