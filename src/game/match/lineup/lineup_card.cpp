@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/enum.h"
 #include "framework/core/log.h"
 #include "game/data/player_data.h"
@@ -189,16 +191,21 @@ std::shared_ptr<BatterEntry> LineupCard::GetCurrentBatterEntry(eOffensePosition 
     return history.empty() ? nullptr : history.back();
 }
 
+bool LineupCard::HasPitcher() const {
+    framework::Log::Warning(!_lineup.usedPitchers.empty(), "User Pitcher is not set properly");
+    return !_lineup.usedPitchers.empty();
+}
+
 std::shared_ptr<PitcherEntry> LineupCard::GetCurrentPitcherEntry() const {
-    return _lastPitcherRemoved ? nullptr : GetLastPitcherEntry();
+    return HasPitcher() && !_lastPitcherRemoved ? _lineup.usedPitchers.back() : nullptr;
 }
 
 std::shared_ptr<PitcherEntry> LineupCard::GetFirstPitcherEntry() const {
-    return _lineup.usedPitchers.empty() ? nullptr : _lineup.usedPitchers.front();
+    return HasPitcher() ? _lineup.usedPitchers.front() : nullptr;
 }
 
 std::shared_ptr<PitcherEntry> LineupCard::GetLastPitcherEntry() const {
-    return _lineup.usedPitchers.empty() ? nullptr : _lineup.usedPitchers.back();
+    return HasPitcher() ? _lineup.usedPitchers.back() : nullptr;
 }
 
 std::shared_ptr<PlayerData> LineupCard::GetCurrentPitcherData() const {
@@ -329,11 +336,22 @@ bool LineupCard::HasPlayer(int playerId) const {
 }
 
 void LineupCard::Dump(std::string_view title) const {
-    const auto list = [](std::string_view heading, const Players& players) {
+    const auto nameOf = [](const std::shared_ptr<PlayerData>& player) {
+        return player ? player->ToString() : std::string("<none>");
+    };
+    const auto order = [&](std::string_view heading, const Players& players) {
         framework::Log::Info("{0}", heading);
-        int index = 0;
-        for (const auto& player : players) {
-            framework::Log::Info("  [{0}] {1}", index++, player ? player->ToString() : "<none>");
+        for (int place = 0; place < std::ssize(players); ++place) {
+            framework::Log::Info("  [{0}] {1} {2}", place,
+                                 fmt::format("{:>16}", engine::EnumName(GetZarvoPosForBattingPos(place))),
+                                 nameOf(players[place]));
+        }
+    };
+    const auto list = [&](std::string_view heading, const Players& players) {
+        framework::Log::Info("");
+        framework::Log::Info("{0}", heading);
+        for (int index = 0; index < std::ssize(players); ++index) {
+            framework::Log::Info("  [{0}] {1}", index, nameOf(players[index]));
         }
     };
     Players relievers;
@@ -342,17 +360,44 @@ void LineupCard::Dump(std::string_view title) const {
         (info.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition ? relievers : starters)
             .push_back(PlayerWithId(info.PlayerId));
     }
+    std::size_t entries = 0;
+    for (const BatterHistory& history : _lineup.usedBatters) {
+        entries += history.size();
+    }
+    const bool hasSubstitutions = entries > static_cast<std::size_t>(kBatterCount);
+
     framework::Log::Info(" --- {0} ---   ", title);
     framework::Log::Info("Lineup: {0}  DH: {1}", _team, _useDesignatedHitter);
-    list(" Batting order: ", GetCurrentBattersInBattingOrder());
-    list(" Batting order prior to any subs: ", GetStartingBattersInBattingOrder());
+    order(" Batting order: ", GetCurrentBattersInBattingOrder());
+    if (hasSubstitutions) {
+        framework::Log::Info("");
+        order(" Batting order prior to any subs: ", GetStartingBattersInBattingOrder());
+    }
     list(" Batters available: ", _lineup.bench);
-    list(" Pitcher: ", {GetCurrentPitcherData()});
-    list(" Closer : ", {GetCloserPitcher()});
+    framework::Log::Info("");
+    framework::Log::Info(" Pitcher: {0}", nameOf(GetCurrentPitcherData()));
+    const auto closer = GetCloserPitcher();
+    framework::Log::Info(" Closer : {0}", closer ? closer->ToString() : std::string("<already used>"));
     list(" Available Relief:", relievers);
     list(" Available Starters:", starters);
-    list(" Used Batters", GetSubbedBatters());
-    list(" Used Pitchers", GetSubbedPitchers());
+    if (hasSubstitutions) {
+        framework::Log::Info("");
+        framework::Log::Info(" Used Batters");
+        const auto replaced = GetSubbedBattersByPosition();
+        for (int slot = 0; slot < kBatterCount; ++slot) {
+            if (replaced[slot].empty()) {
+                continue;
+            }
+            framework::Log::Info("  {0}", static_cast<eOffensePosition>(slot));
+            for (const auto& player : replaced[slot]) {
+                framework::Log::Info("   {0}", nameOf(player));
+            }
+        }
+    }
+    if (const Players replaced = GetSubbedPitchers(); !replaced.empty()) {
+        list(" Used Pitchers", replaced);
+    }
+    framework::Log::Info("");
 }
 
 }  // namespace game

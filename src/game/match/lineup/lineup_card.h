@@ -141,6 +141,8 @@ private:
     eOffensePosition SlotAt(int battingPosition) const { return SlotOf(GetZarvoPosForBattingPos(battingPosition)); }
     BatterHistory& History(eOffensePosition slot) { return _lineup.usedBatters.at(static_cast<std::size_t>(slot)); }
     bool IsPitchersPlace(int battingPosition) const;
+    /// Logs when the starter has not been brought in yet.
+    bool HasPitcher() const;
     Players InBattingOrder(const Players& bySlot) const;
 
     Lineup _lineup;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/log.h"
 #include "game/data/handedness.h"
 #include "game/data/player_stats.h"
 #include "game/data/positions.h"
@@ -175,6 +176,7 @@ void GameInProgressTeamData::CopyDataFrom(const GameInProgressTeamData& other) {
     *this = other;
     TeamScoreData = TeamScoreData ? std::make_shared<ScoreData>(*TeamScoreData) : std::make_shared<ScoreData>();
     PlayerStats = PlayerStats ? std::make_shared<TeamPlayerStats>(*PlayerStats) : std::make_shared<TeamPlayerStats>();
+    framework::Log::Info("GameInProgress.TeamData.CopyDataFrom() cloning team injuries for {0}", Team);
     TeamInjuries =
         TeamInjuries ? std::make_shared<TeamPlayerInjuries>(*TeamInjuries) : std::make_shared<TeamPlayerInjuries>(Team);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/event.h"
 #include "engine/core/registry.h"
+#include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
@@ -160,12 +161,15 @@ float BallGameStatePlay::EndOfPlayDelay(const BallGameModel& model) {
 }
 
 void BallGameStatePlay::OnOut(Runner* /*runner*/, eOutType /*outType*/, int /*playOutCount*/) {
+    framework::Log::Info("OnOut called - checking for end of inning");
     if (BallGameModel::Instance()->IsHalfInningOver()) {
+        framework::Log::Info("OnOut says half inning is over, calling EndPlay");
         EndPlay();
     }
 }
 
 void BallGameStatePlay::EndPlay() {
+    framework::Log::Info("BallGameStatePlay.EndPlay called, going to send PlayCompleted event");
     BallGameModel::Instance()->EndPlay(engine::Bind(this, [this] { SendEvent(eBallGameEvent::PlayCompleted); }));
 }
 
