@@ -69,6 +69,8 @@ public:
     static void SetRightSideCameraVisibility(bool isVisible);
     static void SetLeftSideCameraVisibility(bool isVisible);
     void DisplayOnlineMessage(UILocalization::LocalizedMessage msg, float delayBeforeHiding);
+    /// Asks whether this device can still reach the internet, and tells the user who lost the ranked match.
+    engine::Routine ValidateOnlineConnection();
 
     // TODO(debug-pages): the page "Hud", with these four.
     void ToggleFirstBaseCamera();

@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/clocks.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "framework/async/task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_system.h"
 #include "game/boot/boot_manager.h"
@@ -21,6 +23,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rank_mode_constants.h"
 #include "game/platform/core.h"
+#include "game/platform/downloads/download_tasks.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/app.h"
@@ -62,6 +65,20 @@ void HUDComponent::DisplayOnlineMessage(UILocalization::LocalizedMessage msg, fl
     Hud().SetOnlineGameEventMessage(msg, TeamSide::None);
     Hud().SetOnlineGameEventVisibility(true);
     _state.onlineGameEventTasks = Timer(delayBeforeHiding, [this] { HideOnlineBanner(); });
+}
+
+engine::Routine HUDComponent::ValidateOnlineConnection() {
+    InternetAccessCheckTask check;
+    framework::Task::Status status = framework::Task::Status::Running;
+    while ((status = check.Execute(engine::Time::Delta())) == framework::Task::Status::Running) {
+        co_await engine::NextFrame();
+    }
+    GlobalData& global = *GlobalData::Instance();
+    const bool isOurs = status != framework::Task::Status::Succeeded || global.Suspended() ||
+                        !Core::IsUserSignedIn(MainUserDevice(), true);
+    DisplayPopUp(isOurs ? ePopupTransition::UserLoseRankedSession : ePopupTransition::RankedSessionLostByOpponent,
+                 Device::Invalid, true);
+    global.SetSuspended(false);
 }
 
 void HUDComponent::ShowOnlineBanner(float seconds) {
