@@ -9,11 +9,16 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "framework/core/device.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
+#include "game/data/handedness.h"
+#include "game/data/player_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/vexa_team_info.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -29,7 +34,10 @@
 #include "game/ui/framework/ui_screen_view.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/post_game/box_score.h"
+#include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -134,6 +142,36 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(MatchScreens, AManWhoComesInForAnInjuredFielderOrRunnerIsShownByTheHandHeThrowsWith) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    BallGameModel& match = *BallGameModel::Instance();
+    // The side of the user who plays: a fielder gets hurt when he fields, a runner when he bats.
+    const bool isFielding = framework::DeviceExt::IsLocalUser(GameSetup::Current().GetDefenseDevice());
+    const TeamSide side = isFielding ? match.GetDefenseSide() : match.GetOffenseSide();
+    const auto kind =
+        isFielding ? ePauseFlowContext::eSubFielderSelectContext : ePauseFlowContext::eSubRunnerSelectContext;
+    const std::shared_ptr<PlayerData> injured = match.GetLineup(side)->GetCurrentBattersInBattingOrder().front();
+    PauseComponent::Instance()->OpenInjuryQuickSubMenu(engine::ToInt(kind), injured, 0, eBaseType::ke_None);
+    RunSeconds(2.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+
+    const auto handText = [](eHandedness hand) {
+        return hand == eHandedness::Left ? UILocalization::kPlayerLeftHand() : UILocalization::kPlayerRightHand();
+    };
+    int rowsThatTell = 0;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        if (!row->Data.Data || row->Data.Data->BatSide() == row->Data.Data->ThrowSide()) {
+            continue;
+        }
+        ++rowsThatTell;
+        const engine::Label* hand = row->GetNode().FindDescendant("PlayerHand")->GetComponent<engine::Label>();
+        EXPECT_EQ(hand->Text(), handText(row->Data.Data->ThrowSide())) << row->Data.Data->LastName();
+    }
+    EXPECT_GT(rowsThatTell, 0) << "no man on the bench bats and throws with different hands";
 }
 
 TEST_F(MatchScreens, SettingsAndASubstitutionVisitedFromThePauseMenuLeaveThePlayWhereItStoodAndTheHudComesBack) {
