@@ -667,6 +667,18 @@ TEST_F(UserDefenceTest, AManualFielderIsSwitchedRunToTheBallAndThrowsWhereHeIsAi
     }
 }
 
+TEST_F(DefenceTest, WithARunnerOnFirstThePitcherBacksUpThirdOnAFlyToTheOutfield) {
+    ASSERT_TRUE(Hit(38.0f, 11.0f, 0.0f, eHitType::LineDrive).outs.empty());
+    Launch(36.0f, 38.0f, -15.0f, eHitType::FlyBall);
+    const Fielder& pitcher = *_match.Model().GetFielder(ke_Pitcher);
+    const engine::Vec2 third = _match.Model().GetBasePosition(eBaseType::ke_ThirdBase);
+    const float before = engine::Distance(pitcher.GetXZPosition(), third);
+    RunUntil([&] { return !_play.holders.empty() || _play.isOver; }, "the catch");
+    // He leaves the mound for the spot behind third base, off the line from the ball.
+    EXPECT_LT(engine::Distance(pitcher.GetXZPosition(), third), before - 5.0f);
+    AwaitEnd();
+}
+
 TEST_F(DefenceTest, FieldersWhoWatchedABallGoOutPlayOnWhenItComesBackIntoPlay) {
     // A long fly to left gives the infield time to watch it go.
     Launch(44.0f, 33.0f, -10.0f, eHitType::FlyBall);

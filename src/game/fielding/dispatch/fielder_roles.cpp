@@ -257,6 +257,9 @@ std::shared_ptr<FielderAction> FielderRoleBase::ToFielderRoleAction(eDefensePosi
         tree.SetRole(eRole::Cover);
         auto cover = std::make_shared<Cover>(fielder, playbookAction.CoverLocation, playbookAction.CoverDistance);
         cover->SetStarted(true);
+        // He knows his spot at once, so that a tree which starts him idling before his first step keeps his duty.
+        cover->SetPlayLocation(playLocation);
+        cover->UpdateCoverLocation();
         return cover;
     }
     tree.SetRole(playbookAction.IsUsingBaseToMove ? eRole::MoveToBase : eRole::None);
