@@ -23,6 +23,7 @@
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
+#include "game/match/scoring/run_validator.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
@@ -399,6 +400,54 @@ INSTANTIATE_TEST_SUITE_P(Finishes, SaveRule,
                                          SaveCase{"TwoRunLeadNamedWhileBatting", 2, {}, 3, true, true},
                                          SaveCase{"RoutNamedWhileBatting", 10, {}, 3, true, false}),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
+
+struct BlownSaveCase {
+    const char* name;
+    /// The fielding side's lead when the reliever came in.
+    int lead;
+    /// From 0, when the runs score against him.
+    int inning;
+    int runsAgainst;
+    bool isBlownSave;
+};
+
+class BlownSave : public ForcedPlays, public testing::WithParamInterface<BlownSaveCase> {};
+
+TEST_P(BlownSave, ARelieverWhoLetsTheLeadGoIsChargedOnlyIfHeCameInToKeepIt) {
+    const BlownSaveCase& game = GetParam();
+    LineupCard& home = *Model().HomeLineupCard();
+    const LineupCard& away = *Model().AwayLineupCard();
+    const auto starter = home.GetCurrentPitcherEntry();
+    Model().Score()->AddRunsToInning(game.lead, 0, TeamSide::Home);
+    Model().ReplacePitcher(FirstOfTheBullpen());
+    RunSeconds(0.5f);
+    const auto reliever = home.GetCurrentPitcherEntry();
+    ASSERT_NE(reliever, starter);
+    Model().SetInning(game.inning);
+
+    // The first runner home was left on by the starter.
+    std::vector<RunInfo> runs;
+    for (int run = 0; run < game.runsAgainst; ++run) {
+        runs.push_back(
+            {away.GetCurrentBatterEntry(run), Model().GetCurrentBatterEntry(), run == 0 ? starter : reliever});
+    }
+    Model().OfficialScorer()->ScoreRuns(runs);
+    EXPECT_EQ(reliever->PitchingResults.BlownSaves(), game.isBlownSave ? 1 : 0);
+    EXPECT_EQ(starter->PitchingResults.BlownSaves(), 0);
+
+    // Once the visitors are ahead their pitcher stands to win, and the one who let the go-ahead run on to lose.
+    if (game.runsAgainst > game.lead) {
+        EXPECT_EQ(Model().WinPitcherId(), away.GetCurrentPitcherEntry()->PlayerId());
+        EXPECT_EQ(Model().LosePitcherId(), runs.at(game.lead).ResponsiblePitcher->PlayerId());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeadsLost, BlownSave,
+    testing::Values(BlownSaveCase{"TiedFromTwoUp", 2, 0, 2, true}, BlownSaveCase{"PassedFromTwoUp", 2, 0, 3, true},
+                    BlownSaveCase{"FourUpWithTimeToFinish", 4, 2, 4, true}, BlownSaveCase{"FourUpLate", 4, 7, 5, false},
+                    BlownSaveCase{"ThreeUpLate", 3, 7, 3, true}, BlownSaveCase{"CameInTied", 0, 0, 1, false}),
+    [](const testing::TestParamInfo<BlownSaveCase>& info) { return info.param.name; });
 
 TEST_F(ForcedPlays, AStarterShortOfFiveInningsLeavesTheWinToARelieverUnlessTheMercyRuleEndedIt) {
     LineupCard& home = *Model().HomeLineupCard();
