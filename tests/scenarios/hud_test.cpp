@@ -16,10 +16,12 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -247,6 +249,24 @@ TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds
 
     SimulationManager::Instance()->SetPause(false);
     EXPECT_TRUE(panel.GetBool(kSlideIn));
+
+    // The pause menu hides the HUD, and gives it back before the match goes on.
+    HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    panel.ResetTrigger(kSlideIn);
+    SimulationManager::Instance()->SetPauseMenu(true);
+    hud.SetHudVisibility(false);
+    BallGameModel::Instance()->OnPitcherSubstitution.Raise(false, false);
+    hud.SetHudVisibility(true);
+    ASSERT_TRUE(panel.IsActiveAndEnabled());
+    EXPECT_FALSE(panel.GetBool(kSlideIn));
+    // The menu lets the match go a moment after it closes; the panel is looked at as the match goes on.
+    bool isIntroduced = false;
+    SimulationManager::Instance()->OnPauseChanged.Add(
+        this, [&](bool pause, bool) { isIntroduced = !pause && panel.GetBool(kSlideIn); });
+    SimulationManager::Instance()->SetPauseMenu(false);
+    RunUntil([] { return !SimulationManager::Instance()->IsPaused(); }, "the match going on");
+    SimulationManager::Instance()->OnPauseChanged.RemoveAll(this);
+    EXPECT_TRUE(isIntroduced) << "the reliever was never introduced";
 }
 
 }  // namespace
