@@ -12,6 +12,7 @@
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/player_stats.h"
 #include "game/data/positions.h"
 #include "game/debug/match_cheats.h"
 #include "game/fielding/fielder.h"
@@ -400,6 +401,38 @@ INSTANTIATE_TEST_SUITE_P(Finishes, SaveRule,
                                          SaveCase{"TwoRunLeadNamedWhileBatting", 2, {}, 3, true, true},
                                          SaveCase{"RoutNamedWhileBatting", 10, {}, 3, true, false}),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
+
+class Steal : public ForcedPlays, public testing::WithParamInterface<std::vector<eBaseType>> {};
+
+TEST_P(Steal, NobodyIsCreditedWithAStolenBaseUnlessEveryRunnerWhoWentIsSafe) {
+    PutRunnersOn(GetParam());
+    std::vector<int> runners;
+    for (const eBaseType base : GetParam()) {
+        runners.push_back(Model().RunnerCollection()->GetRunnerAtBase(base)->PlayerData()->Id());
+    }
+    const TeamSide batting = Model().GetOffenseSide();
+    Model().SetAlwaysStealCheat(true);
+    RunUntil([this] { return Model().StealAttemptOngoing(); }, "the steal", 60 * probe::kFramesPerSecond);
+    Model().SetAlwaysStealCheat(false);
+    AwaitNextPlay();
+
+    int stolen = 0;
+    int caught = 0;
+    for (const int id : runners) {
+        const auto stats = GameSetup::Current().GetPlayerStatRecord(batting, id);
+        const int hisStolen = stats->GetStat(eStats::StolenBases, eStatUpdateMode::eNormal);
+        EXPECT_EQ(Model().GetLineup(batting)->GetBatterEntryByPlayerId(id)->BattingResults.StolenBases(), hisStolen);
+        stolen += hisStolen;
+        caught += stats->GetStat(eStats::CaughtStealing, eStatUpdateMode::eNormal);
+    }
+    // Each attempt ends one way or the other.
+    EXPECT_GT(stolen + caught, 0);
+    EXPECT_LE(caught, 1);
+    EXPECT_EQ(stolen, caught == 0 ? std::ssize(runners) : 0) << caught << " caught";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runners, Steal,
+                         testing::Values(std::vector{ke_FirstBase}, std::vector{ke_FirstBase, ke_SecondBase}));
 
 struct BlownSaveCase {
     const char* name;
