@@ -122,8 +122,14 @@ void BallGameModel::Setup() {
     if (CameraManager::IsValid()) {
         CameraManager::Instance()->OnCameraModeChanged.Add(this, &BallGameModel::OnCameraModeChanged);
     }
+    if (!_wedgeEditor || _wedgeEditor->Wedges().size() <= 1) {
+        framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");
+    }
     AdjustNightLight();
     _stateDrivenCamera = engine::FindNode("StateDrivenCamera");
+    if (_stateDrivenCamera == nullptr) {
+        framework::Log::Warning("BallGameModel: no state-driven camera in the scene");
+    }
 }
 
 void BallGameModel::ResetMatchFlags() {
