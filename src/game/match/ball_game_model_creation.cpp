@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
+#include "framework/core/log.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/animation/animator_bridge.h"
 #include "game/ball/vozazezi.h"
@@ -290,8 +292,13 @@ void BallGameModel::OnCreationCompleted() {
     _isRestoringInProgressGame = false;
     if (_state == eBallGameState::Instantiation) {
         CompleteInstantiation();
-    } else if (!_isDestroying) {
+    } else if (_isDestroying) {
+        return;
+    } else if (_state == eBallGameState::Reset || _state == eBallGameState::RestoreInProgressGame) {
         OpenReadyBarrier();
+    } else {
+        framework::Log::Warning("Should not be creating objects in any other state!  State : {0}",
+                                engine::EnumName(_state));
     }
 }
 

@@ -347,13 +347,16 @@ engine::Routine BallGameModel::RunUnsetup() {
     if (!_isNetworkObserver && !MatchLink::SkipsBarriers()) {
         co_await WaitForClientSync();
     }
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->OnCameraModeChanged.RemoveAll(this);
-    }
     if (MatchLink::SkipsBarriers()) {
         UnsetupBarrier();
     } else {
         MatchLink::OpenBarrier(MatchLink::Barrier::Unsetup, *this, [this] { UnsetupBarrier(); });
+    }
+    // The computer manager stops choosing batters at once; the pitcher choice stays until the barrier.
+    DisposeAndDrop(_aiBatterSubstitutionController);
+    DisposeAndDrop(_aiSubstitutionController);
+    if (CameraManager::IsValid()) {
+        CameraManager::Instance()->OnCameraModeChanged.RemoveAll(this);
     }
 }
 
