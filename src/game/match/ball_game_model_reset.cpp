@@ -69,6 +69,11 @@ engine::Routine BallGameModel::ResetPlay() {
     AIManager::Instance()->ResetTimings();
     SetIsPauseButtonPressAllowed(false);
     BeginReset(eBallGameState::Reset);
+    // The pitch is over before anybody is asked for a new pitcher.
+    _pickOff = false;
+    SetDuringPickOffPlay(false);
+    SetWasBallPitched(false);
+    bigGrabPossible = false;
     ResetSubstitutionControllers();
     if (!GetCurrentPitcherEntry()) {
         co_await WaitForForcedPitcherSub();
@@ -239,6 +244,9 @@ bool BallGameModel::MayResumePlay() const {
 
 engine::Routine BallGameModel::RestoreInProgressGame() {
     BeginReset(eBallGameState::RestoreInProgressGame);
+    _pickOff = false;
+    SetDuringPickOffPlay(false);
+    SetWasBallPitched(false);
     _didIntroCutscenePlay = true;
     ResetSubstitutionControllers();
     if (!GetCurrentPitcherEntry()) {
