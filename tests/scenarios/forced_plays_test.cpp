@@ -482,6 +482,30 @@ INSTANTIATE_TEST_SUITE_P(
                     BlownSaveCase{"ThreeUpLate", 3, 7, 3, true}, BlownSaveCase{"CameInTied", 0, 0, 1, false}),
     [](const testing::TestParamInfo<BlownSaveCase>& info) { return info.param.name; });
 
+TEST_F(ForcedPlays, AForfeitGivesTheWinAndTheLossToTheLastPitcherOfEachSideWhoeverLedBefore) {
+    LineupCard& home = *Model().HomeLineupCard();
+    LineupCard& away = *Model().AwayLineupCard();
+    const auto homeStarter = home.GetCurrentPitcherEntry();
+    const auto awayStarter = away.GetCurrentPitcherEntry();
+    Model().ReplacePitcher(FirstOfTheBullpen());
+    Model().ReplacePitcherWhileOnOffense(PlayerDataManager::Instance()->GetPlayerData(away.Bullpen().front().PlayerId));
+    RunSeconds(0.5f);
+    const auto homeReliever = home.GetLastPitcherEntry();
+    const auto awayReliever = away.GetLastPitcherEntry();
+    ASSERT_NE(homeReliever, homeStarter);
+    ASSERT_NE(awayReliever, awayStarter);
+
+    OfficialScorer& scorer = *Model().OfficialScorer();
+    scorer.ChangeWinningPitcher(TeamSide::Away, awayStarter, homeStarter, nullptr);
+    scorer.OnGameOver(eGameOverType::ForfeitEnding, TeamSide::Home, true);
+    EXPECT_EQ(homeReliever->PitchingResults.Wins(), 1);
+    EXPECT_EQ(awayReliever->PitchingResults.Losses(), 1);
+    EXPECT_EQ(homeStarter->PitchingResults.Losses() + awayStarter->PitchingResults.Wins(), 0);
+    EXPECT_EQ(Model().WinPitcherId(), homeReliever->PlayerId());
+    EXPECT_EQ(Model().LosePitcherId(), awayReliever->PlayerId());
+    EXPECT_EQ(Model().SavePitcherId(), -1);
+}
+
 TEST_F(ForcedPlays, AStarterShortOfFiveInningsLeavesTheWinToARelieverUnlessTheMercyRuleEndedIt) {
     LineupCard& home = *Model().HomeLineupCard();
     const auto starter = home.GetCurrentPitcherEntry();
