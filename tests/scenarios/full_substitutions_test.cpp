@@ -469,6 +469,16 @@ TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPu
     RunFrames(2);
     ASSERT_FALSE(Lists().OnTheMoundRows().empty());
     EXPECT_EQ(Lists().OnTheMoundRows().front()->data->PlayerId, reliever) << "a first pick puts him there at once";
+    Seek(
+        [this](PadButton button) {
+            Press(button == PadButton::Left ? Key::Left : (button == PadButton::Up ? Key::Up : Key::Down));
+            RunFrames(2);
+        },
+        Lists().LineupRows(), [pinchHitter](const RostersPlayerData& row) { return row.PlayerId == pinchHitter; },
+        PadButton::Up);
+    Press(Key::C);
+    RunFrames(2);
+    EXPECT_FALSE(Lists().IsSwitchingPosition()) << "the pitcher's slot trades no places, not even with a pinch hitter";
     Press(Key::Escape);
     Settle();
     EXPECT_FALSE(IsShown(UIScreenID::eFullSubstitutions));

@@ -534,7 +534,8 @@ void FullSubstitutionsView::SwitchPosition() {
     }
     RosterRowInfo* first = Selected();
     if (first == nullptr) {
-        if (IsPitcherAt(highlighted->data->Position) && !highlighted->data->IsPinchHitter) {
+        // The pitcher's slot never trades places, even with a pinch hitter in it: the other man would pitch.
+        if (IsPitcherAt(highlighted->data->Position)) {
             return;
         }
         _menuVariables->StartPositionSwap();
@@ -626,7 +627,7 @@ void FullSubstitutionsView::SendDesignatedHitterToTheField(RosterRowInfo& hitter
     }
     Leaves(fielder);
     fielderRow.Redraw(PitcherAsBatter(*moundRow.data, slot));
-    PlaySwapSound(hitterRow.data->IsOutOfPosition());
+    PlaySwapSound(hitterRow.data->IsOutOfPosition() || fielderRow.data->IsOutOfPosition());
     _useDesignatedHitter = false;
     Match().SwitchPlayerFieldPositions(_activeTeamSide, position, eZarvoTeamPosition::StartingPitcher, false);
 }
