@@ -257,14 +257,14 @@ engine::Routine BallGameModel::LoadUniforms() {
 }
 
 void BallGameModel::SetFieldLogos(eTeam homeTeam) {
-    const auto logo = GameSetup::Current().IsSeasonMode() ? GameBooking::FieldLogoFor(homeTeam) : std::nullopt;
-    if (!logo) {
+    if (!GameSetup::Current().IsSeasonMode()) {
         return;
     }
-    if (FieldLogos* logos = engine::FindComponent<FieldLogos>()) {
-        logos->ActivateLogo(*logo);
-    } else {
+    FieldLogos* logos = engine::FindComponent<FieldLogos>();
+    if (logos == nullptr) {
         framework::Log::Warning("field logo cannot be found for BallGameModel");
+    } else if (const auto logo = GameBooking::FieldLogoFor(homeTeam)) {
+        logos->ActivateLogo(*logo);
     }
 }
 
