@@ -159,6 +159,9 @@ protected:
         return ZarvoTeamPositionExt::IsFielder(row.Position) && row.Enabled;
     }
 
+    /// The bench player is paired with the fielding side's pitcher, picked in the order or on the mound.
+    void ThreeStepDoubleSwitch(bool pitcherPickedOnTheMound);
+
     TeamSide _userSide = TeamSide::Away;
 };
 
@@ -309,6 +312,14 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
 }
 
 TEST_F(FullSubstitutions, AThreeStepDoubleSwitchPutsTheBenchPlayerInThePitchersPlaceAndTheRelieverInAFieldersPlace) {
+    ThreeStepDoubleSwitch(false);
+}
+
+TEST_F(FullSubstitutions, AThreeStepDoubleSwitchBegunOnTheMoundPutsTheBenchPlayerInThePitchersPlaceInTheOrder) {
+    ThreeStepDoubleSwitch(true);
+}
+
+void FullSubstitutions::ThreeStepDoubleSwitch(bool pitcherPickedOnTheMound) {
     Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
     WaitForAPauseBetweenPitches(true);
     const int pitcher = Card().GetCurrentPitcherData()->Id();
@@ -320,7 +331,18 @@ TEST_F(FullSubstitutions, AThreeStepDoubleSwitchPutsTheBenchPlayerInThePitchersP
     SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
     const int benchPlayer = Cursor()->data->PlayerId;
     Press(PadButton::South);
-    SeekByPad(Lists().LineupRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; }, false);
+    const auto isPitcher = [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; };
+    if (pitcherPickedOnTheMound) {
+        // The mound lies below the lineup.
+        Seek(
+            [this](PadButton button) {
+                Press(button);
+                RunFrames(2);
+            },
+            Lists().OnTheMoundRows(), isPitcher, PadButton::Left);
+    } else {
+        SeekByPad(Lists().LineupRows(), isPitcher, false);
+    }
     Press(PadButton::South);
     Settle();
     ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::BenchFielderToPitcherPhase1);

@@ -424,7 +424,14 @@ void FullSubstitutionsView::StartThreePhaseDoubleSwitch() {
     if (!IsPitcherAt(pitcherRow->data->Position)) {
         std::swap(pitcherRow, benchRow);
     }
-    if (!InLineup(pitcherRow)) {
+    if (InMound(pitcherRow)) {
+        // Picked on the mound, the pitcher who bats gives up his place in the order.
+        const int pitcher = pitcherRow->data->PlayerId;
+        const auto batting = std::ranges::find_if(
+            LineupRows(), [pitcher](const RosterRowInfo* row) { return row->data->PlayerId == pitcher; });
+        pitcherRow = batting == LineupRows().end() ? nullptr : *batting;
+    }
+    if (pitcherRow == nullptr || !InLineup(pitcherRow)) {
         CancelDoubleSwitch();
         return;
     }
