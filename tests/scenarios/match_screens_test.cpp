@@ -327,6 +327,7 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
     constexpr int kMostPresses = 2000;
     probe::BootToMainMenu(*this);
     std::vector<std::string> parks;
+    eTeam chosenPark = eTeam::None;
     for (int match = 0; match < 2; ++match) {
         Press(engine::Key::Enter);
         probe::WaitForScreen(*this, eGameFlowContext::eExhibitionModeContext);
@@ -339,7 +340,8 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
         // The second is played in the next park along, as the stadium choice of the first screen would give.
         if (match > 0) {
             const eTeam home = GameSetup::Current().GetTeam(TeamSide::Home);
-            GameSetup::Current().SetStadiumOverrideTeam(eTeam{(engine::ToInt(home) + 1) % kClubCount});
+            chosenPark = eTeam{(engine::ToInt(home) + 1) % kClubCount};
+            GameSetup::Current().SetStadiumOverrideTeam(chosenPark);
         }
         Press(engine::Key::P);
         WaitFor("context", "17");
@@ -349,6 +351,10 @@ TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBook
             RunSeconds(1.3f);
         }
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+        // The box score names the park that was played in.
+        if (match > 0) {
+            EXPECT_EQ(GameSetup::Current().CurrentStadiumTeam(), chosenPark);
+        }
         // The box score names the park that was played in, in capitals.
         const std::string venue = engine::FindNode("Venue")->GetComponent<engine::Label>()->Text();
         const std::string park = SimulationDataManager::Instance()

@@ -100,11 +100,14 @@ std::string ClubCode(eTeam club) {
 eTeam TakeStadiumClub(GameSetup& setup) {
     const eTeam chosen = setup.StadiumOverrideTeam();
     setup.SetStadiumOverrideTeam(eTeam::None);
-    if (chosen > eTeam::None && engine::ToInt(chosen) <= kLastClub) {
-        return chosen;
-    }
-    return static_cast<eTeam>(
-        SimulationDataManager::Instance()->GetVexaTeamInfo(setup.GetTeam(TeamSide::Home))->Stadium());
+    const eTeam club =
+        chosen > eTeam::None && engine::ToInt(chosen) <= kLastClub
+            ? chosen
+            : static_cast<eTeam>(
+                  SimulationDataManager::Instance()->GetVexaTeamInfo(setup.GetTeam(TeamSide::Home))->Stadium());
+    // The box score and the boards name the park that is played in.
+    setup.SetStadiumTeamInPlay(club);
+    return club;
 }
 
 std::string StadiumLevel(const std::string& code, bool isDay) {

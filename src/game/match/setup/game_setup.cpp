@@ -140,6 +140,8 @@ bool GameSetup::IsFlyBallIndicatorOn() const {
 }
 
 void GameSetup::SetTeam(TeamSide side, eTeam team, eRosterType rosterType, bool useDH, bool useAlumniIfAvailable) {
+    // Another pairing is another match, which has not been given a park yet.
+    _stadiumTeamInPlay = eTeam::None;
     SideData& data = Side(side);
     data.team = team;
     data.rosterType = rosterType;
@@ -174,8 +176,13 @@ void GameSetup::SetUniform(TeamSide side, eUniform uniform) {
 }
 
 eTeam GameSetup::CurrentStadiumTeam() const {
-    return _stadiumOverrideTeam != eTeam::None ? _stadiumOverrideTeam
-                                               : static_cast<eTeam>(ClubInfo(GetTeam(TeamSide::Home))->Stadium());
+    if (_stadiumOverrideTeam != eTeam::None) {
+        return _stadiumOverrideTeam;
+    }
+    if (_stadiumTeamInPlay != eTeam::None) {
+        return _stadiumTeamInPlay;
+    }
+    return static_cast<eTeam>(ClubInfo(GetTeam(TeamSide::Home))->Stadium());
 }
 
 eTeam GameSetup::GetTeamSelectTeamFromSide(eTeamSelectSide side) const {

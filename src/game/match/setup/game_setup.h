@@ -86,6 +86,9 @@ public:
     eUniform GetUniform(TeamSide side) const;
     eTeam StadiumOverrideTeam() const { return _stadiumOverrideTeam; }
     void SetStadiumOverrideTeam(eTeam value) { _stadiumOverrideTeam = value; }
+    /// The loading of a match uses the override up; the park that it loaded is noted here for the rest of the match.
+    void SetStadiumTeamInPlay(eTeam value) { _stadiumTeamInPlay = value; }
+    /// The override, else the park of the match being played, else the home club's.
     eTeam CurrentStadiumTeam() const;
     eTeam GetTeamSelectTeamFromSide(eTeamSelectSide side) const;
     void ResetTeamSelectionData();
@@ -222,6 +225,7 @@ private:
     bool _isContinuingGameInProgress = false;
     bool _hostFlyBallIndicatorSetting = false;
     eTeam _stadiumOverrideTeam = eTeam::None;
+    eTeam _stadiumTeamInPlay = eTeam::None;
     int _homeTeamPitcherId = 0;
     int _awayTeamPitcherId = 0;
     eHandedness _homeTeamPitcherHandedness = eHandedness::None;
