@@ -230,8 +230,14 @@ void BallGameModel::BookStarters() {
     }
 }
 
+// Nobody signed in on the fielding side's device has chosen anything, so the fielders keep what they have.
+// Automatic goes first: it picks the controller that the assisted flag then lands on.
 void BallGameModel::DispatchFieldingControl() {
-    const eFielderControlType control = GameSetup::Current().GetUserDefense()->Options()->FieldingControlType();
+    const User* user = Session::Current().FindUser(GameSetup::Current().GetDefenseDevice());
+    if (user == nullptr) {
+        return;
+    }
+    const eFielderControlType control = user->Options()->FieldingControlType();
     DispatchAutomaticFielding(control == eFielderControlType::Automatic);
     DispatchAssistedFielding(control == eFielderControlType::Assisted);
 }
