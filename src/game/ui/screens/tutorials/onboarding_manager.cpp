@@ -135,6 +135,14 @@ void OnboardingManager::SetCurrentOnboardingType(eOnboardingType type) {
     OnboardingTypeChanged.Raise(type);
 }
 
+void OnboardingManager::EndWithMatch() {
+    if (!IsInGameplayTutorial()) {
+        return;
+    }
+    _currentOnboardingType = eOnboardingType::None;
+    OnboardingTypeChanged.Raise(_currentOnboardingType);
+}
+
 const BattingItem* OnboardingManager::GetCurrentBattingOnboardingItem() const {
     return InstructionAt(OnboardingDataObj->battingInstructions, currentInstructionIndex);
 }

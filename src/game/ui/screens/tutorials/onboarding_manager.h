@@ -46,6 +46,8 @@ public:
 
     /// The match keeps its lineups when a tutorial begins, and gets them back when it ends.
     void SetCurrentOnboardingType(eOnboardingType type);
+    /// Ends a gameplay tutorial together with its match, whose state goes with it.
+    void EndWithMatch();
 
     bool IsInGameplayTutorial() const { return _currentOnboardingType != eOnboardingType::None; }
 
