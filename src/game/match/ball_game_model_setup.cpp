@@ -63,6 +63,7 @@
 #include "game/season/franchise.h"
 #include "game/season/injuries/injury_tracker.h"
 #include "game/stadium/field/field_logos.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -337,6 +338,11 @@ void BallGameModel::ResetSubstitutionControllers() {
 
 void BallGameModel::Unsetup() {
     _inUnsetup = true;
+    // A tutorial ends with the match it was started in: left running, it would keep the next match's at-bats from
+    // ever ending.
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->EndWithMatch();
+    }
     StartRoutine(RunUnsetup());
 }
 
