@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_context_system.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/app.h"
@@ -108,6 +110,22 @@ TEST_F(Tutorials, OnTheMouseThePracticeHintIsAButtonThatStartsThePractice) {
     probe::ClickNode(*this, "Practice");
     RunFrames(2);
     EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+}
+
+TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
+    StartExhibition();
+    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "Practice");
+    RunFrames(2);
+    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    RunSeconds(1.0f);
+    // Still running, the practice would keep every at bat of the next match from ending.
+    EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
 }
 
 }  // namespace
