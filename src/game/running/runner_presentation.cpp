@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/clocks.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"

@@ -7,6 +7,7 @@
 #include "game/data/player_data_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/team_extension.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise.h"
 #include "game/season/franchise/player_generator.h"

@@ -1,5 +1,6 @@
 #include "probe/harness/season_record.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/data/player_stats_list.h"

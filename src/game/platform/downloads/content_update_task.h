@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/file.h"
 #include "game/platform/content_model.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/storage_tasks.h"

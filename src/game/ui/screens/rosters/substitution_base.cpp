@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/registry.h"
+#include "engine/core/unicode.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"

@@ -1,6 +1,7 @@
 #include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
 
 #include "engine/core/registry.h"
+#include "engine/core/unicode.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
