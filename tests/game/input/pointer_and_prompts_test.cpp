@@ -170,6 +170,24 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_EQ(x(1), x(2));
 }
 
+TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintThatIsGone) {
+    engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
+    node.SetActive(false);
+    PromptManager& bar = *node.AddComponent<PromptManager>();
+    bar.prompts = {{"PromptSelect", Hint::button_1}, {"PromptBack", Hint::b_R1}};
+    node.SetActive(true);
+    RunFrame();
+    engine::Label& bumper = *bar.currentPrompts[1]->buttonHintLabel;
+    bumper.SetText("[b_R2]");
+    engine::Destroy(&bar.currentPrompts[0]->GetNode());
+    RunFrame();
+
+    bar.StartRoutine(bar.ConvertOnDelay());
+    EXPECT_EQ(bumper.Text(), "[b_R2]");
+    RunFrame();
+    EXPECT_EQ(bumper.Text(), "[b_R1]");
+}
+
 TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLastUsed) {
     struct Case {
         const char* name;

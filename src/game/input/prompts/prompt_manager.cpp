@@ -146,6 +146,10 @@ engine::Routine PromptManager::ConvertOnDelay() {
     const bool isLeftHalf = input.GetSplitControllerType(static_cast<int>(App::M().Device().Primary())) ==
                             InputManagerAbstractionLayer::SplitControllerType::LeftHalf;
     for (const auto& segment : currentPrompts) {
+        // The bar may have been disabled during the frame, and its segments with it.
+        if (!segment) {
+            continue;
+        }
         engine::Label& label = *segment->buttonHintLabel;
         if (!input.IsUsingSplitControllers()) {
             label.SetText(segment->originalHint);
