@@ -14,6 +14,7 @@ ENGINE_TYPE(LocalizedPlatformButtonLabel, engine::Component) {
     type.Field("localizeText", &LocalizedPlatformButtonLabel::localizeText);
     type.Field("localizationString", &LocalizedPlatformButtonLabel::localizationString);
     type.Method("SetLocalizedString", &LocalizedPlatformButtonLabel::SetLocalizedString);
+    type.Method("SetContentActive", &LocalizedPlatformButtonLabel::SetContentActive);
 }
 
 void LocalizedPlatformButtonLabel::OnCreate() {

@@ -2,9 +2,13 @@
 #include <set>
 
 #include "engine/core/unicode.h"
+#include "engine/scene/call.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_table.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/ui_input.h"
 #include "game/data/vexa_team_info.h"
 #include "game/localization/language_check.h"
 #include "game/localization/localization_manager.h"
@@ -94,6 +98,97 @@ TEST_F(Languages, LabelScriptsFillTheirLabelsOnceAndADivisionOutsideTheTwoKnownI
               UILocalization::kSeasonHubDivisionAlWest());
     EXPECT_EQ(LocalizeDivisionAndLeague::GetLocalizedDivisionAndLeague(unplaced),
               UILocalization::kSeasonHubDivisionNlEast());
+}
+
+TEST_F(Languages, AFileIsReadLineByLineAndAMalformedLineDefinesNothing) {
+    const std::string file =
+        "// Menus\n"
+        "\t// PromptBack = tab before the comment\n"
+        "  // Shown = spaces before the slashes\n"
+        "PromptBack = Back\n"
+        "Sum = 1 + 1 = 2\n"
+        "Ends =\n"
+        "= Starts\n"
+        "NoSign\n"
+        "\t\tGAME OPTIONS   =   Game options  \n"
+        "Lines = first\\nsecond\n"
+        "Twice = old\n"
+        "Twice = new\n"
+        "Last = no line end";
+    const engine::TextTable::Texts texts = engine::TextTable::Parse(file);
+    const engine::TextTable::Texts expected = {
+        {"// Shown", "spaces before the slashes"},
+        {"PromptBack", "Back"},
+        {"Sum", "1 + 1 = 2"},
+        {"GAME OPTIONS", "Game options"},
+        {"Lines", "first\nsecond"},
+        {"Twice", "new"},
+        {"Last", "no line end"},
+    };
+    EXPECT_EQ(texts, expected);
+
+    std::string windows;
+    for (const char character : file) {
+        windows += character == '\n' ? std::string("\r\n") : std::string(1, character);
+    }
+    EXPECT_EQ(engine::TextTable::Parse(windows), expected);
+}
+
+TEST_F(Languages, TheTouchAndControllerVariantsOfAKeyWinUnderTheirScheme) {
+    engine::TextTable& table = engine::TextTable::Get();
+    table.Load("English",
+               "PromptBack = Back\nPromptBack Mobile = Tap to go back\nPromptBack Controller = B: back\n"
+               "OnlyTouch Mobile = Tap\n");
+    const struct {
+        engine::ControlScheme scheme;
+        const char* back;
+        const char* onlyTouch;
+    } cases[] = {
+        {engine::ControlScheme::Mouse, "Back", "OnlyTouch"},
+        {engine::ControlScheme::Touch, "Tap to go back", "Tap"},
+        {engine::ControlScheme::Controller, "B: back", "OnlyTouch"},
+    };
+    for (const auto& [scheme, back, onlyTouch] : cases) {
+        engine::UiInput::Get().SetScheme(scheme);
+        EXPECT_EQ(table.Text("PromptBack"), back);
+        EXPECT_EQ(table.Text("OnlyTouch"), onlyTouch);
+        EXPECT_TRUE(table.Exists("OnlyTouch"));
+    }
+    EXPECT_EQ(table.Text(""), "");
+    EXPECT_FALSE(table.Exists("Missing"));
+}
+
+TEST_F(Languages, AScreenTitleColoursOnlyItsLastPieceAndNamesTheLongModes) {
+    StartIn("en_US");
+    const struct {
+        eGameMode mode;
+        std::vector<std::string> keys;
+        const char* title;
+    } cases[] = {
+        {eGameMode::Exhibition, {}, "Main Menu[454545]"},
+        {eGameMode::Franchise, {}, "Main Menu / [454545]Franchise"},
+        {eGameMode::Franchise, {"SettingsLabel"}, "Main Menu / Franchise / [454545]SETTINGS"},
+        {eGameMode::Postseason,
+         {"OptionsLabel", "NoSuchKeyAnywhere"},
+         "Main Menu / Postseason / OPTIONS / [454545]NOSUCHKEYANYWHERE"},
+    };
+    for (const auto& [mode, keys, title] : cases) {
+        EXPECT_EQ(UILocalization::GetScreenTitle(mode, keys), title);
+    }
+    EXPECT_EQ(UILocalization::GetScreenTitle({}), "Main Menu");
+    EXPECT_EQ(UILocalization::GetScreenTitle({"OptionsLabel", "SettingsLabel"}),
+              "Main Menu / OPTIONS / [454545]SETTINGS");
+}
+
+TEST_F(Languages, ContentCanShowAButtonsIconAndTextApart) {
+    engine::Node& node = *engine::CreateNode("Button");
+    auto& button = *node.AddComponent<LocalizedPlatformButtonLabel>();
+    button.label = node.AddComponent<engine::Label>();
+    button.buttonCallout = node.AddComponent<engine::Sprite>();
+    const std::vector<std::any> arguments = {false, true};
+    EXPECT_EQ(engine::CallByName(node, "SetContentActive", arguments), 1);
+    EXPECT_FALSE(button.label->IsEnabled());
+    EXPECT_TRUE(button.buttonCallout->IsEnabled());
 }
 
 }  // namespace
