@@ -267,8 +267,9 @@ std::string GameInProgress::GetGameInfoString() const {
         return fmt::format("{} {}", club ? club->Abbreviation() : "",
                            team.TeamScoreData ? team.TeamScoreData->TotalRuns : 0);
     };
+    // A scoreline reads visitors first, as on every scoreboard.
     const int inning = InningInfo.CurrentInning + 1;
-    return fmt::format("{}, {} - {} {}{}", teamAndRuns(HomeTeamInfo), teamAndRuns(AwayTeamInfo),
+    return fmt::format("{}, {} - {} {}{}", teamAndRuns(AwayTeamInfo), teamAndRuns(HomeTeamInfo),
                        InningSideExt::AsString(InningInfo.CurrentInningSide), inning, GetInningSuffix(inning));
 }
 
