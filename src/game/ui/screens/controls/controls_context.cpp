@@ -59,6 +59,11 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
 
 framework::GFAsyncTaskPtr ControlsComponent::Leave(std::uint32_t actionTaskUid) {
     SaveSettings();
+    ControlsVariables& menu = *View->Menu();
+    MenuUtils::PlayUnlessCurrent(menu.controlsPlayer1.panel, "hide");
+    if (framework::DeviceExt::IsValid(App::M().Device().Secondary())) {
+        MenuUtils::PlayUnlessCurrent(menu.controlsPlayer2.panel, "hide");
+    }
     _rankedTimer.Stop();
     return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
 }

@@ -108,6 +108,7 @@ bool ControlsVariables::HandleTriggerInput(UIElement*, Device, UIInputType type,
     } else {
         UISound::Play(UISound::SoundType::eSelect,
                       isLeft ? UISound::SoundEvent::eIncrease : UISound::SoundEvent::eDecrease);
+        UISound::Play(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric);
     }
     return true;
 }
