@@ -128,7 +128,8 @@ void LeaderboardVariables::ShowFocusOnPlayButton(bool isOnButton) {
 
 bool LeaderboardVariables::HandleDirectionalInput(UIElement*, Device device, UIInputType, UIInputState state) {
     const bool isRight = state == UIInputState::RIGHT;
-    if (App::M().Popup().IsControllerDisconnectPopupOpen() || (!isRight && state != UIInputState::LEFT)) {
+    if (App::M().Popup().IsControllerDisconnectPopupOpen() || !framework::DeviceExt::IsPrimary(device) ||
+        (!isRight && state != UIInputState::LEFT)) {
         return false;
     }
     const auto& columns = LeaderboardView::SortingStatsAbbreviated;
@@ -178,6 +179,10 @@ bool LeaderboardVariables::HandleButtonInput(UIElement*, Device device, UIInputT
             break;
         case UIInputType::TRIGGER_LEFT:
         case UIInputType::TRIGGER_RIGHT:
+            // While a board is on its way the triggers leave the focus where it is.
+            if (view->RetrievingStats) {
+                break;
+            }
             SetPlayRankedButtonHighlighted(true);
             view->Request(type == UIInputType::TRIGGER_LEFT ? UIEventID::eLeaderboardFilterTypeDecreased
                                                             : UIEventID::eLeaderboardFilterTypeIncreased,
