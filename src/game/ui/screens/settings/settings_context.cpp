@@ -76,7 +76,9 @@ framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
 }
 
 void SettingsComponent::InitUIElement(UIElement& row) {
-    row.GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(_currentDevice));
+    if (engine::KeyNavigation* navigation = row.GetComponent<engine::KeyNavigation>()) {
+        navigation->SetController(engine::ToInt(_currentDevice));
+    }
     if (UIController* controller = row.Controller()) {
         if (!controller->IsPlatformCompatible()) {
             row.GetNode().SetActive(false);

@@ -91,8 +91,8 @@ void StartMenuComponent::StartSession() {
 void StartMenuComponent::LoadStartupData() {
     const User* user = Session::Current().MainUser();
     PlayerDataManager::Instance()->SetDataSource(eDataSource::Default);
-    PlayerDataManager::Instance()->SetRosterType(user != nullptr ? user->Options()->RosterType()
-                                                                 : eRosterType::Original);
+    PlayerDataManager::Instance()->SetRosterType(user != nullptr && user->Options() ? user->Options()->RosterType()
+                                                                                    : eRosterType::Original);
     OnStartSelected.Raise(false);
     _storedNextContext = eGameFlowContext::eNoContext;
     static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
@@ -166,7 +166,13 @@ eGameMode StartMenuComponent::FindLatestGameInProgress(const GameProgress& progr
 void StartMenuComponent::ShowGameInProgressPopup(eGameMode mode) {
     using enum PopupButtonData::eButtonType;
     const GameProgress& progress = *Session::Current().MainUser()->GameProgress();
-    AutosaveRecordOf(progress, mode)->EnableAutosave();
+    const std::shared_ptr<AutosaveGameType> record = AutosaveRecordOf(progress, mode);
+    record->EnableAutosave();
+    // Nothing to offer after all: the start must still lead on.
+    if (!record->HasAutoSave()) {
+        TransitionToRosterOrScreenSize();
+        return;
+    }
     App::V().Popup().Ask(
         engine::Localize("ContinueGameInProgressPopupTitle"), progress.GetGameInfoString(mode),
         {{PositiveAnswer, engine::Localize("ContinueGameInProgressButtonLabel"),
