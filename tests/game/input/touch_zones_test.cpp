@@ -51,6 +51,49 @@ TEST_F(TouchZones, ATouchIsHeldThenSwipesAndIsDroppedAFrameAfterItsRelease) {
     EXPECT_TRUE(controller->GetTouchList().empty() && controller->AssignedTouches().empty());
 }
 
+TEST_F(TouchZones, ALiftOrALostFingerEndsATapFromRestAndAReleaseFromAMoveASwipeOrAHold) {
+    struct Case {
+        const char* before;
+        int restFrames;
+        float step;
+        bool isLost;
+        eState reached;
+        eState ended;
+    };
+    // On a screen 1080 high a move needs more than 10.8 pixels, a swipe more than 32.4, both fast enough.
+    const Case cases[] = {
+        {"pressed", 0, 0.0f, false, eState::ke_Pressed, eState::ke_Tapped},
+        {"idle", 1, 0.0f, false, eState::ke_Idle, eState::ke_Tapped},
+        {"idle, lost", 1, 0.0f, true, eState::ke_Idle, eState::ke_Tapped},
+        {"held", 10, 0.0f, false, eState::ke_Held, eState::ke_Released},
+        {"held, lost", 10, 0.0f, true, eState::ke_Held, eState::ke_Released},
+        {"moving", 2, 20.0f, false, eState::ke_Move, eState::ke_Released},
+        {"swiping", 2, 100.0f, false, eState::ke_Swiping, eState::ke_Released},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Finger(kCorner, true);
+        const std::shared_ptr<TouchInfo> touch = controller->GetTouchList().front();
+        RunFrames(c.restFrames);
+        const engine::Vec2 liftedAt = kCorner + engine::Vec2(c.step, 0.0f);
+        if (c.step != 0.0f) {
+            Finger(liftedAt, true);
+        }
+        EXPECT_EQ(touch->GetState(), c.reached);
+        if (c.isLost) {
+            engine::Global<engine::Devices>().ReportFocusLost();
+        } else {
+            engine::Global<engine::Devices>().ReportFinger(1, liftedAt, false);
+        }
+        for (int frame = 0; frame < 3 && !touch->IsReleased(); ++frame) {
+            RunFrame();
+        }
+        EXPECT_EQ(touch->GetState(), c.ended);
+        RunFrames(2);
+        EXPECT_TRUE(controller->GetTouchList().empty());
+    }
+}
+
 TEST_F(TouchZones, AButtonIsPressedOnlyByATouchThatIsLiftedInsideIt) {
     engine::Node& node = *engine::CreateNode("Button");
     node.SetPosition({0.0f, 0.0f, 10.0f});
