@@ -15,6 +15,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 
 namespace game {
 namespace {
@@ -125,6 +126,11 @@ void GenericPopupView::Reset() {
     if (_menuVariables) {
         _menuVariables->PopupTitle().SetText({});
         _menuVariables->PopupDescription().SetText({});
+        if (const engine::Node* prompts = _menuVariables->Prompts()) {
+            if (const NavbarManager* bar = prompts->GetComponent<NavbarManager>()) {
+                bar->RemoveNavbar(InputUtils::eInput::UI_Back);
+            }
+        }
     }
     _popupData = {};
 }

@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "engine/input/key.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_view.h"
+#include "game/ui/widgets/navbar_manager.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// How far apart two channels of one picture may be and still count as one flat colour, out of 1.
+constexpr float kFlatTolerance = 0.02f;
+
+class PopupPrompts : public ScenarioTest {
+protected:
+    /// The widest difference of any channel within the part of the picture that the widget covers.
+    static float Spread(const engine::Image& picture, const engine::Widget& widget) {
+        const engine::UiRect rect = widget.WorldRect();
+        const engine::Camera& camera = *UIManager::Instance()->UIKitCamera;
+        const engine::Vec3 low = camera.WorldToViewportPoint({rect.min, 0.0f});
+        const engine::Vec3 high = camera.WorldToViewportPoint({rect.max, 0.0f});
+        float least[3] = {1.0f, 1.0f, 1.0f};
+        float most[3] = {0.0f, 0.0f, 0.0f};
+        for (int y = static_cast<int>((1.0f - high.y) * picture.height); y < (1.0f - low.y) * picture.height; ++y) {
+            for (int x = static_cast<int>(low.x * picture.width); x < high.x * picture.width; ++x) {
+                const engine::Color colour = picture.Pixel(x, y);
+                const float channels[3] = {colour.r, colour.g, colour.b};
+                for (int c = 0; c < 3; ++c) {
+                    least[c] = std::min(least[c], channels[c]);
+                    most[c] = std::max(most[c], channels[c]);
+                }
+            }
+        }
+        return std::max({most[0] - least[0], most[1] - least[1], most[2] - least[2]});
+    }
+};
+
+TEST_F(PopupPrompts, APopupOverTheMainMenuHidesTheMenusHintsAndShowsItsOwn) {
+    OpenRenderer();
+    probe::BootToMainMenu(*this);
+    const engine::Widget& quitHint = *engine::FindNode("Navbar_PromptQuit")->GetComponent<engine::Widget>();
+    ASSERT_GT(Spread(Screenshot(), quitHint), 0.2f) << "the menu's hint is drawn before any popup";
+
+    Press(engine::Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to quit");
+    RunSeconds(0.5f);
+
+    EXPECT_LT(Spread(Screenshot(), quitHint), kFlatTolerance) << "the menu's hint shows under the popup";
+    const auto* popup = dynamic_cast<GenericPopupVariables*>(App::M().Popup().View());
+    ASSERT_NE(popup, nullptr);
+    const NavbarManager& hints = *popup->Prompts()->GetComponent<NavbarManager>();
+    EXPECT_TRUE(hints.IsShowing(InputUtils::eInput::UI_Select));
+    EXPECT_FALSE(hints.IsShowing(InputUtils::eInput::UI_Back)) << "nothing takes the popup back";
+}
+
+}  // namespace
+}  // namespace game
