@@ -110,6 +110,27 @@ TEST_F(Bridge, APeerMayNotWriteNumbersThatAreNoNumbersOrRunTheClockBackwards) {
     EXPECT_EQ(bridge->Animator()->Speed(), 0.5f);
 }
 
+TEST_F(Bridge, TheObservingDeviceTakesOnlyLocalWritesButStillPlaysAndResets) {
+    engine::CreateNode("Match")->AddComponent<BallGameModel>()->SetIsNetworkObserver(true);
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->SetFloat(CommonAnimHelper::LeanHash, 0.5f);
+    bridge->SetTrigger(DefAnimHelper::IsThrowHash);
+    bridge->SetApplyRootMotion(true);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
+    EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.0f);
+    EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
+    EXPECT_FALSE(bridge->ApplyRootMotion());
+
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5, true);
+    bridge->SetBool(CommonAnimHelper::MirrorHash, true, true);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 5);
+    bridge->Play(throwState);
+    EXPECT_EQ(bridge->GetCurrentAnimatorStateInfo(0).fullPathHash, throwState);
+    bridge->ResetParameters();
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
+    EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+}
+
 TEST(StickHistory, IdlingLooksAtTheLastSlotsAndNotTheNewestValues) {
     AverageFloatValue ring(10);
     ring.Add(1.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animation_constants.h"
 #include "game/animation/animation_hash_lookup.h"
@@ -8,6 +9,7 @@
 #include "game/animation/controller_tree_cache.h"
 #include "game/animation/def_anim_helper.h"
 #include "game/animation/signature_controllers.h"
+#include "game/animation/signature_players.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -160,6 +162,50 @@ TEST_F(ClipChoice, HomeRunVariantsAreDrawnByWeight) {
     EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 1), 4.0f);
     EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 2), 3.0f);
     EXPECT_EQ(constants.GetHRApproachBaseDistance(-1, 1), 0.0f);
+}
+
+TEST_F(ClipChoice, AnApproachMissingFromOneEntryOfABaseIsFoundInTheNext) {
+    BaseApproachTunables tunables;
+    BaseApproachTypeData& first = tunables.BaseApproachData.emplace_back();
+    first.BaseType = eBaseType::ke_SecondBase;
+    first.MatchTargetData = {{.ApproachType = eApproachType::Slide, .TargetNormalizedTimeAdvance = 0.4f}};
+    BaseApproachTypeData& other = tunables.BaseApproachData.emplace_back();
+    other.BaseType = eBaseType::ke_ThirdBase;
+    other.MatchTargetData = {{.ApproachType = eApproachType::Dive, .TargetNormalizedTimeAdvance = 0.3f}};
+    BaseApproachTypeData& second = tunables.BaseApproachData.emplace_back();
+    second.BaseType = eBaseType::ke_SecondBase;
+    second.MatchTargetData = {{.ApproachType = eApproachType::Slide, .TargetNormalizedTimeAdvance = 0.9f},
+                              {.ApproachType = eApproachType::Dive, .TargetNormalizedTimeAdvance = 0.6f}};
+    second.PickoffMatchTargetData = {{.PickoffApproachType = ePickoffApproachType::Dive, .TargetNormalizedTime = 0.5f}};
+
+    AnimationConstants constants;
+    engine::Reflected::Of(constants).FindField("_approachBaseTunables").Set(tunables);
+    EXPECT_EQ(
+        constants.GetApproachDataForBase(eBaseType::ke_SecondBase, eApproachType::Slide)->TargetNormalizedTimeAdvance,
+        0.4f);
+    EXPECT_EQ(
+        constants.GetApproachDataForBase(eBaseType::ke_SecondBase, eApproachType::Dive)->TargetNormalizedTimeAdvance,
+        0.6f);
+    EXPECT_EQ(constants.GetApproachDataForBase(eBaseType::ke_FirstBase, eApproachType::Slide), nullptr);
+    EXPECT_EQ(constants.GetPickoffApproachDataForBase(eBaseType::ke_SecondBase, ePickoffApproachType::Dive)
+                  ->TargetNormalizedTime,
+              0.5f);
+    EXPECT_EQ(constants.GetPickoffApproachDataForBase(eBaseType::ke_ThirdBase, ePickoffApproachType::Dive), nullptr);
+}
+
+TEST_F(ClipChoice, ASignatureControllerIsLoadedOnceAndAgainAfterTheCacheIsCleared) {
+    const int pitcher = SignaturePlayers::Shipped().PitchingIdles().begin()->first;
+    const auto first = SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher), first);
+    constexpr int kNobody = -7;
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(kNobody), nullptr);
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(kNobody), nullptr);
+
+    SignatureControllers::ClearCache();
+    EXPECT_FALSE(first->layers.empty());
+    EXPECT_NE(SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher), nullptr);
+    SignatureControllers::ClearCache();
 }
 
 TEST_F(ClipChoice, ControllerNamesPickTheirTables) {
