@@ -113,23 +113,28 @@ void DrawPinstripes(Canvas& canvas, Vec2 size, float step, float width, Color co
 }
 
 void DrawArchedWord(Canvas& canvas, const UniformDesign& design) {
-    constexpr float kWidest = 252.0f;
+    // The flat of the chest between the arm holes; a word any wider wraps round the sides and is lost there.
+    constexpr float kWidest = 208.0f;
     constexpr float kRadius = 520.0f;
+    // A long word is first made smaller and only then narrower, so that it stays legible.
+    constexpr float kSmallestLetters = 0.7f;
     const TextStyle style{.font = design.isClassic ? kBoldItalicFont : kBoldFont, .size = 74.0f};
     const std::u32string word = engine::ToUtf32(engine::ToUpper(design.chestWord));
     float width = 0.0f;
     for (const char32_t letter : word) {
         width += canvas.TextWidth(engine::ToUtf8(letter), style) + 2.0f;
     }
-    const float squeeze = std::min(1.0f, kWidest / width);
+    const float fit = std::min(1.0f, kWidest / width);
+    const float height = std::max(kSmallestLetters, std::sqrt(fit));
     float pen = -width / 2.0f;
     for (const char32_t letter : word) {
         const float advance = canvas.TextWidth(engine::ToUtf8(letter), style) + 2.0f;
         canvas.Save();
         canvas.Translate(OnChest(0.0f, 1.29f) + Vec2(0.0f, kRadius));
-        canvas.Rotate((pen + advance / 2.0f) * squeeze / kRadius * engine::kRadToDeg);
-        canvas.Scale({squeeze, 1.0f});
-        canvas.Text(engine::ToUtf8(letter), {0.0f, -kRadius}, style).FillOutlined(design.ink, design.trim, 2.5f);
+        canvas.Rotate((pen + advance / 2.0f) * fit / kRadius * engine::kRadToDeg);
+        canvas.Scale({fit, height});
+        canvas.Text(engine::ToUtf8(letter), {0.0f, -kRadius / height}, style)
+            .FillOutlined(design.ink, design.trim, 2.5f);
         canvas.Restore();
         pen += advance;
     }
