@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
@@ -326,6 +327,27 @@ TEST_F(MatchPreparation, ChoicesWithoutAClubSetUpNothingAndStayOnTheScreen) {
 
     Follow(Key::Enter, eExhibitionChoosePitcherContext);
     EXPECT_EQ(Game().GameMode(), eGameMode::Exhibition);
+}
+
+TEST_F(MatchPreparation, AReadySidesBannerTakesThePlaceOfItsUniformsAndLeavesTheFigureClear) {
+    OpenTeams();
+    Tap(Key::P);
+    // Only what is shown can be found by its path.
+    const engine::Node* shown = engine::FindNode("LeftSide/Player/Ready");
+    ASSERT_NE(shown, nullptr);
+    const engine::Node& banner = *shown;
+    const engine::Node& uniforms = *engine::FindNode("LeftSide/Player/Uniform");
+    const engine::Node& figure = *engine::FindNode("LeftSide/Player/Figure");
+    const auto rectOf = [](const engine::Node& node) { return node.GetComponent<engine::Widget>()->WorldRect(); };
+
+    EXPECT_EQ(rectOf(banner).min, rectOf(uniforms).min);
+    EXPECT_EQ(rectOf(banner).max, rectOf(uniforms).max);
+    EXPECT_LT(rectOf(banner).Center().y, rectOf(figure).min.y);
+    EXPECT_EQ(uniforms.GetComponent<engine::Widget>()->Alpha(), 0.0f);
+
+    Tap(Key::Escape);
+    EXPECT_FALSE(banner.IsActiveInHierarchy());
+    EXPECT_EQ(uniforms.GetComponent<engine::Widget>()->Alpha(), 1.0f);
 }
 
 TEST_F(MatchPreparation, PlayerOnesClubIsNotedAsSoonAsHeHasChosenIt) {

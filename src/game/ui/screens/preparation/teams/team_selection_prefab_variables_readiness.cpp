@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/key_navigation.h"
+#include "engine/ui/widget.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/app.h"
@@ -45,6 +46,10 @@ void TeamSelectionPrefabVariables::SetReady(playerTeam& side, bool isReady) {
     side.madeSelection = isReady;
     side.stepperRepeating = false;
     side.CaptionReady->SetActive(isReady);
+    // The banner takes the place of the stepper, which a ready side no longer uses.
+    if (auto* stepper = side.Stepper().GetNode().GetComponent<engine::Widget>()) {
+        stepper->SetAlpha(isReady ? 0.0f : 1.0f);
+    }
     if (isReady) {
         UISound::Play(UISound::SoundType::eSelect);
         ScreenParts::Play(side.CaptionReady, "show");
