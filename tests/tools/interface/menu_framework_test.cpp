@@ -5,6 +5,7 @@
 #include "engine/input/devices.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
@@ -13,6 +14,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_input_listener.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_texture_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
@@ -28,6 +30,7 @@
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 #include "game/ui/theming/match_team_background.h"
 #include "game/ui/theming/match_team_logo.h"
@@ -209,6 +212,58 @@ TEST_F(MenuFramework, ASliderRepeatsWhileADirectionIsHeldAndNoLonger) {
     EXPECT_GT(value, 0.1f);
     RunSeconds(1.0f);
     EXPECT_EQ(slider.Value(), value);
+}
+
+TEST_F(MenuFramework, AStepperLoopsOrStopsAtItsEndsAndReportsEveryStepEvenWhenTheValueStays) {
+    UIButtonStepper& stepper = *ShowSheet().GetComponentInChildren<UIButtonStepper>();
+    std::vector<CommonButtonData> choices(3);
+    for (int i = 0; i < 3; ++i) {
+        choices[i].Uid = 10 * i;
+        choices[i].Label = fmt::format("Choice {}", i);
+    }
+    stepper.SetData(choices);
+    stepper.Init(nullptr);
+    std::vector<int> reported;
+    stepper.OnValueChanged.Add(&stepper, [&reported](const UIElementValue* value) {
+        reported.push_back(dynamic_cast<const UIElement::IntValue&>(*value).Value);
+    });
+
+    using Step = StepperUIView::StepperEvent;
+    stepper.SetValue(2, false);
+    stepper.ChangeValue(Step::NEXT);
+    stepper.SetValue(0, false);
+    stepper.ChangeValue(Step::PREV);
+    stepper.SetIsLooping(false);
+    stepper.SetValue(0, false);
+    stepper.ChangeValue(Step::NEXT);
+    stepper.ChangeValue(Step::NEXT);
+    stepper.ChangeValue(Step::NEXT);
+    stepper.SetValue(0, false);
+    stepper.ChangeValue(Step::PREV);
+    EXPECT_EQ(reported, (std::vector<int>{0, 2, 1, 2, 2, 0}));
+    EXPECT_EQ(stepper.GetValue(false), 0);
+}
+
+TEST_F(MenuFramework, AStepperThatIsNotSelectedIgnoresDirectionsAndDoesNotStayLit) {
+    Node& sheet = ShowSheet();
+    UIButtonStepper& stepper = *sheet.GetComponentInChildren<UIButtonStepper>();
+    stepper.SetData(std::vector<CommonButtonData>(3));
+    stepper.Init(nullptr);
+    UIKitExtensions::SetSelectedObject(sheet.FindDescendant("Play"), 0);
+    RunFrames(2);
+    engine::Button& look = *stepper.GetComponent<engine::Button>();
+    look.SetState(engine::ButtonLook::Hover, true);
+
+    UIInputListener::Instance().DispatchInputEvent(UIInputType::ANALOG_HORIZONTAL, Device::LocalPadDevice1,
+                                                   UIInputState::RIGHT);
+    EXPECT_EQ(stepper.GetValue(true), 0);
+    EXPECT_EQ(look.State(), engine::ButtonLook::Normal);
+
+    UIKitExtensions::SetSelectedObject(&stepper.GetNode(), 0);
+    RunFrames(2);
+    UIInputListener::Instance().DispatchInputEvent(UIInputType::ANALOG_HORIZONTAL, Device::LocalPadDevice1,
+                                                   UIInputState::RIGHT);
+    EXPECT_EQ(stepper.GetValue(true), 1);
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {

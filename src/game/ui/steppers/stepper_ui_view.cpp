@@ -2,8 +2,11 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/widget.h"
 #include "game/ui/framework/button_view.h"
+#include "game/ui/framework/menu_utils.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
@@ -82,8 +85,15 @@ bool StepperUIView::HandleButtonAs(UIInputState direction, framework::Device dev
 
 bool StepperUIView::HandleDirectionalInput(UIElement* element, framework::Device device, UIInputType type,
                                            UIInputState state) {
-    if (ModelMgr::Instance().Popup().IsControllerDisconnectPopupOpen() || device != Device() ||
-        (!handleAnyInput && UIKitExtensions::GetSelectedObject(device) != &GetNode())) {
+    if (ModelMgr::Instance().Popup().IsControllerDisconnectPopupOpen() || device != Device()) {
+        return false;
+    }
+    if (!handleAnyInput && UIKitExtensions::GetSelectedObject(device) != &GetNode()) {
+        // Another row has the selection: this one must not stay lit.
+        const auto* area = GetComponent<engine::HitArea>();
+        if (area != nullptr && area->IsEnabled()) {
+            MenuUtils::SetAllButtonsForObject(&GetNode(), engine::ButtonLook::Normal);
+        }
         return false;
     }
     const bool isBackwards = state == UIInputState::UP || state == UIInputState::LEFT;
