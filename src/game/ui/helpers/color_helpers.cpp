@@ -129,8 +129,10 @@ void WidgetColor2018::OnEnable() {
     constexpr Color kColors[] = {Color::FromBytes(25, 25, 25, 250), Color::FromBytes(19, 19, 19, 130),
                                  Color::FromBytes(19, 19, 19, 47), Color::FromBytes(25, 25, 25, 250),
                                  Color::FromBytes(145, 145, 145)};
-    if (auto* own = GetComponent<engine::Widget>(); own != nullptr && colorSelected != ColorElements::NONE) {
-        own->SetColor(kColors[engine::ToInt(colorSelected) - 1]);
+    // NONE, and any number that names no colour, keeps the template's colour.
+    const int index = engine::ToInt(colorSelected) - 1;
+    if (auto* own = GetComponent<engine::Widget>(); own != nullptr && index >= 0 && index < std::ssize(kColors)) {
+        own->SetColor(kColors[index]);
     }
 }
 
