@@ -1,5 +1,7 @@
 #include "game/ui/screens/settings/settings_context.h"
 
+#include <functional>
+
 #include "engine/ui/key_navigation.h"
 #include "framework/core/log.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
@@ -186,11 +188,18 @@ void SettingsComponent::LeaveComponent() {
 }
 
 void SettingsComponent::OnAddNewUser(User& user, bool) {
-    user.OnOptionsLoaded = engine::Bind(_view.Get(), [this](User&) {
+    std::function<void(User&)> update = engine::Bind(_view.Get(), [this](User&) {
         for (const UIElement* row : ShownRows()) {
             row->Controller()->HandleSessionReady();
         }
     });
+    // Others may wait for the same options: they are told too.
+    user.OnOptionsLoaded = [earlier = std::move(user.OnOptionsLoaded), update = std::move(update)](User& loaded) {
+        if (earlier) {
+            earlier(loaded);
+        }
+        update(loaded);
+    };
 }
 
 }  // namespace game
