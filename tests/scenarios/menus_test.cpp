@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
+#include "game/match/ball_game_model.h"
 #include "game/platform/core.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -18,6 +19,8 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -201,6 +204,55 @@ TEST_F(Menus, TheControlsScreenStoresTheScheme) {
     Restart();
     probe::BootToMainMenu(*this);
     EXPECT_EQ(MainOptions().FieldingControlScheme(), eFielderControlScheme::Modern);
+}
+
+TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
+    using enum PauseMenuFlowContextMgr::ContextUid;
+    const auto waitForPauseScreen = [this](PauseMenuFlowContextMgr::ContextUid screen) {
+        const PauseMenuFlowContextMgr& flow = BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
+        RunUntil([&flow, screen] { return flow.CurrentContextUid() == screen; },
+                 "the pause menu's " + std::string(engine::EnumName(screen)));
+        RunSeconds(1.0f);
+    };
+    probe::BootToMainMenu(*this);
+    for (const auto screen :
+         {eExhibitionModeContext, eExhibitionChoosePitcherContext, eExhibitionModifyLineupContext}) {
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, screen);
+    }
+    Press(Key::P);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    // A pitch may be under way: the key is pressed again between pitches, as a person would.
+    for (int tries = 0; tries < 5 && UIScreenFactory::Get(UIScreenID::ePauseMenu) == nullptr; ++tries) {
+        RunUntil(
+            [] {
+                const BallGameModel& match = *BallGameModel::Instance();
+                return match.IsValidSubstitutionTiming() && match.IsValidPauseTiming() &&
+                       match.IsPauseButtonPressAllowed();
+            },
+            "a moment to pause", 60 * probe::kFramesPerSecond);
+        Press(Key::Escape);
+        RunSeconds(0.5f);
+    }
+    waitForPauseScreen(ePauseMenuContext);
+
+    // Options, then a harder computer.
+    PressAll({Key::Down, Key::Down, Key::Enter});
+    waitForPauseScreen(eSettingsInGameContext);
+    const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
+    EXPECT_FALSE(settings.FindDescendant("Credits")->IsActiveInHierarchy());
+    PressAll({Key::Right, Key::Escape});
+    waitForPauseScreen(ePauseMenuContext);
+    EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+
+    // Help shows the controls.
+    for (int presses = 0; presses < 5 && Selection() != "Controls"; ++presses) {
+        Press(Key::Down);
+    }
+    Press(Key::Enter);
+    waitForPauseScreen(eControlsInGameContext);
+    Press(Key::Escape);
+    waitForPauseScreen(ePauseMenuContext);
 }
 
 TEST_F(Menus, OnlyTheFirstRowOfEachLeaderboardIsGold) {
