@@ -14,8 +14,11 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_input_listener.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/ui_screen_view_mgr.h"
 #include "game/ui/framework/ui_texture_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
 #include "game/ui/models/loading_icon_model.h"
@@ -29,6 +32,7 @@
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/credits/credits_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_setting_slider.h"
@@ -264,6 +268,73 @@ TEST_F(MenuFramework, AStepperThatIsNotSelectedIgnoresDirectionsAndDoesNotStayLi
     UIInputListener::Instance().DispatchInputEvent(UIInputType::ANALOG_HORIZONTAL, Device::LocalPadDevice1,
                                                    UIInputState::RIGHT);
     EXPECT_EQ(stepper.GetValue(true), 1);
+}
+
+TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusOnceEach) {
+    using Heard = std::pair<UIInputType, UIInputState>;
+    std::vector<Heard> heard;
+    const engine::Trackable ear;
+    UIInputListener::Instance().OnInputEvent.Add(&ear, [&heard](UIInputType input, Device device, UIInputState state) {
+        if (device == Device::LocalPadDevice1) {
+            heard.emplace_back(input, state);
+        }
+    });
+    const auto take = [&heard] { return std::exchange(heard, {}); };
+    using enum UIInputType;
+    using enum UIInputState;
+
+    Press(Key::Enter);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{SELECT, DOWN}, {SELECT, UP}}));
+
+    // The pad's direction comes as the stick's, and its release as both axes centring.
+    Press(engine::PadButton::Right);
+    RunFrames(3);
+    EXPECT_EQ(take(),
+              (std::vector<Heard>{{ANALOG_HORIZONTAL, RIGHT}, {ANALOG_HORIZONTAL, NONE}, {ANALOG_VERTICAL, NONE}}));
+
+    Hold(engine::PadButton::LeftTrigger);
+    Hold(engine::PadButton::RightTrigger);
+    RunSeconds(0.5f);
+    Hold(engine::PadButton::LeftTrigger, false);
+    Hold(engine::PadButton::RightTrigger, false);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_BOTH, DOWN}}));
+
+    Hold(engine::PadButton::RightTrigger);
+    RunSeconds(0.5f);
+    Hold(engine::PadButton::RightTrigger, false);
+    RunFrames(3);
+    EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_RIGHT, DOWN}}));
+}
+
+TEST_F(MenuFramework, TwoUsersOfAScreenShareOneViewThatGoesWithTheLastOfThem) {
+    constexpr UIScreenID kScreen = UIScreenID::eCredits;
+    UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
+    EXPECT_TRUE(screens.VisibleScreens().empty());
+    screens.CreateScreen(kScreen, UITags::kMenuLayer);
+    UIScreenView* const view = screens.GetScreen(kScreen);
+    ASSERT_NE(view, nullptr);
+    screens.CreateScreen(kScreen, UITags::kMenuLayer);
+    EXPECT_EQ(screens.GetScreen(kScreen), view);
+    EXPECT_EQ(view->ScreenCount, 2);
+
+    screens.EnterScreen(kScreen, Device::LocalPadDevice1);
+    screens.EnterScreen(kScreen, Device::LocalPadDevice1);
+    EXPECT_EQ(screens.VisibleScreens(), (std::vector{kScreen, kScreen}));
+    screens.LeaveScreen(kScreen);
+    EXPECT_EQ(screens.VisibleScreens(), (std::vector{kScreen}));
+    EXPECT_EQ(view->PrimaryDevice(), Device::Invalid);
+    screens.LeaveScreen(kScreen);
+    RunFrames(2);
+
+    screens.DestroyScreen(kScreen);
+    EXPECT_EQ(screens.GetScreen(kScreen), view);
+    EXPECT_EQ(view->ScreenCount, 1);
+    screens.DestroyScreen(kScreen);
+    EXPECT_EQ(screens.GetScreen(kScreen), nullptr);
+    EXPECT_EQ(UIScreenFactory::CreditsViewInstance(), nullptr);
+    EXPECT_TRUE(screens.VisibleScreens().empty());
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {
