@@ -133,7 +133,14 @@ void Vozazezi::Dispose() {
 }
 
 void Vozazezi::Execute(float deltaTime) {
-    if (BallGameModel::Instance()->IsGameOver()) {
+    const BallGameModel& model = *BallGameModel::Instance();
+    if (model.IsGameOver()) {
+        // The observer still follows the last streamed positions while the closing scenes between innings run.
+        const bool isBetweenInnings =
+            model.State() == eBallGameState::BetweenHalfInning || model.State() == eBallGameState::BetweenInning;
+        if (isBetweenInnings && IsNetworkObserver()) {
+            Interpolate(deltaTime);
+        }
         return;
     }
     if (!IsNetworkObserver()) {

@@ -25,6 +25,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/app.h"
+#include "game/ui/models/menu_model.h"
 
 namespace game {
 
@@ -111,9 +113,11 @@ void Vozazezi::PlayBounceFX() {
 }
 
 void Vozazezi::UpdateIndicator() {
-    const eBallHeightIndicator mode = IsNetworkObserver() ? eBallHeightIndicator::Static : IndicatorMode();
+    // While the menus take the player back to the start screen the match may already be half gone.
+    const bool decides = !IsNetworkObserver() && !App::M().Menu().ReturningToStart();
+    const eBallHeightIndicator mode = decides ? IndicatorMode() : eBallHeightIndicator::Static;
     const bool isStatic = mode == eBallHeightIndicator::Static;
-    if (!IsNetworkObserver()) {
+    if (decides) {
         if (isStatic && !_staticIndicatorSetForBestCatcher && IsHit()) {
             ComputeStaticIndicator();
         }

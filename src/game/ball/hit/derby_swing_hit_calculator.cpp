@@ -35,6 +35,8 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/simulation/simulation_random.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "utils/math/line_segment.h"
 #include "utils/math/vector_tools.h"
@@ -117,6 +119,9 @@ float GetTimingWindow(const SwingConditions& swing, const HitConstants& hitConst
         BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eSwingGoodHitWindowTiming);
     if (swing.sameHandedness) {
         return window;
+    }
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->CompleteBattingInstruction(eBattingInstruction::HandednessBonus);
     }
     return window * (1.0f + hitConstants.OpppositeHandedContactQualityBonus());
 }
