@@ -5,11 +5,24 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/scene/component.h"
+#include "framework/core/vector_ext.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_constants.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {
+
+namespace {
+
+bool IsInSweptTriangle(engine::Vec2 pos, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    // A bat that turns about its handle sweeps one triangle of no area, and every point would pass the side tests of
+    // a triangle whose corners lie on one line. The bat's own line is what the crossing test is for.
+    constexpr float kNoArea = 1e-6f;
+    return std::abs(framework::Vector2Ext::Cross(b - a, c - a)) > kNoArea &&
+           utils::VectorTools::PointInTriangle(pos, a, b, c);
+}
+
+}  // namespace
 
 ENGINE_TYPE(HitQualityCalculator, engine::Component) {
     type.Field("_hitConstants", &HitQualityCalculator::_hitConstants);
@@ -46,8 +59,8 @@ bool HitQualityCalculator::IsBallHit(engine::Vec2 ballPosition, engine::Vec2 bal
 }
 
 bool HitQualityCalculator::IsPositionHit(engine::Vec2 pos, BatSegment bat, BatSegment previousBat) {
-    return utils::VectorTools::PointInTriangle(pos, bat.begin, bat.end, previousBat.begin) ||
-           utils::VectorTools::PointInTriangle(pos, previousBat.begin, previousBat.end, bat.end);
+    return IsInSweptTriangle(pos, bat.begin, bat.end, previousBat.begin) ||
+           IsInSweptTriangle(pos, previousBat.begin, previousBat.end, bat.end);
 }
 
 }  // namespace game
