@@ -101,6 +101,26 @@ TEST_F(BallPathTest, FlyBallsCarryAndHangAsOnARealField) {
     EXPECT_NEAR(GroundDistanceOf(routine.GetPosition(routine.FirstBounceTime())), 92.0f, 10.0f);
 }
 
+TEST_F(BallPathTest, AStillBallRestsWhereItIsAndSegmentsMeetWithoutGaps) {
+    const VozazeziTrajectory still = Hit(0.0f, 0.0f, 0.0f);
+    ASSERT_EQ(still.SubTrajectory().size(), 1u);
+    EXPECT_TRUE(still.HasStopped(0.0f));
+    EXPECT_EQ(still.FirstBounceTime(), kNever);
+    EXPECT_EQ(still.EndTime(), still.StartTime());
+
+    const VozazeziTrajectory fly = Fly(90.0f, 30.0f, kToCentreField);
+    const float landing = fly.FirstBounceTime();
+    EXPECT_EQ(fly.GetSubTrajectoryIndex(landing), 0);
+    EXPECT_EQ(fly.SubTrajectory()[1].StartTime(), landing);
+    EXPECT_TRUE(fly.HasStopped(fly.EndTime() + 1.0f));
+    // Before it starts the path answers with where the ball will rest.
+    const engine::Vec3 rest = fly.GetEndPosition();
+    EXPECT_EQ(fly.GetPosition(fly.StartTime() - 1.0f), rest);
+    float time = 0.0f;
+    EXPECT_FALSE(fly.Solve(1000.0f, time));
+    EXPECT_EQ(time, fly.EndTime());
+}
+
 TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
     LoadPark(eTeam::HRB);
 
