@@ -50,6 +50,9 @@ void MobileChooseControlsView::Hide() {
 
 void MobileChooseControlsView::OnAnimationFinished(MobileChooseControlsVariables::eAnimationList clip) {
     if (clip == MobileChooseControlsVariables::eAnimationList::Outro) {
+        // Back to the first pose, for the next time it is shown.
+        PlayAnimation(uiObject->GetComponent<engine::Animator>(),
+                      engine::ToInt(MobileChooseControlsVariables::eAnimationList::Initial));
         UIScreenView::Hide();
         OnLeft();
     }

@@ -147,7 +147,7 @@ bool LeaderboardVariables::HandleDirectionalInput(UIElement*, Device device, UII
 }
 
 void LeaderboardVariables::OnPlayRanked() const {
-    view->OnContinueSelected();
+    view->DispatchPlayRankedGame();
 }
 
 void LeaderboardVariables::ChooseSelectedRow(Device device) const {
@@ -236,7 +236,7 @@ void LeaderboardView::OnAnimationFinished(LeaderboardVariables::eAnimationList c
 }
 
 void LeaderboardView::Reset() {
-    menuVariables->ShowTriggers(true);
+    UnlockTriggers();
     menuVariables->DestroyInstantiatedRows();
 }
 

@@ -74,6 +74,9 @@ public:
     void SetLeaderboardSortingColumn(eSortingStats column);
     void IndicateOfflineStatus();
     void LockTriggers() const { menuVariables->ShowTriggers(false); }
+    void UnlockTriggers() const { menuVariables->ShowTriggers(true); }
+    /// Play ranked game.
+    void DispatchPlayRankedGame() { OnContinueSelected(); }
     /// Raises an event about boards or columns, unless a page is on its way.
     void Request(UIEventID eventId, Device device);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/match/game_mode.h"
@@ -26,6 +27,9 @@ public:
 
     engine::Event<eAnimationList> On3dSceneAnimationFinished;
 
+    const std::vector<engine::Ref<engine::Animator>>& AnimationController() const { return _animationController; }
+    /// The name of a state of the rings.
+    static std::string AnimationState(eAnimationState state) { return engine::EnumName(state); }
     engine::Node* ZarvoLogo() const { return _zarvoLogo; }
     engine::Node* DirectionalLight() const { return _directionalLight; }
     const engine::Vec3& Ui3dLogoPosition() const { return _ui3dLogoPosition; }
