@@ -112,7 +112,7 @@ std::optional<eTeam> MatchTeamBackground::TeamOfSkin(BGSkin skin) {
         case BGSkin::Favorite:
             return FavoriteTeamOf(user);
         case BGSkin::Postseason:
-            return PostseasonTeamOf(user) ? std::optional(eTeam::Postseason) : std::nullopt;
+            return PostseasonTeamOf(user);
         case BGSkin::Derby:
             return eTeam::Derby;
         case BGSkin::HomeTeam:
