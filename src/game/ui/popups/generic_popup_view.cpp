@@ -162,6 +162,9 @@ void GenericPopupView::SetPopupWindow(const PopupData& data, Device device) {
 
 void GenericPopupView::SetPopupFocus(int btnId) {
     framework::Log::Info("GenericPopupView.SetPopupFocus btnId: {0} _buttonsCount: {1}", btnId, _popupData.Data.size());
+    if (!_popupData.Data.empty()) {
+        engine::UiInput::Get().SetScheme(engine::ControlScheme::Controller);
+    }
 }
 
 void GenericPopupView::OnButtonPressed(int buttonIndex, Device controllerIndex) {
