@@ -14,12 +14,14 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
+#include "game/ui/framework/menu_ui_view.h"
 #include "game/ui/framework/ui_config.h"
 #include "game/ui/framework/ui_input_listener.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/framework/ui_screen_view_mgr.h"
 #include "game/ui/framework/ui_texture_manager.h"
+#include "game/ui/helpers/menu_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/menu_model.h"
@@ -335,6 +337,31 @@ TEST_F(MenuFramework, TwoUsersOfAScreenShareOneViewThatGoesWithTheLastOfThem) {
     EXPECT_EQ(screens.GetScreen(kScreen), nullptr);
     EXPECT_EQ(UIScreenFactory::CreditsViewInstance(), nullptr);
     EXPECT_TRUE(screens.VisibleScreens().empty());
+}
+
+TEST_F(MenuFramework, AMenuManagerOpensItsNextMenusBesideItselfAndSelectsItsDefaultButtonOnlyWithoutAView) {
+    Node& menus = *engine::CreateNode("Menus", engine::FindWithTag(UITags::kMenuLayer));
+    Node& menu = *engine::CreateNode("Menu", &menus);
+    MenuManager& manager = *menu.AddComponent<MenuManager>();
+    manager.defaultSelection = engine::CreateNode("Default", &menu);
+    manager.nextMenu = {engine::CreateNode("First"), engine::CreateNode("Second")};
+    manager.ResetSelection();
+    RunFrames(2);
+    EXPECT_EQ(Selected(), manager.defaultSelection.Get());
+
+    const Node* opened = manager.GoToMenu1();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Name(), "Second");
+    EXPECT_EQ(opened->Parent(), &menus);
+
+    // A menu with a view of its own leaves the selection to the view.
+    Node& viewed = *engine::CreateNode("Viewed", &menus);
+    viewed.AddComponent<MenuUIView>()->selectsFirstButton = false;
+    MenuManager& other = *viewed.AddComponent<MenuManager>();
+    other.defaultSelection = engine::CreateNode("Other", &viewed);
+    other.ResetSelection();
+    RunFrames(2);
+    EXPECT_EQ(Selected(), manager.defaultSelection.Get());
 }
 
 TEST_F(MenuFramework, TheWipeCallsBackOnceForEachSweep) {

@@ -35,6 +35,13 @@ ENGINE_TYPE(MenuManager, engine::Component) {
     type.Field("nextMenu", &MenuManager::nextMenu);
     type.Field("navBarObject", &MenuManager::navBarObject);
     type.Method("GoToNextMenu", &MenuManager::GoToNextMenu);
+    type.Method("GoToMenu0", &MenuManager::GoToMenu0);
+    type.Method("GoToMenu1", &MenuManager::GoToMenu1);
+    type.Method("GoToMenu2", &MenuManager::GoToMenu2);
+    type.Method("GoToMenu3", &MenuManager::GoToMenu3);
+    type.Method("GoToMenu4", &MenuManager::GoToMenu4);
+    type.Method("GoToMenu5", &MenuManager::GoToMenu5);
+    type.Method("GoToMenu6", &MenuManager::GoToMenu6);
     type.Method("DoBack", &MenuManager::DoBack);
 }
 

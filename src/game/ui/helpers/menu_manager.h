@@ -25,7 +25,15 @@ public:
 
     /// Closes this menu, whose animation disposes of it, and gives the copy of the next one.
     engine::Node* GoToMenu(const engine::Node* menu);
-    void GoToNextMenu(int index) { GoToMenu(nextMenu.at(index)); }
+    /// The targets of the template's buttons: entry 0 to 6 of `nextMenu`, which must be there.
+    engine::Node* GoToNextMenu(int index) { return GoToMenu(nextMenu.at(index)); }
+    engine::Node* GoToMenu0() { return GoToNextMenu(0); }
+    engine::Node* GoToMenu1() { return GoToNextMenu(1); }
+    engine::Node* GoToMenu2() { return GoToNextMenu(2); }
+    engine::Node* GoToMenu3() { return GoToNextMenu(3); }
+    engine::Node* GoToMenu4() { return GoToNextMenu(4); }
+    engine::Node* GoToMenu5() { return GoToNextMenu(5); }
+    engine::Node* GoToMenu6() { return GoToNextMenu(6); }
     void DoBack();
 
     void OnEnable() override { ResetSelection(); }
