@@ -278,6 +278,20 @@ TEST_F(Menus, OnlyTheFirstRowOfEachLeaderboardIsGold) {
     BackToMainMenu();
 }
 
+// The friends' board has no first rank, so the row that showed the best player of the board before is emptied.
+TEST_F(Menus, ARowLeftEmptyByANewBoardKeepsNoRecordOfTheOldOne) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eLeaderboardContext);
+    const LeaderboardVariables& screen = *UIScreenFactory::LeaderboardViewInstance()->MenuVariables();
+    ASSERT_TRUE(screen.Rows()[0]->Data());
+    Press(Key::T);
+    RunSeconds(0.5f);
+    ASSERT_EQ(screen.CurrentBoardTitle()->Text(), "Friends");
+    EXPECT_FALSE(screen.Rows()[0]->GetNode().IsActive());
+    EXPECT_FALSE(screen.Rows()[0]->Data());
+    EXPECT_EQ(screen.Rows()[1]->Data()->Rank, 1u);
+}
+
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {
     probe::BootToMainMenu(*this);
     probe::JumpToScreen(*this, eCreditsContext);

@@ -77,6 +77,8 @@ void LeaderboardRenderer::ShowClub(std::int64_t favorite) const {
 }
 
 void LeaderboardRenderer::SetEmptyStats() {
+    // An empty row stands for nobody, so it can't be chosen for the record it showed before.
+    _data.reset();
     for (engine::Label* label : stat) {
         label->SetText({});
     }
