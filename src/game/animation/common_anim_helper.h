@@ -7,6 +7,9 @@ namespace game {
 /// The names that the animators of all characters share.
 class CommonAnimHelper {
 public:
+    /// Degrees of a change of direction that counts as sharp.
+    static constexpr float SharpTurnThreshold = 140.0f;
+
     static inline const int LeanHash = ParameterName("lean");
     static inline const int RandomHash = ParameterName("random");
     static inline const int RunSpeedHash = ParameterName("runningSpeed");
