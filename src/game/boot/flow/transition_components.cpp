@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_input.h"
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "game/audio/audio_scripts.h"
@@ -304,6 +305,8 @@ framework::GFAsyncTaskPtr TransitionInGameComponent::FinishLoading() {
 }
 
 framework::GFAsyncTaskPtr TransitionInGameComponent::Leave(std::uint32_t /*actionTask*/) {
+    // A screen of the match may have switched several fingers off.
+    engine::UiInput::Get().SetAllowsMultiTouch(true);
     if (!IsLeavingGroup()) {
         return DoneTask();
     }
