@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/clocks.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/render/material.h"
@@ -405,6 +406,50 @@ TEST_F(MenuFramework, TheLoadingIconStaysUntilTheLastOfOverlappingOperationsEnds
     overlay.HideLoadingIcon("load");
     RunSeconds(1.0f);
     EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
+}
+
+TEST_F(MenuFramework, TheLoadingCaptionIsTheNewestOperationsAndTheIconStaysForItsShortestTime) {
+    using Status = IndependantMenuView::LoadingIconStatus;
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    const engine::Label& caption =
+        *overlay.GetNode().FindDescendant("LoadingIcon")->FindDescendant("Caption")->GetComponent<engine::Label>();
+    overlay.ShowLoadingIcon("save", Status::SAVING);
+    overlay.ShowLoadingIcon("load", Status::LOADING);
+    EXPECT_EQ(caption.Key(), "LoadingLabel");
+    overlay.HideLoadingIcon("load");
+    EXPECT_EQ(caption.Key(), "SavingLabel");
+    // An operation that is already listed changes nothing.
+    overlay.ShowLoadingIcon("save", Status::LOADING);
+    EXPECT_EQ(caption.Key(), "SavingLabel");
+
+    overlay.HideLoadingIcon("save");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(App::M().Alerts().LoadingIcon().Visible());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
+}
+
+TEST_F(MenuFramework, AskingTheWipeForTheStateItIsInAnswersAtOnce) {
+    using State = BladeScreenWipe::eWipeState;
+    BladeScreenWipe& wipe = *BladeScreenWipe::Instance();
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    wipe.WipeScreenToStateWithDelay(0.0f, State::Closed, count);
+    RunSeconds(2.0f);
+    ASSERT_EQ(calls, 1);
+    wipe.WipeScreenToStateWithDelay(0.0f, State::Closed, count);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(BladeScreenWipe::AreBladesOpen());
+
+    // A delayed request waits for real time, which runs on while the game is paused.
+    engine::Time::SetScale(0.0f);
+    wipe.WipeScreenToStateWithDelay(0.5f, State::Outro, count);
+    RunSeconds(0.3f);
+    EXPECT_EQ(wipe.CurrentState(), State::Closed);
+    RunSeconds(2.0f);
+    engine::Time::SetScale(1.0f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(BladeScreenWipe::AreBladesOpen());
 }
 
 TEST_F(MenuFramework, LogosColoursAndTheBackgroundFollowTheFavouriteClub) {
