@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "game/ui/steppers/ui_stepper.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using InputUtils::eInputQuadrant;
+
+class TextStepper : public ContentTest {
+protected:
+    TextStepper() {
+        WriteResource("row.json", R"({
+          "type": "Template", "name": "Row",
+          "components": [{"type": "UITextStepper", "_dataField": "Value"}],
+          "children": [{"name": "Value", "components": [{"type": "Label"}]}]
+        })");
+        stepper = engine::InstantiateTemplate("row.json")->GetComponent<UITextStepper>();
+        std::vector<CommonButtonData> choices(4);
+        for (int i = 0; i < 4; ++i) {
+            choices[i].Uid = 100 + i;
+            choices[i].Label = "choice " + std::to_string(i);
+        }
+        stepper->SetData(choices);
+        stepper->OnValueChanged.Add(stepper, [this](const UIElementValue*) { ++changes; });
+    }
+
+    UITextStepper* stepper = nullptr;
+    int changes = 0;
+};
+
+TEST_F(TextStepper, DirectionsAlongItsAxisStepItAndShowTheEntryInCapitals) {
+    struct Case {
+        bool isHorizontal;
+        eInputQuadrant direction;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, eInputQuadrant::Right, 2}, {true, eInputQuadrant::Left, 0},  {true, eInputQuadrant::Up, 1},
+        {true, eInputQuadrant::Down, 1},  {false, eInputQuadrant::Down, 2}, {false, eInputQuadrant::Up, 0},
+        {false, eInputQuadrant::Left, 1}, {false, eInputQuadrant::None, 1},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.isHorizontal << " " << engine::EnumName(one.direction));
+        stepper->SetIsHorizontal(one.isHorizontal);
+        stepper->SetValue(1);
+        changes = 0;
+        stepper->OnDirectionalInput(one.direction);
+        EXPECT_EQ(stepper->GetValue(true), one.expected);
+        EXPECT_EQ(changes, one.expected == 1 ? 0 : 1);
+        EXPECT_EQ(stepper->DataField()->Text(), "CHOICE " + std::to_string(one.expected));
+    }
+}
+
+TEST_F(TextStepper, AtAnEndItStopsOrWrapsAndReportsTheStepEitherWay) {
+    stepper->SetValue(3);
+    stepper->OnNextTap();
+    EXPECT_EQ(stepper->GetValue(true), 3);
+    EXPECT_EQ(changes, 1);
+
+    stepper->SetIsLooping(true);
+    stepper->OnNextTap();
+    EXPECT_EQ(stepper->GetValue(false), 100);
+    stepper->OnPrevTap();
+    EXPECT_EQ(stepper->GetValue(false), 103);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(stepper->GetDataIndex(102), 2);
+    EXPECT_EQ(stepper->GetDataIndex(7), -1);
+}
+
+}  // namespace
+}  // namespace game
