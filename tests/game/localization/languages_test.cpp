@@ -50,6 +50,23 @@ TEST_F(Languages, EachLocaleLoadsAWholeLanguageAndOthersGetEnglish) {
     EXPECT_EQ(lastBack, "Back");
 }
 
+TEST_F(Languages, AForcedLanguageReplacesTheSystemsAndUnknownFollowsTheSystemAgain) {
+    engine::Global<SystemLocale>().name = "it_IT.UTF-8";
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::English);
+    EXPECT_EQ(manager.GetLanguage(), SystemLanguage::Italian);
+
+    manager.SetOverrideLanguage(SystemLanguage::French);
+    EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::French);
+    EXPECT_EQ(manager.GetLanguage(), SystemLanguage::French);
+    EXPECT_EQ(engine::TextTable::Get().LanguageName(), "French");
+
+    manager.SetOverrideLanguage(SystemLanguage::Unknown);
+    EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::English);
+    EXPECT_EQ(manager.GetLanguage(), SystemLanguage::Italian);
+    EXPECT_EQ(UILocalization::kPromptBack(), "Back");
+}
+
 TEST_F(Languages, EveryFontCanDrawEveryCharacterOfTheTexts) {
     std::set<char32_t> characters;
     for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
