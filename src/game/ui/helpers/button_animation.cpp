@@ -87,13 +87,10 @@ bool AnimateOnHover::IsSelected() const {
 
 void AnimateOnHover::OnUpdate() {
     const bool isSelected = IsSelected();
-    const engine::Animator* animator = GetComponent<engine::Animator>();
-    // A locked button shows its highlight only through a state made for it; without one it stays silent too.
-    const bool canHighlight = !IsLockedButton(*this) || (animator != nullptr && animator->HasState(0, "Locked_Hover"));
-    if (!std::exchange(_wasSelected, isSelected) && isSelected && canHighlight) {
+    if (!std::exchange(_wasSelected, isSelected) && isSelected) {
         PlayHoverSound();
     }
-    if (animator != nullptr) {
+    if (GetComponent<engine::Animator>() != nullptr) {
         Animate(isSelected);
     }
 }
