@@ -2,13 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include "game/ball/ball_physics_context.h"
+#include "game/ball/field/fence_event.h"
 #include "game/ball/hit/batting_simulation.h"
+#include "game/ball/hit/hit_constants.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/pitch/pitch_data.h"
+#include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
+#include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
@@ -16,6 +26,7 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -71,6 +82,30 @@ protected:
 class PersonBatting : public Pitches {
 protected:
     PersonBatting() : Pitches(TeamSide::Away) {}
+
+    /// Puts the coming pitch in play as the batting simulation would. `bearing` is in degrees from the first-base
+    /// line towards third, `lift` the share of backspin that the ball keeps.
+    void PutInPlay(float mph, float elevation, float bearing, float lift = 0.0f) {
+        AwaitPitch(0.03f);
+        const engine::Vec3 velocity = Launch(mph, elevation, bearing);
+        Ball().Hit(velocity, Backspin(velocity, lift), eHitType::FlyBall, HitQuality::Good);
+        Model().CurrentBatter()->RunToNextBase();
+    }
+
+    static engine::Vec3 Launch(float mph, float elevation, float bearing) {
+        const float up = elevation * engine::kDegToRad;
+        const float round = bearing * engine::kDegToRad;
+        return engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)) *
+               (mph * kMetresASecondPerMph);
+    }
+
+    engine::Vec3 Backspin(engine::Vec3 velocity, float lift) const {
+        return Model().BallPhysicsContext()->GetSpinOffset(velocity, 0.0f, 0.0f, true) * engine::Vec3(0.0f, lift, 0.0f);
+    }
+
+    float PlayTime() const { return SimulationManager::Instance()->CurrentPlayTime(); }
+
+    static constexpr float kMetresASecondPerMph = 0.44704f;
 };
 
 TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
@@ -149,6 +184,84 @@ TEST_F(PersonBatting, APitchSteeredIntoTheBatterWhoCrowdsThePlateHitsHim) {
     EXPECT_LT(engine::Length(batter.GetXZPosition()), engine::Length(stance));
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HitByPitch});
     EXPECT_EQ(Ball().CurrentState(), Vozazezi::BallState::HitBatter);
+}
+
+TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
+    PutInPlay(116.0f, 30.0f, 45.0f);
+    const VozazeziTrajectory& path = *Ball().Trajectory();
+    ASSERT_TRUE(path.TerminateOutside());
+    const float overTheFence = path.OutsideTime();
+    RunUntil([&] { return !deadBalls.empty(); }, "the home run", 60 * 15);
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HomeRun});
+    EXPECT_GE(PlayTime(), overTheFence);
+    EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
+}
+
+TEST_F(PersonBatting, ALinerOffTheWallFallsInPlayWhereItMeetsTheWall) {
+    AwaitPitch(0.03f);
+    // The lowest liner to right centre that reaches the wall on the fly.
+    float elevation = 8.0f;
+    for (; elevation < 30.0f; elevation += 1.0f) {
+        const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                       .velocity = Launch(105.0f, elevation, 20.0f),
+                                       .useSlowdownFactor = true,
+                                       .wasHit = true},
+                                      *Ball().Constants(), Model().fenceCollisionSystem.Get());
+        if (path.FirstFenceEvent() != nullptr && path.FirstFenceEvent()->Collide &&
+            path.FirstBounceTime() == path.FirstFenceEvent()->Time) {
+            break;
+        }
+    }
+    ASSERT_LT(elevation, 30.0f);
+
+    PutInPlay(105.0f, elevation, 20.0f);
+    const std::shared_ptr<const VozazeziTrajectory> path = Ball().Trajectory();
+    const float wall = path->FirstFenceEvent()->Time;
+    RunUntil([&] { return Ball().BounceDetector()->FellInPlay() || Ball().Trajectory() != path; }, "the wall");
+    EXPECT_TRUE(Ball().BounceDetector()->FellInPlay());
+    EXPECT_NEAR(PlayTime(), wall, 1.5f / 60.0f);
+    EXPECT_TRUE(deadBalls.empty());
+}
+
+TEST_F(PersonBatting, ABallThatBouncesOverTheFenceIsAGroundRuleDouble) {
+    AwaitPitch(0.03f);
+    // Of the drives into the gaps that land short of the wall and bounce over it, the one that lands soonest, so that
+    // no outfielder gets to it on the fly.
+    const float lift = HitQualityCalculator::Instance()->HitConstants()->BattingFlyBallMagnus.VerticalMultiplier;
+    std::optional<engine::Vec3> launch;
+    float soonest = kNever;
+    for (float mph = 100.0f; mph <= 125.0f; mph += 5.0f) {
+        for (float elevation = 6.0f; elevation <= 26.0f; elevation += 1.0f) {
+            for (const float bearing : {20.0f, 25.0f, 30.0f, 60.0f, 65.0f, 70.0f}) {
+                const engine::Vec3 velocity = Launch(mph, elevation, bearing);
+                const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                               .velocity = velocity,
+                                               .offsetVelocity = Backspin(velocity, lift),
+                                               .useSlowdownFactor = true,
+                                               .wasHit = true},
+                                              *Ball().Constants(), Model().fenceCollisionSystem.Get());
+                if (path.TerminateOutside() && path.BounceInside() && path.FirstBounceTime() < soonest) {
+                    soonest = path.FirstBounceTime();
+                    launch = engine::Vec3(mph, elevation, bearing);
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(launch);
+
+    PutInPlay(launch->x, launch->y, launch->z, lift);
+    RunUntil([&] { return !deadBalls.empty() || Ball().IsCaught(); }, "the ball over the fence", 60 * 15);
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::GroundRuleDouble});
+    EXPECT_TRUE(Ball().BounceDetector()->FellInPlay());
+}
+
+TEST_F(PersonBatting, AGrounderThatTurnsFoulBeforeFirstBaseIsAFoulBall) {
+    PutInPlay(70.0f, -20.0f, -3.0f);
+    EXPECT_EQ(Ball().FoulTrigger(), eFoulTrigger::CrossFirstBaseLine);
+    const float crossing = Ball().FoulIntersectionTime();
+    RunUntil([&] { return !deadBalls.empty(); }, "the foul", 60 * 10);
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::Foul});
+    EXPECT_GE(PlayTime(), crossing);
 }
 
 }  // namespace
