@@ -2,8 +2,10 @@
 #include <map>
 
 #include "engine/core/settings.h"
+#include "engine/render/image.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -17,13 +19,16 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
+#include "support/loopback.h"
 
 namespace game {
 namespace {
@@ -290,6 +295,29 @@ TEST_F(Menus, ARowLeftEmptyByANewBoardKeepsNoRecordOfTheOldOne) {
     EXPECT_FALSE(screen.Rows()[0]->GetNode().IsActive());
     EXPECT_FALSE(screen.Rows()[0]->Data());
     EXPECT_EQ(screen.Rows()[1]->Data()->Rank, 1u);
+}
+
+TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
+    support::LoopbackServer server;
+    const std::vector<std::uint8_t> png = engine::Image(8, 8, {1.0f, 0.0f, 0.0f, 1.0f}).EncodePng();
+    server.Serve("/picture.png", std::string(png.begin(), png.end()));
+    server.Serve("/damaged.png", "not a picture");
+    probe::BootToMainMenu(*this);
+    GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    panel.GetNode().SetActive(true);
+    const std::shared_ptr<engine::Texture> before = panel.Picture(1);
+
+    const auto fetch = [this, &panel](const std::string& path) {
+        const engine::RoutineHandle download = engine::StartRoutine(panel, panel.GetTextureFromURI(path));
+        RunUntil([&download] { return !download.IsRunning(); }, "the download of " + path);
+        RunFrames(2);
+    };
+    fetch(server.Url("/damaged.png"));
+    EXPECT_EQ(panel.Picture(1), before);
+
+    fetch(server.Url("/picture.png"));
+    ASSERT_NE(panel.Picture(1), before);
+    EXPECT_EQ(panel.Picture(1)->Pixels().Pixel(0, 0), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {

@@ -4,9 +4,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
+#include "engine/net/http_request.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "framework/core/log.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
@@ -18,6 +21,14 @@
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
+/// Pixels of a side of a player's picture.
+constexpr int kPictureSide = 64;
+
+}  // namespace
 
 ENGINE_TYPE(GamerInfo) {
     type.Field("Tag", &GamerInfo::Tag);
@@ -55,6 +66,27 @@ void GamerInfoPanel::OnUpdate() {
             _gamerInfo[slot].Picture->SetTexture(std::exchange(_waitingPictures[slot], nullptr));
         }
     }
+}
+
+engine::Routine GamerInfoPanel::GetTextureFromURI(std::string url) {
+    const std::unique_ptr<engine::HttpRequest> request = engine::HttpRequest::Get(url, {.maxBytes = kMostPictureBytes});
+    while (!request->Poll()) {
+        co_await engine::NextFrame();
+    }
+    if (!request->Succeeded()) {
+        framework::Log::Warning("The second player's picture did not come: {0}", request->Error());
+        co_return;
+    }
+    try {
+        const engine::Image picture = engine::Image::Decode(request->Bytes());
+        _waitingPictures[1] = std::make_shared<engine::Texture>(picture.Resized(kPictureSide, kPictureSide));
+    } catch (const std::runtime_error& error) {
+        framework::Log::Warning("The second player's picture is not one: {0}", error.what());
+    }
+}
+
+const std::shared_ptr<engine::Texture>& GamerInfoPanel::Picture(int index) const {
+    return _gamerInfo.at(index).Picture->GetTexture();
 }
 
 bool GamerInfoPanel::ShowsTwoPlayers() {

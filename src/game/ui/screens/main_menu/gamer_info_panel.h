@@ -2,6 +2,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <string>
 
 #include "game/ui/widgets/segment_ui_view.h"
 
@@ -40,6 +42,10 @@ public:
     /// A picture that the platform has fetched is shown from the next frame on.
     void OnLoadedImageP1(std::shared_ptr<engine::Texture> texture) { _waitingPictures[0] = std::move(texture); }
     void OnLoadedImageP2(std::shared_ptr<engine::Texture> texture) { _waitingPictures[1] = std::move(texture); }
+    /// Fetches the second player's picture from the web; a missing or damaged one leaves the picture as it is.
+    engine::Routine GetTextureFromURI(std::string url);
+    /// The picture of a slot now.
+    const std::shared_ptr<engine::Texture>& Picture(int index) const;
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(Initialize()); }
