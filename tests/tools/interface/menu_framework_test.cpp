@@ -429,6 +429,28 @@ TEST_F(MenuFramework, TheLoadingCaptionIsTheNewestOperationsAndTheIconStaysForIt
     EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible());
 }
 
+TEST_F(MenuFramework, TheRankedPauseTimerTurnsRedForItsLastThirtySecondsOnlyWhenWarned) {
+    IndependantMenuView& overlay = *engine::FindComponent<IndependantMenuView>();
+    const engine::Label& seconds = *overlay.GetNode().FindDescendant("Seconds")->GetComponent<engine::Label>();
+    struct Case {
+        int second;
+        bool warns;
+        std::string_view text;
+    };
+    for (const Case one : {Case{30, true, "[ff0000]30[-] "}, Case{31, true, "[ffffff]31[-] "},
+                           Case{5, false, "[ffffff]5[-] "}, Case{0, true, "[ff0000]0[-] "}}) {
+        overlay.SetRankedTimer(one.second, one.warns);
+        EXPECT_EQ(seconds.Text(), one.text);
+    }
+    overlay.SetRankedTimerVisibility(false);
+    EXPECT_TRUE(seconds.Text().empty());
+
+    // Offline there is nobody to wait for: the timer shows the whole pause and does not run.
+    overlay.StartRankedTimer();
+    RunSeconds(2.0f);
+    EXPECT_EQ(seconds.Text(), "[ffffff]180[-] ");
+}
+
 TEST_F(MenuFramework, AskingTheWipeForTheStateItIsInAnswersAtOnce) {
     using State = BladeScreenWipe::eWipeState;
     BladeScreenWipe& wipe = *BladeScreenWipe::Instance();
