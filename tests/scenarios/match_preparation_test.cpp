@@ -16,6 +16,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/menu_ui_view.h"
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
@@ -348,6 +349,19 @@ TEST_F(MatchPreparation, AReadySidesBannerTakesThePlaceOfItsUniformsAndLeavesThe
     Tap(Key::Escape);
     EXPECT_FALSE(banner.IsActiveInHierarchy());
     EXPECT_EQ(uniforms.GetComponent<engine::Widget>()->Alpha(), 1.0f);
+}
+
+TEST_F(MatchPreparation, AnotherMenusIntroLeavesAReadySideReady) {
+    using State = TeamSelectionView::PlayerState;
+    OpenTeams();
+    Tap(Key::P);
+    const TeamSelectionView& view = *UIScreenFactory::TeamSelectionViewInstance();
+    ASSERT_EQ(view.GetPlayerState(eTeamSelectSide::Left), State::eReady);
+
+    // Every menu template reports the end of its intro to whoever listens, a window opened over the clubs too.
+    MenuUIView::OnAnimationFinished().Raise(MenuUIView::eMenuAnimationList::Intro);
+    EXPECT_EQ(view.GetPlayerState(eTeamSelectSide::Left), State::eReady);
+    EXPECT_TRUE(view.SetupFinished());
 }
 
 TEST_F(MatchPreparation, PlayerOnesClubIsNotedAsSoonAsHeHasChosenIt) {

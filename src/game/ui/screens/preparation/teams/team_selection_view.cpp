@@ -110,7 +110,11 @@ void TeamSelectionView::SetScreenState(eGameFlowContext state) {
 void TeamSelectionView::OnAnimationFinished(MenuUIView::eMenuAnimationList clip) {
     using enum MenuUIView::eMenuAnimationList;
     if (clip == Intro) {
-        FinishIntro();
+        // Every menu template reports its clips here, so a popup's intro over the screen must not start the sides
+        // afresh: a ready side would be choosing again, and an online peer would be told so.
+        if (!_introAnimFinished) {
+            FinishIntro();
+        }
     } else if (clip == Outro) {
         _outroAnimFinished = true;
     } else if (clip == MenuUIView::eMenuAnimationList::Unfocus && _leftState == PlayerState::eReady &&

@@ -71,6 +71,9 @@ public:
     static PlayingUser GetPlayingUserFromSide(eTeamSelectSide side);
     /// A device that drives both sides moves on to the second player once the first is ready.
     PlayingUser GetPlayingUserFromDevice(Device device) const;
+    PlayerState GetPlayerState(eTeamSelectSide side) const {
+        return side == eTeamSelectSide::Left ? _leftState : _rightState;
+    }
     void SetPlayerState(PlayerState state, eTeamSelectSide side);
     void ToggleTeamSides();
 
