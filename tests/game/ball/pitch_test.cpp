@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "game/ball/ball_physics_context.h"
@@ -27,6 +30,7 @@
 #include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/binary_stream.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
@@ -262,6 +266,30 @@ TEST_F(PersonBatting, AGrounderThatTurnsFoulBeforeFirstBaseIsAFoulBall) {
     RunUntil([&] { return !deadBalls.empty(); }, "the foul", 60 * 10);
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::Foul});
     EXPECT_GE(PlayTime(), crossing);
+}
+
+TEST_F(PersonBatting, TheBallStreamsThirtyThreeBytesAndRefusesAHolderThatDoesNotExist) {
+    BinaryWriter writer;
+    Ball().SerializeNetworkView(writer);
+    std::vector<std::uint8_t> record = writer.Bytes();
+    ASSERT_EQ(record.size(), 33u);
+
+    // A device that does not know the ball reads past it, and no further.
+    std::vector<std::uint8_t> packet = record;
+    packet.push_back(0x5a);
+    BinaryReader skipping(packet);
+    Vozazezi::FlushStreamData(skipping);
+    EXPECT_EQ(skipping.ReadByte(), 0x5a);
+
+    constexpr std::size_t kHolderPosition = 25;
+    constexpr std::size_t kHolderHand = 29;
+    for (const std::size_t at : {kHolderPosition, kHolderHand}) {
+        std::vector<std::uint8_t> wrong = record;
+        wrong[at] = 9;
+        BinaryReader reader(wrong);
+        EXPECT_THROW(Ball().DeserializeNetworkView(reader, 0), std::out_of_range) << at;
+    }
+    EXPECT_EQ(Ball().Owner().Get(), Model().GetFielder(eDefensePosition::ke_Pitcher).Get());
 }
 
 }  // namespace
