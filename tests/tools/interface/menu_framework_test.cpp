@@ -191,6 +191,26 @@ TEST_F(MenuFramework, DirectionsReachEverySelectableOfAScreen) {
     }
 }
 
+TEST_F(MenuFramework, TabWalksTheButtonsOfTheScreenInOrderAndShiftTabWalksThemBack) {
+    const MenuUIView& view = *ShowSheet().GetComponent<MenuUIView>();
+    std::vector<Node*> buttons = view.Buttons();
+    std::erase_if(buttons, [](const Node* button) { return !button->IsActiveInHierarchy(); });
+    ASSERT_GE(buttons.size(), 3u);
+
+    UIKitExtensions::SetSelectedObject(buttons.back(), 0);
+    RunFrames(2);
+    Press(Key::Tab);
+    EXPECT_EQ(Selected(), buttons.front());
+    Press(Key::Tab);
+    EXPECT_EQ(Selected(), buttons[1]);
+
+    Hold(Key::LeftShift);
+    Press(Key::Tab);
+    Press(Key::Tab);
+    Hold(Key::LeftShift, false);
+    EXPECT_EQ(Selected(), buttons.back());
+}
+
 TEST_F(MenuFramework, ThePointerHidesWhileKeysMoveTheSelectionAndComesBackWithTheMouse) {
     const engine::Devices& devices = engine::Global<engine::Devices>();
     ShowSheet();
