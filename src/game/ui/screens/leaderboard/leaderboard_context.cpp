@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/input/global_speech_helper.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -52,6 +53,8 @@ Device LeaderboardComponent::GetDevice() {
 }
 
 framework::GFAsyncTaskPtr LeaderboardComponent::Enter(std::uint32_t actionTaskUid) {
+    _isEndContextForced = false;
+    BootManager::Instance()->OnForceContextEnd.Add(this, &LeaderboardComponent::OnForceContextEnd);
     _view = UIScreenFactory::LeaderboardViewInstance();
     _view->OnUIScreenViewEvent.Add(this, &LeaderboardComponent::OnUICallback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
@@ -73,6 +76,7 @@ framework::GFAsyncTaskPtr LeaderboardComponent::Leave(std::uint32_t actionTaskUi
     HideLoadingScreen();
     StopListening();
     _leaderboardBehavior.ClearData();
+    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
     Session::Current().ProfileCollection()->OnRefresh.RemoveAll(this);
     static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Remove(
         this, &LeaderboardComponent::OnPopupFeedback);
@@ -81,7 +85,7 @@ framework::GFAsyncTaskPtr LeaderboardComponent::Leave(std::uint32_t actionTaskUi
 
 void LeaderboardComponent::Run(float deltaTime) {
     MultiplayerManagerCallbackListenerComponent::Run(deltaTime);
-    if (_view && _leaderboardBehavior.RunningRetrievals() == 0) {
+    if (_view && !_isEndContextForced && _leaderboardBehavior.RunningRetrievals() == 0) {
         _view->RetrievingStats = false;
     }
 }

@@ -43,12 +43,15 @@ private:
     engine::Routine DelayTransitionToRanked();
     void OnProfileCollectionRefresh(const framework::ProfileUpdates& updates);
     void OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device);
+    void OnForceContextEnd() { _isEndContextForced = true; }
 
     engine::Ref<LeaderboardView> _view;
     eLeaderboardFilter _filterType = eLeaderboardFilter::TopPerformers;
     eLeaderboardColumn _sortingColumn = eLeaderboardColumn::StatWins;
     std::map<std::pair<eLeaderboardFilter, eLeaderboardColumn>, GenericLeaderboardBehavior::Page> _cachedData;
     int _loadingCounter = 0;
+    /// The screen is being torn down, so its view is left alone.
+    bool _isEndContextForced = false;
     GenericLeaderboardBehavior _leaderboardBehavior;
 };
 
