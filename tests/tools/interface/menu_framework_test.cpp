@@ -24,6 +24,7 @@
 #include "game/ui/framework/ui_texture_manager.h"
 #include "game/ui/helpers/menu_manager.h"
 #include "game/ui/lists/ui_scroll_list.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
@@ -329,6 +330,31 @@ TEST_F(MenuFramework, APressOfAButtonAPadDirectionOrBothTriggersReachesTheMenusO
     Hold(engine::PadButton::RightTrigger, false);
     RunFrames(3);
     EXPECT_EQ(take(), (std::vector<Heard>{{TRIGGER_RIGHT, DOWN}}));
+}
+
+TEST_F(MenuFramework, OnceThereIsAMainUserOnlyHisPadAndTheSecondPlayersDriveTheMenus) {
+    std::vector<Device> heard;
+    const engine::Trackable ear;
+    UIInputListener::Instance().OnInputEvent.Add(&ear, [&heard](UIInputType input, Device device, UIInputState state) {
+        if (input == UIInputType::SELECT && state == UIInputState::DOWN) {
+            heard.push_back(device);
+        }
+    });
+    const auto pressOnEveryPad = [this, &heard] {
+        heard.clear();
+        for (int pad = 0; pad < 4; ++pad) {
+            Press(engine::PadButton::South, pad);
+        }
+        return heard;
+    };
+    DeviceModel& devices = App::M().Device();
+    devices.SetSecondary(Device::LocalPadDevice3);
+    EXPECT_EQ(pressOnEveryPad(), (std::vector{Device::LocalPadDevice1, Device::LocalPadDevice3}));
+    devices.SetPrimary(Device::Invalid);
+    EXPECT_EQ(pressOnEveryPad(), (std::vector{Device::LocalPadDevice1, Device::LocalPadDevice2, Device::LocalPadDevice3,
+                                              Device::LocalPadDevice4}));
+    devices.SetPrimary(Device::LocalPadDevice1);
+    devices.SetSecondary(Device::Invalid);
 }
 
 TEST_F(MenuFramework, TwoUsersOfAScreenShareOneViewThatGoesWithTheLastOfThem) {
