@@ -141,6 +141,29 @@ TEST_F(BallPathTest, TheWallStopsOrIsClearedAndTheLinesDecideFairAndFoul) {
     EXPECT_NE(Judge(Fly(112.0f, 28.0f, 95.0f)), eFoulTrigger::None);
 }
 
+TEST_F(BallPathTest, AGrounderThatRollsFoulIsFoulOnlyBeforeTheBase) {
+    LoadPark(eTeam::HRB);
+    struct Case {
+        float bearing;
+        eFoulTrigger trigger;
+    };
+    // It bounces fair in front of the plate and drifts across the first-base line, before the bag or past it.
+    const Case cases[] = {{-3.0f, eFoulTrigger::CrossFirstBaseLine}, {-0.8f, eFoulTrigger::None}};
+    for (const Case& c : cases) {
+        const VozazeziTrajectory path = Hit(70.0f, -20.0f, c.bearing);
+        float crossing = 0.0f;
+        EXPECT_EQ(FoulDetector::GetFoulTrigger(path, kBallRadius, crossing), c.trigger) << c.bearing;
+        if (c.trigger == eFoulTrigger::None) {
+            EXPECT_EQ(crossing, kNever);
+            continue;
+        }
+        const engine::Vec3 where = path.GetPosition(crossing);
+        EXPECT_NEAR(where.z, -kBallRadius, 0.02f);
+        EXPECT_LT(where.x, 27.6225f);
+        EXPECT_GE(crossing, path.FirstBounceTime());
+    }
+}
+
 TEST_F(BallPathTest, EveryPathInEveryParkIsUnbrokenEndsAndLeavesOnlyOverTheWall) {
     for (int club = 0; club < kClubCount; ++club) {
         LoadPark(static_cast<eTeam>(club));
