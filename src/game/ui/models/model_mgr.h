@@ -38,6 +38,12 @@ class UniformModel;
 class VerticalSyncModel;
 class WindowModeModel;
 
+/// A model of the registry whose type the settings hold a second, separate instance of.
+template <class T>
+struct RegistryInstance {
+    T model;
+};
+
 /// Every model of the interface, each made on first use and kept for the run. The accessors are templates so that a
 /// caller includes only the header of the model that it uses.
 class ModelMgr {
@@ -146,12 +152,12 @@ public:
 
     template <class T = TradesModel>
     T& Trades() {
-        return engine::Global<T>();
+        return engine::Global<RegistryInstance<T>>().model;
     }
 
     template <class T = InjuriesModel>
     T& Injuries() {
-        return engine::Global<T>();
+        return engine::Global<RegistryInstance<T>>().model;
     }
 
     template <class T = FavoriteTeamModel>
@@ -181,7 +187,7 @@ public:
 
     template <class T = SeasonTypeModel>
     T& SeasonType() {
-        return engine::Global<T>();
+        return engine::Global<RegistryInstance<T>>().model;
     }
 
     template <class T = VerticalSyncModel>
