@@ -13,6 +13,8 @@ struct UniformSelectionData {
     int Id = 0;
     eUniform Uniform{};
     std::string Label;
+    /// Shown, but not to be chosen until it is unlocked.
+    bool IsLocked = false;
 };
 
 /// The sets, orders, names and leagues of teams.

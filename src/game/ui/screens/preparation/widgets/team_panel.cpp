@@ -14,6 +14,7 @@
 #include "game/data/team_assets.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/ui_sound.h"
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
 #include "game/ui/screens/screen_helpers.h"
 
@@ -249,6 +250,10 @@ void TeamPanel::ResetUniformMenu() {
 }
 
 void TeamPanel::SetVisualUniformSelection(int index) const {
+    const auto& entries = _uniformScrollList->Data();
+    if (index >= 0 && index < std::ssize(entries) && entries[index].IsLocked) {
+        return;
+    }
     const auto& rows = _uniformScrollList->Renderers();
     for (int place = 0; place < std::ssize(rows); ++place) {
         if (auto* row = dynamic_cast<UIUniformRenderer*>(rows[place].Get())) {
@@ -281,14 +286,22 @@ void TeamPanel::OnScrollListEvent(eScrollListEvents event, Device device, int in
         return;
     }
     const UniformSelectionData entry = _uniformScrollList->Data().at(index);
-    // No club's menu has a locked uniform, so the notice never shows.
-    SetLockInfoPanelVisibility(false);
-    OnUniformChanged.Raise(*this, entry.Id);
     if (event == eScrollListEvents::ItemFocused) {
+        // The figure tries a locked uniform on too, beside the notice of how to unlock it.
+        SetLockInfoPanelVisibility(entry.IsLocked);
+        if (entry.IsLocked) {
+            SetLockInfo(engine::Localize("LockedUniformDescription" + engine::EnumName(entry.Uniform)));
+        }
+        OnUniformChanged.Raise(*this, entry.Id);
         OnUniformFocused.Raise(*this, entry.Id);
-    } else {
-        SetVisualUniformSelection(index);
+        return;
     }
+    SetVisualUniformSelection(index);
+    if (entry.IsLocked) {
+        UISound::Play(UISound::SoundType::eError, UISound::SoundEvent::eGeneric);
+        return;
+    }
+    OnUniformChanged.Raise(*this, entry.Id);
 }
 
 void TeamUniformPanels::DisableSpotsLight() {
