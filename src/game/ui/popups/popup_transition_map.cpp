@@ -15,6 +15,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise.h"
+#include "game/season/season_enums.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/popups/popup_catalogue.h"
 
@@ -25,7 +26,7 @@ using engine::Localize;
 using Detail = PopupCatalogueEntry::Detail;
 using Id = ePopupTransition;
 
-constexpr int kSeasonLengths[] = {162, 81, 52};
+constexpr eSeasonType kSeasonLengthChoices[] = {eSeasonType::Full, eSeasonType::Half, eSeasonType::Short};
 constexpr Id kCancelablePopups[] = {Id::GameInProgress, Id::SeasonLength, Id::SimSingleGame, Id::ImportRosterOptions};
 constexpr Id kVerticalPopups[] = {Id::SeasonLength,           Id::AskRosterUpdateCorrupted,
                                   Id::AskRosterUpdateInvalid, Id::RosterUpdateOnlineFailed,
@@ -109,7 +110,8 @@ std::string DescribePopup(const PopupCatalogueEntry& entry, Device device, const
 void ApplySpecialCases(Id id, PopupData& data) {
     if (id == Id::SeasonLength) {
         for (std::size_t i = 0; i < data.Data.size(); ++i) {
-            data.Data[i].Label = engine::FormatText(data.Data[i].Label, kSeasonLengths[i]);
+            data.Data[i].Label =
+                engine::FormatText(data.Data[i].Label, SeasonTypeExt::GetLength(kSeasonLengthChoices[i], false));
         }
     } else if (id == Id::ManageRosterCreateNew && UISession::MainUser() &&
                !UISession::MainUser()->CanCreateNewRoster()) {

@@ -1,0 +1,100 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
+#include "engine/core/text_format.h"
+#include "engine/ui/text_table.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/popups/popup_transition_map.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using Id = ePopupTransition;
+using Answer = PopupButtonData::eButtonType;
+
+class ThePopupCatalogue : public ScenarioTest {
+protected:
+    void SetUp() override { probe::BootToMainMenu(*this); }
+
+    static std::vector<Answer> TypesOf(const PopupData& data) {
+        std::vector<Answer> types;
+        for (const PopupButtonData& button : data.Data) {
+            types.push_back(button.Type);
+        }
+        return types;
+    }
+};
+
+TEST_F(ThePopupCatalogue, IdsWithoutAPopupGiveNothing) {
+    for (const Id id : {Id::None, Id::SeasonStats, Id::ChangeRoster, Id::ConfirmRoster, Id::CancelRosterDownload,
+                        Id::RankedAutoPitchForfeitLoser, Id::RankedAutoPitchForfeitWinner, Id::Unused001, Id::Count}) {
+        EXPECT_FALSE(PopupTransitionMap::CreatePopupData(id)) << engine::EnumName(id);
+    }
+}
+
+TEST_F(ThePopupCatalogue, TheSeasonLengthsAreOfferedFullHalfAndShort) {
+    const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(Id::SeasonLength);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(TypesOf(*data), (std::vector{Answer::Choice1, Answer::Choice2, Answer::Choice3}));
+    const std::string choice = engine::Localize("PopupSeasonLengthChoice");
+    std::vector<std::string> labels;
+    for (const PopupButtonData& button : data->Data) {
+        labels.push_back(button.Label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{engine::FormatText(choice, 162), engine::FormatText(choice, 81),
+                                                engine::FormatText(choice, 52)}));
+    EXPECT_TRUE(data->PopupDescription.empty());
+    EXPECT_TRUE(data->IsCancelable);
+    EXPECT_EQ(data->SortingType, ePopupButtonSorting::Vertical);
+}
+
+TEST_F(ThePopupCatalogue, EachQuestionWhetherToQuitHasAnAnswerToGoAndOneToStay) {
+    struct Case {
+        Id id;
+        std::vector<std::string> labels;
+        int focus;
+    };
+    const std::vector<Case> cases = {
+        {Id::QuitGame, {"PopupAnswerYes", "PopupAnswerNo"}, 1},
+        {Id::SaveAndQuitGame, {"PopupAnswerYes", "PopupAnswerNo"}, 1},
+        {Id::MobileBackQuit, {"PopupAnswerOk", "PopupAnswerNo"}, 0},
+    };
+    for (const Case& expected : cases) {
+        const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(expected.id);
+        ASSERT_TRUE(data) << engine::EnumName(expected.id);
+        EXPECT_EQ(TypesOf(*data), (std::vector{Answer::PositiveAnswer, Answer::NegativeAnswer}));
+        ASSERT_EQ(data->Data.size(), expected.labels.size());
+        for (std::size_t i = 0; i < expected.labels.size(); ++i) {
+            EXPECT_EQ(data->Data[i].Label, engine::Localize(expected.labels[i])) << engine::EnumName(expected.id);
+        }
+        EXPECT_EQ(data->DefaultFocus, expected.focus);
+        EXPECT_EQ(data->SortingType, ePopupButtonSorting::Horizontal);
+    }
+}
+
+TEST_F(ThePopupCatalogue, ThePlainTextsOfTheLowSpecNoticeAreNotLookedUp) {
+    const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(Id::BelowSpecs);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->PopupTitle, "Below Specs");
+    EXPECT_EQ(data->PopupDescription, "Below specs, will quit");
+    ASSERT_EQ(data->Data.size(), 1u);
+    EXPECT_EQ(data->Data[0].Label, "Okay");
+}
+
+TEST_F(ThePopupCatalogue, TheDownloadedRostersAreDatedOnlyTheFirstTimeTheyAreAnnounced) {
+    engine::Global<engine::Settings>().SetString("RosterDownloadDate", "2027-03-01");
+    const std::string pattern = engine::Localize("RosterUpdateResult_ChooseActive");
+    GameSetup::Current().SetRosterDownloadCompletePoupupString(pattern);
+
+    EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::RosterUpdated)->PopupDescription,
+              engine::FormatText(pattern, "2027-03-01"));
+    EXPECT_EQ(PopupTransitionMap::CreatePopupData(Id::RosterUpdated)->PopupDescription,
+              engine::Localize("RosterUpdateResult_RosterUpdated"));
+}
+
+}  // namespace
+}  // namespace game
