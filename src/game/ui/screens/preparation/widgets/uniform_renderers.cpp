@@ -37,6 +37,8 @@ ENGINE_TYPE(MobileUniformMenu, MenuUIView) {
     type.Field("UniformSection", &MobileUniformMenu::UniformSection);
     type.Method("SetSelected", &MobileUniformMenu::SetSelected);
     type.Method("Hide", &MobileUniformMenu::Hide);
+    type.Method("UncheckAllUniform", &MobileUniformMenu::UncheckAllUniform);
+    type.Method("ResetScaleOnAllUniform", &MobileUniformMenu::ResetScaleOnAllUniform);
 }
 
 std::vector<UniformSelectionData> UniformsForSide(std::vector<UniformSelectionData> menu, bool isHome) {
@@ -123,6 +125,39 @@ void MobileUniformMenu::Hide() {
         OnUniformSelected.Raise(std::exchange(_uniformsData, {}).at(_choosenUniformIndex).Id);
     }
     GetNode().SetActive(false);
+}
+
+bool MobileUniformMenu::SelectOnPress(UIInputState state, int index) {
+    if (state != UIInputState::DOWN) {
+        return false;
+    }
+    SetSelected(index);
+    return true;
+}
+
+void MobileUniformMenu::UncheckAllUniform() const {
+    for (UIUniformRenderer* renderer : _uniformRenderers) {
+        renderer->SetSelected(false);
+    }
+}
+
+void MobileUniformMenu::ResetScaleOnAllUniform() const {
+    for (const UIUniformRenderer* renderer : _uniformRenderers) {
+        renderer->GetNode().SetLocalScale(engine::kOne);
+    }
+}
+
+bool MobileUniformMenu::HandleStartInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    return SelectOnPress(state, 2);
+}
+
+bool MobileUniformMenu::HandleBumperLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    return SelectOnPress(state, 0);
+}
+
+bool MobileUniformMenu::HandleBumperRightInput(UIElement* element, Device device, UIInputType type,
+                                               UIInputState state) {
+    return SelectOnPress(state, 1);
 }
 
 bool MobileUniformMenu::HandlePress(UIElement* element, Device device, UIInputType type, UIInputState state) {

@@ -65,6 +65,13 @@ public:
     /// An index without an entry is ignored.
     void SetSelected(int index);
     void Hide();
+    void UncheckAllUniform() const;
+    void ResetScaleOnAllUniform() const;
+
+    // For the template to bind: start takes the third uniform, the bumpers the first and the second.
+    bool HandleStartInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBumperLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBumperRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
     void OnCreate() override;
     void OnStart() override;
@@ -73,6 +80,7 @@ private:
     ENGINE_DESCRIBED(MobileUniformMenu);
 
     bool HandlePress(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool SelectOnPress(UIInputState state, int index);
 
     engine::Ref<UIUniformRenderer> UniformRendererPrefab;
     engine::Ref<engine::Node> UniformSection;
