@@ -145,7 +145,9 @@ void Season::ReplaceAllStarPlayer(const PlayerData& newPlayer, const PlayerData&
         ReplaceFirstRecord(lineup, oldPlayer.Id(), newPlayer.Id());
     }
     if (auto& reserves = rosterData.Reserves()) {
-        std::ranges::replace(*reserves, oldPlayer.Id(), newPlayer.Id());
+        if (const auto found = std::ranges::find(*reserves, oldPlayer.Id()); found != reserves->end()) {
+            *found = newPlayer.Id();
+        }
     }
 }
 

@@ -71,7 +71,8 @@ void SimEngine::DecideUserTeam(eTeam homeTeam, eTeam awayTeam) {
                                eTeamExtension::IsRegular(awayTeam);
         _userTeam = takesPart ? club : eTeam::None;
     }
-    if (_userTeam != eTeam::None) {
+    // Outside a season the user's club of the last season game is kept, and need not play in this one.
+    if (_userTeam != eTeam::None && (_userTeam == homeTeam || _userTeam == awayTeam)) {
         AnalyticsEvents::FranchiseSimGame();
     }
 }
