@@ -297,7 +297,9 @@ void RosterUpdateTask::OnPictureUpdateComplete(RosterUpdateOutcome outcome, int 
     if (outcome.result != UpdateResult::None && outcome.result != UpdateResult::NoUpdateNeeded) {
         _overallResult = outcome.result;
     }
-    if (LetsUpdateGoOn(_overallResult)) {
+    // The last team's number stays in the error code, as after a failure.
+    const bool isLastTeam = _teamId + 2 >= std::ssize(_rosterInfo.localVersionIds);
+    if (LetsUpdateGoOn(_overallResult) && !isLastTeam) {
         UpdatePicturesFrom(_teamId + 1, outcome.error);
     } else {
         ProcessRosterComplete(outcome.error);

@@ -30,11 +30,12 @@ bool HasProfile(const Leaderboard::UserPtr& user) {
 }
 
 /// Tells the user when the service has refused; a task that has timed out is only logged.
-engine::Routine RunStatsTask(std::shared_ptr<StatsTask> task, framework::Device device, std::string failure) {
+engine::Routine RunStatsTask(std::shared_ptr<StatsTask> task, framework::Device device, std::string failure,
+                             std::string timeout) {
     const float deadline = engine::Time::Real() + Leaderboard::LeaderboardTimeoutLength;
     while (task->Execute(engine::Time::Delta()) == Leaderboard::Status::Running) {
         if (engine::Time::Real() > deadline) {
-            framework::Log::Error(failure);
+            framework::Log::Error(timeout);
             co_return;
         }
         co_await engine::NextFrame();
@@ -97,7 +98,8 @@ engine::Routine Leaderboard::RecordStats(LeaderboardData stats, UserPtr user, St
         stats.FavTeam = engine::ToInt(mainUser->Options()->FavoriteUITeam());
     }
     const auto task = std::make_shared<RecordStatsTask>(user->Device(), std::move(stats), false, false);
-    co_await RunStatsTask(task, user->Device(), "RecordStats: RECORD STATS FAILED.");
+    co_await RunStatsTask(task, user->Device(), "RecordStats: VANILLA STATS PUSH TASK FAILED.",
+                          "RecordStats: RECORD STATS FAILED.");
     callback(task->Outcome() == Status::Succeeded ? Status::Succeeded : Status::Failed);
 }
 
@@ -111,7 +113,8 @@ engine::Routine Leaderboard::RetrieveStats(UserPtr user, RecordCallback callback
         co_return;
     }
     const auto task = std::make_shared<RetrieveUserStatsTask>(user->Device(), LeaderboardData::eBoardId::Wins, false);
-    co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.");
+    co_await RunStatsTask(task, user->Device(), "RetrieveStats: RETRIEVE STATS FAILED.",
+                          "RetrieveStats: the service took too long.");
     callback(task->Outcome() == Status::Succeeded ? std::optional(task->Stats) : std::nullopt);
 }
 
