@@ -7,11 +7,20 @@
 namespace game {
 
 FavoriteTeamModelData FavoriteTeamModel::Data() const {
-    return {UISession::MainUser()->Options()->FavoriteTeam()};
+    // The settings can be drawn before the session has signed in its main user.
+    const User* user = UISession::MainUser();
+    if (user == nullptr) {
+        return {eTeam::None};
+    }
+    return {user->Options()->FavoriteTeam()};
 }
 
 void FavoriteTeamModel::SetData(FavoriteTeamModelData data) {
-    UISession::MainUser()->Options()->SetFavoriteTeam(data.Team);
+    User* user = UISession::MainUser();
+    if (user == nullptr) {
+        return;
+    }
+    user->Options()->SetFavoriteTeam(data.Team);
 }
 
 std::vector<CommonButtonData> FavoriteTeamModel::GetCommonDataArray() {
