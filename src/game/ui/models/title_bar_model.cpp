@@ -3,7 +3,6 @@
 #include "engine/core/unicode.h"
 #include "engine/ui/text_table.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/ball_game_model.h"
 #include "game/ui/framework/ui_session.h"
 
 namespace game {
@@ -34,13 +33,7 @@ std::optional<std::string> TitleBarModel::SetTitleBar(std::string_view currentMe
     if (showMode ? UISession::GameMode() == eGameMode::None : currentMenuTitleKey.empty()) {
         return std::nullopt;
     }
-    // Inside a match the path starts at the match, whose screens never lead back to the main menu.
-    const std::string mode = engine::ToUpper(ModeName());
-    const bool isInMatch = BallGameModel::IsValid() && !mode.empty();
-    std::string path = showMode ? HomeTitle() + Separator() + mode : HomeTitle();
-    if (isInMatch) {
-        path = "[B4B4B4]" + mode;
-    }
+    const std::string path = showMode ? HomeTitle() + Separator() + engine::ToUpper(ModeName()) : HomeTitle();
     return currentMenuTitleKey.empty() ? path : path + Separator() + UpperTitle(currentMenuTitleKey);
 }
 
