@@ -17,10 +17,14 @@ struct FloatCompression {
     static float ByteToFloat(std::int8_t fixedPoint, int maxValue) { return Unpack(fixedPoint, maxValue); }
 
 private:
+    /// Both devices must round alike: the steps are taken in this order, in floats, and a half goes to the even
+    /// neighbour.
     template <class T>
     static T Pack(float value, int maxValue) {
-        const float share = std::isnan(value) ? 0.0f : std::clamp(value / static_cast<float>(maxValue), -1.0f, 1.0f);
-        return static_cast<T>(std::lround(share * std::numeric_limits<T>::max()));
+        const auto range = static_cast<float>(maxValue);
+        const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, -range, range);
+        const float steps = clamped * static_cast<float>(std::numeric_limits<T>::max()) / range;
+        return static_cast<T>(std::nearbyint(steps));
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "game/online/multiplayer_manager.h"
 
 #include "game/input/input_utils.h"
+#include "game/online/float_compression.h"
 #include "game/online/network_input.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
@@ -88,6 +89,25 @@ TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {
     Ranking::UpdateSkillRatings(home, away, 3, 2, 24);
     EXPECT_EQ(home, 1011);
     EXPECT_EQ(away, 989);
+}
+
+TEST(FixedPoint, ClampsAndRoundsHalvesToEvenSoBothDevicesAgree) {
+    struct Case {
+        float value;
+        int range;
+        int expected;
+    };
+    const Case shorts[] = {{300.0f, 256, 32767}, {256.0f, 256, 32767}, {-300.0f, 256, -32767}, {1.5f, 256, 192},
+                           {2.5f, 32767, 2},     {3.5f, 32767, 4},     {-2.5f, 32767, -2}};
+    for (const Case& each : shorts) {
+        EXPECT_EQ(FloatCompression::FloatToShort(each.value, each.range), each.expected) << each.value;
+    }
+    const Case bytes[] = {{0.5f, 1, 64}, {-0.5f, 1, -64}, {0.004f, 1, 1}, {0.003f, 1, 0}, {1.4f, 1, 127}};
+    for (const Case& each : bytes) {
+        EXPECT_EQ(FloatCompression::FloatToByte(each.value, each.range), each.expected) << each.value;
+    }
+    EXPECT_FLOAT_EQ(FloatCompression::ShortToFloat(192, 256), 192.0f * 256.0f / 32767.0f);
+    EXPECT_FLOAT_EQ(FloatCompression::ByteToFloat(64, 1), 64.0f / 127.0f);
 }
 
 }  // namespace
