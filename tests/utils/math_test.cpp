@@ -7,6 +7,7 @@
 #include "utils/containers/time_range.h"
 #include "utils/math/ellipse.h"
 #include "utils/math/equations.h"
+#include "utils/math/line_segment.h"
 #include "utils/math/math_utils.h"
 #include "utils/math/quaternion_tools.h"
 #include "utils/math/vector_tools.h"
@@ -111,6 +112,31 @@ TEST(Geometry, CircleCrossingsComeNearestFirst) {
     EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {0, 0}, {-2, 0}, first, second), 1u);
     EXPECT_EQ(first, Vec2(-1, 0));
     EXPECT_EQ(VectorTools::CircleLineSegmentIntersect({0, 0}, 1, {0, 0}, {0, 0}, first, second), 0u);
+}
+
+TEST(Geometry, PointOnSegmentIsJudgedAlikeInEitherDirection) {
+    struct Case {
+        Vec2 start;
+        Vec2 end;
+        Vec2 point;
+        bool isOnSegment;
+    };
+    constexpr float kTolerance = 0.01f;
+    for (const auto& [start, end, point, isOnSegment] : {
+             Case{{0, 0}, {4, 4}, {2, 2}, true},
+             Case{{4, 4}, {0, 0}, {2, 2}, true},
+             Case{{4, 0}, {0, 4}, {2, 2}, true},
+             // Inside the box of the edge, but well off its line.
+             Case{{4, 0}, {0, 4}, {0, 0}, false},
+             Case{{0, 4}, {4, 0}, {0, 0}, false},
+             Case{{4, 0}, {0, 4}, {3, 3}, false},
+             Case{{2, 0}, {2.005f, 4}, {2, 3}, true},
+             Case{{2, 4}, {2, 0}, {2.5f, 3}, false},
+             Case{{0, 0}, {4, 4}, {5, 5}, false},
+         }) {
+        EXPECT_EQ(LineSegment(start, end).IsPointOnSegment(point, kTolerance), isOnSegment)
+            << fmt::format("({}, {}) on ({}, {})-({}, {})", point.x, point.y, start.x, start.y, end.x, end.y);
+    }
 }
 
 TEST(Geometry, EulerAnglesSurviveTheRoundTripEvenLookingStraightDown) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -60,8 +61,8 @@ bool LineSegment::IsPointOnSegment(Vec2 checkPoint, float precision) const {
     if (checkPoint.x < low.x || checkPoint.x > high.x || checkPoint.y < low.y || checkPoint.y > high.y) {
         return false;
     }
-    // For an edge that does not run towards +x, lying within its box is enough.
-    if (_vertex2D.x <= precision) {
+    // A near-vertical edge has no usable slope; lying within its box is enough.
+    if (std::abs(_vertex2D.x) <= precision) {
         return true;
     }
     return std::abs(checkPoint.y - start.y - _vertex2D.y / _vertex2D.x * (checkPoint.x - start.x)) <= precision;
