@@ -111,6 +111,7 @@ bool StateMachine::ChangeState(State* state) {
         return false;
     }
     _nextState = state;
+    m_CurrentStateName = state->GetStateName();
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
     State* GetCurrentState() const { return _currentState; }
     State* GetNextState() const { return _nextState; }
     State* GetLastState() const { return _lastState; }
+    /// The name of the latest state that a change was asked for, for inspection.
+    const std::string& CurrentStateName() const { return m_CurrentStateName; }
     /// The time step of the latest step.
     float DeltaTime() const { return _deltaTime; }
     void SMDebug(std::string_view text) const;
@@ -108,6 +110,7 @@ private:
     bool mb_DebugStateChanges = false;
     bool mb_EnableStateChange = true;
     std::uint32_t mu32_AvailableAction = ~std::uint32_t{0};
+    std::string m_CurrentStateName;
     bool _enableUpdate = false;
     bool _isStarting = false;
     bool _pauseUpdate = false;
