@@ -736,6 +736,7 @@ private:
     void QueueForDestruction(engine::Component* object);
     void OnDestructionCompleted();
     engine::Routine FinishNewBatter();
+    engine::Routine AnnounceAfterCreation(std::function<void()> announce);
 
     // ball_game_model_reset.cpp
     void BeginReset(eBallGameState state);

@@ -82,7 +82,7 @@ void BallGameModel::StartPlay() {
 }
 
 void BallGameModel::StartFirstPlayOfHalfInning() {
-    const auto begin = engine::Bind(this, [this] {
+    const auto announce = engine::Bind(this, [this] {
         if (_inUnsetup) {
             return;
         }
@@ -95,6 +95,15 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
         AnnouncePlayStarted();
         _forcedPitcherSub = false;
     });
+    // A pinch hitter sent in while the wipe opens is still being made when it is open: the play starts once he
+    // stands at the plate, or the runners would take him for a runner without a base.
+    const auto begin = engine::Bind(this, [this, announce] {
+        if (_isCreating) {
+            StartRoutine(AnnounceAfterCreation(announce));
+        } else {
+            announce();
+        }
+    });
     // The choice of a pitcher has already opened the wipe.
     if (_forcedPitcherSub) {
         begin();
@@ -102,6 +111,13 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
         Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
         Presentation::OpenWipe(0.0f, begin);
     }
+}
+
+engine::Routine BallGameModel::AnnounceAfterCreation(std::function<void()> announce) {
+    co_await engine::While([this] { return _isCreating; });
+    // The new batter's own reset runs on the frame his creation ends.
+    co_await engine::NextFrame();
+    announce();
 }
 
 void BallGameModel::OnIntroSplineEnded() {
