@@ -128,5 +128,28 @@ TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
     EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
 }
 
+/// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.
+TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {
+    for (const int framesAfterLeaving : {0, 1}) {
+        StartExhibition();
+        RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+        RunSeconds(1.0f);
+        probe::ClickNode(*this, "Practice");
+        RunFrames(2);
+        ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+
+        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
+                                                          framework::Device::LocalPadDevice1);
+        RunFrames(framesAfterLeaving);
+        // Before the match is taken down the practice still runs, and ending it gives the match its batter back.
+        ASSERT_TRUE(OnboardingManager::Instance()->IsInGameplayTutorial()) << framesAfterLeaving;
+        OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
+        probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+        RunSeconds(2.0f);
+        EXPECT_FALSE(BallGameModel::IsValid()) << framesAfterLeaving;
+        Restart();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -727,6 +727,7 @@ private:
     void AssignRunners(const CreationRequest& request);
     void AssignRestoredRunners(const CreationRequest& request);
     engine::Routine WaitForAssembly(Request request);
+    bool DiscardIfLeft(const CreationRequest& request);
     void OnCharactersSetupCompleted(Request request);
     void CreateDispatchers();
     engine::Routine AddRestoredRunners(Request request);

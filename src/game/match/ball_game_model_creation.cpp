@@ -137,6 +137,9 @@ void BallGameModel::OnObjectsCreatedBarrier(Request request) {
 }
 
 engine::Routine BallGameModel::AssignObjects(Request request) {
+    if (DiscardIfLeft(*request)) {
+        co_return;
+    }
     if (_state == eBallGameState::Instantiation) {
         _fielderCollection = std::make_shared<game::FielderCollection>(*SimulationManager::Instance());
         _runnerCollection = std::make_shared<game::RunnerCollection>(*SimulationManager::Instance());
@@ -158,6 +161,9 @@ engine::Routine BallGameModel::AssignObjects(Request request) {
     // One a frame, because dressing a figure is slow.
     for (Fielder* fielder : fielders) {
         co_await engine::NextFrame();
+        if (DiscardIfLeft(*request)) {
+            co_return;
+        }
         const eDefensePosition position = fielder->DefensivePosition();
         fielder->SetPlayerData(GetCurrentFielderEntry(position), DefenseUniform(), GetDefenseSide(),
                                Player::DeterminePlayPosition(position), true, false, utils::Layers::Fielder);
@@ -234,13 +240,21 @@ void BallGameModel::CreateDispatchers() {
         GetBasePosition(eBaseType::ke_HomePlate), GetBasePosition(eBaseType::ke_FirstBase));
 }
 
+// A figure asked for just before the match was left, a pinch hitter say, has no match left to join: the match's
+// collections may already be gone.
+bool BallGameModel::DiscardIfLeft(const CreationRequest& request) {
+    if (_state != eBallGameState::Destruction && !_inUnsetup) {
+        return false;
+    }
+    for (Character* figure : Created<Character>(request)) {
+        figure->Dispose();
+        QueueForDestruction(figure);
+    }
+    return true;
+}
+
 void BallGameModel::OnCharactersSetupCompleted(Request request) {
-    // A figure asked for just before the match was left, a pinch hitter say, has no match left to join.
-    if (_state == eBallGameState::Destruction) {
-        for (Character* figure : Created<Character>(*request)) {
-            figure->Dispose();
-            QueueForDestruction(figure);
-        }
+    if (DiscardIfLeft(*request)) {
         return;
     }
     if (_state == eBallGameState::Instantiation) {
