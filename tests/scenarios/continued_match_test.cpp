@@ -18,6 +18,9 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
 #include "game/data/positions.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team.h"
+#include "game/data/vexa_team_info.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -116,12 +119,17 @@ protected:
         EnterExhibition();
     }
 
-    void EnterExhibition() {
+    /// In the home club's park, or in the next club's along as the options of the first screen would choose it.
+    void EnterExhibition(bool inTheNextPark = false) {
         for (const auto screen :
              {eGameFlowContext::eExhibitionModeContext, eGameFlowContext::eExhibitionChoosePitcherContext,
               eGameFlowContext::eExhibitionModifyLineupContext}) {
             Press(Key::Enter);
             probe::WaitForScreen(*this, screen);
+        }
+        if (inTheNextPark) {
+            const eTeam home = GameSetup::Current().GetTeam(TeamSide::Home);
+            GameSetup::Current().SetStadiumOverrideTeam(eTeam{(engine::ToInt(home) + 1) % kClubCount});
         }
         Press(Key::P);
         WaitFor("context", "17");
@@ -296,6 +304,26 @@ TEST_F(ContinuedMatch, TheFirstLoadingScreenShowsWhatThePlayerDoesInTheHalfInnin
     Press(Key::Enter);
     RunUntil([] { return !ShownChart().empty(); }, "the chart of the loading screen");
     EXPECT_EQ(ShownChart(), keyboardBatsFirst ? "Pitching" : "Batting");
+}
+
+TEST_F(ContinuedMatch, AMatchBegunInAChosenParkIsContinuedInIt) {
+    probe::BootToMainMenu(*this);
+    EnterExhibition(true);
+    const eTeam park = GameSetup::Current().CurrentStadiumTeam();
+    ASSERT_NE(park, static_cast<eTeam>(SimulationDataManager::Instance()
+                                           ->GetVexaTeamInfo(GameSetup::Current().GetTeam(TeamSide::Home))
+                                           ->Stadium()));
+    const std::string scene = Observe("scene");
+    SaveAndQuit();
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_EQ(Observe("scene"), scene);
+    EXPECT_EQ(GameSetup::Current().CurrentStadiumTeam(), park);
 }
 
 TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAndKeepsTheMatch) {

@@ -287,6 +287,7 @@ void BallGameModel::UpdateDataForGameInProgress() {
     const float duration = ElapsedSeconds();
     _gameInProgress->Clear();
     _gameInProgress->GameDuration = duration;
+    _gameInProgress->Stadium = GameSetup::Current().CurrentStadiumTeam();
     for (const TeamSide side : kBothSides) {
         SaveTeamData(side);
     }

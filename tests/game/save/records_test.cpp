@@ -1,4 +1,6 @@
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "game/data/player_data_list.h"
 #include "game/data/player_stats_list.h"
@@ -7,6 +9,8 @@
 #include "game/data/zarvo_player_list.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
+#include "game/save/format/buffer_serializable.h"
+#include "game/save/format/four_cc.h"
 #include "game/save/format/record_file.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
@@ -85,6 +89,54 @@ TEST_F(SavedRecords, AFranchiseKeepsItsCompletedSeasonsAndItsOwnCopiesOfPlayers)
 
     data.SetSeasonsPlayed(-3);
     EXPECT_THROW(DecodeRecord<FranchiseSeasonalData>(EncodeRecord(data)), BufferCorruptedException);
+}
+
+/// A saved match as it was written before the park was kept, or with any park number in it.
+struct EarlierGameInProgress : IBufferSerializable {
+    static constexpr std::string_view kTypeName = GameInProgress::kTypeName;
+
+    explicit EarlierGameInProgress(const GameInProgress& match, std::optional<int> park = std::nullopt)
+        : match(match), park(park) {}
+
+    void SerializeToBuffer(IBufferSerializer& serializer) const override {
+        serializer.Write("a"_id, match.IsDataValid());
+        serializer.Write("b"_id, match.HomeTeamInfo);
+        serializer.Write("c"_id, match.AwayTeamInfo);
+        serializer.Write("d"_id, match.InningInfo);
+        serializer.Write("e"_id, match.AtBatInfo);
+        serializer.Write("f"_id, match.ResultInfo);
+        serializer.Write("g"_id, match.GameDuration);
+        serializer.Write("h"_id, match.IsGameOver());
+        if (park) {
+            serializer.Write("i"_id, *park);
+        }
+    }
+
+    const GameInProgress& match;
+    std::optional<int> park;
+};
+
+TEST_F(SavedRecords, AnUnfinishedMatchKeepsItsParkAndOneSavedWithoutAParkPlaysInTheHomeClubs) {
+    GameInProgress match;
+    match.SetIsDataValid(true);
+    match.GameDuration = 1200.0f;
+    match.Stadium = eTeam::BEL;
+    EXPECT_EQ(RoundTrip(match)->Stadium, eTeam::BEL);
+    GameInProgress copy;
+    copy.CopyDataFrom(match);
+    EXPECT_EQ(copy.Stadium, eTeam::BEL);
+    copy.Clear();
+    EXPECT_EQ(copy.Stadium, eTeam::None);
+
+    const auto earlier = DecodeRecord<GameInProgress>(EncodeRecord(EarlierGameInProgress(match)));
+    EXPECT_EQ(earlier->Stadium, eTeam::None);
+    EXPECT_TRUE(earlier->IsDataValid());
+    EXPECT_EQ(earlier->GameDuration, 1200.0f);
+    // A park that is no club's costs the match its park, not the match itself.
+    for (const int park : {-7, kClubCount, 1000}) {
+        EXPECT_EQ(DecodeRecord<GameInProgress>(EncodeRecord(EarlierGameInProgress(match, park)))->Stadium, eTeam::None)
+            << park;
+    }
 }
 
 /// Reads every damaged form of `bytes` that the stream makes; each must load or be refused as a bad file.

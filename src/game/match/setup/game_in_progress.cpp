@@ -32,6 +32,16 @@ namespace {
 
 constexpr int kIdsPerSlot = 100;
 constexpr int kLastSavedInning = 9999;
+constexpr FieldId kStadiumId = "i"_id;
+
+/// Files from before the park was kept, and a club that is no longer there, play in the home club's park.
+eTeam ReadStadium(IBufferDeserializer& deserializer) {
+    if (!deserializer.HasField(kStadiumId)) {
+        return eTeam::None;
+    }
+    const int club = deserializer.ReadInt32(kStadiumId);
+    return club >= 0 && club < kClubCount ? static_cast<eTeam>(club) : eTeam::None;
+}
 
 }  // namespace
 
@@ -227,6 +237,7 @@ GameInProgress::GameInProgress(IBufferDeserializer& deserializer)
       AtBatInfo(deserializer.Read<AtBatData>("e"_id)),
       ResultInfo(deserializer.Read<PitcherResultData>("f"_id)),
       GameDuration(deserializer.ReadSingle("g"_id)),
+      Stadium(ReadStadium(deserializer)),
       _isDataValid(deserializer.ReadBool("a"_id)),
       _isGameOver(deserializer.ReadBool("h"_id)) {}
 
@@ -239,6 +250,7 @@ void GameInProgress::SerializeToBuffer(IBufferSerializer& serializer) const {
     serializer.Write("f"_id, ResultInfo);
     serializer.Write("g"_id, GameDuration);
     serializer.Write("h"_id, _isGameOver);
+    serializer.Write(kStadiumId, engine::ToInt(Stadium));
 }
 
 void GameInProgress::Clear() {
@@ -248,6 +260,7 @@ void GameInProgress::Clear() {
     AtBatInfo.Clear();
     ResultInfo.Clear();
     GameDuration = 0.0f;
+    Stadium = eTeam::None;
 }
 
 void GameInProgress::CopyDataFrom(const GameInProgress& other) {
@@ -257,6 +270,7 @@ void GameInProgress::CopyDataFrom(const GameInProgress& other) {
     AtBatInfo = other.AtBatInfo;
     ResultInfo = other.ResultInfo;
     GameDuration = other.GameDuration;
+    Stadium = other.Stadium;
     _isDataValid = other._isDataValid;
     _isGameOver = other._isGameOver;
 }

@@ -189,6 +189,9 @@ public:
     AtBatData AtBatInfo;
     PitcherResultData ResultInfo;
     float GameDuration = 0.0f;
+    /// The club whose park the match is played in; None for the home club's own, and in files saved before the park
+    /// was kept.
+    eTeam Stadium = eTeam::None;
     bool FeelTheSquezeAchievementViable = false;  // neither saved nor copied
 
 private:

@@ -97,6 +97,8 @@ void GameSetup::PrepareContinuedGame(eTeam homeTeam, eTeam awayTeam, TeamSide us
         SetTeam(side, side == TeamSide::Home ? homeTeam : awayTeam, user.Options()->RosterType(),
                 record->GetTeamInfo(side).UseDesignatedHitter, side == userSide);
     }
+    // The park chosen when the match began; older saves name none and play in the home club's.
+    SetStadiumOverrideTeam(record->Stadium);
     SetUser(userSide, PlayingUser::Player1, user.shared_from_this());
     SetUser(TeamSideExt::OtherSide(userSide), PlayingUser::Player2,
             Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
