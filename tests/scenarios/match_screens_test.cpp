@@ -101,6 +101,20 @@ protected:
         EXPECT_EQ(fromTables, fromLineScore);
     }
 
+    /// A match of one inning reads as one: its inning has a figure or a dash, the eight it never reached stay empty.
+    static void ExpectALineScoreOfOneInning() {
+        constexpr std::size_t kInningColumns = 9;
+        const engine::Node& lineScore = engine::FindComponent<PostGameScoreboardPanel>()->GetNode();
+        for (const char* side : {"HomeValues", "AwayValues"}) {
+            const std::vector<std::string> values = Texts(*lineScore.FindDescendant(side));
+            ASSERT_GT(values.size(), kInningColumns);
+            EXPECT_NE(values[0], "") << side;
+            for (std::size_t column = 1; column < kInningColumns; ++column) {
+                EXPECT_EQ(values[column], "") << side << " inning " << column + 1;
+            }
+        }
+    }
+
     /// Steps the keyboard's selection down, then up, until it is on the named button.
     void Reach(std::string_view name) {
         constexpr int kMostSteps = 8;
@@ -318,6 +332,7 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
     RunSeconds(2.0f);
     ExpectTheTotalsOfTheLineScore();
+    ExpectALineScoreOfOneInning();
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";

@@ -26,11 +26,14 @@ void PointInningArrow(const engine::Sprite& arrow, bool isUp) {
     arrow.GetNode().SetLocalEulerAngles({0.0f, 0.0f, isUp ? 0.0f : 180.0f});
 }
 
-std::string InningCell(const HUDScoreboardTeamDataInformation& team, int inning, bool isEndOfGame) {
+/// At the end, a half inning that the other side played and this one did not shows "C"; innings that the match never
+/// reached, as in a short match, stay empty.
+std::string InningCell(const HUDScoreboardTeamDataInformation& team, const HUDScoreboardTeamDataInformation& other,
+                       int inning, bool isEndOfGame) {
     if (inning <= std::ssize(team.inningRuns)) {
         return std::to_string(team.inningRuns[inning - 1]);
     }
-    return isEndOfGame ? "C" : "";
+    return isEndOfGame && inning <= std::ssize(other.inningRuns) ? "C" : "";
 }
 
 void ShowNextBatter(const BatterUpNext& card, const HUDScoreboardBatterDataInformation& batter) {
@@ -226,8 +229,10 @@ void HUDScoreboardView::ShowInnings(const HUDScoreboardDataInformation& data) co
     const int first = std::max(1, data.intoInning - kInningColumns + 1);
     for (int column = 0; column < kInningColumns; ++column) {
         SetLabel(inningHeaders.at(column), first + column);
-        SetLabel(awayTeamInnings.at(column), InningCell(data.awayTeam, first + column, data.isEndOfGame));
-        SetLabel(homeTeamInnings.at(column), InningCell(data.homeTeam, first + column, data.isEndOfGame));
+        SetLabel(awayTeamInnings.at(column),
+                 InningCell(data.awayTeam, data.homeTeam, first + column, data.isEndOfGame));
+        SetLabel(homeTeamInnings.at(column),
+                 InningCell(data.homeTeam, data.awayTeam, first + column, data.isEndOfGame));
     }
 }
 

@@ -244,6 +244,10 @@ void PostGameScoreboardPanel::OnStart() {
     const GameScore& score = *game.Score;
     const int first =
         std::max(0, static_cast<int>(score.GetDetailedTeamRuns(TeamSide::Away).size()) - kLineScoreInnings);
+    // Innings that the match never reached, as in a short match, stay empty; a half inning that one side did not
+    // need to play shows a dash.
+    const int played = static_cast<int>(
+        std::max(score.GetDetailedTeamRuns(TeamSide::Away).size(), score.GetDetailedTeamRuns(TeamSide::Home).size()));
     for (const TeamSide side : kBothSides) {
         const std::vector<engine::Ref<engine::Label>>& values = side == TeamSide::Home ? _homeValues : _awayValues;
         const std::vector<int>& runs = score.GetDetailedTeamRuns(side);
@@ -252,7 +256,10 @@ void PostGameScoreboardPanel::OnStart() {
         SetLabel(side == TeamSide::Home ? _scoreHomeLabel : _scoreAwayLabel, score.GetTotalTeamRuns(side));
         for (int column = 0; column < kLineScoreInnings; ++column) {
             SetLabel(_headers.at(column), first + column + 1);
-            SetLabel(values.at(column), first + column < std::ssize(runs) ? std::to_string(runs[first + column]) : "-");
+            const int inning = first + column;
+            SetLabel(values.at(column), inning < std::ssize(runs) ? std::to_string(runs[inning])
+                                        : inning < played         ? "-"
+                                                                  : "");
         }
         SetLabel(values.at(kLineScoreInnings), score.GetTotalTeamRuns(side));
         SetLabel(values.at(kLineScoreInnings + 1), score.GetTotalHits(side));
