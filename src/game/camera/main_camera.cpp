@@ -16,9 +16,6 @@
 #include "game/camera/effects/camera_transitions.h"
 #include "game/camera/virtual_camera_selector.h"
 #include "game/match/ball_game_model.h"
-#include "game/save/options.h"
-#include "game/save/session.h"
-#include "game/save/user.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
 
@@ -30,11 +27,6 @@ constexpr int kBlurRampFrames = 20;
 bool IsCloseUpShot(const engine::VirtualCamera& camera) {
     const std::string& tag = camera.GetNode().Tag();
     return tag == "WideFOVCloseUp" || tag == "NarrowFOVCloseUp";
-}
-
-bool UserPrefersNight() {
-    const User* user = GlobalData::Instance()->Session().MainUser();
-    return user != nullptr && user->Options() && !user->Options()->IsDay;
 }
 
 }  // namespace
@@ -70,7 +62,8 @@ void MainCamera::FindSun() {
     if (timeOfDay == nullptr) {
         return;
     }
-    const engine::Node* lights = UserPrefersNight() ? timeOfDay->nightLightingObject : timeOfDay->dayLightingObject;
+    // The match's own lighting, which a season's schedule may set against the player's preference.
+    const engine::Node* lights = timeOfDay->LitRig();
     engine::Light* light = lights != nullptr ? lights->GetComponentInChildren<engine::Light>() : nullptr;
     if (light != nullptr && light->kind == engine::LightKind::Directional) {
         contactShadows->mainDirectionalLight = light;

@@ -94,6 +94,7 @@ void ChangeTimeOfDay::Flip(bool loadLightMapData) {
 
 void ChangeTimeOfDay::ChangeTOD(bool loadLightMapData) {
     const bool isDay = !GlobalData::IsValid() || GameSetup::Current().GetDayTime();
+    _isLitForDay = isDay;
     if (LevelLightingData* baked = isDay ? dayLevelLightingData : nightLevelLightingData; baked && loadLightMapData) {
         baked->LoadAllScenarios();
     }

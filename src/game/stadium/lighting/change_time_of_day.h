@@ -39,6 +39,11 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// Whether the park is lit for a day game, as it was last lit.
+    bool IsLitForDay() const { return _isLitForDay; }
+    /// The rig of lights that the park is lit by.
+    const engine::Node* LitRig() const { return _isLitForDay ? dayLightingObject.Get() : nightLightingObject.Get(); }
+
     engine::Ref<engine::Node> dayLightingObject;
     engine::Ref<engine::Node> nightLightingObject;
     std::vector<engine::Ref<engine::MeshRenderer>> crowdMeshFilters;
@@ -76,6 +81,7 @@ private:
     engine::Ref<engine::Node> detailsObject;
     engine::Ref<engine::Node> dugoutAway;
     engine::Ref<engine::Node> dugoutHome;
+    bool _isLitForDay = true;
 };
 
 }  // namespace game
