@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "framework/core/device.h"
+#include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/catch_enums.h"
 #include "game/ball/field/extreme_foul_detector.h"
@@ -426,20 +427,35 @@ bool BallGameModel::IsValidPauseTiming() const {
 }
 
 void BallGameModel::StartTimer() {
+    const float played = _gameInProgress ? _gameInProgress->GameDuration : 0.0f;
+    framework::Log::Info("BGM.StartTimer() _isContinuingGameInProgress: {0} GameDuration: {1} _timerIsStarted: {2}",
+                         _isContinuingGameInProgress, played, _timerIsStarted);
     ResetTimer();
-    _gameStartTime = engine::Time::Now() - (_isContinuingGameInProgress ? _gameInProgress->GameDuration : 0.0f);
+    _gameStartTime = engine::Time::Now();
     _timerIsStarted = true;
     _hasSavedStats = false;
+    if (_isContinuingGameInProgress) {
+        framework::Log::Info(
+            "BGM.StartTimer() continue game _gameStartTime duration back-adjustment. _gameStartTime: {0} -> {1}",
+            _gameStartTime, _gameStartTime - played);
+        _gameStartTime -= played;
+    }
 }
 
 void BallGameModel::ResetTimer() {
+    framework::Log::Info("BGM.ResetTimer() _isContinuingGameInProgress: {0} _timerIsStarted: {1} _gameStartTime: {2}",
+                         _isContinuingGameInProgress, _timerIsStarted, _gameStartTime);
     _gameStartTime = -1.0f;
     _gameEndTime = -1.0f;
 }
 
 void BallGameModel::StopTimer() {
+    const float now = engine::Time::Now();
+    framework::Log::Info("BGM.StopTimer() _isContinuingGameInProgress: {0} GameDuration: {1} endTime: {2} -> {3}",
+                         _isContinuingGameInProgress, _gameInProgress ? _gameInProgress->GameDuration : 0.0f,
+                         _gameEndTime, now);
     SendServerToClientRPC("StopTimer");
-    _gameEndTime = engine::Time::Now();
+    _gameEndTime = now;
     _timerIsStarted = false;
 }
 
