@@ -10,6 +10,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
+#include "engine/core/strings.h"
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
 #include "framework/core/log.h"
@@ -178,14 +179,21 @@ void HUDDebugHitInfo::OnUpdate() {
 }
 
 void HUDDebugHitInfo::UpdateHitInfo() {
-    const Vozazezi& ball = *BallGameModel::Instance()->Vozazezi();
-    GetComponent<engine::Label>()->SetText(
-        fmt::format("{}\n{}\n{}\n{}\n{:.0f}°\n{:.0f} mph", Choose(ball.contactTiming, {"Early", "On Time", "Late"}),
-                    Choose(ball.contactLocation, {"Tip", "Barrel", "Handle"}),
-                    Choose(BallGameModel::Instance()->HitQuality(), {"BAD", "OK", "GOOD"}),
-                    Choose(BallGameModel::Instance()->HitType(),
-                           {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"}),
-                    ball.hitVerticalLaunchAngle, ball.hitExitVelocity));
+    const BallGameModel& match = *BallGameModel::Instance();
+    const Vozazezi& ball = *match.Vozazezi();
+    // A grade that has no name here gets no line at all.
+    std::vector<std::string> lines;
+    for (const std::string_view part :
+         {Choose(ball.contactTiming, {"Early", "On Time", "Late"}),
+          Choose(ball.contactLocation, {"Tip", "Barrel", "Handle"}), Choose(match.HitQuality(), {"BAD", "OK", "GOOD"}),
+          Choose(match.HitType(), {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"})}) {
+        if (!part.empty()) {
+            lines.emplace_back(part);
+        }
+    }
+    lines.push_back(fmt::format("{:.0f}°", ball.hitVerticalLaunchAngle));
+    lines.push_back(fmt::format("{:.0f} mph", ball.hitExitVelocity));
+    GetComponent<engine::Label>()->SetText(engine::Join(lines, "\n"));
 }
 
 }  // namespace game
