@@ -105,8 +105,13 @@ std::vector<std::string> PlayReplay::PlayerRecord::Lines() const {
                     "Offset Vel: " + extra(BallOffsetVelKey, 4), "Hit Start Pos: " + extra(BallStartPosKey, 4)};
         case Action::Selected:
             return {fmt::format("Selected {} {} at {}", FirstName, LastName, place)};
-        case Action::PlayingAnimation:
-            return {who + " playing animation:", extra(AnimationNameKey)};
+        case Action::PlayingAnimation: {
+            std::vector<std::string> lines{who + " playing animation:"};
+            if (std::string name = extra(AnimationNameKey); !name.empty()) {
+                lines.push_back(std::move(name));
+            }
+            return lines;
+        }
         case Action::ThrowingInfo:
             return {who + " throwing to location:", extra(ThrowLocationKey),
                     "with launch velocity:" + extra(ThrowVelocityKey),

@@ -11,6 +11,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/registry.h"
 #include "engine/scene/component.h"
+#include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data.h"
@@ -44,6 +45,7 @@ ENGINE_TYPE(ReplayManager, engine::Component) {}
 
 void ReplayManager::Init() {
     if (!IsPlayLogOn()) {
+        framework::Log::Warning("Replay Debug info will not work unless Debug Flag is set in config file");
         return;
     }
     BallGameModel& model = *BallGameModel::Instance();
@@ -168,10 +170,16 @@ void ReplayManager::OnFocusedFielderChanged(Fielder* fielder) {
 }
 
 void ReplayManager::ShowHide() {
-    if (IsPlayLogOn()) {
-        _isVisible = !_isVisible;
-        SimulationManager::Instance()->SetPause(_isVisible);
+    if (!IsPlayLogOn()) {
+        return;
     }
+    _isVisible = !_isVisible;
+    // Once hidden, the window follows the newest play again.
+    if (!_isVisible && !_records.empty()) {
+        _currentHalfInningIndex = static_cast<int>(_records.size()) - 1;
+        _records.back().currentPlayIndex = _records.back().LastPlayIndex();
+    }
+    SimulationManager::Instance()->SetPause(_isVisible);
 }
 
 PlayReplay* ReplayManager::CurrentPlay() {
