@@ -93,6 +93,7 @@ void MatchCheats::TriggerAiSubstitution() {
     BallGameModel& model = *BallGameModel::Instance();
     if (model.PitcherSubstitutionController()) {
         if (model.CurrentPitcherHasFacedOneBatter()) {
+            framework::Log::Warning("Trigger Ai Substitution - pitcher...");
             model.DispatchOnForceAIPitcherSelect();
         } else {
             framework::Log::Warning(
@@ -100,6 +101,7 @@ void MatchCheats::TriggerAiSubstitution() {
                 "false");
         }
     } else if (const auto& manager = model.BatterSubstitionController()) {
+        framework::Log::Warning("Trigger Ai Substitution - batter...");
         manager->SetForceSubstitution(true);
         model.DispatchAiBatterReadyToListen();
     }
@@ -107,6 +109,7 @@ void MatchCheats::TriggerAiSubstitution() {
 
 void MatchCheats::DepletePitcherStamina() {
     if (const auto pitcher = BallGameModel::Instance()->GetCurrentPitcherEntry()) {
+        framework::Log::Warning("Cheat_DepletePitcherStamina!");
         pitcher->GameData()->Cheat_SetStamina(0.0f);
     }
 }
