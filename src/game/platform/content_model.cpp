@@ -15,7 +15,7 @@ namespace game {
 std::optional<BundleListing> BundleListing::Parse(std::string_view text) {
     BundleListing listing;
     if (!engine::Contains(text, ",")) {
-        return listing;
+        return engine::IsBlank(text) ? std::optional(listing) : std::nullopt;
     }
     std::string records = engine::Replace(engine::Replace(engine::Replace(text, "\r\n", ";"), "\n", ";"), "\r", ";");
     records.erase(records.find_last_not_of(';') + 1);

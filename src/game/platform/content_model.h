@@ -22,7 +22,7 @@ struct BundleListing {
 
     static constexpr const char* kFileName = "bundles.txt";
 
-    /// Nothing for a text with a broken or repeated record; a text without any record is an empty list.
+    /// Nothing for a text with a broken or repeated record.
     static std::optional<BundleListing> Parse(std::string_view text);
     std::string ToText() const;
 

@@ -147,7 +147,7 @@ TEST_F(RosterFiles, TheBundleListReadsRecordsInOrderAndABrokenOneListsNothing) {
     const std::vector<Case> cases = {
         {"x,12,34", std::vector<BundleListing::Entry>{{"x", "12"}}},
         {"a,1\rb,2\n\n", std::vector<BundleListing::Entry>{{"a", "1"}, {"b", "2"}}},
-        {"no records here", std::vector<BundleListing::Entry>{}},
+        {"no records here", std::nullopt},
         {"", std::vector<BundleListing::Entry>{}},
         {"a,1\r\n\r\nb,2\r\n", std::nullopt},
         {"a,1;;b,2", std::nullopt},

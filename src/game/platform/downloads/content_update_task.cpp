@@ -73,9 +73,8 @@ ContentUpdateTask::ContentUpdateTask(BundleListing& dictionary) : _dictionary(di
 }
 
 void ContentUpdateTask::OnServerListDownloaded(const DownloadFileTask::Result& download) {
-    // A list that the server sent but that cannot be read lists nothing, so nothing downloaded is kept.
-    if (download.Error == DownloadFileTask::Result::ErrorCode::Success) {
-        _dictionary = ReadListing(download.Data).value_or(BundleListing());
+    if (const std::optional<BundleListing> listing = ReadListing(download.Data)) {
+        _dictionary = *listing;
         _hasServerList = true;
     }
     if (!ContentModel::HasUpdateBundle(BundleListing::kFileName)) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Makes the downloaded bundles agree with the server's list. When the server sends none, it changes nothing.
+/// Makes the downloaded bundles agree with the server's list. Without that list it changes nothing.
 class ContentUpdateTask : public TaskChain {
 public:
     static engine::Event<>& OnResult();
