@@ -13,6 +13,7 @@
 #include "game/boot/opening/opening_tasks.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/download_tasks.h"
+#include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/ui/framework/app.h"
@@ -224,6 +225,24 @@ TEST_F(RosterServer, PicturesWhoseDownloadBrokeOffAreFetchedAgainAtTheNextStart)
     WaitFor("context", "33", kFramesForNetwork);
     EXPECT_EQ(storedVersion(), 3);
     EXPECT_EQ(engine::ReadTextFile(engine::UserFolder() / path.substr(path.rfind('/') + 1)), pictures);
+}
+
+TEST_F(RosterServer, PicturesMissingOnTheServerAreReportedWithTheClubInTheErrorCodeAndNotAskedForAgain) {
+    constexpr eTeam kClub = eTeam::IRN;
+    ASSERT_EQ(engine::ToInt(kClub), 5);
+    const auto storedVersion = [](int record) {
+        return Session::Current().MainUser()->GameProgress()->LocalRosterVersions().at(record);
+    };
+    const std::string roster = ArchiveOfVersion(1);
+    Publish(1, roster, kClub, 4);
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    WaitFor("popup", "RosterUpdateFailed", kFramesForNetwork);
+    // The club, nothing deleted, nothing unwritten, the result Error and the error RosterFileDownloadFailed.
+    EXPECT_EQ(RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode, "050065");
+    EXPECT_EQ(StoredArchive(), roster);
+    EXPECT_EQ(storedVersion(0), 1);
+    EXPECT_EQ(storedVersion(1 + engine::ToInt(kClub)), 4);
 }
 
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
