@@ -155,6 +155,28 @@ protected:
             rows, wanted, PadButton::Right);
     }
 
+    /// Picks the lineup's man at the position with the pad's position-swap button.
+    RostersPlayerData PickForASwap(eZarvoTeamPosition position) {
+        SeekByPad(
+            Lists().LineupRows(), [position](const RostersPlayerData& row) { return row.Position == position; }, false);
+        const RostersPlayerData picked = *Cursor()->data;
+        Press(PadButton::North);
+        Settle();
+        return picked;
+    }
+
+    /// The team plays on without a designated hitter: he fields in the fielder's place, and the pitcher bats in the
+    /// fielder's slot.
+    void ExpectTheDesignatedHitterInTheFieldersPlace(const RostersPlayerData& fielder, int hitter, int pitcher) const {
+        EXPECT_FALSE(Card().UseDesignatedHitter());
+        const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+        EXPECT_FALSE(Contains(order, fielder.PlayerId));
+        EXPECT_EQ(order.at(fielder.LineupNumber - 1), pitcher);
+        const int hitterSlot = Card().GetPlayerBatterPosition(hitter);
+        ASSERT_GE(hitterSlot, 0);
+        EXPECT_EQ(Card().FieldPositions().at(hitterSlot), fielder.Position);
+    }
+
     static bool IsFielder(const RostersPlayerData& row) {
         return ZarvoTeamPositionExt::IsFielder(row.Position) && row.Enabled;
     }
@@ -540,16 +562,8 @@ TEST_F(FullSubstitutions, AFielderSwappedWithTheDesignatedHitterLeavesAndThePitc
     WaitForAPauseBetweenPitches();
     const int pitcher = Card().GetCurrentPitcherData()->Id();
     OpenByPad();
-    const auto swapWith = [this](eZarvoTeamPosition position) {
-        SeekByPad(
-            Lists().LineupRows(), [position](const RostersPlayerData& row) { return row.Position == position; }, false);
-        const RostersPlayerData picked = *Cursor()->data;
-        Press(PadButton::North);
-        Settle();
-        return picked;
-    };
-    const RostersPlayerData fielder = swapWith(eZarvoTeamPosition::LeftField);
-    const int hitter = swapWith(eZarvoTeamPosition::DesignatedHitter).PlayerId;
+    const RostersPlayerData fielder = PickForASwap(eZarvoTeamPosition::LeftField);
+    const int hitter = PickForASwap(eZarvoTeamPosition::DesignatedHitter).PlayerId;
     ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::FielderToDesignatedHitter);
     Press(PadButton::Left);
     Press(PadButton::South);
@@ -559,13 +573,30 @@ TEST_F(FullSubstitutions, AFielderSwappedWithTheDesignatedHitterLeavesAndThePitc
     Settle();
     ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
 
-    EXPECT_FALSE(Card().UseDesignatedHitter());
-    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
-    EXPECT_FALSE(Contains(order, fielder.PlayerId));
-    EXPECT_EQ(order.at(fielder.LineupNumber - 1), pitcher);
-    const int hitterSlot = Card().GetPlayerBatterPosition(hitter);
-    ASSERT_GE(hitterSlot, 0);
-    EXPECT_EQ(Card().FieldPositions().at(hitterSlot), eZarvoTeamPosition::LeftField);
+    ExpectTheDesignatedHitterInTheFieldersPlace(fielder, hitter, pitcher);
+}
+
+TEST_F(FullSubstitutions, TheDesignatedHitterPickedFirstTakesTheFieldersPlaceAndThePitcherBatsInHisSlot) {
+    Play(TeamSide::Home);
+    ASSERT_TRUE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches();
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    OpenByPad();
+    const int hitter = PickForASwap(eZarvoTeamPosition::DesignatedHitter).PlayerId;
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::DesignatedHitterToFielder);
+    // The question whether to give up the designated hitter, then the fielder whose place he takes.
+    Press(PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::DesignatedHitterToFielder);
+    EXPECT_TRUE(Card().UseDesignatedHitter()) << "nothing changes before the fielder is picked";
+    const RostersPlayerData fielder = PickForASwap(eZarvoTeamPosition::LeftField);
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    Press(PadButton::East);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+
+    ExpectTheDesignatedHitterInTheFieldersPlace(fielder, hitter, pitcher);
 }
 
 TEST_F(FullSubstitutions, LeavingWhileTheOpponentIsShownGoesBackToTheMatch) {

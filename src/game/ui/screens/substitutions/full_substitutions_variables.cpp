@@ -1,6 +1,8 @@
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/registry.h"
@@ -568,15 +570,39 @@ void FullSubstitutionsVariables::OnPopupCurrentViewChanged(PopupUIView* popup) {
         return;
     }
     Input().Resume();
-    for (const Rows* rows : {&_lineupRows, &_onTheMoundRows, &_benchRows, &_bullpenRows}) {
+    const auto isSelectable = [](const RosterRowInfo& row) {
+        const auto* button = row.GetComponent<engine::Button>();
+        return row.GetNode().IsActive() && (button == nullptr || button->IsInteractable()) && row.data &&
+               row.data->Enabled;
+    };
+    const auto isHis = [this](const RosterRowInfo& row) {
+        return row.data && std::to_string(row.data->PlayerId) == _nameBeforePopup;
+    };
+    const std::array<const Rows*, 4> lists{&_lineupRows, &_onTheMoundRows, &_benchRows, &_bullpenRows};
+    for (const Rows* rows : lists) {
         for (RosterRowInfo* row : *rows) {
-            const auto* button = row->GetComponent<engine::Button>();
             // A switch may have moved him, or left his list out of reach, while the question was up.
-            const bool isSelectable = row->GetNode().IsActive() && (button == nullptr || button->IsInteractable());
-            if (row->data && row->data->Enabled && std::to_string(row->data->PlayerId) == _nameBeforePopup &&
-                isSelectable) {
+            if (isHis(*row) && isSelectable(*row)) {
                 SelectRow(*row);
                 return;
+            }
+        }
+    }
+    // His row itself may be out of reach, as the designated hitter's is while the fielder whose place he takes is
+    // chosen: the nearest row of his list that can be chosen takes the selection, so that the pad has something to
+    // move.
+    for (const Rows* rows : lists) {
+        for (std::size_t at = 0; at < rows->size(); ++at) {
+            if (!isHis(*(*rows)[at])) {
+                continue;
+            }
+            for (std::size_t step = 0; step < rows->size(); ++step) {
+                for (const std::size_t near : {at + step, at - step}) {
+                    if (near < rows->size() && isSelectable(*(*rows)[near])) {
+                        SelectRow(*(*rows)[near]);
+                        return;
+                    }
+                }
             }
         }
     }
