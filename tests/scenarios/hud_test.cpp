@@ -192,6 +192,30 @@ TEST_F(HudOfAContinuedMatch, ShowsTheSameCountRunnersAndOutsAsWhenItWasLeft) {
     EXPECT_EQ(OnTheHud(), left);
 }
 
+/// A person who swings at every pitch until somebody reaches first base.
+class HudOfAPersonsMatch : public HudOfAContinuedMatch {};
+
+TEST_F(HudOfAPersonsMatch, ARunnerOnFirstIsNamedOverABarOfHisSpeed) {
+    constexpr int kMostSwings = 400;
+    constexpr float kSecondsBetweenSwings = 1.3f;
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDCalloutsView>() != nullptr; }, "the HUD");
+    const HUDCalloutsView& callouts = *engine::FindComponent<HUDCalloutsView>();
+    for (int swing = 0; swing < kMostSwings && !callouts.calloutFirstBaseRunner->IsActiveInHierarchy(); ++swing) {
+        Press(engine::Key::Space);
+        RunSeconds(kSecondsBetweenSwings);
+    }
+    ASSERT_TRUE(callouts.calloutFirstBaseRunner->IsActiveInHierarchy()) << "nobody reached first";
+
+    EXPECT_FALSE(callouts.calloutFirstBaseRunnerName->Text().empty());
+    const engine::Sprite& speed = *callouts.calloutFirstBaseRunnerSpeed;
+    EXPECT_GT(speed.FillAmount(), 0.0f);
+    EXPECT_LT(speed.FillAmount(), 1.0f);
+    const engine::UiRect bar = speed.WorldRect();
+    const engine::UiRect name = callouts.calloutFirstBaseRunnerName->WorldRect();
+    EXPECT_GE(bar.Size().x, 0.5f * name.Size().x) << "the bar is drawn under the name";
+}
+
 /// The computer against itself in the whole game, screens and all.
 class HomeRunScreens : public ScenarioTest, public engine::Trackable {
 protected:
