@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "game/boot/global_data.h"
+#include "game/data/player_stats.h"
+#include "game/data/team_player_stats.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/leaderboards/leaderboard.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+/// Keeps what the achievements would unlock.
+class RecordingSender : public IAchievementSender {
+public:
+    void PushAchievement(AchievementTitle title, const User* /*user*/) override { pushed.push_back(title); }
+
+    std::vector<AchievementTitle> pushed;
+};
+
+class LeaderboardRecording : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        probe::BootToMainMenu(*this);
+        AchievementStatsTracker::SetAchievemenderSender(_sender);
+    }
+
+    std::shared_ptr<User> MainUser() const {
+        const auto& users = Session::Current().Users();
+        const auto main = std::ranges::find(users, Session::Current().MainUser(), &std::shared_ptr<User>::get);
+        return main != users.end() ? *main : nullptr;
+    }
+
+    /// A side whose two batters drove in the given runs.
+    static std::shared_ptr<TeamPlayerStats> SideWithRunsBattedIn(int first, int second) {
+        auto side = std::make_shared<TeamPlayerStats>();
+        int id = 1;
+        for (const int runs : {first, second}) {
+            auto batter = std::make_shared<PlayerStats>();
+            batter->InitRecord(id++, 1.0f);
+            batter->SetPlayerStat(eStats::RunsBattedIn, eStatUpdateMode::eNormal, runs);
+            side->AddPlayer(batter);
+        }
+        return side;
+    }
+
+    void Record(eGameMode mode, const std::shared_ptr<TeamPlayerStats>& side, std::shared_ptr<User> user) {
+        bool hasEnded = false;
+        GlobalData::Instance()->StartRoutine([](eGameMode mode, std::shared_ptr<TeamPlayerStats> side,
+                                                std::shared_ptr<User> user, bool* hasEnded) -> engine::Routine {
+            co_await Leaderboard::RecordStandardGameplayStats(mode, side, user, [](Leaderboard::Status) {});
+            *hasEnded = true;
+        }(mode, side, std::move(user), &hasEnded));
+        RunUntil([&] { return hasEnded; }, "the recording");
+    }
+
+    std::size_t Prodigies() const {
+        return static_cast<std::size_t>(std::ranges::count(_sender->pushed, AchievementTitle::RunsBattedInProdigy));
+    }
+
+    std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
+};
+
+TEST_F(LeaderboardRecording, AMatchAddsItsRunsBattedInToTheCareerTotalWhichEarnsTheProdigyAtAThousandEveryTime) {
+    const std::shared_ptr<User> user = MainUser();
+    ASSERT_TRUE(user);
+    int& total = user->GameProgress()->totalRunsBattedIn;
+    total = 990;
+
+    Record(eGameMode::Exhibition, SideWithRunsBattedIn(3, 2), user);
+    EXPECT_EQ(total, 995);
+    EXPECT_EQ(Prodigies(), 0U);
+
+    Record(eGameMode::Ranked, SideWithRunsBattedIn(4, 1), user);
+    EXPECT_EQ(total, 1000);
+    EXPECT_EQ(Prodigies(), 1U);
+
+    Record(eGameMode::Exhibition, SideWithRunsBattedIn(0, 0), user);
+    EXPECT_EQ(total, 1000);
+    EXPECT_EQ(Prodigies(), 2U);
+}
+
+}  // namespace
+}  // namespace game
