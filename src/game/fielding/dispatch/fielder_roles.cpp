@@ -19,6 +19,7 @@
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/data/hit_type.h"
 #include "game/data/positions.h"
+#include "game/debug/replay_manager.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/cutoff_data.h"
@@ -251,6 +252,13 @@ std::shared_ptr<FielderAction> FielderRoleBase::ToFielderRoleAction(eDefensePosi
         tree.SetRole(eRole::Cutoff);
         tree.SetCutoffData(std::make_shared<CutoffData>(
             CutoffData{playbookAction.CutoffBase, playbookAction.CutoffDistance, playLocation}));
+        if (ReplayManager* log = ReplayManager::Instance()) {
+            const float distance = playbookAction.CutoffDistance;
+            log->AddFielderRecord(
+                fielder, PlayReplay::PlayerActionType::ExecuteCutoff, -1,
+                {{PlayReplay::CutoffBaseKey, playbookAction.CutoffBase},
+                 {PlayReplay::CutoffBaseDistanceKey, distance > 1.0f ? distance / 100.0f : distance}});
+        }
         return nullptr;
     }
     if (playbookAction.ActionType == ActionTypes::Cover) {

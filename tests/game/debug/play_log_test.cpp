@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "game/debug/play_replay.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+namespace {
+
+using Action = PlayReplay::PlayerActionType;
+using Position = PlayReplay::PositionType;
+
+PlayReplay::PlayerRecord RecordOf(Position position, Action action, int result = -1, PlayReplay::Extras extras = {},
+                                  float time = 1.0f) {
+    return {time, position, action, result, "Ana", "Brill", std::move(extras)};
+}
+
+TEST(PlayLog, EachKindOfRecordReadsAsTheLogWritesIt) {
+    struct Case {
+        PlayReplay::PlayerRecord record;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {RecordOf(Position::Runner1st, Action::Steal, engine::ToInt(eBaseType::ke_SecondBase)),
+         {"Runner on 1st Ana Brill tries to steal 2nd"}},
+        {RecordOf(Position::Runner2nd, Action::Run, -1, {{PlayReplay::RunDestinationKey, eBaseType::ke_ThirdBase}}),
+         {"Runner on 2nd Ana Brill runs to ke_ThirdBase"}},
+        {RecordOf(Position::Batter, Action::Out, engine::ToInt(eOutType::StrikeOut)),
+         {"Batter Ana Brill out: Struck out"}},
+        {RecordOf(Position::Batter, Action::OffensiveEvent, engine::ToInt(eOffenseEvent::GrandSlam)),
+         {"Batter Ana Brill gets a Grand Slam!"}},
+        {RecordOf(Position::Pitcher, Action::EarnedRun, 0), {"P Ana Brill gets an unearned run against"}},
+        {RecordOf(Position::Batter, Action::RunBattedIn), {"Batter Ana Brill gets an RBI"}},
+        {RecordOf(Position::ShortStop, Action::Selected), {"Selected Ana Brill at SS"}},
+        {RecordOf(Position::CenterField, Action::PlayingAnimation, -1, {{PlayReplay::AnimationNameKey, ""}}),
+         {"CF Ana Brill playing animation:"}},
+        {RecordOf(Position::SecondBase, Action::ExecuteCutoff, -1,
+                  {{PlayReplay::CutoffBaseKey, eBaseType::ke_HomePlate}, {PlayReplay::CutoffBaseDistanceKey, 0.4f}}),
+         {"2B Ana Brill executing cutoff to base: ke_HomePlate", "with distance: 0.4"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.record.Lines(), each.lines) << each.lines.front();
+    }
+    EXPECT_TRUE(RecordOf(Position::Batter, Action::RunnerScores).IsHighlighted());
+    EXPECT_FALSE(RecordOf(Position::Batter, Action::Selected).IsHighlighted());
+}
+
+TEST(PlayLog, ARepeatedCutoffIsDroppedAndAMomentShowsItsTimeOnce) {
+    PlayReplay play;
+    const auto cutoff = [](float distance) {
+        return RecordOf(
+            Position::ShortStop, Action::ExecuteCutoff, -1,
+            {{PlayReplay::CutoffBaseKey, eBaseType::ke_ThirdBase}, {PlayReplay::CutoffBaseDistanceKey, distance}},
+            2.5f);
+    };
+    play.Add(cutoff(0.5f));
+    play.Add(
+        RecordOf(Position::Batter, Action::Run, -1, {{PlayReplay::RunDestinationKey, eBaseType::ke_FirstBase}}, 2.5f));
+    play.Add(cutoff(0.5f));
+    play.Add(cutoff(0.6f));
+    ASSERT_EQ(play.PlayerRecords().size(), 3U);
+
+    const std::vector<PlayReplay::Row> rows = play.Render(100);
+    ASSERT_EQ(rows.size(), 5U);
+    EXPECT_EQ(rows[0].time, "2.5");
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].time, "") << row;
+    }
+
+    const std::vector<PlayReplay::Row> clipped = play.Render(3);
+    ASSERT_EQ(clipped.size(), 3U);
+    EXPECT_EQ(clipped.back().text, ">>");
+    play.ScrollDown();
+    EXPECT_EQ(play.Render(100).front().text, "<<");
+}
+
+}  // namespace
+}  // namespace game
