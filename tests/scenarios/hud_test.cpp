@@ -19,6 +19,7 @@
 #include "game/ui/framework/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
+#include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
@@ -252,6 +253,27 @@ TEST_F(HomeRunScreens, SelectMashedThroughTheSequenceEndsThePlayOnceAndLeavesNoS
     EXPECT_EQ(BallGameModel::Instance()->Score()->GetTotalTeamRuns(TeamSide::Away), runs);
     RunSeconds(1.0f);
     EXPECT_TRUE(engine::FindComponents<HUD_HomerunScoreboardView>(true).empty());
+}
+
+TEST_F(HomeRunScreens, TheHittersPlateLinesUpItsCaptionNameAndPositionOnOneLeftEdge) {
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BallGameModel::Instance()->SetAlwaysPitchStraight(true);
+    ForceHit(52.0f, 30.0f);
+    RunUntil(
+        [] {
+            const auto* plate = engine::FindComponent<HomeRunSequenceVariables>();
+            return plate != nullptr && plate->statsContainer->IsActiveInHierarchy();
+        },
+        "the hitter's plate", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+
+    const HomeRunSequenceVariables& plate = *engine::FindComponent<HomeRunSequenceVariables>();
+    const engine::Label& name = *plate.playerName;
+    const engine::Label& caption = *name.GetNode().Parent()->Find("Caption")->GetComponent<engine::Label>();
+    const float edge = name.WorldRect().min.x;
+    const float tolerance = 0.01f * name.WorldRect().Size().x;
+    EXPECT_NEAR(caption.WorldRect().min.x, edge, tolerance);
+    EXPECT_NEAR(plate.playerPosition->WorldRect().min.x, edge, tolerance);
 }
 
 TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds) {
