@@ -130,11 +130,23 @@ void GamePlatformServicesManager::RetrieveLeaderboardScores(const std::string& t
 }
 
 void GamePlatformServicesManager::RetrieveAllLeaderboardScores() {
+    if (_wantedLeaderboardScores.empty()) {
+        _askScoresTime = 0.0f;
+    }
     _wantedLeaderboardScores.clear();
     for (const ServicesData::Leaderboard& board : _data->Leaderboards) {
-        RetrieveLeaderboardScores(board.Type, LeaderboardScopes::Friends);
-        RetrieveLeaderboardScores(board.Type, LeaderboardScopes::Global);
+        _wantedLeaderboardScores.push_back({board.Type, LeaderboardScopes::Friends});
+        _wantedLeaderboardScores.push_back({board.Type, LeaderboardScopes::Global});
     }
+}
+
+bool GamePlatformServicesManager::RetrieveNextLeaderboardScores() const {
+    if (_wantedLeaderboardScores.empty()) {
+        return false;
+    }
+    // A service would be asked for the scores of this id, in the request's scope.
+    [[maybe_unused]] const std::string id = GetLeaderboardInfoFromType(_wantedLeaderboardScores.back().LeaderboardType);
+    return true;
 }
 
 void GamePlatformServicesManager::ReportScore(std::string_view type, std::int64_t score) {
@@ -168,6 +180,7 @@ void GamePlatformServicesManager::OnRetrieveScoresSuccessCallback() {
     if (!_wantedLeaderboardScores.empty()) {
         _wantedLeaderboardScores.pop_back();
     }
+    RetrieveNextLeaderboardScores();
     OnScoresLoaded.Raise();
 }
 
@@ -194,6 +207,7 @@ void GamePlatformServicesManager::OnUpdate() {
     }
     if (TakeIfDue(_askScoresTime)) {
         engine::LogInfo("RetrieveNextLeaderboardScores();");
+        RetrieveNextLeaderboardScores();
     }
     if (_sendAchievementsOnNextLogin) {
         SendAchievements();

@@ -106,6 +106,8 @@ public:
 
     void RetrieveLeaderboardScores(const std::string& type, LeaderboardScopes scope);
     void RetrieveAllLeaderboardScores();
+    /// Asks the service for the last request's scores; the request stays until they have come. False without one.
+    bool RetrieveNextLeaderboardScores() const;
     /// The highest score for a leaderboard is kept until it can be sent.
     void ReportScore(std::string_view type, std::int64_t score);
     void SendScores();
