@@ -107,6 +107,7 @@ void AutomationManager::BeginTest(std::string_view scriptType) {
 
 void AutomationManager::OnScriptComplete(IAutomationScript* script, bool isSuccess) {
     script->ScriptComplete.Remove(this, &AutomationManager::OnScriptComplete);
+    // The script that finished goes, and not another of its class that may still be running.
     engine::Destroy(dynamic_cast<engine::Component*>(script));
     _isAutomating = false;
     engine::LogInfo("------ {} :: RESULT : {}---------", engine::ClassName(typeid(*script)),

@@ -1,5 +1,6 @@
 #include "game/debug/hit_debug.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
@@ -78,6 +80,7 @@ void ReportContact(const HitConstants& constants, const DerbyHitInfoData& hit, c
     const float window = model.AttributeContext()->ConvertFromContactAttribute(rating);
     const float qualityFactors[] = {constants.ContactQualityFactorBad(), constants.ContactQualityFactorOkay(),
                                     constants.ContactQualityFactorGood()};
+    const int quality = engine::ToInt(hit.hitQuality);
     Report("Timing", Choose(hit.timingQuality, {"Early", "Good", "Late"}));
     Report("ContactPoint", Choose(hit.distanceQuality, {"Jammed", "Good", "Off The End"}));
     Report("BattingContactRating", rating);
@@ -91,7 +94,7 @@ void ReportContact(const HitConstants& constants, const DerbyHitInfoData& hit, c
     Report("DifficultyGoodSizeModifier", model.GetAiDifficultyValue(eSwingGoodHitWindowTiming));
     Report("AngleDeviationDueToLocation", DerbySwingHitCalculator::ComputeTimingWindowDeviation(
                                               contact.contactPoint, contact.batStartAtContact, constants));
-    Report("ContactWindowSize", qualityFactors[engine::ToInt(hit.hitQuality)]);
+    Report("ContactWindowSize", quality >= 0 && quality < std::ssize(qualityFactors) ? qualityFactors[quality] : 1.0f);
     Report("GoodContactWindowSize", constants.GoodContactPowerRangeMinFactorOfMax());
     if (!swing.sameHandedness) {
         Report("OppositeHandedBonus", constants.OpppositeHandedContactQualityBonus());
@@ -148,9 +151,13 @@ void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData
     if (!type) {
         return;
     }
-    const HitRange& range = *DerbySwingHitCalculator::GetRandomHitRange(type->HitRanges(), type->TotalWeight());
+    // Its draws are the ones the hit itself made: a type without ranges made only the first.
+    const HitRange* range = DerbySwingHitCalculator::GetRandomHitRange(type->HitRanges(), type->TotalWeight());
+    if (!range) {
+        return;
+    }
     float power = 1.0f;
-    if (range.UseBatterPower()) {
+    if (range->UseBatterPower()) {
         const eAttributes rating =
             DerbySwingHitCalculator::GetPowerAttribute(hit.horizontalLaunchAngle, swing.battingRightHanded);
         power = ratings->GetAttribute(rating);
@@ -160,7 +167,7 @@ void HitDebug::DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData
     }
     Report("ModifierFromBatterPower", power);
     Report("FinalVelocity",
-           DerbySwingHitCalculator::FinishHitSpeed(power * DerbySwingHitCalculator::GetRandomHitSpeed(range),
+           DerbySwingHitCalculator::FinishHitSpeed(power * DerbySwingHitCalculator::GetRandomHitSpeed(*range),
                                                    hit.hitQuality, performHitConstants));
 }
 
@@ -171,29 +178,38 @@ void HUDDebugHitInfo::OnUpdate() {
     SetEnabled(false);
     engine::Label* label = GetComponent<engine::Label>();
     if (!label) {
-        framework::Log::Warning("The hit info display needs a label component");
+        engine::LogWarning("The hit info display needs a label component on \"{}\"", GetNode().Path());
         return;
     }
     label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDDebugHitInfo());
     BallGameModel::Instance()->OnBallHit.Add(this, [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
 }
 
-void HUDDebugHitInfo::UpdateHitInfo() {
-    const BallGameModel& match = *BallGameModel::Instance();
-    const Vozazezi& ball = *match.Vozazezi();
-    // A grade that has no name here gets no line at all.
-    std::vector<std::string> lines;
+std::string HUDDebugHitInfo::HitInfoText(HitComponentQuality timing, HitComponentQuality location,
+                                         HitQuality contactQuality, eHitType hitType, float launchAngle,
+                                         float exitVelocity) {
+    std::vector<std::string> parts;
     for (const std::string_view part :
-         {Choose(ball.contactTiming, {"Early", "On Time", "Late"}),
-          Choose(ball.contactLocation, {"Tip", "Barrel", "Handle"}), Choose(match.HitQuality(), {"BAD", "OK", "GOOD"}),
-          Choose(match.HitType(), {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"})}) {
+         {Choose(timing, {"Early", "On Time", "Late"}), Choose(location, {"Tip", "Barrel", "Handle"}),
+          Choose(contactQuality, {"BAD", "OK", "GOOD"}),
+          Choose(hitType, {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"})}) {
+        // A grade that none of the texts names leaves its line out.
         if (!part.empty()) {
-            lines.emplace_back(part);
+            parts.emplace_back(part);
         }
     }
-    lines.push_back(fmt::format("{:.0f}°", ball.hitVerticalLaunchAngle));
-    lines.push_back(fmt::format("{:.0f} mph", ball.hitExitVelocity));
-    GetComponent<engine::Label>()->SetText(engine::Join(lines, "\n"));
+    // Halves go to the even neighbour, as the default rounding mode does.
+    parts.push_back(fmt::format("{}°", static_cast<long>(std::nearbyint(launchAngle))));
+    parts.push_back(fmt::format("{} mph", static_cast<long>(std::nearbyint(exitVelocity))));
+    return engine::Join(parts, "\n");
+}
+
+void HUDDebugHitInfo::UpdateHitInfo() {
+    const BallGameModel& model = *BallGameModel::Instance();
+    const Vozazezi& ball = *model.Vozazezi();
+    GetComponent<engine::Label>()->SetText(HitInfoText(ball.contactTiming, ball.contactLocation, model.HitQuality(),
+                                                       model.HitType(), ball.hitVerticalLaunchAngle,
+                                                       ball.hitExitVelocity));
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
+#include "game/ball/ball_enums.h"
+#include "game/data/hit_type.h"
+#include "game/match/match_enums.h"
 
 namespace game {
 
@@ -52,6 +55,11 @@ class HUDDebugHitInfo : public engine::Component {
     ENGINE_DESCRIBED(HUDDebugHitInfo);
 
 public:
+    /// Six lines: timing, contact on the bat, quality, kind of hit, launch angle in degrees and exit speed in miles an
+    /// hour, both rounded.
+    static std::string HitInfoText(HitComponentQuality timing, HitComponentQuality location, HitQuality contactQuality,
+                                   eHitType hitType, float launchAngle, float exitVelocity);
+
     void OnUpdate() override;
 
 private:

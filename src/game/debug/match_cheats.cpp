@@ -40,9 +40,14 @@ void MatchCheats::EndHalfInning() {
 }
 
 void MatchCheats::ChangeOuts(int change) {
-    BallGameModel::Instance()->SetOuts(
-        std::clamp(BallGameModel::Instance()->Outs() + change, 0, BallGameModel::kOutPerInningSide - 1));
-    Presentation::ShowOutCount(BallGameModel::Instance()->Outs());
+    BallGameModel& model = *BallGameModel::Instance();
+    const int outs = model.Outs() + change;
+    // The third out is for the rules to make: a half inning that already has it only loses outs here.
+    if (outs < 0 || (change > 0 && outs >= BallGameModel::kOutPerInningSide)) {
+        return;
+    }
+    model.SetOuts(outs);
+    Presentation::ShowOutCount(outs);
 }
 
 void MatchCheats::WalkBatter() {

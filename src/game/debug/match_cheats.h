@@ -17,7 +17,7 @@ namespace game {
 struct MatchCheats {
     static void EndPlay();
     static void EndHalfInning();
-    /// Keeps the count of outs between none and two.
+    /// Never makes the third out, nor fewer than none.
     static void ChangeOuts(int change);
     static void WalkBatter();
     static void ReplayIntroSequence();

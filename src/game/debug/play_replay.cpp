@@ -100,9 +100,17 @@ std::vector<std::string> PlayReplay::PlayerRecord::Lines() const {
             return {fmt::format("{} {}", deed, TextAt(kOffenseTexts, result))};
         case Action::EarnedRun:
             return {fmt::format("{} {}", deed, TextAt(kEarnedTexts, result))};
-        case Action::HitResult:
-            return {who + " made hit with velocity:", extra(BallVelocityKey, 4),
-                    "Offset Vel: " + extra(BallOffsetVelKey, 4), "Hit Start Pos: " + extra(BallStartPosKey, 4)};
+        case Action::HitResult: {
+            std::vector<std::string> lines = {who + " made hit with velocity:"};
+            for (const auto& [label, key] :
+                 {std::pair{"", BallVelocityKey}, std::pair{"Offset Vel: ", BallOffsetVelKey},
+                  std::pair{"Hit Start Pos: ", BallStartPosKey}}) {
+                if (extraInfo.contains(key)) {
+                    lines.push_back(label + extra(key, 4));
+                }
+            }
+            return lines;
+        }
         case Action::Selected:
             return {fmt::format("Selected {} {} at {}", FirstName, LastName, place)};
         case Action::PlayingAnimation: {
@@ -112,11 +120,13 @@ std::vector<std::string> PlayReplay::PlayerRecord::Lines() const {
             }
             return lines;
         }
-        case Action::ThrowingInfo:
+        case Action::ThrowingInfo: {
+            const auto found = extraInfo.find(ThrowVelocityKey);
+            const auto* velocity = found != extraInfo.end() ? std::get_if<engine::Vec3>(&found->second) : nullptr;
             return {who + " throwing to location:", extra(ThrowLocationKey),
                     "with launch velocity:" + extra(ThrowVelocityKey),
-                    fmt::format("magnitude: {:.7g}",
-                                engine::Length(std::get<engine::Vec3>(extraInfo.at(ThrowVelocityKey))))};
+                    fmt::format("magnitude: {:.7g}", velocity ? engine::Length(*velocity) : 0.0f)};
+        }
         case Action::RunDownCover:
             return {who + " executing RunDownCover of base: " + extra(RunDownCoverKey)};
         case Action::Cover:
@@ -153,12 +163,16 @@ std::vector<PlayReplay::Row> PlayReplay::Render(int maxRows) {
     if (_index > 0) {
         rows.push_back({"", "<<"});
     }
+    // A time is written only when it is later than the last one written, beside the first line of its record.
     std::optional<float> shownTime;
     for (const PlayerRecord& record : std::span(_playerRecords).subspan(_index)) {
+        bool isNewTime = !shownTime || *shownTime < record.time;
+        if (isNewTime) {
+            shownTime = record.time;
+        }
         for (std::string& line : record.Lines()) {
-            const bool isNewTime = std::exchange(shownTime, record.time) < record.time;
-            rows.push_back(
-                {isNewTime ? fmt::format("{:.7g}", record.time) : "", std::move(line), record.IsHighlighted()});
+            rows.push_back({std::exchange(isNewTime, false) ? fmt::format("{:.7g}", record.time) : "", std::move(line),
+                            record.IsHighlighted()});
         }
     }
     _isDisplayingEnd = std::ssize(rows) <= maxRows;

@@ -18,6 +18,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/debug/play_replay.h"
 #include "game/fielding/fielder.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
@@ -34,6 +36,10 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMaxHalfInningsRecorded = 2;
+/// Between two scroll steps while the stick is held.
+constexpr float kScrollSeconds = 0.3f;
+/// The first local controller browses the log.
+constexpr int kBrowsingDevice = 0;
 
 bool IsPlayLogOn() {
     return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
@@ -131,8 +137,10 @@ void ReplayManager::AddScoringRecords(std::span<const RunInfo> runs) {
 }
 
 void ReplayManager::AddScoringRecord(const RunInfo& run) {
-    Add(run.Runner->PlayerData().get(), PositionType::Batter, PlayerActionType::RunnerScores, -1);
-    Add(run.ResponsibleBatter->PlayerData().get(), PositionType::Batter, PlayerActionType::RunBattedIn, -1);
+    Add(run.Runner ? run.Runner->PlayerData().get() : nullptr, PositionType::Batter, PlayerActionType::RunnerScores,
+        -1);
+    Add(run.ResponsibleBatter ? run.ResponsibleBatter->PlayerData().get() : nullptr, PositionType::Batter,
+        PlayerActionType::RunBattedIn, -1);
     Add(run.ResponsiblePitcher ? run.ResponsiblePitcher->PlayerData().get() : nullptr, PositionType::Pitcher,
         PlayerActionType::EarnedRun, run.Earned ? 1 : 0);
 }
@@ -219,9 +227,33 @@ void ReplayManager::PreviousPlay() {
 }
 
 void ReplayManager::Execute(float deltaTime) {
-    _scrollTimer = std::max(0.0f, _scrollTimer - deltaTime);
-    // TODO(debug-pages): while the window is visible, draw CurrentPlay()->Render(), step with the shoulder buttons and
-    // scroll with the right stick, 0.3 s a step; hide it with the debug menu. Also the fielders' info tips.
+    // TODO(debug-pages): draw CounterText() and CurrentPlay()->Render() in the window, and hide the window when the
+    // debug menu closes.
+    if (!_isVisible) {
+        return;
+    }
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    if (input.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_RightBumper, kBrowsingDevice), true)) {
+        NextPlay();
+    } else if (input.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_LeftBumper, kBrowsingDevice),
+                                   true)) {
+        PreviousPlay();
+    }
+    if (_scrollTimer > 0.0f) {
+        _scrollTimer -= deltaTime;
+        return;
+    }
+    const float scroll = InputUtils::GetRightStickDirection(kBrowsingDevice, true).y;
+    PlayReplay* play = CurrentPlay();
+    if (scroll == 0.0f || !play) {
+        return;
+    }
+    if (scroll > 0.0f) {
+        play->ScrollDown();
+    } else {
+        play->ScrollUp();
+    }
+    _scrollTimer = kScrollSeconds;
 }
 
 }  // namespace game

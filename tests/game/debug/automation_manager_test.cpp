@@ -20,5 +20,35 @@ TEST_F(Automation, ANudgeReachesTheInputTableBetweenItsDelayAndItsEnd) {
     EXPECT_EQ(axisAfter(65), 0.0f);
 }
 
+TEST_F(Automation, AnArmedRecordHoldsForItsDurationAndNotWithoutOne) {
+    constexpr auto kButton = InputUtils::eInput::UI_Select;
+    const std::string& name = InputUtils::GetInputName(kButton, 0);
+    AutomationManager& driver = AutomationManager::Get();
+    struct Case {
+        float delay;
+        float duration;
+        std::vector<float> framesHeld;
+    };
+    // A frame lasts 1/60 s: a shorter press still holds for one whole frame.
+    const Case cases[] = {
+        {0.0f, 0.005f, {1.0f, 0.0f, 0.0f}}, {-1.0f, 0.0f, {0.0f, 0.0f}}, {0.02f, 0.03f, {0, 1, 1, 0}}};
+    for (const Case& test : cases) {
+        driver.SetAxis(kButton, 1.0f, 0, test.delay, test.duration);
+        std::vector<float> held;
+        for (std::size_t frame = 0; frame < test.framesHeld.size(); ++frame) {
+            RunFrames(1);
+            held.push_back(driver.GetAxis(name));
+        }
+        EXPECT_EQ(held, test.framesHeld) << test.delay << " " << test.duration;
+    }
+}
+
+TEST_F(Automation, InputsOutsideTheTableAreNeverHeldAndNoInputsAreAllHeld) {
+    const AutomationManager& driver = AutomationManager::Get();
+    EXPECT_FALSE(driver.GetButtonDown(static_cast<InputUtils::eInput>(InputUtils::kInputCount)));
+    EXPECT_FALSE(driver.GetButtonDown(static_cast<InputUtils::eInput>(-1)));
+    EXPECT_TRUE(driver.GetButtonsDown({}));
+}
+
 }  // namespace
 }  // namespace game

@@ -73,5 +73,31 @@ TEST(PlayLog, ARepeatedCutoffIsDroppedAndAMomentShowsItsTimeOnce) {
     EXPECT_EQ(play.Render(100).front().text, "<<");
 }
 
+TEST(PlayLog, AHitOrAThrowWritesOnlyTheValuesItWasGiven) {
+    EXPECT_EQ(RecordOf(Position::Batter, Action::HitResult, -1,
+                       {{PlayReplay::BallVelocityKey, engine::Vec3(1.0f, 2.5f, -3.0f)},
+                        {PlayReplay::BallStartPosKey, engine::Vec3(0.0f, 1.0f, 0.25f)}})
+                  .Lines(),
+              (std::vector<std::string>{"Batter Ana Brill made hit with velocity:", "(1.0000, 2.5000, -3.0000)",
+                                        "Hit Start Pos: (0.0000, 1.0000, 0.2500)"}));
+    EXPECT_EQ(RecordOf(Position::Catcher, Action::ThrowingInfo, -1,
+                       {{PlayReplay::ThrowLocationKey, engine::Vec3(0.0f, 1.0f, 27.4f)}})
+                  .Lines(),
+              (std::vector<std::string>{"C Ana Brill throwing to location:", "(0.0, 1.0, 27.4)",
+                                        "with launch velocity:", "magnitude: 0"}));
+}
+
+TEST(PlayLog, ARecordMadeEarlierThanATimeAlreadyShownGetsNoTimeOfItsOwn) {
+    PlayReplay play;
+    for (const float time : {1.5f, 0.5f, 1.0f, 2.0f}) {
+        play.Add(RecordOf(Position::Batter, Action::Swing, -1, {}, time));
+    }
+    std::vector<std::string> times;
+    for (const PlayReplay::Row& row : play.Render(100)) {
+        times.push_back(row.time);
+    }
+    EXPECT_EQ(times, (std::vector<std::string>{"1.5", "", "", "2"}));
+}
+
 }  // namespace
 }  // namespace game

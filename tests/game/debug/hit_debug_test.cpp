@@ -1,0 +1,32 @@
+#include "game/debug/hit_debug.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using enum HitComponentQuality;
+
+TEST(HitInfoPanel, SummarisesTheBattedBallInSixLines) {
+    EXPECT_EQ(HUDDebugHitInfo::HitInfoText(Far, Middle, HitQuality::Good, eHitType::LineDrive, 18.2f, 101.6f),
+              "Late\nBarrel\nGOOD\nLine Drive\n18°\n102 mph");
+}
+
+TEST(HitInfoPanel, RoundsHalvesToTheEvenDegreeAndMile) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    for (const Case test : {Case{12.5f, "12"}, Case{13.5f, "14"}, Case{-0.4f, "0"}, Case{-2.5f, "-2"}}) {
+        EXPECT_EQ(HUDDebugHitInfo::HitInfoText(Near, Near, HitQuality::Bad, eHitType::PopUp, test.value, test.value),
+                  fmt::format("Early\nTip\nBAD\nPop Up\n{0}°\n{0} mph", test.shown));
+    }
+}
+
+TEST(HitInfoPanel, LeavesOutALineWhoseGradeHasNoText) {
+    EXPECT_EQ(HUDDebugHitInfo::HitInfoText(Middle, Far, HitQuality::Count, eHitType::None, 30.0f, 88.0f),
+              "On Time\nHandle\n30°\n88 mph");
+}
+
+}  // namespace
+}  // namespace game
