@@ -113,11 +113,17 @@ void SimEngineLogging::LogStaffs() {
         };
         const PlayerPtr starter = card.GetCurrentPitcherData();
         starters[column] = {fmt::format("{:.7g}", staminaOf(starter->Id())), starter->ToString()};
+        bool hasCloser = false;
         for (const auto& pitcher : card.GetAvailablePitchers()) {
+            if (pitcher.PlayerId == starter->Id()) {
+                continue;
+            }
             const LogCell cell{std::to_string(static_cast<int>(staminaOf(pitcher.PlayerId))),
                                roster::Text(roster::Player(pitcher.PlayerId))};
-            if (pitcher.RotationPosition == ZarvoTeam::kCloserPitcherRotationPosition) {
+            // The first pitcher in the closer's slot closes; any other is counted with those on a day off.
+            if (pitcher.RotationPosition == ZarvoTeam::kCloserPitcherRotationPosition && !hasCloser) {
                 closers[column] = cell;
+                hasCloser = true;
             } else {
                 (pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition ? relief : resting)[column]
                     .push_back(cell);
