@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/date_time.h"
+#include "engine/core/enum.h"
 #include "engine/render/texture.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"
@@ -56,6 +58,8 @@ GameSetup& GameSetup::Current() {
 GameSetup::GameSetup() {
     if (GlobalData::IsValid()) {
         _doStartupDownloadRosterCheck = !GlobalData::Instance()->CheckConfigSkipRosterAndCmsUpdate();
+    } else {
+        framework::Log::Warning("GlobalData.Instance is null - Skip Roster And Cms Update setting ignored");
     }
 }
 
@@ -201,7 +205,9 @@ void GameSetup::ResetTeamSelectionData() {
 }
 
 void GameSetup::SetUser(TeamSide side, PlayingUser playingUser, std::shared_ptr<User> user) {
-    framework::Log::Info("GameSetup.SetUser side: {0} playingUser:{1}", side, playingUser);
+    // A user is known by his device.
+    framework::Log::Info("GameSetup.SetUser side: {0} playingUser:{1} user:{2}", side, playingUser,
+                         user ? engine::EnumName(user->Device()) : std::string("null"));
     Side(side).user = user;
     Playing(playingUser) = {std::move(user), {}};
 }

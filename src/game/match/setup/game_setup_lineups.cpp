@@ -132,6 +132,10 @@ void GameSetup::CloneSeasonInjuries() {
         framework::Log::Warning("GameSetup.InitLineup() skipping injury setup for allstar game");
         return;
     }
+    const SimulationDataManager& clubs = *SimulationDataManager::Instance();
+    framework::Log::Info("GameSetup.InitLineup() cloning season team injuries for {0} and {1}",
+                         clubs.GetVexaTeamInfo(GetTeam(TeamSide::Home))->Name(),
+                         clubs.GetVexaTeamInfo(GetTeam(TeamSide::Away))->Name());
     // While a match holds lists, the player lookups read them instead of the season's: those of an earlier set-up of
     // this match would hide the season's injuries, and half-built ones would lose them.
     ClearTeamPlayerInjuries();
