@@ -186,6 +186,9 @@ int AttributeEditorContext::GetSpeedUpperBound(PitchSpeedType speedType) const {
 float AttributeEditorContext::ConvertFromSpeedAttribute(float pitchSpeedAttr, float attrPenalty) const {
     const float lowest = ForDifficulty(_pitchSpeedLowestGameValue, eDifficultyConstantType::ePitchingSpeedMin);
     const float highest = ForDifficulty(_pitchSpeedHighestGameValue, eDifficultyConstantType::ePitchingSpeedMax);
+    if (pitchSpeedAttr <= _pitchSpeedLowestAttribute) {
+        return lowest;
+    }
     const float speed = ComputeLinearConversion(lowest, highest, _pitchSpeedLowestAttribute,
                                                 _pitchSpeedHighestAttribute, pitchSpeedAttr);
     return std::max(lowest, (1.0f + attrPenalty) * speed);
@@ -194,6 +197,10 @@ float AttributeEditorContext::ConvertFromSpeedAttribute(float pitchSpeedAttr, fl
 float AttributeEditorContext::ConvertFromCurveAttribute(float pitchCurveAttr, float attrPenalty) const {
     const float lowest = ForDifficulty(_pitchCurveLowestGameValue, eDifficultyConstantType::ePitchingCurveMin);
     const float highest = ForDifficulty(_pitchCurveHighestGameValue, eDifficultyConstantType::ePitchingCurveMax);
+    // The weakest pitch takes no penalty, whichever way the scale runs.
+    if (pitchCurveAttr <= _pitchCurveLowestAttribute) {
+        return lowest;
+    }
     const float curve = ComputeLinearConversion(lowest, highest, _pitchCurveLowestAttribute,
                                                 _pitchCurveHighestAttribute, pitchCurveAttr);
     return std::max(lowest, (1.0f + attrPenalty) * curve);
