@@ -77,7 +77,7 @@ void SimulationManager::RunPhases() {
 
 void SimulationManager::RunLogic() {
     if (_showPlayTime) {
-        framework::Log::Info("Time {0}", _currentPlayTime);
+        framework::Log::Info("<color=red>Time {0}</color>", _currentPlayTime);
     }
     _deltaTimeHistory.Enqueue(_deltaTime);
     OnLogic.Raise(_deltaTime);
