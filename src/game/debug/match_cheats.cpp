@@ -81,6 +81,8 @@ void MatchCheats::IncrementInning() {
 }
 
 void MatchCheats::ToggleInfoTips() {
+    // TODO(debug-pages): the tips themselves, a panel of eight labels over each fielder that his logic step refreshes
+    // while the switch is on: names, number, ball, role, action, tree branch and base.
     BallGameModel::Instance()->SetShowInfoTip(!BallGameModel::Instance()->ShowInfoTip());
     for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
         fielder->ToggleInfoTip(BallGameModel::Instance()->ShowInfoTip());

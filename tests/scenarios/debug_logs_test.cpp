@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/file.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/boot/configuration_file.h"
+#include "game/debug/hit_debug.h"
+#include "game/debug/match_cheats.h"
+#include "game/debug/play_replay.h"
+#include "game/debug/replay_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/simulation/simulation_manager.h"
+#include "probe/harness/full_match.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using Action = PlayReplay::PlayerActionType;
+
+/// The developers' configuration file, read from the working folder when the game boots.
+class DevelopersConfiguration {
+protected:
+    DevelopersConfiguration() : _home(std::filesystem::current_path()) {
+        std::filesystem::current_path(_folder.Location());
+        ConfigurationFile config;
+        config.useDebug = true;
+        config.showTrajectories = true;
+        config.showHUDHitInfo = true;
+        config.Save();
+    }
+
+    ~DevelopersConfiguration() { std::filesystem::current_path(_home); }
+
+private:
+    engine::TemporaryFolder _folder;
+    std::filesystem::path _home;
+};
+
+/// The computer against itself in the whole game, with the developers' logs switched on.
+class DebugLogsOfAMatch : public DevelopersConfiguration, public ScenarioTest {
+protected:
+    static bool Has(const PlayReplay* play, Action action) {
+        return play != nullptr &&
+               std::ranges::count(play->PlayerRecords(), action, &PlayReplay::PlayerRecord::actionType);
+    }
+};
+
+TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHudPanel) {
+    constexpr float kSpeed = 40.0f;
+    constexpr float kElevationDegrees = 20.0f;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+    page.forceHitVelocity = true;
+    const float up = kElevationDegrees * engine::kDegToRad;
+    page.hitVelocity = kSpeed * engine::Vec3(std::cos(up) * std::cos(engine::kPi / 4.0f), std::sin(up),
+                                             std::cos(up) * std::sin(engine::kPi / 4.0f));
+    page.Apply();
+    GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return Has(log.CurrentPlay(), Action::HitResult); }, "a batted ball in the play log",
+             60 * probe::kFramesPerSecond);
+    const PlayReplay& play = *log.CurrentPlay();
+    EXPECT_TRUE(Has(&play, Action::Batting));
+    EXPECT_TRUE(Has(&play, Action::Swing));
+    const auto hit = std::ranges::find(play.PlayerRecords(), Action::HitResult, &PlayReplay::PlayerRecord::actionType);
+    ASSERT_EQ(hit->Lines().size(), 4u);
+    EXPECT_TRUE(hit->Lines().front().starts_with("Batter ")) << hit->Lines().front();
+    EXPECT_TRUE(log.CounterText().starts_with("Half Inning 1/1 Play ")) << log.CounterText();
+
+    const std::vector<std::string> window = HitDebugPopup::Instance()->Lines();
+    for (const std::string_view filled : {"Timing: ", "Contact Point: ", "Final Velocity: ", "Hit Type: "}) {
+        const auto line = std::ranges::find_if(
+            window, [&](const std::string& each) { return each.find(filled) != std::string::npos; });
+        ASSERT_NE(line, window.end()) << filled;
+        EXPECT_GT(line->size(), line->find(filled) + filled.size()) << *line;
+    }
+    const engine::Label& panel = *engine::FindComponent<HUDDebugHitInfo>()->GetComponent<engine::Label>();
+    EXPECT_TRUE(panel.Text().ends_with(" mph")) << panel.Text();
+
+    // Browsing pauses the match, and closing the window resumes it at the newest play.
+    log.ShowHide();
+    EXPECT_TRUE(SimulationManager::Instance()->IsPaused());
+    log.PreviousPlay();
+    log.ShowHide();
+    EXPECT_FALSE(SimulationManager::Instance()->IsPaused());
+    EXPECT_EQ(log.CurrentPlay(), &play);
+    EXPECT_FALSE(match.IsGameOver());
+}
+
+}  // namespace
+}  // namespace game
