@@ -158,6 +158,24 @@ TEST_F(ForcedPlays, WithTwoOutAForceForTheThirdOutCancelsTheRunThatCameIn) {
     EXPECT_EQ(Runs(TeamSide::Away), 0);
 }
 
+TEST_F(ForcedPlays, TheOutsCheatsNeverMakeTheThirdOutAndTakeOneBackFromAHalfInningThatIsKeptGoing) {
+    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(1);
+    MatchCheats::ChangeOuts(1);
+    EXPECT_EQ(Model().Outs(), 2);
+
+    Model().SetNoEndHalfInning(true);
+    outs.clear();
+    MatchCheats::EndHalfInning();
+    EXPECT_EQ(outs, std::vector{eOutType::StrikeOut});
+    MatchCheats::ChangeOuts(1);
+    EXPECT_EQ(Model().Outs(), 3);
+    AwaitNextPlay();
+    EXPECT_EQ(Model().InningSide(), eInningSide::Top);
+    MatchCheats::ChangeOuts(-1);
+    EXPECT_EQ(Model().Outs(), 2);
+}
+
 TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
     PutRunnersOn({ke_SecondBase, ke_ThirdBase});
     ASSERT_EQ(OnBase(), RunnersOnBase::SecondAndThird);
