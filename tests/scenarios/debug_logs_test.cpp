@@ -100,5 +100,29 @@ TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHu
     EXPECT_FALSE(match.IsGameOver());
 }
 
+TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    for (int half = 1; half <= 2; ++half) {
+        const eInningSide side = match.InningSide();
+        MatchCheats::EndHalfInning();
+        RunUntil([&] { return match.InningSide() != side && log.CurrentPlay() != nullptr; }, "the next half inning",
+                 120 * probe::kFramesPerSecond);
+    }
+    EXPECT_TRUE(log.CounterText().starts_with("Half Inning 2/2 Play 1/")) << log.CounterText();
+
+    log.ShowHide();
+    log.PreviousPlay();
+    EXPECT_TRUE(log.CounterText().starts_with("Half Inning 1/2 ")) << log.CounterText();
+    // The first half inning is gone: there is nothing before the oldest kept play.
+    for (int step = 0; step < 50; ++step) {
+        log.PreviousPlay();
+    }
+    EXPECT_TRUE(log.CounterText().starts_with("Half Inning 1/2 Play 1/")) << log.CounterText();
+    log.ShowHide();
+    EXPECT_TRUE(log.CounterText().starts_with("Half Inning 2/2 ")) << log.CounterText();
+}
+
 }  // namespace
 }  // namespace game
