@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kSmallestTextSize = 24.0f;
 constexpr const char* kLineupSidePanel = "ModifyLineup/Content/LeftSide/Details/PlayerDetails";
+constexpr const char* kPitcherSidePanel = "ChoosePitcher/Content/LeftSide/Details/PlayerDetails";
 constexpr const char* kRotationHeader = "ChoosePitcher/Content/LeftSide/Lists/List/Rows/First/Header";
 
 /// The texts of the exhibition's pitcher and lineup screens, in every language.
@@ -63,6 +64,18 @@ protected:
         return faults;
     }
 
+    /// Both pages of a player's side panel, in every language.
+    void ExpectBothPagesWhole(std::string_view panel) {
+        for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
+            LocalizationManager::Instance()->SetOverrideLanguage(language);
+            for (const char* page : {"ratings", "statistics"}) {
+                RunSeconds(0.5f);
+                EXPECT_THAT(Faults(panel), ::testing::IsEmpty()) << engine::EnumName(language) << ", " << page;
+                Press(engine::Key::Z);
+            }
+        }
+    }
+
 private:
     static bool IsShown(const engine::Label& label) {
         for (const engine::Node* node = &label.GetNode(); node != nullptr; node = node->Parent()) {
@@ -77,14 +90,12 @@ private:
 
 TEST_F(RosterScreenText, BothPagesOfTheLineupsSidePanelPrintEveryTextWholeAtFullSizeInsideIt) {
     OpenLineup();
-    for (const SystemLanguage language : LocalizationManager::SupportedLanguages) {
-        LocalizationManager::Instance()->SetOverrideLanguage(language);
-        for (const char* page : {"ratings", "statistics"}) {
-            RunSeconds(0.5f);
-            EXPECT_THAT(Faults(kLineupSidePanel), ::testing::IsEmpty()) << engine::EnumName(language) << ", " << page;
-            Press(engine::Key::Z);
-        }
-    }
+    ExpectBothPagesWhole(kLineupSidePanel);
+}
+
+TEST_F(RosterScreenText, BothPagesOfThePitchersSidePanelPrintEveryTextWholeAtFullSizeInsideIt) {
+    OpenPitchers();
+    ExpectBothPagesWhole(kPitcherSidePanel);
 }
 
 TEST_F(RosterScreenText, ThePitchersStaminaColumnIsTitledAtFullSize) {
