@@ -40,7 +40,8 @@ PlayerData::PlayerData(IBufferDeserializer& reader) {
     _values.throwSide = reader.ReadInRange("y"_id, eHandedness::None, eHandedness::Switch);
     _values.number = reader.ReadInt32("z"_id);
     _values.team = reader.ReadInRange("A"_id, eTeam::None, eTeam::NL_Classics);
-    _values.positionHistory = reader.ReadObject<game::PositionHistoryData>("B"_id);
+    // A foreign record here costs the player his history, not the whole file.
+    _values.positionHistory = reader.ReadObjectIfOfType<game::PositionHistoryData>("B"_id);
     _values.underShirt = reader.ReadInt32("C"_id);
     _values.lCompression = reader.ReadInt32("D"_id);
     _values.rCompression = reader.ReadInt32("E"_id);

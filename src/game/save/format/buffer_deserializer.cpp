@@ -67,20 +67,33 @@ int BufferDeserializer::ReadCount(FieldId id) {
     return std::max(count, 0);
 }
 
+std::span<const std::uint8_t> BufferDeserializer::ObjectTypeName(const FieldHeader& field) const {
+    if (field.size == 0) {
+        return {};
+    }
+    const int nameLength = _buffer[field.offset];
+    if (1 + nameLength > field.size) {
+        ThrowCorrupt("Unexpected end of record", field.id);
+    }
+    return _buffer.subspan(field.offset + 1, nameLength);
+}
+
 bool BufferDeserializer::OpenObject(FieldId id, std::string_view typeName) {
     const FieldHeader field = Field(id, eFieldType::Object, eFieldType::LargeObject);
     if (field.size == 0) {
         return false;
     }
-    const int nameLength = _buffer[field.offset];
-    if (1 + nameLength > field.size) {
-        ThrowCorrupt("Unexpected end of record", id);
-    }
-    if (!std::ranges::equal(_buffer.subspan(field.offset + 1, nameLength), typeName)) {
+    const auto storedName = ObjectTypeName(field);
+    if (!std::ranges::equal(storedName, typeName)) {
         throw BufferSerializationException("Incorrect object type specified: " + std::string(typeName));
     }
-    PushSerializerScope(field.offset + 1 + nameLength, field.offset + field.size);
+    PushSerializerScope(field.offset + 1 + static_cast<int>(storedName.size()), field.offset + field.size);
     return true;
+}
+
+bool BufferDeserializer::HoldsObjectOfType(FieldId id, std::string_view typeName) const {
+    const FieldHeader field = Field(id, eFieldType::Object, eFieldType::LargeObject);
+    return field.size > 0 && std::ranges::equal(ObjectTypeName(field), typeName);
 }
 
 void BufferDeserializer::CloseObject() {

@@ -27,9 +27,12 @@ public:
 
 private:
     bool OpenObject(FieldId id, std::string_view typeName) override;
+    bool HoldsObjectOfType(FieldId id, std::string_view typeName) const override;
     void CloseObject() override;
 
     void PushSerializerScope(int offset, int end);
+    /// The stored type name of a record field; empty for an empty field.
+    std::span<const std::uint8_t> ObjectTypeName(const FieldHeader& field) const;
     FieldHeader Field(FieldId id, eFieldType type, eFieldType widerType = eFieldType::None) const;
 
     std::span<const std::uint8_t> _buffer;

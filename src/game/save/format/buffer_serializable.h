@@ -142,6 +142,12 @@ public:
         return object;
     }
 
+    /// As `ReadObject`, but a record stored under another type reads as none, and leaves the rest of the file readable.
+    template <SavedRecord T>
+    std::unique_ptr<T> ReadObjectIfOfType(FieldId id) {
+        return HoldsObjectOfType(id, T::kTypeName) ? ReadObject<T>(id) : nullptr;
+    }
+
     /// As `ReadObject`, but a missing record marks the file as corrupt.
     template <SavedRecord T>
     std::unique_ptr<T> ReadRequiredObject(FieldId id) {
@@ -189,6 +195,8 @@ public:
 protected:
     /// Opens the scope of a nested record; false when the field holds none.
     virtual bool OpenObject(FieldId id, std::string_view typeName) = 0;
+    /// Whether the field holds a record stored under `typeName`; false for an empty field.
+    virtual bool HoldsObjectOfType(FieldId id, std::string_view typeName) const = 0;
     virtual void CloseObject() = 0;
 };
 

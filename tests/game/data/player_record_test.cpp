@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/player_data.h"
+#include "game/data/position_history_data.h"
+#include "game/save/format/buffer_exceptions.h"
+#include "game/save/format/record_file.h"
+
+namespace game {
+namespace {
+
+PlayerData PlayerWhoPlayedThird() {
+    PlayerData::Values values = PlayerData().StoredValues();
+    values.id = 41;
+    values.lastName = "Okafor";
+    values.number = 17;
+    PositionHistoryData::Histories histories{};
+    histories[2] = eDefensePositionHistory::Secondary;
+    values.positionHistory = std::make_shared<PositionHistoryData>(histories);
+    return PlayerData(values);
+}
+
+/// Renames the nested record stored under `typeName`, keeping its length so that the file stays whole.
+void Rename(std::vector<std::uint8_t>& bytes, std::string_view typeName, std::string_view newName) {
+    ASSERT_EQ(typeName.size(), newName.size());
+    const auto at = std::ranges::search(bytes, typeName).begin();
+    ASSERT_NE(at, bytes.end());
+    std::ranges::copy(newName, at);
+}
+
+TEST(PlayerRecord, AForeignPositionHistoryCostsOnlyTheHistory) {
+    const PlayerData player = PlayerWhoPlayedThird();
+    std::vector<std::uint8_t> bytes = EncodeRecord(player);
+
+    const auto intact = DecodeRecord<PlayerData>(bytes);
+    ASSERT_NE(intact->PositionHistoryData(), nullptr);
+    EXPECT_EQ(intact->PositionHistoryData()->ToString(), player.PositionHistoryData()->ToString());
+
+    Rename(bytes, PositionHistoryData::kTypeName, "Game.FieldingHistoryData");
+    const auto read = DecodeRecord<PlayerData>(bytes);
+    EXPECT_EQ(read->PositionHistoryData(), nullptr);
+    EXPECT_EQ(read->Id(), 41);
+    EXPECT_EQ(read->LastName(), "Okafor");
+    EXPECT_EQ(read->Number(), 17);
+}
+
+TEST(PlayerRecord, AForeignPlayerIsStillRefused) {
+    std::vector<std::uint8_t> bytes = EncodeRecord(PlayerWhoPlayedThird());
+    Rename(bytes, PlayerData::kTypeName, "Game.UmpireData");
+    EXPECT_THROW(DecodeRecord<PlayerData>(bytes), BufferSerializationException);
+}
+
+}  // namespace
+}  // namespace game
