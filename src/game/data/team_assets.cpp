@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
@@ -25,7 +24,7 @@ constexpr int kNobody = -1;
 struct PortraitState {
     PortraitState() { shown.fill(kNobody); }
 
-    std::map<int, std::shared_ptr<engine::Bundle>> bundles;
+    std::vector<TeamAssets::LoadedPicture> loadedPictures;
     std::array<int, kListSidePlaces + kNumberedSlots> shown{};
     bool areTeamListsCleared = false;
 };
@@ -38,17 +37,26 @@ bool IsNumberedSlot(int slot) {
     return slot >= 0 && slot < kNumberedSlots;
 }
 
+/// The player's portrait bundle, loaded now unless it is loaded already. Asking for it restarts its countdown.
 std::shared_ptr<engine::Bundle> PortraitBundle(int playerId) {
-    auto& bundles = Portraits().bundles;
-    if (!bundles.contains(playerId)) {
-        const std::string file =
-            engine::Bundle::ShippedPath(fmt::format("{}{}", TeamAssets::kPortraitBundlePath, playerId));
-        if (!engine::FileExists(file)) {
-            return nullptr;
+    std::shared_ptr<engine::Bundle> bundle;
+    for (TeamAssets::LoadedPicture& record : Portraits().loadedPictures) {
+        if (record.id == playerId) {
+            record.countdown = TeamAssets::BundleUnloadDelay;
+            bundle = record.bundle;
         }
-        bundles.emplace(playerId, engine::Bundle::OpenFile(file));
     }
-    return bundles[playerId];
+    if (bundle) {
+        return bundle;
+    }
+    const std::string file =
+        engine::Bundle::ShippedPath(fmt::format("{}{}", TeamAssets::kPortraitBundlePath, playerId));
+    if (!engine::FileExists(file)) {
+        return nullptr;
+    }
+    bundle = engine::Bundle::OpenFile(file);
+    Portraits().loadedPictures.push_back({playerId, bundle, TeamAssets::BundleUnloadDelay});
+    return bundle;
 }
 
 }  // namespace
@@ -91,6 +99,14 @@ void TeamAssets::DeleteTeamAssets() {
 
 void TeamAssets::ClearLists() {
     _teams.clear();
+    if (!IsShuttingDown()) {
+        engine::ReleaseUnusedAssets();
+    }
+}
+
+void TeamAssets::ClearSelectLists(eTeam /*home*/, eTeam /*away*/) {
+    _teams.clear();
+    _uniforms.clear();
     if (!IsShuttingDown()) {
         engine::ReleaseUnusedAssets();
     }
@@ -159,13 +175,17 @@ void TeamAssets::UnloadPortraits() {
 }
 
 void TeamAssets::UnloadUnusedPortraits() {
-    std::erase_if(Portraits().bundles, [](const auto& entry) {
-        const bool isUnused = std::ranges::count(Portraits().shown, entry.first) == 0;
+    std::erase_if(Portraits().loadedPictures, [](const LoadedPicture& record) {
+        const bool isUnused = std::ranges::count(Portraits().shown, record.id) == 0;
         if (isUnused) {
-            entry.second->Unload(true);
+            record.bundle->Unload(true);
         }
         return isUnused;
     });
+}
+
+const std::vector<TeamAssets::LoadedPicture>& TeamAssets::LoadedPictures() {
+    return Portraits().loadedPictures;
 }
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/core/singleton.h"
 #include "game/data/portrait_paths.h"
+#include "game/data/uniform_asset.h"
 
 namespace engine {
+class Bundle;
 class Template;
 class Texture;
 }  // namespace engine
@@ -37,8 +40,17 @@ class TeamAssets : public framework::ManagerSingleton<TeamAssets>, public Portra
 public:
     using Picture = std::shared_ptr<engine::Texture>;
 
+    /// A loaded portrait bundle.
+    struct LoadedPicture {
+        int id = 0;
+        std::shared_ptr<engine::Bundle> bundle;
+        int countdown = 0;
+    };
+
     static constexpr std::string_view kBackEndTeamAssetFile = "TeamSpecific/Console/BackEnd/TeamAssets";
     static constexpr std::string_view kFrontEndTeamAssetFile = "TeamSpecific/Console/FrontEnd/TeamAssets";
+    /// How long a portrait bundle is kept after it was last asked for.
+    static constexpr int BundleUnloadDelay = 3;
 
     static void CreateTeamAssets(std::string_view name);
     static void DeleteTeamAssets();
@@ -47,7 +59,8 @@ public:
     /// Indexed by team.
     const std::vector<SingleTeamAssets>& Teams() const { return _teams; }
     void ClearLists();
-    void ClearSelectLists(eTeam /*home*/, eTeam /*away*/) { ClearLists(); }
+    /// Also drops the uniforms, whoever plays.
+    void ClearSelectLists(eTeam home, eTeam away);
     void Validate() {}
 
     static std::string GetPlayerPicturePath(int playerId, bool includeExtension,
@@ -62,6 +75,8 @@ public:
     static void SwapPlayerPictures(int firstSlot, int secondSlot);
     static void UnloadPortraits();
     static void UnloadUnusedPortraits();
+    /// The portrait bundles that are loaded, in the order they were loaded.
+    static const std::vector<LoadedPicture>& LoadedPictures();
 
     void OnCreate() override;
 
@@ -70,6 +85,7 @@ protected:
 
 private:
     std::vector<SingleTeamAssets> _teams;
+    std::map<eUniform, std::shared_ptr<UniformAsset>> _uniforms;
 };
 
 }  // namespace game

@@ -145,5 +145,26 @@ TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {
     EXPECT_TRUE(TeamAssets::GetPlayerPicture(-100)->Path().starts_with("PlayerHeads/Looks/"));
 }
 
+TEST_F(ShippedLeague, APortraitBundleIsLoadedOnceAndKeptWhileItIsShown) {
+    const auto& loaded = TeamAssets::LoadedPictures();
+    TeamAssets::UnloadPortraits();
+    const auto first = TeamAssets::GetPlayerPicture(5, eListSide::Right);
+    EXPECT_EQ(TeamAssets::GetPlayerPicture(5), first);
+    TeamAssets::GetPlayerPicture(1, 3);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].id, 5);
+    EXPECT_EQ(loaded[1].id, 1);
+
+    TeamAssets::GetPlayerPicture(7);
+    TeamAssets::UnloadUnusedPortraits();
+    ASSERT_EQ(loaded.size(), 2u);
+    for (const TeamAssets::LoadedPicture& record : loaded) {
+        EXPECT_EQ(record.countdown, TeamAssets::BundleUnloadDelay) << record.id;
+    }
+
+    TeamAssets::UnloadPortraits();
+    EXPECT_TRUE(loaded.empty());
+}
+
 }  // namespace
 }  // namespace game
