@@ -1,5 +1,6 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
+#include "game/data/roster/roster_utils.h"
 #include "support/game/database_test.h"
 #include "utils/enums/enum_tools.h"
 
@@ -104,6 +105,105 @@ TEST_F(RosterRules, AClassicRosterHasNoReserves) {
     roster->AddPlayer(roster->Minors().front());
     EXPECT_EQ(roster->Query.ReserveCount(), kClassicRosterSize);
     EXPECT_FALSE(roster->Utils.FillOutReserveRoster());
+}
+
+/// Makes one player the designated hitter of both lineups that have one.
+void MakeDesignatedHitter(CompleteRosterData& roster, int playerId) {
+    for (const eDatabaseLineupOrder order :
+         {eDatabaseLineupOrder::AL_RightHanded, eDatabaseLineupOrder::AL_LeftHanded}) {
+        for (auto& entry : roster[order]) {
+            if (entry.ZarvoPosition == DesignatedHitter && entry.LineupPosition <= ZarvoTeam::kRequiredFielders) {
+                entry.PlayerId = playerId;
+            }
+        }
+    }
+}
+
+TEST_F(RosterRules, AHitterWhoAlsoFieldsIsMixedAndOneWhoNeverFieldsIsPure) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const CompleteRosterQueries& query = roster->Query;
+
+    // One player plays first base in both lineups without a designated hitter, and hits in the others.
+    const PlayerPtr fielder =
+        roster::Player(roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false).front().PlayerId);
+    for (const eDatabaseLineupOrder order :
+         {eDatabaseLineupOrder::NL_RightHanded, eDatabaseLineupOrder::NL_LeftHanded}) {
+        auto& lineup = (*roster)[order];
+        const auto first = std::ranges::find(lineup, FirstBase, &ZarvoTeam::LineupEntry::ZarvoPosition);
+        const auto own = std::ranges::find(lineup, fielder->Id(), &ZarvoTeam::LineupEntry::PlayerId);
+        ASSERT_NE(first, lineup.end());
+        if (own != lineup.end()) {
+            own->PlayerId = first->PlayerId;
+        }
+        first->PlayerId = fielder->Id();
+    }
+    MakeDesignatedHitter(*roster, fielder->Id());
+    EXPECT_EQ(query.GetFieldingDHPosition(*fielder), FirstBase);
+    EXPECT_EQ(query.GetDHType(*fielder), eDH::Mixed);
+    EXPECT_FALSE(query.IsPureDH(*fielder));
+    EXPECT_EQ(query.GetBatterRosterInfo(fielder)->Position, FirstBase);
+
+    // A bench player who starts nowhere else.
+    const auto benchEntry = roster->Bench(true).front();
+    const PlayerPtr hitter = roster::Player(benchEntry.PlayerId);
+    MakeDesignatedHitter(*roster, hitter->Id());
+    EXPECT_EQ(query.GetDHType(*hitter), eDH::Pure);
+    EXPECT_EQ(query.GetPureDH(), hitter);
+    const auto info = query.GetBatterRosterInfo(hitter);
+    EXPECT_EQ(info->DHType, eDH::Pure);
+    EXPECT_EQ(info->Position, benchEntry.ZarvoPosition);
+    EXPECT_EQ(query.GetDHType(*fielder), eDH::No);
+
+    // Two hitters share the lineups: nobody is the common one.
+    for (auto& entry : (*roster)[eDatabaseLineupOrder::AL_LeftHanded]) {
+        if (entry.ZarvoPosition == DesignatedHitter) {
+            entry.PlayerId = fielder->Id();
+        }
+    }
+    EXPECT_EQ(query.GetPureDH(), nullptr);
+}
+
+TEST_F(RosterRules, AnOverfullRosterSendsARelieverOrABenchPlayerToTheReserves) {
+    for (const bool staffGrew : {true, false}) {
+        SCOPED_TRACE(staffGrew ? "a pitcher was called up" : "a batter was called up");
+        const auto roster = RosterOf(eTeam::HRB);
+        const int staffBefore = roster->Query.GetActivePitcherCount();
+        const auto rookies =
+            staffGrew ? roster->Query.FindRookieCandidatePitchers(true) : roster->Query.FindRookieCandidateBatters();
+        ASSERT_FALSE(rookies.empty());
+        if (staffGrew) {
+            roster->Utils.AddToBullpen(*rookies.front());
+        } else {
+            roster->Utils.AddToBench(*rookies.front());
+        }
+        ASSERT_TRUE(roster->Query.IsActiveRosterOvercapacity());
+        const PlayerPtr expected =
+            roster::FirstOf(staffGrew ? roster->Query.FindReliefToDeactivate() : roster->Query.FindBenchToDeactivate());
+
+        RosterChanges changes;
+        EXPECT_TRUE(roster->Utils.FixupActiveOverCapacity(staffBefore, changes));
+        EXPECT_TRUE(roster->Query.IsActiveRosterFull());
+        EXPECT_GE(roster->Query.FindReserveIndex(expected->Id()), 0);
+        EXPECT_FALSE(roster->Query.InBatterLineup(expected->Id()));
+        EXPECT_LT(roster->Query.FindActivePitcherIndex(expected->Id()), 0);
+        EXPECT_EQ(roster->OriginalRosterArea().Get(*expected), staffGrew ? eRosterArea::Starter : eRosterArea::Bench);
+        EXPECT_FALSE(roster->Utils.FixupActiveOverCapacity(staffBefore, changes));
+    }
+}
+
+TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
+    const std::string base = RosterUtils::CreateUniqueName({});
+    ASSERT_TRUE(base.starts_with(RosterUtils::CustomRosterPrefix));
+    std::string shouted = base;
+    std::ranges::transform(shouted, shouted.begin(), [](unsigned char c) { return std::toupper(c); });
+    EXPECT_EQ(RosterUtils::CreateUniqueName({shouted}), base);
+
+    RosterUtils::Names taken{base, base + "1"};
+    EXPECT_EQ(RosterUtils::CreateUniqueName(taken), base + "2");
+    for (int suffix = 2; suffix <= 18; ++suffix) {
+        taken.push_back(base + std::to_string(suffix));
+    }
+    EXPECT_EQ(RosterUtils::CreateUniqueName(taken), "???");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "framework/core/log.h"
 #include "game/data/player_data.h"
 
 namespace game {
@@ -45,19 +45,18 @@ eRosterArea RosterAreas::GetOrDefault(const PlayerData& player, eRosterArea defa
 eRosterArea RosterAreas::Set(const PlayerData& player, eRosterArea area) {
     eRosterArea stored = eRosterArea::None;
     if (TryGet(player, stored)) {
-        const std::string message = fmt::format("RosterArea already set to {:<7} for {}. Ignoring {}",
-                                                engine::EnumName(stored), player.ToString(), area);
-        engine::WriteLog(engine::LogLevel::Warning, engine::kEngineChannel, message, false);
+        framework::Log::Warning(fmt::format("RosterArea already set to {:<7} for {}. Ignoring {}",
+                                            engine::EnumName(stored), player.ToString(), area));
         return stored;
     }
     _areas.emplace_back(player.Id(), area);
-    engine::LogInfo("Setting RosterArea to {:<7} for {}", engine::EnumName(area), player.ToString());
+    framework::Log::Info(fmt::format("Setting RosterArea to {:<7} for {}", engine::EnumName(area), player.ToString()));
     return eRosterArea::None;
 }
 
 bool RosterAreas::Forget(const PlayerData& player) {
     const bool hadValue = std::erase_if(_areas, [&](const auto& entry) { return entry.first == player.Id(); }) > 0;
-    engine::LogInfo("Clearing RosterArea for {}. Had value? {}", player.ToString(), hadValue ? "True" : "False");
+    framework::Log::Info("Clearing RosterArea for {0}. Had value? {1}", player.ToString(), hadValue ? "True" : "False");
     return hadValue;
 }
 
