@@ -45,12 +45,12 @@ eRosterArea RosterAreas::GetOrDefault(const PlayerData& player, eRosterArea defa
 eRosterArea RosterAreas::Set(const PlayerData& player, eRosterArea area) {
     eRosterArea stored = eRosterArea::None;
     if (TryGet(player, stored)) {
-        framework::Log::Warning(fmt::format("RosterArea already set to {:<7} for {}. Ignoring {}",
-                                            engine::EnumName(stored), player.ToString(), area));
+        framework::Log::Warning("RosterArea already set to {0,-7} for {1}. Ignoring {2}", stored, player.ToString(),
+                                area);
         return stored;
     }
     _areas.emplace_back(player.Id(), area);
-    framework::Log::Info(fmt::format("Setting RosterArea to {:<7} for {}", engine::EnumName(area), player.ToString()));
+    framework::Log::Info("Setting RosterArea to {0,-7} for {1}", area, player.ToString());
     return eRosterArea::None;
 }
 
