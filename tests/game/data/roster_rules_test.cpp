@@ -1,4 +1,5 @@
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/roster/roster_utils.h"
 #include "support/game/database_test.h"
@@ -189,6 +190,66 @@ TEST_F(RosterRules, AnOverfullRosterSendsARelieverOrABenchPlayerToTheReserves) {
         EXPECT_EQ(roster->OriginalRosterArea().Get(*expected), staffGrew ? eRosterArea::Starter : eRosterArea::Bench);
         EXPECT_FALSE(roster->Utils.FixupActiveOverCapacity(staffBefore, changes));
     }
+}
+
+TEST_F(RosterRules, AnInjuredStarterGoesOnTheListAndHisBenchSubstituteTakesHisSlot) {
+    constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
+    const auto roster = RosterOf(eTeam::HRB);
+    const auto starter = roster->Batters(kOrder, false).front();
+    const auto benchSub = roster->Bench(true).front();
+    const int benchPlace = roster->Query.FindBenchIdx(kOrder, *roster::Player(benchSub.PlayerId));
+    ASSERT_GE(benchPlace, ZarvoTeam::kRequiredFielders);
+    const std::size_t lengthBefore = (*roster)[kOrder].size();
+
+    EXPECT_TRUE(roster->Utils.ShiftPlayerToDL(*roster::Player(starter.PlayerId), eDLType::DL_10_Day,
+                                              *roster::Player(benchSub.PlayerId)));
+    const auto& lineup = (*roster)[kOrder];
+    EXPECT_EQ(lineup.size(), lengthBefore - 1);
+    EXPECT_EQ(lineup.front().PlayerId, benchSub.PlayerId);
+    EXPECT_EQ(lineup.front().ZarvoPosition, starter.ZarvoPosition);
+    for (std::size_t index = 0; index < lineup.size(); ++index) {
+        EXPECT_EQ(lineup[index].LineupPosition, static_cast<int>(index) + 1);
+    }
+    EXPECT_FALSE(roster->Query.InBatterLineup(starter.PlayerId));
+    EXPECT_EQ(roster->Query.GetDL(starter.PlayerId), eDLType::DL_10_Day);
+
+    // A day-to-day injury keeps him on no list; the answer names the list he left.
+    EXPECT_EQ(roster->Utils.AddToDL(*roster::Player(starter.PlayerId), eDLType::DayToDay), eDLType::DL_10_Day);
+    EXPECT_EQ(roster->Query.GetDL(starter.PlayerId), eDLType::None);
+    EXPECT_EQ(roster->Utils.RemoveFromDL(starter.PlayerId), eDLType::None);
+
+    // Somebody who holds no place: he only reaches the list, and the move says it found nobody.
+    const PlayerPtr rookie = roster::Player(roster->Minors().front());
+    EXPECT_FALSE(roster->Utils.ShiftPlayerToDL(*rookie, eDLType::DL_60_Day, *roster::Player(starter.PlayerId)));
+    EXPECT_EQ(roster->Query.GetDL(rookie->Id()), eDLType::DL_60_Day);
+}
+
+TEST_F(RosterRules, ARotationPitcherHandsHisSlotToTheBestReliever) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const auto reliever = roster->Relief(true).front();
+    EXPECT_TRUE(roster->Utils.ReplaceActivePitcher(reliever.PlayerId, false));
+    EXPECT_EQ(roster->Relief(true).front().PlayerId, reliever.PlayerId);
+
+    const auto ace = roster->Starters(true).front();
+    const PlayerPtr best = roster->Query.FindReliefSubForPitcher(*roster::Player(ace.PlayerId));
+    ASSERT_NE(best, nullptr);
+    for (const auto& other : roster->Relief(true)) {
+        EXPECT_GE(PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Pitching, *best),
+                  PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Pitching,
+                                                                        *roster::Player(other.PlayerId)));
+    }
+    ASSERT_TRUE(roster->Utils.ReplaceActivePitcher(ace.PlayerId, false));
+    const auto& staff = roster->Pitchers();
+    EXPECT_EQ(staff[roster->Query.FindActivePitcherIndex(best->Id())].RotationPosition, ace.RotationPosition);
+    EXPECT_EQ(staff[roster->Query.FindActivePitcherIndex(ace.PlayerId)].RotationPosition,
+              ZarvoTeam::kReliefPitcherRotationPosition);
+
+    // With nobody left in the bullpen, a starter keeps his slot.
+    roster->Pitchers() = roster->Starters(false);
+    const auto second = roster->Starters(true).back();
+    EXPECT_FALSE(roster->Utils.ReplaceActivePitcher(second.PlayerId, true));
+    EXPECT_FALSE(roster->Utils.ReplaceActivePitcher(second.PlayerId, false));
+    EXPECT_EQ(roster->Starters(true).back().PlayerId, second.PlayerId);
 }
 
 TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
