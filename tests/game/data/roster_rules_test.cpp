@@ -252,6 +252,31 @@ TEST_F(RosterRules, ARotationPitcherHandsHisSlotToTheBestReliever) {
     EXPECT_EQ(roster->Starters(true).back().PlayerId, second.PlayerId);
 }
 
+TEST_F(RosterRules, ABenchPlayerWhoStartsBesideTheInjuredIsNeverHisSubstitute) {
+    const auto roster = RosterOf(eTeam::HRB);
+    constexpr auto kOther = eDatabaseLineupOrder::AL_RightHanded;
+    const auto batters = roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false);
+    const auto injured = std::ranges::find_if(batters, [&](const auto& entry) {
+        return entry.ZarvoPosition != DesignatedHitter && roster->IsBatter(kOther, entry.PlayerId);
+    });
+    ASSERT_NE(injured, batters.end());
+    const auto info = roster->Query.GetBatterRosterInfo(roster::Player(injured->PlayerId)).value();
+    const PlayerPtr first = roster->Query.FindBenchSubForInjuryBatter(info, ePositionMatchQuality::Any);
+    ASSERT_NE(first, nullptr);
+
+    // He now starts in the other lineup too, in somebody else's place.
+    for (auto& entry : (*roster)[kOther]) {
+        if (entry.LineupPosition <= ZarvoTeam::kRequiredFielders && entry.PlayerId != injured->PlayerId &&
+            entry.ZarvoPosition != DesignatedHitter) {
+            entry.PlayerId = first->Id();
+            break;
+        }
+    }
+    const PlayerPtr next = roster->Query.FindBenchSubForInjuryBatter(info, ePositionMatchQuality::Any);
+    EXPECT_NE(next, first);
+    EXPECT_FALSE(next && roster->Query.AreInjuredAndSubBothBatting(*info.Player, *next));
+}
+
 TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
     const std::string base = RosterUtils::CreateUniqueName({});
     ASSERT_TRUE(base.starts_with(RosterUtils::CustomRosterPrefix));
