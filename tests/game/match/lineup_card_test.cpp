@@ -69,6 +69,19 @@ TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitch
     EXPECT_EQ(card->UsedBatters().at(static_cast<std::size_t>(eOffensePosition::PitcherOrDH)).size(), 3u);
 }
 
+TEST_F(LineupCardTest, APitcherWhoseSideGaveUpTheDesignatedHitterIsStillOnTheMoundInAContinuedMatch) {
+    const auto card = NewCard(true);
+    BringInPitcher(*card);
+    const int pitcher = card->GetCurrentPitcherEntry()->PlayerId();
+    card->DisableDHPosition();
+    ASSERT_FALSE(card->LastPitcherRemoved());
+
+    const auto restored = SaveAndLoad(*card);
+    EXPECT_FALSE(restored->LastPitcherRemoved());
+    ASSERT_NE(restored->GetCurrentPitcherEntry(), nullptr);
+    EXPECT_EQ(restored->GetCurrentPitcherEntry()->PlayerId(), pitcher);
+}
+
 TEST_F(LineupCardTest, ASavedCardKeepsSubstitutesPositionsFiguresAndStamina) {
     const auto card = NewCard(true);
     BringInPitcher(*card);

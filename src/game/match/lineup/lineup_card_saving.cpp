@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 #include "game/data/player_data.h"
@@ -91,11 +92,15 @@ void LineupCard::RestoreForGameInProgress(const GameInProgressTeamData& teamData
             _lineup.bullpen.push_back(*info);
         }
     }
-    // Somebody else in the pitcher's place means that he has been hit for.
-    const auto inPitchersPlace = GetCurrentBatterEntry(eOffensePosition::PitcherOrDH);
+    // Somebody after the pitcher in the pitcher's place means that he has been hit for. A designated hitter who
+    // keeps that place once his side gives the designated hitter up has hit for nobody: the pitcher never batted there.
+    const BatterHistory& pitchersPlace = History(eOffensePosition::PitcherOrDH);
     const auto pitcher = GetLastPitcherEntry();
-    _lastPitcherRemoved =
-        !_useDesignatedHitter && inPitchersPlace && pitcher && inPitchersPlace->PlayerId() != pitcher->PlayerId();
+    const auto hisLastTurn = std::ranges::find_if(pitchersPlace | std::views::reverse, [&pitcher](const auto& entry) {
+        return pitcher && entry->PlayerId() == pitcher->PlayerId();
+    });
+    _lastPitcherRemoved = !_useDesignatedHitter && hisLastTurn != pitchersPlace.rend() &&
+                          hisLastTurn != pitchersPlace.rbegin();
 }
 
 }  // namespace game
