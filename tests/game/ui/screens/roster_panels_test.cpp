@@ -9,16 +9,20 @@
 #include "game/data/player_stat_data.h"
 #include "game/data/player_stats.h"
 #include "game/data/positions.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
-#include "support/game/database_test.h"
+#include "support/game/franchise_test.h"
 
 namespace game {
 namespace {
 
 using RosterPanels = support::DatabaseTest;
+using FranchisePanels = support::FranchiseTest;
 
 TEST_F(RosterPanels, TheCardOfTheSamePlayerIsDrawnAgainWhenWhatItShowsChanges) {
     SignIn();
@@ -86,6 +90,22 @@ TEST_F(RosterPanels, AStatisticsRowAndItsHeaderShowBattingOrPitching) {
     EXPECT_EQ(text(row->GetNode(), "Position"), "P");
     EXPECT_EQ(text(row->GetNode(), "Column1"), "0") << "the pitching figure takes the shared cell";
     EXPECT_FALSE(row->GetNode().FindDescendant("Shade")->IsActive());
+}
+
+TEST_F(FranchisePanels, AnAllStarsYearOfAFranchiseIsLookedUpUnderHisOwnClub) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam::KNG}), "the first day");
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    const std::shared_ptr<PlayerData> player =
+        Players().GetPlayerData(Players().GetPlayerIdsByTeam(eTeam::KNG).front());
+    const int nextYear = TheFranchise().CurrentSeason()->CurrentYear() + 1;
+
+    for (const eTeam club : {eTeam::AL_AllStar, eTeam::KNG}) {
+        std::shared_ptr<PlayerStats> record;
+        EXPECT_NO_THROW(record = StatsPanelVariables::FindRecord(*player, club, nextYear)) << engine::EnumName(club);
+        ASSERT_NE(record, nullptr) << engine::EnumName(club);
+        EXPECT_EQ(record->GetTotalStat(eStats::AtBats), 0) << "a year not played yet holds nothing";
+    }
 }
 
 }  // namespace

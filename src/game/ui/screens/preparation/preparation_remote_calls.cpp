@@ -115,6 +115,8 @@ ENGINE_TYPE(PreparationRemoteCalls, engine::Component) {
                 &Calls::RPC_ModifyLineup_DisplayPopupSessionTerminated);
     type.Method("RPC_ModifyLineup_Advance", &Calls::RPC_ModifyLineup_Advance);
     type.Method("RPC_ModifyLineup_ScrollBench", &Calls::RPC_ModifyLineup_ScrollBench);
+    type.Method("RPC_ModifyLineup_ItemSelected", &Calls::RPC_ModifyLineup_ItemSelected);
+    type.Method("RPC_ModifyLineup_ItemFocused", &Calls::RPC_ModifyLineup_ItemFocused);
 }
 
 void PreparationRemoteCalls::RPC_UpdateSettings(int fieldingControlType, int ballHeightIndicator, int cpuDifficulty) {

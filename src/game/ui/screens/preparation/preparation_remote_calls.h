@@ -51,6 +51,9 @@ public:
     void RPC_ModifyLineup_DisplayPopupSessionTerminated(bool terminatedByHost);
     void RPC_ModifyLineup_Advance();
     void RPC_ModifyLineup_ScrollBench(int direction) {}
+    /// The opponent's highlight and choice in his lineup change nothing here: his swaps and readiness say it all.
+    void RPC_ModifyLineup_ItemSelected(int highlightedIndex) {}
+    void RPC_ModifyLineup_ItemFocused(int highlightedIndex) {}
 
 private:
     ENGINE_DESCRIBED(PreparationRemoteCalls);

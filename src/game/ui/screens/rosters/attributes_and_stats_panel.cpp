@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/text_format.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_table.h"
 #include "game/boot/global_data.h"
@@ -13,7 +14,9 @@
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/player_stats.h"
+#include "game/data/team_extension.h"
 #include "game/data/team_player_stats.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -32,6 +35,8 @@ namespace game {
 namespace {
 
 constexpr float kSmallRatingChange = 2.5f;
+/// Japanese names of the ratings need larger glyphs to stay legible.
+constexpr float kJapaneseAttributeNameSize = 32.0f;
 constexpr float kLargeRatingChange = 5.0f;
 /// The season that the database's statistics come from.
 constexpr int kDatabaseStatisticsYear = 2018;
@@ -190,7 +195,8 @@ std::string_view AttributeDelta::StateOf(float change) {
 void AttributeDelta::UpdateData(int playerId) const {
     const auto franchise = RunningFranchise();
     const auto progress = PlayerDataManager::Instance()->GetPlayerProgress(playerId);
-    if (!franchise || franchise->SeasonsPlayed() < 2 || !progress || !AnimController) {
+    if (!franchise || franchise->SeasonsPlayed() < 2 || !progress || !AnimController ||
+        !AnimController->GetNode().IsActiveInHierarchy()) {
         return;
     }
     const eAttributes attribute = kGraphAxes.at(static_cast<std::size_t>(AttributeType)).attribute;
@@ -206,6 +212,8 @@ void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) co
     }
     const std::shared_ptr<AttributesPanelConstants>& constants = GlobalData::Instance()->AttributesPanelConstants();
     const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData->NaturalPosition());
+    const bool isJapanese =
+        LocalizationManager::IsValid() && LocalizationManager::Instance()->GetLanguage() == SystemLanguage::Japanese;
     for (std::size_t point = 0; point < kNumAttributes; ++point) {
         const std::size_t index = isPitcher ? point + kNumAttributes : point;
         const std::string key = fmt::format("Attribute{}", kGraphAxes[index].name);
@@ -215,12 +223,19 @@ void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) co
         spiderGraph->SetPointRange(static_cast<int>(point), range.min, range.max);
         spiderGraph->ChangePointValue(static_cast<int>(point), rating);
         SetLabel(_axes[point].fullName, engine::Localize(key));
+        if (_axes[point].fullName && isJapanese) {
+            _axes[point].fullName->SetFontSize(kJapaneseAttributeNameSize);
+        }
         SetLabel(_axes[point].graphName, engine::Localize(key + "Abbreviated"));
         SetLabel(_axes[point].value, engine::RoundToInt(rating));
     }
 }
 
 std::shared_ptr<PlayerStats> StatsPanelVariables::FindRecord(const PlayerData& player, eTeam team, int year) {
+    // An all-star club keeps no records of its own: his club's hold them.
+    if (eTeamExtension::IsAllStar(team)) {
+        team = player.Team();
+    }
     const auto franchise = RunningFranchise();
     if (franchise && team != eTeam::None && year != -1 && year != franchise->CurrentSeason()->CurrentYear()) {
         if (const auto club = franchise->GetYearlyTeamPlayerStatsForTeam(team, year)) {
@@ -272,13 +287,25 @@ void InjuryPanelVariables::SetData(const PlayerData* playerData) const {
     const User* user = Session::Current().MainUser();
     if (const auto season = user != nullptr ? user->GameProgress()->ActiveSeason() : nullptr) {
         today = season->GameTime() == engine::DateTime() ? season->GetLastPlayedGameTime() : season->GameTime();
+        // Before the first game of a season the franchise's running season still knows the date.
+        const auto franchise = today == engine::DateTime() ? user->GameProgress()->Franchise() : nullptr;
+        if (franchise && franchise->CurrentSeason()) {
+            today = franchise->CurrentSeason()->GetLastPlayedGameTime();
+        }
+        if (today == engine::DateTime()) {
+            today = injury->Date();
+        }
     }
     SetLabel(_durationLabel, injury->GetShortDurationString(today));
 }
 
 void AttributesAndStatsPanelSegmentView::EnableCloseButton(bool enable) const {
-    if (_closeButton) {
-        _closeButton->SetInteractable(enable);
+    if (!_closeButton) {
+        return;
+    }
+    _closeButton->SetInteractable(enable);
+    if (auto* hitArea = _closeButton->GetComponent<engine::HitArea>()) {
+        hitArea->SetEnabled(enable);
     }
 }
 

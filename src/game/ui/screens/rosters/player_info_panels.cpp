@@ -288,8 +288,12 @@ void PitcherPanel::Notify() {
     const std::shared_ptr<PlayerStats> stats = PlayerDataManager::Instance()->GetPlayerStats(id);
 
     _pitcherHeadImage->SetTexture(TeamAssets::GetPlayerPicture(id));
-    _handedness->SetKey(pitcher->ThrowSide() == eHandedness::Left ? "SeasonHubLeftHandedPitcher"
-                                                                  : "SeasonHubRightHandedPitcher");
+    // A switch thrower has no word of his own here: the caption stays as it was.
+    if (pitcher->ThrowSide() == eHandedness::Left) {
+        _handedness->SetKey("SeasonHubLeftHandedPitcher");
+    } else if (pitcher->ThrowSide() == eHandedness::Right) {
+        _handedness->SetKey("SeasonHubRightHandedPitcher");
+    }
     SetLabel(_name, InitialAndLastName(pitcher->FirstName(), pitcher->LastName()));
     SetLabel(_earnedRunAverage, stats->GetERAasString());
     SetLabel(_winsAndLosses, WinsAndLossesText(*stats));
