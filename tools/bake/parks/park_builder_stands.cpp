@@ -144,7 +144,13 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
             Add("Ribbon", WithAdvert(board, index * 7));
         }
         BuildSeats(section, deck);
-        Add("Structure", section.Band(back, crown), Shaded(_plan.masonry, 0.8f));
+        if (_plan.roof) {
+            // Under the roof the top row backs onto the open arches of the upper concourse.
+            const float bays = std::max(1.0f, std::round(section.WidthAt(back.x) / (crown.y - back.y)));
+            Add("Facade", MappedTo(section.Band(back, crown), {0, 0}, {bays, 1}), Shaded(_plan.masonry, 0.8f));
+        } else {
+            Add("Structure", section.Band(back, crown), Shaded(_plan.masonry, 0.8f));
+        }
         Add("Facade", MappedTo(section.Band(crown, {crown.x, 0}), {0, 2}, {2, 0}), _plan.masonry);
         if (_plan.roof) {
             Add("Structure", section.Band(crown, eaves), Shaded(kConcrete, 0.9f));
