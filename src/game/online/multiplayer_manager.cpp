@@ -50,7 +50,7 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     type.Method("RPC_SetNetworkViewIDs", &MultiplayerManager::RPC_SetNetworkViewIDs);
     type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
     type.Method("RPC_SyncClientServerControllerData", &MultiplayerManager::RPC_SyncClientServerControllerData);
-    // TODO(online-play): the receivers of the menus' and the match screens' calls.
+    // The calls of the menus and the match screens are taken by the components beside this one on its view.
 }
 
 MultiplayerManager& MultiplayerManager::Get() {
