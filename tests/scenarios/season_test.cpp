@@ -320,6 +320,26 @@ TEST_F(InjuredRosters, WithNoReservesEachInjuredOutfielderGetsAMinorLeaguerOfHis
     }
 }
 
+TEST_F(InjuredRosters, AHealedPlayerWhoStoodOnTwoListsComesOffBoth) {
+    constexpr int kDays = 5;
+    Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});
+    Season& season = *franchise.CurrentSeason();
+    const engine::DateTime injured = season.TimeOfNextGame();
+    const auto roster = SimulationDataManager::Instance()
+                            ->GetZarvoTeam(eTeam::CPA, eRosterType::Original)
+                            ->GetCompleteRosterData(kFullRosterSize);
+    const int rookie = roster->Minors().front();
+    roster->DL_10Day().push_back(rookie);
+    roster->DL_60Day().push_back(rookie);
+    season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(rookie, eInjury::AnkleSprain, eBodySide::Left,
+                                                                   eInjurySeverity::Moderate, kDays, injured));
+
+    RosterChanges changes;
+    ASSERT_TRUE(roster->HandleInjuries(season, injured.AddDays(kDays), true, false, changes));
+    EXPECT_FALSE(roster->IsOnDL(rookie));
+    EXPECT_TRUE(HoldsOnePlaceEach(*roster)) << roster->ToString();
+}
+
 TEST_F(InjuredRosters, APitcherHealedAwayFromTheStaffIsNotBackInHisPlaceButIsHealed) {
     constexpr int kDays = 5;
     Franchise& franchise = probe::StartFranchise(*this, {.team = eTeam::SOL});

@@ -91,7 +91,9 @@ RosterAreaQ CompleteRosterData::HandleReadyToReturn(const Players& readyToReturn
         const PlayerData& player = *element.Player;
         const auto injury = roster::Injury(player.Id());
         if (!injury) {
-            continue;  // He stood on two lists.
+            // He stood on two lists and has come back already; he leaves the other list too.
+            Utils.RemoveFromDL(player.Id());
+            continue;
         }
         const auto holder = FindHolderOfPlace(player, *injury, element.Area);
         const eZarvoTeamPosition position =
