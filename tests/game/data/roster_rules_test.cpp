@@ -277,6 +277,20 @@ TEST_F(RosterRules, ABenchPlayerWhoStartsBesideTheInjuredIsNeverHisSubstitute) {
     EXPECT_FALSE(next && roster->Query.AreInjuredAndSubBothBatting(*info.Player, *next));
 }
 
+TEST_F(RosterRules, APitcherIsRankedOverallByHisPitchingAndAFielderNeverByIt) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerRankingCalculator& rankings = *PlayerRankingCalculator::Instance();
+    const PlayerPtr pitcher = roster::Player(roster->Starters(true).front().PlayerId);
+    const PlayerPtr fielder = roster::Player(roster->Batters(eDatabaseLineupOrder::FIRST, false).front().PlayerId);
+
+    EXPECT_GT(rankings.GetPlayerRanking(eRankingType::Pitching, *pitcher), 0.0f);
+    EXPECT_EQ(rankings.GetPlayerRanking(eRankingType::Overall, *pitcher),
+              rankings.GetPlayerRanking(eRankingType::Pitching, *pitcher));
+    EXPECT_EQ(rankings.GetPlayerRanking(eRankingType::Pitching, *fielder), 0.0f);
+    EXPECT_GT(rankings.GetPlayerRanking(eRankingType::Overall, *fielder), 0.0f);
+    EXPECT_EQ(rankings.GetPlayerRanking(eRankingType::Count, *fielder), 0.0f);
+}
+
 TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
     const std::string base = RosterUtils::CreateUniqueName({});
     ASSERT_TRUE(base.starts_with(RosterUtils::CustomRosterPrefix));

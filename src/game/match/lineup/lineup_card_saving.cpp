@@ -99,8 +99,8 @@ void LineupCard::RestoreForGameInProgress(const GameInProgressTeamData& teamData
     const auto hisLastTurn = std::ranges::find_if(pitchersPlace | std::views::reverse, [&pitcher](const auto& entry) {
         return pitcher && entry->PlayerId() == pitcher->PlayerId();
     });
-    _lastPitcherRemoved = !_useDesignatedHitter && hisLastTurn != pitchersPlace.rend() &&
-                          hisLastTurn != pitchersPlace.rbegin();
+    _lastPitcherRemoved =
+        !_useDesignatedHitter && hisLastTurn != pitchersPlace.rend() && hisLastTurn != pitchersPlace.rbegin();
 }
 
 }  // namespace game
