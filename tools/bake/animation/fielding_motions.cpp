@@ -13,6 +13,10 @@ namespace {
 constexpr float kPreCatchSeconds = 0.08f;
 constexpr float kTransferSeconds = 0.26f;
 constexpr float kRecoverySeconds = 0.6f;
+/// After the catch the glove gives with the ball and the weight settles before the ball is brought in.
+constexpr float kGiveSeconds = 0.11f;
+constexpr engine::Vec3 kGloveGive{0.0f, 0.0f, -0.09f};
+constexpr engine::Vec3 kHipsGive{0.0f, -0.025f, -0.02f};
 
 const std::initializer_list<Channel> kFootChannels = {Channel::LeftFoot, Channel::RightFoot, Channel::LeftAnkle,
                                                       Channel::RightAnkle};
@@ -74,6 +78,9 @@ Motion CatchThrough(const MotionLibrary& library, const KeyPose& atBall, float s
     motion.At(0.0f, library.Pose("alert"));
     // The glove waits for the ball.
     motion.At(secondsToBall - 0.04f, atBall).At(secondsToBall + 0.03f, atBall);
+    KeyPose give = atBall;
+    give.Add(Channel::LeftHand, kGloveGive).Add(Channel::Hips, kHipsGive);
+    motion.At(secondsToBall + kGiveSeconds, give.Without(kFootChannels));
     motion.At(secondsToBall + kTransferSeconds, Gathering(library, atBall));
     motion.At(secondsToBall + kTransferSeconds, Channel::LeftFoot, engine::kZero, Key::Kind::Hold);
     motion.At(secondsToBall + kTransferSeconds + 0.12f, Channel::RightFoot, engine::kZero, Key::Kind::Hold);
