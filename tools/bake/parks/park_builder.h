@@ -59,6 +59,7 @@ private:
     void BuildFans(const Section& section, const Deck& deck);
     void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color);
     void BuildGarden(std::span<const Section> run, float height, bool isBattersEye);
+    void BuildFlowerBed(const Section& section, Vec2 front, Vec2 back);
     void BuildLightTower(Vec2 place, float height);
     void BuildScoreboardFrame();
     void BuildFlag(Vec3 foot, Color color);

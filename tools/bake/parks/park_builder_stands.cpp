@@ -251,14 +251,40 @@ void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool i
             BuildTree("Structure", section.At(across, place.x, place.y - 0.3f), _random.Range(4.5f, 6.0f) + 2 * t);
         }
         if (!isBattersEye && !section.IsWedge()) {
-            const Color flowers = _random.Chance(0.5f) ? _plan.secondary : _plan.accent;
-            Add("Structure",
-                section.Band(engine::Lerp(foot, crest, 0.1f) + Vec2(0, 0.2f),
-                             engine::Lerp(foot, crest, 0.2f) + Vec2(0, 0.4f), 0.12f, 0.88f),
-                flowers);
+            BuildFlowerBed(section, engine::Lerp(foot, crest, 0.1f), engine::Lerp(foot, crest, 0.2f));
         }
     }
     BuildEndWalls(run, {{foot.x, 0}, foot, crest, {crest.x, 0}}, screen);
+}
+
+void ParkBuilder::BuildFlowerBed(const Section& section, Vec2 front, Vec2 back) {
+    // Low clumps on a bed of soil that follows the slope, in the club's colours between green leaves.
+    constexpr Vec2 kDome[] = {{1.0f, -0.3f}, {0.8f, 0.65f}, {0.0f, 1.0f}};
+    constexpr float kSpacing = 0.95f;
+    constexpr float kEnds = 0.12f;
+    const Vec2 lift(0, 0.03f);
+    Add("Structure", section.Band(front + lift, back + lift, kEnds, 1.0f - kEnds), Color::FromRgb(0x4E3626));
+    // Pale colours read as stones from afar, so the most vivid of the club's colours is planted.
+    const auto vividness = [](Color color) {
+        return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+    };
+    Color flowers = _plan.primary;
+    for (const Color color : {_plan.secondary, _plan.accent}) {
+        flowers = vividness(color) > vividness(flowers) ? color : flowers;
+    }
+    const Color leaves = Color::FromRgb(0x2F6B2E);
+    const MeshData dome = Lathe(kDome, 5);
+    const Vec2 middle = engine::Lerp(front, back, 0.5f);
+    const int clumps = engine::RoundToInt(section.WidthAt(middle.x) * (1.0f - 2 * kEnds) / kSpacing);
+    for (int i = 0; i < clumps; ++i) {
+        const float across = kEnds + (1.0f - 2 * kEnds) * (static_cast<float>(i) + 0.5f) / static_cast<float>(clumps);
+        const Vec2 place = engine::Lerp(front, back, i % 2 == 0 ? 0.32f : 0.68f);
+        const float size = _random.Range(0.65f, 0.85f);
+        const Color color = i % 3 == 2 ? leaves : flowers;
+        Add("Structure",
+            Placed(dome, section.At(across, place.x, place.y), engine::kNoRotation, Vec3(size, size * 0.7f, size)),
+            Shaded(color, _random.Range(0.85f, 1.1f)));
+    }
 }
 
 void ParkBuilder::BuildLightTower(Vec2 place, float height) {
