@@ -71,6 +71,7 @@ private:
     void BuildWoods(int count);
     void BuildTree(const std::string& part, Vec3 foot, float height);
     void BuildLandmark();
+    void BuildCarPark();
     bool IsWater(Vec2 point) const;
     /// A random dry place outside the stands and clear of the landmark.
     Vec2 FindPlot(float bearingReach, float nearest, float farthest);

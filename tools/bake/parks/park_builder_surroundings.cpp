@@ -11,6 +11,9 @@ constexpr float kLandmarkDistance = 235.0f;
 constexpr float kShoreDistance = 275.0f;
 constexpr float kHorizonStart = 480.0f;
 constexpr float kHorizonEnd = 900.0f;
+/// A double row of cars, clear of the stands and short of the nearest trees, on a paved ring.
+constexpr float kCarParkRows[] = {123.0f, 128.0f};
+constexpr float kPavingEnd = 150.0f;
 
 /// What a setting puts around a park.
 struct Scenery {
@@ -77,7 +80,7 @@ void ParkBuilder::BuildLandscape() {
     });
     for (const Vec3& position : land.positions) {
         const Vec2 point(position.x, position.z);
-        const bool isPaved = engine::Distance(point, kParkCentre) < 112.0f;
+        const bool isPaved = engine::Distance(point, kParkCentre) < kPavingEnd;
         const Color dry =
             isPaved ? Color::FromRgb(0x8B8A84) : Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
         land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);
@@ -87,6 +90,29 @@ void ParkBuilder::BuildLandscape() {
     BuildSkyline(scenery.buildings, scenery.tallestBuilding);
     BuildWoods(scenery.trees);
     BuildLandmark();
+    BuildCarPark();
+}
+
+void ParkBuilder::BuildCarPark() {
+    // Rows of cars nose to nose around the stands, with a lane every so many bays.
+    constexpr uint32_t kPaints[] = {0xE9ECEF, 0x1D2127, 0x8A929C, 0xC9CDD2, 0x9E2A22, 0x2A4F8F, 0x5B6470, 0xF4F4F0};
+    constexpr Vec3 kCar{1.8f, 1.3f, 4.3f};
+    constexpr float kBay = 2.7f;
+    constexpr int kBaysPerBlock = 14;
+    for (const float radius : kCarParkRows) {
+        const int bays = engine::RoundToInt(2 * engine::kPi * radius / kBay);
+        for (int bay = 0; bay < bays; ++bay) {
+            if (bay % kBaysPerBlock == 0 || !_random.Chance(0.5f)) {
+                continue;
+            }
+            const float bearing = 360.0f * static_cast<float>(bay) / static_cast<float>(bays);
+            const Vec2 place = kParkCentre + AtBearing(bearing, radius + _random.Range(-0.2f, 0.2f));
+            const Quat facing = engine::LookRotation(OnGround(place - kParkCentre)) *
+                                engine::FromEuler(0, _random.Range(-4.0f, 4.0f), 0);
+            Add("Landscape", Placed(Box(kCar), OnGround(place, kCar.y / 2 - 0.4f), facing),
+                Color::FromRgb(_random.Pick(kPaints)));
+        }
+    }
 }
 
 bool ParkBuilder::IsWater(Vec2 point) const {
