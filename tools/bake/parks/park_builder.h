@@ -57,7 +57,9 @@ private:
     void BuildUpperDeck(std::span<const Section> run, const Deck& lower);
     void BuildSeats(const Section& section, const Deck& deck);
     void BuildFans(const Section& section, const Deck& deck);
-    void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color);
+    /// A tile, in metres, shows the arcade of the facade on them in place of a plain paint.
+    void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color,
+                       Vec2 facadeTile = Vec2(0));
     void BuildGarden(std::span<const Section> run, float height, bool isBattersEye);
     void BuildFlowerBed(const Section& section, Vec2 front, Vec2 back);
     void BuildLightTower(Vec2 place, float height);

@@ -160,9 +160,10 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
         const Color flags[] = {_plan.primary, _plan.accent, _plan.secondary};
         BuildFlag(section.At(0.5f, crown.x, crown.y), flags[index++ % 3]);
     }
+    // The ends show the same arcade as the outside, in bays about as wide as those round the back.
     BuildEndWalls(run,
                   {{suites.x, 0}, suites, lip, lip + Vec2(0, kRibbonHeight + 0.4f), back + Vec2(0, 1.5f), {back.x, 0}},
-                  _plan.masonry);
+                  _plan.masonry, Vec2(5.0f, crown.y / 2));
 }
 
 void ParkBuilder::BuildSeats(const Section& section, const Deck& deck) {
@@ -217,18 +218,24 @@ void ParkBuilder::BuildFans(const Section& section, const Deck& deck) {
     }
 }
 
-void ParkBuilder::BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color) {
+void ParkBuilder::BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color,
+                                Vec2 facadeTile) {
+    const bool isFacade = facadeTile.x > 0;
     for (const bool isLeft : {true, false}) {
         const Section& section = isLeft ? run.front() : run.back();
         MeshData wall = Polygon(profile);
+        for (Vec2& uv : wall.uvs) {
+            uv = isFacade ? uv / facadeTile : uv;
+        }
         for (Vec3& position : wall.positions) {
             // Just inside the end, so that two runs that meet do not share a plane.
             position = section.At(isLeft ? 0.004f : 0.996f, position.x, position.z);
         }
         wall.RecalculateNormals();
-        Add("Structure", wall, color);
+        const char* part = isFacade ? "Facade" : "Structure";
+        Add(part, wall, color);
         wall.Flip();
-        Add("Structure", wall, color);
+        Add(part, wall, color);
     }
 }
 
