@@ -9,9 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "framework/core/device.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
 #include "game/data/handedness.h"
 #include "game/data/player_data.h"
 #include "game/data/simulation_data_manager.h"
@@ -34,6 +37,7 @@
 #include "game/ui/framework/ui_screen_view.h"
 #include "game/ui/framework/ui_session.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/post_game/box_score.h"
@@ -356,6 +360,39 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
+}
+
+TEST_F(MatchScreens, TheScoreboardsBetweenHalfInningsAndAtTheEndShowNoPitcherCardOverThem) {
+    constexpr int kMostPresses = 2000;
+    constexpr int kFramesPerPress = 78;
+    // The card may still be fading out as the scoreboard comes in.
+    constexpr int kFadeFrames = 30;
+    // The next half inning's pitcher may begin to fade in on the scoreboard's last frame.
+    constexpr float kVisibleAlpha = 0.5f;
+    StartExhibition(1);
+    int scoreboardFrames = 0;
+    int framesWithCard = 0;
+    int scoreboardsSeen = 0;
+    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+        Press(engine::Key::Space);
+        for (int frame = 0; frame < kFramesPerPress; ++frame) {
+            RunFrames(1);
+            const bool isScoreboard =
+                CameraManager::IsValid() && CameraManager::Instance()->CurrentMode() == CameraMode::Scoreboard;
+            scoreboardFrames = isScoreboard ? scoreboardFrames + 1 : 0;
+            scoreboardsSeen += scoreboardFrames == kFadeFrames ? 1 : 0;
+            const HUDCurrentPitcherView* pitcher = engine::FindComponent<HUDCurrentPitcherView>();
+            const engine::Node* card = pitcher != nullptr ? pitcher->GetNode().FindDescendant("Card") : nullptr;
+            const engine::Widget* shown =
+                card != nullptr && card->IsActiveInHierarchy() ? card->GetComponent<engine::Widget>() : nullptr;
+            if (scoreboardFrames > kFadeFrames && shown != nullptr && shown->Alpha() > kVisibleAlpha) {
+                ++framesWithCard;
+            }
+        }
+    }
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    EXPECT_GE(scoreboardsSeen, 2) << "the half-inning and final scoreboards";
+    EXPECT_EQ(framesWithCard, 0);
 }
 
 TEST_F(MatchScreens, TwoMatchesInOneSittingPlayInTwoParksAndBothBalanceTheirBooks) {

@@ -653,7 +653,8 @@ void HUDComponent::OnCameraModeChanged(CameraMode mode) {
     if (mode == Scoreboard) {
         hud.EnableHudCutscene(false);
         hud.SetCurrentBatterInformationsVisibility(false);
-        hud.SetCurrentPitcherInformationsVisibility(false);
+        // Straight out: the card's gentler exit brings it back from hidden, over the scoreboard.
+        hud.SetCurrentPitcherInformationsVisibility(false, true);
         hud.SetScorePanelVisibility(false);
     }
     if (mode == Bat || mode == IntroCutScene) {
