@@ -255,6 +255,15 @@ TEST_F(HomeRunScreens, SelectMashedThroughTheSequenceEndsThePlayOnceAndLeavesNoS
     EXPECT_TRUE(engine::FindComponents<HUD_HomerunScoreboardView>(true).empty());
 }
 
+TEST_F(HomeRunScreens, TheSequenceInFrontOfTheFieldIsNamedAsThePopupThatIsOpen) {
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BallGameModel::Instance()->SetAlwaysPitchStraight(true);
+    ForceHit(52.0f, 30.0f);
+    RunUntil([this] { return _sequences > 0 && !Observe("popup").empty(); }, "the home-run sequence",
+             120 * probe::kFramesPerSecond);
+    EXPECT_EQ(Observe("popup"), "eHomeRunSequencePopupContext");
+}
+
 TEST_F(HomeRunScreens, TheHittersPlateLinesUpItsCaptionNameAndPositionOnOneLeftEdge) {
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
     BallGameModel::Instance()->SetAlwaysPitchStraight(true);

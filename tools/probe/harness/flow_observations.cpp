@@ -17,13 +17,23 @@ const Observation kContext("context", []() -> std::string {
     return std::to_string(flow->CurrentContextUid().Value()) + (isEntered ? "" : "-changing");
 });
 
-/// The name of the catalogue's popup that is open.
+/// The name of the catalogue's popup that is open, or of the other screen that the popup flow has put in front.
 const Observation kPopup("popup", []() -> std::string {
     if (game::BootManager::GameFlow() == nullptr) {
         return {};
     }
-    const auto* popup = game::BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().CurrentContext();
-    return popup != nullptr ? engine::EnumName(static_cast<game::ePopupTransition>(popup->TransitionId())) : "";
+    using Uid = game::PopupFlowContextMgr::ContextUid;
+    const game::PopupFlowContextMgr& popups = game::BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    const auto* popup = popups.CurrentContext();
+    if (popup == nullptr) {
+        return {};
+    }
+    // Only the generic popup is filled from the catalogue; the others have no entry in it.
+    const auto uid = static_cast<Uid>(popups.CurrentContextUid().Value());
+    if (uid != Uid::eGenericPopupContext) {
+        return std::string(engine::EnumName(uid));
+    }
+    return engine::EnumName(static_cast<game::ePopupTransition>(popup->TransitionId()));
 });
 
 }  // namespace
