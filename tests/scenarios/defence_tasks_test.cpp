@@ -31,6 +31,7 @@
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_anim_action.h"
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
@@ -126,6 +127,21 @@ TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheReq
     EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Failure);
     EXPECT_EQ(tree.GetThrowData(), nullptr);
     EXPECT_EQ(first.ThrowLocation(), eThrowLocation::ke_None);
+}
+
+TEST_F(DefenceTasksTest, AThrowNotYetMadeWhenTheMatchIsOverIsDroppedRatherThanWaitedFor) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    Model().SetGameOverType(eGameOverType::MercyEnding);
+    ASSERT_TRUE(Model().IsGameOver());
+
+    tree.SetThrowData(std::make_shared<ThrowData>());
+    throwing.OnStart();
+    EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_TRUE(tree.IsThrowComplete());
 }
 
 TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {

@@ -61,6 +61,12 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
     if (!fielder.FielderBT()->GetThrowData()) {
         return engine::TaskStatus::Success;
     }
+    // Once the match is over the players walk off, and a throw that has not left his hand is never made.
+    if (Match().IsGameOver()) {
+        Reset();
+        CompleteThrow();
+        return engine::TaskStatus::Success;
+    }
     // Thrown from the ground, he does not run.
     if (fielder.DivingState == Fielder::DivingType::DivingDown) {
         fielder.AnimatorBridge()->SetInt(CommonAnimHelper::iRunningSpeedHash, 0);
