@@ -85,6 +85,24 @@ TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     EXPECT_LT(TrianglesAt(*figure, eLODType::LOD3), 600);
 }
 
+TEST_F(PlayerAssembly, TheRecordedJointPathsLeadToTheModelsJoints) {
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500004, eSkinTone::Caucasian), eUniform::HRB_home, ePlayPosition::Batter);
+    Settle();
+    const game::PlayerReferences& model = *figure->PlayerReferences();
+    const std::pair<std::string_view, eJointType> paths[] = {
+        {Player::_kPelvisJointPath, eJointType::joint_Pelvis},
+        {Player::_kTorsoBJointPath, eJointType::joint_TorsoB},
+        {Player::_kLeftHandJointPath, eJointType::joint_HandLT},
+        {Player::_kRightHandJointPath, eJointType::joint_HandRT},
+        {Player::_kLeftWeaponJointPath, eJointType::joint_WeaponLT},
+        {Player::_kRightWeaponJointPath, eJointType::joint_WeaponRT},
+    };
+    for (const auto& [path, joint] : paths) {
+        EXPECT_EQ(model.GetPlayerRootObject()->Find(path), model.GetJointTransform(joint)) << path;
+    }
+}
+
 TEST_F(PlayerAssembly, ASubstituteIsAnimatedWhileHisModelIsBeingDressed) {
     DressedFigure* figure =
         DressedFigure::Create(Somebody(500003, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);

@@ -40,7 +40,21 @@ public:
     static constexpr float kMinTagTime = 0.3f;
     /// The height at which the model has scale 1.
     static constexpr float playerStandardHeightInches = 68.07087f;
+    /// Where the skeleton's joints hang below the model's root, from the root joint to the hands' weapon joints.
     static constexpr std::string_view _kPelvisJointPath = "joint_Char/joint_Pelvis";
+    static constexpr std::string_view _kTorsoBJointPath = "joint_Char/joint_Pelvis/joint_TorsoA/joint_TorsoB";
+    static constexpr std::string_view _kLeftHandJointPath =
+        "joint_Char/joint_Pelvis/joint_TorsoA/joint_TorsoB/joint_ClavicleLT/joint_ShoulderLT/joint_ElbowLT/"
+        "joint_HandLT";
+    static constexpr std::string_view _kRightHandJointPath =
+        "joint_Char/joint_Pelvis/joint_TorsoA/joint_TorsoB/joint_ClavicleRT/joint_ShoulderRT/joint_ElbowRT/"
+        "joint_HandRT";
+    static constexpr std::string_view _kLeftWeaponJointPath =
+        "joint_Char/joint_Pelvis/joint_TorsoA/joint_TorsoB/joint_ClavicleLT/joint_ShoulderLT/joint_ElbowLT/"
+        "joint_HandLT/joint_WeaponLT";
+    static constexpr std::string_view _kRightWeaponJointPath =
+        "joint_Char/joint_Pelvis/joint_TorsoA/joint_TorsoB/joint_ClavicleRT/joint_ShoulderRT/joint_ElbowRT/"
+        "joint_HandRT/joint_WeaponRT";
 
     // Who he is.
     virtual std::shared_ptr<PlayerEntry> LineupEntry() const { return _lineupEntry; }
