@@ -10,6 +10,7 @@
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
+#include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/platform/content_model.h"
 
@@ -80,7 +81,15 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
     co_await engine::Loaded(load);
     callback(load->GetAsset<VexaPlayerHeads>());
     co_await engine::NextFrame();
-    --unloadList.at(headId).useCount;
+    const auto entry = unloadList.find(headId);
+    if (entry == unloadList.end()) {
+        framework::Log::Error(
+            "Made it to the end of GetHeadAsync without finding an unload entry for head {0}. We might've leaked a "
+            "bundle.",
+            headId);
+        co_return;
+    }
+    entry->second.useCount = std::max(entry->second.useCount - 1, 0);
 }
 
 void VexaPlayerHeads::UnloadBundles() {
