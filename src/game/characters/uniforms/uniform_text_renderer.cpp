@@ -47,6 +47,10 @@ void UniformTextRenderer::OnUpdate() {
     }
 }
 
+std::string UniformTextRenderer::Key::ToString() const {
+    return fmt::format("PlayerId: {0}, Uniform: {1}, TextureQuality: {2}", PlayerId, Uniform, TextureQuality);
+}
+
 const std::shared_ptr<engine::TextureArray>& UniformTextRenderer::GetTextureArray(eTextureQuality quality) const {
     return quality == eTextureQuality::High ? renderTextureArrayHighQuality : renderTextureArrayLowQuality;
 }

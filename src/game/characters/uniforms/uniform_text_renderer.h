@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -35,6 +36,7 @@ public:
         eTextureQuality TextureQuality = eTextureQuality::Low;
 
         auto operator<=>(const Key&) const = default;
+        std::string ToString() const;
     };
 
     UniformTextTexture AcquireUniformTextTexture(const PlayerData& playerData, const UniformInfo& uniformInfo,
