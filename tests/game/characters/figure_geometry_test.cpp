@@ -24,6 +24,7 @@ TEST(UmpireEscape, StaysInsideHisCircleAndIsAlwaysARealPlace) {
         {{0, 0}, {1, 0}, 3, {-2, 0}},      // straight away
         {{4.5f, 1}, {4, 0}, 3, {4, 3}},    // along the circle, on his own side
         {{4.5f, -1}, {4, 0}, 3, {4, -3}},  //
+        {{4.5f, 0}, {4, 0}, 3, {4, 3}},    // in line with the post, he turns the positive way
         {{1, 0}, {0, 0}, 9, {1, 0}},       // the fielder is on his post
         {{0, 0}, {1, 0}, 9, {-5, 0}},      // nowhere is far enough
     };
