@@ -33,6 +33,8 @@ bool IsHeadPart(const std::shared_ptr<PlayerRenderer>& part) {
 void PlayerRendererMerger::MergePlayerRenderers(bool toSingleMesh) {
     const PlayerReferences::MaterialRenderers slots = _references.GetPlayerMaterialRenderersDict();
     for (const eLODType lod : PartRules::validLODTypes) {
+        // Each level stands on its own: one that the cache lacks is merged here, and not left in pieces because the
+        // others were found.
         if (toSingleMesh && ReuseSingleMesh(lod)) {
             continue;
         }
