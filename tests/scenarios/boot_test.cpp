@@ -16,7 +16,7 @@
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"

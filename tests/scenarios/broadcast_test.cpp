@@ -47,7 +47,7 @@
 #include "game/stadium/field/field_manager.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/boot/boot_manager.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"

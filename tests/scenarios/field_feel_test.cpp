@@ -24,7 +24,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"

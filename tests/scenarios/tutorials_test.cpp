@@ -6,7 +6,7 @@
 #include "game/boot/flow/game_context_system.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"

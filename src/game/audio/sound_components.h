@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "game/data/hit_type.h"
 #include "game/match/match_enums.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
 
 namespace engine {
 class Voice;

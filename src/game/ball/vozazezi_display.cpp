@@ -25,7 +25,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/debug/automation_manager.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_transition.h"

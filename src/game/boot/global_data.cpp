@@ -17,7 +17,7 @@
 #include "game/season/i_season.h"
 #include "game/season/simulation/sim_data_context.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/ui_constants.h"
+#include "game/ui/framework/assets/ui_constants.h"
 
 namespace game {
 

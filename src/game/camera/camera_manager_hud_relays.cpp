@@ -3,7 +3,7 @@
 #include "game/data/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/hud/hud_view.h"
 

@@ -48,7 +48,7 @@
 #include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 

@@ -10,7 +10,7 @@
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/platform/core.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 

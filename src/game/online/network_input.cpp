@@ -8,7 +8,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 

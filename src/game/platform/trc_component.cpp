@@ -1,7 +1,7 @@
 #include "game/platform/trc_component.h"
 
 #include "engine/core/global.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 

@@ -14,7 +14,7 @@
 #include "game/input/touch/mobile_controller_map.h"
 #include "game/input/touch/ui_swipe_monitor.h"
 #include "game/localization/localization_manager.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "support/engine_test.h"
 
 namespace game {

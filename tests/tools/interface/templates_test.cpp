@@ -5,7 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "game/input/prompts/prompt_segment_view.h"
-#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/helpers/button_animation.h"
 #include "probe/harness/bare_interface.h"
 #include "probe/harness/harness.h"

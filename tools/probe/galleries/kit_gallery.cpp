@@ -3,7 +3,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"

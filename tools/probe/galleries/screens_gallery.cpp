@@ -8,7 +8,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"

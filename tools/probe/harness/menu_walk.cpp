@@ -12,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "probe/harness/harness.h"
 
 namespace probe {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/elements/element_id.h"
 
 namespace probe {
 

@@ -14,7 +14,7 @@
 #include "game/running/runner_collection.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/enum.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/framework/views/ui_screen_id.h"
 
 namespace game {
 

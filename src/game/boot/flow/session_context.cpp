@@ -3,7 +3,7 @@
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"

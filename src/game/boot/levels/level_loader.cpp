@@ -14,7 +14,7 @@
 #include "game/boot/global_data.h"
 #include "game/data/team_assets.h"
 #include "game/platform/bundle_utils.h"
-#include "game/ui/framework/ui_texture_manager.h"
+#include "game/ui/framework/assets/ui_texture_manager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/context/gf_context_mgr.h"
-#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/controllers/menu_context.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/menu_context.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {

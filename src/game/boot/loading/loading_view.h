@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/match/game_mode.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/theme.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/prompts/prompt_segment_view.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 
 namespace game {

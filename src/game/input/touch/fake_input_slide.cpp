@@ -8,7 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/screen.h"
 #include "game/match/ball_game_model.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/input/touch/fake_input_slide.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/ui/sprite.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
 #include "engine/ui/sprite.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_input_listener.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/device_model.h"
 
 namespace game {

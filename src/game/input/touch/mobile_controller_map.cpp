@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "game/debug/automation_manager.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/input/touch/in_game_controls.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
 

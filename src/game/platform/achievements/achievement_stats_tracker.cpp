@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "game/match/ball_game_model.h"
 #include "game/platform/achievements/gameplay_achievements.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 

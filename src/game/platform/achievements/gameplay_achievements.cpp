@@ -16,8 +16,8 @@
 #include "game/season/franchise.h"
 #include "game/season/i_season.h"
 #include "game/season/injuries/player_injury.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/core/settings.h"
 #include "engine/net/http_request.h"
 #include "game/boot/global_data.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 
 namespace game {

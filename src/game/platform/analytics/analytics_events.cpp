@@ -8,8 +8,8 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 
 namespace game {

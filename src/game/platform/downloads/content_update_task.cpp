@@ -9,9 +9,9 @@
 #include "engine/ui/slider.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
-#include "game/ui/framework/element_id.h"
-#include "game/ui/framework/ui_config.h"
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/framework/elements/element_id.h"
+#include "game/ui/framework/elements/ui_view.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
 #include "game/platform/downloads/roster_update_ui_controller.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/save/session.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace game {
 

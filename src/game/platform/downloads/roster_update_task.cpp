@@ -11,8 +11,8 @@
 #include "game/platform/content_model.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
 #include "game/save/game_progress.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/platform/downloads/roster_update_task.h"
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/popups/popup_data.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 
 namespace engine {
 class ScrollBar;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/lists/ui_renderer.h"
 
 namespace engine {

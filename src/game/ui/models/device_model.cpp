@@ -1,8 +1,8 @@
 #include "game/ui/models/device_model.h"
 
 #include "game/save/session.h"
-#include "game/ui/framework/ui_manager.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/models/model.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/model.h"
 
 namespace game {

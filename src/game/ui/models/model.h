@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/trackable.h"
-#include "game/ui/framework/common_button_data.h"
+#include "game/ui/framework/elements/common_button_data.h"
 
 namespace game {
 

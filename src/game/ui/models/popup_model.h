@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/model.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/unicode.h"
 #include "engine/ui/text_table.h"
 #include "game/localization/ui_localization.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 namespace {

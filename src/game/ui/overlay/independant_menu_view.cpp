@@ -9,8 +9,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
-#include "game/ui/framework/ui_session.h"
-#include "game/ui/framework/ui_view_mgr.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/overlay/loading_icon.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 

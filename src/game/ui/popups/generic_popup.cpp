@@ -1,7 +1,7 @@
 #include "game/ui/popups/generic_popup.h"
 
 #include "framework/core/log.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "game/ui/popups/popup_ui_view_factory.h"

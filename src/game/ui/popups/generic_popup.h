@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "framework/async/task.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/text_table.h"
 #include "engine/ui/ui_input.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view_factory.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/popup_ui_view.h"
 

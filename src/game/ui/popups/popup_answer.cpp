@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/call.h"
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 
 namespace game {
 

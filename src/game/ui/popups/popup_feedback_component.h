@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/popups/popup_flow_context_mgr.h"
 
 #include "framework/core/log.h"
-#include "game/ui/framework/ui_config.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/popups/generic_popup_view.h"

@@ -16,7 +16,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise.h"
 #include "game/season/season_enums.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/popups/popup_catalogue.h"
 
 namespace game {

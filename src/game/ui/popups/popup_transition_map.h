@@ -3,8 +3,8 @@
 #include <any>
 #include <optional>
 
-#include "game/ui/framework/event_data.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/event_data.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "game/ui/framework/button_view.h"
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
+#include "game/ui/framework/elements/button_view.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 

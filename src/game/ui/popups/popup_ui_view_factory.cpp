@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_transition_map.h"

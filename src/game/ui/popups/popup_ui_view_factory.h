@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
 

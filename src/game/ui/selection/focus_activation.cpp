@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "game/input/touch/mobile_input_listener.h"
-#include "game/ui/framework/ui_screen_view_mgr.h"
+#include "game/ui/framework/views/ui_screen_view_mgr.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {
 class Node;

@@ -2,8 +2,8 @@
 
 #include "engine/core/json.h"
 #include "engine/ui/ui_input.h"
-#include "game/ui/framework/button_view.h"
-#include "game/ui/framework/ui_input_listener.h"
+#include "game/ui/framework/elements/button_view.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"

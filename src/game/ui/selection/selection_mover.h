@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/routine.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {
 class Node;

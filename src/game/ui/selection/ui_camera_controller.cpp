@@ -5,7 +5,7 @@
 #include "engine/ui/hit_area.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/widget_layout.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/ui_input.h"
 #include "framework/core/log.h"
 #include "game/input/input_manager_abstraction_layer.h"
-#include "game/ui/framework/ui_screen_view_mgr.h"
+#include "game/ui/framework/views/ui_screen_view_mgr.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"

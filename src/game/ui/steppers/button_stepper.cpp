@@ -8,9 +8,9 @@
 #include "engine/ui/text_table.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {

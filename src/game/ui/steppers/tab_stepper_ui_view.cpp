@@ -3,7 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/assets/menu_utils.h"
 
 namespace game {
 

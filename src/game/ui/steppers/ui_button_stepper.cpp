@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/selection/ui_kit_extensions.h"

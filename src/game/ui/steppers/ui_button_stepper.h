@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "game/ui/framework/common_button_data.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/elements/common_button_data.h"
 #include "game/ui/steppers/stepper_ui_view.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/core/log.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 
 namespace engine {
 class Slider;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/input/input_utils.h"
-#include "game/ui/framework/common_button_data.h"
-#include "game/ui/framework/ui_element.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/elements/common_button_data.h"
+#include "game/ui/framework/elements/ui_element.h"
 
 namespace engine {
 class Sprite;

@@ -10,7 +10,7 @@
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/helpers/color_helpers.h"
 
 namespace game {

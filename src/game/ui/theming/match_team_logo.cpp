@@ -9,7 +9,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/save/session.h"
 #include "game/season/franchise.h"
 #include "game/season/postseason.h"
-#include "game/ui/framework/ui_manager.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 

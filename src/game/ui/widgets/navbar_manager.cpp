@@ -6,7 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "game/input/input_manager_abstraction_layer.h"
-#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 

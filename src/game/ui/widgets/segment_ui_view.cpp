@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/audio/audio_scripts.h"
-#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/title_bar_model.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/elements/ui_view.h"
 
 namespace engine {
 class Sprite;

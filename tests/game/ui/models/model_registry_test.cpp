@@ -1,4 +1,4 @@
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/settings_models.h"

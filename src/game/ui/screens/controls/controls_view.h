@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/save/options.h"
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/steppers/tab_stepper_ui_view.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

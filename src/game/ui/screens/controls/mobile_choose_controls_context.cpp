@@ -6,8 +6,8 @@
 #include "game/boot/initialization_task.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_screen_factory.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/boot/flow/screen_contexts.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_controller.h"
-#include "game/ui/framework/ui_screen_factory.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_controller.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/credits/credits_view.h"
 
 namespace game {

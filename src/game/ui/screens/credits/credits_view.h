@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/credits/credits_data.h"
 
 namespace engine {

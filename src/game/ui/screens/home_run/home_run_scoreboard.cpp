@@ -20,7 +20,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/widgets/segment_ui_view.h"

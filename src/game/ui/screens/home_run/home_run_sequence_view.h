@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "game/camera/cutscene/timeline_clip_info.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_types.h"
-#include "game/ui/framework/ui_event_id.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_transition.h"
 
 namespace engine {

@@ -23,7 +23,7 @@
 #include "game/season/franchise.h"
 #include "game/season/postseason.h"
 #include "game/season/season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
 namespace engine {

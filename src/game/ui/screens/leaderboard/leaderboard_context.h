@@ -6,7 +6,7 @@
 #include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
-#include "game/ui/framework/ui_event_id.h"
+#include "game/ui/framework/elements/ui_event_id.h"
 
 namespace game {
 

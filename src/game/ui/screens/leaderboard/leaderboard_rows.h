@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/platform/leaderboards/leaderboard_data.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/lists/ui_renderer.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_rows.h"
 
 namespace game {

@@ -15,9 +15,9 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
-#include "game/ui/framework/menu_context.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/controllers/menu_context.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
-#include "game/ui/framework/ui_screen_view.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/match/game_mode.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/widgets/display_widgets.h"
 
 namespace engine {

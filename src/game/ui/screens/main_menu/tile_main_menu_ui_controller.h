@@ -2,7 +2,7 @@
 
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/match/game_mode.h"
-#include "game/ui/framework/menu_ui_controller.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/popups/popup_transition.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_screen_view.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/steppers/ui_setting_slider.h"
 
 namespace game {

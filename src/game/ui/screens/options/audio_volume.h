@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/audio/audio_scripts.h"
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/models/model.h"
 
 namespace game {

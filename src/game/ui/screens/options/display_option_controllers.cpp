@@ -1,9 +1,9 @@
 #include "game/ui/screens/options/display_option_controllers.h"
 
 #include "engine/core/registry.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_element.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/options/display_option_models.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/text_table.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/options/option_choices.h"
 
 namespace game {

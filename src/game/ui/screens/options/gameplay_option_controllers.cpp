@@ -2,8 +2,8 @@
 
 #include "engine/core/registry.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/options/favorite_team_model.h"
 #include "game/ui/screens/options/gameplay_option_models.h"
 

@@ -8,7 +8,7 @@
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/options/option_choices.h"
 
 namespace game {

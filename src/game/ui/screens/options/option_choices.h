@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/framework/common_button_data.h"
+#include "game/ui/framework/elements/common_button_data.h"
 
 namespace game {
 

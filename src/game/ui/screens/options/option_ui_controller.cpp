@@ -6,8 +6,8 @@
 #include "engine/ui/text_table.h"
 #include "framework/context/gf_context_component.h"
 #include "game/save/session.h"
-#include "game/ui/framework/ui_screen_view.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "game/ui/steppers/ui_stepper.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/models/model.h"
 
 namespace game {

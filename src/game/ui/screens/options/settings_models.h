@@ -5,7 +5,7 @@
 #include "game/data/roster/roster_enums.h"
 #include "game/data/team_extension.h"
 #include "game/season/season_enums.h"
-#include "game/ui/framework/element_id.h"
+#include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 
 namespace engine {
 class Animator;

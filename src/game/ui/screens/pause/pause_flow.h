@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/routine.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"
 
 namespace engine {

@@ -37,7 +37,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/theming/match_team_color.h"
 

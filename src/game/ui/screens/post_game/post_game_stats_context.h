@@ -9,9 +9,9 @@
 #include "framework/context/gf_context_types.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
-#include "game/ui/framework/ui_event_id.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_screen_id.h"
+#include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/views/ui_screen_id.h"
 
 namespace game {
 

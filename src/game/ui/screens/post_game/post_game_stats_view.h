@@ -2,9 +2,9 @@
 
 #include "engine/core/described.h"
 #include "engine/core/routine.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_screen_view.h"
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/elements/ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace game {
 

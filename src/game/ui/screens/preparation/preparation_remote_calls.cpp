@@ -7,7 +7,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {
 class Label;

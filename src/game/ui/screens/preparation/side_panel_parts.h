@@ -6,7 +6,7 @@
 
 #include "game/match/game_mode.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 

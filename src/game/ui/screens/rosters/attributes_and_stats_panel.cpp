@@ -25,8 +25,8 @@
 #include "game/season/i_season.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/season/player_progress.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -20,7 +20,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
-#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/screen_helpers.h"
 

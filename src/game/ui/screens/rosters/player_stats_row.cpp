@@ -11,7 +11,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
 #include "game/data/vexa_team_info.h"
-#include "game/ui/framework/ui_config.h"
+#include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -11,8 +11,8 @@
 #include "game/data/portrait_paths.h"
 #include "game/data/team_extension.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {

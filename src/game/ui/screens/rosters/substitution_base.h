@@ -5,9 +5,9 @@
 
 #include "game/data/roster_type.h"
 #include "game/data/team.h"
-#include "game/ui/framework/menu_ui_controller.h"
-#include "game/ui/framework/ui_screen_view.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/rosters/player_swap_behavior.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 

@@ -17,7 +17,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise.h"
 #include "game/season/season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"

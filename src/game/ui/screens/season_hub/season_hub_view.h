@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace game {
 

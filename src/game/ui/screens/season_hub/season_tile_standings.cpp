@@ -17,7 +17,7 @@
 #include "game/season/postseason.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"

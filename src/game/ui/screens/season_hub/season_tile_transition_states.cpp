@@ -15,7 +15,7 @@
 #include "game/season/postseason.h"
 #include "game/season/postseason_series.h"
 #include "game/season/season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"

@@ -25,7 +25,7 @@
 #include "game/season/postseason_series.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/inprogress_game_status_variables.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"

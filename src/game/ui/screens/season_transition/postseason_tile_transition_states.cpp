@@ -12,7 +12,7 @@
 #include "game/season/franchise.h"
 #include "game/season/postseason.h"
 #include "game/season/postseason_series.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_helpers.h"
 #include "game/ui/screens/season_hub/season_tile_two_logo.h"

@@ -10,11 +10,11 @@
 #include "game/boot/global_data.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_constants.h"
-#include "game/ui/framework/ui_manager.h"
-#include "game/ui/framework/ui_screen_factory.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include "engine/ui/text_table.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/ui/text_table.h"
-#include "game/ui/framework/ui_element.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/screens/settings/settings_context.h"
 
 namespace game {

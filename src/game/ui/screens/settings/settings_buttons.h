@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/ui/framework/menu_base_view.h"
-#include "game/ui/framework/menu_ui_controller.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
+#include "game/ui/framework/views/menu_base_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 #include "game/boot/global_data.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace engine {
 class Animator;

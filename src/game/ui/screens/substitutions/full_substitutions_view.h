@@ -8,7 +8,7 @@
 #include "game/data/team.h"
 #include "game/match/base_type.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 
 namespace game {

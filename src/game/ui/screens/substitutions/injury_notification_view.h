@@ -6,10 +6,10 @@
 #include "engine/core/routine.h"
 #include "game/data/positions.h"
 #include "game/data/team.h"
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_event_id.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 
 namespace engine {
 class Label;

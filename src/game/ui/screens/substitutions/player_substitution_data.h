@@ -8,7 +8,7 @@
 #include "game/match/base_type.h"
 #include "game/match/team_side.h"
 #include "game/running/runner.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 
 namespace game {
 

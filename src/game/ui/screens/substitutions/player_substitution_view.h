@@ -5,9 +5,9 @@
 
 #include "engine/core/described.h"
 #include "engine/core/ref.h"
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_input.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/lists/ui_renderer.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 

@@ -10,7 +10,7 @@
 #include "framework/core/singleton.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
-#include "game/ui/framework/ui_input.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
 namespace game {

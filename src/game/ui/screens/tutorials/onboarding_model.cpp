@@ -5,7 +5,7 @@
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_session.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 

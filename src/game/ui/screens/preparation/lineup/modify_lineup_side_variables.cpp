@@ -9,8 +9,8 @@
 #include "game/data/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/core/registry.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/app.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/preparation/lineup/modify_lineup_side_variables.h"

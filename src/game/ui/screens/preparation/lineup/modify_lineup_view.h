@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/framework/menu_ui_controller.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/roster_variables.h"
 
 namespace game {

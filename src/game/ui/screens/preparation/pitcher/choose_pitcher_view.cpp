@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "game/boot/mode_settings.h"
 #include "game/season/season_enums.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"
 

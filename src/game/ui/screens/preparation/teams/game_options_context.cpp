@@ -14,7 +14,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/steppers/ui_stepper.h"
 

@@ -7,7 +7,7 @@
 #include "framework/context/gf_context_component.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/input/prompts/button_prompt.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/steppers/ui_button_stepper.h"

@@ -7,7 +7,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_colors.h"
 #include "game/data/team_extension.h"
-#include "game/ui/framework/ui_view.h"
+#include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 
 namespace game {

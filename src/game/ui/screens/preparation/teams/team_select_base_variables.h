@@ -6,7 +6,7 @@
 
 #include "game/data/team.h"
 #include "game/match/game_mode.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {
 class Label;

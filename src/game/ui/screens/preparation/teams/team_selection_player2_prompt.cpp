@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/menu_utils.h"
+#include "game/ui/framework/assets/menu_utils.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
-#include "game/ui/framework/app.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/preparation/screen_parts.h"

@@ -6,8 +6,8 @@
 #include "engine/core/global.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/menu_ui_view.h"
-#include "game/ui/framework/ui_screen_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"
 
 namespace game {

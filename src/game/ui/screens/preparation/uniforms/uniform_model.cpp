@@ -4,7 +4,7 @@
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/framework/ui_variables.h"
+#include "game/ui/framework/assets/ui_variables.h"
 
 namespace game {
 

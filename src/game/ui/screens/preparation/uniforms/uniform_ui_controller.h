@@ -4,7 +4,7 @@
 #include "game/data/team.h"
 #include "game/data/uniform.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/ui_controller.h"
+#include "game/ui/framework/controllers/ui_controller.h"
 
 namespace game {
 

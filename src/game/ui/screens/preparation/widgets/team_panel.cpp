@@ -13,8 +13,8 @@
 #include "engine/ui/text_table.h"
 #include "game/data/team_assets.h"
 #include "game/localization/ui_localization.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
 #include "game/ui/screens/screen_helpers.h"
 

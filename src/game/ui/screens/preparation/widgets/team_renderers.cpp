@@ -9,7 +9,7 @@
 #include "game/data/player_stats.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_assets.h"
-#include "game/ui/framework/ui_texture_manager.h"
+#include "game/ui/framework/assets/ui_texture_manager.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {

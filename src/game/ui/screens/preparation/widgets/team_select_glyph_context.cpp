@@ -7,9 +7,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "engine/ui/tween.h"
-#include "game/ui/framework/menu_context.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_screen_factory.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/controllers/menu_context.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 
 namespace game {

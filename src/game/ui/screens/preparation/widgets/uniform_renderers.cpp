@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "game/ui/framework/menu_utils.h"
-#include "game/ui/framework/ui_sound.h"
+#include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/helpers/layout_adjusters.h"
 #include "game/ui/helpers/text_helpers.h"
 

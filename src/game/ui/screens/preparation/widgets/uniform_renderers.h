@@ -5,7 +5,7 @@
 
 #include "game/data/team_extension.h"
 #include "game/match/team_side.h"
-#include "game/ui/framework/menu_ui_view.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/lists/ui_renderer.h"
 
 namespace engine {

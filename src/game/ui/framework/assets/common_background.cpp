@@ -1,0 +1,21 @@
+#include "game/ui/framework/assets/common_background.h"
+
+#include "engine/core/registry.h"
+#include "engine/ui/panel.h"
+
+namespace game {
+
+ENGINE_TYPE(CommonBackground, engine::Component) {
+    type.Field("_background", &CommonBackground::_background);
+}
+
+engine::Panel* CommonBackground::UiPanel() const {
+    return GetComponent<engine::Panel>();
+}
+
+void CommonBackground::SetVisible(bool isVisible) {
+    UiPanel()->SetEnabled(isVisible);
+    _background->SetActive(isVisible);
+}
+
+}  // namespace game
