@@ -36,6 +36,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_colors.h"
 #include "game/debug/match_cheats.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -495,7 +496,7 @@ TEST_F(Broadcast, TheStandsAreFilledInTheHomeColoursAndMoveWhileAHomeRunIsReplay
     EXPECT_GT(MeanDifference(cheered, later), 0.005f) << "the stands stand still";
 }
 
-TEST_F(Broadcast, AHomeRunIsShownWithTheMovesOfTheBattersOwnHandAndPlayGoesOn) {
+TEST_F(Broadcast, AHomeRunOpensOnTheHitterAndShowsTheMovesOfHisOwnHandAndPlayGoesOn) {
     constexpr int kMostHomeRuns = 12;
     EnterMatch();
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
@@ -532,6 +533,19 @@ TEST_F(Broadcast, AHomeRunIsShownWithTheMovesOfTheBattersOwnHandAndPlayGoesOn) {
         }
         EXPECT_GT(ownMoves, 0);
         handsShown.insert(rightHanded);
+
+        // A second in, the first shot is a close-up of the hitter, and no fielder stands nearer the camera.
+        RunFrames(probe::kFramesPerSecond);
+        const engine::Node& eye = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+        const engine::Vec3 hitter = batter->GetFocusPoint()->Position();
+        EXPECT_TRUE(IsInView(hitter));
+        for (const Fielder* fielder : engine::FindComponents<Fielder>()) {
+            const engine::Vec3 head = fielder->GetFocusPoint()->Position();
+            if (IsInView(head)) {
+                EXPECT_GT(engine::Distance(head, eye.Position()), engine::Distance(hitter, eye.Position()))
+                    << fielder->GetNode().Name();
+            }
+        }
 
         const int plays = _playsStarted;
         RunUntil([&] { return _playsStarted > plays; }, "the pitch after the home run", 90 * probe::kFramesPerSecond);
