@@ -24,6 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/crowd_vo.h"
 #include "game/audio/video/video_manager.h"
@@ -553,6 +554,39 @@ TEST_F(Broadcast, AHomeRunOpensOnTheHitterAndShowsTheMovesOfHisOwnHandAndPlayGoe
         EXPECT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
     }
     EXPECT_EQ(handsShown.size(), 2u) << "in " << kMostHomeRuns << " home runs";
+}
+
+TEST_F(Broadcast, AFieldersNameReadsOnTheFenceAndKeepsItsSizeNearTheCamera) {
+    constexpr float kLeastUnits = 24.0f;
+    EnterMatch();
+    const engine::Camera& camera = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    // How high the name looks, in units of the 1080-high screen.
+    const auto unitsHigh = [&](const engine::Node& tag) {
+        const engine::Label& name = *tag.Find("Name")->GetComponent<engine::Label>();
+        const float depth = engine::Dot(tag.Position() - camera.GetNode().Position(), camera.GetNode().Forward());
+        return name.FontSize() * tag.WorldScale().y * engine::UiRoot::kDesignSize.y /
+               (2.0f * camera.HalfHeightAt(depth));
+    };
+    const engine::Ref<Fielder> pitcher = BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher);
+    const engine::Ref<Fielder> centre = BallGameModel::Instance()->GetFielder(eDefensePosition::ke_CenterField);
+    const engine::Node& pitchersTag = *pitcher->GetNode().Find("NameTag");
+    const engine::Node& centresTag = *centre->GetNode().Find("NameTag");
+    const float authoredScale = pitchersTag.LocalScale().y;
+    const float authoredHeight = pitchersTag.LocalPosition().y;
+    pitcher->EnableHalo(true, false);
+    centre->EnableHalo(true, false);
+    RunFrames(1);
+
+    ASSERT_TRUE(centresTag.IsActiveInHierarchy());
+    EXPECT_GE(unitsHigh(centresTag), kLeastUnits);
+    // Grown, it rises so as to keep clear of his cap.
+    EXPECT_GT(centresTag.LocalScale().y, authoredScale);
+    EXPECT_GT(centresTag.LocalPosition().y, authoredHeight);
+    EXPECT_GE(unitsHigh(pitchersTag), kLeastUnits);
+    EXPECT_FLOAT_EQ(pitchersTag.LocalScale().y, authoredScale);
+    EXPECT_FLOAT_EQ(pitchersTag.LocalPosition().y, authoredHeight);
+    pitcher->EnableHalo(false, false);
+    centre->EnableHalo(false, false);
 }
 
 TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {

@@ -27,6 +27,7 @@
 
 namespace engine {
 class AnimatorGraph;
+class Camera;
 class CharacterBody;
 class Label;
 class MeshRenderer;
@@ -466,6 +467,7 @@ private:
     std::string ShortName() const;
     void ShowName(bool enable, std::string name);
     void TurnMarkersToCamera();
+    void KeepNameTagReadable(const engine::Camera& camera);
     std::optional<engine::Vec3> GetLookTargetWithBall() const;
     void StartHomeRunReaction();
     void EndHomeRunReaction();
@@ -547,6 +549,9 @@ private:
     engine::Ref<engine::Node> _haloWedgeObject;
     engine::Ref<engine::Node> _nameTag;
     engine::Ref<engine::Label> _fielderName;
+    /// The name tag as authored, the size it keeps while it reads well; zero until first needed.
+    float _nameTagScale = 0.0f;
+    float _nameTagHeight = 0.0f;
     engine::Ref<engine::Node> _errorIcon;
     engine::Ref<engine::Node> _injuryIcon;
     engine::Ref<engine::Node> _fielderInfoTip;

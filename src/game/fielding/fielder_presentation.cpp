@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_root.h"
 #include "framework/core/log.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/common_anim_helper.h"
@@ -61,11 +63,16 @@ constexpr float kLookAroundDistance = 1.5f;
 // One more than the number of reactions to choose from.
 constexpr int kNoDoubterReactions = 3;
 constexpr int kHomeRunReactions = 5;
+// The smallest that the name over a far outfielder may look, in units of the 1080-high screen.
+constexpr float kNameTagMinimumUnits = 28.0f;
+
+const engine::Camera* MainViewCamera() {
+    return CameraManager::IsValid() ? CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get()
+                                    : nullptr;
+}
 
 const engine::Node* MainCameraNode() {
-    const engine::Camera* camera = CameraManager::IsValid()
-                                       ? CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get()
-                                       : nullptr;
+    const engine::Camera* camera = MainViewCamera();
     return camera != nullptr ? &camera->GetNode() : nullptr;
 }
 
@@ -159,6 +166,31 @@ void Fielder::TurnMarkersToCamera() {
             marker->SetForward(camera->Forward());
         }
     }
+    if (const engine::Camera* camera = _nameTag->IsActive() ? MainViewCamera() : nullptr) {
+        KeepNameTagReadable(*camera);
+    }
+}
+
+void Fielder::KeepNameTagReadable(const engine::Camera& camera) {
+    if (_nameTagScale == 0.0f) {
+        _nameTagScale = _nameTag->LocalScale().y;
+        _nameTagHeight = _nameTag->LocalPosition().y;
+    }
+    const engine::Node& eye = camera.GetNode();
+    const float depth = engine::Dot(_nameTag->Position() - eye.Position(), eye.Forward());
+    const engine::Node* parent = _nameTag->Parent();
+    const float parentScale = parent != nullptr ? parent->WorldScale().y : 1.0f;
+    const float fontSize = _fielderName->FontSize();
+    if (depth <= 0.0f || parentScale <= 0.0f || fontSize <= 0.0f) {
+        return;
+    }
+    // Past the distance at which the authored size reads well the tag grows with the distance, and rises by as
+    // much as it grows, so that it never covers the cap below it.
+    const float metresPerUnit = 2.0f * camera.HalfHeightAt(depth) / engine::UiRoot::kDesignSize.y;
+    const float readable = kNameTagMinimumUnits * metresPerUnit / (fontSize * parentScale);
+    const float scale = std::max(_nameTagScale, readable);
+    _nameTag->SetLocalScale(engine::Vec3(scale));
+    _nameTag->SetLocalPosition({0.0f, _nameTagHeight + 0.5f * fontSize * (scale - _nameTagScale), 0.0f});
 }
 
 void Fielder::ShowErrorIcon(float duration) {
