@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/palette.h"
+#include "engine/core/json.h"
+#include "game/data/database_paths.h"
+#include "game/data/team_colors.h"
+#include "game/data/team_identities.h"
+#include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/stats_page_controller.h"
+#include "support/engine_test.h"
 
 namespace game {
 namespace {
@@ -26,6 +36,28 @@ TEST(TeamStatsPage, AGaugeStretchesTheLeagueSoThatItsBestClubReachesTheTop) {
         EXPECT_TRUE(std::isfinite(shown)) << c.what;
         EXPECT_FLOAT_EQ(shown, c.shown) << c.what;
     }
+}
+
+using TeamSelectCaptions = EngineTest;
+
+TEST_F(TeamSelectCaptions, EveryClubsColouredCaptionsStandOutFromThePanel) {
+    constexpr float kLeastTextContrast = 4.5f;
+    EXPECT_FLOAT_EQ(ScreenParts::ContrastRatio(engine::kWhite, engine::kBlack), 21.0f);
+    EXPECT_FLOAT_EQ(ScreenParts::ContrastRatio(engine::kGray, engine::kGray), 1.0f);
+
+    const auto table = engine::LoadAsset<engine::TextAsset>(std::string(DatabasePaths::kVexaTeamsInfoPath) +
+                                                            std::string(DatabasePaths::kTableExtension));
+    const TeamColorsContext colors = ReadTeamColors(engine::Json::Parse(table->Text()));
+    const engine::Color panel = engine::PaletteColor("panel");
+    ASSERT_FALSE(colors.TeamColors().empty());
+    for (const UITeamColor& club : colors.TeamColors()) {
+        const engine::Color accent = club.UITeamselectAccent();
+        EXPECT_GE(ScreenParts::ContrastRatio(ScreenParts::ReadableOnPanel(accent), panel), kLeastTextContrast)
+            << accent.ToHex();
+    }
+    // A light accent keeps the small lightening that every club's has, and no more.
+    const engine::Color gold = engine::PaletteColor("focus");
+    EXPECT_EQ(ScreenParts::ReadableOnPanel(gold), engine::Lerp(gold, engine::kWhite, 0.3f));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "game/ui/screens/preparation/screen_parts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
+#include "engine/assets/palette.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_colors.h"
 #include "game/ui/widgets/segment_ui_view.h"
@@ -21,10 +25,39 @@ void AddSongBar(engine::Node* anchor) {
     }
 }
 
+namespace {
+// Even an accent that reads well is lightened by this much, so that all clubs' captions look alike.
+constexpr float kLightening = 0.3f;
+constexpr float kLighteningStep = 0.05f;
+constexpr float kLeastTextContrast = 4.5f;
+
+float LinearChannel(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(const engine::Color& color) {
+    return 0.2126f * LinearChannel(color.r) + 0.7152f * LinearChannel(color.g) + 0.0722f * LinearChannel(color.b);
+}
+}  // namespace
+
+float ContrastRatio(const engine::Color& first, const engine::Color& second) {
+    const auto [darker, lighter] = std::minmax(Luminance(first), Luminance(second));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+engine::Color ReadableOnPanel(const engine::Color& color) {
+    const engine::Color panel = engine::PaletteColor("panel");
+    for (float lightening = kLightening; lightening < 1.0f; lightening += kLighteningStep) {
+        const engine::Color lighter = engine::Lerp(color, engine::kWhite, lightening);
+        if (ContrastRatio(lighter, panel) >= kLeastTextContrast) {
+            return lighter;
+        }
+    }
+    return engine::kWhite;
+}
+
 engine::Color ReadableAccent(eTeam team) {
-    constexpr float kLightening = 0.3f;
-    return engine::Lerp(SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectAccent(), engine::kWhite,
-                        kLightening);
+    return ReadableOnPanel(SimulationDataManager::Instance()->TeamColors()->Of(team).UITeamselectAccent());
 }
 
 void Play(const engine::Node* node, std::string_view state) {

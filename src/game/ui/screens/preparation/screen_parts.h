@@ -16,6 +16,10 @@ void AddTitleBar(engine::Node* anchor, std::string_view titleKey, bool showMode)
 void AddSongBar(engine::Node* anchor);
 /// The team's accent colour, made light enough to be read on a panel.
 engine::Color ReadableAccent(eTeam team);
+/// The colour lightened towards white until text in it stands out from the panels at the least contrast of text.
+engine::Color ReadableOnPanel(const engine::Color& color);
+/// The ratio of the lighter colour's luminance to the darker one's, each plus 0.05: from 1 to 21.
+float ContrastRatio(const engine::Color& first, const engine::Color& second);
 /// Plays a state of the node's animator, if the node is active.
 void Play(const engine::Node* node, std::string_view state);
 
