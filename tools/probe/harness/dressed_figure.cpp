@@ -60,7 +60,8 @@ void DressedFigure::Remove() {
 void DressedFigure::SetAttachedItems(bool isSubstitution) {
     if (playPosition == ePlayPosition::Batter) {
         UpdateHelmet(!IsMirrored(), PlayerData()->FaceGuard());
-        engine::InstantiateTemplate("characters/bat.json", IsMirrored() ? _rightWeaponJoint : _leftWeaponJoint);
+        _heldBat =
+            engine::InstantiateTemplate("characters/bat.json", IsMirrored() ? _rightWeaponJoint : _leftWeaponJoint);
     } else if (playPosition == ePlayPosition::Catcher) {
         SetHeadgear(ePlayerMeshType::Headgear_Catcher);
         SetPlayerMeshType(Group::CatcherGear, ePlayerMeshType::CatcherGear_Armor);

@@ -25,6 +25,8 @@ public:
     /// Holds a moment of one of the clips in animation/figures.clips.
     void Pose(std::string_view clip, float seconds);
     void Remove();
+    /// The bat in his hands, if he is a batter.
+    engine::Node* HeldBat() const { return _heldBat; }
 
     void SetAttachedItems(bool isSubstitution) override;
     std::shared_ptr<engine::AnimatorGraph> GetRuntimeAnimationController() override;
@@ -38,6 +40,8 @@ public:
 
 private:
     bool IsMirrored() const;
+
+    engine::Node* _heldBat = nullptr;
 };
 
 }  // namespace probe
