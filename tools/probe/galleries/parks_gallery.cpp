@@ -8,8 +8,10 @@
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/session.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/gallery.h"
@@ -55,6 +57,7 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
     engine::Node* keeper = engine::CreateNode("Gallery");
     engine::KeepAcrossLoads(*keeper);
     keeper->AddComponent<game::SimulationDataManager>();
+    keeper->AddComponent<game::PlayerDataManager>();
     keeper->AddComponent<game::GlobalData>();
     keeper->AddComponent<game::QualityManager>();
     engine::Camera& camera = *keeper->AddComponent<engine::Camera>();
@@ -64,6 +67,10 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
     keeper->GetComponent<game::SimulationDataManager>()->StartRoutine(
         game::TeamUniformAsset::LoadAllTeamUniformAssetBundles([&isDressed] { isDressed = true; }));
     harness.RunUntil([&isDressed] { return isDressed; }, "the clubs' uniforms");
+    // Day or night is the player's choice for his next exhibition, so the parks are lit for one as the match is.
+    game::Session::Current().RetrieveProfiles(framework::Device::LocalPadDevice1);
+    harness.RunUntil([] { return game::Session::Current().IsReady(); }, "the session");
+    game::GameSetup::Current().SetGameMode(game::eGameMode::Exhibition);
 
     // What each view costs to draw, and the most that any costs.
     std::string costs;
@@ -80,6 +87,9 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
             for (const bool isDay : {true, false}) {
                 const std::string name = code + (isDay ? "_D" : "_N");
                 setup.SetDayTime(isDay);
+                if (setup.GetDayTime() != isDay) {
+                    throw std::runtime_error(fmt::format("{} would be lit for the wrong time of day", name));
+                }
                 engine::LoadSceneNow("Stadium_" + name);
                 harness.RunFrame();
                 game::ZarvoCrowdGlobalSettings::Instance()->SetCrowdMode(game::eCrowdMode::LowVariety);
