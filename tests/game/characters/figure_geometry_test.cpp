@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
@@ -64,6 +67,58 @@ TEST_F(CurvedLabel, KeepsItsSizeInRangeAndShowsValuesAsItsControlsWriteThem) {
     EXPECT_EQ(label.Text(), "46%");
     label.ShowProgress(0.5f);
     EXPECT_EQ(label.Text(), "0.50");
+}
+
+TEST_F(CurvedLabel, FindsTheWordAndTheLinkUnderACharacter) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    label.SetText("Home of the [b]Beacons[/b], at the park.");
+    const std::pair<int, std::optional<std::string>> words[] = {
+        {-1, std::nullopt}, {0, "Home"}, {3, "Home"},  {4, std::nullopt},
+        {14, "Beacons"},    {33, "the"}, {39, "park"}, {40, std::nullopt},
+    };
+    for (const auto& [index, word] : words) {
+        EXPECT_EQ(label.GetWordAtCharacterIndex(index), word) << index;
+    }
+
+    label.SetText("See [url=tickets]the box office[/url] now, please");
+    const std::pair<int, std::optional<std::string>> links[] = {
+        {-1, std::nullopt}, {2, std::nullopt}, {4, "tickets"}, {20, "tickets"}, {40, std::nullopt}, {45, std::nullopt},
+    };
+    for (const auto& [index, link] : links) {
+        EXPECT_EQ(label.GetUrlAtCharacterIndex(index), link) << index;
+    }
+}
+
+TEST_F(CurvedLabel, LetteringDressesItsOutlineAndShadowOnlyWhenAsked) {
+    engine::Node& panel = *engine::CreateNode("Panel");
+    auto& main = *engine::CreateNode("Main", &panel)->AddComponent<CurvedUILabel>();
+    auto& shadow = *engine::CreateNode("Shadow", &panel)->AddComponent<CurvedUILabel>();
+    main.SetSpacing({0.0f, 3.0f});
+    const UniformLabel lettering{&main, UniformLabel::CreateOutline(panel, main, 5), &shadow};
+    ASSERT_EQ(lettering.outline1.size(), 8u);
+    for (const auto& copy : lettering.outline1) {
+        EXPECT_EQ(copy->GetNode().Parent(), &panel);
+        EXPECT_EQ(copy->Depth(), 5);
+    }
+
+    VexaUniformLabelInfo info{.color = engine::kWhite,
+                              .fontSize = 300,
+                              .outline1 = true,
+                              .outlineColor1 = engine::kRed,
+                              .outlineTickness1 = 1.5f,
+                              .outlineTickness2 = 0.2f,
+                              .shadowDistance = {2.5f, 1.0f}};
+    EXPECT_EQ(info.HSpacing(), 5);  // 2.5 + 3.4, truncated
+    lettering.Apply(info, "Lettering", "O'NEIL");
+    EXPECT_EQ(main.Text(), "O,NEIL");
+    EXPECT_EQ(main.GetColor(), engine::kWhite);
+    EXPECT_EQ(main.TextSize(), CurvedUILabel::kLargestFontSize);
+    EXPECT_EQ(main.Spacing(), Vec2(5.0f, 3.0f));
+    EXPECT_EQ(main.FontName(), "Lettering");
+    EXPECT_EQ(lettering.outline1.back()->Text(), "O,NEIL");
+    EXPECT_EQ(lettering.outline1.back()->GetColor(), engine::kRed);
+    EXPECT_EQ(shadow.Text(), "");
+    EXPECT_EQ(shadow.GetColor(), engine::kBlack);
 }
 
 TEST(PlayerCorrective, EqualThresholdsMakeAStep) {

@@ -139,12 +139,13 @@ std::optional<std::string> CurvedUILabel::GetUrlAtCharacterIndex(int index) cons
     return Text().substr(opening + kOpening.size(), end - opening - kOpening.size());
 }
 
-std::vector<engine::Ref<CurvedUILabel>> UniformLabel::CreateOutline(engine::Node& panel,
-                                                                    const CurvedUILabel& mainLabel) {
+std::vector<engine::Ref<CurvedUILabel>> UniformLabel::CreateOutline(engine::Node& panel, const CurvedUILabel& mainLabel,
+                                                                    int depth) {
     constexpr int kOutlineCopies = 8;
     std::vector<engine::Ref<CurvedUILabel>> copies;
     for (int copy = 0; copy < kOutlineCopies; ++copy) {
         copies.emplace_back(engine::Instantiate(mainLabel, &panel));
+        copies.back()->SetDepth(depth);
         copies.back()->GetNode().SetSiblingIndex(0);
     }
     return copies;
@@ -155,7 +156,7 @@ void UniformLabel::Apply(const VexaUniformLabelInfo& info, const std::string& fo
         label.SetFontName(font);
         label.SetText(isShown ? engine::Replace(text, "'", ",") : "");
         label.SetColor(color);
-        label.SetFontSize(static_cast<float>(info.fontSize));
+        label.SetTextSize(info.fontSize);
         label.SetHeight(static_cast<float>(info.fontSize));
         label.SetSpacing({static_cast<float>(info.HSpacing()), label.Spacing().y});
     };

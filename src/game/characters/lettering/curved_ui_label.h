@@ -90,7 +90,9 @@ struct VexaUniformLabelInfo {
 
 /// Lettering made of a curved label, with copies of it for an outline and a shadow.
 struct UniformLabel {
-    static std::vector<engine::Ref<CurvedUILabel>> CreateOutline(engine::Node& panel, const CurvedUILabel& mainLabel);
+    /// Eight copies of the main label under the panel, drawn at the given depth and behind the main label.
+    static std::vector<engine::Ref<CurvedUILabel>> CreateOutline(engine::Node& panel, const CurvedUILabel& mainLabel,
+                                                                 int depth);
     void Apply(const VexaUniformLabelInfo& info, const std::string& font, const std::string& text) const;
 
     engine::Ref<CurvedUILabel> mainLabel;
