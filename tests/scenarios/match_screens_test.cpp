@@ -162,26 +162,6 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
 }
 
-TEST_F(MatchScreens, APauseAskedForDuringAPitchOpensOnceThatPitchIsOver) {
-    StartExhibition(1);
-    RunSeconds(26.0f);
-    RunUntil([] { return BallGameModel::Instance()->WasBallPitched(); }, "a pitch in flight");
-    ASSERT_FALSE(BallGameModel::Instance()->IsValidPauseTiming());
-    Press(engine::Key::Escape);
-    RunFrames(2);
-    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "the pitch is not cut off in flight";
-
-    RunUntil([] { return IsShown(UIScreenID::ePauseMenu); }, "the pause asked for", 20 * probe::kFramesPerSecond);
-    const auto paused = Count();
-    RunSeconds(5.0f);
-    EXPECT_EQ(Count(), paused) << "the match waits behind the pause menu";
-
-    PressAndSettle(engine::Key::Escape);
-    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
-    RunSeconds(6.0f);
-    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "a pause once taken does not come back by itself";
-}
-
 TEST_F(MatchScreens, AManWhoComesInForAnInjuredFielderOrRunnerIsShownByTheHandHeThrowsWith) {
     StartExhibition(1);
     RunSeconds(26.0f);

@@ -225,16 +225,9 @@ void PauseComponent::OnPauseAttempt(Device device, bool isLocalPause) {
         return;
     }
     const HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
-    if (hud == nullptr || hud->HasPaused()) {
-        return;
-    }
-    if (Match().IsPauseButtonPressAllowed() && Match().IsValidPauseTiming()) {
+    if (Match().IsPauseButtonPressAllowed() && Match().IsValidPauseTiming() && hud != nullptr && !hud->HasPaused()) {
         Match().SetIsPauseButtonPressAllowed(false);
         OpenPauseMenu(device, isLocalPause, true);
-    } else if (isLocalPause && Setup().GameMode() != eGameMode::Demo && !IsTutorialActive()) {
-        // A pitch or a play in flight is not cut off: the pause that the player asked for opens as the next play
-        // starts, rather than being lost.
-        WasConstrainedWhenUnpauseable() = true;
     }
 }
 
@@ -298,8 +291,6 @@ void PauseComponent::CallForceTRCPause(Device device, bool isLocalPause) {
 }
 
 void PauseComponent::OpenPauseMenu(Device device, bool isLocalPause, bool fireRPC) {
-    // Whatever pause was still waiting is this one.
-    WasConstrainedWhenUnpauseable() = false;
     PlayPauseSound();
     PauseMenuView::IsPauser() = isLocalPause;
     if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
