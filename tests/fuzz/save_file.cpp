@@ -8,7 +8,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/season/injuries/player_injury.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 

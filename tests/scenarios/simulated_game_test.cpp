@@ -4,7 +4,7 @@
 
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_data_context.h"
 #include "game/season/simulation/sim_engine.h"

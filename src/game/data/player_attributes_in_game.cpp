@@ -9,7 +9,7 @@
 #include "game/data/player_attributes.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/season/player_progress.h"
+#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/zarvo_player_list.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/zarvo_player_trades.h"
+#include "game/season/franchise/zarvo_player_trades.h"
 
 namespace game {
 

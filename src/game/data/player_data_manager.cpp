@@ -10,8 +10,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/session.h"
-#include "game/season/franchise.h"
-#include "game/season/player_progress.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/player_progress.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 

@@ -19,9 +19,9 @@
 #include "game/save/session.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/career_curves.h"
+#include "game/season/franchise/overwritten_player_list.h"
 #include "game/season/franchise/player_names.h"
 #include "game/season/franchise/retired_numbers.h"
-#include "game/season/overwritten_player_list.h"
 #include "game/season/schedule/vexa_schedule.h"
 
 namespace game {

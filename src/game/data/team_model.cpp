@@ -8,7 +8,7 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/session.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace game {
 namespace {

@@ -29,7 +29,7 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

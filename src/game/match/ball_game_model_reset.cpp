@@ -46,7 +46,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

@@ -60,7 +60,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/injuries/injury_tracker.h"
 #include "game/stadium/field/field_logos.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"

@@ -26,7 +26,7 @@
 #include "game/match/team_side.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 #include "game/stadium/stadium_scoreboard.h"
 
 namespace game {

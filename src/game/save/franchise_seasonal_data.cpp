@@ -5,8 +5,8 @@
 #include "game/data/player_data_list.h"
 #include "game/data/team_player_stats.h"
 #include "game/data/zarvo_player_attributes_list.h"
-#include "game/season/player_progress.h"
-#include "game/season/season_schedule.h"
+#include "game/season/franchise/player_progress.h"
+#include "game/season/schedule/season_schedule.h"
 #include "game/season/season_summary.h"
 
 namespace game {

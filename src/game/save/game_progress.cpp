@@ -6,7 +6,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/session.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {

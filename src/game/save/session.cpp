@@ -17,7 +17,7 @@
 #include "game/save/options.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"

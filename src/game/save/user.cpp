@@ -16,7 +16,7 @@
 #include "game/save/options.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/data/team_extension.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/franchise_seasonal_data.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/schedule/vexa_schedule.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/season/postseason.h"
-#include "game/season/season_schedule.h"
-#include "game/season/standings_entry.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/schedule/season_schedule.h"
+#include "game/season/standings/standings_entry.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/team_extension.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise.h"
-#include "game/season/player_progress.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/player_progress.h"
 #include "game/season/season.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "game/data/player_stats_list.h"
 #include "game/data/team_player_stats.h"
-#include "game/season/game_result.h"
 #include "game/season/i_season.h"
-#include "game/season/zarvo_player_injury_list.h"
+#include "game/season/injuries/zarvo_player_injury_list.h"
+#include "game/season/standings/game_result.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "game/data/team_extension.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/franchise_seasonal_data.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/season.h"
 

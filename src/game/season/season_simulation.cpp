@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "framework/core/log.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 
 namespace game {

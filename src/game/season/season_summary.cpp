@@ -1,6 +1,6 @@
 #include "game/season/season_summary.h"
 
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/season/postseason_series.h"
-#include "game/season/win_loss_record.h"
+#include "game/season/postseason/postseason_series.h"
+#include "game/season/standings/win_loss_record.h"
 
 namespace game {
 

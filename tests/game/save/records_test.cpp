@@ -16,7 +16,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/postseason.h"
+#include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
 
 namespace game {

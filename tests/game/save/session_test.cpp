@@ -10,7 +10,7 @@
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
 
 namespace game {

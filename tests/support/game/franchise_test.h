@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
 
 namespace support {

@@ -5,7 +5,7 @@
 #include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/team.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "probe/command.h"

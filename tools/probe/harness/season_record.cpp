@@ -5,8 +5,8 @@
 
 #include "game/data/player_stats_list.h"
 #include "game/data/team_extension.h"
-#include "game/season/postseason.h"
-#include "game/season/postseason_series.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
 
 namespace probe {

@@ -10,11 +10,11 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
-#include "game/season/simulation_utilities.h"
+#include "game/season/simulation/simulation_utilities.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
 

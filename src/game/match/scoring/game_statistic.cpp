@@ -23,8 +23,8 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
-#include "game/season/postseason.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 
 namespace game {

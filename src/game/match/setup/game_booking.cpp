@@ -23,7 +23,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/stadium/field/field_logos.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/save/format/buffer_serializable.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

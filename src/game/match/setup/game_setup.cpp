@@ -27,11 +27,11 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
-#include "game/season/postseason.h"
+#include "game/season/injuries/team_player_injuries.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/simulation/sim_engine.h"
-#include "game/season/team_player_injuries.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/trackable.h"
-#include "game/season/postseason_level.h"
+#include "game/season/postseason/postseason_level.h"
 
 namespace game {
 

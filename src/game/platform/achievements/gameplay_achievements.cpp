@@ -13,7 +13,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/ui/framework/controllers/app.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/zarvo_player_attributes_list.h"
 #include "game/data/zarvo_team.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_names.h"
+#include "game/season/franchise/player_progress.h"
 #include "game/season/franchise/retired_numbers.h"
-#include "game/season/player_progress.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/season/game_result.h"
 #include "game/season/simulation/sim_engine_hit_table.h"
 #include "game/season/simulation/sim_engine_injuries.h"
+#include "game/season/standings/game_result.h"
 
 namespace game {
 

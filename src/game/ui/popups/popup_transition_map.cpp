@@ -14,7 +14,7 @@
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season_enums.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/popups/popup_catalogue.h"

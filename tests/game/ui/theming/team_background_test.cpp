@@ -8,7 +8,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/season/postseason.h"
+#include "game/season/postseason/postseason.h"
 #include "game/ui/theming/match_team_background.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"

@@ -15,7 +15,7 @@
 #include "game/data/vexa_team_info.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/screen_helpers.h"

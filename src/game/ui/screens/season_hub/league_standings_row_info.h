@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/season/standings_entry.h"
+#include "game/season/standings/standings_entry.h"
 
 namespace engine {
 class Label;

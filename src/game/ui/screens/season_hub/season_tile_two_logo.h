@@ -7,7 +7,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/team.h"
 #include "game/match/game_mode.h"
-#include "game/season/postseason_level.h"
+#include "game/season/postseason/postseason_level.h"
 #include "game/season/season_state.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 
 #include "engine/core/registry.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/season_enums.h"
 #include "game/season/season_summary.h"

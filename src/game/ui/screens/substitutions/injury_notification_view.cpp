@@ -14,7 +14,7 @@
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/team_player_injuries.h"
+#include "game/season/injuries/team_player_injuries.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"

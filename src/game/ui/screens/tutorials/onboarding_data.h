@@ -10,7 +10,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/save/options.h"
-#include "game/season/franchise.h"
+#include "game/season/franchise/franchise.h"
 
 namespace game {
 

@@ -1,0 +1,254 @@
+#include "game/season/franchise/franchise.h"
+
+#include <algorithm>
+
+#include "game/boot/global_data.h"
+#include "game/data/player_data_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/data/zarvo_player_attributes_list.h"
+#include "game/data/zarvo_player_list.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise/overwritten_player_list.h"
+#include "game/season/franchise/player_generator.h"
+#include "game/season/franchise/player_progress.h"
+
+namespace game {
+
+namespace {
+
+const User* FranchiseOwner() {
+    return GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
+}
+
+template <class Ratings>
+void AttachCareers(const RecordMap<Ratings>& ratings, const PlayerProgressList& careers) {
+    for (const auto& [id, record] : ratings) {
+        record->SetProgress(careers.GetPlayerProgress(id));
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Franchise> Franchise::OfMainUser() {
+    const User* user = FranchiseOwner();
+    return user != nullptr ? user->FranchiseCoreData() : nullptr;
+}
+
+std::shared_ptr<FranchiseSeasonalData> Franchise::SeasonalData() {
+    const User* user = FranchiseOwner();
+    return user != nullptr ? user->FranchiseSeasonalData() : nullptr;
+}
+
+Franchise::Franchise(IBufferDeserializer& reader)
+    : AutosaveGameType(reader),
+      ActiveRoster(reader.ReadObject<ZarvoRoster>("t"_id)),
+      HasDownloadedNewRoster(reader.ReadBool("h"_id)),
+      ActiveRosterVersion(reader.ReadInt32("i"_id)),
+      _userTeam(reader.ReadInRange("b"_id, eTeam::None, static_cast<eTeam>(kClubCount - 1))),
+      _isMercy(reader.ReadBool("g"_id)),
+      _currentSeason(reader.ReadRequiredObject<Season>("a"_id)),
+      _gamesWon(reader.ReadInt32("e"_id)),
+      _gamesLost(reader.ReadInt32("f"_id)),
+      _gamesPlayed(reader.ReadInt32("d"_id)),
+      _freeAgentPlayers(reader.ReadList<int>("j"_id, "k"_id)),
+      _alumniPlayers(reader.ReadList<int>("l"_id, "m"_id)),
+      _playerTrades(reader.Read<ZarvoPlayerTrades>("s"_id)),
+      _didSim(reader.ReadBool("o"_id)) {
+    const int retirees = reader.ReadCount("w"_id);
+    for (int index = 0; index < retirees; ++index) {
+        _newlyRetiredList[reader.ReadInt32("x"_id + index)] = reader.ReadInt32("y"_id + index);
+    }
+    const int defeated = reader.ReadCount("AA"_id);
+    for (int index = 0; index < defeated; ++index) {
+        DefeatedTeams.push_back(reader.ReadInRange("AA"_id + 1 + index, eTeam::None, eTeam::Count));
+    }
+}
+
+void Franchise::SerializeToBuffer(IBufferSerializer& writer) const {
+    AutosaveGameType::SerializeToBuffer(writer);
+    writer.Write("a"_id, _currentSeason);
+    writer.Write("o"_id, _didSim);
+    writer.Write("b"_id, _userTeam);
+    writer.Write("d"_id, _gamesPlayed);
+    writer.Write("e"_id, _gamesWon);
+    writer.Write("f"_id, _gamesLost);
+    writer.Write("g"_id, _isMercy);
+    writer.Write("h"_id, HasDownloadedNewRoster);
+    writer.Write("i"_id, ActiveRosterVersion);
+    writer.Write("t"_id, ActiveRoster);
+    writer.WriteList("j"_id, "k"_id, _freeAgentPlayers);
+    writer.WriteList("l"_id, "m"_id, _alumniPlayers);
+    writer.Write("s"_id, _playerTrades);
+
+    writer.Write("w"_id, static_cast<int>(_newlyRetiredList.size()));
+    int index = 0;
+    for (const auto& [retiree, replacement] : _newlyRetiredList) {
+        writer.Write("x"_id + index, retiree);
+        writer.Write("y"_id + index, replacement);
+        ++index;
+    }
+    writer.WriteList("AA"_id, "AA"_id + 1, DefeatedTeams);
+}
+
+void Franchise::Clear() {
+    if (const auto seasonal = SeasonalData()) {
+        seasonal->Clear();
+    }
+    _userTeam = eTeam::None;
+    _currentSeason = std::make_shared<Season>();
+    _gamesWon = 0;
+    _gamesLost = 0;
+    _gamesPlayed = 0;
+    _isMercy = true;
+    _freeAgentPlayers.clear();
+    _alumniPlayers.clear();
+    _playerTrades.Clear();
+}
+
+void Franchise::Setup(eSeasonType seasonType, eTeam team, eRosterType rosterType, int rosterSize,
+                      eInjurySetting injuries, eTradesSetting tradesSetting) {
+    Clear();
+    PlayerDataManager::Instance()->SetDataSource(eDataSource::Franchise);
+    PlayerDataManager::Instance()->SetRosterType(rosterType);
+    RebuildFranchisePlayerList(rosterType);
+    Generator().Setup(rosterType);
+
+    GlobalData::Instance()->SetEndOfSeasonPopupShown(false);
+    GlobalData::Instance()->SetShouldCreateSeasonData(true);
+    SeasonalData()->SetSeasonsPlayed(1);
+    ResetAllSeasonSpecificAchievements();
+
+    _currentSeason->Setup(seasonType, team, rosterType, rosterSize, kCurrentYear, injuries, tradesSetting);
+    _userTeam = team;
+    ActiveRosterVersion = rosterType == eRosterType::Current
+                              ? FranchiseOwner()->GameProgress()->GetStandardLocalRosterVersion()
+                              : GameProgress::kInvalidLocalRosterVersion;
+
+    RebuildFreeAgencyPlayerList();
+    FillAlumniPlayerList();
+    AssignMissingCareerCurves(kCurrentYear);
+    _currentSeason->SanitizeAllStarTeams();
+}
+
+int Franchise::SeasonsPlayed() const {
+    return SeasonalData()->SeasonsPlayed();
+}
+
+std::shared_ptr<SeasonSummary> Franchise::SeasonSummaries() const {
+    return SeasonalData()->SeasonSummaries();
+}
+
+std::shared_ptr<PlayerDataList> Franchise::PlayerListGenerated() const {
+    return SeasonalData()->PlayerListGenerated();
+}
+
+std::shared_ptr<ZarvoPlayerAttributesList> Franchise::PlayerAttributesGenerated() const {
+    return SeasonalData()->PlayerAttributesGenerated();
+}
+
+std::shared_ptr<PlayerProgressList> Franchise::PlayerProgressList() const {
+    return SeasonalData()->PlayerProgressList();
+}
+
+eSeasonState Franchise::State() const {
+    if (!Initialized()) {
+        return eSeasonState::NotInProgress;
+    }
+    if (!_currentSeason->AllGamesPlayed()) {
+        return HasAutoSave() && HasGameInProgress() ? eSeasonState::InSeasonMidGame : eSeasonState::InSeason;
+    }
+    const eSeasonState state = _currentSeason->Postseason()->State();
+    if (state == eSeasonState::NotInProgress) {
+        return eSeasonState::SeasonFinished;
+    }
+    return state == eSeasonState::PostSeasonFinished && SeasonsPlayed() >= kMaxNumSeasons
+               ? eSeasonState::AllSeasonsCompleted
+               : state;
+}
+
+void Franchise::RebuildFranchisePlayerList(eRosterType rosterType) {
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    const auto ratings = rosterType == eRosterType::Original ? database.ZarvoPlayerAttributesList()
+                                                             : database.ZarvoPlayerAttributesListUpdated();
+    const auto seasonal = SeasonalData();
+    for (const auto& player : database.GetPlayerList(rosterType)->GetRawList()) {
+        seasonal->AddDatabasePlayer(*player, *ratings);
+    }
+}
+
+void Franchise::RegisterUnsignedPlayers(std::initializer_list<ePlayerDataType> types, std::vector<int>& ids) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    for (const int id : players.GetAllPlayerIds()) {
+        const auto player = players.GetPlayerData(id);
+        if (std::ranges::find(types, player->PlayerType()) != types.end()) {
+            ids.push_back(id);
+            _currentSeason->InitPlayerStats(*player);
+        }
+    }
+}
+
+void Franchise::RebuildFreeAgencyPlayerList() {
+    RegisterUnsignedPlayers({ePlayerDataType::FreeAgent}, _freeAgentPlayers);
+    FillFreeAgencyPlayerList(true, _currentSeason->CurrentYear());
+}
+
+void Franchise::FillAlumniPlayerList() {
+    RegisterUnsignedPlayers({ePlayerDataType::AlumniLegend, ePlayerDataType::AlumniModern}, _alumniPlayers);
+}
+
+void Franchise::AssignMissingCareerCurves(int newSeasonYear) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const engine::DateTime referenceDate(newSeasonYear, 4, 1);
+    for (const int id : players.GetAllPlayerIds()) {
+        if (!players.GetPlayerProgress(id) && players.GetPlayerData(id)->PlayerType() != ePlayerDataType::Deleted) {
+            AssignPlayerCareerCurve(id, referenceDate);
+        }
+    }
+}
+
+void Franchise::InitPlayerLists() {
+    // The franchise has its own copies of the database's ratings, which stay as they are for the other modes.
+    const auto ratings = PlayerAttributesGenerated();
+    const auto careers = PlayerProgressList();
+    AttachCareers(ratings->BattingAttributesDict(), *careers);
+    AttachCareers(ratings->PitchingAttributesDict(), *careers);
+    AttachCareers(ratings->FieldingAttributesDict(), *careers);
+}
+
+void Franchise::FixupMissingSeasonGames() {
+    Season& season = *_currentSeason;
+    const int length = SeasonTypeExt::GetLength(season.SeasonType(), false);
+    const eTeam club = season.ChosenUserTeam();
+    if (!eTeamExtension::IsRegular(club) || season.GetGamesPlayed(club) != length || season.AllGamesPlayed()) {
+        return;
+    }
+    for (const eTeam team : eTeamExtension::GetAllNormalTeams()) {
+        WinLossRecord& record = season.GetWinLossRecord(team);
+        const int missing = std::max(length - record.GamesPlayed(), 0);
+        record.SetLosses(record.Losses() + missing);
+        record.SetHomeLosses(record.HomeLosses() + missing);
+    }
+}
+
+bool Franchise::ReplaceOverwrittenPlayers() {
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    const auto overwritten = database.OverwrittenPlayerList();
+    bool replacedAny = false;
+    for (const int id : overwritten->GetIterator()) {
+        const auto shipped = database.PlayerList()->TryGetPlayer(id);
+        const auto own = PlayerListGenerated()->TryGetPlayer(id);
+        if (shipped && own && (shipped->FirstName() != own->FirstName() || shipped->LastName() != own->LastName())) {
+            PlayerListGenerated()->AddPlayer(shipped->Clone());
+            replacedAny = true;
+        }
+    }
+    return replacedAny;
+}
+
+}  // namespace game

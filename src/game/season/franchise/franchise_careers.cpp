@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "fmt/format.h"
+#include "framework/core/log.h"
+#include "game/boot/game_utils.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/team_extension.h"
+#include "game/data/zarvo_team_list.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise/career_curves.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/player_generator.h"
+#include "game/season/franchise/player_progress.h"
+#include "game/season/franchise/retired_numbers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kNoClubGroup = kClubCount;
+
+float Ranking(const PlayerData& player) {
+    return PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, player);
+}
+
+bool IsGenerated(const PlayerData& player) {
+    return player.PlayerType() == ePlayerDataType::GeneratedFreeAgent ||
+           player.PlayerType() == ePlayerDataType::GeneratedMinorLeaguer;
+}
+
+std::string Describe(const PlayerData& player) {
+    return player.ToString();
+}
+
+template <class Ratings>
+void RequireRatings(const std::shared_ptr<Ratings>& ratings, std::string_view kind, const PlayerData& player) {
+    if (!ratings) {
+        throw std::runtime_error(fmt::format("Invalid roster data - missing {} for player {} {} id:{} type:{}", kind,
+                                             player.FirstName(), player.LastName(), player.Id(), player.PlayerType()));
+    }
+}
+
+/// Generated players go first, and among each kind the weakest.
+void CutToCap(std::vector<std::shared_ptr<PlayerData>>& group, std::size_t cap) {
+    if (group.size() <= cap) {
+        return;
+    }
+    std::vector<std::pair<float, std::shared_ptr<PlayerData>>> ranked;
+    for (const auto& player : group) {
+        ranked.emplace_back(Ranking(*player), player);
+    }
+    std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) {
+        const bool aGenerated = IsGenerated(*a.second);
+        const bool bGenerated = IsGenerated(*b.second);
+        return aGenerated != bGenerated ? aGenerated : a.first < b.first;
+    });
+    group.clear();
+    for (std::size_t index = 0; index < cap; ++index) {
+        group.push_back(ranked[index].second);
+    }
+}
+
+/// Best first; equal rankings keep the order of the list.
+std::vector<RankedPlayerData> RankedPool(const std::vector<int>& ids) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<RankedPlayerData> pool;
+    for (const int id : ids) {
+        const auto progress = players.GetPlayerProgress(id);
+        const auto player = players.GetPlayerData(id);
+        if (player && !(progress && progress->Retired())) {
+            pool.emplace_back(Ranking(*player), player);
+        }
+    }
+    std::ranges::stable_sort(pool, std::greater{}, &RankedPlayerData::Rank);
+    return pool;
+}
+
+/// The first who fits and how well, or `COUNT` for nobody.
+std::pair<const RankedPlayerData*, ePositionMatchQuality> BestFit(const std::vector<RankedPlayerData>& pool,
+                                                                  const PlayerData& retiree) {
+    const eZarvoTeamPosition position = retiree.NaturalPosition();
+    if (ZarvoTeamPositionExt::IsPitcher(position)) {
+        const auto fit = std::ranges::find_if(
+            pool, [&](const RankedPlayerData& candidate) { return candidate.Data->NaturalPosition() == position; });
+        return {fit == pool.end() ? nullptr : &*fit,
+                fit == pool.end() ? ePositionMatchQuality::COUNT : ePositionMatchQuality::Exact};
+    }
+    for (const ePositionMatchQuality quality : {ePositionMatchQuality::Good, ePositionMatchQuality::Bad,
+                                                ePositionMatchQuality::Awful, ePositionMatchQuality::Any}) {
+        const auto fit = std::ranges::find_if(pool, [&](const RankedPlayerData& candidate) {
+            const auto history = candidate.Data->PositionHistoryData();
+            return history ? ZarvoTeamPositionExt::IsQualityMatch(candidate.Data->NaturalPosition(), *history, position,
+                                                                  quality)
+                           : ZarvoTeamPositionExt::IsQualityMatch(candidate.Data->NaturalPosition(), position, quality);
+        });
+        if (fit != pool.end()) {
+            return {&*fit, quality};
+        }
+    }
+    return {nullptr, ePositionMatchQuality::COUNT};
+}
+
+}  // namespace
+
+void Franchise::AssignPlayerCareerCurve(int playerId, engine::DateTime currentDate) {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const auto player = players.GetPlayerData(playerId);
+    if (!player) {
+        return;
+    }
+    const bool isAlumnus =
+        player->PlayerType() == ePlayerDataType::AlumniLegend || player->PlayerType() == ePlayerDataType::AlumniModern;
+    constexpr int kAlumnusAge = 21;
+    const int age = isAlumnus ? kAlumnusAge : Utils::CalculateAgeFromDateOfBirth(currentDate, player->DateOfBirth());
+
+    const auto curves = SimulationDataManager::Instance()->ZarvoCareerCurves();
+    const utils::PolynomialCurve* curve = nullptr;
+    if (const auto& explicitId = player->ExplicitCareerCurveId(); explicitId && !explicitId->empty()) {
+        curve = curves->GetCareerCurve(*explicitId);
+    }
+    if (!curve) {
+        curve = curves->GetCareerCurve(curves->GetRandomCurveIdForPlayer(currentDate, *player));
+    }
+    if (!curve) {
+        return;
+    }
+
+    auto progress = std::make_shared<PlayerProgress>(playerId);
+    progress->SetAge(age);
+    progress->SetCareerCurve(curve->Id());
+    if (IsGenerated(*player)) {
+        progress->SetGeneratedYear(currentDate.Year());
+    }
+    for (const eAttributes attribute :
+         PlayerProgress::ProgressingAttributes(ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()))) {
+        progress->SetAttributeModifier(attribute, 1.0f);
+    }
+    PlayerProgressList()->AddPlayerProgress(progress);
+
+    const auto batting = players.GetPlayerBattingAttributes(playerId);
+    const auto pitching = players.GetPlayerPitchingAttributes(playerId);
+    const auto fielding = players.GetPlayerFieldingAttributes(playerId);
+    RequireRatings(batting, "BattingAttributes", *player);
+    RequireRatings(pitching, "PitchingAttributes", *player);
+    RequireRatings(fielding, "FieldingAttributes", *player);
+    batting->SetProgress(progress);
+    pitching->SetProgress(progress);
+    fielding->SetProgress(progress);
+}
+
+void Franchise::AdvancePlayerCareers(int finishedSeasonYear) {
+    const eRosterType rosterType = _currentSeason->RosterType();
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+
+    std::vector<std::shared_ptr<PlayerData>> candidates;
+    for (const int id : players.GetAllPlayerIds()) {
+        const auto progress = players.GetPlayerProgress(id);
+        if (progress && !progress->Advance()) {
+            if (const auto player = players.GetPlayerData(id)) {
+                candidates.push_back(player);
+            }
+        }
+    }
+
+    std::array<std::vector<std::shared_ptr<PlayerData>>, kClubCount + 1> groups;
+    for (const auto& candidate : candidates) {
+        const eTeam club = candidate->Team();
+        const bool hasRetired = players.GetPlayerProgress(candidate->Id())->Retired();
+        if (eTeamExtension::IsValidNormal(club)) {
+            if (database.GetZarvoTeam(club, rosterType)->ContainsPlayer(candidate->Id())) {
+                // A retiree whom nobody could replace last winter is still on the roster and tries again.
+                groups[engine::ToInt(club)].push_back(candidate);
+            }
+        } else if (!hasRetired) {
+            // A free agent who has retired already is gone, and must not take another's place under the cap.
+            groups[kNoClubGroup].push_back(candidate);
+        }
+    }
+
+    for (int group = 0; group <= kNoClubGroup; ++group) {
+        const bool isClub = group < kNoClubGroup;
+        CutToCap(groups[group], isClub ? kMaxPlayersToRetirePerYearPerTeam : kMaxFreeAgentsToRetirePerYear);
+        for (const auto& player : groups[group]) {
+            // A free agent whom a club has just signed in a retiree's place plays on, for that club.
+            if (!isClub && eTeamExtension::IsValidNormal(player->Team())) {
+                continue;
+            }
+            RetirePlayer(*player, isClub ? static_cast<eTeam>(group) : eTeam::None, finishedSeasonYear);
+        }
+    }
+
+    if (ActiveRoster) {
+        ActiveRoster->SetTeamList(database.GetZarvoTeamList(rosterType)->ZarvoTeams());
+    }
+}
+
+void Franchise::RetirePlayer(const PlayerData& retiredPlayer, eTeam teamId, int finishedSeasonYear) {
+    const auto progress = PlayerProgressList()->GetPlayerProgress(retiredPlayer.Id());
+    progress->SetRetiredYear(finishedSeasonYear);
+
+    if (teamId == eTeam::None) {
+        progress->SetRetiredTeam(eTeam::None);
+    } else {
+        const auto team = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _currentSeason->RosterType());
+        if (!team->ContainsPlayer(retiredPlayer.Id())) {
+            framework::Log::Warning("Retired {0} isn't really on roster for {1}. Ignoring", Describe(retiredPlayer),
+                                    teamId);
+            progress->SetRetiredTeam(eTeam::None);
+            return;
+        }
+        const auto replacement = FindRetireeReplacement(retiredPlayer, teamId);
+        if (!replacement) {
+            framework::Log::Warning(
+                "Unable to find a replacement for retiring {0}. Will be left in lineup another year.",
+                Describe(retiredPlayer));
+            return;
+        }
+        const int replacementId = replacement->Data->Id();
+        progress->SetRetiredTeam(teamId);
+        progress->SetRetiringReplacement(replacementId);
+        if (const auto freeAgent = std::ranges::find(_freeAgentPlayers, replacementId);
+            freeAgent != _freeAgentPlayers.end()) {
+            _freeAgentPlayers.erase(freeAgent);
+            _playerTrades.AddTradeInfo(replacementId, teamId);
+        } else {
+            std::erase(team->MinorLeaguePlayers(), replacementId);
+        }
+        team->ReplacePlayer(retiredPlayer.Id(), replacementId);
+        // He has left his club only now; until then he was still its player, for its statistics and its all-stars.
+        _playerTrades.AddTradeInfo(retiredPlayer.Id(), eTeam::None);
+    }
+
+    std::erase(_freeAgentPlayers, retiredPlayer.Id());
+    AchievementStatsTracker::OnFranchisePlayerRetire(teamId == _userTeam);
+}
+
+std::optional<RankedPlayerData> Franchise::FindRetireeReplacement(const PlayerData& retiredPlayer, eTeam teamId) {
+    const auto team = SimulationDataManager::Instance()->GetZarvoTeam(teamId, _currentSeason->RosterType());
+    const std::vector<RankedPlayerData> freeAgents = RankedPool(_freeAgentPlayers);
+    const std::vector<RankedPlayerData> minors = RankedPool(team->MinorLeaguePlayers());
+
+    const auto [freeAgent, freeAgentFit] = BestFit(freeAgents, retiredPlayer);
+    const auto [minorLeaguer, minorLeaguerFit] = BestFit(minors, retiredPlayer);
+    if (!freeAgent || !minorLeaguer) {
+        return freeAgent ? std::optional(*freeAgent)
+                         : (minorLeaguer ? std::optional(*minorLeaguer) : std::optional<RankedPlayerData>());
+    }
+    if (freeAgentFit != minorLeaguerFit) {
+        return freeAgentFit < minorLeaguerFit ? *freeAgent : *minorLeaguer;
+    }
+    return freeAgent->Rank > minorLeaguer->Rank ? *freeAgent : *minorLeaguer;
+}
+
+std::vector<Franchise::DataAndStats> Franchise::GetRetiredPlayers(int lastSeasonYear, eTeam team) const {
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<DataAndStats> retirees;
+    for (const int id : PlayerProgressList()->GetKeys()) {
+        const auto progress = PlayerProgressList()->GetPlayerProgress(id);
+        if (progress->RetiredTeam() != team || progress->RetiredYear() != lastSeasonYear) {
+            continue;
+        }
+        const auto player = players.GetPlayerData(id);
+        if (!player) {
+            continue;
+        }
+        const auto stats = players.GetPlayerStats(id);
+        if (!stats) {
+            framework::Log::Warning("GetRetiredPlayers - Ignoring player without stat record {0}", Describe(*player));
+            continue;
+        }
+        retirees.push_back({player, stats});
+    }
+    return retirees;
+}
+
+void Franchise::SanitizeUniquePlayerNumber(PlayerData& player, const ZarvoTeam* team) {
+    if (!team) {
+        return;
+    }
+    const std::set<int> inUse = PlayerGenerator::NumbersInUse(*team, kFullRosterSize, player.Id());
+    const auto retired = SimulationDataManager::Instance()->ZarvoRetiredPlayerNumbers();
+    const int number = retired->FindFreeNumber(team->Team(), inUse, player.Number());
+    if (number != player.Number()) {
+        player.SetNumber(number);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/season/franchise/overwritten_player_list.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(OverwrittenPlayerList, engine::Asset) {
+    type.Field("_overwrittenPlayers", &OverwrittenPlayerList::_overwrittenPlayers);
+}
+
+}  // namespace game

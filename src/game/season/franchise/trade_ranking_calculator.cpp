@@ -1,0 +1,71 @@
+#include "game/season/franchise/trade_ranking_calculator.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "game/data/player_data.h"
+#include "game/data/player_stats.h"
+#include "game/data/roster/player_ranking_calculator.h"
+
+namespace game {
+
+ENGINE_TYPE(TradeRankingConstants, engine::Asset) {
+    type.Field("_falloffWeight", &TradeRankingConstants::_falloffWeight);
+    type.Field("_curveCoefficient0", &TradeRankingConstants::_curveCoefficient0);
+    type.Field("_curveCoefficient1", &TradeRankingConstants::_curveCoefficient1);
+    type.Field("_curveCoefficient2", &TradeRankingConstants::_curveCoefficient2);
+    type.Field("_curveCoefficient3", &TradeRankingConstants::_curveCoefficient3);
+    type.Field("_curveCoefficient4", &TradeRankingConstants::_curveCoefficient4);
+}
+
+ENGINE_TYPE(TradeRankingCalculator, engine::Component) {
+    type.Field("_rankingConstants", &TradeRankingCalculator::_rankingConstants);
+    type.Field("_relaxedTradeThreshhold", &TradeRankingCalculator::_relaxedTradeThreshhold);
+    type.Field("_strictTradeThreshhold", &TradeRankingCalculator::_strictTradeThreshhold);
+}
+
+float TradeRankingConstants::ValueOf(float rating) const {
+    float value = 0.0f;
+    for (const float coefficient :
+         {_curveCoefficient4, _curveCoefficient3, _curveCoefficient2, _curveCoefficient1, _curveCoefficient0}) {
+        value = value * rating + coefficient;
+    }
+    return value;
+}
+
+float TradeRankingCalculator::GetTradeRanking(std::span<const std::shared_ptr<PlayerData>> playersData,
+                                              std::span<const std::shared_ptr<PlayerStats>> playersStats) const {
+    std::vector<float> ratings;
+    for (const auto& player : playersData) {
+        if (std::ranges::any_of(playersStats,
+                                [&](const auto& stats) { return stats && stats->Id() == player->Id(); })) {
+            ratings.push_back(PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player));
+        }
+    }
+    std::ranges::sort(ratings, std::greater());
+
+    float sum = 0.0f;
+    float weight = 1.0f;
+    for (const float rating : ratings) {
+        sum += weight * _rankingConstants->ValueOf(rating);
+        weight *= _rankingConstants->FalloffWeight();
+    }
+    return sum;
+}
+
+bool TradeRankingCalculator::AcceptsTrade(eTradesSetting setting, float offeredRanking, float requestedRanking) const {
+    // Something for nothing is an infinite ratio, and nothing for nothing is no number, which exceeds no threshold.
+    const float ratio = offeredRanking / requestedRanking;
+    switch (setting) {
+        case eTradesSetting::Unrestricted:
+            return true;
+        case eTradesSetting::Limited:
+            return ratio > _relaxedTradeThreshhold;
+        case eTradesSetting::Strict:
+            return ratio > _strictTradeThreshhold;
+        default:
+            return false;
+    }
+}
+
+}  // namespace game

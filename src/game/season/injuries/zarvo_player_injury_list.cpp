@@ -1,0 +1,42 @@
+#include "game/season/injuries/zarvo_player_injury_list.h"
+
+#include "framework/core/log.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_manager.h"
+
+namespace game {
+
+ZarvoPlayerInjuryList::ZarvoPlayerInjuryList(IBufferDeserializer& reader)
+    : _injuries(ReadRecordMap<PlayerInjury>(reader, "a"_id, "b"_id)) {}
+
+void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
+    WriteRecordMap(writer, "a"_id, "b"_id, _injuries);
+}
+
+void ZarvoPlayerInjuryList::Clear() {
+    framework::Log::Info("Clear - forgetting {0} items", Count());
+    _injuries.clear();
+}
+
+std::vector<int> ZarvoPlayerInjuryList::UpdateFromGame(const InjuryRecords& gameInjuries) {
+    std::vector<int> newlyInjured;
+    for (const auto& injury : gameInjuries) {
+        if (!_injuries.contains(injury->Id())) {
+            newlyInjured.push_back(injury->Id());
+        }
+        SetInjury(injury);
+    }
+    return newlyInjured;
+}
+
+void ZarvoPlayerInjuryList::Dump() const {
+    for (const auto& [id, injury] : _injuries) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+        if (player && injury->InjuryType() != eInjury::None) {
+            framework::Log::Info("  {0,6} {1,32} {2,24} {3,16} returns: {4}", id, player->DisplayName(), player->Team(),
+                                 injury->InjuryType(), injury->DateOfReturn().ToString("MM/dd/yyyy"));
+        }
+    }
+}
+
+}  // namespace game

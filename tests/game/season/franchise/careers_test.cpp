@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <map>
+
+#include "game/boot/game_utils.h"
+#include "game/data/player_attributes.h"
+#include "game/data/player_data.h"
+#include "game/data/player_data_list.h"
+#include "game/data/roster/player_ranking_calculator.h"
+#include "game/season/franchise/career_curves.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/player_generator.h"
+#include "game/season/franchise/player_progress.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using eSaving = FranchiseYear::eSaving;
+
+TEST(CareerCurves, AFamilyHoldsItsNameAndAtMostTwoCharactersMore) {
+    struct Case {
+        std::string id;
+        std::string_view family;
+        bool isMember;
+    };
+    const Case cases[] = {{"Upper3", "Upper", true},       {"upper3", "Upper", true}, {"UpperMid1", "Upper", false},
+                          {"UpperMid1", "UpperMid", true}, {"Mid12", "Mid", true},    {"Midlow1", "Mid", false},
+                          {"Relief", "Relief", true},      {"Lower", "LowerX", false}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(ZarvoCareerCurveConstants::IsInFamily(test.id, test.family), test.isMember)
+            << test.id << " in " << test.family;
+    }
+}
+
+class Careers : public FranchiseTest {
+protected:
+    void Start() {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{2}}, eSaving::Never), "the start");
+    }
+
+    static std::shared_ptr<PlayerProgress> CareerOf(int id) { return Players().GetPlayerProgress(id); }
+};
+
+TEST_F(Careers, AYearMovesEveryAgeingRatingAlongTheCurveAndNoOther) {
+    Start();
+    // A regular batter of a club, whose career is on its curve.
+    const int id = Players().GetPlayerIdsByTeam(eTeam{2}).front();
+    auto career = CareerOf(id);
+    ASSERT_TRUE(career);
+    const auto batting = Players().GetPlayerBattingAttributes(id);
+    const float contactBefore = batting->GetAttribute(eAttributes::Contact);
+    const float swingBefore = batting->GetAttribute(eAttributes::ZSwing);
+    EXPECT_EQ(career->GetAttributeChangeAsPercentage(eAttributes::Contact), 0.0f);
+
+    const int age = career->Age();
+    const auto curve = Database().ZarvoCareerCurves()->GetCareerCurve(career->CareerCurve());
+    ASSERT_TRUE(curve);
+    const bool onCurve = career->Advance();
+    EXPECT_EQ(career->Age(), age + 1);
+    EXPECT_EQ(onCurve, static_cast<float>(age + 1) <= curve->MaxX());
+
+    float modifier = 0.0f;
+    ASSERT_TRUE(career->GetAttributeModifier(eAttributes::Contact, modifier, true));
+    EXPECT_FLOAT_EQ(batting->GetAttribute(eAttributes::Contact), contactBefore * modifier);
+    EXPECT_FLOAT_EQ(batting->GetAttribute(eAttributes::ZSwing), swingBefore);
+    EXPECT_FALSE(career->GetAttributeModifier(eAttributes::ZSwing, modifier, true));
+    if (onCurve) {
+        const float factor = curve->Evaluate(static_cast<float>(age + 1)) / curve->Evaluate(static_cast<float>(age));
+        EXPECT_NEAR(career->GetAttributeChangeAsPercentage(eAttributes::Contact), (factor - 1.0f) * 100.0f,
+                    factor * 1.0f + 0.01f);
+    }
+}
+
+TEST_F(Careers, EveryPlayerGetsACurveWithYearsAheadAndAnAlumnusIsTwentyOne) {
+    Start();
+    const auto curves = Database().ZarvoCareerCurves();
+    int alumni = 0;
+    for (const int id : Players().GetAllPlayerIds()) {
+        const auto player = Players().GetPlayerData(id);
+        const auto career = CareerOf(id);
+        ASSERT_TRUE(career) << id;
+        const auto curve = curves->GetCareerCurve(career->CareerCurve());
+        ASSERT_TRUE(curve) << career->CareerCurve();
+        const bool isReliever = player->NaturalPosition() == eZarvoTeamPosition::ReliefPitcher;
+        EXPECT_EQ(ZarvoCareerCurveConstants::IsInFamily(curve->Id(), "Relief"), isReliever) << curve->Id();
+        if (player->PlayerType() == ePlayerDataType::AlumniLegend ||
+            player->PlayerType() == ePlayerDataType::AlumniModern) {
+            EXPECT_EQ(career->Age(), 21);
+            ++alumni;
+        }
+        const bool isGenerated = id <= PlayerGenerator::kStartingGeneratedPlayerId;
+        EXPECT_EQ(career->GeneratedYear(), isGenerated ? Franchise::kCurrentYear : -1) << id;
+    }
+    EXPECT_GT(alumni, 0);
+}
+
+TEST_F(Careers, GeneratedFreeAgentsAreYoungCopiesUnderNewIdsAndNames) {
+    Start();
+    const auto generated = TheFranchise().GetGeneratedFreeAgents(Franchise::kCurrentYear);
+    ASSERT_FALSE(generated.empty());
+    std::set<int> ids;
+    for (const auto& [player, stats] : generated) {
+        SCOPED_TRACE(player->Id());
+        EXPECT_LE(player->Id(), PlayerGenerator::kStartingGeneratedPlayerId);
+        EXPECT_NE(player->Id(), -999);
+        EXPECT_TRUE(ids.insert(player->Id()).second);
+        EXPECT_EQ(player->Team(), eTeam::None);
+        EXPECT_TRUE(stats);
+        EXPECT_FALSE(player->FirstName().empty());
+        EXPECT_EQ(player->DisplayName(), player->FirstName().substr(0, 1) + ". " + player->LastName());
+        const int age = Utils::CalculateAgeFromDateOfBirth(engine::DateTime(2019, 4, 1), player->DateOfBirth());
+        EXPECT_GE(age, 23);
+        EXPECT_LE(age, 28);
+        EXPECT_NE(player->Number(), 42) << "a number retired across the league";
+        EXPECT_TRUE(Players().GetPlayerBattingAttributes(player->Id()));
+        EXPECT_TRUE(std::ranges::find(TheFranchise().FreeAgentPlayers(), player->Id()) !=
+                    TheFranchise().FreeAgentPlayers().end());
+    }
+    // The pool has the starters and fielders that the clubs may need.
+    std::map<eZarvoTeamPosition, int> byPosition;
+    for (const int id : TheFranchise().FreeAgentPlayers()) {
+        ++byPosition[Players().GetPlayerData(id)->NaturalPosition()];
+    }
+    for (const eZarvoTeamPosition position : Franchise::kCriticalPlayerPositions) {
+        EXPECT_GE(byPosition[position], position == eZarvoTeamPosition::StartingPitcher
+                                            ? Franchise::kMinimumFreeAgentPitchersPlayerCount
+                                            : Franchise::kMinimumFreeAgentPerPositionPlayerCount)
+            << engine::EnumName(position);
+    }
+}
+
+TEST_F(Careers, AFullPoolTakesOnlyTheForcedFewAndTheWeakestGeneratedPlayersAreLetGoFirst) {
+    Start();
+    Franchise& franchise = TheFranchise();
+    const std::size_t before = franchise.FreeAgentPlayers().size();
+    franchise.FillFreeAgencyPlayerList(false, Franchise::kCurrentYear);
+    EXPECT_EQ(franchise.FreeAgentPlayers().size(), before);
+    franchise.FillFreeAgencyPlayerList(true, Franchise::kCurrentYear);
+    EXPECT_GE(franchise.FreeAgentPlayers().size(), before + 17);
+    EXPECT_LE(franchise.FreeAgentPlayers().size(), before + 24);
+
+    const std::vector<int> pool = franchise.FreeAgentPlayers();
+    std::map<int, float> rankings;
+    for (const int id : pool) {
+        rankings[id] =
+            PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *Players().GetPlayerData(id));
+    }
+    const auto ranking = [&](int id) { return rankings.at(id); };
+    franchise.ReleaseExcessGeneratedFreeAgents(10);
+    ASSERT_EQ(franchise.FreeAgentPlayers().size(), pool.size() - 10);
+    float strongestReleased = 0.0f;
+    float weakestKept = 100.0f;
+    for (const int id : pool) {
+        const bool kept = std::ranges::find(franchise.FreeAgentPlayers(), id) != franchise.FreeAgentPlayers().end();
+        if (id > PlayerGenerator::kStartingGeneratedPlayerId) {
+            EXPECT_TRUE(kept) << "a free agent of the database was let go";
+        } else if (kept) {
+            weakestKept = std::min(weakestKept, ranking(id));
+        } else {
+            EXPECT_FALSE(franchise.PlayerListGenerated()->ContainsPlayerId(id));
+            strongestReleased = std::max(strongestReleased, ranking(id));
+        }
+    }
+    EXPECT_LE(strongestReleased, weakestKept);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "game/data/player_data.h"
+#include "game/data/team_extension.h"
+#include "game/data/team_player_stats.h"
+#include "game/data/zarvo_team.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/player_progress.h"
+#include "game/season/injuries/player_injury.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using eSaving = FranchiseYear::eSaving;
+constexpr eTeam kUserClub{5};
+
+class FranchiseWinter : public FranchiseTest {
+protected:
+    void StartAndPlayOut(eInjurySetting injuries = eInjurySetting::Off) {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub, .injuries = injuries},
+                                    eSaving::Never),
+            "the start");
+        Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season");
+    }
+
+    static std::vector<std::shared_ptr<PlayerProgress>> RetireesOf(int year) {
+        std::vector<std::shared_ptr<PlayerProgress>> retirees;
+        const auto careers = TheFranchise().PlayerProgressList();
+        for (const int id : careers->GetKeys()) {
+            if (careers->GetPlayerProgress(id)->RetiredYear() == year) {
+                retirees.push_back(careers->GetPlayerProgress(id));
+            }
+        }
+        return retirees;
+    }
+
+    static bool IsOnAnyRoster(int playerId) {
+        return std::ranges::any_of(eTeamExtension::GetAllNormalTeams(), [&](eTeam club) {
+            return Database().GetZarvoTeam(club, eRosterType::Original)->ContainsPlayer(playerId);
+        });
+    }
+};
+
+TEST_F(FranchiseWinter, ARetireeLeavesHisClubButHisLastSeasonStaysWithItAndNobodyRetiresTwice) {
+    StartAndPlayOut();
+    // Every career has three years ahead of it when it is given a curve, so the first retirements come later.
+    int year = Franchise::kCurrentYear;
+    Run(FranchiseYear::Rollover(eSaving::Never), "the first winter");
+    while (RetireesOf(year).empty() && year < Franchise::kCurrentYear + 5) {
+        Run(FranchiseYear::PlayOutSeason(eSaving::Never), "a season");
+        Run(FranchiseYear::Rollover(eSaving::Never), "a winter");
+        ++year;
+    }
+    const auto first = RetireesOf(year);
+    ASSERT_FALSE(first.empty());
+    int withoutClub = 0;
+    for (const auto& career : first) {
+        SCOPED_TRACE(career->Id());
+        EXPECT_EQ(Players().GetPlayerData(career->Id())->Team(), eTeam::None);
+        EXPECT_FALSE(IsOnAnyRoster(career->Id()));
+        if (career->RetiredTeam() == eTeam::None) {
+            ++withoutClub;
+            continue;
+        }
+        const auto archive = TheFranchise().GetYearlyTeamPlayerStatsForTeam(career->RetiredTeam(), year);
+        EXPECT_TRUE(archive->GetPlayerStatsRecord(career->Id())) << "his last season is not filed under his club";
+        EXPECT_TRUE(Database()
+                        .GetZarvoTeam(career->RetiredTeam(), eRosterType::Original)
+                        ->ContainsPlayer(career->RetiringReplacement()));
+    }
+    EXPECT_LE(withoutClub, Franchise::kMaxFreeAgentsToRetirePerYear);
+
+    Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the next season");
+    Run(FranchiseYear::Rollover(eSaving::Never), "the next winter");
+    // The retirees keep their year, and the free agents who retire next are others.
+    EXPECT_EQ(RetireesOf(year).size(), first.size());
+    EXPECT_FALSE(RetireesOf(year + 1).empty());
+}
+
+TEST_F(FranchiseWinter, InjuriesCrossTheWinterButThoseOverByOpeningDayKeepNobodyOut) {
+    StartAndPlayOut(eInjurySetting::Medium);
+    Season& finished = *TheFranchise().CurrentSeason();
+    const std::vector<int> userPlayers = Players().GetPlayerIdsByTeam(kUserClub);
+    ASSERT_GE(userPlayers.size(), 2u);
+    const engine::DateTime october(2019, 10, 20);
+    // Both are injured in the postseason's days, which its own list keeps.
+    const auto healed = std::make_shared<PlayerInjury>(userPlayers[0], eInjury::AnkleSprain, eBodySide::Left,
+                                                       eInjurySeverity::Moderate, 30.0f, october);
+    const auto lasting = std::make_shared<PlayerInjury>(userPlayers[1], eInjury::AnkleSprain, eBodySide::Left,
+                                                        eInjurySeverity::Severe, 400.0f, october);
+    finished.Postseason()->GetInjuries()->SetInjury(healed);
+    finished.Postseason()->GetInjuries()->SetInjury(lasting);
+
+    Run(FranchiseYear::Rollover(eSaving::Never), "the winter");
+    const ZarvoPlayerInjuryList& injuries = *TheFranchise().CurrentSeason()->PlayerInjuries();
+    EXPECT_FALSE(injuries.GetInjury(userPlayers[0])) << "an injury over by opening day";
+    EXPECT_TRUE(injuries.GetInjury(userPlayers[1])) << "an injury that lasts into the new season";
+}
+
+TEST_F(FranchiseWinter, SimulatingToADayBeforeTheNextGameReplaysNothing) {
+    SignIn();
+    Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never), "the start");
+    Season& season = *TheFranchise().CurrentSeason();
+    for (int step = 0; step < 3; ++step) {
+        Run(season.SimToSeasonDay(0), "a day long gone");
+    }
+    const int length = SeasonTypeExt::GetLength(eSeasonType::Short, false);
+    EXPECT_EQ(season.GetGamesPlayed(kUserClub), 3);
+    Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season");
+    for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+        EXPECT_EQ(season.GetGamesPlayed(club), length) << engine::EnumName(club);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <map>
+
+#include "game/data/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/team_extension.h"
+#include "game/data/zarvo_team.h"
+#include "game/save/franchise_seasonal_data.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/franchise/player_progress.h"
+#include "game/season/season_summary.h"
+#include "game/season/simulation/sim_data_context.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using eSaving = FranchiseYear::eSaving;
+
+class FranchiseYears : public FranchiseTest {
+protected:
+    // A starter for each of 150 places, 25 players for each of the eight fielders' positions and the relievers: the
+    // pool that the winters keep, though each takes its retirees' replacements out of it.
+    static constexpr std::size_t kLeastFreeAgents = 350;
+
+    void Start(eSeasonType length, eSaving saving = eSaving::Never) {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = length, .team = eTeam{3}}, saving), "the first day");
+    }
+
+    /// Every club's 25 active players, by club, as the rosters stand.
+    static std::map<eTeam, std::vector<int>> ActivePlayers() {
+        std::map<eTeam, std::vector<int>> active;
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            const auto roster = Database().GetZarvoTeam(club, TheFranchise().CurrentSeason()->RosterType());
+            const auto complete = roster->GetCompleteRosterData(kFullRosterSize);
+            std::set<int> ids;
+            for (const auto& pitcher : complete->Pitchers()) {
+                ids.insert(pitcher.PlayerId);
+            }
+            for (const auto& lineup : complete->Lineups()) {
+                for (const auto& entry : lineup) {
+                    ids.insert(entry.PlayerId);
+                }
+            }
+            ids.erase(-1);
+            active[club].assign(ids.begin(), ids.end());
+        }
+        return active;
+    }
+
+    /// The spring's rosters: full, each player in one club, and no retiree among them.
+    void ExpectSoundRosters(int year, std::size_t leastFreeAgents) {
+        std::map<int, eTeam> clubOf;
+        for (const auto& [club, ids] : ActivePlayers()) {
+            EXPECT_EQ(ids.size(), kFullRosterSize) << engine::EnumName(club) << " in " << year;
+            for (const int id : ids) {
+                const auto [other, isNew] = clubOf.emplace(id, club);
+                EXPECT_TRUE(isNew) << id << " plays for " << engine::EnumName(other->second) << " and "
+                                   << engine::EnumName(club) << " in " << year;
+                const auto career = Players().GetPlayerProgress(id);
+                EXPECT_TRUE(career && !career->Retired())
+                    << id << " " << engine::EnumName(Players().GetPlayerData(id)->NaturalPosition()) << " of "
+                    << engine::EnumName(club) << " in " << year;
+            }
+        }
+        EXPECT_GE(TheFranchise().FreeAgentPlayers().size(), leastFreeAgents) << year;
+    }
+};
+
+class FranchiseLengths : public FranchiseYears, public ::testing::WithParamInterface<eSeasonType> {};
+
+TEST_P(FranchiseLengths, TenSeasonsRunFrom2019To2028Long) {
+    Start(GetParam());
+    Franchise& franchise = TheFranchise();
+    const int length = SeasonTypeExt::GetLength(GetParam(), false);
+    for (int season = 1; season <= Franchise::kMaxNumSeasons; ++season) {
+        const int year = Franchise::kCurrentYear + season - 1;
+        ASSERT_EQ(franchise.CurrentSeason()->CurrentYear(), year);
+        ASSERT_EQ(franchise.SeasonsPlayed(), season);
+        ExpectSoundRosters(year, kLeastFreeAgents);
+
+        const int gamesBefore = franchise.GamesPlayed();
+        Run(FranchiseYear::PlayOutSeason(eSaving::Never), "the season of " + std::to_string(year));
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            ASSERT_EQ(franchise.CurrentSeason()->GetGamesPlayed(club), length)
+                << engine::EnumName(club) << " in " << year;
+        }
+        const auto& summary = franchise.SeasonSummaries()->Summaries().at(season - 1);
+        const Postseason& postseason = *franchise.CurrentSeason()->Postseason();
+        EXPECT_EQ(summary.VexaSeriesWinner, postseason.GetVexaSeries()->Winner()) << year;
+        EXPECT_TRUE(eTeamExtension::IsRegular(summary.VexaSeriesWinner)) << year;
+        // The summary is written at an elimination and again once the champion is known: it counts each game once.
+        EXPECT_EQ(summary.PostSeasonGames, postseason.GetTotalGamesPlayed(franchise.UserTeam())) << year;
+        // Every game of the club counts once in the franchise's record, the all-star game not at all.
+        EXPECT_EQ(franchise.GamesPlayed() - gamesBefore, length + summary.PostSeasonGames) << year;
+        EXPECT_EQ(franchise.GamesWon() + franchise.GamesLost(), franchise.GamesPlayed());
+        if (season < Franchise::kMaxNumSeasons) {
+            EXPECT_EQ(franchise.State(), eSeasonState::PostSeasonFinished);
+            Run(FranchiseYear::Rollover(eSaving::Never), "the winter after " + std::to_string(year));
+        }
+    }
+    EXPECT_EQ(franchise.State(), eSeasonState::AllSeasonsCompleted);
+    const auto& grading = SimDataContext::Current().FranchiseGradingTunables;
+    const std::string grade = FranchiseOverPopupUIView::FranchiseGrade(franchise);
+    EXPECT_TRUE(grade == "F" ||
+                std::ranges::any_of(grading.GradeThresholds,
+                                    [&](const auto& threshold) { return threshold.GradeText == grade; }))
+        << grade;
+    EXPECT_TRUE(franchise.AllSeasonsCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLength, FranchiseLengths,
+                         ::testing::Values(eSeasonType::Full, eSeasonType::Half, eSeasonType::Short),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+}  // namespace
+}  // namespace game

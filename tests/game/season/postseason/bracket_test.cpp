@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "game/boot/global_data.h"
+#include "game/data/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/postseason/postseason.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using enum ePostseasonLevel;
+
+/// A bracket drawn from fixed standings: the clubs of each league's divisions in team order, the first of each
+/// division its winner and the next two of the East its wild cards.
+class Bracket : public FranchiseTest {
+protected:
+    Bracket() {
+        SignIn();
+        GameSetup::Current().SetGameMode(eGameMode::Postseason);
+        _postseason = MainUser().GameProgress()->StandalonePostseason();
+        _postseason->Clear();
+        for (const eLeague league : kBothLeagues) {
+            const int row = LeagueExt::ToInt(league);
+            for (const eDivision division : kClubDivisions) {
+                const int slot = PostseasonSlotExt::ToInt(DivisionExt::GetPostseasonSlot(division));
+                _slots[row][slot] = LeagueExt::GetDivisionTeams(league, division).front();
+                _percentages[row][slot] = 0.6f;
+            }
+            const std::vector<eTeam> east = LeagueExt::GetDivisionTeams(league, eDivision::East);
+            for (const ePostseasonSlot wildCard : {ePostseasonSlot::WildCard1, ePostseasonSlot::WildCard2}) {
+                _slots[row][PostseasonSlotExt::ToInt(wildCard)] = east.at(PostseasonSlotExt::ToInt(wildCard) - 2);
+                _percentages[row][PostseasonSlotExt::ToInt(wildCard)] = 0.7f;
+            }
+        }
+    }
+
+    eTeam& Slot(eLeague league, ePostseasonSlot slot) {
+        return _slots[LeagueExt::ToInt(league)][PostseasonSlotExt::ToInt(slot)];
+    }
+
+    void DrawFor(eTeam userTeam) {
+        Run(_postseason->SetupPS(userTeam, eLeague::American, _slots, _percentages, kFullRosterSize,
+                                 eRosterType::Original, GlobalData::kDefaultMaxPlayersPerTeam, LastDay(), nullptr),
+            "the set-up of the bracket");
+    }
+
+    std::shared_ptr<PostseasonSeries> Series(eLeague league, ePostseasonLevel level, int number = 0) const {
+        return _postseason->GetSeries(league, level, number);
+    }
+
+    static engine::DateTime LastDay() { return {2019, 9, 29, 19, 10}; }
+    std::shared_ptr<Postseason> _postseason;
+    PostseasonSlots<eTeam> _slots{};
+    PostseasonSlots<float> _percentages{};
+};
+
+TEST_F(Bracket, ADivisionWinnerWaitsWhileBothWildCardGamesAreSimulatedAndEverySeriesIsDatedFromTheLastDay) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    // Every division winner is level: the user's club takes the top seed, and in the other league the higher number.
+    DrawFor(user);
+
+    for (const eLeague league : kBothLeagues) {
+        EXPECT_TRUE(Series(league, WildCardSeries)->IsComplete());
+        for (const int number : {0, 1}) {
+            const auto division = Series(league, DivisionSeries, number);
+            EXPECT_TRUE(division->Initialized()) << division->ToString();
+            EXPECT_EQ(division->GamesPlayed(), 0);
+        }
+        // A wild card waits in the first division series, against the top seed, who has home field.
+        const auto top = Series(league, DivisionSeries, 0);
+        EXPECT_TRUE(_postseason->IsWildCardTeam(top->OtherTeam()));
+        EXPECT_FALSE(_postseason->IsWildCardTeam(top->HomeFieldAdvantageTeam()));
+    }
+    EXPECT_EQ(Series(eLeague::American, DivisionSeries, 0)->HomeFieldAdvantageTeam(), user);
+    const eTeam nationalTop = std::max({Slot(eLeague::National, ePostseasonSlot::EastDivision),
+                                        Slot(eLeague::National, ePostseasonSlot::CentralDivision),
+                                        Slot(eLeague::National, ePostseasonSlot::WestDivision)});
+    EXPECT_EQ(Series(eLeague::National, DivisionSeries, 0)->HomeFieldAdvantageTeam(), nationalTop);
+
+    struct Start {
+        eLeague league;
+        ePostseasonLevel level;
+        int daysAfterTheSeason;
+    };
+    for (const Start& start :
+         {Start{eLeague::American, WildCardSeries, 1}, Start{eLeague::National, WildCardSeries, 2},
+          Start{eLeague::American, DivisionSeries, 3}, Start{eLeague::National, DivisionSeries, 4},
+          Start{eLeague::American, ChampionshipSeries, 10}, Start{eLeague::National, ChampionshipSeries, 11},
+          Start{eLeague::None, VexaSeries, 19}}) {
+        EXPECT_EQ(Series(start.league, start.level)->GetGameTime(0), LastDay().AddDays(start.daysAfterTheSeason))
+            << engine::EnumName(start.level) << " " << engine::EnumName(start.league);
+    }
+}
+
+TEST_F(Bracket, AWildCardKeepsItsOwnGameForTheUserAndOnlyTheOtherLeaguesIsPlayed) {
+    const eTeam user = Slot(eLeague::National, ePostseasonSlot::WildCard1);
+    DrawFor(user);
+
+    const auto own = Series(eLeague::National, WildCardSeries);
+    EXPECT_EQ(own->GamesPlayed(), 0);
+    EXPECT_EQ(own->HomeFieldAdvantageTeam(), user);
+    EXPECT_TRUE(Series(eLeague::American, WildCardSeries)->IsComplete());
+    EXPECT_EQ(Series(eLeague::National, DivisionSeries, 0)->OtherTeam(), eTeam::None);
+    EXPECT_EQ(Series(eLeague::American, DivisionSeries, 0)->GamesPlayed(), 0);
+}
+
+TEST_F(Bracket, AClubOutsideTheBracketSeesItPlayedToTheEnd) {
+    const eTeam outsider = LeagueExt::GetDivisionTeams(eLeague::American, eDivision::West).back();
+    DrawFor(outsider);
+
+    EXPECT_TRUE(_postseason->IsUserEliminated());
+    EXPECT_TRUE(_postseason->EntireSeasonComplete());
+    EXPECT_TRUE(_postseason->GetVexaSeries()->IsComplete());
+}
+
+TEST_F(Bracket, OnlyTheLossThatGivesTheOpponentItsLastNeededWinEliminatesTheUser) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    const auto series = _postseason->GetUserSeries();
+    ASSERT_EQ(series->Level(), DivisionSeries);
+
+    // The opponent wins the first two games; the user's side differs from game to game.
+    const auto lossInGame = [&](int game) {
+        const bool userAtHome = series->GetTeam(TeamSide::Home, game) == user;
+        return GameResult(!userAtHome, userAtHome ? 1 : 4, userAtHome ? 4 : 1, false);
+    };
+    EXPECT_FALSE(_postseason->GameResultWillEliminateUser(lossInGame(0)));
+    _postseason->ApplyUserGameResult(lossInGame(0), -1, -1, -1);
+    EXPECT_FALSE(_postseason->GameResultWillEliminateUser(lossInGame(1)));
+    _postseason->ApplyUserGameResult(lossInGame(1), -1, -1, -1);
+    EXPECT_TRUE(_postseason->GameResultWillEliminateUser(lossInGame(2)));
+    EXPECT_FALSE(_postseason->IsUserEliminated());
+
+    _postseason->ApplyUserGameResult(lossInGame(2), -1, -1, -1);
+    EXPECT_TRUE(_postseason->IsUserEliminated());
+    EXPECT_TRUE(_postseason->EntireSeasonComplete());
+}
+
+}  // namespace
+}  // namespace game
