@@ -33,6 +33,7 @@ public:
     void SetSpacing(Vec2 spacing);
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    TextPlacement Placement() const { return _placement; }
     /// Multiplied into the colour, from the top of the capitals to the baseline.
     void SetGradient(const Color& top, const Color& bottom);
     const Color& GradientTop() const { return _gradientTop; }

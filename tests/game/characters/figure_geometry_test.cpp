@@ -1,9 +1,11 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_mesh.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/lettering/curved_ui_label.h"
 #include "game/characters/lettering/letter_layout.h"
@@ -14,6 +16,7 @@ namespace game {
 namespace {
 
 using engine::Vec2;
+using engine::Vec4;
 
 TEST(UmpireEscape, StaysInsideHisCircleAndIsAlwaysARealPlace) {
     struct Case {
@@ -87,6 +90,62 @@ TEST_F(CurvedLabel, FindsTheWordAndTheLinkUnderACharacter) {
     for (const auto& [index, link] : links) {
         EXPECT_EQ(label.GetUrlAtCharacterIndex(index), link) << index;
     }
+}
+
+TEST_F(CurvedLabel, FindsCharactersMovesTheCaretAndFitsTextToItsWidth) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    label.SetSize({400.0f, 200.0f});
+    label.SetTextSize(20);
+    label.SetText("Go Beacons\nat Tix");
+    const std::vector<Vec2> at = label.CharacterPositions();
+    ASSERT_EQ(at.size(), 16u);
+    EXPECT_GT(at[1].x, at[0].x);
+    EXPECT_LT(at[10].y, at[0].y);
+    EXPECT_EQ(label.GetCharacterIndex(at[6] + Vec2(0.5f, 0.5f)), 6);
+    EXPECT_EQ(label.GetWordAtPosition(at[4]), "Beacons");
+    EXPECT_EQ(label.GetWordAtPosition(at[14]), "Tix");
+
+    struct Move {
+        int from;
+        engine::Key key;
+        int to;
+    };
+    for (const auto& [from, key, to] :
+         {Move{1, engine::Key::Down, 12}, Move{12, engine::Key::Up, 1}, Move{5, engine::Key::Home, 0},
+          Move{2, engine::Key::End, 9}, Move{0, engine::Key::Up, 0}, Move{11, engine::Key::Down, 16},
+          Move{7, engine::Key::A, 7}, Move{40, engine::Key::Home, 0}}) {
+        EXPECT_EQ(label.GetCharacterIndex(from, key), to) << from << " " << static_cast<int>(key);
+    }
+
+    label.SetText("[b]See[/b] [url=tix]the box[/url]");
+    const std::vector<Vec2> marked = label.CharacterPositions();
+    EXPECT_EQ(label.GetWordAtPosition(marked[1]), "See");
+    EXPECT_EQ(label.GetUrlAtPosition(marked[1]), std::nullopt);
+    EXPECT_EQ(label.GetUrlAtPosition(marked[15]), "tix");
+    label.SetText("Go Beacons\nat Tix");
+
+    engine::UiMesh caret;
+    engine::UiMesh highlight;
+    caret.AddQuad(nullptr, {}, {}, engine::UiGradient::Flat(Vec4(1.0f)));
+    label.PrintOverlay(2, 5, caret, &highlight, engine::kWhite, engine::kRed);
+    EXPECT_EQ(caret.Triangles().size(), 2u);
+    ASSERT_EQ(highlight.Triangles().size(), 6u);
+    EXPECT_EQ(highlight.Triangles()[0].corners[0].color, engine::kRed.ToVec4());
+    label.PrintOverlay(4, 4, caret, &highlight, engine::kWhite, engine::kRed);
+    EXPECT_TRUE(highlight.Triangles().empty());
+
+    label.SetWidth(2.5f * 20.0f);
+    const int offset = label.CalculateOffsetToFit("Welcome to Riverside Yard");
+    EXPECT_GT(offset, 10);
+    EXPECT_LT(offset, 25);
+    EXPECT_EQ(label.CalculateOffsetToFit("ok"), 0);
+
+    std::string lines;
+    EXPECT_TRUE(label.Wrap("Go", lines));
+    EXPECT_EQ(lines, "Go");
+    EXPECT_FALSE(label.Wrap("Go Beacons go", lines, 10.0f));
+    EXPECT_NE(lines.find('\n'), std::string::npos);
+    EXPECT_TRUE(label.Wrap("Go Beacons go", lines));
 }
 
 TEST_F(CurvedLabel, LetteringDressesItsOutlineAndShadowOnlyWhenAsked) {

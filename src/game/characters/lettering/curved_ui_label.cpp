@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace game {
@@ -37,6 +39,244 @@ void CurvedUILabel::ShowProgress(float value) {
 
 void CurvedUILabel::ShowPercent(float share) {
     SetText(fmt::format("{}%", static_cast<int>(std::lround(share * 100.0f))));
+}
+
+void CurvedUILabel::ShowSelection(const std::string& value, bool isLocalized) {
+    if (isLocalized) {
+        SetKey(value);
+    } else {
+        SetText(value);
+    }
+}
+
+namespace {
+
+struct PlacedCharacter {
+    /// Where its advance starts, on its baseline.
+    engine::Vec2 start{0.0f};
+    float advance = 0.0f;
+};
+
+// How far a caret or a highlight reaches below the baseline and above it, as fractions of the font size.
+constexpr float kOverlayBelow = 0.25f;
+constexpr float kOverlayAbove = 0.95f;
+constexpr float kCaretWidth = 0.08f;
+constexpr float kCaretMove = 1000.0f;
+
+}  // namespace
+
+// Lays the characters out as `Label::Fill` prints them.
+static std::vector<PlacedCharacter> PlaceCharacters(const engine::Label& label, engine::Vec2* lineStart) {
+    const engine::TextLayout& layout = label.Layout();
+    engine::UiRect box = label.LocalRect();
+    box.max.y -= (box.Size().y - layout.size.y) * 0.5f * static_cast<float>(label.Placement());
+    const float alignment = 0.5f * static_cast<float>(label.Alignment());
+    std::vector<PlacedCharacter> placed;
+    float baseline = box.max.y - layout.firstBaseline;
+    if (lineStart) {
+        *lineStart = {box.min.x + box.Size().x * alignment, baseline};
+    }
+    for (const engine::TextLine& line : layout.lines) {
+        const float start = box.min.x + (box.Size().x - line.width) * alignment;
+        for (const engine::PlacedGlyph& glyph : line.glyphs) {
+            placed.push_back({{start + glyph.x, baseline}, glyph.advance});
+        }
+        baseline -= layout.lineStep;
+    }
+    return placed;
+}
+
+std::vector<engine::Vec2> CurvedUILabel::CharacterPositions() const {
+    std::vector<engine::Vec2> positions;
+    for (const PlacedCharacter& character : PlaceCharacters(*this, nullptr)) {
+        positions.push_back(character.start + engine::Vec2(character.advance * 0.5f, 0.0f));
+    }
+    return positions;
+}
+
+// The nearest line first, then the nearest character on it, as a caret moves through text.
+static int NearestIndex(const std::vector<engine::Vec2>& positions, engine::Vec2 point) {
+    const auto distance = [&](int index) {
+        const engine::Vec2 offset = glm::abs(positions[static_cast<size_t>(index)] - point);
+        return std::pair(offset.y, offset.x);
+    };
+    int nearest = 0;
+    for (int index = 1; index < std::ssize(positions); ++index) {
+        if (distance(index) < distance(nearest)) {
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
+int CurvedUILabel::GetCharacterIndex(engine::Vec2 localPoint) const {
+    return NearestIndex(CharacterPositions(), localPoint);
+}
+
+int CurvedUILabel::GetCharacterIndexAtWorldPoint(engine::Vec3 worldPoint) const {
+    return GetCharacterIndex(engine::Vec2(GetNode().InverseTransformPoint(worldPoint)));
+}
+
+int CurvedUILabel::GetCharacterIndex(int currentIndex, engine::Key key) const {
+    const std::vector<engine::Vec2> positions = CharacterPositions();
+    if (positions.empty()) {
+        return 0;
+    }
+    if (currentIndex >= 0 && currentIndex < std::ssize(positions)) {
+        engine::Vec2 point = positions[static_cast<size_t>(currentIndex)];
+        const float line = FontSize() + Spacing().y;
+        bool moves = true;
+        switch (key) {
+            case engine::Key::Up:
+                point.y += line;
+                break;
+            case engine::Key::Down:
+                point.y -= line;
+                break;
+            case engine::Key::Home:
+                point.x -= kCaretMove;
+                break;
+            case engine::Key::End:
+                point.x += kCaretMove;
+                break;
+            default:
+                moves = false;
+                break;
+        }
+        if (moves) {
+            const int index = NearestIndex(positions, point);
+            if (index != currentIndex) {
+                return index;
+            }
+        }
+    }
+    switch (key) {
+        case engine::Key::Up:
+        case engine::Key::Home:
+            return 0;
+        case engine::Key::Down:
+        case engine::Key::End:
+            return static_cast<int>(positions.size());
+        default:
+            return currentIndex;
+    }
+}
+
+static engine::TextStyle StyleOf(const engine::Label& label, bool markup, float wrapWidth) {
+    return {&engine::Theme::Get().FindFont(label.FontName()), label.FontSize(), label.Spacing(), wrapWidth, markup};
+}
+
+// Where a drawn character starts in the text as it was set, which also holds line feeds and markup: the first end of
+// the text that draws that many characters, the last of them the same one.
+static std::optional<int> SourceIndex(const engine::Label& label, int drawn) {
+    std::vector<char32_t> characters;
+    for (const engine::TextLine& line : label.Layout().lines) {
+        for (const engine::PlacedGlyph& glyph : line.glyphs) {
+            characters.push_back(glyph.character);
+        }
+    }
+    if (drawn < 0 || drawn >= std::ssize(characters)) {
+        return std::nullopt;
+    }
+    const std::string& text = label.Text();
+    const engine::TextStyle style = StyleOf(label, true, 0.0f);
+    for (int first = 0; first < engine::CountCharacters(text); ++first) {
+        const std::string prefix = engine::Characters(text, 0, first + 1);
+        const engine::TextLayout layout = engine::LayOutText(prefix, style);
+        int count = 0;
+        char32_t last = 0;
+        for (const engine::TextLine& line : layout.lines) {
+            count += static_cast<int>(line.glyphs.size());
+            if (!line.glyphs.empty()) {
+                last = line.glyphs.back().character;
+            }
+        }
+        if (count == drawn + 1 && last == characters[static_cast<size_t>(drawn)]) {
+            return static_cast<int>(engine::Characters(text, 0, first).size());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CurvedUILabel::GetWordAtPosition(engine::Vec2 localPoint) const {
+    const std::optional<int> index = SourceIndex(*this, GetCharacterIndex(localPoint));
+    return index ? GetWordAtCharacterIndex(*index) : std::nullopt;
+}
+
+std::optional<std::string> CurvedUILabel::GetUrlAtPosition(engine::Vec2 localPoint) const {
+    const std::optional<int> index = SourceIndex(*this, GetCharacterIndex(localPoint));
+    return index ? GetUrlAtCharacterIndex(*index) : std::nullopt;
+}
+
+void CurvedUILabel::PrintOverlay(int start, int end, engine::UiMesh& caret, engine::UiMesh* highlight,
+                                 engine::Color caretColor, engine::Color highlightColor) const {
+    caret.Triangles().clear();
+    if (highlight) {
+        highlight->Triangles().clear();
+    }
+    engine::Vec2 lineStart{0.0f};
+    const std::vector<PlacedCharacter> placed = PlaceCharacters(*this, &lineStart);
+    const float size = Layout().fontSize;
+    const auto span = [&](engine::Vec2 from, float width) {
+        return engine::UiRect{from - engine::Vec2(0.0f, kOverlayBelow * size),
+                              from + engine::Vec2(width, kOverlayAbove * size)};
+    };
+    const auto paint = [&](engine::UiMesh& mesh, const engine::UiRect& rect, engine::Color color) {
+        mesh.AddQuad(nullptr, rect, engine::UiRect{},
+                     engine::UiGradient::Flat(color.ToVec4() * engine::Vec4(1.0f, 1.0f, 1.0f, Alpha())));
+    };
+
+    const int count = static_cast<int>(placed.size());
+    const int at = std::clamp(end, 0, count);
+    engine::Vec2 caretAt = lineStart;
+    if (at < count) {
+        caretAt = placed[static_cast<size_t>(at)].start;
+    } else if (count > 0) {
+        caretAt = placed.back().start + engine::Vec2(placed.back().advance, 0.0f);
+    }
+    paint(caret, span(caretAt, std::max(1.0f, kCaretWidth * size)), caretColor);
+
+    if (highlight && start != end) {
+        for (int index = std::clamp(std::min(start, end), 0, count); index < std::clamp(std::max(start, end), 0, count);
+             ++index) {
+            const PlacedCharacter& character = placed[static_cast<size_t>(index)];
+            paint(*highlight, span(character.start, character.advance), highlightColor);
+        }
+    }
+}
+
+int CurvedUILabel::CalculateOffsetToFit(std::string_view text) const {
+    const engine::TextLayout layout = engine::LayOutText(text, StyleOf(*this, false, 0.0f));
+    if (layout.lines.empty()) {
+        return 0;
+    }
+    const engine::TextLine& line = layout.lines.front();
+    const float room = LocalRect().Size().x;
+    for (int index = 0; index < std::ssize(line.glyphs); ++index) {
+        if (line.width - line.glyphs[static_cast<size_t>(index)].x <= room + 0.5f) {
+            return index;
+        }
+    }
+    return static_cast<int>(line.glyphs.size());
+}
+
+bool CurvedUILabel::Wrap(std::string_view text, std::string& final, float height) const {
+    const float width = LocalRect().Size().x;
+    const engine::TextLayout layout = engine::LayOutText(text, StyleOf(*this, true, width));
+    final.clear();
+    bool fits = layout.size.y <= height + 0.5f;
+    for (const engine::TextLine& line : layout.lines) {
+        if (&line != &layout.lines.front()) {
+            final += '\n';
+        }
+        for (const engine::PlacedGlyph& glyph : line.glyphs) {
+            if (glyph.character != 0) {
+                final += engine::ToUtf8(glyph.character);
+            }
+        }
+        fits = fits && line.width <= width + 0.5f;
+    }
+    return fits;
 }
 
 engine::Node* CurvedUILabel::ControlNode(int index) const {

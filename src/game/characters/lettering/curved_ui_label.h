@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/input/key.h"
 #include "engine/ui/label.h"
 
 namespace engine {
@@ -42,6 +44,29 @@ public:
     /// What the label shows for a progress bar (two decimals) and for a share (a whole percentage).
     void ShowProgress(float value);
     void ShowPercent(float share);
+    /// What the label shows for a popup list: its value, or the current language's text for it when the list is
+    /// localised.
+    void ShowSelection(const std::string& value, bool isLocalized);
+
+    /// Where each drawn character of the text sits, in the label's own units: the middle of its advance on its
+    /// baseline, in drawing order (markup takes no place).
+    std::vector<engine::Vec2> CharacterPositions() const;
+    /// The drawn character nearest a point of the label, or 0 when nothing is drawn.
+    int GetCharacterIndex(engine::Vec2 localPoint) const;
+    int GetCharacterIndexAtWorldPoint(engine::Vec3 worldPoint) const;
+    /// Moves a caret by a key: the arrows go a line up or down, Home and End to the ends of the line. When the key
+    /// moves nothing, Up and Home give the start of the text, Down and End its end, and any other key keeps the index.
+    int GetCharacterIndex(int currentIndex, engine::Key key) const;
+    std::optional<std::string> GetWordAtPosition(engine::Vec2 localPoint) const;
+    std::optional<std::string> GetUrlAtPosition(engine::Vec2 localPoint) const;
+    /// Fills the caret before character `end` and, when `start` differs from it and there is a highlight mesh, one
+    /// quad over each character between the two. Both meshes are emptied first.
+    void PrintOverlay(int start, int end, engine::UiMesh& caret, engine::UiMesh* highlight, engine::Color caretColor,
+                      engine::Color highlightColor) const;
+    /// The first character from which the rest of a plain text fits the label's width on one line.
+    int CalculateOffsetToFit(std::string_view text) const;
+    /// Breaks a text into the lines the label would print within its width and `height`; true when all of it fits.
+    bool Wrap(std::string_view text, std::string& final, float height = 1'000'000.0f) const;
 
     /// These count in bytes of the text as it was set, and give nothing outside a word or a link.
     std::optional<std::string> GetWordAtCharacterIndex(int index) const;
