@@ -6,7 +6,7 @@
 
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"

@@ -2,11 +2,11 @@
 
 #include <ranges>
 
-#include "game/data/player_stats_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"

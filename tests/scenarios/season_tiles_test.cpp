@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_table.h"
 #include "game/boot/global_data.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

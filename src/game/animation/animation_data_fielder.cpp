@@ -1,7 +1,7 @@
 #include "engine/animation/animator_graph.h"
 #include "game/animation/animation_data.h"
 #include "game/animation/animator_bridge.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -5,7 +5,7 @@
 #include "engine/core/enum.h"
 #include "game/animation/anim_data.h"
 #include "game/animation/animator_names.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
 #include "game/ui/framework/assets/ui_sound.h"
 

@@ -10,7 +10,7 @@
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 #include "game/debug/hit_debug.h"
 
 namespace game {

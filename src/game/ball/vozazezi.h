@@ -18,7 +18,7 @@
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/camera/camera_mode.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/simulation/i_execute.h"

@@ -11,7 +11,7 @@
 #include "engine/net/remote_argument.h"
 #include "game/boot/global_data.h"
 #include "game/characters/figures/player_factory.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/ball/hit/bat_constants.h"
 #include "game/batting/batting_info.h"
-#include "game/data/player_attributes.h"
+#include "game/data/players/player_attributes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ball/ball_enums.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 #include "game/match/game_mode.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/batting/batting_difficulty.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/pitching/ball_controller.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/debug_info.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/scoring/at_bat.h"

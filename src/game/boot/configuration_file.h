@@ -8,7 +8,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/data/handedness.h"
+#include "game/data/players/handedness.h"
 #include "game/localization/system_language.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include "engine/core/file.h"
 #include "engine/core/math.h"
 #include "framework/core/device.h"
-#include "game/data/player_stats.h"
-#include "game/data/team.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team.h"
 #include "game/platform/rich_presence_zarvo.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "game/boot/configuration_file.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/online/connection_error.h"
 
 namespace game {

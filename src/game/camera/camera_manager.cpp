@@ -13,7 +13,7 @@
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/camera/virtual_camera_selector.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"

@@ -10,7 +10,7 @@
 #include "framework/core/singleton.h"
 #include "game/camera/camera_constants.h"
 #include "game/camera/camera_mode.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/online/i_state_synced_object.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/registry.h"
 #include "game/camera/camera_manager.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

@@ -6,7 +6,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/virtual_camera_selector.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"

@@ -6,7 +6,7 @@
 
 #include "framework/core/singleton.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

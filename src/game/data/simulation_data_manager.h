@@ -5,7 +5,7 @@
 
 #include "framework/core/singleton.h"
 #include "game/data/database_paths.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
 #include "game/ball/ball_enums.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"

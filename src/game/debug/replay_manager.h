@@ -6,7 +6,7 @@
 
 #include "engine/core/described.h"
 #include "framework/core/singleton.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/debug/play_replay.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

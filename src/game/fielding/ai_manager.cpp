@@ -17,7 +17,7 @@
 #include "game/animation/throw_catch_tag_data.h"
 #include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/fielder.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/localization/localize_division_and_league.h"
 
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
 
 namespace game::LocalizeDivisionAndLeague {

@@ -5,8 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"

@@ -20,7 +20,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"

@@ -9,7 +9,7 @@
 #include "game/animation/animator_bridge.h"
 #include "game/animation/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/match/base_type.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/platform/bundle_utils.h"
 
 #include "framework/core/log.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_info.h"

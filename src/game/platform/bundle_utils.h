@@ -5,7 +5,7 @@
 #include "framework/io/bundle_path.h"
 #include "game/boot/build_platform.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

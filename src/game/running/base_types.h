@@ -4,7 +4,7 @@
 
 #include "engine/core/enum.h"
 #include "game/animation/animation_constants.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 

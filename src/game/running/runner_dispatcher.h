@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/event.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/running/runner.h"
 

@@ -15,7 +15,7 @@
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/bat_renderer.h"
 #include "game/characters/parts/player_references.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_entries.h"

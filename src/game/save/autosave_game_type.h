@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/trackable.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/storage/operation_result.h"

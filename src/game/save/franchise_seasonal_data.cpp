@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/data/player_data_list.h"
-#include "game/data/team_player_stats.h"
-#include "game/data/zarvo_player_attributes_list.h"
+#include "game/data/players/player_data_list.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/season/franchise/player_progress.h"
 #include "game/season/schedule/season_schedule.h"
 #include "game/season/season_summary.h"

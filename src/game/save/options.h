@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 

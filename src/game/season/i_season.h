@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/season/season_enums.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"

@@ -2,12 +2,12 @@
 #include <set>
 
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_progress.h"

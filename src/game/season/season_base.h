@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/player_stats_list.h"
-#include "game/data/team_player_stats.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/season/i_season.h"
 #include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/standings/game_result.h"

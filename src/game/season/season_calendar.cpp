@@ -1,5 +1,5 @@
 #include "engine/core/text_format.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"

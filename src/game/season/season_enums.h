@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/enum.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/season.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/scene/kelm_game_object.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/team_side.h"
 
 namespace engine {

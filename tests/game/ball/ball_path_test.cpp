@@ -27,7 +27,7 @@
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "support/game/database_test.h"

@@ -10,7 +10,7 @@
 
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"

@@ -11,7 +11,7 @@
 #include "game/characters/parts/player_references.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/characters/uniforms/uniform_text_renderer.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"

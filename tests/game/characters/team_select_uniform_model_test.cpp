@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "game/characters/uniforms/uniform_info.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "support/game/database_test.h"
 
 namespace game {

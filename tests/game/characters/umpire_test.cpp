@@ -10,7 +10,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/umpires/umpire.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/ball_game_model.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/player_data.h"
-#include "game/data/position_history_data.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
 #include "game/save/format/buffer_exceptions.h"
 #include "game/save/format/record_file.h"
 

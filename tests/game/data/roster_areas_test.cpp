@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/player_areas.h"
 #include "game/save/format/record_file.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/data/player_attributes.h"
-#include "game/data/player_stat_data.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/stats/player_stat_data.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 namespace {

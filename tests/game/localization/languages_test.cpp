@@ -9,7 +9,7 @@
 #include "engine/ui/text_table.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_input.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/localization/language_check.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localize_division_and_league.h"

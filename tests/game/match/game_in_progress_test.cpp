@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/data/team.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/match_enums.h"
 #include "game/match/setup/game_in_progress.h"

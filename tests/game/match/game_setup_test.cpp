@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "support/game/database_test.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "game/boot/global_data.h"
-#include "game/data/handedness.h"
-#include "game/data/player_data.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
-#include "game/data/team_roster.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/simulation_results.h"

@@ -6,7 +6,7 @@
 
 #include "common/sandbox.h"
 #include "engine/core/event.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/boot/global_data.h"
-#include "game/data/player_stats.h"
-#include "game/data/team_player_stats.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/game_progress.h"

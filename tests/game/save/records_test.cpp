@@ -2,11 +2,11 @@
 #include <random>
 #include <string_view>
 
-#include "game/data/player_data_list.h"
-#include "game/data/player_stats_list.h"
-#include "game/data/team_player_stats.h"
-#include "game/data/zarvo_player_attributes_list.h"
-#include "game/data/zarvo_player_list.h"
+#include "game/data/players/player_data_list.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/players/zarvo_player_list.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/buffer_serializable.h"

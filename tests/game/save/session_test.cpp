@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "framework/io/global_storage.h"
-#include "game/data/team_roster.h"
+#include "game/data/teams/team_roster.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
 #include "game/save/exhibition.h"

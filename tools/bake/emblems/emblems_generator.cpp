@@ -1,6 +1,6 @@
 #include "bake/common/canvas.h"
 #include "bake/generator.h"
-#include "game/data/portrait_paths.h"
+#include "game/data/players/portrait_paths.h"
 
 namespace bake {
 namespace {

@@ -5,7 +5,7 @@
 #include "bake/common/image.h"
 #include "bake/figures/sculptor.h"
 #include "game/characters/parts/part_enums.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 
 namespace bake {
 

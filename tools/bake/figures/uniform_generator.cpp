@@ -7,8 +7,8 @@
 #include "bake/generator.h"
 #include "engine/core/json.h"
 #include "engine/core/unicode.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 
 namespace bake {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/random.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 
 namespace bake {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bake/league/athlete.h"
-#include "game/data/player_stats.h"
-#include "game/data/zarvo_player_attributes_list.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/stats/player_stats.h"
 
 namespace bake {
 

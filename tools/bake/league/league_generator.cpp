@@ -2,9 +2,9 @@
 #include "bake/league/athlete_records.h"
 #include "bake/league/league.h"
 #include "game/data/database_paths.h"
-#include "game/data/player_stats_list.h"
-#include "game/data/zarvo_player_list.h"
-#include "game/data/zarvo_team_list.h"
+#include "game/data/players/zarvo_player_list.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/teams/zarvo_team_list.h"
 #include "game/save/format/record_file.h"
 
 namespace bake {

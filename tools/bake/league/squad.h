@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bake/league/athlete.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace bake {
 

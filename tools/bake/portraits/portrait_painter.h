@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bake/common/image.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 
 namespace bake {
 

@@ -4,7 +4,7 @@
 #include "bake/generator.h"
 #include "bake/league/league.h"
 #include "bake/portraits/portrait_painter.h"
-#include "game/data/portrait_paths.h"
+#include "game/data/players/portrait_paths.h"
 
 namespace bake {
 namespace {

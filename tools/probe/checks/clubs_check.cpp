@@ -1,7 +1,7 @@
 #include "engine/scene/scene.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "probe/content_check.h"
 
 namespace probe {

@@ -7,7 +7,7 @@
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "probe/content_check.h"
 #include "probe/harness/dressed_figure.h"
 #include "probe/harness/harness.h"

@@ -2,9 +2,9 @@
 #include <map>
 #include <string>
 
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/team.h"
+#include "game/data/players/player_data.h"
+#include "game/data/teams/team.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"

@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_assets.h"
-#include "game/data/team_colors.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_colors.h"
+#include "game/data/teams/team_extension.h"
 #include "probe/gallery.h"
 
 namespace probe {

@@ -9,7 +9,7 @@
 #include "engine/render/screen.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/gallery.h"

@@ -9,7 +9,7 @@
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/misc/constants.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/characters/figures/player.h"
-#include "game/data/player_data.h"
-#include "game/data/uniform.h"
+#include "game/data/players/player_data.h"
+#include "game/data/teams/uniform.h"
 
 namespace probe {
 

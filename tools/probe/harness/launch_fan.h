@@ -7,7 +7,7 @@
 #include "engine/render/image.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace engine {
 class Bundle;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/team_side.h"
 
 namespace probe {

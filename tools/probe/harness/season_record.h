@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/json.h"
-#include "game/data/player_stats.h"
+#include "game/data/stats/player_stats.h"
 
 namespace game {
 class Season;

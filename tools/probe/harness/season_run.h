@@ -5,7 +5,7 @@
 
 #include "engine/core/routine.h"
 #include "game/boot/mode_settings.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/season/season_enums.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/described.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
 
 namespace game {

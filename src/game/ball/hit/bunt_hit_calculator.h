@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_quality_calculator.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
 
 namespace game {

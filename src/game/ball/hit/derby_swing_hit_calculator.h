@@ -8,8 +8,8 @@
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/sim_math_constants.h"
-#include "game/data/hit_type.h"
-#include "game/data/player_attributes.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/player_attributes.h"
 #include "game/match/match_enums.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/enum.h"
 #include "engine/core/registry.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/described.h"
 #include "engine/core/math.h"
 #include "game/ball/hit/swing_constants.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
 

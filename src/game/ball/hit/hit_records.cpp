@@ -8,7 +8,7 @@
 #include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_constants.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/ball/ball_enums.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/ball/pitch/pitch_data.h"
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/described.h"
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 
 namespace game {
 

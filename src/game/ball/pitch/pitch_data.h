@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/json.h"
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 
 namespace game {
 

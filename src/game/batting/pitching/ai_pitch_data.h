@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "game/ball/pitch/pitch_data.h"
-#include "game/data/handedness.h"
+#include "game/data/players/handedness.h"
 
 namespace game {
 

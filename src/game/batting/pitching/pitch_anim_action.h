@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/trees/abstract_tasks.h"
 #include "game/match/match_enums.h"
 

@@ -7,7 +7,7 @@
 #include "game/animation/common_anim_helper.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/overlay/blade_screen_wipe.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/abstract_tasks.h"
 

@@ -7,7 +7,7 @@
 #include "game/batting/pitching/ball_controller.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"

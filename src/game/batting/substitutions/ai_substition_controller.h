@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 

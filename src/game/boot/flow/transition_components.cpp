@@ -17,7 +17,7 @@
 #include "game/boot/loading/loading_flow_context_mgr.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/bundle_utils.h"

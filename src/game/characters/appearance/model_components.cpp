@@ -11,7 +11,7 @@
 #include "framework/core/log.h"
 #include "game/animation/charachter_controller.h"
 #include "game/characters/figures/player.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 
 namespace game {
 

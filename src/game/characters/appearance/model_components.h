@@ -8,7 +8,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_data.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 
 namespace engine {
 class Material;

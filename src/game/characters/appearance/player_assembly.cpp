@@ -11,7 +11,7 @@
 #include "game/characters/figures/player.h"
 #include "game/characters/merging/player_renderer_merger.h"
 #include "game/characters/parts/player_asset_manager.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/math/math_utils.h"
 #include "utils/misc/utilities.h"

@@ -8,7 +8,7 @@
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/characters/uniforms/uniform_text_renderer.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"

@@ -11,7 +11,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/characters/uniforms/uniform_info.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"

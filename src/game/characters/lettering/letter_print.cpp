@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/characters/parts/part_enums.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 
 namespace engine {
 class Material;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/characters/parts/part_enums.h"
-#include "game/data/player_enums.h"
+#include "game/data/players/player_enums.h"
 
 namespace game {
 

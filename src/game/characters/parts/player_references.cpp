@@ -11,7 +11,7 @@
 #include "framework/core/log.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/parts/player_asset_manager.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/stadium/field/footprint_spawn_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/misc/constants.h"

@@ -6,8 +6,8 @@
 #include "engine/assets/asset.h"
 #include "game/ball/ball_enums.h"
 #include "game/characters/umpires/umpire.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/event.h"
 #include "game/characters/figures/player.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 
 namespace game {
 

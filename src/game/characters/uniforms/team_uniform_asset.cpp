@@ -10,7 +10,7 @@
 #include "engine/render/texture.h"
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
 
 namespace game {

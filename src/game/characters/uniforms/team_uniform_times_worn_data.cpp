@@ -8,7 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/routine.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/characters/lettering/letter_layout.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/described.h"
 #include "engine/core/math.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 
 namespace engine {
 class Texture;

@@ -9,7 +9,7 @@
 #include "framework/core/log.h"
 #include "game/characters/lettering/letter_print.h"
 #include "game/characters/uniforms/uniform_info.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/stadium/quality_manager.h"
 
 namespace game {

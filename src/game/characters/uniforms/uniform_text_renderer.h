@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
 #include "game/characters/uniforms/uniform_text_texture.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/uniform.h"
 #include "game/match/play_position.h"
 
 namespace engine {

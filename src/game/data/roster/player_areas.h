@@ -7,7 +7,7 @@
 
 #include "game/data/roster/roster_areas.h"
 #include "game/data/roster/roster_enums.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
-#include "game/data/player_attributes.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/player_stats.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
 
 namespace game {
 

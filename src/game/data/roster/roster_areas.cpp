@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 
 namespace game {
 

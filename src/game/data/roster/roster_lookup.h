@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/player_areas.h"
 
 /// What the roster rules keep asking about a player id.

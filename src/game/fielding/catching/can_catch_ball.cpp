@@ -24,7 +24,7 @@
 #include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/trajectory_util.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_error_constants.h"
 #include "game/fielding/catching/catch_solver.h"

@@ -13,7 +13,7 @@
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/fielder.h"

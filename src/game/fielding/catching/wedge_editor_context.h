@@ -5,7 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/described.h"
 #include "engine/core/math.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/animation/off_anim_helper.h"
 #include "game/batting/pitching/ai_pitcher_constants.h"
 #include "game/characters/figures/character.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/debug/play_replay.h"
 #include "game/debug/replay_manager.h"
 #include "game/fielding/dispatch/playbook.h"

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/trackable.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

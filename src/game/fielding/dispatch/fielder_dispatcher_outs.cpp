@@ -3,7 +3,7 @@
 
 #include "engine/core/math.h"
 #include "game/camera/camera_manager.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"

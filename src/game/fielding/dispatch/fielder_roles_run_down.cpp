@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "game/ball/ball_enums.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/base_type.h"

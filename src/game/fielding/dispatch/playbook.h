@@ -9,7 +9,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/match/base_type.h"
 

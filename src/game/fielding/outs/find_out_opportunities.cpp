@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "game/animation/catch_enums.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"

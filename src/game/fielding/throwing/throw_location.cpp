@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "framework/scene/kelm_game_object.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
 namespace game {

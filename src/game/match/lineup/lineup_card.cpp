@@ -11,13 +11,13 @@
 
 #include "engine/core/enum.h"
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/positions.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
-#include "game/data/team_roster.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/team_side.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/team_side.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/data/team_player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/simulation_results.h"

@@ -5,11 +5,11 @@
 #include <ranges>
 #include <utility>
 
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/positions.h"
-#include "game/data/team_roster.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_in_progress.h"

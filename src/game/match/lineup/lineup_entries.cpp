@@ -6,9 +6,9 @@
 
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/data/ai_pitch_type.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/ai_pitch_type.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 #include "game/match/scoring/simulation_results.h"
 
 namespace game {

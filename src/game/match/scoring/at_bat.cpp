@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/boot/global_data.h"
-#include "game/data/handedness.h"
-#include "game/data/player_data.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
 #include "game/match/match_enums.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/batting_practice_settings.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/device.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/simulation_results.h"

@@ -7,7 +7,7 @@
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"

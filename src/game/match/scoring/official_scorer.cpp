@@ -8,8 +8,8 @@
 
 #include "engine/core/enum.h"
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
-#include "game/data/player_stats.h"
+#include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
 #include "game/debug/replay_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"

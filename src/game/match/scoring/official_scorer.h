@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/trackable.h"
-#include "game/data/player_stats.h"
+#include "game/data/stats/player_stats.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/simulation_results.h"

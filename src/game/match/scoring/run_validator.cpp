@@ -5,8 +5,8 @@
 
 #include "game/ball/ball_enums.h"
 #include "game/ball/vozazezi.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/trackable.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/match/match_enums.h"
 
 namespace game {

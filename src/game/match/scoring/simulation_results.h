@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/player_attributes.h"
+#include "game/data/players/player_attributes.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/data/ai_pitch_type.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/ai_pitch_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 

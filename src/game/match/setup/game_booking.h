@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/routine.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/stadium/field/field_logos.h"
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/handedness.h"
-#include "game/data/player_attributes.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/simulation_results.h"

@@ -8,7 +8,7 @@
 #include "engine/core/registry.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/data/ai_pitch_type.h"
+#include "game/data/players/ai_pitch_type.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

@@ -1,10 +1,10 @@
 #include "game/platform/achievements/gameplay_achievements.h"
 
 #include <algorithm>
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/ref.h"
 #include "framework/core/device.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"

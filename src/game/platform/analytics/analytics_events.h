@@ -5,9 +5,9 @@
 
 #include "engine/core/trackable.h"
 #include "game/boot/mode_settings.h"
-#include "game/data/hit_type.h"
-#include "game/data/positions.h"
-#include "game/data/team.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
+#include "game/data/teams/team.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"
 #include "game/platform/analytics/analytics.h"

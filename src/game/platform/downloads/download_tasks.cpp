@@ -5,7 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/net/http_request.h"
 #include "game/boot/global_data.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "framework/async/task.h"
 #include "framework/io/file_requests.h"
 #include "game/boot/configuration_file.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace engine {
 class HttpRequest;

@@ -2,7 +2,7 @@
 
 #include "framework/io/jenkins96.h"
 #include "game/boot/global_data.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/save/game_progress.h"

@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 
 namespace game {

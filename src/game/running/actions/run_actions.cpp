@@ -1,9 +1,9 @@
 #include "game/running/actions/run_actions.h"
 
 #include "framework/core/log.h"
-#include "game/data/player_attributes.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/tuning/attribute_editor_context.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/data/hit_type.h"
+#include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"
 
 namespace game {

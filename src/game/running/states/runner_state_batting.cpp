@@ -4,7 +4,7 @@
 #include "game/animation/animation_event_dispatcher.h"
 #include "game/animation/animator_bridge.h"
 #include "game/animation/facial_anim_helper.h"
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/runner.h"

@@ -9,8 +9,8 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "game/boot/game_utils.h"
-#include "game/data/player_data.h"
-#include "game/data/positions.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster/player_ranking_calculator.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/boot/global_data.h"
-#include "game/data/player_data_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data_list.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
-#include "game/data/zarvo_player_attributes_list.h"
-#include "game/data/zarvo_player_list.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/core/ordered_map.h"
-#include "game/data/player_enums.h"
-#include "game/data/positions.h"
+#include "game/data/players/player_enums.h"
+#include "game/data/players/positions.h"
 #include "game/save/autosave_game_type.h"
 #include "game/season/franchise/zarvo_player_trades.h"
 #include "game/season/season.h"

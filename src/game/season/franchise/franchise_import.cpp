@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "game/data/player_attributes.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/players/zarvo_player_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
-#include "game/data/zarvo_player_attributes_list.h"
-#include "game/data/zarvo_player_list.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/enum.h"
-#include "game/data/player_enums.h"
-#include "game/data/positions.h"
+#include "game/data/players/player_enums.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

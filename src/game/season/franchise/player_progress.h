@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "game/data/player_attributes.h"
-#include "game/data/team.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

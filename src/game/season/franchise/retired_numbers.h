@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/data/team_retired_numbers.h"
+#include "game/data/teams/team_retired_numbers.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
-#include "game/data/player_data.h"
-#include "game/data/player_stats.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/stats/player_stats.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/record_map.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/boot/mode_settings.h"
-#include "game/data/injury_severity.h"
-#include "game/data/positions.h"
+#include "game/data/players/injury_severity.h"
+#include "game/data/players/positions.h"
 
 // The vocabulary of injuries. The numbers are saved, and index the injury tables.
 

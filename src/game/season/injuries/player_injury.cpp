@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "framework/core/log.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/season/injuries/injury_tunables.h"
 
 namespace game {

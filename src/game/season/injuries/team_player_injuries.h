@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/season/injuries/player_injury.h"
 
 namespace game {

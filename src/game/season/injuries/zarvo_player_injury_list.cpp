@@ -1,8 +1,8 @@
 #include "game/season/injuries/zarvo_player_injury_list.h"
 
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/standings/game_result.h"
 

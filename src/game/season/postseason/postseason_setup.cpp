@@ -5,7 +5,7 @@
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "framework/core/log.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 
 namespace game {
 

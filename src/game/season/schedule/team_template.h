@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

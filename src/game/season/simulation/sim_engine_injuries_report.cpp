@@ -4,7 +4,7 @@
 
 #include "engine/core/global.h"
 #include "game/boot/global_data.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/season/simulation/sim_engine.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/season/injuries/injury_tunables.h"
 
 namespace game {

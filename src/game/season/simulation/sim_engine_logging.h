@@ -5,7 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "framework/core/log.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/team_side.h"
 #include "game/season/simulation/sim_data_context.h"
 

@@ -1,5 +1,5 @@
 #include "engine/core/random.h"
-#include "game/data/player_attributes.h"
+#include "game/data/players/player_attributes.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/season/simulation/sim_engine.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "game/data/player_stats.h"
 #include "game/data/roster/player_areas.h"
-#include "game/data/team_player_stats.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_enums.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

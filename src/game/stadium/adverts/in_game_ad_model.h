@@ -6,7 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/ui/models/model.h"
 
 namespace engine {

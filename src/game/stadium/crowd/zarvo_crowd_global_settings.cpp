@@ -17,7 +17,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_colors.h"
+#include "game/data/teams/team_colors.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 

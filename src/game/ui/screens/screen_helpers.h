@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/assets/ui_config.h"

@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_colors.h"
+#include "game/data/teams/team_colors.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/ui_session.h"
 

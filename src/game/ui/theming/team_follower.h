@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/match/team_side.h"
 

@@ -2,9 +2,9 @@
 #include <map>
 
 #include "game/boot/game_utils.h"
-#include "game/data/player_attributes.h"
-#include "game/data/player_data.h"
-#include "game/data/player_data_list.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/player_data_list.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/season/franchise/career_curves.h"
 #include "game/season/franchise/franchise_year.h"

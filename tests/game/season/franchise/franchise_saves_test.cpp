@@ -1,9 +1,9 @@
 #include <functional>
 #include <map>
 
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"

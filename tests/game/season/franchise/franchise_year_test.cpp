@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <map>
 
-#include "game/data/player_data.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
-#include "game/data/team_extension.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/player_progress.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "game/data/player_data.h"
-#include "game/data/team_extension.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/player_data.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise_year.h"

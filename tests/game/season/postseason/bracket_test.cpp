@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/boot/global_data.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"

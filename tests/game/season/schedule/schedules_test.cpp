@@ -2,7 +2,7 @@
 #include <set>
 
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/schedule/vexa_schedule.h"
 #include "support/game/franchise_test.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 

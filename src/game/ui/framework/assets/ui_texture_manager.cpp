@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 
 namespace game {
 namespace {

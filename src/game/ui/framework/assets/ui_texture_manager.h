@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace engine {
 class Material;

@@ -14,7 +14,7 @@
 #include "engine/ui/label.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_enums.h"
 #include "game/match/scoring/game_score.h"

@@ -21,7 +21,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
 #include "game/characters/figures/player.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/base_type.h"
 #include "game/ui/models/segment_ui_model_base.h"

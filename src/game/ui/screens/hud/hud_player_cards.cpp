@@ -3,14 +3,14 @@
 #include <fmt/core.h>
 #include <utility>
 
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/player_stats.h"
-#include "game/data/positions.h"
-#include "game/data/team.h"
-#include "game/data/team_assets.h"
-#include "game/data/team_extension.h"
-#include "game/data/team_player_stats.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_extension.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/game_mode.h"

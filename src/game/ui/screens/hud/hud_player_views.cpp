@@ -15,7 +15,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "game/camera/camera_manager.h"
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/selection/ui_kit_extensions.h"

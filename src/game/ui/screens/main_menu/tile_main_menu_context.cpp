@@ -6,7 +6,7 @@
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/team_assets.h"
+#include "game/data/teams/team_assets.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"

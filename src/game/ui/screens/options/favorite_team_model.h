@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/ui/models/model.h"
 
 namespace game {

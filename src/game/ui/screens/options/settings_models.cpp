@@ -6,7 +6,7 @@
 #include "engine/ui/text_table.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/vexa_team_info.h"
+#include "game/data/teams/vexa_team_info.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/option_choices.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/global.h"
 #include "game/data/roster/roster_enums.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/season/season_enums.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/stepper_model.h"

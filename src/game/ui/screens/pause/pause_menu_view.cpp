@@ -14,7 +14,7 @@
 #include "engine/ui/text_table.h"
 #include "engine/ui/widget.h"
 #include "framework/context/gf_context_component.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/input/input_utils.h"
 #include "game/input/zones/touch_outputs.h"
 #include "game/localization/ui_localization.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_input.h"

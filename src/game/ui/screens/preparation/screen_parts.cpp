@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/palette.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_colors.h"
+#include "game/data/teams/team_colors.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game::ScreenParts {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace engine {
 class Node;

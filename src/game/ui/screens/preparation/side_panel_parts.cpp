@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
 #include "game/ui/screens/preparation/screen_parts.h"

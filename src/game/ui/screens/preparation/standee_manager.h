@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace engine {

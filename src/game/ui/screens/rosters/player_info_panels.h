@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/positions.h"
+#include "game/data/players/positions.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/widgets/display_widgets.h"
 #include "game/ui/widgets/segment_ui_view.h"

@@ -6,7 +6,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/data/player_stat_data.h"
+#include "game/data/stats/player_stat_data.h"
 
 namespace engine {
 class Label;

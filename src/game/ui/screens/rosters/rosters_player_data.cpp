@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/unicode.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/player_stats.h"
-#include "game/data/position_history_data.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/zarvo_team.h"
 
 namespace game {
 

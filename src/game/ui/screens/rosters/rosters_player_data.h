@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/data/handedness.h"
-#include "game/data/positions.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
 namespace game {

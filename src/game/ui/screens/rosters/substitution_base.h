@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/ui_screen_view.h"

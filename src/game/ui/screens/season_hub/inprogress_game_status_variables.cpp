@@ -6,8 +6,8 @@
 #include "engine/core/unicode.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 

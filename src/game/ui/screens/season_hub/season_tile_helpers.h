@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/text_table.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 
 namespace game {
 

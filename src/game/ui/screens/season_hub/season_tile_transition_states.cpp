@@ -8,7 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "framework/core/log.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/data/roster_type.h"
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/season_state.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_input.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/data/positions.h"
-#include "game/data/team.h"
+#include "game/data/players/positions.h"
+#include "game/data/teams/team.h"
 #include "game/match/base_type.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"

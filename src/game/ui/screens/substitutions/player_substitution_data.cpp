@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/player_stats.h"
-#include "game/data/positions.h"
-#include "game/data/team_roster.h"
-#include "game/data/zarvo_team.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"

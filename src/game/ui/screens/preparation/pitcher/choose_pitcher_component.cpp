@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
-#include "game/data/team_roster.h"
+#include "game/data/teams/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"

@@ -4,11 +4,11 @@
 
 #include "engine/core/registry.h"
 #include "framework/core/log.h"
-#include "game/data/player_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_roster.h"
+#include "game/data/teams/team_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/assets/ui_sound.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 
 #include "engine/core/registry.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace game {

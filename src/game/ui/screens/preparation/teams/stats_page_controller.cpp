@@ -5,8 +5,8 @@
 #include "engine/ui/sprite.h"
 #include "game/boot/game_utils.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_colors.h"
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_colors.h"
+#include "game/data/teams/team_extension.h"
 #include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 

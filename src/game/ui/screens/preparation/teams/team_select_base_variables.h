@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/team.h"
+#include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 

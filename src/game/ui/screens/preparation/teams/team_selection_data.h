@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/core/device.h"
-#include "game/data/team_data.h"
+#include "game/data/teams/team_data.h"
 #include "game/match/game_mode.h"
 
 namespace game {

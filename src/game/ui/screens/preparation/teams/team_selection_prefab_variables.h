@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/io/profile_collection.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/uniform.h"
 #include "game/match/team_side.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"

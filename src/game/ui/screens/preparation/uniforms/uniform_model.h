@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 #include "game/match/team_side.h"
 #include "game/ui/models/model.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "game/data/team.h"
-#include "game/data/uniform.h"
+#include "game/data/teams/team.h"
+#include "game/data/teams/uniform.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
-#include "game/data/team_assets.h"
+#include "game/data/teams/team_assets.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/assets/ui_sound.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/player_stats.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/data/team_assets.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_assets.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"
 #include "game/ui/screens/screen_helpers.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/data/roster_type.h"
-#include "game/data/team_data.h"
+#include "game/data/teams/team_data.h"
 #include "game/ui/lists/ui_renderer.h"
 
 namespace engine {

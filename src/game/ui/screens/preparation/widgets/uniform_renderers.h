@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/data/team_extension.h"
+#include "game/data/teams/team_extension.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/lists/ui_renderer.h"

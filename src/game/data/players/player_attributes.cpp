@@ -1,0 +1,136 @@
+#include "game/data/players/player_attributes.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+float ReadRating(IBufferDeserializer& reader, FieldId id) {
+    const float value = reader.ReadSingle(id);
+    if (!std::isfinite(value)) {
+        IBufferDeserializer::ThrowCorrupt("Not a number", id);
+    }
+    return value;
+}
+
+}  // namespace
+
+AttributePair::AttributePair(IBufferDeserializer& reader)
+    : _attribute(reader.ReadInRange("a"_id, eAttributes::None, eAttributes::ArmDisplay)),
+      _value(ReadRating(reader, "b"_id)) {}
+
+void AttributePair::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, _attribute);
+    writer.Write("b"_id, _value);
+}
+
+BaseAttributes::BaseAttributes(int id, std::vector<AttributePair> attributes)
+    : _id(id), _attributesList(std::move(attributes)) {}
+
+BaseAttributes::BaseAttributes(IBufferDeserializer& reader)
+    : _id(reader.ReadInt32("V"_id)), _attributesList(reader.ReadList<AttributePair>("W"_id, "X"_id)) {}
+
+void BaseAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("V"_id, _id);
+    writer.WriteList("W"_id, "X"_id, _attributesList);
+}
+
+BattingAttributes::BattingAttributes(int id, float pwrPull, float pwrCenter, float pwrOpp, float contact, float steal,
+                                     float avgVerticalLaunchAngle, float zSwing, float oSwing, float runSpeed,
+                                     std::vector<float> hitTypeProbabilities)
+    : BaseAttributes(id, {{eAttributes::Pwr_Pull, pwrPull},
+                          {eAttributes::Pwr_Center, pwrCenter},
+                          {eAttributes::Pwr_Opp, pwrOpp},
+                          {eAttributes::Contact, contact},
+                          {eAttributes::Stealing, steal},
+                          {eAttributes::AvgVertLaunchAngle, avgVerticalLaunchAngle},
+                          {eAttributes::ZSwing, zSwing},
+                          {eAttributes::OSwing, oSwing},
+                          {eAttributes::Speed, runSpeed}}),
+      _hitTypeProbabilities(std::move(hitTypeProbabilities)) {}
+
+BattingAttributes::BattingAttributes(IBufferDeserializer& reader)
+    : BaseAttributes(reader), _hitTypeProbabilities(reader.ReadList<float>("a"_id, "b"_id)) {}
+
+void BattingAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
+    BaseAttributes::SerializeToBuffer(writer);
+    writer.WriteList("a"_id, "b"_id, _hitTypeProbabilities);
+}
+
+PitchingAttributes::PitchingAttributes(int id, bool isSideArmPitcher, bool isKnuckleballPitcher, float stamina,
+                                       float sink, float curve, float speedDiff, float pitchSlow, float pitchMed,
+                                       float pitchFast, std::vector<float> hitTypeProbabilities,
+                                       std::vector<float> pitchTypeProbabilities, float strikeZoneProbability)
+    : BaseAttributes(id, {{eAttributes::Stamina, stamina},
+                          {eAttributes::Sink, sink},
+                          {eAttributes::Curve, curve},
+                          {eAttributes::SpeedDiff, speedDiff},
+                          {eAttributes::Pitch_Slow, pitchSlow},
+                          {eAttributes::Pitch_Medium, pitchMed},
+                          {eAttributes::Pitch_Fast, pitchFast},
+                          {eAttributes::StrikeZoneProb, strikeZoneProbability}}),
+      _pitchTypeProbabilities(std::move(pitchTypeProbabilities)),
+      _hitTypeProbabilities(std::move(hitTypeProbabilities)),
+      _isSideArmPitcher(isSideArmPitcher),
+      _isKnuckleballPitcher(isKnuckleballPitcher) {
+    SumPitchProbabilities();
+}
+
+PitchingAttributes::PitchingAttributes(IBufferDeserializer& reader)
+    : BaseAttributes(reader),
+      _pitchTypeProbabilities(reader.ReadList<float>("h"_id, "i"_id)),
+      _pitchTypeProbabilityUpper(ReadRating(reader, "c"_id)),
+      _pitchFastProbabilityUpper(ReadRating(reader, "d"_id)),
+      _pitchMediumProbabilityUpper(ReadRating(reader, "e"_id)),
+      _pitchSlowProbabilityUpper(ReadRating(reader, "f"_id)),
+      _pitchCurveProbabilityUpper(ReadRating(reader, "g"_id)),
+      _hitTypeProbabilities(reader.ReadList<float>("j"_id, "k"_id)),
+      _isSideArmPitcher(reader.ReadBool("a"_id)),
+      _isKnuckleballPitcher(reader.ReadBool("b"_id)) {}
+
+void PitchingAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
+    BaseAttributes::SerializeToBuffer(writer);
+    writer.Write("a"_id, _isSideArmPitcher);
+    writer.Write("b"_id, _isKnuckleballPitcher);
+    writer.Write("c"_id, _pitchTypeProbabilityUpper);
+    writer.Write("d"_id, _pitchFastProbabilityUpper);
+    writer.Write("e"_id, _pitchMediumProbabilityUpper);
+    writer.Write("f"_id, _pitchSlowProbabilityUpper);
+    writer.Write("g"_id, _pitchCurveProbabilityUpper);
+    writer.WriteList("h"_id, "i"_id, _pitchTypeProbabilities);
+    writer.WriteList("j"_id, "k"_id, _hitTypeProbabilities);
+}
+
+float PitchingAttributes::GetPitchTypeProbability(eAiPitchType pitchType) const {
+    return _pitchTypeProbabilities.at(engine::ToInt(pitchType));
+}
+
+void PitchingAttributes::SumPitchProbabilities() {
+    for (std::size_t index = 0; index < _pitchTypeProbabilities.size(); ++index) {
+        const float probability = _pitchTypeProbabilities[index];
+        const auto type = static_cast<eAiPitchType>(index);
+        const PitchSpeedType speed = AiPitchTypeExt::GetSpeedType(type);
+
+        _pitchTypeProbabilityUpper += probability;
+        if (speed == PitchSpeedType::Slow) {
+            _pitchSlowProbabilityUpper += probability;
+        } else if (speed == PitchSpeedType::Medium) {
+            _pitchMediumProbabilityUpper += probability;
+        } else if (speed == PitchSpeedType::Fast) {
+            _pitchFastProbabilityUpper += probability;
+        }
+        if (AiPitchTypeExt::GetCurveType(type) != eCurveType::None) {
+            _pitchCurveProbabilityUpper += probability;
+        }
+    }
+}
+
+FieldingAttributes::FieldingAttributes(int id, float speed, float ability, float throwPower, float throwAccuracy,
+                                       float throwDisplay)
+    : BaseAttributes(id, {{eAttributes::Speed, speed},
+                          {eAttributes::Fielding, ability},
+                          {eAttributes::ArmStrength, throwPower},
+                          {eAttributes::ArmAccuracy, throwAccuracy},
+                          {eAttributes::ArmDisplay, throwDisplay}}) {}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/data/players/player_data.h"
+#include "game/data/record_map.h"
+
+namespace game {
+
+/// A franchise's own players, generated ones included.
+class PlayerDataList : public IBufferSerializable {
+public:
+    static constexpr std::string_view kTypeName = "Game.PlayerDataList";
+
+    PlayerDataList() = default;
+    explicit PlayerDataList(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    void Clear() { _playerDict.clear(); }
+    void AddPlayer(const std::shared_ptr<PlayerData>& player) { _playerDict[player->Id()] = player; }
+    std::shared_ptr<PlayerData> RemovePlayer(int id) { return TakeRecord(_playerDict, id); }
+    bool ContainsPlayerId(int id) const { return _playerDict.contains(id); }
+    /// Throws `std::out_of_range` for an absent id.
+    std::shared_ptr<PlayerData> GetPlayer(int id) const;
+    std::shared_ptr<PlayerData> TryGetPlayer(int id) const { return FindRecord(_playerDict, id); }
+    std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerDict); }
+
+private:
+    RecordMap<PlayerData> _playerDict;
+};
+
+}  // namespace game

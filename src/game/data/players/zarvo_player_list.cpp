@@ -1,0 +1,62 @@
+#include "game/data/players/zarvo_player_list.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/unicode.h"
+
+namespace game {
+
+ZarvoPlayerList::ZarvoPlayerList(IBufferDeserializer& reader) {
+    for (const auto& player : reader.ReadList<std::shared_ptr<PlayerData>>("a"_id, "b"_id)) {
+        AddPlayer(player);
+    }
+}
+
+void ZarvoPlayerList::SerializeToBuffer(IBufferSerializer& writer) const {
+    WriteRecordMap(writer, "a"_id, "b"_id, _playerDict);
+}
+
+ZarvoPlayerList::Players ZarvoPlayerList::GetRawList() const {
+    Players players;
+    for (const auto& [id, player] : _playerDict) {
+        players.push_back(player);
+    }
+    return players;
+}
+
+ZarvoPlayerList::Players ZarvoPlayerList::GetPlayersByLastInitial(std::string_view lastInitial) const {
+    Players players = GetRawList();
+    std::erase_if(players,
+                  [&](const auto& player) { return !player->LastName().starts_with(lastInitial.substr(0, 1)); });
+    std::ranges::stable_sort(players, engine::TextLess(), &PlayerData::LastName);
+    return players;
+}
+
+int ZarvoPlayerList::GetIDFromName(std::string_view firstName, std::string_view lastName) const {
+    for (const auto& [id, player] : _playerDict) {
+        if (player->FirstName() == firstName && player->LastName() == lastName) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+std::string ZarvoPlayerList::ToString() const {
+    return "Count: " + std::to_string(_playerDict.size());
+}
+
+void ZarvoPlayerList::Dump() const {
+    engine::LogInfo("PlayerList  dict: {}", _playerDict.size());
+}
+
+void ZarvoPlayerList::Dump(int id) const {
+    engine::LogInfo("Dump: {}", id);
+    if (const auto player = TryGetPlayer(id)) {
+        engine::LogInfo(" _playerDict: {}", player->ToString());
+    } else {
+        engine::LogInfo(" {} not found in _playerDict", id);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+#include "game/data/stats/player_stats.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/text_format.h"
+
+namespace game {
+namespace {
+
+constexpr int kOutsInAnInning = 3;
+constexpr float kInningsInAGame = 9.0f;
+
+float StatRatio(int count, int chances) {
+    return chances == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(chances);
+}
+
+float PerInning(int count, int outs) {
+    if (outs == 0) {
+        return count > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    }
+    return static_cast<float>(count) / (static_cast<float>(outs) / kOutsInAnInning);
+}
+
+std::string RateText(float rate) {
+    return std::isinf(rate) ? "INF" : engine::FormatNumber(rate, "0.00");
+}
+
+}  // namespace
+
+PlayerStats::PlayerStats(IBufferDeserializer& reader)
+    : _id(reader.ReadInt32("a"_id)), _savedStamina(reader.ReadSingle("d"_id)), _maxStamina(reader.ReadSingle("e"_id)) {
+    for (int stat = 0; stat < std::ssize(_regularStats); ++stat) {
+        _regularStats[stat] = reader.ReadInt32("b"_id + stat);
+        _simmedStats[stat] = reader.ReadInt32("c"_id + stat);
+    }
+}
+
+void PlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, _id);
+    for (int stat = 0; stat < std::ssize(_regularStats); ++stat) {
+        writer.Write("b"_id + stat, _regularStats[stat]);
+        writer.Write("c"_id + stat, _simmedStats[stat]);
+    }
+    writer.Write("d"_id, _savedStamina);
+    writer.Write("e"_id, _maxStamina);
+}
+
+std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
+    auto copy = std::make_shared<PlayerStats>();
+    copy->_id = _id;
+    copy->AppendCareer(*this);
+    return copy;
+}
+
+void PlayerStats::InitRecord(int playerId, float maxStamina) {
+    _id = playerId;
+    _regularStats = {};
+    _simmedStats = {};
+    _savedStamina = maxStamina;
+    _maxStamina = maxStamina;
+}
+
+PlayerStats::Counters* PlayerStats::CountersFor(eStatUpdateMode mode) {
+    if (mode == eStatUpdateMode::eNormal) {
+        return &_regularStats;
+    }
+    return mode == eStatUpdateMode::eSimulated ? &_simmedStats : nullptr;
+}
+
+void PlayerStats::AddCounters(Counters& sum, const Counters& added) {
+    for (std::size_t stat = 0; stat < sum.size(); ++stat) {
+        sum[stat] += added[stat];
+    }
+}
+
+void PlayerStats::UpdatePlayerStat(eStats stat, eStatUpdateMode mode, int quantity) {
+    if (Counters* counters = CountersFor(mode)) {
+        counters->at(engine::ToInt(stat)) += quantity;
+    }
+}
+
+void PlayerStats::SetPlayerStat(eStats stat, eStatUpdateMode mode, int quantity) {
+    if (Counters* counters = CountersFor(mode)) {
+        counters->at(engine::ToInt(stat)) = quantity;
+    }
+}
+
+int PlayerStats::GetStat(eStats stat, eStatUpdateMode mode) const {
+    if (mode == eStatUpdateMode::eNormal) {
+        return _regularStats.at(engine::ToInt(stat));
+    }
+    return mode == eStatUpdateMode::eSimulated ? _simmedStats.at(engine::ToInt(stat)) : -1;
+}
+
+int PlayerStats::GetTotalStat(eStats stat) const {
+    return GetStat(stat, eStatUpdateMode::eNormal) + GetStat(stat, eStatUpdateMode::eSimulated);
+}
+
+void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdateMode mode, bool forceSum) {
+    if (statsFromGame._id != _id && !forceSum) {
+        return;
+    }
+    if (mode == eStatUpdateMode::eNormal || mode == eStatUpdateMode::eBoth) {
+        AddCounters(_regularStats, statsFromGame._regularStats);
+    }
+    if (mode == eStatUpdateMode::eSimulated || mode == eStatUpdateMode::eBoth) {
+        AddCounters(_simmedStats, statsFromGame._simmedStats);
+    }
+    _savedStamina = statsFromGame._savedStamina;
+}
+
+void PlayerStats::SetPlayerStats(const PlayerStats& statsFromGame) {
+    if (statsFromGame._id == _id) {
+        _regularStats = statsFromGame._regularStats;
+        _simmedStats = statsFromGame._simmedStats;
+        _savedStamina = statsFromGame._savedStamina;
+    }
+}
+
+void PlayerStats::AppendCareer(const PlayerStats& yearStats) {
+    AddCounters(_regularStats, yearStats._regularStats);
+    AddCounters(_simmedStats, yearStats._simmedStats);
+}
+
+float PlayerStats::GetAVG() const {
+    return GetAVG(GetTotalStat(eStats::AtBats), GetTotalStat(eStats::Hits));
+}
+
+float PlayerStats::GetAVG(int atBats, int hits) {
+    return StatRatio(hits, atBats);
+}
+
+float PlayerStats::GetOBP() const {
+    const int freePasses = GetTotalStat(eStats::Walks) + GetTotalStat(eStats::HitByPitch);
+    return StatRatio(freePasses + GetTotalStat(eStats::Hits),
+                     freePasses + GetTotalStat(eStats::AtBats) + GetTotalStat(eStats::SacFly));
+}
+
+float PlayerStats::GetSLG() const {
+    const int totalBases = GetTotalStat(eStats::Hits) + GetTotalStat(eStats::Doubles) +
+                           2 * GetTotalStat(eStats::Triples) + 3 * GetTotalStat(eStats::HomeRuns);
+    return StatRatio(totalBases, GetTotalStat(eStats::AtBats));
+}
+
+float PlayerStats::GetOPS() const {
+    return GetTotalStat(eStats::AtBats) == 0 ? 0.0f : GetOBP() + GetSLG();
+}
+
+float PlayerStats::GetERA() const {
+    return GetERA(GetTotalStat(eStats::EarnedRuns), GetTotalStat(eStats::OutsRecorded));
+}
+
+float PlayerStats::GetERA(int earnedRuns, int outsRecorded) {
+    return PerInning(earnedRuns, outsRecorded) * kInningsInAGame;
+}
+
+float PlayerStats::GetWHIP() const {
+    return PerInning(GetTotalStat(eStats::HitsAgainst) + GetTotalStat(eStats::WalksAgainst),
+                     GetTotalStat(eStats::OutsRecorded));
+}
+
+float PlayerStats::GetInningsPitched() const {
+    const int completedInnings = GetTotalStat(eStats::OutsRecorded) / kOutsInAnInning;
+    return static_cast<float>(completedInnings);
+}
+
+float PlayerStats::GetPitchingAvg() const {
+    return StatRatio(GetTotalStat(eStats::HitsAgainst), GetTotalStat(eStats::AtBatsAgainst));
+}
+
+std::string PlayerStats::GetAVGasString(float average) {
+    return engine::FormatNumber(average, "#.000");
+}
+
+std::string PlayerStats::GetAVGasString(int atBats, int hits) {
+    return GetAVGasString(GetAVG(atBats, hits));
+}
+
+std::string PlayerStats::GetAVGasString() const {
+    return GetAVGasString(GetAVG());
+}
+
+std::string PlayerStats::GetOBPasString() const {
+    return GetAVGasString(GetOBP());
+}
+
+std::string PlayerStats::GetSLGasString() const {
+    return GetAVGasString(GetSLG());
+}
+
+std::string PlayerStats::GetOPSasString() const {
+    return GetAVGasString(GetOPS());
+}
+
+std::string PlayerStats::GetPitchingAvgAsString() const {
+    return GetAVGasString(GetPitchingAvg());
+}
+
+std::string PlayerStats::GetERAasString() const {
+    return RateText(GetERA());
+}
+
+std::string PlayerStats::GetERAasString(int earnedRuns, int outsRecorded) {
+    return RateText(GetERA(earnedRuns, outsRecorded));
+}
+
+std::string PlayerStats::GetWHIPasString() const {
+    return RateText(GetWHIP());
+}
+
+std::string PlayerStats::GetWHIPasString(int hits, int walks, int outs) {
+    return outs == 0 && hits + walks < 1 ? "0" : RateText(PerInning(hits + walks, outs));
+}
+
+std::string PlayerStats::GetInningsPitchedAsString() const {
+    return GetInningsPitchedAsString(GetTotalStat(eStats::OutsRecorded));
+}
+
+std::string PlayerStats::GetInningsPitchedAsString(int outsRecorded) {
+    return std::to_string(outsRecorded / kOutsInAnInning) + engine::kDecimalSeparator +
+           std::to_string(outsRecorded % kOutsInAnInning);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/data/stats/player_stats_list.h"
+
+#include <stdexcept>
+
+#include "game/data/stats/team_player_stats.h"
+
+namespace game {
+
+void PlayerStatsList::SerializeToBuffer(IBufferSerializer& writer) const {
+    WriteRecordMap(writer, "a"_id, "b"_id, _playerStatsDict);
+}
+
+void PlayerStatsList::DeserializeFromBuffer(IBufferDeserializer& reader) {
+    _playerStatsDict = ReadRecordMap<PlayerStats>(reader, "a"_id, "b"_id);
+}
+
+void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList) {
+    for (const auto& stats : statsList) {
+        if (stats) {
+            AddPlayer(stats);
+        }
+    }
+}
+
+std::shared_ptr<PlayerStats> PlayerStatsList::GetPlayerStatsRecord(int playerId) const {
+    auto stats = TryGetPlayerStatsRecord(playerId);
+    if (!stats) {
+        throw std::out_of_range("Unable to find PlayerStats for id: " + std::to_string(playerId));
+    }
+    return stats;
+}
+
+void PlayerStatsList::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
+    for (const auto& fromGame : gameStats.PlayerStatRecords()) {
+        if (fromGame->Id() == PlayerStats::kEmptyId) {
+            continue;
+        }
+        const auto stats = GetPlayerStatsRecord(fromGame->Id());
+        if (mode == eStatUpdateMode::eOverwrite) {
+            stats->SetPlayerStats(*fromGame);
+        } else {
+            stats->UpdatePlayerStats(*fromGame, mode);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/data/record_map.h"
+#include "game/data/stats/player_stats.h"
+
+namespace game {
+
+class PlayerData;
+class TeamPlayerStats;
+
+/// The statistics of a pool of players: a season's, a postseason's, or last year's in the database.
+class PlayerStatsList : public IBufferSerializable, public IBufferDeserializable {
+public:
+    static constexpr std::string_view kTypeName = "Game.PlayerStatsList";
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+    void DeserializeFromBuffer(IBufferDeserializer& reader) override;
+
+    void Clear() { _playerStatsDict.clear(); }
+    void AddPlayer(const std::shared_ptr<PlayerStats>& stats) { _playerStatsDict[stats->Id()] = stats; }
+    void AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList);
+    std::shared_ptr<PlayerStats> RemovePlayer(int playerId) { return TakeRecord(_playerStatsDict, playerId); }
+
+    /// Throws `std::out_of_range` for a player without a record.
+    std::shared_ptr<PlayerStats> GetPlayerStatsRecord(int playerId) const;
+    std::shared_ptr<PlayerStats> TryGetPlayerStatsRecord(int id) const { return FindRecord(_playerStatsDict, id); }
+    std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerStatsDict); }
+
+    void InitPlayerStatsRecord(int playerId, const PlayerData& playerData);
+    void UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode);
+
+private:
+    RecordMap<PlayerStats> _playerStatsDict;
+};
+
+}  // namespace game

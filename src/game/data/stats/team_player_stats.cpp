@@ -1,0 +1,167 @@
+#include "game/data/stats/team_player_stats.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/teams/team_roster.h"
+
+namespace game {
+namespace {
+
+/// Keeps a missing player from filling the log.
+struct FailedStatsLookup {
+    int playerId = PlayerStats::kEmptyId;
+};
+
+float StaminaRating(int playerId) {
+    const auto pitching = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(playerId);
+    return pitching ? pitching->Stamina() : 0.0f;
+}
+
+float StaminaOfNaturalPitcher(int playerId, const PlayerData* player) {
+    return player && ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()) ? StaminaRating(playerId) : 0.0f;
+}
+
+std::vector<int> InactivePlayers(const TeamRoster& roster) {
+    std::vector<int> ids = roster.Reserves().value_or(std::vector<int>());
+    for (const auto* group : {&roster.Dl_7Day(), &roster.Dl_10Day(), &roster.Dl_60Day(), &roster.Minors()}) {
+        ids.insert(ids.end(), group->begin(), group->end());
+    }
+    return ids;
+}
+
+}  // namespace
+
+void PlayerStatsList::InitPlayerStatsRecord(int playerId, const PlayerData& playerData) {
+    GetPlayerStatsRecord(playerId)->InitRecord(playerId, StaminaOfNaturalPitcher(playerId, &playerData));
+}
+
+TeamPlayerStats::TeamPlayerStats(int teamSize) {
+    ResetSlots(teamSize);
+}
+
+TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other) : _teamId(other._teamId) {
+    for (const auto& record : other._playerStatsRecords) {
+        _playerStatsRecords.push_back(record->CopyCounters());
+    }
+}
+
+TeamPlayerStats::TeamPlayerStats(IBufferDeserializer& reader)
+    : _rosterType(reader.ReadInRange("b"_id, eRosterType::Invalid, eRosterType::Custom)),
+      _playerStatsRecords(reader.ReadList<std::shared_ptr<PlayerStats>>("c"_id, "d"_id)),
+      _teamId(reader.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics)) {}
+
+void TeamPlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, _teamId);
+    writer.Write("b"_id, _rosterType);
+    writer.WriteList("c"_id, "d"_id, _playerStatsRecords);
+}
+
+void TeamPlayerStats::ResetSlots(int count) {
+    _playerStatsRecords.resize(count);
+    std::ranges::generate(_playerStatsRecords, [] { return std::make_shared<PlayerStats>(); });
+}
+
+void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH) {
+    _teamId = team;
+    _rosterType = rosterType;
+
+    std::vector<int> batters;
+    for (const ZarvoTeam::LineupEntry& entry : roster.Fielders()) {
+        if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId &&
+            !ZarvoTeamPositionExt::IsPitcher(entry.ZarvoPosition)) {
+            batters.push_back(entry.PlayerId);
+        }
+    }
+    // Never fewer slots than batters, or the first pitcher would take the last batter's.
+    const auto batterSlots = std::max(std::ssize(roster.Fielders()) - (usingDH ? 0 : 1), std::ssize(batters));
+    const std::vector<int> inactive = InactivePlayers(roster);
+    const auto slotsNeeded = batterSlots + std::ssize(roster.Pitchers()) + std::ssize(inactive);
+    if (std::ssize(_playerStatsRecords) < slotsNeeded) {
+        ResetSlots(static_cast<int>(slotsNeeded));
+    }
+
+    auto slot = _playerStatsRecords.begin();
+    for (const int id : batters) {
+        (*slot++)->InitRecord(id, 0.0f);
+    }
+    slot = _playerStatsRecords.begin() + batterSlots;
+    for (const ZarvoTeam::PitcherInfo& pitcher : roster.Pitchers()) {
+        (*slot++)->InitRecord(pitcher.PlayerId, StaminaRating(pitcher.PlayerId));
+    }
+    for (const int id : inactive) {
+        (*slot++)->InitRecord(id, StaminaOfNaturalPitcher(id, PlayerDataManager::Instance()->GetPlayerData(id).get()));
+    }
+}
+
+std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId) const {
+    const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
+    if (slot != _playerStatsRecords.end()) {
+        return *slot;
+    }
+    if (std::exchange(engine::Global<FailedStatsLookup>().playerId, playerId) != playerId) {
+        engine::LogError("Failed to find stat record for player id: {}", playerId);
+    }
+    return std::make_shared<PlayerStats>();
+}
+
+void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
+    for (const auto& fromGame : gameStats._playerStatsRecords) {
+        if (fromGame->Id() == PlayerStats::kEmptyId) {
+            continue;
+        }
+        const auto stats = GetPlayerStatsRecord(fromGame->Id());
+        if (mode == eStatUpdateMode::eOverwrite) {
+            stats->SetPlayerStats(*fromGame);
+        } else {
+            stats->UpdatePlayerStats(*fromGame, mode);
+        }
+    }
+}
+
+void TeamPlayerStats::AddPlayer(const std::shared_ptr<PlayerStats>& stats) {
+    const auto freeSlot = std::ranges::find(_playerStatsRecords, PlayerStats::kEmptyId, &PlayerStats::Id);
+    if (freeSlot == _playerStatsRecords.end()) {
+        _playerStatsRecords.push_back(stats);
+    } else {
+        *freeSlot = stats;
+    }
+}
+
+std::shared_ptr<PlayerStats> TeamPlayerStats::RemovePlayer(int playerId) {
+    const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
+    return slot == _playerStatsRecords.end() ? nullptr : std::exchange(*slot, std::make_shared<PlayerStats>());
+}
+
+void TeamPlayerStats::UpdatePlayersBackFromDL(std::span<const std::shared_ptr<PlayerData>> healed) {
+    for (const auto& player : healed) {
+        const auto stats = GetPlayerStatsRecord(player->Id());
+        if (stats->SavedStamina() != stats->MaxStamina()) {
+            engine::LogInfo("UpdatePlayersBackFromDL: SavedStamina {} -> {} {}", stats->SavedStamina(),
+                            stats->MaxStamina(), player->ToString());
+        }
+        stats->SetSavedStamina(stats->MaxStamina());
+    }
+}
+
+void TeamPlayerStats::Dump(eRosterType) const {
+    engine::LogInfo("PlayerStats team: {} ", _teamId);
+    for (std::size_t slot = 0; slot < _playerStatsRecords.size(); ++slot) {
+        const int id = _playerStatsRecords[slot]->Id();
+        if (const auto player = id > 0 ? PlayerDataManager::Instance()->GetPlayerData(id) : nullptr) {
+            engine::LogInfo("  {:2} {:6} {} ({})", slot, id, player->DisplayName(), player->Team());
+        }
+    }
+}
+
+std::string TeamPlayerStats::ToString() const {
+    return engine::EnumName(_teamId);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/data/roster_type.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team.h"
+
+namespace game {
+
+class PlayerData;
+class TeamRoster;
+
+/// The statistics of one team's players in one game or season. Every slot holds a record; a free one has id -1.
+class TeamPlayerStats : public IBufferSerializable {
+public:
+    static constexpr std::string_view kTypeName = "Game.TeamPlayerStats";
+    static constexpr int kDefaultMaxPlayersPerTeam = 55;
+
+    using Records = std::vector<std::shared_ptr<PlayerStats>>;
+
+    explicit TeamPlayerStats(int teamSize = kDefaultMaxPlayersPerTeam);
+    /// Takes the team and the counters, but neither the staminas nor the roster type.
+    TeamPlayerStats(const TeamPlayerStats& other);
+    TeamPlayerStats(TeamPlayerStats&&) = default;
+    TeamPlayerStats& operator=(TeamPlayerStats&&) = default;
+    explicit TeamPlayerStats(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+
+    eTeam TeamId() const { return _teamId; }
+    eRosterType RosterType() const { return _rosterType; }
+    void SetRosterType(eRosterType rosterType) { _rosterType = rosterType; }
+    const Records& PlayerStatRecords() const { return _playerStatsRecords; }
+
+    void InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH);
+    /// Never null: a player without a slot gets a record that belongs to no team.
+    std::shared_ptr<PlayerStats> GetPlayerStatsRecord(int playerId) const;
+    void UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode);
+    void AddPlayer(const std::shared_ptr<PlayerStats>& stats);
+    std::shared_ptr<PlayerStats> RemovePlayer(int playerId);
+    void UpdatePlayersBackFromDL(std::span<const std::shared_ptr<PlayerData>> healed);
+
+    void Dump(eRosterType rosterType) const;
+    std::string ToString() const;
+
+private:
+    void ResetSlots(int count);
+
+    eRosterType _rosterType = eRosterType::Original;
+    Records _playerStatsRecords;
+    eTeam _teamId = eTeam::None;
+};
+
+}  // namespace game

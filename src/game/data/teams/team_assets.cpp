@@ -1,0 +1,191 @@
+#include "game/data/teams/team_assets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
+#include "engine/core/file.h"
+#include "engine/core/registry.h"
+#include "engine/render/texture.h"
+#include "framework/core/log.h"
+#include "framework/io/resource_streamer.h"
+#include "game/data/player_data_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kListSidePlaces = 2;
+constexpr int kNumberedSlots = 8;
+constexpr int kNobody = -1;
+
+/// Outlives every team-asset object.
+struct PortraitState {
+    PortraitState() { shown.fill(kNobody); }
+
+    std::vector<TeamAssets::LoadedPicture> loadedPictures;
+    std::array<int, kListSidePlaces + kNumberedSlots> shown{};
+    bool areTeamListsCleared = false;
+};
+
+PortraitState& Portraits() {
+    return engine::Global<PortraitState>();
+}
+
+bool IsNumberedSlot(int slot) {
+    return slot >= 0 && slot < kNumberedSlots;
+}
+
+/// The player's portrait bundle, loaded now unless it is loaded already. Asking for it restarts its countdown.
+std::shared_ptr<engine::Bundle> PortraitBundle(int playerId) {
+    std::shared_ptr<engine::Bundle> bundle;
+    for (TeamAssets::LoadedPicture& record : Portraits().loadedPictures) {
+        if (record.id == playerId) {
+            record.countdown = TeamAssets::BundleUnloadDelay;
+            bundle = record.bundle;
+        }
+    }
+    if (bundle) {
+        return bundle;
+    }
+    const std::string file =
+        engine::Bundle::ShippedPath(fmt::format("{}{}", TeamAssets::kPortraitBundlePath, playerId));
+    if (!engine::FileExists(file)) {
+        return nullptr;
+    }
+    bundle = engine::Bundle::OpenFile(file);
+    Portraits().loadedPictures.push_back({playerId, bundle, TeamAssets::BundleUnloadDelay});
+    return bundle;
+}
+
+}  // namespace
+
+ENGINE_TYPE(SingleTeamAssets) {
+    type.Field("Team", &SingleTeamAssets::_team);
+    type.Field("Logo3D", &SingleTeamAssets::_logo3D);
+    type.Field("BigLogo2d", &SingleTeamAssets::_bigLogo2d);
+}
+
+ENGINE_TYPE(TeamAssets, engine::Component) {
+    type.Field("_teams", &TeamAssets::_teams);
+}
+
+void TeamAssets::OnCreate() {
+    ManagerSingleton::OnCreate();
+    engine::KeepAcrossLoads(GetNode());
+}
+
+void TeamAssets::CreateTeamAssets(std::string_view name) {
+    const engine::Ref<TeamAssets> previous = Instance();
+    SetNewInstance(*engine::InstantiateTemplate(std::string(name) + ".json"));
+    if (previous) {
+        framework::Log::Info("[*] TeamAssets.CreateTeamAssets() ::: clearing previous gameObject");
+        engine::DestroyNow(&previous->GetNode());
+    }
+}
+
+void TeamAssets::SetNewInstance(engine::Node& node) {
+    InstanceSlot() = node.GetComponent<TeamAssets>();
+    Portraits().areTeamListsCleared = false;
+}
+
+void TeamAssets::DeleteTeamAssets() {
+    if (IsValid() && !std::exchange(Portraits().areTeamListsCleared, true)) {
+        framework::Log::Info("[*] TeamAssets.DeleteTeamAssets() ::: wiping data");
+        Instance()->ClearLists();
+    }
+}
+
+void TeamAssets::ClearLists() {
+    _teams.clear();
+    if (!IsShuttingDown()) {
+        engine::ReleaseUnusedAssets();
+    }
+}
+
+void TeamAssets::ClearSelectLists(eTeam /*home*/, eTeam /*away*/) {
+    _teams.clear();
+    _uniforms.clear();
+    if (!IsShuttingDown()) {
+        engine::ReleaseUnusedAssets();
+    }
+}
+
+std::string TeamAssets::GetPlayerPicturePath(int playerId, bool includeExtension, std::string_view directory) {
+    return fmt::format("{}/{}{}", directory, playerId, includeExtension ? ".png" : "");
+}
+
+std::string TeamAssets::GetUpdatedPlayerPicturePath(int playerId, bool includeExtension) {
+    return GetPlayerPicturePath(playerId, includeExtension, kUpdatedPlayerHeadsDirectory);
+}
+
+std::string TeamAssets::GetPlayerPictureImageNotFound(bool includeExtension) {
+    return fmt::format("{}/ImageNotFound{}", kBasePlayerPictureDirectory, includeExtension ? ".png" : "");
+}
+
+bool TeamAssets::IsUpdatedPlayerPicture(std::string_view path) {
+    return path.find(kUpdatedPlayerHeadsDirectory) != std::string_view::npos;
+}
+
+TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, eListSide side) {
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+    if (player && player->PlayerType() == ePlayerDataType::AlumniModern) {
+        return engine::FindResource<engine::Texture>("PlayerHeads/HeadAlumniModern");
+    }
+    if (player && player->PlayerType() == ePlayerDataType::AlumniLegend) {
+        return engine::FindResource<engine::Texture>("PlayerHeads/HeadAlumniLegend");
+    }
+    const auto streamer = framework::ResourceStreamer::Instance();
+    if (const auto downloaded = streamer ? streamer->GetAsset(GetUpdatedPlayerPicturePath(id, false)) : nullptr) {
+        return std::dynamic_pointer_cast<engine::Texture>(downloaded);
+    }
+    return GetPlayerPictureFromResources(id, side);
+}
+
+TeamAssets::Picture TeamAssets::GetPlayerPicture(int id, int slot) {
+    if (IsNumberedSlot(slot)) {
+        Portraits().shown[kListSidePlaces + slot] = id;
+    }
+    return GetPlayerPicture(id, eListSide::None);
+}
+
+TeamAssets::Picture TeamAssets::GetPlayerPictureFromResources(int id, eListSide side) {
+    if (side == eListSide::Left || side == eListSide::Right) {
+        Portraits().shown[engine::ToInt(side)] = id;
+    }
+    Picture picture;
+    if (const auto bundle = PortraitBundle(id)) {
+        picture = bundle->Load<engine::Texture>(GetPlayerPicturePath(id, true));
+    } else if (const auto player = PlayerDataManager::Instance()->GetPlayerData(id)) {
+        picture = engine::FindResource<engine::Texture>(LookAlikePicture(player->StoredValues()));
+    }
+    return picture ? picture : engine::FindResource<engine::Texture>(GetPlayerPictureImageNotFound(false));
+}
+
+void TeamAssets::SwapPlayerPictures(int firstSlot, int secondSlot) {
+    if (IsNumberedSlot(firstSlot) && IsNumberedSlot(secondSlot)) {
+        std::swap(Portraits().shown[kListSidePlaces + firstSlot], Portraits().shown[kListSidePlaces + secondSlot]);
+    }
+}
+
+void TeamAssets::UnloadPortraits() {
+    Portraits().shown.fill(kNobody);
+    UnloadUnusedPortraits();
+}
+
+void TeamAssets::UnloadUnusedPortraits() {
+    std::erase_if(Portraits().loadedPictures, [](const LoadedPicture& record) {
+        const bool isUnused = std::ranges::count(Portraits().shown, record.id) == 0;
+        if (isUnused) {
+            record.bundle->Unload(true);
+        }
+        return isUnused;
+    });
+}
+
+const std::vector<TeamAssets::LoadedPicture>& TeamAssets::LoadedPictures() {
+    return Portraits().loadedPictures;
+}
+
+}  // namespace game

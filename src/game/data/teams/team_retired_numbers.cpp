@@ -1,0 +1,12 @@
+#include "game/data/teams/team_retired_numbers.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(TeamRetiredNumbers) {
+    type.Field("TeamId", &TeamRetiredNumbers::_teamId);
+    type.Field("RetiredNumbers", &TeamRetiredNumbers::_retiredNumbers);
+}
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "game/data/teams/zarvo_team.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// Beyond any lineup that the roster rules allow.
+constexpr int kHighestStoredSlot = 1000;
+
+ZarvoTeam::LineupPair ReadLineupPair(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
+    auto lineups = reader.ReadList<ZarvoTeam::LineupObj>(countId, firstId);
+    if (lineups.size() != std::tuple_size_v<ZarvoTeam::LineupPair>) {
+        IBufferDeserializer::ThrowCorrupt("Not a pair of lineups", countId);
+    }
+    return {std::move(lineups[0]), std::move(lineups[1])};
+}
+
+void ReplaceFirst(std::vector<int>& ids, int oldId, int newId) {
+    if (const auto found = std::ranges::find(ids, oldId); found != ids.end()) {
+        *found = newId;
+    }
+}
+
+}  // namespace
+
+ZarvoTeam::LineupEntry::LineupEntry(int playerId, int lineupPosition, eZarvoTeamPosition position)
+    : ZarvoPosition(position), PlayerId(playerId), LineupPosition(lineupPosition) {}
+
+ZarvoTeam::LineupEntry::LineupEntry(IBufferDeserializer& reader)
+    : ZarvoPosition(reader.ReadInRange("b"_id, eZarvoTeamPosition::None, eZarvoTeamPosition::BenchPlayer)),
+      PlayerId(reader.ReadInt32("a"_id)),
+      LineupPosition(reader.ReadInRange("c"_id, -1, kHighestStoredSlot)) {}
+
+void ZarvoTeam::LineupEntry::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, PlayerId);
+    writer.Write("b"_id, ZarvoPosition);
+    writer.Write("c"_id, LineupPosition);
+}
+
+std::string ZarvoTeam::LineupEntry::ToString() const {
+    return fmt::format("{} LuPos: {}", PlayerId, LineupPosition);
+}
+
+ZarvoTeam::LineupObj::LineupObj(IBufferDeserializer& reader) : Lineup(reader.ReadList<LineupEntry>("a"_id, "b"_id)) {}
+
+void ZarvoTeam::LineupObj::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.WriteList("a"_id, "b"_id, Lineup);
+}
+
+ZarvoTeam::LineupEntry* ZarvoTeam::LineupObj::FindPlayer(int playerId) {
+    const auto found = std::ranges::find(Lineup, playerId, &LineupEntry::PlayerId);
+    return found == Lineup.end() ? nullptr : &*found;
+}
+
+ZarvoTeam::PitcherInfo::PitcherInfo(IBufferDeserializer& reader)
+    : RotationPosition(reader.ReadInRange("a"_id, kReliefPitcherRotationPosition, kHighestStoredSlot)),
+      PlayerId(reader.ReadInt32("b"_id)) {}
+
+void ZarvoTeam::PitcherInfo::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("b"_id, PlayerId);
+    writer.Write("a"_id, RotationPosition);
+}
+
+std::string ZarvoTeam::PitcherInfo::ToString() const {
+    return fmt::format("{} Rot: {}", PlayerId, RotationPosition);
+}
+
+bool ZarvoTeam::PitcherInfo::IsInjured() const {
+    return _injurySeverity > eInjurySeverity::None && _injurySeverity < eInjurySeverity::Count;
+}
+
+ZarvoTeam::LineupObj& ZarvoTeam::RosterSet::Lineup(int databaseOrder) {
+    // The database order has the right-handed starter first; the stored pairs are indexed by his hand.
+    return (databaseOrder < 2 ? withoutDH : withDH)[1 - databaseOrder % 2];
+}
+
+const ZarvoTeam::LineupObj& ZarvoTeam::RosterSet::Lineup(int databaseOrder) const {
+    return const_cast<RosterSet&>(*this).Lineup(databaseOrder);
+}
+
+ZarvoTeam::ZarvoTeam(IBufferDeserializer& reader) {
+    _minorLeaguePlayers = reader.ReadList<int>("a"_id, "b"_id);
+    _reservePlayers = reader.ReadList<int>("c"_id, "d"_id);
+    _classic.pitchers = reader.ReadList<PitcherInfo>("e"_id, "f"_id);
+    _full.pitchers = reader.ReadList<PitcherInfo>("g"_id, "h"_id);
+    _classic.withoutDH = ReadLineupPair(reader, "i"_id, "j"_id);
+    _classic.withDH = ReadLineupPair(reader, "k"_id, "l"_id);
+    _full.withoutDH = ReadLineupPair(reader, "m"_id, "n"_id);
+    _full.withDH = ReadLineupPair(reader, "o"_id, "p"_id);
+    _DL_7Day = reader.ReadList<int>("q"_id, "r"_id);
+    _DL_10Day = reader.ReadList<int>("s"_id, "t"_id);
+    _DL_60Day = reader.ReadList<int>("u"_id, "v"_id);
+    _team = reader.ReadInRange("w"_id, eTeam::None, eTeam::NL_Classics);
+    if (const auto areas = reader.ReadObject<RosterAreas>("x"_id)) {
+        _OriginalRosterArea = *areas;
+    }
+}
+
+void ZarvoTeam::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.WriteList("a"_id, "b"_id, _minorLeaguePlayers);
+    writer.WriteList("c"_id, "d"_id, _reservePlayers);
+    writer.WriteList("e"_id, "f"_id, _classic.pitchers);
+    writer.WriteList("g"_id, "h"_id, _full.pitchers);
+    writer.WriteList("i"_id, "j"_id, _classic.withoutDH);
+    writer.WriteList("k"_id, "l"_id, _classic.withDH);
+    writer.WriteList("m"_id, "n"_id, _full.withoutDH);
+    writer.WriteList("o"_id, "p"_id, _full.withDH);
+    writer.WriteList("q"_id, "r"_id, _DL_7Day);
+    writer.WriteList("s"_id, "t"_id, _DL_10Day);
+    writer.WriteList("u"_id, "v"_id, _DL_60Day);
+    writer.Write("w"_id, _team);
+    writer.Write("x"_id, _OriginalRosterArea);
+}
+
+std::shared_ptr<ZarvoTeam> ZarvoTeam::Clone() const {
+    auto clone = std::make_shared<ZarvoTeam>(*this);
+    for (RosterSet* set : {&clone->_classic, &clone->_full}) {
+        set->pitchers = ClonePitchers(set->pitchers);
+        set->fielders.clear();
+        set->fieldersError.clear();
+    }
+    return clone;
+}
+
+std::vector<ZarvoTeam::PitcherInfo> ZarvoTeam::ClonePitchers(std::span<const PitcherInfo> pitchers) {
+    std::vector<PitcherInfo> clones;
+    for (const PitcherInfo& pitcher : pitchers) {
+        clones.push_back(pitcher.Clone());
+    }
+    return clones;
+}
+
+std::string ZarvoTeam::ToString() const {
+    return engine::EnumName(_team);
+}
+
+bool ZarvoTeam::ContainsPlayer(int playerId) const {
+    if (std::ranges::count(_reservePlayers, playerId) > 0 || std::ranges::count(_minorLeaguePlayers, playerId) > 0) {
+        return true;
+    }
+    for (const RosterSet* set : {&_classic, &_full}) {
+        if (std::ranges::count(set->pitchers, playerId, &PitcherInfo::PlayerId) > 0) {
+            return true;
+        }
+        for (int order = 0; order < kLineupsPerSet; ++order) {
+            if (std::ranges::count(set->Lineup(order).Lineup, playerId, &LineupEntry::PlayerId) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ZarvoTeam::ReplacePlayer(int searchForPlayerId, int replaceWithPlayer) {
+    for (std::vector<int>* ids : {&_reservePlayers, &_minorLeaguePlayers, &_DL_7Day, &_DL_10Day, &_DL_60Day}) {
+        ReplaceFirst(*ids, searchForPlayerId, replaceWithPlayer);
+    }
+    for (RosterSet* set : {&_classic, &_full}) {
+        const auto pitcher = std::ranges::find(set->pitchers, searchForPlayerId, &PitcherInfo::PlayerId);
+        if (pitcher != set->pitchers.end()) {
+            pitcher->PlayerId = replaceWithPlayer;
+        }
+        for (int order = 0; order < kLineupsPerSet; ++order) {
+            if (LineupEntry* entry = set->Lineup(order).FindPlayer(searchForPlayerId)) {
+                entry->PlayerId = replaceWithPlayer;
+            }
+        }
+    }
+}
+
+std::shared_ptr<ZarvoTeamArray> CloneTeams(const ZarvoTeamArray& teams) {
+    auto clones = std::make_shared<ZarvoTeamArray>();
+    for (const auto& team : teams) {
+        clones->push_back(team->Clone());
+    }
+    return clones;
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "game/data/players/handedness.h"
+#include "game/data/players/injury_severity.h"
+#include "game/data/players/positions.h"
+#include "game/data/roster/roster_areas.h"
+#include "game/data/roster_type.h"
+#include "game/data/teams/team.h"
+
+namespace game {
+
+class CompleteRosterData;
+class TeamRoster;
+
+/// The stored roster of a club: a 16-man and a 25-man set of four lineups and a staff, and everyone else it holds.
+/// "NL" lineups have no designated hitter. A roster size of 16 means the 16-man set, any other the 25-man set.
+class ZarvoTeam : public IBufferSerializable {
+public:
+    static constexpr std::string_view kTypeName = "Game.ZarvoTeam";
+
+    static constexpr int kPitcherDefaultLineupPosition = 9;
+    static constexpr int kClassicRosterPitcherCount = 4;
+    static constexpr int kMinFullRosterPitcherCount = 7;
+    static constexpr int kPitchersInRotation = 5;
+    static constexpr int kPitchersInRotationClassic = 3;
+    static constexpr int kCloserPitcherRotationPosition = 6;
+    static constexpr int kReliefPitcherRotationPosition = -1;
+    static constexpr int kInvalidPitcherRotationPosition = 0;
+    static constexpr int kPitcherBatterEntryId = -1;
+    static constexpr int kRequiredFielders = 9;
+    static constexpr std::string_view kBenchSeparatorLabel = "----------------";
+
+    /// One player's place in one lineup.
+    struct LineupEntry : IBufferSerializable {
+        static constexpr std::string_view kTypeName = "Game.ZarvoTeam+LineupEntry";
+
+        LineupEntry() = default;
+        LineupEntry(int playerId, int lineupPosition, eZarvoTeamPosition position);
+        explicit LineupEntry(IBufferDeserializer& reader);
+        void SerializeToBuffer(IBufferSerializer& writer) const override;
+        LineupEntry Clone() const { return *this; }
+        std::string ToString() const;
+
+        eZarvoTeamPosition ZarvoPosition{};
+        int PlayerId = 0;        // -1 stands for whoever pitches.
+        int LineupPosition = 0;  // 1 to 9 bat; 10 and up are the bench.
+    };
+
+    /// A batting order and its bench.
+    struct LineupObj : IBufferSerializable {
+        static constexpr std::string_view kTypeName = "Game.ZarvoTeam+LineupObj";
+
+        LineupObj() = default;
+        explicit LineupObj(IBufferDeserializer& reader);
+        void SerializeToBuffer(IBufferSerializer& writer) const override;
+        LineupObj Clone() const { return *this; }
+        LineupEntry* FindPlayer(int playerId);
+
+        std::vector<LineupEntry> Lineup;
+    };
+
+    /// One pitcher of a staff.
+    class PitcherInfo : public IBufferSerializable {
+    public:
+        static constexpr std::string_view kTypeName = "Game.ZarvoTeam+PitcherInfo";
+
+        PitcherInfo() = default;
+        PitcherInfo(int playerId, int rotationPosition) : RotationPosition(rotationPosition), PlayerId(playerId) {}
+        explicit PitcherInfo(IBufferDeserializer& reader);
+        void SerializeToBuffer(IBufferSerializer& writer) const override;
+        /// The clone is healthy.
+        PitcherInfo Clone() const { return {PlayerId, RotationPosition}; }
+        std::string ToString() const;
+
+        eInjurySeverity InjurySeverity() const { return _injurySeverity; }
+        void SetInjurySeverity(eInjurySeverity severity) { _injurySeverity = severity; }
+        bool IsInjured() const;
+
+        int RotationPosition = 0;  // 1 to 5 start, 6 closes, -1 relieves.
+        int PlayerId = 0;
+
+    private:
+        eInjurySeverity _injurySeverity = eInjurySeverity::None;  // Not saved.
+    };
+
+    /// Where the database puts a fielder in one lineup; the order is counted from 1, without the pitcher.
+    struct LineupData {
+        int LineupOrder = 0;
+        eZarvoTeamPosition Position{};
+    };
+
+    /// Against a left-handed and against a right-handed starter.
+    using LineupPair = std::array<LineupObj, 2>;
+
+    explicit ZarvoTeam(eTeam team) : _team(team) {}
+    explicit ZarvoTeam(IBufferDeserializer& reader);
+    void SerializeToBuffer(IBufferSerializer& writer) const override;
+    std::shared_ptr<ZarvoTeam> Clone() const;
+    std::string ToString() const;
+
+    eTeam Team() const { return _team; }
+    void FixupTeamId(eTeam team) { _team = team; }
+    std::vector<int>& MinorLeaguePlayers() { return _minorLeaguePlayers; }
+    std::vector<int>& ReservePlayers() { return _reservePlayers; }
+    std::vector<PitcherInfo>& ClassicPitcherList() { return _classic.pitchers; }
+    std::vector<PitcherInfo>& FullPitcherList() { return _full.pitchers; }
+
+    // Building a club for the database.
+    void AddPitcher(int playerId, int rotationPosition);
+    /// The four rows are in `eDatabaseLineupOrder`.
+    void AddActiveFielder(int playerId, std::span<const LineupData, 4> lineupInfo);
+    static bool AddFielderToLineup(int playerId, LineupData data, LineupObj& lineup, bool isClassic, bool useDH);
+    void AddMinorLeaguePlayer(int playerId) { _minorLeaguePlayers.push_back(playerId); }
+    void AddReservePlayer(int playerId) { _reservePlayers.push_back(playerId); }
+    void PrepareLineups();
+    static void SortLineupByPosition(std::vector<LineupEntry>& lineup);
+    static void SortPitchersByRotation(std::vector<PitcherInfo>& pitchers);
+    bool Validate(eTeam teamId) const;
+    bool ValidateFullRoster() const;
+    bool ValidateLineup(const LineupPair& lineups) const;
+
+    /// `pitcherHand` is the hand of the opposing starter.
+    std::shared_ptr<TeamRoster> GetRosterData(bool useDH, eHandedness pitcherHand, int rosterSize) const;
+    std::shared_ptr<CompleteRosterData> GetCompleteRosterData(int rosterSize) const;
+    void UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData);
+
+    std::string ConvertPitchersToOnlineData() const;
+    /// Throws `std::invalid_argument`, and changes nothing, unless the text is a list of integers.
+    void UpdatePitchersFromOnlineData(std::string_view pitcherList);
+
+    /// The disabled lists are not searched.
+    bool ContainsPlayer(int playerId) const;
+    void ReplacePlayer(int searchForPlayerId, int replaceWithPlayer);
+
+    static std::vector<PitcherInfo> ClonePitchers(std::span<const PitcherInfo> pitchers);
+
+protected:
+    /// Hears why a check failed.
+    virtual void ValidateErrorMessage(const std::string&) const {}
+
+private:
+    /// The lineups and the staff for one roster size.
+    struct RosterSet {
+        LineupObj& Lineup(int databaseOrder);
+        const LineupObj& Lineup(int databaseOrder) const;
+
+        std::vector<PitcherInfo> pitchers;
+        LineupPair withoutDH;
+        LineupPair withDH;
+
+        // Kept only while a club is built: fielders in at least one lineup, and those in some but not all.
+        std::vector<int> fielders;
+        std::vector<int> fieldersError;
+    };
+
+    static constexpr int kLineupsPerSet = 4;
+
+    RosterSet& SetFor(int rosterSize) { return rosterSize == kClassicRosterSize ? _classic : _full; }
+    const RosterSet& SetFor(int rosterSize) const { return rosterSize == kClassicRosterSize ? _classic : _full; }
+    bool ValidateStaff() const;
+
+    std::vector<int> _minorLeaguePlayers;
+    std::vector<int> _reservePlayers;
+    RosterSet _classic;
+    RosterSet _full;
+    std::vector<int> _DL_7Day;
+    std::vector<int> _DL_10Day;
+    std::vector<int> _DL_60Day;
+    RosterAreas _OriginalRosterArea;
+    eTeam _team = eTeam::None;
+};
+
+/// Every team's roster, indexed by team. Stored rosters and the database share such lists.
+using ZarvoTeamArray = std::vector<std::shared_ptr<ZarvoTeam>>;
+
+std::shared_ptr<ZarvoTeamArray> CloneTeams(const ZarvoTeamArray& teams);
+
+}  // namespace game

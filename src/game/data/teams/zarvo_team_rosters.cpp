@@ -1,0 +1,60 @@
+#include "game/boot/global_data.h"
+#include "game/data/id_list_text.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
+
+namespace game {
+
+std::shared_ptr<TeamRoster> ZarvoTeam::GetRosterData(bool useDH, eHandedness pitcherHand, int rosterSize) const {
+    const RosterSet& set = SetFor(rosterSize);
+    const LineupObj& lineup = (useDH ? set.withDH : set.withoutDH).at(engine::ToInt(pitcherHand));
+    const auto reserves = &set == &_full ? std::optional(_reservePlayers) : std::nullopt;
+    return std::make_shared<TeamRoster>(_team, lineup.Lineup, set.pitchers, reserves, _minorLeaguePlayers, _DL_7Day,
+                                        _DL_10Day, _DL_60Day);
+}
+
+std::shared_ptr<CompleteRosterData> ZarvoTeam::GetCompleteRosterData(int rosterSize) const {
+    const RosterSet& set = SetFor(rosterSize);
+    CompleteRosterData::LineupArray lineups;
+    for (int order = 0; order < kLineupsPerSet; ++order) {
+        lineups[order] = set.Lineup(order).Lineup;
+    }
+    const auto reserves = &set == &_full ? std::optional(_reservePlayers) : std::nullopt;
+    return std::make_shared<CompleteRosterData>(_team, std::move(lineups), set.pitchers, reserves, _minorLeaguePlayers,
+                                                _DL_7Day, _DL_10Day, _DL_60Day, _OriginalRosterArea);
+}
+
+void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updatedData) {
+    RosterSet& set = SetFor(rosterSize);
+    for (int order = 0; order < kLineupsPerSet; ++order) {
+        set.Lineup(order).Lineup = updatedData.Lineups()[order];
+    }
+    set.pitchers = ClonePitchers(updatedData.Pitchers());
+    if (&set == &_full) {
+        _reservePlayers = updatedData.Reserves().value_or(std::vector<int>());
+    }
+    _minorLeaguePlayers = updatedData.Minors();
+    _DL_7Day = updatedData.DL_7Day();
+    _DL_10Day = updatedData.DL_10Day();
+    _DL_60Day = updatedData.DL_60Day();
+    _OriginalRosterArea = updatedData.OriginalRosterArea();
+}
+
+std::string ZarvoTeam::ConvertPitchersToOnlineData() const {
+    std::vector<int> ids;
+    for (const PitcherInfo& pitcher : SetFor(GlobalData::Instance()->RosterSize()).pitchers) {
+        ids.push_back(pitcher.PlayerId);
+    }
+    return JoinIntegers(ids);
+}
+
+void ZarvoTeam::UpdatePitchersFromOnlineData(std::string_view pitcherList) {
+    std::vector<PitcherInfo> staff;
+    for (const int id : SplitIntegers(pitcherList)) {
+        staff.emplace_back(id, static_cast<int>(staff.size()));
+    }
+    SetFor(GlobalData::Instance()->RosterSize()).pitchers = std::move(staff);
+}
+
+}  // namespace game
