@@ -71,6 +71,11 @@ void DeviceReader::Read(const SDL_Event& event, Devices& devices, Vec2 screenPix
         case SDL_MOUSEMOTION:
             devices.ReportMouseMove(toScreen(event.motion.x, event.motion.y));
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_ENTER) {
+                devices.ReportPointerEntered();
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             devices.ReportMouseMove(toScreen(event.button.x, event.button.y));

@@ -59,6 +59,9 @@ void Devices::ReportText(std::string_view text) {
 }
 
 void Devices::ReportMouseMove(Vec2 position) {
+    if (std::exchange(_reported.placesPointer, false)) {
+        _reported.entryPosition = position;
+    }
     _reported.mousePosition = position;
     if (_reported.leftMouseDown) {
         ReportFinger(kMouseContact, position, true);
@@ -71,6 +74,10 @@ void Devices::ReportMouseButton(MouseButton button, bool down) {
         _reported.leftMouseDown = down;
         ReportFinger(kMouseContact, _reported.mousePosition, down);
     }
+}
+
+void Devices::ReportPointerEntered() {
+    _reported.placesPointer = true;
 }
 
 void Devices::ReportWheel(Vec2 notches) {
@@ -187,7 +194,11 @@ void Devices::Advance(ButtonState& button, DeviceKind kind) {
 }
 
 void Devices::AdvancePointer() {
-    _mouseDelta = _reported.mousePosition - _mousePosition;
+    // A window that opens under a resting pointer hears of it as an entry: that is nobody reaching for the mouse.
+    const Vec2 from = _reported.entryPosition.value_or(_mousePosition);
+    _reported.entryPosition.reset();
+    _reported.placesPointer = false;
+    _mouseDelta = _reported.mousePosition - from;
     _mousePosition = _reported.mousePosition;
     _wheelDelta = std::exchange(_reported.wheel, Vec2(0.0f));
     if (glm::length(_mouseDelta) >= kDeliberateMousePixels || _wheelDelta != Vec2(0.0f)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,6 +103,8 @@ public:
     void ReportKey(Key key, bool down);
     void ReportText(std::string_view text);
     void ReportMouseMove(Vec2 position);
+    /// The pointer has come into the window. The move that places it there is where it is, not a use of the mouse.
+    void ReportPointerEntered();
     void ReportMouseButton(MouseButton button, bool down);
     void ReportWheel(Vec2 notches);
     /// `contact` is any number that stays the same from a finger's landing to its lifting.
@@ -156,6 +159,9 @@ private:
     struct Reported {
         std::string text;
         Vec2 mousePosition{0.0f};
+        /// Where the pointer came into the window since the last frame; its moves are measured from there.
+        std::optional<Vec2> entryPosition;
+        bool placesPointer = false;
         Vec2 wheel{0.0f};
         Vec3 acceleration{0.0f};
         bool leftMouseDown = false;

@@ -45,6 +45,62 @@ TEST_F(Inputting, TheLeftButtonIsATouchThatLosingTheFocusCancels) {
     EXPECT_EQ(nextPhase(), std::nullopt);
 }
 
+TEST_F(Inputting, APointerThatRestsWhereItCameIntoTheWindowIsNoUseOfTheMouse) {
+    DeviceReader reader;
+    const auto read = [&](SDL_Event event) { reader.Read(event, _devices, {1280, 720}, 1); };
+    const auto enter = [&] {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_ENTER;
+        read(event);
+    };
+    const auto move = [&](int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        read(event);
+    };
+
+    // The window opens under the pointer, far from where the pointer was thought to be.
+    enter();
+    move(640, 360);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
+    EXPECT_EQ(_devices.MousePosition(), Vec2(640, 360));
+    EXPECT_EQ(_devices.MouseDelta(), Vec2(0, 0));
+
+    move(660, 360);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
+
+    // Out of the window, back on the keys, then in again elsewhere: still the keys.
+    const auto tapKey = [&] {
+        _devices.ReportKey(Key::Down, true);
+        _devices.ReportKey(Key::Down, false);
+        RunFrame();
+    };
+    move(0, 0);
+    tapKey();
+    enter();
+    move(100, 100);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
+
+    // A move in the frame of the entry, past the place of the entry, is a use.
+    enter();
+    move(300, 300);
+    move(320, 300);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
+
+    // Without an entry, the first move that is heard of is the pointer moving, as in a window that had it all along.
+    tapKey();
+    move(900, 300);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
+}
+
 TEST_F(Inputting, AControllerCanBePluggedPlayedAndUnpluggedWhileAButtonIsHeld) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     DeviceReader reader;
