@@ -37,6 +37,7 @@ ENGINE_TYPE(Label, Widget) {
     type.Field("wrap", &Label::_wraps);
     type.Field("caps", &Label::_isUpperCase);
     type.Field("markup", &Label::_hasMarkup);
+    type.Property("shrink", &Label::Shrinks, &Label::SetShrinks);
     type.Field("gradientTop", &Label::_gradientTop);
     type.Field("gradientBottom", &Label::_gradientBottom);
     type.Field("effect", &Label::_effect);
@@ -97,6 +98,13 @@ void Label::SetSpacing(Vec2 spacing) {
     }
 }
 
+void Label::SetShrinks(bool shrinks) {
+    if (shrinks != _shrinks) {
+        _shrinks = shrinks;
+        InvalidateText();
+    }
+}
+
 void Label::SetGradient(const Color& top, const Color& bottom) {
     _gradientTop = top;
     _gradientBottom = bottom;
@@ -122,7 +130,7 @@ const TextLayout& Label::Layout() const {
     const std::string text = _isUpperCase ? ToUpper(_text) : _text;
     TextStyle style{&theme.FindFont(_font), _fontSize, _spacing, _wraps ? room.x : 0.0f, _hasMarkup};
     TextLayout layout = LayOutText(text, style);
-    while (!TextFits(layout, room) && style.size > _fontSize * kSmallestShrink) {
+    while (_shrinks && !TextFits(layout, room) && style.size > _fontSize * kSmallestShrink) {
         style.size *= kShrinkStep;
         style.spacing *= kShrinkStep;
         layout = LayOutText(text, style);

@@ -15,7 +15,8 @@ ENGINE_ENUM(TextPlacement, Top, Middle, Bottom);
 ENGINE_ENUM(TextEffect, None, Shadow, Outline);
 
 /// A text with markup (see `LayOutText`). On an axis without a size it is as large as its text, at once after a write;
-/// where it has one, the text shrinks to fit. It shows either a text or the current language's text for a key.
+/// where it has one, the text shrinks to fit unless told not to. It shows either a text or the current language's text
+/// for a key.
 class Label : public Widget {
 public:
     const std::string& Text() const { return _text; }
@@ -39,11 +40,15 @@ public:
     const Color& GradientTop() const { return _gradientTop; }
     const Color& GradientBottom() const { return _gradientBottom; }
     void SetEffect(TextEffect effect, const Color& color, float distance);
+    /// Whether a text too large for the label's size is made smaller until it fits; when not, it keeps its size and
+    /// `Overflows` tells that it does not fit.
+    bool Shrinks() const { return _shrinks; }
+    void SetShrinks(bool shrinks);
 
     /// The text as it is drawn, after any shrinking.
     const TextLayout& Layout() const;
     Vec2 PrintedSize() const;
-    /// True when the text does not fit even at its smallest.
+    /// True when the text does not fit even at its smallest, or at its size when it does not shrink.
     bool Overflows() const;
 
     void OnLocalize();
@@ -72,6 +77,7 @@ private:
     bool _wraps = false;
     bool _isUpperCase = false;
     bool _hasMarkup = true;
+    bool _shrinks = true;
     Color _gradientTop = kWhite;
     Color _gradientBottom = kWhite;
     TextEffect _effect = TextEffect::None;

@@ -120,8 +120,16 @@ TEST_F(Widgets, ALabelIsMeasuredAtOnceWithoutItsMarkupAndShrinksToFit) {
     EXPECT_GT(plain.x, 0.0f);
     EXPECT_FLOAT_EQ(label.Size().x, plain.x);
 
+    const float printed = label.PrintedSize().x;
     label.SetWidth(plain.x * 0.8f);
     EXPECT_LE(label.PrintedSize().x, plain.x * 0.8f + 0.5f);
+    EXPECT_FALSE(label.Overflows());
+
+    label.SetShrinks(false);
+    EXPECT_FLOAT_EQ(label.PrintedSize().x, printed);
+    EXPECT_FLOAT_EQ(label.Layout().fontSize, label.FontSize());
+    EXPECT_TRUE(label.Overflows());
+    label.SetWidth(plain.x + 1.0f);
     EXPECT_FALSE(label.Overflows());
 }
 

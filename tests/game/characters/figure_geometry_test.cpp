@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_mesh.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/lettering/curved_ui_label.h"
@@ -146,6 +148,58 @@ TEST_F(CurvedLabel, FindsCharactersMovesTheCaretAndFitsTextToItsWidth) {
     EXPECT_FALSE(label.Wrap("Go Beacons go", lines, 10.0f));
     EXPECT_NE(lines.find('\n'), std::string::npos);
     EXPECT_TRUE(label.Wrap("Go Beacons go", lines));
+}
+
+TEST_F(CurvedLabel, KeepsItsSizeWhenTooLongAndFindsTheCharacterAtAPointExactlyOrAsACaretWould) {
+    auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
+    EXPECT_EQ(label.TextSize(), CurvedUILabel::kDefaultFontSize);
+    label.SetSize({400.0f, 200.0f});
+    label.SetTextSize(40);
+    label.SetText("Mi Mi\nGo");
+    EXPECT_FALSE(label.Overflows());
+    const Vec2 fitting = label.PrintedSize();
+
+    const std::vector<Vec2> at = label.CharacterPositions();
+    ASSERT_EQ(at.size(), 7u);
+    engine::UiMesh caret;
+    engine::UiMesh firstM;
+    label.PrintOverlay(0, 1, caret, &firstM, engine::kWhite, engine::kWhite);
+    ASSERT_FALSE(firstM.Triangles().empty());
+    float rightOfM = at[0].x;
+    for (const engine::UiVertex& corner : firstM.Triangles()[0].corners) {
+        rightOfM = std::max(rightOfM, corner.position.x);
+    }
+    // Near the top of the G the first line's baseline is nearer than its own.
+    const Vec2 topOfG = at[5] + Vec2(0.0f, 0.9f * 40.0f);
+
+    struct Query {
+        const char* where;
+        Vec2 point;
+        int exact;
+        int rough;
+    };
+    const Query queries[] = {
+        {"on the middle of a character", at[3], 3, 3},
+        {"inside a wide letter by its right edge", Vec2(rightOfM - 3.0f, at[0].y + 5.0f), 0, 1},
+        {"at the top of a letter of the second line", topOfG, 5, 0},
+        {"far left of the second line", at[5] - Vec2(300.0f, 0.0f), 5, 5},
+        {"far right of the first line", at[4] + Vec2(300.0f, 0.0f), 4, 4},
+    };
+    label.GetNode().SetLocalPosition({100.0f, 50.0f, 0.0f});
+    for (const Query& query : queries) {
+        const engine::Vec3 world(query.point + Vec2(100.0f, 50.0f), 0.0f);
+        EXPECT_EQ(label.GetCharacterIndexAtPosition(query.point, true), query.exact) << query.where;
+        EXPECT_EQ(label.GetCharacterIndexAtPosition(query.point, false), query.rough) << query.where;
+        EXPECT_EQ(label.GetCharacterIndexAtWorldPosition(world, true), query.exact) << query.where;
+        EXPECT_EQ(label.GetCharacterIndexAtWorldPoint(world), query.rough) << query.where;
+    }
+    EXPECT_EQ(label.GetWordAtPosition(topOfG), "Go");
+    EXPECT_EQ(label.GetWordAtWorldPosition(engine::Vec3(topOfG + Vec2(100.0f, 50.0f), 0.0f)), "Go");
+
+    label.SetWidth(fitting.x * 0.5f);
+    EXPECT_TRUE(label.Overflows());
+    EXPECT_FLOAT_EQ(label.Layout().fontSize, 40.0f);
+    EXPECT_FLOAT_EQ(label.PrintedSize().x, fitting.x);
 }
 
 TEST_F(CurvedLabel, LetteringDressesItsOutlineAndShadowOnlyWhenAsked) {

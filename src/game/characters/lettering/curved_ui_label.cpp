@@ -29,6 +29,11 @@ ENGINE_TYPE(CurvedUILabel, engine::Label) {
     type.Field("keepCrispWhenShrunk", &CurvedUILabel::keepCrispWhenShrunk);
 }
 
+CurvedUILabel::CurvedUILabel() {
+    SetShrinks(false);
+    SetFontSize(static_cast<float>(kDefaultFontSize));
+}
+
 void CurvedUILabel::SetTextSize(int size) {
     SetFontSize(static_cast<float>(std::clamp(size, 0, kLargestFontSize)));
 }
@@ -94,6 +99,27 @@ std::vector<engine::Vec2> CurvedUILabel::CharacterPositions() const {
     return positions;
 }
 
+// What a character covers, and so what a caret or a highlight over it covers.
+static engine::UiRect CharacterBox(engine::Vec2 start, float width, float fontSize) {
+    return {start - engine::Vec2(0.0f, kOverlayBelow * fontSize),
+            start + engine::Vec2(width, kOverlayAbove * fontSize)};
+}
+
+// The character whose box holds the point, else the one whose box is nearest it.
+static int ExactIndex(const std::vector<PlacedCharacter>& placed, float fontSize, engine::Vec2 point) {
+    const auto distance = [&](const PlacedCharacter& character) {
+        const engine::UiRect box = CharacterBox(character.start, character.advance, fontSize);
+        return engine::Length(glm::max(glm::max(box.min - point, point - box.max), engine::Vec2(0.0f)));
+    };
+    int nearest = 0;
+    for (int index = 1; index < std::ssize(placed); ++index) {
+        if (distance(placed[static_cast<size_t>(index)]) < distance(placed[static_cast<size_t>(nearest)])) {
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
 // The nearest line first, then the nearest character on it, as a caret moves through text.
 static int NearestIndex(const std::vector<engine::Vec2>& positions, engine::Vec2 point) {
     const auto distance = [&](int index) {
@@ -109,12 +135,15 @@ static int NearestIndex(const std::vector<engine::Vec2>& positions, engine::Vec2
     return nearest;
 }
 
-int CurvedUILabel::GetCharacterIndex(engine::Vec2 localPoint) const {
-    return NearestIndex(CharacterPositions(), localPoint);
+int CurvedUILabel::GetCharacterIndexAtPosition(engine::Vec2 localPoint, bool precise) const {
+    if (!precise) {
+        return NearestIndex(CharacterPositions(), localPoint);
+    }
+    return ExactIndex(PlaceCharacters(*this, nullptr), Layout().fontSize, localPoint);
 }
 
-int CurvedUILabel::GetCharacterIndexAtWorldPoint(engine::Vec3 worldPoint) const {
-    return GetCharacterIndex(engine::Vec2(GetNode().InverseTransformPoint(worldPoint)));
+int CurvedUILabel::GetCharacterIndexAtWorldPosition(engine::Vec3 worldPoint, bool precise) const {
+    return GetCharacterIndexAtPosition(engine::Vec2(GetNode().InverseTransformPoint(worldPoint)), precise);
 }
 
 int CurvedUILabel::GetCharacterIndex(int currentIndex, engine::Key key) const {
@@ -199,13 +228,21 @@ static std::optional<int> SourceIndex(const engine::Label& label, int drawn) {
 }
 
 std::optional<std::string> CurvedUILabel::GetWordAtPosition(engine::Vec2 localPoint) const {
-    const std::optional<int> index = SourceIndex(*this, GetCharacterIndex(localPoint));
+    const std::optional<int> index = SourceIndex(*this, GetCharacterIndexAtPosition(localPoint, true));
     return index ? GetWordAtCharacterIndex(*index) : std::nullopt;
 }
 
+std::optional<std::string> CurvedUILabel::GetWordAtWorldPosition(engine::Vec3 worldPoint) const {
+    return GetWordAtPosition(engine::Vec2(GetNode().InverseTransformPoint(worldPoint)));
+}
+
 std::optional<std::string> CurvedUILabel::GetUrlAtPosition(engine::Vec2 localPoint) const {
-    const std::optional<int> index = SourceIndex(*this, GetCharacterIndex(localPoint));
+    const std::optional<int> index = SourceIndex(*this, GetCharacterIndexAtPosition(localPoint, true));
     return index ? GetUrlAtCharacterIndex(*index) : std::nullopt;
+}
+
+std::optional<std::string> CurvedUILabel::GetUrlAtWorldPosition(engine::Vec3 worldPoint) const {
+    return GetUrlAtPosition(engine::Vec2(GetNode().InverseTransformPoint(worldPoint)));
 }
 
 void CurvedUILabel::PrintOverlay(int start, int end, engine::UiMesh& caret, engine::UiMesh* highlight,
@@ -217,10 +254,7 @@ void CurvedUILabel::PrintOverlay(int start, int end, engine::UiMesh& caret, engi
     engine::Vec2 lineStart{0.0f};
     const std::vector<PlacedCharacter> placed = PlaceCharacters(*this, &lineStart);
     const float size = Layout().fontSize;
-    const auto span = [&](engine::Vec2 from, float width) {
-        return engine::UiRect{from - engine::Vec2(0.0f, kOverlayBelow * size),
-                              from + engine::Vec2(width, kOverlayAbove * size)};
-    };
+    const auto span = [&](engine::Vec2 from, float width) { return CharacterBox(from, width, size); };
     const auto paint = [&](engine::UiMesh& mesh, const engine::UiRect& rect, engine::Color color) {
         mesh.AddQuad(nullptr, rect, engine::UiRect{},
                      engine::UiGradient::Flat(color.ToVec4() * engine::Vec4(1.0f, 1.0f, 1.0f, Alpha())));
@@ -285,8 +319,7 @@ engine::Node* CurvedUILabel::ControlNode(int index) const {
 }
 
 bool CurvedUILabel::MustCurve() const {
-    return overflowMethod == CurvedOverflow::CurveContent && b0 && b1 && b2 && b3 &&
-           (Overflows() || Layout().fontSize < FontSize());
+    return overflowMethod == CurvedOverflow::CurveContent && b0 && b1 && b2 && b3 && Overflows();
 }
 
 void CurvedUILabel::OnUpdate() {

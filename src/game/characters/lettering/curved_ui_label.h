@@ -23,8 +23,12 @@ public:
     ENGINE_NESTED_ENUM(Crispness, Never, OnDesktop, Always);
 
     static constexpr int kLargestFontSize = 256;
+    static constexpr int kDefaultFontSize = 16;
 
     using ControlPoints = std::array<engine::Vec2, 4>;
+
+    /// A text too long for the label is never made smaller: it is bent along the curve or left as it is.
+    CurvedUILabel();
 
     CurvedOverflow overflowMethod = CurvedOverflow::ShrinkContent;
     /// Spreads the glyphs along the curve; also the step by which it widens for a longer text.
@@ -51,14 +55,24 @@ public:
     /// Where each drawn character of the text sits, in the label's own units: the middle of its advance on its
     /// baseline, in drawing order (markup takes no place).
     std::vector<engine::Vec2> CharacterPositions() const;
-    /// The drawn character nearest a point of the label, or 0 when nothing is drawn.
-    int GetCharacterIndex(engine::Vec2 localPoint) const;
-    int GetCharacterIndexAtWorldPoint(engine::Vec3 worldPoint) const;
+    /// The drawn character at a point of the label, or 0 when nothing is drawn. A precise search takes the character
+    /// whose box (its advance, the height of its line) holds the point, or the box nearest it; otherwise the
+    /// character whose middle is nearest, on the nearest line first, as a caret moves through text.
+    int GetCharacterIndexAtPosition(engine::Vec2 localPoint, bool precise) const;
+    int GetCharacterIndexAtWorldPosition(engine::Vec3 worldPoint, bool precise) const;
+    /// Searches as a caret does.
+    int GetCharacterIndex(engine::Vec2 localPoint) const { return GetCharacterIndexAtPosition(localPoint, false); }
+    int GetCharacterIndexAtWorldPoint(engine::Vec3 worldPoint) const {
+        return GetCharacterIndexAtWorldPosition(worldPoint, false);
+    }
     /// Moves a caret by a key: the arrows go a line up or down, Home and End to the ends of the line. When the key
     /// moves nothing, Up and Home give the start of the text, Down and End its end, and any other key keeps the index.
     int GetCharacterIndex(int currentIndex, engine::Key key) const;
+    /// The word and the link of the character precisely under a point.
     std::optional<std::string> GetWordAtPosition(engine::Vec2 localPoint) const;
+    std::optional<std::string> GetWordAtWorldPosition(engine::Vec3 worldPoint) const;
     std::optional<std::string> GetUrlAtPosition(engine::Vec2 localPoint) const;
+    std::optional<std::string> GetUrlAtWorldPosition(engine::Vec3 worldPoint) const;
     /// Fills the caret before character `end` and, when `start` differs from it and there is a highlight mesh, one
     /// quad over each character between the two. Both meshes are emptied first.
     void PrintOverlay(int start, int end, engine::UiMesh& caret, engine::UiMesh* highlight, engine::Color caretColor,
