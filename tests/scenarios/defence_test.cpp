@@ -587,6 +587,23 @@ TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldIsFetchedByAnotherOn
     EXPECT_FALSE(AwaitEnd().holders.empty());
 }
 
+TEST_F(UserDefenceTest, ARollingBallIsFetchedByTheManThePersonSwitchedAwayFrom) {
+    // A liner into the gap that the right fielder is to take; the person leaves him standing a second, then
+    // switches to the centre fielder and leaves him standing too.
+    Pitch(eFielderControlType::Manual);
+    Launch(30.0f, 24.0f, 14.0f, eHitType::LineDrive);
+    const Fielder& rightFielder = *_match.Model().GetFielder(ke_RightField);
+    ASSERT_EQ(&Focused(), &rightFielder);
+    RunSeconds(1.0f);
+    Press(Key::E);
+    ASSERT_EQ(Focused().DefensivePosition(), ke_CenterField);
+    // Back under the computer, the right fielder runs the ball down from where he stood, not to the spot that he
+    // had been given at the hit, which the ball passes before he gets there.
+    const Play play = AwaitEnd();
+    ASSERT_FALSE(play.holders.empty());
+    EXPECT_EQ(play.holders.front(), ke_RightField);
+}
+
 TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteered) {
     Pitch(eFielderControlType::Assisted);
     Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);

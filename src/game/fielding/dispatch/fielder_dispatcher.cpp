@@ -161,6 +161,11 @@ void FielderDispatcher::SwitchFocusedFielder() {
     SetFocus(next);
     RestoreSnapshot(*previous);
     if (previous->FielderBT()->GetRole() == eRole::None) {
+        // His catches were worked out for where he stood and when he would set off; under the person he may have
+        // done neither, so he goes after a rolling ball from where he is now, not to a spot that it has passed.
+        if (Ball().CatchCount() == 0 && !previous->IsCatching() && !previous->HasBall()) {
+            previous->RecalculateCatches();
+        }
         previous->SetIsChasingBall(previous->FielderRole()->CatchBall());
     }
 
