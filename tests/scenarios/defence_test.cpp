@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/animation/animation_event_dispatcher.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"

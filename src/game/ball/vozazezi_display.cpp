@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
 #include "framework/core/vector_ext.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/field_surface.h"

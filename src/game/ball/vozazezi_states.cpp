@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/vector_ext.h"
 #include "framework/scene/kelm_events.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_sounds.h"
 #include "game/ball/ball_spinner.h"
 #include "game/ball/pitch/pitch_calculator.h"

@@ -1,7 +1,7 @@
 #include "game/batting/runner_state_swing.h"
 
 #include "engine/core/registry.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/batting/batter_controller.h"
 #include "game/batting/batting_difficulty.h"

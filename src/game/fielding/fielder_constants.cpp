@@ -6,7 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/registry.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
 #include "game/camera/camera_constants.h"
 #include "game/camera/camera_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/described.h"
 #include "engine/core/math.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
 #include "game/fielding/fielding_enums.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/math.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/def_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/pitch/pitch_data.h"

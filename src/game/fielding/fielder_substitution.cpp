@@ -4,8 +4,8 @@
 
 #include "engine/core/event.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/def_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/data/players/player_data.h"

@@ -17,7 +17,7 @@
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"

@@ -18,7 +18,7 @@
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "framework/scene/kelm_game_object.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/batter_boxes.h"
 #include "game/characters/appearance/vexa_player_heads.h"

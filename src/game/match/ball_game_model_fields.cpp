@@ -4,7 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
-#include "game/animation/animation_constants.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/ball/ball_physics_context.h"
 #include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/hit/bat_constants.h"

@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
-#include "game/animation/signature_controllers.h"
+#include "game/animation/signature/signature_controllers.h"
 #include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"

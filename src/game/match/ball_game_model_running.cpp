@@ -6,8 +6,8 @@
 
 #include "engine/core/enum.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/facial_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/enum.h"
-#include "game/animation/animation_constants.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

@@ -1,7 +1,7 @@
 #include "game/running/change_direction_curve.h"
 
 #include "engine/core/registry.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"

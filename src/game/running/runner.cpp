@@ -6,7 +6,7 @@
 #include "engine/core/text_format.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/batting/batter_controller.h"
 #include "game/characters/parts/bat_renderer.h"
 #include "game/data/player_data_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/common_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/platform/achievements/gameplay_achievements.h"

@@ -1,9 +1,9 @@
 #include "game/running/runner_dispatcher.h"
 
 #include "engine/core/random.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/common_anim_helper.h"
-#include "game/animation/facial_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/common_anim_helper.h"
+#include "game/animation/helpers/facial_anim_helper.h"
 #include "game/batting/batter_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/batting/batter_controller.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/camera/camera_manager.h"

@@ -1,8 +1,8 @@
 #include "game/running/runner.h"
 
 #include "engine/core/random.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/common_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
 #include "game/fielding/outs/out_opportunity.h"

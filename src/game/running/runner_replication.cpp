@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_references.h"
 #include "game/fielding/shortcuts.h"

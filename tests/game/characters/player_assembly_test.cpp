@@ -4,7 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_asset_manager.h"

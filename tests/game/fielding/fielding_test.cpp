@@ -6,7 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/enum.h"
-#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_physics_context.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"

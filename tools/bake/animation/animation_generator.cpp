@@ -5,7 +5,7 @@
 #include "bake/animation/small_controllers.h"
 #include "bake/generator.h"
 #include "engine/core/registry.h"
-#include "game/animation/signature_controllers.h"
+#include "game/animation/signature/signature_controllers.h"
 
 namespace bake {
 namespace {

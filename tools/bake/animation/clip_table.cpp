@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/registry.h"
-#include "game/animation/controller_tree_cache.h"
+#include "game/animation/clips/controller_tree_cache.h"
 
 namespace bake {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/animation/graph_builder.h"
-#include "game/animation/animation_data.h"
+#include "game/animation/clips/animation_data.h"
 
 namespace bake {
 

@@ -3,11 +3,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/clocks.h"
-#include "game/animation/animation_event_dispatcher.h"
-#include "game/animation/animator_names.h"
-#include "game/animation/controller_tree_cache.h"
-#include "game/animation/signature_controllers.h"
-#include "game/animation/signature_players.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
+#include "game/animation/animator/animator_names.h"
+#include "game/animation/clips/controller_tree_cache.h"
+#include "game/animation/signature/signature_controllers.h"
+#include "game/animation/signature/signature_players.h"
 #include "probe/content_check.h"
 #include "probe/harness/bare_skeleton.h"
 

@@ -1,6 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/clocks.h"
-#include "game/animation/animation_data.h"
+#include "game/animation/clips/animation_data.h"
 #include "probe/content_check.h"
 #include "probe/harness/bare_skeleton.h"
 

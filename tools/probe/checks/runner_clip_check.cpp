@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "game/animation/animation_constants.h"
+#include "game/animation/clips/animation_constants.h"
 #include "probe/content_check.h"
 #include "probe/harness/bare_skeleton.h"
 

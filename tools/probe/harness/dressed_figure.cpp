@@ -5,7 +5,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"

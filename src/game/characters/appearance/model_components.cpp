@@ -9,7 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/core/log.h"
-#include "game/animation/charachter_controller.h"
+#include "game/animation/look_at/charachter_controller.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/player_data.h"
 

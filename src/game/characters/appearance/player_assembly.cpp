@@ -5,7 +5,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/boot/global_data.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/enum.h"
-#include "game/animation/anim_data.h"
-#include "game/animation/animator_names.h"
+#include "game/animation/animator/anim_data.h"
+#include "game/animation/animator/animator_names.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/described.h"
 #include "engine/core/math.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/trees/abstract_tasks.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/core/vector_ext.h"
-#include "game/animation/animation_constants.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/animation_constants.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/fielding/shortcuts.h"
 
 namespace game {

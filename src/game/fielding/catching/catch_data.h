@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
 
 namespace game {

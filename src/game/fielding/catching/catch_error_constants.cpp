@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/registry.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 

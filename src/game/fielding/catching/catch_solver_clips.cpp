@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/animation/animation_data.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/throw_catch_tag_data.h"
-#include "game/animation/transition_conditions.h"
+#include "game/animation/clips/animation_data.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
+#include "game/animation/clips/transition_conditions.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_data.h"

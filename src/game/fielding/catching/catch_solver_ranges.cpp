@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "framework/core/log.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"

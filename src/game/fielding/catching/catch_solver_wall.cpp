@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/animation/animation_data.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/throw_catch_tag_data.h"
-#include "game/animation/transition_conditions.h"
+#include "game/animation/clips/animation_data.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
+#include "game/animation/clips/transition_conditions.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/i_trajectory.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/animation/anim_data.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/animator/anim_data.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/shortcuts.h"
 

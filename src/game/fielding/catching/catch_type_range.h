@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_enums.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/animation/animation_data.h"
-#include "game/animation/throw_catch_tag_data.h"
+#include "game/animation/clips/animation_data.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/characters/figures/mechanics.h"
 #include "game/characters/figures/zarvo_agent.h"

@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
 #include "framework/core/vector_ext.h"
-#include "game/animation/def_anim_helper.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/dispatch/cutoff_data.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/dispatch/playbook.h"

@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/core/math.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/def_anim_helper.h"
-#include "game/animation/off_anim_helper.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/def_anim_helper.h"
+#include "game/animation/helpers/off_anim_helper.h"
 #include "game/batting/pitching/ai_pitcher_constants.h"
 #include "game/characters/figures/character.h"
 #include "game/data/players/positions.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
-#include "game/animation/turn_manager.h"
+#include "game/animation/animator/turn_manager.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"

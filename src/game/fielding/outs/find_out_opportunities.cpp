@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"

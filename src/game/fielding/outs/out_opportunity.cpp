@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/animation/animation_data.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/animation_data.h"
+#include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/animation/animation_constants.h"
-#include "game/animation/catch_enums.h"
-#include "game/animation/def_anim_helper.h"
+#include "game/animation/clips/animation_constants.h"
+#include "game/animation/clips/catch_enums.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"

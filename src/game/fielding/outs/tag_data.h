@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/animation/catch_enums.h"
+#include "game/animation/clips/catch_enums.h"
 
 namespace game {
 

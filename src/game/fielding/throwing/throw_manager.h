@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/animation/def_anim_helper.h"
-#include "game/animation/transition_conditions.h"
+#include "game/animation/clips/transition_conditions.h"
+#include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielding_enums.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "framework/core/debug_ext.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/boot/global_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"

@@ -1,6 +1,6 @@
 #include "game/running/controllers/ai_runner_controller.h"
 
-#include "game/animation/animation_data.h"
+#include "game/animation/clips/animation_data.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"

@@ -1,9 +1,9 @@
 #include "game/running/states/runner_state_batting.h"
 
 #include "engine/core/registry.h"
-#include "game/animation/animation_event_dispatcher.h"
-#include "game/animation/animator_bridge.h"
-#include "game/animation/facial_anim_helper.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/helpers/facial_anim_helper.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -3,7 +3,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
-#include "game/animation/animator_bridge.h"
+#include "game/animation/animator/animator_bridge.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"

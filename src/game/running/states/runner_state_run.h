@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/animation/animation_constants.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/running/states/runner_state.h"
 
 namespace engine {

@@ -1,0 +1,100 @@
+#include "game/animation/clips/animation_data.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+ENGINE_TYPE(BlendToRunData) {
+    type.Field("Id", &BlendToRunData::Id);
+    type.Field("blendTime", &BlendToRunData::blendTime);
+}
+
+ENGINE_TYPE(AnimationData, engine::Asset) {
+    type.Field("ControllerType", &AnimationData::ControllerType);
+    type.Field("SignatureControllerType", &AnimationData::SignatureControllerType);
+    type.Field("_dataList", &AnimationData::_dataList);
+    type.Field("_runBlendDataList", &AnimationData::_runBlendDataList);
+}
+
+std::string BlendToRunData::ToString() const {
+    return fmt::format("Id: {}, blendTime: {}", Id, blendTime);
+}
+
+const ThrowCatchTagData* AnimationData::GetAnimationData(std::span<const ThrowCatchTagData> dataList,
+                                                         const ConditionsList& values, eAnimationGroups groupFilter) {
+    for (const ThrowCatchTagData& clip : dataList) {
+        if (clip.Group == groupFilter && clip.ValidateConditions(values)) {
+            return &clip;
+        }
+    }
+    return nullptr;
+}
+
+const ThrowCatchTagData* AnimationData::GetAnimationData(std::span<const ThrowCatchTagData* const> dataList,
+                                                         const ConditionsList& values, eAnimationGroups groupFilter) {
+    for (const ThrowCatchTagData* clip : dataList) {
+        if (clip->Group == groupFilter && clip->ValidateConditions(values)) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+const ThrowCatchTagData* AnimationData::GetAnimationData(std::string_view id) const {
+    const auto found = std::ranges::find(_dataList, id, &ThrowCatchTagData::Id);
+    return found == _dataList.end() ? nullptr : &*found;
+}
+
+ConditionsList AnimationData::GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle,
+                                                            bool isPitcher, bool isStopping) {
+    using Index = eThrowConditionsNameIndex;
+    const auto name = [](Index index) { return kThrowConditions[static_cast<std::size_t>(index)]; };
+    ConditionsList values = {
+        ConditionsInfo(name(Index::isThrow)),
+        {name(Index::throwDistance), throwDistance},
+        {name(Index::throwAngle), throwAngle},
+        {name(Index::iRunningSpeed), runSpeed},
+    };
+    if (isPitcher) {
+        values.emplace_back(name(Index::isPitcher));
+    }
+    if (isStopping) {
+        values.emplace_back(name(Index::isStopping));
+    }
+    return values;
+}
+
+std::optional<ConditionsList> AnimationData::GetTransitionConditionsValues(eCatchRunSpeed /*speed*/,
+                                                                           eCatchHeight /*height*/, eCatchSide /*side*/,
+                                                                           eCatchType /*catchType*/) {
+    return std::nullopt;
+}
+
+engine::Vec3 AnimationData::ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward,
+                                         bool rightHanded) {
+    const engine::Vec3 direction = clip.FielderToBallDirection * engine::Vec3(rightHanded ? 1.0f : -1.0f, 1.0f, 1.0f);
+    const float heading = engine::SignedAngle(engine::kForward, {forward.x, 0.0f, forward.z}, engine::kUp);
+    const engine::Vec3 reach = engine::AngleAxis(heading, engine::kUp) * direction * clip.AnimationRadiusXZ;
+    return {position.x + reach.x, clip.JointHeight, position.y + reach.z};
+}
+
+void AnimationData::AddThrowCatchTagData(ThrowCatchTagData data) {
+    _dataList.push_back(std::move(data));
+}
+
+void AnimationData::AddThrowCatchTagDataList(const std::vector<ThrowCatchTagData>& list) {
+    _dataList.insert(_dataList.end(), list.begin(), list.end());
+}
+
+void AnimationData::AddRunBlendDataList(const std::vector<BlendToRunData>& list) {
+    _runBlendDataList.insert(_runBlendDataList.end(), list.begin(), list.end());
+}
+
+void AnimationData::Clear() {
+    _dataList.clear();
+    _runBlendDataList.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "game/animation/clips/throw_catch_tag_data.h"
+
+namespace game {
+
+class AnimatorBridge;
+class Fielder;
+
+ENGINE_ENUM(eDefensiveAnimationControllers, Unknown, PlayerController_Defense_LH, PlayerController_Defense_RH);
+ENGINE_ENUM(eSignatureAnimationControllers, Unknown, PlayerController_Signature_Pitching,
+            PlayerController_Signature_Batting);
+
+/// How long a state takes to turn a standing fielder into a running one.
+struct BlendToRunData {
+    ENGINE_DESCRIBED(BlendToRunData);
+
+public:
+    std::string ToString() const;
+
+    std::string Id;
+    float blendTime = 0.0f;
+};
+
+/// The clips of one animator controller, in the order in which the animator tries them, so that gameplay can tell
+/// beforehand which will play. The baker measures it from the clips themselves.
+class AnimationData : public engine::Asset {
+    ENGINE_DESCRIBED(AnimationData);
+
+public:
+    ENGINE_NESTED_ENUM(eThrowConditionsNameIndex, isThrow, throwDistance, throwAngle, iRunningSpeed, isPitcher,
+                       isStopping);
+
+    static constexpr std::array<std::string_view, 6> kThrowConditions = {
+        "isThrow", "throwDistance", "throwAngle", "iRunningSpeed", "isPitcher", "isStopping"};
+    static constexpr std::array<std::string_view, 15> kCatchConditions = {
+        "isCatch",     "catchSide",    "catchType",           "catchHeight",       "iRunningSpeed",
+        "iComebacker", "iWallHeight",  "iWallDistance",       "iWallCatchSide",    "isWallCatch",
+        "isBarehand",  "isForceCatch", "isFlyballGlideCatch", "flyballCatchAngle", "flyBall"};
+
+    /// The first clip of the group whose conditions hold; null when there is none.
+    static const ThrowCatchTagData* GetAnimationData(std::span<const ThrowCatchTagData> dataList,
+                                                     const ConditionsList& values, eAnimationGroups groupFilter);
+    static const ThrowCatchTagData* GetAnimationData(std::span<const ThrowCatchTagData* const> dataList,
+                                                     const ConditionsList& values, eAnimationGroups groupFilter);
+    const ThrowCatchTagData* GetAnimationData(std::string_view id) const;
+
+    static ConditionsList GetTransitionConditionsValues(int runSpeed, int throwDistance, int throwAngle, bool isPitcher,
+                                                        bool isStopping);
+    /// Catch requests are made with `TransitionConditionsData`; this gives none.
+    static std::optional<ConditionsList> GetTransitionConditionsValues(eCatchRunSpeed speed, eCatchHeight height,
+                                                                       eCatchSide side, eCatchType catchType);
+
+    static const ThrowCatchTagData* GetCatchAnimData(Fielder& fielder,
+                                                     const TransitionConditionsData& catchTransitionsData);
+    static float GetCatchEventTime(Fielder& fielder, const TransitionConditionsData& catchTransitionData);
+    /// Targets and positions are on the ground: (x, z).
+    static const ThrowCatchTagData* GetThrowAnimData(Fielder& thrower, engine::Vec2 throwTarget,
+                                                     std::optional<engine::Vec2> throwerPosAtThrow = std::nullopt);
+    static float GetThrowEventTime(Fielder& thrower, engine::Vec2 throwTarget);
+    static float GetThrowerMoveDisplacement(Fielder& thrower, engine::Vec2 throwTarget);
+    /// Where the ball leaves the hand; `throwData` receives the clip, or null.
+    static engine::Vec3 GetBallPosAtThrow(Fielder& thrower, engine::Vec2 throwTarget,
+                                          const ThrowCatchTagData*& throwData,
+                                          std::optional<engine::Vec2> throwerPosAtThrow = std::nullopt);
+    static const ThrowCatchTagData* GetPitchAnimData(Fielder& fielder);
+
+    /// This asset's delivery for the pitcher that the animator belongs to; null, with a warning, when it has none.
+    const ThrowCatchTagData* FindPitch(const AnimatorBridge& pitcher, int playerId) const;
+    /// Where a clip's hand is, for a thrower at `position` who faces `forward`. A left-hander's clip is mirrored.
+    static engine::Vec3 ReleasePoint(const ThrowCatchTagData& clip, engine::Vec2 position, engine::Vec3 forward,
+                                     bool rightHanded = true);
+
+    const std::vector<ThrowCatchTagData>& DataList() const { return _dataList; }
+    const std::vector<BlendToRunData>& RunBlendDataList() const { return _runBlendDataList; }
+    bool IsEmpty() const { return _dataList.empty(); }
+    void AddThrowCatchTagData(ThrowCatchTagData data);
+    void AddThrowCatchTagDataList(const std::vector<ThrowCatchTagData>& list);
+    void AddRunBlendDataList(const std::vector<BlendToRunData>& list);
+    void Clear();
+
+    eDefensiveAnimationControllers ControllerType = eDefensiveAnimationControllers::Unknown;
+    eSignatureAnimationControllers SignatureControllerType = eSignatureAnimationControllers::Unknown;
+
+private:
+    std::vector<ThrowCatchTagData> _dataList;
+    std::vector<BlendToRunData> _runBlendDataList;
+};
+
+}  // namespace game

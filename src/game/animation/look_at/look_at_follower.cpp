@@ -1,0 +1,86 @@
+#include "game/animation/look_at/look_at_follower.h"
+
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+ENGINE_TYPE(LookAtFollower, engine::Component) {
+    type.Field("lookAtTarget", &LookAtFollower::lookAtTarget);
+    type.Field("lookSpeed", &LookAtFollower::lookSpeed);
+    type.Field("lookThreshhold", &LookAtFollower::lookThreshhold);
+    type.Field("bodyWeight", &LookAtFollower::bodyWeight);
+    type.Field("headWeight", &LookAtFollower::headWeight);
+    type.Field("eyesWeight", &LookAtFollower::eyesWeight);
+    type.Field("smoothTime", &LookAtFollower::smoothTime);
+}
+
+ENGINE_TYPE(LookAtManager, LookAtFollower) {}
+
+void LookAtFollower::OnStart() {
+    animator = GetComponent<engine::Animator>();
+    if (animator) {
+        animator->OnIkPass.Add(this, &LookAtFollower::RelayIkPass);
+    }
+    followTargetObject = engine::CreateNode("followTargetObject");
+    if (lookAtTarget) {
+        prevLATPosition = lookAtTarget->Position();
+        followTargetObject->SetPosition(prevLATPosition);
+    }
+}
+
+void LookAtFollower::OnLateUpdate() {
+    const engine::Vec3 goal = isMaxHeightExceeded || !lookAtTarget ? prevLATPosition : lookAtTarget->Position();
+    followTargetObject->SetPosition(
+        engine::SmoothDamp(followTargetObject->Position(), goal, velocity, smoothTime, engine::Time::Delta()));
+}
+
+engine::Node& LookAtFollower::Neck() const {
+    return *engine::Ref<engine::Node>(GetNode().FindDescendant("joint_Neck"));
+}
+
+float LookAtFollower::TurnChestAndMeasureAngle() {
+    const engine::Ref<engine::Node> chest = GetNode().FindDescendant("joint_TorsoB");
+    chest->Rotate({0.0f, 90.0f, 0.0f});
+    return engine::Angle(chest->Forward(), lookAtTarget->Position() - Neck().Position());
+}
+
+void LookAtFollower::LookAtFollowPoint(bool targetInCone) {
+    if (targetInCone) {
+        prevLATPosition = lookAtTarget->Position();
+    } else {
+        isMaxHeightExceeded = true;
+    }
+    lookAtWeight = lookAtWeight < 1.0f ? lookAtWeight + engine::Time::Delta() * lookSpeed : 1.0f;
+    animator->SetLookAtPosition(followTargetObject->Position());
+    animator->SetLookAtWeight(lookAtWeight, bodyWeight, headWeight, eyesWeight, 0.0f);
+}
+
+void LookAtFollower::LookAway() {
+    const bool isLooking = lookAtWeight > std::numeric_limits<float>::denorm_min();
+    lookAtWeight = isLooking ? lookAtWeight - engine::Time::Delta() * lookSpeed : 0.0f;
+    animator->SetLookAtWeight(lookAtWeight);
+}
+
+void LookAtManager::OnAnimatorIK(int /*layerIndex*/) {
+    constexpr float kMaxAngleDegrees = 85.0f;
+    if (!lookAtTarget) {
+        LookAway();
+        return;
+    }
+    Neck().SetLocalRotation(engine::Inverse(Neck().LocalRotation()));
+    const float angle = TurnChestAndMeasureAngle();
+    engine::LogInfo("The angle difference is {}", angle);
+    if (GetNode().InverseTransformPoint(lookAtTarget->Position()).z > lookThreshhold) {
+        LookAtFollowPoint(angle < kMaxAngleDegrees);
+    } else {
+        LookAway();
+    }
+}
+
+}  // namespace game

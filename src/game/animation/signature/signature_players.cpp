@@ -1,0 +1,37 @@
+#include "game/animation/signature/signature_players.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/global.h"
+#include "engine/core/registry.h"
+#include "game/animation/helpers/off_anim_helper.h"
+
+namespace game {
+
+ENGINE_TYPE(SignaturePlayers, engine::Asset) {
+    type.Field("windupPitchers", &SignaturePlayers::_windupPitchers);
+    type.Field("stretchPitchers", &SignaturePlayers::_stretchPitchers);
+    type.Field("batters", &SignaturePlayers::_batters);
+}
+
+const SignaturePlayers& SignaturePlayers::Shipped() {
+    auto& shipped = engine::Global<std::shared_ptr<SignaturePlayers>>();
+    if (!shipped) {
+        shipped = engine::LoadAsset<SignaturePlayers>("animation/signature_players.json");
+    }
+    return *shipped;
+}
+
+void SignaturePlayers::OnLoaded() {
+    using enum DefAnimHelper::AnimType;
+    for (const int id : _windupPitchers) {
+        _pitchingIdles[id] = {SignatureWindupState, SignatureStretchState};
+    }
+    for (const int id : _stretchPitchers) {
+        _pitchingIdles[id] = {SignatureStretchState, SignatureStretchState};
+    }
+    for (const int id : _batters) {
+        _battingIdles[id] = OffAnimHelper::SignatureStance;
+    }
+}
+
+}  // namespace game

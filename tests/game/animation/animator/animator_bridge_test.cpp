@@ -1,0 +1,147 @@
+#include "game/animation/animator/animator_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/net/network_view.h"
+#include "engine/scene/scene.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
+#include "game/animation/average_float_value.h"
+#include "game/animation/helpers/common_anim_helper.h"
+#include "game/animation/helpers/def_anim_helper.h"
+#include "game/match/ball_game_model.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using engine::ParameterKind;
+
+class Bridge : public EngineTest, public engine::Trackable {
+protected:
+    Bridge() {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = "throw";
+        clip->length = 1.0f;
+        clip->events = {{0.0f, "CatchBall"},
+                        {0.102f, "throwball", 1},
+                        {0.104f, "switchhands_throw"},
+                        {0.106f, "throwball", 2},
+                        {0.108f, "ThrowBall"}};
+        auto graph = std::make_shared<engine::AnimatorGraph>();
+        graph->clips = {clip};
+        graph->parameters = {{"lean", ParameterKind::Float},
+                             {"random", ParameterKind::Int, 2.0f},
+                             {"Mirror", ParameterKind::Bool},
+                             {"isThrow", ParameterKind::Trigger}};
+        graph->layers.emplace_back().states.resize(2);
+        graph->layers[0].states[0].path = "Idle";
+        graph->layers[0].states[1].path = "Throw";
+        graph->layers[0].states[1].motion.clip = "throw";
+        graph->Compile();
+
+        node = engine::CreateNode("Figure");
+        bridge = node->AddComponent<AnimatorBridge>();
+        bridge->SetAnimator(node->AddComponent<engine::Animator>());
+        bridge->SetController(graph);
+    }
+
+    const int throwState = engine::AnimatorHash("Base Layer.Throw");
+    engine::Node* node;
+    AnimatorBridge* bridge;
+};
+
+TEST_F(Bridge, FloatsAreTruncatedToHundredths) {
+    for (const auto& [written, stored] : {std::pair(0.129f, 0.12f), {-0.129f, -0.12f}, {0.29f, 0.28f}, {1.0f, 1.0f}}) {
+        bridge->SetFloat(CommonAnimHelper::LeanHash, written);
+        EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), stored);
+    }
+}
+
+TEST_F(Bridge, ResetSparesOnlyTheMirror) {
+    bridge->SetBool(CommonAnimHelper::MirrorHash, true, true);
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->SetTrigger(DefAnimHelper::IsThrowHash);
+    bridge->ResetParameters();
+    EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
+    EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
+}
+
+TEST_F(Bridge, ParametersAndStateSurviveARebuild) {
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->SaveParameters();
+    bridge->SetInt(CommonAnimHelper::RandomHash, 6);
+    bridge->Play(throwState);
+    bridge->SaveParameters();
+    node->SetActive(false);
+    node->SetActive(true);
+    bridge->LoadParameters();
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 6);
+    EXPECT_EQ(bridge->GetCurrentAnimatorStateInfo(0).fullPathHash, throwState);
+}
+
+TEST_F(Bridge, ClipEventsArriveOnceAFrameInOrderAndNeverFromTimeZero) {
+    auto* dispatcher = node->AddComponent<AnimationEventDispatcher>();
+    std::vector<std::string> heard;
+    for (auto* listeners : {&dispatcher->OnCatchBallAnimEvent, &dispatcher->OnThrowballAnimEvent,
+                            &dispatcher->OnThrowSwitchHandsAnimEvent}) {
+        listeners->Add(this, [&](const engine::AnimationEvent& event) {
+            heard.push_back(event.stringParameter + std::to_string(event.intParameter));
+        });
+    }
+    bridge->Play(throwState);
+    RunFrames(7);
+    EXPECT_EQ(heard, (std::vector<std::string>{"throwball1", "switchhands_throw0"}));
+}
+
+TEST_F(Bridge, APeerMayNotWriteNumbersThatAreNoNumbersOrRunTheClockBackwards) {
+    engine::CreateNode("Match")->AddComponent<BallGameModel>()->SetIsNetworkObserver(true);
+    auto* view = node->AddComponent<engine::NetworkView>();
+    for (const float value : {0.5f, std::nanf(""), INFINITY}) {
+        view->Receive("RPC_SetFloat", engine::MakeRemoteArguments(CommonAnimHelper::LeanHash, value));
+    }
+    EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.5f);
+    for (const float value : {0.5f, -1.0f, 1e9f, std::nanf("")}) {
+        view->Receive("RPC_speed", engine::MakeRemoteArguments(value));
+    }
+    EXPECT_EQ(bridge->Animator()->Speed(), 0.5f);
+}
+
+TEST_F(Bridge, TheObservingDeviceTakesOnlyLocalWritesButStillPlaysAndResets) {
+    engine::CreateNode("Match")->AddComponent<BallGameModel>()->SetIsNetworkObserver(true);
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5);
+    bridge->SetFloat(CommonAnimHelper::LeanHash, 0.5f);
+    bridge->SetTrigger(DefAnimHelper::IsThrowHash);
+    bridge->SetApplyRootMotion(true);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
+    EXPECT_EQ(bridge->GetFloat(CommonAnimHelper::LeanHash), 0.0f);
+    EXPECT_FALSE(bridge->GetBool(DefAnimHelper::IsThrowHash));
+    EXPECT_FALSE(bridge->ApplyRootMotion());
+
+    bridge->SetInt(CommonAnimHelper::RandomHash, 5, true);
+    bridge->SetBool(CommonAnimHelper::MirrorHash, true, true);
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 5);
+    bridge->Play(throwState);
+    EXPECT_EQ(bridge->GetCurrentAnimatorStateInfo(0).fullPathHash, throwState);
+    bridge->ResetParameters();
+    EXPECT_EQ(bridge->GetInt(CommonAnimHelper::RandomHash), 2);
+    EXPECT_TRUE(bridge->GetBool(CommonAnimHelper::MirrorHash));
+}
+
+TEST(StickHistory, IdlingLooksAtTheLastSlotsAndNotTheNewestValues) {
+    AverageFloatValue ring(10);
+    ring.Add(1.0f);
+    EXPECT_EQ(ring.Average(), 1.0f);
+    EXPECT_TRUE(ring.ShouldIdle(5));
+    for (int slot = 1; slot < 10; ++slot) {
+        ring.Add(slot == 7 ? 1.0f : 0.0f);
+    }
+    EXPECT_FALSE(ring.ShouldIdle(5));
+    EXPECT_EQ(ring.GetValueAtIndex(0), 1.0f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/core/registry.h"
+#include "engine/scene/scene.h"
+#include "game/animation/animator/animator_bridge.h"
+#include "game/animation/clips/animation_constants.h"
+#include "game/animation/clips/animation_hash_lookup.h"
+#include "game/animation/clips/controller_tree_cache.h"
+#include "game/animation/helpers/def_anim_helper.h"
+#include "game/animation/signature/signature_controllers.h"
+#include "game/animation/signature/signature_players.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Mode = AnimationCondition::eConditionMode;
+using ClipChoice = EngineTest;
+
+ThrowCatchTagData CatchClip(std::string id, std::vector<AnimationCondition> conditions) {
+    ThrowCatchTagData clip;
+    clip.Id = std::move(id);
+    clip.Group = eAnimationGroups::Catch;
+    clip.conditionsList = std::move(conditions);
+    return clip;
+}
+
+TEST_F(ClipChoice, ConditionsAreJudgedAgainstTheRequest) {
+    const ConditionsList request = TransitionConditionsData(eCatchRunSpeed::Jog, eCatchHeight::Medium, eCatchSide::Left,
+                                                            eCatchType::Reaching, false, false, false, false, 0.0f)
+                                       .GetConditionsList();
+    const std::pair<AnimationCondition, bool> cases[] = {
+        {{Mode::If, "isCatch", 0}, true},
+        {{Mode::If, "isBarehand", 0}, false},
+        {{Mode::IfNot, "isWallCatch", 0}, true},
+        {{Mode::IfNot, "isCatch", 0}, false},
+        {{Mode::IfNot, "isForceCatch", 0}, false},
+        {{Mode::Equals, "catchSide", -1}, true},
+        {{Mode::Greater, "catchHeight", 1}, true},
+        {{Mode::Less, "catchHeight", 2}, false},
+        {{Mode::Greater, "iWallHeight", -5}, false},
+        {{Mode::NotEqual, "iRunningSpeed", 1}, false},
+        {{Mode::Equals, "random", 7}, true},
+        {{Mode::Equals, "iComebacker", 7}, true},
+    };
+    for (const auto& [condition, holds] : cases) {
+        EXPECT_EQ(CatchClip("", {condition}).ValidateConditions(request), holds) << condition.ToString();
+    }
+}
+
+TEST_F(ClipChoice, TheFirstValidClipOfTheGroupWins) {
+    std::vector clips = {CatchClip("throw", {}), CatchClip("wall", {{Mode::If, "isWallCatch", 0}}),
+                         CatchClip("first", {}), CatchClip("second", {})};
+    clips[0].Group = eAnimationGroups::Throw;
+    EXPECT_EQ(AnimationData::GetAnimationData(clips, {}, eAnimationGroups::Catch)->Id, "first");
+    EXPECT_EQ(AnimationData::GetAnimationData(clips, {}, eAnimationGroups::Tag), nullptr);
+}
+
+TEST_F(ClipChoice, TheReleasePointTurnsWithTheThrower) {
+    ThrowCatchTagData clip;
+    clip.FielderToBallDirection = {0.6f, 0.0f, 0.8f};
+    clip.AnimationRadiusXZ = 2.0f;
+    clip.JointHeight = 1.5f;
+    const engine::Vec3 point = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight);
+    EXPECT_LT(engine::Distance(point, {11.6f, 1.5f, 18.8f}), 1e-4f);
+    const engine::Vec3 leftHanded = AnimationData::ReleasePoint(clip, {10.0f, 20.0f}, engine::kRight, false);
+    EXPECT_LT(engine::Distance(leftHanded, {11.6f, 1.5f, 21.2f}), 1e-4f);
+}
+
+TEST_F(ClipChoice, ADeliveryIsChosenByPitchTypeWindupAndPitcher) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->parameters = {{"pitchType", engine::ParameterKind::Int}, {"iWindup", engine::ParameterKind::Int}};
+    graph->layers.emplace_back().states.resize(2);
+    graph->layers[0].states[0].path = "Pitcher.PitcherIdle";
+    graph->layers[0].states[1].path = "Pitcher.Delivery";
+    graph->Compile();
+    engine::Node* node = engine::CreateNode("Pitcher");
+    auto* bridge = node->AddComponent<AnimatorBridge>();
+    bridge->SetAnimator(node->AddComponent<engine::Animator>());
+    bridge->SetController(graph);
+
+    const auto pitch = [](std::string id, std::vector<AnimationCondition> conditions, int playerId = 0) {
+        ThrowCatchTagData clip = CatchClip(std::move(id), std::move(conditions));
+        clip.Group = eAnimationGroups::Throw;
+        clip.PlayerId = playerId;
+        return clip;
+    };
+    AnimationData generic;
+    generic.AddThrowCatchTagDataList({
+        pitch("watch", {{Mode::If, "isPitch", 0}, {Mode::Equals, "iWatchBallTurn", 42}}),
+        pitch("windup", {{Mode::If, "isPitch", 0}, {Mode::Equals, "iWindup", 1}}),
+        pitch("plain", {{Mode::If, "isPitch", 0}}),
+    });
+    bridge->SetInt(DefAnimHelper::iWindupHash, 1);
+    bridge->Play(DefAnimHelper::PitcherIdleStateHash);
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "windup");
+    // Away from the idle the animator no longer looks at the windup.
+    bridge->Play(engine::AnimatorHash("Base Layer.Pitcher.Delivery"));
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "plain");
+    bridge->SetInt(DefAnimHelper::PitchTypeHash, 5);
+    EXPECT_EQ(generic.FindPitch(*bridge, 42)->Id, "watch");
+    EXPECT_EQ(generic.FindPitch(*bridge, 7)->Id, "windup");
+
+    AnimationData signature;
+    signature.SignatureControllerType = eSignatureAnimationControllers::PlayerController_Signature_Pitching;
+    signature.AddThrowCatchTagDataList({pitch("other", {}, 7), pitch("own", {{Mode::If, "isBarehand", 0}}, 42)});
+    EXPECT_EQ(signature.FindPitch(*bridge, 42)->Id, "own");
+    EXPECT_EQ(signature.FindPitch(*bridge, 9), nullptr);
+}
+
+TEST_F(ClipChoice, AGlideNeedsBothOfItsAngles) {
+    ThrowCatchTagData clip = CatchClip("glide", {{Mode::Greater, "flyballCatchAngle", -30.0f}});
+    ExpectError("Could not find the max flyball catch angle for glide");
+    EXPECT_FALSE(clip.GetTransitionFlyballCatchAngles());
+    clip.conditionsList.emplace_back(Mode::Less, "flyballCatchAngle", 45);
+    EXPECT_EQ(clip.GetTransitionFlyballCatchAngles()->MaxAngle, 45.0f);
+}
+
+TEST_F(ClipChoice, CatchKeysSpreadRangesAndListExactClipsFirst) {
+    auto data = std::make_shared<AnimationData>();
+    const AnimationCondition diving(Mode::Equals, "catchType", 2);
+    data->AddThrowCatchTagDataList({
+        CatchClip("range", {diving,
+                            {Mode::Greater, "catchHeight", 1},
+                            {Mode::Less, "catchHeight", 4},
+                            {Mode::Equals, "iRunningSpeed", 0}}),
+        CatchClip("exact", {diving, {Mode::Equals, "catchHeight", 2}}),
+        CatchClip("crossed", {diving, {Mode::Greater, "catchHeight", 3}, {Mode::Less, "catchHeight", 2}}),
+        CatchClip("left", {{Mode::Equals, "catchSide", -1}}),
+    });
+    auto* lookup = engine::CreateNode("Lookup")->AddComponent<AnimationHashLookup>();
+    lookup->handednessData = {data};
+    RunFrames(1);
+
+    constexpr auto kTable = AnimationHashLookup::eHashTables::RightHanded;
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(10240, kTable)->Id, "exact");
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(11264, kTable)->Id, "range");
+    EXPECT_EQ(lookup->GetAnimationFromHashCode(-16384, kTable)->Id, "left");
+    EXPECT_EQ(lookup->GetCatchTypeDataList(eCatchType::Diving, kTable).size(), 3u);
+    EXPECT_TRUE(lookup->GetCatchTypeDataList(eCatchType::FlyballGlide, kTable).empty());
+}
+
+TEST_F(ClipChoice, TheTreeCachePrefersOwnStatesAndCountsVariantsAtAnyDepth) {
+    ControllerTreeCache cache;
+    cache.SetControllerCache(
+        {"Root", {{"Walk_01", 1}}, {{"Inner", {{"Walk_02", 1}}, {{"Deep", {{"Walk_03", 3}, {"Run", 4}}}}}}});
+    EXPECT_EQ(cache.GetState(1)->Name, "Walk_01");
+    EXPECT_EQ(cache.GetState(4)->Name, "Run");
+    EXPECT_EQ(cache.GetState(5), nullptr);
+    EXPECT_EQ(cache.GetStateMatchCount("Walk"), 3);
+}
+
+TEST_F(ClipChoice, HomeRunVariantsAreDrawnByWeight) {
+    AnimationConstants constants;
+    EXPECT_EQ(constants.GetHRVeerValue(0.5f), -1);
+    constants.HomerunVeerPercentages = {0.25f, 0.25f, 0.5f};
+    for (const auto& [value, variant] : {std::pair(0.0f, 0), {0.25f, 1}, {0.75f, 2}, {1.0f, 2}, {-0.1f, 2}}) {
+        EXPECT_EQ(constants.GetHRVeerValue(value), variant) << value;
+    }
+    constants.HomerunApproachBaseDistances = {{{{1, 4.0f}}, 3.0f}};
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 1), 4.0f);
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(0, 2), 3.0f);
+    EXPECT_EQ(constants.GetHRApproachBaseDistance(-1, 1), 0.0f);
+}
+
+TEST_F(ClipChoice, AnApproachMissingFromOneEntryOfABaseIsFoundInTheNext) {
+    BaseApproachTunables tunables;
+    BaseApproachTypeData& first = tunables.BaseApproachData.emplace_back();
+    first.BaseType = eBaseType::ke_SecondBase;
+    first.MatchTargetData = {{.ApproachType = eApproachType::Slide, .TargetNormalizedTimeAdvance = 0.4f}};
+    BaseApproachTypeData& other = tunables.BaseApproachData.emplace_back();
+    other.BaseType = eBaseType::ke_ThirdBase;
+    other.MatchTargetData = {{.ApproachType = eApproachType::Dive, .TargetNormalizedTimeAdvance = 0.3f}};
+    BaseApproachTypeData& second = tunables.BaseApproachData.emplace_back();
+    second.BaseType = eBaseType::ke_SecondBase;
+    second.MatchTargetData = {{.ApproachType = eApproachType::Slide, .TargetNormalizedTimeAdvance = 0.9f},
+                              {.ApproachType = eApproachType::Dive, .TargetNormalizedTimeAdvance = 0.6f}};
+    second.PickoffMatchTargetData = {{.PickoffApproachType = ePickoffApproachType::Dive, .TargetNormalizedTime = 0.5f}};
+
+    AnimationConstants constants;
+    engine::Reflected::Of(constants).FindField("_approachBaseTunables").Set(tunables);
+    EXPECT_EQ(
+        constants.GetApproachDataForBase(eBaseType::ke_SecondBase, eApproachType::Slide)->TargetNormalizedTimeAdvance,
+        0.4f);
+    EXPECT_EQ(
+        constants.GetApproachDataForBase(eBaseType::ke_SecondBase, eApproachType::Dive)->TargetNormalizedTimeAdvance,
+        0.6f);
+    EXPECT_EQ(constants.GetApproachDataForBase(eBaseType::ke_FirstBase, eApproachType::Slide), nullptr);
+    EXPECT_EQ(constants.GetPickoffApproachDataForBase(eBaseType::ke_SecondBase, ePickoffApproachType::Dive)
+                  ->TargetNormalizedTime,
+              0.5f);
+    EXPECT_EQ(constants.GetPickoffApproachDataForBase(eBaseType::ke_ThirdBase, ePickoffApproachType::Dive), nullptr);
+}
+
+TEST_F(ClipChoice, ASignatureControllerIsLoadedOnceAndAgainAfterTheCacheIsCleared) {
+    const int pitcher = SignaturePlayers::Shipped().PitchingIdles().begin()->first;
+    const auto first = SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher), first);
+    constexpr int kNobody = -7;
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(kNobody), nullptr);
+    EXPECT_EQ(SignatureControllers::GetDefenseSignatureControllerForPlayer(kNobody), nullptr);
+
+    SignatureControllers::ClearCache();
+    EXPECT_FALSE(first->layers.empty());
+    EXPECT_NE(SignatureControllers::GetDefenseSignatureControllerForPlayer(pitcher), nullptr);
+    SignatureControllers::ClearCache();
+}
+
+TEST_F(ClipChoice, ControllerNamesPickTheirTables) {
+    EXPECT_EQ(ControllerConversionUtil::GetDefensiveMapping("PlayerController_Defense_LH"),
+              eDefensiveAnimationControllers::PlayerController_Defense_RH);
+    EXPECT_EQ(ControllerConversionUtil::GetDefensiveMapping("DefenseSignatureController_7"),
+              eDefensiveAnimationControllers::Unknown);
+    EXPECT_EQ(ControllerConversionUtil::GetSignatureMapping("DefenseSignatureController_7"),
+              eSignatureAnimationControllers::PlayerController_Signature_Pitching);
+}
+
+}  // namespace
+}  // namespace game
