@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
+#include "game/characters/parts/player_references.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/player_data.h"
@@ -349,6 +353,50 @@ TEST_F(MatchPreparation, AReadySidesBannerTakesThePlaceOfItsUniformsAndLeavesThe
     Tap(Key::Escape);
     EXPECT_FALSE(banner.IsActiveInHierarchy());
     EXPECT_EQ(uniforms.GetComponent<engine::Widget>()->Alpha(), 1.0f);
+}
+
+TEST_F(MatchPreparation, EachFigureIsSeenCloseEnoughForTheLetteringOnHisChestToRead) {
+    // The smallest screen that the interface is made for.
+    engine::Global<engine::Screen>().ReportSize(1280, 720);
+    OpenTeams();
+    RunSeconds(1.0f);
+    // Ten letters across the chest need about this much between the shoulders for each to read; a whole figure gets
+    // little more than half of it.
+    constexpr float kLeastShoulderPixels = 90.0f;
+
+    struct Side {
+        PlayingUser user;
+        const char* camera;
+        const char* picture;
+    };
+    for (const Side& side : {Side{PlayingUser::Player1, "Left/Camera", "LeftSide/Player/Figure"},
+                             Side{PlayingUser::Player2, "Right/Camera", "RightSide/Player/Figure"}}) {
+        SCOPED_TRACE(side.camera);
+        const TeamSelectUniformModel* figure = Teams().FigureOf(side.user);
+        ASSERT_NE(figure, nullptr);
+        const engine::Camera& camera = *engine::FindNode(side.camera)->GetComponent<engine::Camera>();
+        const engine::UiRect picture = engine::FindNode(side.picture)->GetComponent<engine::Widget>()->WorldRect();
+        const engine::UiRoot& root = *engine::UiRoot::Main();
+        const engine::Vec2 picturePixels =
+            root.WorldToScreen(engine::Vec3(picture.max, 0.0f)) - root.WorldToScreen(engine::Vec3(picture.min, 0.0f));
+        // Where a joint shows in the picture, from its bottom-left corner in shares of its size.
+        const auto placeOf = [&](eJointType joint) {
+            return engine::Vec2(
+                camera.WorldToViewportPoint(figure->PlayerReferences()->GetJointTransform(joint)->Position()));
+        };
+
+        const float shoulders =
+            std::abs(placeOf(eJointType::joint_ShoulderLT).x - placeOf(eJointType::joint_ShoulderRT).x);
+        EXPECT_GT(shoulders * picturePixels.x, kLeastShoulderPixels);
+        // Closer, and the cap or the hands would leave the picture.
+        EXPECT_LT(placeOf(eJointType::joint_Head).y, 0.85f);
+        EXPECT_GT(placeOf(eJointType::joint_Pelvis).y, 0.0f);
+        for (const eJointType hand : {eJointType::joint_HandLT, eJointType::joint_HandRT, eJointType::joint_ElbowLT,
+                                      eJointType::joint_ElbowRT}) {
+            EXPECT_GT(placeOf(hand).x, 0.08f);
+            EXPECT_LT(placeOf(hand).x, 0.92f);
+        }
+    }
 }
 
 TEST_F(MatchPreparation, AnotherMenusIntroLeavesAReadySideReady) {
