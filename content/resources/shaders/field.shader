@@ -68,6 +68,22 @@ float ChalkDistance(vec2 folded, vec2 turned) {
     return min(min(abs(box) - 0.038, line), min(catcher, min(lane, coach)));
 }
 
+// The groundskeepers' work on the clay: a darker, damp clay packed firm at the plate and on the mound, the skin dragged
+// in rings about the mound, and the lanes that runners tread between the bases left paler.
+vec3 Groomed(vec2 place, vec2 folded, float pixel, float grain, float wobble) {
+    const float kDragRing = 1.3;
+    float home = distance(folded, vec2(0.15)) - 3.96;
+    float mound = distance(folded, vec2(12.71)) - 2.74;
+    float firm = clamp(0.5 - (min(home, mound) + 0.35) / 0.6, 0.0, 1.0);
+    // The drag's rings waver, and blur away where a pixel is wider than they are.
+    float ring = (distance(place, vec2(13.04)) + 1.5 * wobble) * (6.2832 / kDragRing);
+    float dragged = sin(ring) * clamp(1.5 - 3.0 * pixel / kDragRing, 0.0, 1.0);
+    float lane = clamp(1.0 - abs(folded.y) / 0.7, 0.0, 1.0) * clamp(folded.x - 4.5, 0.0, 1.0) *
+                 clamp(25.5 - folded.x, 0.0, 1.0);
+    float dry = 1.0 + 0.07 * lane * (0.6 + 0.8 * grain) + 0.022 * dragged * (1.0 - firm);
+    return mix(vec3(dry), vec3(0.88, 0.83, 0.8), firm);
+}
+
 void Shade(inout Surface surface) {
     vec2 place = vPosition.xz;
     vec2 turned = vec2(place.x - place.y, place.x + place.y) * 0.70711;
@@ -83,6 +99,7 @@ void Shade(inout Surface surface) {
 #ifdef TRACK
     vec3 ground = clay;
 #else
+    clay *= Groomed(place, folded, pixel, fine.b, broad.g);
     vec3 grass = _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * Mown(place, turned, pixel));
     grass.r *= 1.0 + 0.22 * broad.b;
     float toClay = ClayDistance(folded) + 0.05 * fine.r;
