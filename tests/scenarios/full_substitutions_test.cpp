@@ -333,6 +333,34 @@ TEST_F(FullSubstitutions, APadDoubleSwitchPutsTheNewPitcherInTheFieldersPlaceAnd
     EXPECT_EQ(Card().FieldPositions().at(fielderSlot), eZarvoTeamPosition::StartingPitcher);
 }
 
+TEST_F(FullSubstitutions, ADoubleSwitchQuestionBackedOutOfIsAnsweredNoAndLeavesTheMatchAsItWas) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    ASSERT_FALSE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const std::vector<eZarvoTeamPosition> positions = Card().FieldPositions();
+
+    OpenByPad();
+    SeekByPad(Lists().LineupRows(), IsFielder, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    Press(PadButton::South);
+    Settle();
+    ASSERT_EQ(Screen()->CurSwitchState(), eSwitchStates::FielderToPitcher);
+    Press(PadButton::East);
+    Settle();
+    ASSERT_EQ(App::M().Popup().View(), nullptr) << "the back input closes the question";
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+
+    // Had the switch stayed pending, this pick would finish a double switch that never began.
+    SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()), order);
+    EXPECT_EQ(Card().FieldPositions(), positions);
+}
+
 TEST_F(FullSubstitutions, AThreeStepDoubleSwitchPutsTheBenchPlayerInThePitchersPlaceAndTheRelieverInAFieldersPlace) {
     ThreeStepDoubleSwitch(false);
 }

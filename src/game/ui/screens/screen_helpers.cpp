@@ -1,5 +1,8 @@
 #include "game/ui/screens/screen_helpers.h"
 
+#include <memory>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
@@ -123,7 +126,25 @@ std::shared_ptr<engine::Texture> ClubLogo(eTeam team) {
 }
 
 void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes, std::function<void()> onNo) {
-    GenericPopupUIView* view = App::V().Popup().Instantiate(popup, std::move(onYes), std::move(onNo));
+    // The back input closes a popup without pressing a button. That is the answer No: a screen that asked must not
+    // be left halfway through what the question was about.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const auto answer = [isAnswered](std::function<void()> action) {
+        return [isAnswered, action = std::move(action)] {
+            *isAnswered = true;
+            if (action) {
+                action();
+            }
+        };
+    };
+    GenericPopupUIView* view = App::V().Popup().Instantiate(popup, answer(std::move(onYes)), answer(onNo));
+    if (onNo) {
+        view->OnPopupClose.Add(view, [isAnswered, onNo = std::move(onNo)] {
+            if (!std::exchange(*isAnswered, true)) {
+                onNo();
+            }
+        });
+    }
     view->GetNode().SetActive(true);
     view->SetControllerIndex(device);
 }

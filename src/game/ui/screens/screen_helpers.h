@@ -58,7 +58,8 @@ std::string InitialAndLastName(const PlayerData& player);
 std::string ClubAbbreviation(eTeam team);
 std::shared_ptr<engine::Texture> ClubLogo(eTeam team);
 
-/// Opens a popup of the catalogue in place. Its first two buttons run these actions, which may be empty.
+/// Opens a popup of the catalogue in place. Its first two buttons run these actions, which may be empty; closing it
+/// with the back input runs the second.
 void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> onYes = {},
                   std::function<void()> onNo = {});
 
