@@ -604,6 +604,25 @@ TEST_F(UserDefenceTest, ARollingBallIsFetchedByTheManThePersonSwitchedAwayFrom) 
     EXPECT_EQ(play.holders.front(), ke_RightField);
 }
 
+TEST_F(UserDefenceTest, ThrowingTheBallRoundTheBasesIsNotABallLeftLoose) {
+    // A single to centre; the batter stands on first while the person throws the ball round the bases. Each throw
+    // is caught, so the ball is never loose for long, however long he keeps it up.
+    Pitch(eFielderControlType::Assisted);
+    Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the centre fielder's glove");
+    const Key bases[] = {Key::Up, Key::Left, Key::Down, Key::Right};
+    for (int i = 0; i < 60 && !_play.isOver; ++i) {
+        RunSeconds(0.3f);
+        const std::size_t held = _play.holders.size();
+        const Key key = bases[i % 4];
+        Hold(key);
+        Press(Key::Space);
+        Hold(key, false);
+        RunUntil([&] { return _play.holders.size() > held || _play.isOver; }, "the throw to arrive");
+    }
+    EXPECT_FALSE(_play.timedOut);
+}
+
 TEST_F(UserDefenceTest, InARunDownThePersonsManWithTheBallGoesOnlyWhereHeIsSteered) {
     Pitch(eFielderControlType::Assisted);
     Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);

@@ -165,7 +165,11 @@ bool BallGameModel::IsPlaySettled() {
     if (IsBallFoul()) {
         return true;
     }
-    if (!_vozazezi->Owner()) {
+    if (_vozazezi->Owner()) {
+        // The net is for a ball that nobody goes to fetch: a caught throw starts its count again, so that a ball
+        // thrown round the bases is not taken for one left lying.
+        _runningTimeSeconds = 0.0f;
+    } else {
         const std::vector<Runner*> runners = ActiveRunners();
         if (runners.empty()) {
             return true;
