@@ -69,7 +69,12 @@ void DeviceReader::Read(const SDL_Event& event, Devices& devices, Vec2 screenPix
             devices.ReportText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            devices.ReportMouseMove(toScreen(event.motion.x, event.motion.y));
+            // A motion that did not move is the window telling where the pointer is, after it opened or changed size.
+            if (event.motion.xrel == 0 && event.motion.yrel == 0) {
+                devices.ReportPointerPlaced(toScreen(event.motion.x, event.motion.y));
+            } else {
+                devices.ReportMouseMove(toScreen(event.motion.x, event.motion.y));
+            }
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_ENTER) {

@@ -60,7 +60,7 @@ void Devices::ReportText(std::string_view text) {
 
 void Devices::ReportMouseMove(Vec2 position) {
     if (std::exchange(_reported.placesPointer, false)) {
-        _reported.entryPosition = position;
+        _reported.placement += position - _reported.mousePosition;
     }
     _reported.mousePosition = position;
     if (_reported.leftMouseDown) {
@@ -74,6 +74,11 @@ void Devices::ReportMouseButton(MouseButton button, bool down) {
         _reported.leftMouseDown = down;
         ReportFinger(kMouseContact, _reported.mousePosition, down);
     }
+}
+
+void Devices::ReportPointerPlaced(Vec2 position) {
+    _reported.placesPointer = true;
+    ReportMouseMove(position);
 }
 
 void Devices::ReportPointerEntered() {
@@ -194,11 +199,9 @@ void Devices::Advance(ButtonState& button, DeviceKind kind) {
 }
 
 void Devices::AdvancePointer() {
-    // A window that opens under a resting pointer hears of it as an entry: that is nobody reaching for the mouse.
-    const Vec2 from = _reported.entryPosition.value_or(_mousePosition);
-    _reported.entryPosition.reset();
+    // A window that opens under a resting pointer, or grows under it, is nobody reaching for the mouse.
+    _mouseDelta = _reported.mousePosition - _mousePosition - std::exchange(_reported.placement, Vec2(0.0f));
     _reported.placesPointer = false;
-    _mouseDelta = _reported.mousePosition - from;
     _mousePosition = _reported.mousePosition;
     _wheelDelta = std::exchange(_reported.wheel, Vec2(0.0f));
     if (glm::length(_mouseDelta) >= kDeliberateMousePixels || _wheelDelta != Vec2(0.0f)) {

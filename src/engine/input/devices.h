@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -103,7 +102,10 @@ public:
     void ReportKey(Key key, bool down);
     void ReportText(std::string_view text);
     void ReportMouseMove(Vec2 position);
-    /// The pointer has come into the window. The move that places it there is where it is, not a use of the mouse.
+    /// The pointer is somewhere else in the window without the mouse having moved: the window came under it, or
+    /// changed its size. That is no use of the mouse.
+    void ReportPointerPlaced(Vec2 position);
+    /// The pointer has come into the window: the next move places it.
     void ReportPointerEntered();
     void ReportMouseButton(MouseButton button, bool down);
     void ReportWheel(Vec2 notches);
@@ -159,8 +161,8 @@ private:
     struct Reported {
         std::string text;
         Vec2 mousePosition{0.0f};
-        /// Where the pointer came into the window since the last frame; its moves are measured from there.
-        std::optional<Vec2> entryPosition;
+        /// How far the pointer was placed since the last frame, which its moves leave out.
+        Vec2 placement{0.0f};
         bool placesPointer = false;
         Vec2 wheel{0.0f};
         Vec3 acceleration{0.0f};

@@ -45,58 +45,79 @@ TEST_F(Inputting, TheLeftButtonIsATouchThatLosingTheFocusCancels) {
     EXPECT_EQ(nextPhase(), std::nullopt);
 }
 
-TEST_F(Inputting, APointerThatRestsWhereItCameIntoTheWindowIsNoUseOfTheMouse) {
+TEST_F(Inputting, APointerThatTheWindowFindsOrMovesUnderItIsNoUseOfTheMouse) {
     DeviceReader reader;
-    const auto read = [&](SDL_Event event) { reader.Read(event, _devices, {1280, 720}, 1); };
-    const auto enter = [&] {
+    Vec2 window(1280, 720);
+    glm::ivec2 pointer(0, 0);
+    const auto read = [&](SDL_Event event) { reader.Read(event, _devices, window, 1); };
+    // As the window tells it: an entry, then where the pointer is, with no motion.
+    const auto enterAt = [&](int x, int y) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = SDL_WINDOWEVENT_ENTER;
         read(event);
+        event = {};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        read(event);
+        pointer = {x, y};
     };
     const auto move = [&](int x, int y) {
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
         event.motion.x = x;
         event.motion.y = y;
+        event.motion.xrel = x - pointer.x;
+        event.motion.yrel = y - pointer.y;
         read(event);
+        pointer = {x, y};
     };
-
-    // The window opens under the pointer, far from where the pointer was thought to be.
-    enter();
-    move(640, 360);
-    RunFrame();
-    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
-    EXPECT_EQ(_devices.MousePosition(), Vec2(640, 360));
-    EXPECT_EQ(_devices.MouseDelta(), Vec2(0, 0));
-
-    move(660, 360);
-    RunFrame();
-    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
-
-    // Out of the window, back on the keys, then in again elsewhere: still the keys.
     const auto tapKey = [&] {
         _devices.ReportKey(Key::Down, true);
         _devices.ReportKey(Key::Down, false);
         RunFrame();
     };
+
+    // The window opens under the pointer, far from where the pointer was thought to be.
+    enterAt(640, 360);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
+    EXPECT_EQ(_devices.MousePosition(), Vec2(640, 360));
+    EXPECT_EQ(_devices.MouseDelta(), Vec2(0, 0));
+    move(660, 360);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
+    EXPECT_EQ(_devices.MouseDelta(), Vec2(20, 0));
+
+    // Out of the window, back on the keys, then in again elsewhere: still the keys.
     move(0, 0);
     tapKey();
-    enter();
-    move(100, 100);
+    enterAt(100, 100);
     RunFrame();
     EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
 
+    // The window grows to fill the screen: the pointer stands higher above its bottom edge, and has not moved.
+    window = Vec2(1920, 1080);
+    SDL_Event resized{};
+    resized.type = SDL_MOUSEMOTION;
+    resized.motion.x = 100;
+    resized.motion.y = 100;
+    read(resized);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
+    EXPECT_EQ(_devices.MousePosition(), Vec2(100, 980));
+
     // A move in the frame of the entry, past the place of the entry, is a use.
-    enter();
-    move(300, 300);
+    enterAt(300, 300);
     move(320, 300);
     RunFrame();
     EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
+    EXPECT_EQ(_devices.MouseDelta(), Vec2(20, 0));
 
     // Without an entry, the first move that is heard of is the pointer moving, as in a window that had it all along.
     tapKey();
-    move(900, 300);
+    _devices.ReportMouseMove({900, 300});
     RunFrame();
     EXPECT_EQ(_devices.LastUsed(), DeviceKind::Pointer);
 }
