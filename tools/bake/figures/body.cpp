@@ -63,10 +63,10 @@ const Profile& ArmProfile() {
 
 const Profile& TrunkProfile() {
     static const Profile kTrunk = {{0.985f, 0.143f, 0.098f, -0.094f}, {1.025f, 0.162f, 0.117f, -0.112f},
-                                   {1.09f, 0.164f, 0.119f, -0.11f},   {1.16f, 0.173f, 0.125f, -0.113f},
-                                   {1.23f, 0.187f, 0.133f, -0.12f},   {1.3f, 0.2f, 0.133f, -0.125f},
-                                   {1.36f, 0.218f, 0.115f, -0.119f},  {1.41f, 0.208f, 0.085f, -0.1f},
-                                   {1.44f, 0.135f, 0.06f, -0.082f},   {1.458f, 0.058f, 0.042f, -0.066f}};
+                                   {1.09f, 0.16f, 0.119f, -0.11f},   {1.16f, 0.173f, 0.125f, -0.113f},
+                                   {1.23f, 0.193f, 0.134f, -0.121f},   {1.3f, 0.212f, 0.136f, -0.128f},
+                                   {1.36f, 0.238f, 0.118f, -0.123f},  {1.41f, 0.226f, 0.088f, -0.104f},
+                                   {1.44f, 0.145f, 0.062f, -0.084f},   {1.458f, 0.058f, 0.042f, -0.066f}};
     return kTrunk;
 }
 
@@ -121,9 +121,9 @@ MeshData Jersey(const Sculptor& sculptor, float padding) {
     });
     const Profile sleeveProfile = {{kSleeveEnd + 0.004f, 0.048f, 0.052f, -0.052f},
                                    {kSleeveEnd, 0.065f, 0.071f, -0.068f},
-                                   {-0.11f, 0.069f, 0.075f, -0.073f},
-                                   {-0.04f, 0.072f, 0.079f, -0.079f},
-                                   {0.005f, 0.06f, 0.074f, -0.076f, -0.004f},
+                                   {-0.11f, 0.073f, 0.079f, -0.077f},
+                                   {-0.04f, 0.085f, 0.09f, -0.09f},
+                                   {0.005f, 0.068f, 0.08f, -0.082f, -0.004f},
                                    {0.04f, 0.04f, 0.054f, -0.056f, -0.018f},
                                    {kSleeveTop, 0.0f, 0.0f, 0.0f, -0.03f}};
     const MeshData sleeve = WithUv(sculptor.Shell(sleeveProfile, {.columns = 14}), [](Vec3 point, Vec2 uv) {
