@@ -98,6 +98,24 @@ void Label::SetSpacing(Vec2 spacing) {
     }
 }
 
+TextAlignment Label::Alignment() const {
+    if (_alignment != TextAlignment::Automatic) {
+        return _alignment;
+    }
+    switch (GetPivot()) {
+        case Pivot::TopLeft:
+        case Pivot::Left:
+        case Pivot::BottomLeft:
+            return TextAlignment::Left;
+        case Pivot::TopRight:
+        case Pivot::Right:
+        case Pivot::BottomRight:
+            return TextAlignment::Right;
+        default:
+            return TextAlignment::Center;
+    }
+}
+
 void Label::SetShrinks(bool shrinks) {
     if (shrinks != _shrinks) {
         _shrinks = shrinks;
@@ -159,7 +177,7 @@ void Label::Fill(UiMesh& mesh, Vec4 color) const {
     const TextLayout& layout = Layout();
     UiRect box = LocalRect();
     box.max.y -= (box.Size().y - layout.size.y) * 0.5f * static_cast<float>(_placement);
-    const float alignment = 0.5f * static_cast<float>(_alignment);
+    const float alignment = 0.5f * static_cast<float>(Alignment());
 
     const TextPaint effect{.color = _effectColor.ToVec4() * Vec4(1.0f, 1.0f, 1.0f, color.a), .isEffect = true};
     if (_effect == TextEffect::Shadow) {

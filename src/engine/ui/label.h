@@ -10,7 +10,8 @@ namespace engine {
 struct TextLayout;
 struct TextStyle;
 
-ENGINE_ENUM(TextAlignment, Left, Center, Right);
+/// `Automatic` takes the side of the label's pivot.
+ENGINE_ENUM(TextAlignment, Left, Center, Right, Automatic);
 ENGINE_ENUM(TextPlacement, Top, Middle, Bottom);
 ENGINE_ENUM(TextEffect, None, Shadow, Outline);
 
@@ -32,7 +33,8 @@ public:
     void SetFontSize(float size);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);
-    TextAlignment Alignment() const { return _alignment; }
+    /// As it is printed: never `Automatic`.
+    TextAlignment Alignment() const;
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
     TextPlacement Placement() const { return _placement; }
     /// Multiplied into the colour, from the top of the capitals to the baseline.

@@ -20,7 +20,9 @@ public:
     explicit MarkupReader(const TextStyle& style) : _style(style), _bold(style.bold) {}
 
     std::vector<PlacedGlyph> Read(std::u32string_view text) {
+        const std::size_t length = text.size();
         while (!text.empty()) {
+            _at = length - text.size();
             const std::size_t tagLength = _style.markup && text.front() == U'[' ? ReadTag(text) : 0;
             if (tagLength == 0) {
                 AddCharacter(text.front());
@@ -60,6 +62,7 @@ private:
     PlacedGlyph& AddGlyph() {
         PlacedGlyph& glyph = _glyphs.emplace_back();
         glyph.size = _style.size;
+        glyph.source = _at;
         glyph.italic = _italic;
         if (!_colors.empty()) {
             glyph.color = _colors.back();
@@ -99,6 +102,7 @@ private:
     const TextStyle& _style;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<Color> _colors;
+    std::size_t _at = 0;
     bool _bold = false;
     bool _italic = false;
 };

@@ -30,6 +30,8 @@ struct PlacedGlyph {
     /// The colour that the markup gave it, if any.
     std::optional<Color> color;
     float size = 0.0f;
+    /// Where it starts in the text that was laid out, in characters; a symbol starts at its tag.
+    std::size_t source = 0;
     /// From the start of its line.
     float x = 0.0f;
     float advance = 0.0f;

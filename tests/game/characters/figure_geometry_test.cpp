@@ -97,6 +97,7 @@ TEST_F(CurvedLabel, FindsTheWordAndTheLinkUnderACharacter) {
 TEST_F(CurvedLabel, FindsCharactersMovesTheCaretAndFitsTextToItsWidth) {
     auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
     label.SetSize({400.0f, 200.0f});
+    label.SetAlignment(engine::TextAlignment::Left);
     label.SetTextSize(20);
     label.SetText("Go Beacons\nat Tix");
     const std::vector<Vec2> at = label.CharacterPositions();
@@ -148,12 +149,19 @@ TEST_F(CurvedLabel, FindsCharactersMovesTheCaretAndFitsTextToItsWidth) {
     EXPECT_FALSE(label.Wrap("Go Beacons go", lines, 10.0f));
     EXPECT_NE(lines.find('\n'), std::string::npos);
     EXPECT_TRUE(label.Wrap("Go Beacons go", lines));
+
+    label.SetWidth(4.0f * 20.0f);
+    ASSERT_TRUE(label.Wrap("Go  Beacons go", lines));
+    ASSERT_EQ(lines, "Go\nBeacons\ngo");
+    EXPECT_TRUE(label.Wrap("[FFC629]Go[-]  Beacons [9FB0C8]go[-]", lines));
+    EXPECT_EQ(lines, "[FFC629]Go\n[-]Beacons\n[9FB0C8]go[-]");
 }
 
-TEST_F(CurvedLabel, KeepsItsSizeWhenTooLongAndFindsTheCharacterAtAPointExactlyOrAsACaretWould) {
+TEST_F(CurvedLabel, KeepsItsSizeWhenTooLongTakesThePivotsSideAndFindsTheCharacterAtAPointExactlyOrRoughly) {
     auto& label = *engine::CreateNode("Label")->AddComponent<CurvedUILabel>();
     EXPECT_EQ(label.TextSize(), CurvedUILabel::kDefaultFontSize);
     label.SetSize({400.0f, 200.0f});
+    label.SetAlignment(engine::TextAlignment::Left);
     label.SetTextSize(40);
     label.SetText("Mi Mi\nGo");
     EXPECT_FALSE(label.Overflows());
@@ -195,6 +203,38 @@ TEST_F(CurvedLabel, KeepsItsSizeWhenTooLongAndFindsTheCharacterAtAPointExactlyOr
     }
     EXPECT_EQ(label.GetWordAtPosition(topOfG), "Go");
     EXPECT_EQ(label.GetWordAtWorldPosition(engine::Vec3(topOfG + Vec2(100.0f, 50.0f), 0.0f)), "Go");
+
+    // Its text takes the side of its pivot unless it is told otherwise.
+    label.SetText("Mi");
+    const auto printedFrom = [&] {
+        engine::UiMesh text;
+        label.PrintOverlay(0, 2, caret, &text, engine::kWhite, engine::kWhite);
+        float left = 1e6f;
+        float right = -1e6f;
+        for (const engine::UiTriangle& half : text.Triangles()) {
+            for (const engine::UiVertex& corner : half.corners) {
+                left = std::min(left, corner.position.x);
+                right = std::max(right, corner.position.x);
+            }
+        }
+        const engine::UiRect box = label.LocalRect();
+        return (left - box.min.x) / (box.Size().x - (right - left));
+    };
+    struct Side {
+        engine::Pivot pivot;
+        engine::TextAlignment alignment;
+        float from;
+    };
+    for (const auto& [pivot, alignment, from] :
+         {Side{engine::Pivot::BottomRight, engine::TextAlignment::Automatic, 1.0f},
+          Side{engine::Pivot::Left, engine::TextAlignment::Automatic, 0.0f},
+          Side{engine::Pivot::Top, engine::TextAlignment::Automatic, 0.5f},
+          Side{engine::Pivot::Right, engine::TextAlignment::Left, 0.0f}}) {
+        label.SetPivot(pivot);
+        label.SetAlignment(alignment);
+        EXPECT_NEAR(printedFrom(), from, 0.01f) << static_cast<int>(pivot);
+    }
+    label.SetText("Mi Mi\nGo");
 
     label.SetWidth(fitting.x * 0.5f);
     EXPECT_TRUE(label.Overflows());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <regex>
 #include <utility>
 
@@ -32,6 +33,7 @@ ENGINE_TYPE(CurvedUILabel, engine::Label) {
 CurvedUILabel::CurvedUILabel() {
     SetShrinks(false);
     SetFontSize(static_cast<float>(kDefaultFontSize));
+    SetAlignment(engine::TextAlignment::Automatic);
 }
 
 void CurvedUILabel::SetTextSize(int size) {
@@ -297,19 +299,34 @@ int CurvedUILabel::CalculateOffsetToFit(std::string_view text) const {
 bool CurvedUILabel::Wrap(std::string_view text, std::string& final, float height) const {
     const float width = LocalRect().Size().x;
     const engine::TextLayout layout = engine::LayOutText(text, StyleOf(*this, true, width));
-    final.clear();
     bool fits = layout.size.y <= height + 0.5f;
     for (const engine::TextLine& line : layout.lines) {
-        if (&line != &layout.lines.front()) {
-            final += '\n';
-        }
-        for (const engine::PlacedGlyph& glyph : line.glyphs) {
-            if (glyph.character != 0) {
-                final += engine::ToUtf8(glyph.character);
-            }
-        }
         fits = fits && line.width <= width + 0.5f;
     }
+
+    // The text keeps its markup: where a line was wrapped, a line feed takes the place of the spaces between it and
+    // the next, and the markup between them opens the next line.
+    const std::u32string source = engine::ToUtf32(text);
+    std::u32string wrapped;
+    size_t copied = 0;
+    std::optional<size_t> endOfLast;
+    for (const engine::TextLine& line : layout.lines) {
+        if (line.glyphs.empty()) {
+            continue;
+        }
+        const size_t first = line.glyphs.front().source;
+        if (endOfLast && source.find(U'\n', *endOfLast) >= first) {
+            wrapped.append(source, copied, *endOfLast - copied);
+            wrapped += U'\n';
+            std::ranges::copy_if(source.substr(*endOfLast, first - *endOfLast), std::back_inserter(wrapped),
+                                 [](char32_t character) { return character != U' '; });
+            copied = first;
+        }
+        const engine::PlacedGlyph& last = line.glyphs.back();
+        endOfLast = last.symbol ? source.find(U']', last.source) + 1 : last.source + 1;
+    }
+    wrapped.append(source, copied);
+    final = engine::ToUtf8(wrapped);
     return fits;
 }
 

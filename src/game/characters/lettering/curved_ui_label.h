@@ -79,7 +79,8 @@ public:
                       engine::Color highlightColor) const;
     /// The first character from which the rest of a plain text fits the label's width on one line.
     int CalculateOffsetToFit(std::string_view text) const;
-    /// Breaks a text into the lines the label would print within its width and `height`; true when all of it fits.
+    /// Breaks a text, markup kept, into the lines the label would print within its width and `height`; true when all
+    /// of it fits.
     bool Wrap(std::string_view text, std::string& final, float height = 1'000'000.0f) const;
 
     /// These count in bytes of the text as it was set, and give nothing outside a word or a link.
