@@ -71,12 +71,6 @@ void UIScrollListBase::Invalidate() {
     }
 }
 
-void UIScrollListBase::DestroyChildren() const {
-    for (engine::Node* child : std::vector(_container->Children())) {
-        engine::Destroy(child);
-    }
-}
-
 engine::Vec3 UIScrollListBase::PositionOfRow(int index, int slot) const {
     if (!_isHorizontalPopup) {
         return _distanceBetweenRenderers * static_cast<float>(slot);

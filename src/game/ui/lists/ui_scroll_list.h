@@ -51,7 +51,6 @@ public:
     /// Destroys the rows.
     virtual void Invalidate();
     void Reset() { Invalidate(); }
-    void DestroyChildren() const;
 
     void SetScrollListLayout(int startSlotId);
     /// Brings an item to the first slot, or as near as the last rows allow.

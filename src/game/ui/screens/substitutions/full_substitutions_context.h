@@ -28,8 +28,6 @@ private:
     void InitScreen();
     void OnUICallback(UIEventID eventId, const std::any& obj);
     void OnForceContextEnd() { _sessionEnded = true; }
-    void OnRankedOpponentTimerUpdate(int seconds);
-    void OnRankedOpponentTimerOver();
     void OnOpponentClosePauseMenu();
     void Finish();
     bool IsOnline() const;
