@@ -156,7 +156,7 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfTheRegularSeasonBooksItsResultAndIts
     ExpectInjuriesOfTheMatchBooked(*season.GetInjuries(), before, gameDate, season, eTeam::SOL, opponent,
                                    season.RosterType());
 
-    probe::RunRoutine(*this, FranchiseYear::AfterPlayedGame(), "the user's next game", 400);
+    probe::RunRoutine(*this, season.SimToNextGame(), "the user's next game", 400);
     ASSERT_TRUE(season.NextGame());
     EXPECT_GT(season.NextGame()->Date(), gameDate);
     EXPECT_EQ(franchise.GamesPlayed(), 1);
@@ -204,7 +204,7 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfThePostseasonEntersItsInjuriesInTheP
                                    season.RosterType());
 
     // The rest of the postseason, simulated, still counts that game once.
-    probe::RunRoutine(*this, FranchiseYear::AfterPlayedGame(FranchiseYear::eSaving::Never), "the next game", 400);
+    probe::RunRoutine(*this, season.SimToNextGame(), "the next game", 400);
     probe::SimulatePostseason(*this);
     ASSERT_EQ(FranchiseYear::State(), eSeasonState::PostSeasonFinished);
     const auto& summary = franchise.SeasonSummaries()->Summaries().at(0);

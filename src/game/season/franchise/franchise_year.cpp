@@ -186,11 +186,6 @@ void FranchiseYear::PrepareUserGame(const std::shared_ptr<User>& atTheControls) 
     setup.SetIsInGame(true);
 }
 
-engine::Routine FranchiseYear::AfterPlayedGame(eSaving saving) {
-    co_await TheFranchise().CurrentSeason()->SimToNextGame();
-    SaveIf(saving == eSaving::EveryStep);
-}
-
 engine::Routine FranchiseYear::Rollover(eSaving saving) {
     Franchise& franchise = TheFranchise();
     if (franchise.State() != eSeasonState::PostSeasonFinished) {

@@ -46,9 +46,6 @@ public:
     /// fixture's two clubs in the season's rosters, the starters whose turn it is, the lineups and the injuries that
     /// the clubs carry in. `atTheControls` plays the user's club: the main user, or the computer when nobody does.
     static void PrepareUserGame(const std::shared_ptr<User>& atTheControls);
-    /// After the user's game was played and booked: the league plays on to the user's next game, as it does after a
-    /// simulated one.
-    static engine::Routine AfterPlayedGame(eSaving saving = eSaving::EveryStep);
 
     /// The winter between two seasons: careers, retirements, free agents, the new season and its first day.
     static engine::Routine Rollover(eSaving saving = eSaving::EveryStep);
