@@ -1,6 +1,5 @@
 #include "game/boot/boot_manager.h"
 
-#include "engine/assets/asset.h"
 #include "engine/core/clocks.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"

@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "game/boot/boot_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

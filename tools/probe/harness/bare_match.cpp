@@ -12,7 +12,6 @@
 #include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/simulation_data_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"

@@ -7,7 +7,6 @@
 
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"

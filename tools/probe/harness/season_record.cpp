@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/data/stats/player_stats_list.h"
-#include "game/data/teams/team_extension.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"

@@ -1,14 +1,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/random.h"
 #include "fmt/format.h"
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
-#include "game/data/players/player_data_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"

@@ -15,7 +15,6 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_names.h"
-#include "game/season/franchise/player_progress.h"
 #include "game/season/franchise/retired_numbers.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
-#include "game/data/teams/team_extension.h"
 #include "game/season/postseason/postseason.h"
 
 namespace game {

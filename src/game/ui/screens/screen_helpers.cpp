@@ -28,7 +28,6 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
-#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"

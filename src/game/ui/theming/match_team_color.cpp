@@ -1,7 +1,6 @@
 #include "game/ui/theming/match_team_color.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"

@@ -44,7 +44,6 @@
 #include "game/save/game_progress.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/elements/ui_event_id.h"
-#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"

@@ -27,7 +27,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/key_navigation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_table.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/match/ball_game_model.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"

@@ -12,7 +12,6 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
-#include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_transition.h"
 #include "game/ui/screens/hud/hud_view.h"

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/core/enum.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"

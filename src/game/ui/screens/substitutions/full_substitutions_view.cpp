@@ -12,7 +12,6 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/game_mode.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"

@@ -4,7 +4,6 @@
 #include "engine/core/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/global_data.h"
