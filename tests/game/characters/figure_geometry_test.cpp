@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -240,6 +241,58 @@ TEST_F(CurvedLabel, KeepsItsSizeWhenTooLongTakesThePivotsSideAndFindsTheCharacte
     EXPECT_TRUE(label.Overflows());
     EXPECT_FLOAT_EQ(label.Layout().fontSize, 40.0f);
     EXPECT_FLOAT_EQ(label.PrintedSize().x, fitting.x);
+}
+
+TEST_F(CurvedLabel, TakesTheSizeOfItsTextInEvenUnitsWhereItResizesUnlessPinnedThere) {
+    using Overflow = CurvedUILabel::CurvedOverflow;
+    struct Case {
+        Overflow asked;
+        engine::Pins pins;
+        Overflow kept;
+        bool followsWidth;
+        bool followsHeight;
+    };
+    const Case cases[] = {
+        {Overflow::ResizeFreely, {}, Overflow::ResizeFreely, true, true},
+        {Overflow::ResizeFreely,
+         {.left = 0.0f, .right = 0.0f, .top = 0.0f, .bottom = 0.0f},
+         Overflow::ShrinkContent,
+         false,
+         false},
+        {Overflow::ResizeHeight, {}, Overflow::ResizeHeight, false, true},
+        {Overflow::ResizeHeight, {.left = 0.0f, .right = 0.0f}, Overflow::ResizeHeight, false, true},
+        {Overflow::ResizeHeight, {.top = 0.0f, .bottom = 0.0f}, Overflow::ShrinkContent, false, false},
+        {Overflow::ClampContent, {}, Overflow::ClampContent, false, false},
+    };
+    auto& panel = *engine::CreateNode("Panel")->AddComponent<engine::Widget>();
+    panel.SetSize({40.0f, 30.0f});
+    for (const Case& each : cases) {
+        auto& label = *engine::CreateNode("Label", &panel.GetNode())->AddComponent<CurvedUILabel>();
+        label.SetTextSize(33);
+        label.SetText("Riverside Yard");
+        label.SetSize({40.0f, 30.0f});
+        label.SetPins(each.pins);
+        label.overflowMethod = each.asked;
+        RunFrame();
+        EXPECT_EQ(label.overflowMethod, each.kept);
+        const Vec2 printed = label.PrintedSize();
+        const Vec2 size = label.Size();
+        EXPECT_FLOAT_EQ(label.Layout().fontSize, 33.0f);
+        if (each.followsWidth) {
+            EXPECT_EQ(std::fmod(size.x, 2.0f), 0.0f) << size.x;
+            EXPECT_GE(size.x, printed.x);
+            EXPECT_LT(size.x, printed.x + 2.0f);
+        } else {
+            EXPECT_FLOAT_EQ(size.x, 40.0f);
+        }
+        if (each.followsHeight) {
+            EXPECT_EQ(std::fmod(size.y, 2.0f), 0.0f) << size.y;
+            EXPECT_GE(size.y, printed.y);
+        } else {
+            EXPECT_FLOAT_EQ(size.y, 30.0f);
+        }
+        engine::Destroy(&label.GetNode());
+    }
 }
 
 TEST_F(CurvedLabel, LetteringDressesItsOutlineAndShadowOnlyWhenAsked) {

@@ -339,7 +339,37 @@ bool CurvedUILabel::MustCurve() const {
     return overflowMethod == CurvedOverflow::CurveContent && b0 && b1 && b2 && b3 && Overflows();
 }
 
+void CurvedUILabel::OnEnable() {
+    Label::OnEnable();
+    FollowOverflow();
+}
+
+// A size left to the content is the size of the text.
+void CurvedUILabel::FollowOverflow() {
+    const engine::Pins pins = GetPins();
+    const bool isPinnedAbove = pins.top && pins.bottom;
+    if ((overflowMethod == CurvedOverflow::ResizeFreely && isPinnedAbove && pins.left && pins.right) ||
+        (overflowMethod == CurvedOverflow::ResizeHeight && isPinnedAbove)) {
+        overflowMethod = CurvedOverflow::ShrinkContent;
+    }
+    if (overflowMethod == CurvedOverflow::ResizeFreely) {
+        SetSize(engine::Vec2(0.0f));
+    } else if (overflowMethod == CurvedOverflow::ResizeHeight) {
+        SetHeight(0.0f);
+    }
+}
+
+engine::Vec2 CurvedUILabel::NaturalSize() const {
+    const engine::Vec2 size = Label::NaturalSize();
+    if (overflowMethod != CurvedOverflow::ResizeFreely && overflowMethod != CurvedOverflow::ResizeHeight) {
+        return size;
+    }
+    const auto even = [](float units) { return 2.0f * std::ceil(units / 2.0f); };
+    return {even(size.x), even(size.y)};
+}
+
 void CurvedUILabel::OnUpdate() {
+    FollowOverflow();
     if (!MustCurve()) {
         return;
     }

@@ -30,6 +30,8 @@ public:
     /// A text too long for the label is never made smaller: it is bent along the curve or left as it is.
     CurvedUILabel();
 
+    /// `ResizeFreely` makes the label as large as its text and `ResizeHeight` as high, in even units; a label pinned
+    /// on those sides keeps its size instead. No mode makes the text smaller.
     CurvedOverflow overflowMethod = CurvedOverflow::ShrinkContent;
     /// Spreads the glyphs along the curve; also the step by which it widens for a longer text.
     float curveOffset = 0.0f;
@@ -96,12 +98,17 @@ public:
     static engine::Vec2 GetBezierDerivative(float t, const ControlPoints& p);
 
     void Fill(engine::UiMesh& mesh, engine::Vec4 color) const override;
+    void OnEnable() override;
     void OnUpdate() override;
+
+protected:
+    engine::Vec2 NaturalSize() const override;
 
 private:
     ENGINE_DESCRIBED(CurvedUILabel);
 
     bool MustCurve() const;
+    void FollowOverflow();
 
     engine::Ref<engine::Node> b0;
     engine::Ref<engine::Node> b1;
