@@ -6,7 +6,6 @@
 #include "engine/core/text_format.h"
 #include "game/data/player_data_manager.h"
 #include "game/localization/ui_localization.h"
-#include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/competition_setup.h"

@@ -5,8 +5,6 @@
 #include "engine/ui/panel.h"
 #include "game/localization/ui_localization.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/save/game_progress.h"
-#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
 #include "game/ui/framework/controllers/ui_session.h"
