@@ -1,6 +1,10 @@
 #include "probe/command.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include "engine/core/file.h"
+#include "engine/core/json.h"
 
 namespace probe {
 namespace {
@@ -47,6 +51,14 @@ Argument Arguments::Add(const std::string& name, engine::Path& value, const std:
 
 Argument Arguments::Add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
     return Argument(_parser.add_option(name, values, help));
+}
+
+void PrintOrWrite(const engine::Json& report, const std::string& file) {
+    if (file.empty()) {
+        fmt::print("{}\n", report.Dump(true));
+    } else {
+        engine::WriteTextFile(file, report.Dump(true));
+    }
 }
 
 int RunProbe(std::vector<std::string> commandLine) {

@@ -12,6 +12,10 @@ class App;
 class Option;
 }  // namespace CLI
 
+namespace engine {
+class Json;
+}  // namespace engine
+
 namespace probe {
 
 /// One declared argument, to which limits can be added.
@@ -73,6 +77,9 @@ template <class T>
 std::unique_ptr<Command> MakeCommand() {
     return std::make_unique<T>();
 }
+
+/// Writes a command's report to the file, or to standard output when no file is named.
+void PrintOrWrite(const engine::Json& report, const std::string& file);
 
 /// Runs a command line, given without the program's name, and returns the exit status.
 int RunProbe(std::vector<std::string> commandLine);

@@ -209,11 +209,7 @@ private:
             report["draw"] =
                 engine::Json::Object({{"calls_max", _mostDrawn.calls}, {"triangles_max", _mostDrawn.triangles}});
         }
-        if (_reportFile.empty()) {
-            fmt::print("{}\n", report.Dump(true));
-        } else {
-            engine::WriteTextFile(_reportFile, report.Dump(true));
-        }
+        PrintOrWrite(report, _reportFile);
     }
 
     int _innings = 9;

@@ -93,11 +93,7 @@ public:
         }
         const engine::Json report =
             engine::Json::Object({{"seed", seed}, {"cpu_seconds", CpuSeconds()}, {"years", std::move(years)}});
-        if (_reportFile.empty()) {
-            fmt::print("{}\n", report.Dump(true));
-        } else {
-            engine::WriteTextFile(_reportFile, report.Dump(true));
-        }
+        PrintOrWrite(report, _reportFile);
         harness.Finish();
     }
 
