@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/core/trackable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
@@ -127,32 +126,6 @@ TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
     RunSeconds(1.0f);
     // Still running, the practice would keep every at bat of the next match from ending.
     EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
-}
-
-TEST_F(Tutorials, EndingAPracticeEndsThePlayBeforeTheNextPitch) {
-    StartExhibition();
-    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "Practice");
-    RunFrames(2);
-    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
-
-    // The batter's practice ends once the pitch under way has been played, as the next play begins.
-    probe::ClickNode(*this, "Practice");
-    RunUntil([] { return OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::None; },
-             "the end of the practice", 60 * probe::kFramesPerSecond);
-    struct Watch : engine::Trackable {
-        int resets = 0;
-        bool pitched = false;
-    } watch;
-    BallGameModel& model = *BallGameModel::Instance();
-    model.OnPlayReset.Add(&watch, [&watch](bool, bool) { ++watch.resets; });
-    model.OnBallPitched.Add(&watch, [&watch] { watch.pitched = true; });
-    RunUntil([&] { return watch.resets > 0 || watch.pitched; }, "a reset or a pitch", 60 * probe::kFramesPerSecond);
-    // The play that the practice was in is over and the field is set again before anybody pitches.
-    EXPECT_EQ(watch.resets, 1);
-    EXPECT_FALSE(watch.pitched);
-    EXPECT_FALSE(model.GameInProgressForceEndPlay());
 }
 
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.

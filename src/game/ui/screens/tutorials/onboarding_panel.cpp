@@ -479,9 +479,7 @@ engine::Routine OnboardingPanel::EndPracticeWhenSafe() {
     if (currentTutorial != nullptr) {
         // Ending the play can close the tutorial, so its kind is taken first.
         const eControlSchemes category = currentTutorial->Category;
-        // No pitch is under way: the play ends through its own state, which resets the field. Booked here and left
-        // running, it would take the next pitch in with it, and that pitch's foul or out would never be called.
-        Match().SetGameInProgressForceEndPlay(true);
+        Match().EndPlay();
         endPracticeMode(category);
     }
     endingPracticeMode = false;
