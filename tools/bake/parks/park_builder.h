@@ -74,6 +74,8 @@ private:
     void BuildTree(const std::string& part, Vec3 foot, float height);
     void BuildLandmark();
     void BuildCarPark();
+    /// The dark ring that the cars stand on, and the painted lines between its bays.
+    void BuildCarParkAsphalt(float carLength, float bay);
     bool IsWater(Vec2 point) const;
     /// A random dry place outside the stands and clear of the landmark.
     Vec2 FindPlot(float bearingReach, float nearest, float farthest);

@@ -99,6 +99,7 @@ void ParkBuilder::BuildCarPark() {
     constexpr Vec3 kCar{1.8f, 1.3f, 4.3f};
     constexpr float kBay = 2.7f;
     constexpr int kBaysPerBlock = 14;
+    BuildCarParkAsphalt(kCar.z, kBay);
     for (const float radius : kCarParkRows) {
         const int bays = engine::RoundToInt(2 * engine::kPi * radius / kBay);
         for (int bay = 0; bay < bays; ++bay) {
@@ -111,6 +112,37 @@ void ParkBuilder::BuildCarPark() {
                                 engine::FromEuler(0, _random.Range(-4.0f, 4.0f), 0);
             Add("Landscape", Placed(Box(kCar), OnGround(place, kCar.y / 2 - 0.4f), facing),
                 Color::FromRgb(_random.Pick(kPaints)));
+        }
+    }
+}
+
+void ParkBuilder::BuildCarParkAsphalt(float carLength, float bay) {
+    constexpr float kMargin = 3.0f;
+    constexpr float kLift = 0.02f;
+    constexpr float kLineWidth = 0.12f;
+    constexpr float kLineOverhang = 0.25f;
+    constexpr Color kAsphalt = Color::FromRgb(0x54575C);
+    constexpr Color kPaint = Color::FromRgb(0xD9D9D2);
+    const auto line = [](float bearing, float width, float from, float to, float lift) {
+        return Surface(1, 1, [=](float u, float v) {
+            const float degrees = bearing + (u - 0.5f) * width;
+            return OnGround(kParkCentre + AtBearing(degrees, engine::Lerp(from, to, v)), lift - 0.4f);
+        });
+    };
+    const float inner = kCarParkRows[0] - carLength / 2 - kMargin;
+    const float outer = kCarParkRows[std::size(kCarParkRows) - 1] + carLength / 2 + kMargin;
+    MeshData asphalt = Surface(96, 1, [&](float u, float v) {
+        return OnGround(kParkCentre + AtBearing(360.0f * u, engine::Lerp(inner, outer, v)), kLift - 0.4f);
+    });
+    Add("Landscape", asphalt, kAsphalt);
+    for (const float radius : kCarParkRows) {
+        const int bays = engine::RoundToInt(2 * engine::kPi * radius / bay);
+        const float lineDegrees = kLineWidth / radius * engine::kRadToDeg;
+        const float from = radius - carLength / 2 - kLineOverhang;
+        const float to = radius + carLength / 2 + kLineOverhang;
+        for (int boundary = 0; boundary < bays; ++boundary) {
+            const float bearing = 360.0f * (static_cast<float>(boundary) + 0.5f) / static_cast<float>(bays);
+            Add("Landscape", line(bearing, lineDegrees, from, to, 2 * kLift), kPaint);
         }
     }
 }
