@@ -153,6 +153,11 @@ void BallGameModel::OnCameraModeChanged(CameraMode mode) {
 }
 
 bool BallGameModel::CheckPlayEnd() {
+    // A batter sent in as the play began is still being made; the reset that follows the play must find him at the
+    // plate, or it would take him for a runner or bring back the man he replaced.
+    if (_isCreating) {
+        return false;
+    }
     if (_gameInProgressForceEndPlay) {
         ProcessBattingPracticeOutMode();
         Presentation::ShowOutCount(_outs);
