@@ -1,25 +1,31 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
 #include "game/debug/match_cheats.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
+#include "game/ui/screens/hud/hud_events_view.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_view.h"
@@ -215,6 +221,31 @@ TEST_F(HudOfAPersonsMatch, ARunnerOnFirstIsNamedOverABarOfHisSpeed) {
     const engine::UiRect bar = speed.WorldRect();
     const engine::UiRect name = callouts.calloutFirstBaseRunnerName->WorldRect();
     EXPECT_GE(bar.Size().x, 0.5f * name.Size().x) << "the bar is drawn under the name";
+}
+
+TEST_F(HudOfAPersonsMatch, TheCallOfAPitchLeavesThePitcherInSight) {
+    // From the knees to the top of the cap, on the mound.
+    constexpr float kPitcherHeights[] = {0.6f, 1.2f, 1.85f};
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDEventsView>() != nullptr; }, "the HUD");
+    const HUDEventsView& events = *engine::FindComponent<HUDEventsView>();
+    RunUntil([&] { return events.eventPitchSpeed.panel->IsActiveInHierarchy(); }, "the call of a pitch",
+             120 * probe::kFramesPerSecond);
+    RunSeconds(0.5f);
+
+    const engine::Camera& field = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    const engine::Camera& interface = *UIManager::Instance()->UIKitCamera;
+    const engine::UiRect banner = events.eventPitchSpeed.panel->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Vec3 low = interface.WorldToViewportPoint({banner.min, 0.0f});
+    const engine::Vec3 high = interface.WorldToViewportPoint({banner.max, 0.0f});
+    const engine::Vec3 mound = BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher)->GetPosition();
+    for (const float height : kPitcherHeights) {
+        const engine::Vec3 point = field.WorldToViewportPoint({mound.x, height, mound.z});
+        const bool covered = point.x > std::min(low.x, high.x) && point.x < std::max(low.x, high.x) &&
+                             point.y > std::min(low.y, high.y) && point.y < std::max(low.y, high.y);
+        EXPECT_FALSE(covered) << "the banner covers the pitcher " << height << " m up, at " << point.y
+                              << " of the screen's height";
+    }
 }
 
 /// The computer against itself in the whole game, screens and all.
