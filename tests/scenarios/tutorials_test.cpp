@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/ball/vozazezi.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
 #include "game/match/ball_game_model.h"
@@ -126,6 +127,38 @@ TEST_F(Tutorials, APracticeLeftWithItsMatchIsOverInTheNext) {
     RunSeconds(1.0f);
     // Still running, the practice would keep every at bat of the next match from ending.
     EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
+}
+
+TEST_F(Tutorials, APracticeDoneBeforeAPitchLeavesThatPitchsFoulToBeCalled) {
+    StartExhibition();
+    RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "Practice");
+    RunFrames(2);
+    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Batting);
+
+    // The practice is done while the next play waits for its pitch.
+    BallGameModel& model = *BallGameModel::Instance();
+    RunUntil([&] { return model.PlayActive() && !model.WasBallPitched(); }, "a play before its pitch",
+             60 * probe::kFramesPerSecond);
+    OnboardingPanel& panel = *OnboardingPanel::Instance();
+    const PracticeMode& practice = panel.CurrentTutorial()->PracticeMode;
+    for (int success = 0; success < practice.RequiredSuccesses; ++success) {
+        panel.ProcessOnboardingTrigger(practice.Condition);
+    }
+    RunUntil([] { return OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::None; },
+             "the end of the practice", 60 * probe::kFramesPerSecond);
+    RunUntil(
+        [&] {
+            const Vozazezi* ball = model.Vozazezi();
+            return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < 1.0f;
+        },
+        "the pitch", 60 * probe::kFramesPerSecond);
+    // A long fly that lands just foul of the third-base line, by the wall.
+    Vozazezi& ball = *model.Vozazezi();
+    ball.SetWasHit(true);
+    ball.Hit(engine::Vec3(-1.8f, 19.5f, 27.8f), engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    RunUntil([&] { return model.DeadBallType() == eDeadBallType::Foul; }, "the foul", 20 * probe::kFramesPerSecond);
 }
 
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.

@@ -479,7 +479,11 @@ engine::Routine OnboardingPanel::EndPracticeWhenSafe() {
     if (currentTutorial != nullptr) {
         // Ending the play can close the tutorial, so its kind is taken first.
         const eControlSchemes category = currentTutorial->Category;
-        Match().EndPlay();
+        // Before its pitch a play has nothing to end: booked now, it would take the coming pitch in with it, and
+        // that pitch's foul would never be called.
+        if (Match().WasBallPitched()) {
+            Match().EndPlay();
+        }
         endPracticeMode(category);
     }
     endingPracticeMode = false;
