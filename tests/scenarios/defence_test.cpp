@@ -8,7 +8,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"

@@ -2,10 +2,10 @@
 #include <map>
 
 #include "engine/core/settings.h"
-#include "engine/render/image.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/image.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/screen.h"
-#include "engine/render/texture.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 #include "game/match/ball_game_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"

@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace engine {
 

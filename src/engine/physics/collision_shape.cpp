@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace engine {
 namespace {

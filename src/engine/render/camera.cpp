@@ -7,8 +7,8 @@
 #include "engine/core/registry.h"
 #include "engine/render/active_set.h"
 #include "engine/render/graphics.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/screen.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/core/global.h"
 #include "engine/render/batch.h"
-#include "engine/render/draw_state.h"
-#include "engine/render/image.h"
+#include "engine/render/materials/draw_state.h"
+#include "engine/render/materials/image.h"
 
 namespace engine {
 

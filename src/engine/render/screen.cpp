@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/devices.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {

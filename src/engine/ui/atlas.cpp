@@ -1,7 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 

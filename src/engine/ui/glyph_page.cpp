@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/font_face.h"
 
 namespace engine {

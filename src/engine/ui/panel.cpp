@@ -1,7 +1,7 @@
 #include "engine/ui/panel.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/registry.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_mesh.h"

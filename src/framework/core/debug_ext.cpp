@@ -1,7 +1,7 @@
 #include "framework/core/debug_ext.h"
 
 #include "engine/core/global.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 
 namespace framework::DebugExt {
 

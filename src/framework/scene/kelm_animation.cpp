@@ -5,8 +5,8 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/renderer.h"
 #include "framework/core/log.h"
 
 namespace framework {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/registry.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "framework/core/game_hooks.h"
 
 namespace framework {

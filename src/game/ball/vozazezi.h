@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/net/network_view.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/ball_spinner.h"

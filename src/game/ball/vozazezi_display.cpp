@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_constants.h"

@@ -1,7 +1,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "game/camera/camera_helpers.h"
 #include "game/camera/camera_manager.h"

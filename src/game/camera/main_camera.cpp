@@ -7,7 +7,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
+#include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"

@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/host.h"
 #include "engine/render/camera.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/scene/node.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"

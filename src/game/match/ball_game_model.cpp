@@ -12,7 +12,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"

@@ -1,7 +1,7 @@
 #include "game/platform/platform_dependent_assets.h"
 
 #include "engine/assets/template.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/atlas.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/running/runner.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/batting/batter_controller.h"

@@ -9,7 +9,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/camera/camera_manager.h"

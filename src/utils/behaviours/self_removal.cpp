@@ -1,7 +1,7 @@
 #include "utils/behaviours/self_removal.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
 
 namespace utils {

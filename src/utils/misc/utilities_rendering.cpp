@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/meshes/renderer.h"
 #include "utils/misc/utilities.h"
 
 namespace utils::Utilities {

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 

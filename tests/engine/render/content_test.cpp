@@ -1,8 +1,8 @@
 #include "engine/assets/assets.h"
-#include "engine/render/glb.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/glb.h"
+#include "engine/render/meshes/mesh.h"
 #include "support/engine_test.h"
 
 namespace engine {

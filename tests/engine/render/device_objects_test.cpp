@@ -1,16 +1,16 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/effects/image_effect.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/graphics.h"
-#include "engine/render/image_effect.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 

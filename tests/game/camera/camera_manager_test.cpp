@@ -5,7 +5,7 @@
 #include "engine/camera/timeline_player.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/main_camera.h"
 #include "game/input/input_manager_abstraction_layer.h"

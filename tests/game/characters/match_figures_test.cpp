@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/scene.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/parts/player_references.h"

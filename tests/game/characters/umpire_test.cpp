@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/renderer.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/stats/player_stats.h"

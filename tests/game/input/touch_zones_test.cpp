@@ -1,7 +1,7 @@
 #include "engine/input/devices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/input/zones/input_controller.h"

@@ -1,6 +1,6 @@
 #include "game/platform/full_screen_enforcer.h"
 
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
 #include "game/save/options.h"
 #include "game/save/user.h"

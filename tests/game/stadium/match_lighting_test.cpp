@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/post_effects.h"
-#include "engine/render/light.h"
+#include "engine/render/lighting/light.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"

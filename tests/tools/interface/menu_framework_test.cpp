@@ -4,7 +4,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

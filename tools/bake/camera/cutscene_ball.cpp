@@ -1,6 +1,6 @@
 #include "bake/common/mesh_builder.h"
 #include "bake/generator.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 
 /// The ball in the pitcher's glove during a cutscene.
 BAKE_GENERATOR(cutscene_ball) {

@@ -2,7 +2,7 @@
 #include "bake/common/mesh_builder.h"
 #include "bake/common/title_logo.h"
 #include "bake/generator.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 
 namespace bake {
 namespace {

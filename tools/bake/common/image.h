@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 /// What generators do to pictures beyond the engine's own cropping, resizing and PNG coding.
 namespace bake {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/meshes/mesh_data.h"
 
 /// Shapes for generators. Each function gives a mesh with one submesh, normals and texture coordinates from 0 to 1;
 /// place it with `Placed`, colour it with `Painted`, and join it to others with `MeshData::Append`.

@@ -3,7 +3,7 @@
 #include "bake/common/canvas.h"
 #include "bake/common/mesh_builder.h"
 #include "bake/generator.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 
 namespace bake {
 namespace {

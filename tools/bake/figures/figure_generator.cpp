@@ -10,7 +10,7 @@
 #include "bake/generator.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 #include "game/characters/parts/part_rules.h"
 
 namespace bake {

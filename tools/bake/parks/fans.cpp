@@ -1,7 +1,7 @@
 #include "bake/common/mesh_builder.h"
 #include "bake/generator.h"
 #include "engine/core/random.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 
 namespace bake {
 namespace {

@@ -3,7 +3,7 @@
 #include "bake/parks/park_builder.h"
 #include "engine/core/strings.h"
 #include "engine/core/unicode.h"
-#include "engine/render/glb.h"
+#include "engine/render/meshes/glb.h"
 
 namespace bake {
 namespace {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 namespace probe {
 

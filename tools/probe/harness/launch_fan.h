@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/data/teams/team.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/image.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/image.h"
+#include "engine/render/materials/shader.h"
 
 namespace engine {
 

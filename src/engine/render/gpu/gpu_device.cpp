@@ -8,8 +8,8 @@
 #include "engine/render/gpu/frame_uniforms.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_texture.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace engine {
 namespace {

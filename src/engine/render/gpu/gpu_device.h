@@ -5,11 +5,11 @@
 #include <span>
 
 #include "engine/render/batch.h"
-#include "engine/render/draw_state.h"
 #include "engine/render/gpu/gpu_shader.h"
 #include "engine/render/graphics.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/draw_state.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace engine {
 namespace {

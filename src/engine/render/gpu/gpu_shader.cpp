@@ -7,7 +7,7 @@
 
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/graphics_error.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 namespace engine {
 namespace {

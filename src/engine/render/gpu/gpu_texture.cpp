@@ -6,7 +6,7 @@
 #include <bit>
 #include <utility>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu_mesh.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/mesh.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 
 namespace engine {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/clocks.h"
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
-#include "engine/render/image_effect.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/effects/image_effect.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/material.h"
 
 namespace engine {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/scene_collector.h"
 #include "engine/render/gpu/scene_lights.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/renderer.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/renderer.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 #include "game/input/input_utils.h"
 
 namespace game {

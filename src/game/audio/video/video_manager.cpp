@@ -5,10 +5,10 @@
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/texture.h"
 #include "game/audio/video/kelm_movie_player.h"
 #include "game/camera/camera_manager.h"
 

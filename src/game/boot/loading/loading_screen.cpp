@@ -2,8 +2,8 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/boot/loading/game_flow_manager.h"
 

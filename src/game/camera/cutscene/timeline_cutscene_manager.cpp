@@ -6,7 +6,7 @@
 #include "engine/camera/timeline_tracks.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"

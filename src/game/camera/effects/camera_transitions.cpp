@@ -4,9 +4,9 @@
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/materials/texture.h"
 #include "game/boot/global_data.h"
 
 namespace game {

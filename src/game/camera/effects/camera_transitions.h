@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/image_effect.h"
+#include "engine/render/effects/image_effect.h"
 
 namespace engine {
 class Camera;

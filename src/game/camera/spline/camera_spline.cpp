@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 
 namespace game {

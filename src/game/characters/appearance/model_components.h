@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/meshes/mesh_data.h"
 #include "game/data/players/player_enums.h"
 
 namespace engine {

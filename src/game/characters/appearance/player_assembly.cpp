@@ -1,8 +1,8 @@
 // How a Player becomes a dressed figure: the order of the steps, the head, his build and his levels of detail.
 
 #include "engine/animation/animator.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"

@@ -1,9 +1,9 @@
 // What a Player wears: parts, gear, colours and lettering.
 
 #include "engine/core/strings.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

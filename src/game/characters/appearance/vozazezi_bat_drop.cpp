@@ -3,7 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "engine/render/meshes/renderer.h"
 #include "framework/core/log.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/match/ball_game_model.h"

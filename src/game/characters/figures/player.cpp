@@ -4,7 +4,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 #include "framework/core/log.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/players/player_data.h"

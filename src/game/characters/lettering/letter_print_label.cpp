@@ -1,7 +1,7 @@
 #include "game/characters/lettering/letter_print_label.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "game/characters/lettering/letter_print.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "framework/core/log.h"
 #include "game/characters/parts/part_rules.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/mesh.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/merging/skinned_mesh_combiner.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/parts/player_references.h"
 #include "game/stadium/quality_manager.h"

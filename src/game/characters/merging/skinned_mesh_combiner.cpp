@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/core/strings.h"
-#include "engine/render/mesh.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/parts/part_rules.h"
 #include "game/stadium/quality_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/meshes/mesh_data.h"
 #include "game/characters/merging/merged_mesh_cache.h"
 #include "game/characters/parts/player_renderer.h"
 

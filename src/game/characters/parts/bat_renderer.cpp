@@ -1,8 +1,8 @@
 #include "game/characters/parts/bat_renderer.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/renderer.h"
 #include "game/characters/parts/player_asset_manager.h"
 
 namespace game {

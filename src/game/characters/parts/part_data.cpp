@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/node.h"
 #include "game/characters/parts/player_renderer.h"
 

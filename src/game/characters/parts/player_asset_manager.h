@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/material_properties.h"
+#include "engine/render/materials/material_properties.h"
 #include "framework/core/singleton.h"
 #include "game/characters/merging/merged_mesh_cache.h"
 #include "game/characters/parts/part_data.h"

@@ -5,8 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/characters/appearance/player_corrective_blends.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "engine/render/material_properties.h"
+#include "engine/render/materials/material_properties.h"
 #include "engine/scene/component.h"
 #include "game/characters/parts/part_rules.h"
 #include "game/characters/parts/player_renderer.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/render/material.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "framework/core/log.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/parts/player_references.h"

@@ -5,7 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/umpires/umpire_dispatcher.h"
 #include "game/match/ball_game_model.h"

@@ -7,7 +7,7 @@
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

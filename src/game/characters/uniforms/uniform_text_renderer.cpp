@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "framework/core/log.h"
 #include "game/characters/lettering/letter_print.h"
 #include "game/characters/uniforms/uniform_info.h"

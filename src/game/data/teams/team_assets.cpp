@@ -8,7 +8,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/file.h"
 #include "engine/core/registry.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/data/player_data_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/debug_lines.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/scene/component.h"
 #include "game/fielding/shortcuts.h"
 #include "utils/misc/constants.h"

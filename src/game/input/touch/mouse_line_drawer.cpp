@@ -1,7 +1,7 @@
 #include "game/input/touch/mouse_line_drawer.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/effects/line_renderer.h"
 #include "game/input/touch/in_game_controls.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "framework/core/game_hooks.h"
 #include "game/input/zones/input_controller.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"

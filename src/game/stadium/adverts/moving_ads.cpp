@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/meshes/renderer.h"
 #include "game/match/simulation/simulation_manager.h"
 
 namespace game {

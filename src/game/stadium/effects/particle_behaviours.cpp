@@ -3,7 +3,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 
 namespace game {
 

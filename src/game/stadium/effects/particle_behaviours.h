@@ -3,7 +3,7 @@
 // Components that steer the particle system on their node.
 
 #include "engine/animation/curve.h"
-#include "engine/render/sky_clock.h"
+#include "engine/render/lighting/sky_clock.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "engine/render/image_effect.h"
+#include "engine/render/effects/image_effect.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/theming/match_team_background.h"
 

@@ -1,7 +1,7 @@
 #include "game/stadium/field/field_changer.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/match/ball_game_model.h"
 #include "game/stadium/field/field_manager.h"
 

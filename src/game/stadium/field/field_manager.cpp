@@ -5,8 +5,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/match/ball_game_model.h"

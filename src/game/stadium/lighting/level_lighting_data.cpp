@@ -7,9 +7,9 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "engine/render/baked_lighting.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/lighting/baked_lighting.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/renderer.h"
 
 namespace game {
 

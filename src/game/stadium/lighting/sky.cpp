@@ -2,10 +2,10 @@
 
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/renderer.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/ui/helpers/color_helpers.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/ui/ui_mesh.h"
 #include "game/ui/framework/assets/menu_utils.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
-#include "engine/render/renderer.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"

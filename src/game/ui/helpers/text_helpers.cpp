@@ -2,8 +2,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

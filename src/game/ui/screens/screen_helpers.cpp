@@ -9,7 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/routine.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"

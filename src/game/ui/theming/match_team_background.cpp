@@ -4,7 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/data/simulation_data_manager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/theming/match_team_color.h"
 
 #include "engine/core/registry.h"
-#include "engine/render/renderer.h"
+#include "engine/render/meshes/renderer.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"

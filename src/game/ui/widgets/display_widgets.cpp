@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
-#include "engine/render/light.h"
-#include "engine/render/texture.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "game/ui/framework/controllers/app.h"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 #include "game/boot/global_data.h"

@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 

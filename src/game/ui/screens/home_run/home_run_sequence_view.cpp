@@ -10,7 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/text_format.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/render/light.h"
+#include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text_table.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/global.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text_table.h"
 #include "game/save/user.h"

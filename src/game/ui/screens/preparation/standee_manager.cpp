@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "game/boot/boot_manager.h"

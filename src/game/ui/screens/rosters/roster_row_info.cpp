@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/data/player_data_manager.h"

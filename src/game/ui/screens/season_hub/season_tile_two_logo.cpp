@@ -5,7 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_table.h"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/materials/draw_state.h"
+#include "engine/render/materials/material_properties.h"
+
+namespace engine {
+
+class GpuShader;
+
+enum class PropertyKind { Float, Vector, Texture, TextureArray };
+
+/// What a shader samples where its material has no texture.
+ENGINE_ENUM(BlankTexture, white, black, grey, clear, normal, noise);
+
+struct ShaderProperty {
+    std::string name;
+    PropertyId id;
+    PropertyKind kind = PropertyKind::Float;
+    Vec4 defaultValue{0.0f};
+    BlankTexture blank = BlankTexture::white;
+};
+
+/// A ".shader" file: GLSL with lines that declare its properties and draw state. See docs/rendering.md.
+class Shader : public Asset {
+public:
+    using IncludeReader = std::function<std::string(const std::string& file)>;
+
+    /// The built-in resource "shaders/<name>.shader", or null.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+
+    /// Throws std::runtime_error for a declaration that it cannot read.
+    Shader(std::string shaderName, const std::string& text, const IncludeReader& readInclude);
+    ~Shader() override;
+
+    /// The name that `Find` takes.
+    const std::string& ShaderName() const { return _shaderName; }
+    const std::vector<ShaderProperty>& Properties() const { return _properties; }
+    const ShaderProperty* FindProperty(PropertyId id) const;
+    const DrawState& DefaultState() const { return _state; }
+    /// Plain GLSL, with includes in place and properties turned into uniforms.
+    const std::string& Source() const { return _source; }
+
+private:
+    friend class GpuShader;
+
+    void Parse(const std::string& text, const IncludeReader& readInclude, int depth);
+    void Declare(const std::string& line);
+    void DeclareProperty(const std::string& kind, std::istream& words);
+
+    std::string _shaderName;
+    std::string _source;
+    std::vector<ShaderProperty> _properties;
+    DrawState _state;
+    mutable std::unique_ptr<GpuShader> _gpu;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/materials/image.h"
+
+namespace engine {
+
+class GpuTexture;
+
+struct TextureOptions {
+    bool mipmaps = true;
+    /// Whether coordinates outside 0 to 1 stop at the edge instead of repeating.
+    bool clamp = false;
+    /// Whether neighbouring texels are blended.
+    bool smooth = true;
+};
+
+/// A picture that can be drawn: a ".png" asset, or one made by the program. An asset is decoded only when it is first
+/// drawn or read. The texture coordinate (0, 0) is the bottom-left corner, although an Image starts at the top.
+class Texture : public Asset {
+public:
+    explicit Texture(Image image, TextureOptions options = {});
+    explicit Texture(std::vector<std::uint8_t> encoded, TextureOptions options = {});
+    ~Texture() override;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const TextureOptions& Options() const { return _options; }
+    void SetClamp(bool clamp) { _options.clamp = clamp; }
+    void SetSmooth(bool smooth) { _options.smooth = smooth; }
+
+    /// Empty for a render texture or an array, which only `Graphics` can read.
+    const Image& Pixels() const;
+    /// Replaces the whole picture, which may change its size.
+    void SetPixels(Image image);
+    /// Replaces a part of it; (x, y) is the part's top-left corner, counted from the top left.
+    void SetPixels(int x, int y, const Image& part);
+
+protected:
+    Texture(int width, int height, TextureOptions options);
+
+    /// Reads "width", "height" and "mipmaps".
+    void ReadShape(const Json& json, ReadContext& context);
+
+    int _width = 0;
+    int _height = 0;
+    TextureOptions _options;
+
+private:
+    friend class GpuTexture;
+
+    mutable Image _image;
+    std::vector<std::uint8_t> _encoded;
+    /// The rows, counted from the top, that the graphics device has yet to receive.
+    mutable int _firstStaleRow = 0;
+    mutable int _endStaleRow = 0;
+    mutable std::unique_ptr<GpuTexture> _gpu;
+};
+
+/// A texture that a camera or `Graphics::Blit` draws into. It keeps its picture until it is drawn into again.
+class RenderTexture : public Texture {
+public:
+    ENGINE_DESCRIBED(RenderTexture);
+
+    explicit RenderTexture(int width = 1, int height = 1, bool mipmaps = false, int samples = 1);
+
+    void Read(const Json& json, ReadContext& context) override;
+
+    /// How many samples a pixel a camera uses when it draws into this texture.
+    int Samples() const { return _samples; }
+
+private:
+    int _samples = 1;
+};
+
+/// Equally large pictures that a shader picks by number. They start clear, and `Graphics` copies pictures into them.
+class TextureArray : public Texture {
+public:
+    ENGINE_DESCRIBED(TextureArray);
+
+    explicit TextureArray(int width = 1, int height = 1, int slices = 1, bool mipmaps = true);
+
+    void Read(const Json& json, ReadContext& context) override;
+
+    int Slices() const { return _slices; }
+
+private:
+    int _slices = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/render/batch.h"
+#include "engine/render/materials/material_properties.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+ENGINE_ENUM(ShadowCasting, Off, On, ShadowsOnly);
+
+/// The base of every component that cameras draw. It has one material slot for each submesh. A slot holds a shared
+/// material until its own is asked for, which replaces it with a copy that no other renderer sees.
+class Renderer : public Component {
+public:
+    ENGINE_DESCRIBED(Renderer);
+
+    int MaterialCount() const { return static_cast<int>(_materials.size()); }
+    /// What the slot draws with, without copying it. Null for a slot that does not exist.
+    std::shared_ptr<Material> SharedMaterial(int slot = 0) const;
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
+    void SetSharedMaterial(std::shared_ptr<Material> material, int slot = 0);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    std::shared_ptr<Material> OwnMaterial(int slot = 0);
+    const std::vector<std::shared_ptr<Material>>& OwnMaterials();
+    /// Puts a copy of the material in the slot.
+    void SetOwnMaterial(const std::shared_ptr<Material>& material, int slot = 0);
+
+    /// Values that hold over those of every slot's material.
+    const MaterialProperties& PropertyBlock() const { return _propertyBlock; }
+    void SetPropertyBlock(MaterialProperties block) { _propertyBlock = std::move(block); }
+
+    ShadowCasting CastShadows() const { return _castShadows; }
+    void SetCastShadows(ShadowCasting casting) { _castShadows = casting; }
+    bool ReceiveShadows() const { return _receiveShadows; }
+    void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    /// Among see-through things, lower orders are drawn first.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether a camera showed it in the last picture. Always false when nothing is drawn, so play must not hang on it.
+    bool IsVisible() const;
+
+    /// A renderer without a mesh gives its triangles here.
+    virtual void AddBatches(const Camera&, BatchList&) const {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class SceneCollector;
+
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<bool> _slotIsOwn;
+    MaterialProperties _propertyBlock;
+    ShadowCasting _castShadows = ShadowCasting::On;
+    bool _receiveShadows = true;
+    int _sortingOrder = 0;
+    std::uint64_t _ticket = 0;
+    std::int64_t _shownInPicture = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/meshes/skinned_mesh_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+#include "engine/render/meshes/mesh.h"
+
+namespace engine {
+
+ENGINE_TYPE(SkinnedMeshRenderer, MeshRenderer) {
+    type.Field("bones", &SkinnedMeshRenderer::_bones);
+    type.Field("rootBone", &SkinnedMeshRenderer::_rootBone);
+    type.Field("blendShapeWeights", &SkinnedMeshRenderer::_blendShapeWeights);
+    type.Field("quality", &SkinnedMeshRenderer::_quality);
+}
+
+const std::vector<Ref<Node>>& SkinnedMeshRenderer::Bones() const {
+    const bool stale = _bonesFoundFor != nullptr && _bonesFoundFor != SharedMesh().get();
+    if ((_bones.empty() || stale) && _rootBone && SharedMesh()) {
+        _bones.clear();
+        _bonesFoundFor = SharedMesh().get();
+        for (const std::string& name : SharedMesh()->Data().boneNames) {
+            _bones.emplace_back(_rootBone->Name() == name ? _rootBone.Get() : _rootBone->FindDescendant(name));
+        }
+    }
+    return _bones;
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Node>> bones) {
+    _bones = std::move(bones);
+    _bonesFoundFor = nullptr;
+}
+
+int SkinnedMeshRenderer::BlendShapeCount() const {
+    return SharedMesh() ? static_cast<int>(SharedMesh()->Data().blendShapes.size()) : 0;
+}
+
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
+    return index >= 0 && index < std::ssize(_blendShapeWeights) ? _blendShapeWeights[index] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (index >= 0) {
+        _blendShapeWeights.resize(std::max<std::size_t>(_blendShapeWeights.size(), index + 1));
+        _blendShapeWeights[index] = weight;
+    }
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weight) {
+    if (SharedMesh()) {
+        SetBlendShapeWeight(SharedMesh()->Data().BlendShapeIndex(name), weight);
+    }
+}
+
+Bounds SkinnedMeshRenderer::LocalBounds() const {
+    return _localBounds.value_or(SharedMesh() ? SharedMesh()->LocalBounds() : Bounds{});
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    std::optional<Bounds> all;
+    if (SharedMesh()) {
+        const std::vector<std::optional<Bounds>>& boneBounds = SharedMesh()->BoneBounds();
+        for (int bone = 0; bone < std::ssize(boneBounds); ++bone) {
+            if (boneBounds[bone]) {
+                const Bounds posed = boneBounds[bone]->Transformed(BoneToWorld(bone));
+                all = all.value_or(posed);
+                all->Include(posed);
+            }
+        }
+    }
+    return all ? *all : MeshRenderer::WorldBounds();
+}
+
+Mat4 SkinnedMeshRenderer::BoneToWorld(int bone) const {
+    const std::vector<Ref<Node>>& bones = Bones();
+    if (bone >= std::ssize(bones) || !bones[bone]) {
+        return GetNode().WorldMatrix();
+    }
+    return bones[bone]->WorldMatrix() * SharedMesh()->Data().bindPoses.at(bone);
+}
+
+}  // namespace engine
