@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -244,6 +245,39 @@ TEST_F(MatchScreens, APinchHitterSentInFromThePauseMenuLeavesTheHudHiddenUntilTh
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     EXPECT_TRUE(hudShown());
+}
+
+TEST_F(MatchScreens, TheFiguresOfAQuickSubstitutionsRowsEndAtTheRowsRightEdge) {
+    // The row's own padding, and a little more for the glyphs' side bearing.
+    constexpr float kMostRightMargin = 32.0f;
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    Reach("Substitution");
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+
+    int rows = 0;
+    for (const UIPlayerSubstitutionRenderer* row : engine::FindComponents<UIPlayerSubstitutionRenderer>()) {
+        if (!row->GetNode().IsActiveInHierarchy() || !row->Data.Data) {
+            continue;
+        }
+        ++rows;
+        // Measured in the row's own units.
+        const engine::UiRect box = row->GetNode().GetComponent<engine::Widget>()->LocalRect();
+        float figuresEnd = box.min.x;
+        for (const char* section : {"PitcherSection", "BatterSection"}) {
+            const engine::Node* node = row->GetNode().FindDescendant(section);
+            if (node != nullptr && node->IsActiveInHierarchy()) {
+                const engine::Widget& figures = *node->GetComponent<engine::Widget>();
+                figuresEnd =
+                    std::max(figuresEnd, engine::ConvertRect(figures.LocalRect(), *node, &row->GetNode()).max.x);
+            }
+        }
+        EXPECT_LE(box.max.x - figuresEnd, kMostRightMargin) << row->Data.Data->LastName();
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST_F(MatchScreens, TheBladesOpenOnTheFieldAndNotOnTheMenusBackdrop) {
