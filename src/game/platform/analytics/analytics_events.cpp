@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/boot/global_data.h"
+#include "game/data/teams/uniform.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"

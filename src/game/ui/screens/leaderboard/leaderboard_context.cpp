@@ -13,6 +13,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"

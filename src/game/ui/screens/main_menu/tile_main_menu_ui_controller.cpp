@@ -11,6 +11,7 @@
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/input/input_manager_abstraction_layer.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/platform/core.h"

@@ -13,6 +13,7 @@
 #include "game/match/team_side.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"

@@ -23,6 +23,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/hud/opponent_model.h"
 #include "game/ui/screens/pause/pause_component.h"

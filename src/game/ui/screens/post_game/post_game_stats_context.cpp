@@ -25,6 +25,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_transition.h"

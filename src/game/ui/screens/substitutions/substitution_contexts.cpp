@@ -35,6 +35,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_transition.h"
