@@ -14,6 +14,7 @@
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/player_progress.h"
 
 namespace game {
@@ -98,10 +99,7 @@ void Franchise::ImportUpdatedRosters(eImportRostersType importType) {
     AssignMissingCareerCurves(_currentSeason->CurrentYear());
     ActiveRosterVersion = StandardLocalRosterVersion();
 
-    User& user = *Session::Current().MainUser();
-    user.SaveGameProgressData();
-    user.SaveFranchiseCoreData();
-    user.SaveFranchiseSeasonalData();
+    FranchiseYear::Save();
 }
 
 std::set<int> Franchise::BuildExistingPlayerIdHashSet() const {
