@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "framework/core/number_ext.h"
 
 namespace framework {
 

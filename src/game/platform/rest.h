@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/routine.h"
 #include "engine/net/http_request.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/core/json.h"
 #include "game/match/ball_game_model.h"
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/ui/framework/elements/element_id.h"
 
 namespace probe {
 

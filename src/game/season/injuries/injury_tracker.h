@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/ref.h"
 #include "game/match/ball_game_model.h"
 #include "game/season/injuries/injury_draw.h"
 #include "game/season/injuries/player_injury.h"

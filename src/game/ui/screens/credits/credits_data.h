@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/enum.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/enum.h"
 #include "engine/core/global.h"
 #include "game/data/roster/roster_enums.h"
 #include "game/data/teams/team_extension.h"

@@ -4,7 +4,6 @@
 
 #include "engine/scene/component.h"
 #include "game/data/roster_type.h"
-#include "game/match/game_mode.h"
 
 namespace game {
 
