@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
+#include "engine/core/strings.h"
 #include "game/boot/game_utils.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -32,10 +32,6 @@ constexpr std::array<TierBound, 5> kTierBounds = {{{60.0f, "Lower"},
                                                    {85.0f, "UpperMid"},
                                                    {std::numeric_limits<float>::max(), "Upper"}}};
 constexpr std::string_view kReliefFamily = "Relief";
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 }  // namespace
 
@@ -66,7 +62,7 @@ void ZarvoCareerCurveConstants::Clear() {
 
 bool ZarvoCareerCurveConstants::IsInFamily(const std::string& curveId, std::string_view family) {
     return curveId.size() >= family.size() && curveId.size() <= family.size() + kLongestFamilySuffix &&
-           EqualIgnoringCase(std::string_view(curveId).substr(0, family.size()), family);
+           engine::EqualsIgnoreCase(std::string_view(curveId).substr(0, family.size()), family);
 }
 
 std::string ZarvoCareerCurveConstants::GetRandomCurveIdForPlayer(engine::DateTime currentDate,
