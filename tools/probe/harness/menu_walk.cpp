@@ -1,11 +1,10 @@
 #include "probe/harness/menu_walk.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -26,12 +25,6 @@ void ClickMiddle(Harness& harness, const engine::Widget& widget) {
     const engine::Vec2 middle = widget.WorldRect().Center();
     const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
     harness.Click({place.x, 1.0f - place.y});
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ void ClickNode(Harness& harness, std::string_view nameOrPath) {
 void ClickText(Harness& harness, std::string_view text) {
     std::vector<const engine::Label*> found;
     for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
-        if (label->GetNode().IsActiveInHierarchy() && Upper(label->Text()) == Upper(text)) {
+        if (label->GetNode().IsActiveInHierarchy() && engine::ToUpper(label->Text()) == engine::ToUpper(text)) {
             found.push_back(label);
         }
     }
