@@ -37,13 +37,11 @@ std::string Vector3Ext::ToString(Vec3 v) {
 }
 
 engine::Color ColorExt::Create(int r, int g, int b) {
-    const auto channel = [](int byte) { return static_cast<float>(byte) / 255.0f; };
-    return {channel(r), channel(g), channel(b), 1.0f};
+    return engine::Color::FromBytes(r, g, b);
 }
 
 engine::Color ColorExt::Create(std::uint32_t hex) {
-    const auto byte = [hex](int shift) { return static_cast<int>((hex >> shift) & 0xff); };
-    return Create(byte(16), byte(8), byte(0));
+    return engine::Color::FromRgb(hex);
 }
 
 Segment::Segment(Vec3 start, Vec3 end)
