@@ -24,6 +24,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/trees/fielder_bt.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
@@ -585,6 +586,20 @@ TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldIsFetchedByAnotherOn
     EXPECT_NE(&Focused(), &chosen);
     // The computer sends a man for it, and the person's new man waits for him.
     EXPECT_FALSE(AwaitEnd().holders.empty());
+}
+
+TEST_F(UserDefenceTest, ALooseBallIsFetchedByTheManSwitchedAwayFromWhateverDutyHeHadAtTheHit) {
+    Fielder& chosen = LeaveARollerToThePersonsMan();
+    // As after an overthrow: the ball came to him later, and the play still has him down to cover a base.
+    chosen.FielderBT()->SetRole(eRole::MoveToBase);
+    _match.Model().DispatchRunDownDefendBase(chosen.DefensivePosition(), eBaseType::ke_FirstBase);
+    _match.Model().FielderDispatcher()->UpdateFielderSnapShots();
+    chosen.FielderBT()->SetRole(eRole::None);
+    Press(Key::E);
+    ASSERT_NE(&Focused(), &chosen);
+    const Play play = AwaitEnd();
+    ASSERT_FALSE(play.holders.empty());
+    EXPECT_EQ(play.holders.front(), chosen.DefensivePosition());
 }
 
 TEST_F(UserDefenceTest, ARollingBallIsFetchedByTheManThePersonSwitchedAwayFrom) {

@@ -156,10 +156,16 @@ void FielderDispatcher::SwitchFocusedFielder() {
     if (next == nullptr) {
         return;
     }
+    // The man who was to field the ball goes on after it under the computer, whatever duty the play gave him
+    // at the hit: the ball may have come his way since, on an overthrow say, and nobody else is sent for it.
+    const bool wasToFieldIt = previous == Match().BestCatcher().Get();
     previous->SendMovementValuesToBehaviorTree();
     next->SendMovementValuesToMovementManager();
     SetFocus(next);
     RestoreSnapshot(*previous);
+    if (wasToFieldIt) {
+        previous->FielderBT()->SetRole(eRole::None);
+    }
     if (previous->FielderBT()->GetRole() == eRole::None) {
         // His catches were worked out for where he stood and when he would set off; under the person he may have
         // done neither, so he goes after a rolling ball from where he is now, not to a spot that it has passed.
