@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kWhitePatchSide = 4;
 constexpr int kGlyphMargin = 1;
+// Filtering reads one texel past a glyph's rect. A clear texel written around it keeps that read off the white patch,
+// the neighbouring glyphs and whatever the page held before it was last cleared.
+constexpr int kGlyphGuard = 1;
+constexpr int kGlyphBorder = kGlyphMargin + kGlyphGuard;
 // Small glyphs are stored twice as wide, so that they can stand between two pixels and stay sharp.
 constexpr int kLargestExactSize = 64;
 constexpr float kLargestGlyphSize = 256.0f;
@@ -23,11 +27,11 @@ int StoredGlyphSize(float pixelSize) {
 }
 
 Image ToGlyphImage(const GlyphBitmap& bitmap) {
-    Image image(bitmap.width + 2 * kGlyphMargin, bitmap.height + 2 * kGlyphMargin, kClearWhite);
+    Image image(bitmap.width + 2 * kGlyphBorder, bitmap.height + 2 * kGlyphBorder, kClearWhite);
     auto coverage = bitmap.coverage.begin();
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            image.SetPixel(x + kGlyphMargin, y + kGlyphMargin, Color::FromBytes(255, 255, 255, *coverage++));
+            image.SetPixel(x + kGlyphBorder, y + kGlyphBorder, Color::FromBytes(255, 255, 255, *coverage++));
         }
     }
     return image;
@@ -78,9 +82,9 @@ GlyphPage::Entry GlyphPage::Add(const FontFace& face, char32_t character, int pi
     }
     _texture->SetPixels(_cursor.x, _cursor.y, image);
 
-    const Vec2 size(image.width, image.height);
-    const Vec2 inPage(_cursor.x, kSide - _cursor.y - image.height);
-    const Vec2 fromPen(bitmap.left - kGlyphMargin, bitmap.top + kGlyphMargin - image.height);
+    const Vec2 size(image.width - 2 * kGlyphGuard, image.height - 2 * kGlyphGuard);
+    const Vec2 inPage(_cursor.x + kGlyphGuard, kSide - _cursor.y - image.height + kGlyphGuard);
+    const Vec2 fromPen(bitmap.left - kGlyphMargin, bitmap.top + kGlyphMargin - size.y);
     const Vec2 stored(widening, 1);
     _cursor.x += image.width;
     _rowHeight = std::max(_rowHeight, image.height);

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/materials/image.h"
+#include "engine/render/materials/texture.h"
+#include "engine/ui/font.h"
+#include "engine/ui/font_face.h"
+#include "engine/ui/glyph_page.h"
+#include "engine/ui/theme.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class GlyphPages : public EngineTest {
+protected:
+    const FontFace& face = *Theme::Get().FindFont("Heading").regular;
+    GlyphPage page;
+
+    /// The texels that filtering reads just outside a glyph's rect and that hold anything but clear.
+    int InkedTexelsAround(const GlyphPage::Entry& entry) const {
+        const Image& pixels = page.GetTexture()->Pixels();
+        const int left = RoundToInt(entry.uv.min.x * GlyphPage::kSide);
+        const int right = RoundToInt(entry.uv.max.x * GlyphPage::kSide);
+        const int top = GlyphPage::kSide - RoundToInt(entry.uv.max.y * GlyphPage::kSide);
+        const int bottom = GlyphPage::kSide - RoundToInt(entry.uv.min.y * GlyphPage::kSide);
+        int inked = 0;
+        for (int y = top - 1; y <= bottom; ++y) {
+            for (int x = left - 1; x <= right; ++x) {
+                const bool isRing = x == left - 1 || x == right || y == top - 1 || y == bottom;
+                if (isRing && x >= 0 && y >= 0 && pixels.Pixel(x, y).a > 0.0f) {
+                    ++inked;
+                }
+            }
+        }
+        return inked;
+    }
+};
+
+TEST_F(GlyphPages, TheFirstGlyphOfAPageStandsClearOfTheWhitePatch) {
+    const GlyphPage::Entry& four = page.Find(face, U'4', 29.0f);
+    ASSERT_GT(four.box.Size().x, 0.0f);
+    EXPECT_EQ(InkedTexelsAround(four), 0);
+}
+
+TEST_F(GlyphPages, GlyphsAddedAfterAClearDoNotBorderWhatThePageHeldBefore) {
+    for (int size = 256; !page.IsFull() && size > 64; --size) {
+        for (char32_t character = U'A'; character <= U'Z' && !page.IsFull(); ++character) {
+            page.Find(face, character, static_cast<float>(size));
+        }
+    }
+    ASSERT_TRUE(page.IsFull());
+    page.Clear();
+
+    for (const char32_t character : U"4Y.JARAMILLO") {
+        if (character == U'\0') {
+            continue;
+        }
+        for (const float size : {12.0f, 29.0f, 44.0f}) {
+            const GlyphPage::Entry& entry = page.Find(face, character, size);
+            ASSERT_GT(entry.box.Size().x, 0.0f) << static_cast<char>(character) << " at " << size;
+            EXPECT_EQ(InkedTexelsAround(entry), 0) << static_cast<char>(character) << " at " << size;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
