@@ -23,7 +23,7 @@
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/crowd_vo.h"

@@ -9,7 +9,7 @@
 #include "engine/core/file.h"
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
 #include "game/debug/hit_debug.h"
 #include "game/debug/match_cheats.h"

@@ -8,7 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/match/ball_game_model.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"

@@ -6,7 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
-#include "engine/ui/widget_drawer.h"
+#include "engine/ui/drawing/widget_drawer.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/ui/button.h"
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/core/errors.h"
 #include "framework/core/game_hooks.h"
 #include "game/boot/global_data.h"

@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/xml.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "framework/core/log.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
 #include "game/ball/hit/hit_constants.h"

@@ -15,7 +15,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/meshes/mesh_renderer.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"

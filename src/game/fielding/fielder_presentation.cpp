@@ -19,7 +19,7 @@
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <set>
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/localization/ui_localization.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/registry.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/strings.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game::UILocalization {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game {
 

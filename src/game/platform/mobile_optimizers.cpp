@@ -6,7 +6,7 @@
 #include "engine/render/materials/shader.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "framework/core/log.h"
 
 namespace game {

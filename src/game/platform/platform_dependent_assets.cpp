@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/materials/texture.h"
-#include "engine/ui/atlas.h"
+#include "engine/ui/drawing/atlas.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/text_layout.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 #include "game/characters/lettering/curved_ui_label.h"
 #include "game/characters/lettering/letter_layout.h"

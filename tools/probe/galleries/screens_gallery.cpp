@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

@@ -7,7 +7,7 @@
 #include "engine/core/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "framework/async/task_adapters.h"
 #include "framework/context/gf_context.h"
 #include "game/audio/audio_scripts.h"

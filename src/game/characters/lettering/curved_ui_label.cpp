@@ -12,9 +12,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text_layout.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/theme.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace game {
 

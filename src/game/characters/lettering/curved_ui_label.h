@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/input/key.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 
 namespace engine {
 struct UiTriangle;

@@ -4,9 +4,9 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/selection/focus_activation.h"
 

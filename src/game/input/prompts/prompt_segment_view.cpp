@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/input/touch/mobile_input_listener.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/runtime.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/theme.h"
 #include "engine/ui/ui_root.h"
 #include "game/input/input_bindings.h"
 #include "game/localization/ui_localization.h"

@@ -6,10 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/atlas.h"
-#include "engine/ui/hit_area.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {

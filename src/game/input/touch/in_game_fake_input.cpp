@@ -2,7 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_input_listener.h"

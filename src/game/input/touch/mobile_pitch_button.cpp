@@ -1,7 +1,7 @@
 #include "game/input/touch/mobile_pitch_button.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {

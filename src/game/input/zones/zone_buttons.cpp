@@ -1,7 +1,7 @@
 #include "game/input/zones/zone_buttons.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "framework/core/game_hooks.h"
 #include "game/input/zones/input_controller.h"
 

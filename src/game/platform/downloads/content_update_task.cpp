@@ -6,7 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/ui/framework/assets/ui_config.h"

@@ -1,6 +1,6 @@
 #include "game/season/injuries/injury_enums.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game {
 namespace {

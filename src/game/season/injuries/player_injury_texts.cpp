@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/text_format.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/season/injuries/injury_tunables.h"
 #include "game/season/injuries/player_injury.h"
 

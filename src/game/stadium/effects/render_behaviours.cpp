@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/meshes/renderer.h"
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/helpers/color_helpers.h"

@@ -3,7 +3,7 @@
 #include "engine/core/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/ui_mesh.h"
 #include "game/ui/framework/assets/menu_utils.h"
 
 namespace game {

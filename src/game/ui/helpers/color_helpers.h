@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/registry.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widgets/sprite.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {

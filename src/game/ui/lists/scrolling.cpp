@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
-#include "engine/ui/button.h"
-#include "engine/ui/key_navigation.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/input/touch/fake_scroll.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/tween.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
+#include "engine/ui/widgets/tween.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/tween.h"
+#include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/tween.h"
 #include "game/ui/selection/ui_focus_controller.h"
 
 namespace game {

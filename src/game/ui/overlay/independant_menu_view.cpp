@@ -1,8 +1,8 @@
 #include "game/ui/overlay/independant_menu_view.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/panel.h"
 #include "game/localization/ui_localization.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"

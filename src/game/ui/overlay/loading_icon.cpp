@@ -4,8 +4,8 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/model_mgr.h"
 

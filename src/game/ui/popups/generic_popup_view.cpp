@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/text/label.h"
 #include "framework/core/log.h"
 #include "game/platform/trc_component.h"
 #include "game/ui/framework/assets/menu_utils.h"

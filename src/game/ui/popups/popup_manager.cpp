@@ -1,8 +1,8 @@
 #include "game/ui/popups/popup_manager.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/key_navigation.h"
-#include "engine/ui/label.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/label.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/key_navigation.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/widgets/panel.h"
 #include "framework/context/gf_context_component.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/trc_component.h"

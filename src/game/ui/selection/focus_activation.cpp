@@ -7,8 +7,8 @@
 #include "engine/core/registry.h"
 #include "engine/input/devices.h"
 #include "engine/scene/call.h"
-#include "engine/ui/button.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/input/touch/mobile_input_listener.h"
 #include "game/ui/framework/views/ui_screen_view_mgr.h"
 

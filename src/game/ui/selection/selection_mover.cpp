@@ -1,7 +1,7 @@
 #include "game/ui/selection/selection_mover.h"
 
 #include "engine/core/json.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/model_mgr.h"

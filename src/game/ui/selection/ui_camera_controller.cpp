@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/hit_area.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/widget_layout.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/models/model_mgr.h"

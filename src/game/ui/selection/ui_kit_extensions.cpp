@@ -5,7 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/ui_input_listener.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 #include "game/ui/selection/ui_camera_controller.h"
 
 namespace game {

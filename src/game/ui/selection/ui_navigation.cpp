@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "framework/core/log.h"
 
 namespace game {

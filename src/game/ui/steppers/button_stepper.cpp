@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/registry.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/assets/menu_utils.h"

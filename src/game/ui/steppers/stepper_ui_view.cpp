@@ -2,9 +2,9 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/models/device_model.h"

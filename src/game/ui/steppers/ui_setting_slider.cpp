@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/selection/ui_kit_extensions.h"

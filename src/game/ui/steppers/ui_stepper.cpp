@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 

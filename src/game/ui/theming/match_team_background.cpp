@@ -6,7 +6,7 @@
 #include "engine/core/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"

@@ -6,10 +6,10 @@
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/atlas.h"
-#include "engine/ui/button.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/models/device_model.h"

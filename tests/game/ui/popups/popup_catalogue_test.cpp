@@ -4,7 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "engine/core/text_format.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/popups/popup_transition_map.h"
 #include "probe/harness/menu_walk.h"

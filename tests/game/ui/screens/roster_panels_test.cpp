@@ -2,9 +2,9 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/localization/localization_manager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/ui/steppers/ui_stepper.h"
 #include "support/engine_test.h"
 

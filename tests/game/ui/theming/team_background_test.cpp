@@ -2,7 +2,7 @@
 
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

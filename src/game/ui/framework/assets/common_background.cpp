@@ -1,7 +1,7 @@
 #include "game/ui/framework/assets/common_background.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/core/device.h"
 #include "framework/core/singleton.h"
 

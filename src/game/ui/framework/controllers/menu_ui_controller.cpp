@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/registry.h"
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/ui_root.h"
 #include "game/boot/global_data.h"
 #include "game/ui/framework/controllers/app.h"

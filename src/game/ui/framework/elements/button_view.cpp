@@ -1,9 +1,9 @@
 #include "game/ui/framework/elements/button_view.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/button.h"
-#include "engine/ui/hit_area.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/io/profile_collection.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/selection/ui_kit_extensions.h"

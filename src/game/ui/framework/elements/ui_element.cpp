@@ -1,7 +1,7 @@
 #include "game/ui/framework/elements/ui_element.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/models/device_model.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/assets/ui_config.h"

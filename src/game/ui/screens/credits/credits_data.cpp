@@ -1,7 +1,7 @@
 #include "game/ui/screens/credits/credits_data.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/slider.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"

@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
 #include "game/data/teams/team_extension.h"

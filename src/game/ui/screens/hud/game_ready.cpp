@@ -9,7 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"

@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/match/base_type.h"
 #include "game/running/runner.h"
 #include "game/ui/screens/hud/hud_models.h"

@@ -4,7 +4,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/screen_helpers.h"

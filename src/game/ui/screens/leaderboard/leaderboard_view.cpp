@@ -5,9 +5,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/registry.h"
-#include "engine/ui/key_navigation.h"
-#include "engine/ui/label.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 
 #include "engine/scene/runtime.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "game/audio/audio_scripts.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"

@@ -6,7 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game {
 

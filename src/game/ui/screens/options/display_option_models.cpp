@@ -7,7 +7,7 @@
 #include "engine/core/global.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/screens/options/option_choices.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/injuries_model.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/global_data.h"
 
 namespace game {

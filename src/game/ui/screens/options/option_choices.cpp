@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/option_choices.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 namespace game {
 

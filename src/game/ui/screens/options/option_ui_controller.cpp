@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_component.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/ui_session.h"

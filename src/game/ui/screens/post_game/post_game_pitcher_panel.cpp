@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/component.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/screens/screen_helpers.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/roster_variables.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"

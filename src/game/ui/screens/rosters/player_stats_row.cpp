@@ -4,9 +4,9 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/boot/game_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

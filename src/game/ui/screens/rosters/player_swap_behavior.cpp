@@ -1,7 +1,7 @@
 #include "game/ui/screens/rosters/player_swap_behavior.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"

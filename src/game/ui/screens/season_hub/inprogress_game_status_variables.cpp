@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/localization/ui_localization.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/data/teams/team.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/screens/settings/ranked_timer_relay.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"

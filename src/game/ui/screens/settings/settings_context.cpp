@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 #include "framework/core/log.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/online/multiplayer_manager.h"

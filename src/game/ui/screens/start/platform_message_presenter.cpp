@@ -1,7 +1,7 @@
 #include "game/ui/screens/start/platform_message_presenter.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/platform/core.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/start/start_menu_context.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/audio/audio_scripts.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"

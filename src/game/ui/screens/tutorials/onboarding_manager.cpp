@@ -8,7 +8,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"

@@ -9,8 +9,8 @@
 #include "engine/core/settings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/tween.h"
+#include "engine/ui/widgets/sprite.h"
+#include "engine/ui/widgets/tween.h"
 #include "game/input/touch/mobile_input_listener.h"
 #include "game/ui/screens/screen_helpers.h"
 

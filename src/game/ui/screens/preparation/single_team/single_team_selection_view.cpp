@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_controller.h"

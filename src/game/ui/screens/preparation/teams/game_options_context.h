@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_component.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/input/prompts/button_prompt.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/preparation/teams/stats_page_controller.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/boot/game_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
 #include "game/characters/uniforms/uniform_info.h"

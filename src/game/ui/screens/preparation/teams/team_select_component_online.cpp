@@ -1,4 +1,4 @@
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"

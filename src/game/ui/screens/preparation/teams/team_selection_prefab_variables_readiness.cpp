@@ -1,6 +1,6 @@
-#include "engine/ui/button.h"
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"

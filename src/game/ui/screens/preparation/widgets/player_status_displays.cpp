@@ -3,9 +3,9 @@
 #include "engine/core/registry.h"
 #include "engine/core/text_format.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "engine/ui/text_painter.h"
+#include "engine/ui/text/text_painter.h"
 
 #include <cmath>
 
-#include "engine/ui/atlas.h"
-#include "engine/ui/glyph_page.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/drawing/theme.h"
+#include "engine/ui/text/glyph_page.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/ui/text_table.h"
+#include "engine/ui/text/text_table.h"
 
 #include <algorithm>
 
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/ui_root.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 
 #include "engine/core/registry.h"
 #include "engine/ui/widget.h"

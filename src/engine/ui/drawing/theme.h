@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/input/devices.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widgets/sprite.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/ui/tween.h"
+#include "engine/ui/widgets/tween.h"
 
 #include <utility>
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/widget_drawer.h"
+#include "engine/ui/drawing/widget_drawer.h"
 
 #include <span>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "engine/core/global.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/glyph_page.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/text/glyph_page.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_layout.h"
 #include "engine/ui/widget_walk.h"

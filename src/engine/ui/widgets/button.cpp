@@ -1,12 +1,12 @@
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 #include <utility>
 
 #include "engine/core/clocks.h"
 #include "engine/core/registry.h"
-#include "engine/ui/hit_area.h"
-#include "engine/ui/key_navigation.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/input/devices.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_layout.h"
+#include "engine/ui/widgets/slider.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/ui/label.h"
+#include "engine/ui/text/label.h"
 
 #include <algorithm>
 
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/text_painter.h"
-#include "engine/ui/text_table.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/theme.h"
+#include "engine/ui/text/text_painter.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget_layout.h"
 
 namespace engine {

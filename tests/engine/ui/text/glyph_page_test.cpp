@@ -2,10 +2,10 @@
 
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
-#include "engine/ui/font.h"
-#include "engine/ui/font_face.h"
-#include "engine/ui/glyph_page.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/theme.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/font_face.h"
+#include "engine/ui/text/glyph_page.h"
 #include "support/engine_test.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/theme.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/registry.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/atlas.h"
+#include "engine/ui/drawing/atlas.h"
 #include "engine/ui/widget_layout.h"
 
 namespace engine {

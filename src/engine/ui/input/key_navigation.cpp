@@ -1,7 +1,7 @@
-#include "engine/ui/key_navigation.h"
+#include "engine/ui/input/key_navigation.h"
 
 #include "engine/core/registry.h"
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 
 namespace engine {
 

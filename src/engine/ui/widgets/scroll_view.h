@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/ui_mesh.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "engine/ui/glyph_page.h"
+#include "engine/ui/text/glyph_page.h"
 
 namespace engine {
 namespace {

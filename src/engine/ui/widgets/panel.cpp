@@ -1,4 +1,4 @@
-#include "engine/ui/panel.h"
+#include "engine/ui/widgets/panel.h"
 
 #include "engine/core/registry.h"
 #include "engine/render/materials/texture.h"

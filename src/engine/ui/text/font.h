@@ -7,7 +7,7 @@
 #include "engine/core/described.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
-#include "engine/ui/font_face.h"
+#include "engine/ui/text/font_face.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/ui/font.h"
+#include "engine/ui/text/font.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/text_layout.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace engine {
 

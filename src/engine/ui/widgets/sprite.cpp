@@ -1,12 +1,12 @@
-#include "engine/ui/sprite.h"
+#include "engine/ui/widgets/sprite.h"
 
 #include <array>
 
 #include "engine/core/registry.h"
 #include "engine/render/materials/texture.h"
-#include "engine/ui/atlas.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/ui_mesh.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/drawing/theme.h"
+#include "engine/ui/drawing/ui_mesh.h"
 
 namespace engine {
 namespace {

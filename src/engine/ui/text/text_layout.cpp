@@ -1,9 +1,9 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
 
 #include "engine/core/unicode.h"
-#include "engine/ui/theme.h"
+#include "engine/ui/drawing/theme.h"
 
 namespace engine {
 namespace {

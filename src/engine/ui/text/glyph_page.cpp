@@ -1,10 +1,10 @@
-#include "engine/ui/glyph_page.h"
+#include "engine/ui/text/glyph_page.h"
 
 #include <algorithm>
 
 #include "engine/core/global.h"
 #include "engine/render/materials/texture.h"
-#include "engine/ui/font_face.h"
+#include "engine/ui/text/font_face.h"
 
 namespace engine {
 namespace {

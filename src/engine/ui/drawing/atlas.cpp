@@ -1,4 +1,4 @@
-#include "engine/ui/atlas.h"
+#include "engine/ui/drawing/atlas.h"
 
 #include "engine/core/registry.h"
 #include "engine/render/materials/texture.h"

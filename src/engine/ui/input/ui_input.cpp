@@ -1,4 +1,4 @@
-#include "engine/ui/ui_input.h"
+#include "engine/ui/input/ui_input.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/input/devices.h"
 #include "engine/scene/call.h"
 #include "engine/scene/runtime.h"
-#include "engine/ui/hit_area.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget_layout.h"
 #include "engine/ui/widget_walk.h"
