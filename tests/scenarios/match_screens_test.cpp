@@ -24,6 +24,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/game_statistic.h"
@@ -309,6 +310,30 @@ TEST_F(MatchScreens, TheBladesOpenOnTheFieldAndNotOnTheMenusBackdrop) {
         },
         "the blades opening on the match", 120 * probe::kFramesPerSecond);
     EXPECT_GT(openingFrames, 1);
+}
+
+TEST_F(MatchScreens, APressAsTheFinalScoreAppearsDoesNotKeepTheNextFromLeavingForTheBoxScore) {
+    constexpr int kMostPresses = 2000;
+    StartExhibition(1);
+    const auto isOver = [] {
+        const BallGameModel& match = *BallGameModel::Instance();
+        return match.IsGameOver() && match.State() == eBallGameState::Outro;
+    };
+    for (int presses = 0; presses < kMostPresses && !isOver(); ++presses) {
+        Press(engine::Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(isOver());
+    RunUntil([] { return !BladeScreenWipe::AreBladesOpen(); }, "the blades closing on the last play");
+    RunUntil([] { return BladeScreenWipe::AreBladesOpen(); }, "the blades opening on the final score");
+    // On the very frame that they are open.
+    Press(engine::Key::Enter);
+    constexpr int kMorePresses = 20;
+    for (int presses = 0; presses < kMorePresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+        RunSeconds(2.0f);
+        Press(engine::Key::Enter);
+    }
+    EXPECT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was never left";
 }
 
 TEST_F(MatchScreens, APlayerWhoHurriesFromTheBoxScoreIntoTheNextMatchKeepsTheParkBehindTheMenus) {

@@ -317,6 +317,7 @@ bool HUDView::PlayScreenAnimation(eAnimationControllerType type, eAnimationList 
         return false;
     }
     animator->Play(engine::EnumName(anim), 0, 0.0f);
+    _isFinalScoreboardIntroPlayed |= anim == eAnimationList::EndOfGameScoreboardIntro;
     return true;
 }
 
@@ -361,8 +362,10 @@ bool HUDView::HandleSelectInput(UIElement* element, Device device, UIInputType t
         return false;
     }
     const bool isGuestAtEnd = IsMultiplayer() && MultiplayerManager::IsGuest() && Match().IsGameOver();
-    const bool showsFinalScore =
-        Match().State() == eBallGameState::Outro && _scoreboardView->GetNode().IsActiveInHierarchy();
+    // The scoreboard shows as the blades open, a frame before its entry: a press then would start its exit, which the
+    // entry would replace, and the game would never be left.
+    const bool showsFinalScore = Match().State() == eBallGameState::Outro &&
+                                 _scoreboardView->GetNode().IsActiveInHierarchy() && _isFinalScoreboardIntroPlayed;
     // A second press would start the outro again, and could finish the game twice.
     if ((isGuestAtEnd || showsFinalScore) && !_isFinalScoreboardDismissed) {
         MultiplayerManager::Get().SetSkipBarrier(true);

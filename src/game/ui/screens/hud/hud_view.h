@@ -201,6 +201,8 @@ private:
     /// By side.
     std::array<bool, 2> _playedStaminaWarning{};
     bool _battingOrPitchingInputShowed = false;
+    /// The final score's entry has begun; a press before it would be undone by it.
+    bool _isFinalScoreboardIntroPlayed = false;
     bool _isFinalScoreboardDismissed = false;
     engine::RoutineHandle bypass;
 };
