@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
@@ -600,6 +602,31 @@ TEST_F(UserDefenceTest, ALooseBallIsFetchedByTheManSwitchedAwayFromWhateverDutyH
     const Play play = AwaitEnd();
     ASSERT_FALSE(play.holders.empty());
     EXPECT_EQ(play.holders.front(), chosen.DefensivePosition());
+}
+
+TEST_F(UserDefenceTest, AManThePersonOnlySwitchesThroughGoesBackToHisDuty) {
+    // A grounder back through the box: the person's pitcher is to field it, and the switch passes through the
+    // catcher on its way back to the pitcher.
+    Pitch(eFielderControlType::Manual);
+    Launch(22.0f, -4.0f, 3.0f, eHitType::FastGroundBall);
+    RunFrames(2);
+    const Fielder& toFieldIt = Focused();
+    std::map<const Fielder*, eRole> duties;
+    for (const Fielder* fielder : *_match.Model().FielderCollection()) {
+        duties[fielder] = fielder->FielderBT()->GetRole();
+    }
+    Press(Key::E);
+    RunFrames(2);
+    const Fielder& passedThrough = Focused();
+    ASSERT_NE(&passedThrough, &toFieldIt);
+    const eRole duty = duties.at(&passedThrough);
+    ASSERT_NE(duty, eRole::None) << "a man with a duty of his own at the hit";
+    Press(Key::E);
+    RunFrames(2);
+    ASSERT_NE(&Focused(), &passedThrough);
+    EXPECT_EQ(passedThrough.FielderBT()->GetRole(), duty);
+    EXPECT_FALSE(passedThrough.IsChasingBall());
+    AwaitEnd();
 }
 
 TEST_F(UserDefenceTest, ARollingBallIsFetchedByTheManThePersonSwitchedAwayFrom) {

@@ -87,6 +87,7 @@ void FielderDispatcher::OnPlayReset(bool newHalfInning, bool /*newBatter*/) {
         SetTeam();
     }
     _allowFielderSwitching = true;
+    _switchedTo = nullptr;
     ClearFocusedFielder();
     _catchErrorCount = 0;
     PlaceFielders();
@@ -157,8 +158,9 @@ void FielderDispatcher::SwitchFocusedFielder() {
         return;
     }
     // The man who was to field the ball goes on after it under the computer, whatever duty the play gave him
-    // at the hit: the ball may have come his way since, on an overthrow say, and nobody else is sent for it.
-    const bool wasToFieldIt = previous == Match().BestCatcher().Get();
+    // at the hit: the ball may have come his way since, on an overthrow say, and nobody else is sent for it. A man
+    // who was to field it only because the person switched to him goes back to his duty as the person moves on.
+    const bool wasToFieldIt = previous == Match().BestCatcher().Get() && previous != _switchedTo.Get();
     previous->SendMovementValuesToBehaviorTree();
     next->SendMovementValuesToMovementManager();
     SetFocus(next);
@@ -180,9 +182,11 @@ void FielderDispatcher::SwitchFocusedFielder() {
     match.SetBestCatcherPosition(next->DefensivePosition());
     match.DispatchBestCatcherChanged();
     match.SetPlayLocation(next->DefensivePosition());
+    _switchedTo = next;
 }
 
 void FielderDispatcher::UpdateFielderSnapShots() {
+    _switchedTo = nullptr;
     for (const Fielder* fielder : *_fielders) {
         const FielderAction* action = fielder->CurrentAction();
         snapshots.at(engine::ToInt(fielder->DefensivePosition())) =

@@ -124,6 +124,8 @@ private:
 
     bool _allowFielderSwitching = true;
     engine::Ref<Fielder> _focusedFielder;
+    /// The man whom the person's last switch made the one to field the ball, until the play deals its duties again.
+    engine::Ref<Fielder> _switchedTo;
     std::shared_ptr<FielderCollection> _fielders;
     std::vector<engine::Ref<engine::Node>> _defaultFielderPositions;
     int _catchErrorCount = 0;
