@@ -71,6 +71,11 @@ public:
     Popups(GFAsyncTaskMgr& tasks, Script& script) : Flow(tasks, script, "popup ") {}
 };
 
+class Menu : public Flow {
+public:
+    Menu(GFAsyncTaskMgr& tasks, Script& script) : Flow(tasks, script, "menu ") {}
+};
+
 class Contexts : public EngineTest {
 protected:
     Contexts() {
@@ -136,6 +141,36 @@ TEST_F(Contexts, ContextThatFinishesLeavingUnderAPopupCanBeEnteredAgain) {
 
     flow.RequestContextBackTransition();
     EXPECT_EQ(Step(), (Trace{"leave B", "enter A"}));
+}
+
+TEST_F(Contexts, PopupOverAMenuThatIsStillOpeningOrClosingWaitsForIt) {
+    // A menu between the popups and the flow: its focus priority takes a while to change hands, since the flow's
+    // contexts take their time to unfocus and to focus again.
+    auto& menu = system.AddContextMgr<Menu>(script);
+    popups.AddFocusPriority(menu);
+    menu.AddFocusPriority(flow);
+    system.StartSession();
+    Step();
+
+    auto unfocus = Hold("unfocus A");
+    menu.RequestContextTransition(Screen::A);
+    EXPECT_EQ(Step(), Trace{"unfocus A"});
+    popups.RequestContextTransition(Screen::A);
+    EXPECT_EQ(Step(), Trace{});
+    unfocus->SetDone();
+    EXPECT_EQ(Step(), (Trace{"load popup A", "enter popup A"}));
+    popups.RequestContextEnd();
+    EXPECT_EQ(Step(), (Trace{"leave popup A", "load menu A", "enter menu A"}));
+
+    auto focus = Hold("focus A");
+    menu.RequestContextEnd();
+    EXPECT_EQ(Step(), (Trace{"leave menu A", "focus A"}));
+    popups.RequestContextTransition(Screen::B);
+    EXPECT_EQ(Step(), Trace{});
+    focus->SetDone();
+    EXPECT_EQ(Step(), (Trace{"unfocus A", "load popup B", "enter popup B"}));
+    popups.RequestContextEnd();
+    EXPECT_EQ(Step(), (Trace{"leave popup B", "focus A"}));
 }
 
 TEST_F(Contexts, FailedTaskIsLoggedAndTheNextVisitCompletes) {

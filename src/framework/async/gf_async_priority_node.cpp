@@ -38,18 +38,29 @@ GFAsyncTaskPtr GFAsyncPriorityNode::Deactivate() {
     return StepChildren(&GFAsyncPriorityNode::DecrementCounter);
 }
 
+// A node above can change hands while this node's own activation or deactivation is still under way (a popup
+// opened over a menu that is still closing): the count then changes once the operations queued before it have run,
+// in request order, and the task of the step above ends when it has.
 GFAsyncTaskPtr GFAsyncPriorityNode::IncrementCounter() {
+    auto raise = [this] {
+        return StepChildren(&GFAsyncPriorityNode::IncrementCounter, mCounter++ == 0 ? Pause() : nullptr);
+    };
     if (mTaskQueue.AreTasksPending()) {
-        throw InvalidOperationError("Cannot increment the counter of this node while an operation is pending on it.");
+        return mTaskQueue.PushTaskRequest(
+            std::make_shared<GFDelegateTaskExecutor>(AsyncTaskMgr(), "IncrementCounter", raise));
     }
-    return StepChildren(&GFAsyncPriorityNode::IncrementCounter, mCounter++ == 0 ? Pause() : nullptr);
+    return raise();
 }
 
 GFAsyncTaskPtr GFAsyncPriorityNode::DecrementCounter() {
+    auto lower = [this] {
+        return StepChildren(&GFAsyncPriorityNode::DecrementCounter, mCounter-- == 1 ? Resume() : nullptr);
+    };
     if (mTaskQueue.AreTasksPending()) {
-        throw InvalidOperationError("Cannot decrement the counter of this node while an operation is pending on it.");
+        return mTaskQueue.PushTaskRequest(
+            std::make_shared<GFDelegateTaskExecutor>(AsyncTaskMgr(), "DecrementCounter", lower));
     }
-    return StepChildren(&GFAsyncPriorityNode::DecrementCounter, mCounter-- == 1 ? Resume() : nullptr);
+    return lower();
 }
 
 GFAsyncTaskPtr GFAsyncPriorityNode::StepChildren(CounterStep aStep, const GFAsyncTaskPtr& aOwnTask) {
