@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/assets/scenes.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "framework/core/culler.h"
 #include "framework/core/filter.h"

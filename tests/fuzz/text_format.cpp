@@ -1,4 +1,4 @@
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 #include "engine/core/file.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <random>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
 #include "game/input/device_input_writer.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"

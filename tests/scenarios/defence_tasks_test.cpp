@@ -8,8 +8,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/core/trackable.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "framework/io/profile_collection.h"
 #include "game/match/ball_game_model.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"

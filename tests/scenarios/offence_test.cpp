@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/clocks.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/pitching/user_pitcher_controller.h"

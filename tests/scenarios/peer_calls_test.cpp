@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/scene.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace support {
 namespace {

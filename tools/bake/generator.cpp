@@ -7,7 +7,7 @@
 
 #include "bake/digest.h"
 #include "engine/core/hash.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

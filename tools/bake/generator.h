@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/data/json.h"
 #include "engine/core/file.h"
-#include "engine/core/json.h"
 
 namespace bake {
 

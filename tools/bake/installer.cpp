@@ -7,7 +7,7 @@
 #include <set>
 
 #include "bake/digest.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

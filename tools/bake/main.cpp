@@ -6,7 +6,7 @@
 
 #include "bake/baker.h"
 #include "common/project_paths.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/project_paths.h"
-#include "engine/core/date_time.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/time/date_time.h"
 
 namespace probe {
 

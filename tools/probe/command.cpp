@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/data/json.h"
 #include "engine/core/file.h"
-#include "engine/core/json.h"
 
 namespace probe {
 namespace {

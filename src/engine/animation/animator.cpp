@@ -7,8 +7,8 @@
 #include "engine/animation/figure_poser.h"
 #include "engine/animation/graph_player.h"
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/runtime.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/skeleton.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/animation/compiled_graph.h"
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 namespace {

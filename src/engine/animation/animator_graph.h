@@ -8,7 +8,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 
 namespace engine {
 

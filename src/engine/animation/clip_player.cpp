@@ -5,8 +5,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/event_method.h"
 #include "engine/animation/field_writer.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/runtime.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/easing.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 
 namespace engine {
 

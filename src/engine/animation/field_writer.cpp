@@ -1,8 +1,8 @@
 #include "engine/animation/field_writer.h"
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {

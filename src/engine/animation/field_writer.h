@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

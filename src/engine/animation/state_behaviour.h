@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/described.h"
-#include "engine/core/trackable.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/assets/asset.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 

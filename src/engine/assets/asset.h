@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/described.h"
-#include "engine/core/trackable.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace engine {
 

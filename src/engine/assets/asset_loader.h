@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 
 namespace engine {
 

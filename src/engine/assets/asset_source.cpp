@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 namespace {

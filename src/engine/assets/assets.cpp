@@ -4,9 +4,9 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/assets/template_reader.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 namespace {

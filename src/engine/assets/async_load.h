@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 
 namespace engine {
 

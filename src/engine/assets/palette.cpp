@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace engine {
 namespace {

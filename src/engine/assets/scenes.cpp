@@ -4,10 +4,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template_reader.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/async_load.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
 namespace engine {
 

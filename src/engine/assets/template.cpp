@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template_reader.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/template_expander.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 

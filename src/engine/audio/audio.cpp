@@ -4,9 +4,9 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_output.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/runtime.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/audio/audio.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 

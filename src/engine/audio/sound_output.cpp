@@ -7,8 +7,8 @@
 
 #include <chrono>
 
-#include "engine/core/clocks.h"
 #include "engine/core/math.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 namespace {

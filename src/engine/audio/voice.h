@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

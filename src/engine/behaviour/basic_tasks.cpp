@@ -2,8 +2,8 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/navigation.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/behaviour/behaviour_task.h"
 
 #include "engine/behaviour/behaviour_tree.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 

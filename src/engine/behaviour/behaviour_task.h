@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour/shared_variable.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/behaviour/behaviour_tree.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 namespace {

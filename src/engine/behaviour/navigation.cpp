@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 namespace {

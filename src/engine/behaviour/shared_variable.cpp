@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 

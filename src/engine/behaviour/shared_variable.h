@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/described.h"
-#include "engine/core/json.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/json.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/runtime.h"

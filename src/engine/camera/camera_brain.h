@@ -5,7 +5,7 @@
 
 #include "engine/animation/easing.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 

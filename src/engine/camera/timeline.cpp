@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/timeline_player.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace engine {
 

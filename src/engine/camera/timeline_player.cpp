@@ -2,8 +2,8 @@
 
 #include "engine/camera/timeline.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/enabled_set.h"
 #include "engine/scene/runtime.h"
 

@@ -5,8 +5,8 @@
 #include "engine/animation/field_writer.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 namespace {

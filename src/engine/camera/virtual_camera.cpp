@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/enabled_set.h"
 
 namespace engine {

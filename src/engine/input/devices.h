@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/core/clocks.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "engine/net/network_view.h"
 #include "engine/net/peer_link.h"
 #include "engine/scene/runtime.h"

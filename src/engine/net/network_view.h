@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/meshes/mesh.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/runtime.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"

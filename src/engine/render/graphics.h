@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/render/batch.h"
 #include "engine/render/materials/draw_state.h"
 #include "engine/render/materials/image.h"

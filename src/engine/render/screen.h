@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 
 namespace engine {

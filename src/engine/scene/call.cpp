@@ -1,7 +1,7 @@
 #include "engine/scene/call.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {

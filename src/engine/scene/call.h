@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 
 namespace engine {
 namespace {

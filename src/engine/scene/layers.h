@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 
 namespace engine {
 

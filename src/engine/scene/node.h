@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "engine/assets/async_load.h"
-#include "engine/core/clocks.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/world.h"
 
 namespace engine {

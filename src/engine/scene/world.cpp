@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 namespace {

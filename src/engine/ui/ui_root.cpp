@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
 #include "engine/ui/drawing/widget_drawer.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/widget.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/widget_layout.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_rect.h"
 

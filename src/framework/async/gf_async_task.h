@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/async/gf_event_mgr.h"
 #include "framework/async/gf_runnable.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace framework {
 

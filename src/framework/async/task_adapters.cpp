@@ -1,6 +1,6 @@
 #include "framework/async/task_adapters.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 
 namespace framework {
 

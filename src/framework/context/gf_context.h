@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/async/gf_async_task_queue.h"
 #include "framework/async/gf_async_task_scheduler.h"
 #include "framework/context/gf_context_types.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "framework/context/gf_context.h"
 #include "framework/core/class_name.h"
 #include "framework/core/errors.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/async/gf_async_task_executor.h"
 #include "framework/context/gf_context_types.h"
 

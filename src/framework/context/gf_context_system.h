@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/async/gf_async_task_queue.h"
 #include "framework/context/gf_context_mgr.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace framework {
 

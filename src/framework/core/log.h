@@ -5,9 +5,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 /// The game's logger. Every message reaches the engine's log sinks under the name of its channel; it is printed only
 /// by Print, and only on a channel that has been made active. Holes are written "{0}"; a message without arguments is

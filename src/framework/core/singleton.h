@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/global.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 
 namespace framework {

@@ -1,6 +1,6 @@
 #include "framework/io/bundle_build_records.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace framework {
 

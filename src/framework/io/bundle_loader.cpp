@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/archive.h"
 #include "framework/io/file_requests.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/io/bundle_path.h"
 #include "framework/io/request_queue.h"
 

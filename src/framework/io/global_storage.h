@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/io/bytes.h"
 #include "framework/io/request_queue.h"
 

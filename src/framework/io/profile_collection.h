@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
-#include "engine/core/trackable.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 
 namespace framework {

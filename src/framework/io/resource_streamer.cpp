@@ -1,9 +1,9 @@
 #include "framework/io/resource_streamer.h"
 
 #include "engine/assets/bundle.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/core/containers.h"
 #include "framework/core/singleton.h"
 #include "framework/io/bundle_loader.h"

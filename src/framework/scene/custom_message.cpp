@@ -1,6 +1,6 @@
 #include "framework/scene/custom_message.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace framework {
 

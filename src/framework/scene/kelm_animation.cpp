@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/clip_player.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
 #include "framework/core/log.h"

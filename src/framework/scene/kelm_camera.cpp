@@ -1,8 +1,8 @@
 #include "framework/scene/kelm_camera.h"
 
 #include "engine/animation/easing.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "framework/core/game_hooks.h"
 

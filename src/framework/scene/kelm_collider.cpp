@@ -1,6 +1,6 @@
 #include "framework/scene/kelm_collider.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/rigid_body.h"
 
 namespace framework {

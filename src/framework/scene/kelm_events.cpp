@@ -1,6 +1,6 @@
 #include "framework/scene/kelm_events.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/errors.h"
 #include "framework/core/game_hooks.h"
 

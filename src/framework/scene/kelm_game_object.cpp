@@ -1,7 +1,7 @@
 #include "framework/scene/kelm_game_object.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/game_hooks.h"
 #include "utils/math/vector_tools.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "framework/scene/kelm_collider.h"
 

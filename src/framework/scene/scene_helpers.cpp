@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/core/game_hooks.h"
 

@@ -1,7 +1,7 @@
 #include "game/audio/audio_behaviours.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/audio/audio_scripts.h"
 
 namespace game {

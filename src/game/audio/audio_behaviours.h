@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 
 namespace game {

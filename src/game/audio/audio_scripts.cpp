@@ -1,8 +1,8 @@
 #include "game/audio/audio_scripts.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"

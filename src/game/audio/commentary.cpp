@@ -1,6 +1,6 @@
 #include "game/audio/commentary.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

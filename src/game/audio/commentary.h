@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

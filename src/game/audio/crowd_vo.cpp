@@ -1,9 +1,9 @@
 #include "game/audio/crowd_vo.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/catching/catch_data.h"

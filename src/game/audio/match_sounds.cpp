@@ -1,6 +1,6 @@
 #include "game/audio/match_sounds.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/vozazezi.h"
 #include "game/match/ball_game_model.h"

@@ -1,9 +1,9 @@
 #include "game/audio/sound_components.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/vozazezi.h"

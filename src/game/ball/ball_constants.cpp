@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "game/ball/ball_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_enums.h"
 

@@ -1,8 +1,8 @@
 #include "game/ball/ball_spinner.h"
 
-#include "engine/core/clocks.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/field/fence_event.h"
 #include "game/ball/pitch/pitch_data.h"

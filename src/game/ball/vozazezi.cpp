@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "framework/core/vector_ext.h"

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/described.h"
-#include "engine/core/event.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/net/network_view.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/scene/kelm_game_object.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_enums.h"

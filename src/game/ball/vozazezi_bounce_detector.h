@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ball/sim_math_constants.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ball/vozazezi_collision_detector.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/ball/ball_constants.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/render/materials/texture.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/clips/catch_enums.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "framework/core/vector_ext.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "framework/scene/kelm_events.h"
 #include "game/ball/vozazezi.h"
 #include "game/match/scoring/infield_fly_detector.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/batting/batting_state.h"
 #include "game/match/controller.h"
 #include "game/match/match_enums.h"

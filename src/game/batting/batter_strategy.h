@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/ball/hit/bat_constants.h"
 #include "game/batting/batting_info.h"
 #include "game/data/players/player_attributes.h"

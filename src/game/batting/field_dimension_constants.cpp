@@ -1,6 +1,6 @@
 #include "game/batting/field_dimension_constants.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

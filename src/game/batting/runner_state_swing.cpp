@@ -1,6 +1,6 @@
 #include "game/batting/runner_state_swing.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/batting/batter_controller.h"

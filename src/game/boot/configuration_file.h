@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/core/enum.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/data/players/handedness.h"
 #include "game/localization/system_language.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/assets/scenes.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/host.h"
-#include "engine/core/registry.h"
 #include "engine/core/settings.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/runtime.h"
 #include "framework/core/log.h"
 

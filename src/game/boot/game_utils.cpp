@@ -9,8 +9,8 @@
 
 #include "engine/core/host.h"
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
 #include "framework/context/gf_context_system.h"
 #include "game/boot/boot_manager.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/date_time.h"
 #include "engine/core/file.h"
 #include "engine/core/math.h"
+#include "engine/core/time/date_time.h"
 #include "framework/core/device.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team.h"

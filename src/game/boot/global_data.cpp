@@ -1,8 +1,8 @@
 #include "game/boot/global_data.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/audio/video/kelm_movie_player.h"
 #include "game/boot/boot_manager.h"

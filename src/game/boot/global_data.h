@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/singleton.h"
 #include "game/boot/build_platform.h"
 #include "game/boot/configuration_file.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/async/gf_async_task.h"
 
 namespace game {

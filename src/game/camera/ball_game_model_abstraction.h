@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/core/trackable.h"
 #include "game/match/base_type.h"
 
 namespace game {

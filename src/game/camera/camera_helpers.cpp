@@ -1,7 +1,7 @@
 #include "game/camera/camera_helpers.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"

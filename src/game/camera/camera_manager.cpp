@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/post_effects.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/async/task.h"

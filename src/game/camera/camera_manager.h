@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/net/remote_argument.h"
 #include "framework/core/singleton.h"
 #include "game/camera/camera_constants.h"

@@ -1,4 +1,4 @@
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/camera/camera_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"

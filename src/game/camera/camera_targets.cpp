@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_focus.h"
 #include "game/fielding/fielder.h"

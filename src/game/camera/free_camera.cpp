@@ -1,6 +1,6 @@
 #include "game/camera/free_camera.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"

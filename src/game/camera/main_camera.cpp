@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,6 @@
 #include "game/camera/shot_constants.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/ball/sim_math_constants.h"
 
 namespace game {

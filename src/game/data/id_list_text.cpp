@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/data/player_data_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"

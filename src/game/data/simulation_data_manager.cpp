@@ -2,9 +2,9 @@
 #include "game/characters/uniforms/team_uniform_asset.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
-#include "engine/core/json.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/data/player_data_manager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
 

@@ -8,11 +8,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text/label.h"
 #include "framework/core/log.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"

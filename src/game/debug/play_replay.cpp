@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/match/base_type.h"
 

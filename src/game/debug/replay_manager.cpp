@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/positions.h"
 #include "game/debug/play_replay.h"

@@ -7,8 +7,8 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/shared_variable.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/animation_hash_lookup.h"

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "framework/core/singleton.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/catch_enums.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/ball_enums.h"

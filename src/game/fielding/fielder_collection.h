@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/data/players/positions.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "engine/assets/asset.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
 #include "game/camera/camera_constants.h"

@@ -11,7 +11,7 @@
 #include "engine/behaviour/navigation.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/net/network_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"

@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/navigation.h"
-#include "engine/core/clocks.h"
 #include "engine/core/math.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"

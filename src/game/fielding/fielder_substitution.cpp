@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielding_enums.h"

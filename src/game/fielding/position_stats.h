@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/data/players/positions.h"
 
 namespace game {

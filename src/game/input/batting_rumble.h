@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/match/match_enums.h"
 
 namespace game {

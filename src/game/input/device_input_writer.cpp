@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/scene/runtime.h"
 

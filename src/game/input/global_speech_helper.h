@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 
 /// Relays a platform's system-wide voice commands to the screens that have registered for them. No speech service is
 /// attached on this platform.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "framework/core/device.h"
 #include "game/input/input_manager_abstraction_layer.h"

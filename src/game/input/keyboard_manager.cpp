@@ -1,6 +1,6 @@
 #include "game/input/keyboard_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/bundle.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"

@@ -1,7 +1,7 @@
 #include "game/localization/localized_labels.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"

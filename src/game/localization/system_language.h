@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/localization/ui_localization.h"
 
 #include "engine/core/global.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/text_table.h"
 
 namespace game::UILocalization {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/match/game_mode.h"
 
 /// The catalogue of interface texts. `UILocalization::kPromptBack()` is looked up at each call, so it is always in the

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"

@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "framework/core/device.h"

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"

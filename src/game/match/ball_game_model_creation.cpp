@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"

@@ -1,7 +1,7 @@
 #include "game/match/ball_game_model.h"
 
 #include "engine/camera/timeline_player.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/animation/clips/animation_constants.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/clocks.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "game/animation/signature/signature_controllers.h"

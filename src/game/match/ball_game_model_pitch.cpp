@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"

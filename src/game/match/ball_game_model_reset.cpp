@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/assets/scenes.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh_renderer.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/date_time.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"

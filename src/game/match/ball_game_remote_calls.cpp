@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/date_time.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/component.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/hit_type.h"

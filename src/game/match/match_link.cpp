@@ -1,7 +1,7 @@
 #include "game/match/match_link.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
+#include "engine/core/time/clocks.h"
 #include "game/match/ball_game_model.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rpc_manager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/net/remote_argument.h"
 #include "game/online/barrier_id.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

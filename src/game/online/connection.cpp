@@ -1,7 +1,7 @@
 #include "game/online/connection.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/net/network.h"
 
 namespace game {

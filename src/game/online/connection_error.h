@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/net/network_error.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/online/menu_remote_calls.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"

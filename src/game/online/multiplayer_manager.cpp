@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/net/network.h"
 #include "engine/net/network_view.h"
 #include "framework/core/device.h"

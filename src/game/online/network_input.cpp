@@ -1,6 +1,6 @@
 #include "game/online/network_input.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/online/binary_stream.h"

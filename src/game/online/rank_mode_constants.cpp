@@ -1,7 +1,7 @@
 #include "game/online/rank_mode_constants.h"
 
 #include "engine/assets/asset.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

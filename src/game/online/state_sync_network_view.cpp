@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/match/simulation/delta_time_history.h"
 #include "game/online/binary_stream.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/file.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "framework/io/global_storage.h"
 #include "game/boot/boot_manager.h"
 #include "game/match/setup/game_setup.h"

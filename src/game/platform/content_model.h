@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/models/model.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/device.h"
 #include "game/localization/system_language.h"
 

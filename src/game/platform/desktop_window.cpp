@@ -1,7 +1,7 @@
 #include "game/platform/desktop_window.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/platform/full_screen_enforcer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/screen.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/date_time.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/time/date_time.h"
 #include "framework/core/singleton.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/platform/mobile_optimizers.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"

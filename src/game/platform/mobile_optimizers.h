@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/widget.h"
 

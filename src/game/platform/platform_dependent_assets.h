@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/build_platform.h"

@@ -1,8 +1,8 @@
 #include "game/platform/rate_my_app_popup.h"
 
-#include "engine/core/date_time.h"
 #include "engine/core/host.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/date_time.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"
 #include "game/boot/global_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"

@@ -1,6 +1,6 @@
 #include "game/running/base.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/running/base_types.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/match/base_type.h"
 

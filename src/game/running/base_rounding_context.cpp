@@ -1,6 +1,6 @@
 #include "game/running/base_rounding_context.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

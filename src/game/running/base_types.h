@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"

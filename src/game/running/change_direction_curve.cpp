@@ -1,6 +1,6 @@
 #include "game/running/change_direction_curve.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 
 namespace game {

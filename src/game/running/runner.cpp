@@ -1,9 +1,9 @@
 #include "game/running/runner.h"
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"

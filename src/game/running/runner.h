@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/net/network_view.h"
 #include "game/batting/batting_state.h"
 #include "game/characters/figures/zarvo_agent.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/match/base_type.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/data/players/hit_type.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/running/runner.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "framework/scene/kelm_events.h"
 
 namespace game {

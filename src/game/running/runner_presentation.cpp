@@ -1,9 +1,9 @@
 #include "game/running/runner.h"
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/clocks.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animation_event_dispatcher.h"

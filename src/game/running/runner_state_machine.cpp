@@ -1,6 +1,6 @@
 #include "game/running/runner_state_machine.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/batting/runner_state_swing.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/actions/runner_action.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "utils/fsm/state_machine.h"
 
 namespace framework {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 

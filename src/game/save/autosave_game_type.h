@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/save/format/buffer_serializable.h"

@@ -1,6 +1,6 @@
 #include "game/save/game_progress.h"
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/core/routine.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/match/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 

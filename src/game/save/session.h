@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/io/profile_collection.h"
 #include "game/save/storage/filenames.h"
 #include "game/save/user.h"

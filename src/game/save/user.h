@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 #include "game/data/roster_type.h"
 #include "game/match/game_mode.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/time/date_time.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"

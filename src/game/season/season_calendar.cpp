@@ -1,4 +1,4 @@
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "game/data/teams/team_extension.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/franchise_seasonal_data.h"

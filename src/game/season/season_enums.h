@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/data/teams/team.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/stadium/bench.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/stadium/character_behaviour.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "game/match/ball_game_model.h"
 

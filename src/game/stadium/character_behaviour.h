@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 
 namespace engine {

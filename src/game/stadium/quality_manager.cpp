@@ -5,8 +5,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting/render_settings.h"

@@ -1,8 +1,8 @@
 #include "game/stadium/stadium_scoreboard.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/game_hooks.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/utilities.h"

@@ -1,6 +1,6 @@
 #include "utils/behaviours/self_removal.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
 

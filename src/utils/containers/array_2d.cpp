@@ -1,6 +1,6 @@
 #include "utils/containers/array_2d.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace utils {
 

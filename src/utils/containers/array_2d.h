@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/value_type.h"
 #include "engine/core/log.h"
-#include "engine/core/value_type.h"
 #include "engine/scene/component.h"
 
 namespace utils {

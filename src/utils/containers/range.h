@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 
 namespace utils {
 

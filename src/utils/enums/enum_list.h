@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 #include "utils/containers/range.h"
 #include "utils/enums/enum_tools.h"
 

@@ -1,6 +1,6 @@
 #include "utils/fsm/state.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/class_name.h"
 #include "utils/fsm/state_machine.h"
 

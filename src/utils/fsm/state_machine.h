@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "utils/fsm/state.h"
 
 namespace utils {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/data/value_type.h"
 #include "engine/core/file.h"
-#include "engine/core/value_type.h"
 
 /// Turns any value that a described field may have into bytes and back. No stored file or peer relies on the format.
 namespace utils::Utilities {

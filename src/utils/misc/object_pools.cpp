@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace utils {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "utils/misc/utilities.h"
 
 namespace utils {

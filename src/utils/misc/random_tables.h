@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace engine {
 class Node;

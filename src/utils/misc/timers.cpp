@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "utils/misc/utilities.h"
 
 namespace utils {

@@ -11,8 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/date_time.h"
 #include "engine/core/random.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

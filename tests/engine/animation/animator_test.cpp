@@ -4,7 +4,7 @@
 
 #include "engine/animation/state_behaviour.h"
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/runtime.h"
 #include "support/engine_test.h"
 #include "support/test_figure.h"

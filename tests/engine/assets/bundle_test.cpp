@@ -6,7 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "support/engine_test.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
-#include "engine/core/enum.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "support/engine_test.h"
 

@@ -1,7 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/sound_bank.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "support/engine_test.h"
 
 namespace engine {

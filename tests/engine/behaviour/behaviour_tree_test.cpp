@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/behaviour/navigation.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/enum.h"
-#include "engine/core/json.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"

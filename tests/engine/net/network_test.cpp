@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
-#include "engine/core/registry.h"
 #include "engine/net/network_view.h"
 #include "engine/scene/runtime.h"
 

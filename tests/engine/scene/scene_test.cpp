@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "support/engine_test.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/runtime.h"
 #include "game/audio/video/video_manager.h"
 #include "game/match/simulation/simulation_manager.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/hit/bunt_hit_calculator.h"

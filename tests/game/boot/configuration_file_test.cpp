@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/data/xml.h"
 #include "engine/core/file.h"
-#include "engine/core/xml.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/camera/timeline_tracks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/virtual_camera_selector.h"
 #include "support/engine_test.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"

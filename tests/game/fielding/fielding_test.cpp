@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_physics_context.h"

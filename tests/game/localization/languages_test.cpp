@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"

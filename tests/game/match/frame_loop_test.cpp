@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/scene/scene.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"

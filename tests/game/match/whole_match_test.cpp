@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/sandbox.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "support/desktop.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/player_data_list.h"

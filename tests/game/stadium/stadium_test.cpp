@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "game/stadium/crowd/crowd_manager.h"

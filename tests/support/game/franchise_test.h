@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
 

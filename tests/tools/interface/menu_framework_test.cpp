@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/materials/material.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "probe/command.h"

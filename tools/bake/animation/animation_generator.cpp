@@ -4,7 +4,7 @@
 #include "bake/animation/offense_controller.h"
 #include "bake/animation/small_controllers.h"
 #include "bake/generator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/signature/signature_controllers.h"
 
 namespace bake {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/clips/controller_tree_cache.h"
 
 namespace bake {

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace bake {
 namespace {

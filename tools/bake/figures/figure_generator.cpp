@@ -8,8 +8,8 @@
 #include "bake/figures/gear.h"
 #include "bake/figures/head.h"
 #include "bake/generator.h"
-#include "engine/core/json.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/json.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/meshes/glb.h"
 #include "game/characters/parts/part_rules.h"
 

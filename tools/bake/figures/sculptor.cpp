@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

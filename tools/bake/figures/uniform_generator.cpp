@@ -5,8 +5,8 @@
 #include "bake/common/canvas.h"
 #include "bake/figures/body.h"
 #include "bake/generator.h"
-#include "engine/core/json.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/json.h"
+#include "engine/core/text/unicode.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "bake/generator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/season/injuries/injury_tunables.h"
 
 namespace bake {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

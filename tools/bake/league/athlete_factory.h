@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bake/league/athlete.h"
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 
 namespace bake {
 

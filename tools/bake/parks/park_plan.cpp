@@ -4,7 +4,7 @@
 #include <map>
 
 #include "bake/generator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace bake {
 

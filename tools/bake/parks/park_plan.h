@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 
 namespace bake {

@@ -2,7 +2,7 @@
 #include "bake/common/noise.h"
 #include "bake/generator.h"
 #include "bake/parks/park_builder.h"
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 
 namespace bake {
 namespace {

@@ -1,8 +1,8 @@
 #include "bake/common/canvas.h"
 #include "bake/generator.h"
 #include "bake/parks/park_builder.h"
-#include "engine/core/strings.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/meshes/glb.h"
 
 namespace bake {

@@ -5,7 +5,7 @@
 
 #include "bake/common/canvas.h"
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

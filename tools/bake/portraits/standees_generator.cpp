@@ -2,7 +2,7 @@
 #include "bake/generator.h"
 #include "bake/league/league.h"
 #include "bake/portraits/portrait_painter.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace bake {
 namespace {

@@ -1,6 +1,6 @@
 #include "bake/generator.h"
 #include "bake/schedules/season_planner.h"
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "game/data/database_paths.h"
 #include "game/season/schedule/team_template.h"
 

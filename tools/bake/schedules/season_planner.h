@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/date_time.h"
 #include "engine/core/random.h"
+#include "engine/core/time/date_time.h"
 #include "game/season/season_enums.h"
 
 namespace bake {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/sound_bank.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 
 namespace bake {

@@ -3,7 +3,7 @@
 #include "bake/generator.h"
 #include "bake/sounds/sound_recipe.h"
 #include "engine/audio/sound_clip.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace bake {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "bake/sounds/sound_recipe.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace bake {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "bake/common/canvas.h"
 #include "bake/generator.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace bake {
 namespace {

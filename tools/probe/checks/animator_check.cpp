@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_names.h"
 #include "game/animation/clips/controller_tree_cache.h"

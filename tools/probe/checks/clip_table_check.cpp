@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "game/animation/clips/animation_data.h"
 #include "probe/content_check.h"
 #include "probe/harness/bare_skeleton.h"

@@ -1,4 +1,4 @@
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

@@ -1,6 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/audio/audio_scripts.h"
 #include "probe/content_check.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"

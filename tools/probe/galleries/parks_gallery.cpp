@@ -2,7 +2,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"

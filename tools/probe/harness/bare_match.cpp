@@ -3,7 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ball/field/fence_simple_collision_detection.h"

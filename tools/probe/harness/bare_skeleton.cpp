@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 
 namespace probe {

@@ -4,8 +4,8 @@
 
 #include "app/start_game.h"
 #include "engine/assets/scenes.h"
-#include "engine/core/clocks.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"

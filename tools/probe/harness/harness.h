@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/sandbox.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "engine/render/materials/image.h"

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/player_data.h"

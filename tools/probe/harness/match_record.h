@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "game/match/ball_game_model.h"
 
 namespace probe {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"

@@ -3,7 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace probe {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "game/data/stats/player_stats.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/teams/team.h"
 #include "game/season/season_enums.h"

@@ -1,6 +1,6 @@
 #include "engine/render/effects/debug_lines.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/effects/image_effect.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/texture.h"
 

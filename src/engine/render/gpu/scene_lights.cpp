@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/image_effect.h"

@@ -1,6 +1,6 @@
 #include "engine/render/lighting/baked_lighting.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 
 namespace engine {

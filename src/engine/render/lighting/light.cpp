@@ -1,6 +1,6 @@
 #include "engine/render/lighting/light.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"

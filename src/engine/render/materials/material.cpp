@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/shader.h"
 #include "engine/render/materials/texture.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/gpu/gpu_texture.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/active_set.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"

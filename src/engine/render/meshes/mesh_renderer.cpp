@@ -1,6 +1,6 @@
 #include "engine/render/meshes/mesh_renderer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace engine {

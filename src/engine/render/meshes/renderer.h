@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/render/batch.h"
 #include "engine/render/materials/material_properties.h"
 #include "engine/scene/component.h"

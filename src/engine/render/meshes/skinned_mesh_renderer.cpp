@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/widget_layout.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/input/hit_area.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/widget.h"
 
 namespace engine {

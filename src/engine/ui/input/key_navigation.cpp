@@ -1,6 +1,6 @@
 #include "engine/ui/input/key_navigation.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/scene/call.h"
 #include "engine/scene/runtime.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/ui/input/key_navigation.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/text_painter.h"
 #include "engine/ui/text/text_table.h"

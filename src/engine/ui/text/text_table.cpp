@@ -4,7 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/ui_root.h"
 

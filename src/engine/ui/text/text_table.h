@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"

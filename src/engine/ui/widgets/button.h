@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/call.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/widgets/slider.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/input/devices.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/ui_root.h"

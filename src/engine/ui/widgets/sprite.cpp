@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/drawing/theme.h"

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/animation/animator/animation_tasks.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/net/network_view.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/boot/global_data.h"

@@ -1,7 +1,7 @@
 #include "game/animation/animator/state_behaviours.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/fielder_bt.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/animation/clips/animation_condition.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/hash.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

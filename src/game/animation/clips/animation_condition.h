@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

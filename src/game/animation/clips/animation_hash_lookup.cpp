@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

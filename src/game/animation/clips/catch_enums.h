@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/ball/ball_enums.h"
 
 /// The classes by which catches and tags are told apart, and the values that animators know them by.

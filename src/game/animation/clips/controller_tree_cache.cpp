@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/hash.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

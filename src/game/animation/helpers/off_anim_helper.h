@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/animation/animator/anim_data.h"
 #include "game/animation/animator/animator_names.h"
 #include "game/data/players/player_enums.h"

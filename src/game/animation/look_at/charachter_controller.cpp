@@ -1,10 +1,10 @@
 #include "game/animation/look_at/charachter_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/animation/average_float_value.h"
 #include "game/animation/look_at/look_at_follower.h"
 

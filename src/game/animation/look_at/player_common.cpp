@@ -1,6 +1,6 @@
 #include "game/animation/look_at/player_common.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

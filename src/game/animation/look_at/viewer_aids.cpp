@@ -1,8 +1,8 @@
 #include "game/animation/look_at/viewer_aids.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 
 namespace game {
 

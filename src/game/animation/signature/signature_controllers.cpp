@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

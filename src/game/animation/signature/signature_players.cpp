@@ -1,8 +1,8 @@
 #include "game/animation/signature/signature_players.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "game/animation/helpers/off_anim_helper.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 #include "game/boot/build_platform.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"

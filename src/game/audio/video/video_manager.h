@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/singleton.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/component.h"
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"

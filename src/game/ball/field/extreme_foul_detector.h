@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "utils/misc/timers.h"

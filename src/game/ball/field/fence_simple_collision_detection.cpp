@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/meshes/mesh.h"

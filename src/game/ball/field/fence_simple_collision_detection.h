@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/ball/ball_enums.h"
 #include "utils/math/line_segment.h"
 

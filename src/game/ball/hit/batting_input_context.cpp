@@ -1,7 +1,7 @@
 #include "game/ball/hit/batting_input_context.h"
 
 #include "engine/assets/asset.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

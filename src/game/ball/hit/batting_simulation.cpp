@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/node.h"
 #include "framework/core/device.h"
 #include "framework/core/vector_ext.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/hit/bat_constants.h"
 #include "game/ball/hit/hit_quality_calculator.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/behaviour/navigation.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_enums.h"

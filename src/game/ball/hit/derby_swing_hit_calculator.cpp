@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/behaviour/navigation.h"
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/node.h"
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/ball/hit/swing_constants.h"
 #include "game/data/players/hit_type.h"

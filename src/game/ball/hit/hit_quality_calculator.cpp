@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_enums.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/ball/ball_enums.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/ball/ball_enums.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/game_mode.h"

@@ -1,6 +1,6 @@
 #include "game/ball/hit/swing_constants.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/ball/ball_enums.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/ball/ball_enums.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/ball/hit/swing_context.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 
 namespace game {
 

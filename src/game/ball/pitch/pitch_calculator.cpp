@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/pitch/pitch_constants.h"

@@ -1,7 +1,7 @@
 #include "game/ball/pitch/pitch_constants.h"
 
 #include "engine/assets/asset.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/boot/global_data.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/roster_type.h"

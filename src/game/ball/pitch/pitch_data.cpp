@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/enum.h"
-#include "engine/core/json.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"

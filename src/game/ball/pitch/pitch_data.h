@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "game/data/players/ai_pitch_type.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"

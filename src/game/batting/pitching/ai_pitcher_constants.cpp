@@ -1,6 +1,6 @@
 #include "game/batting/pitching/ai_pitcher_constants.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/batting/pitching/pitch_anim_action.h"
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"

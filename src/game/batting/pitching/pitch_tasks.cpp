@@ -1,7 +1,7 @@
 #include "game/batting/pitching/pitch_tasks.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/match/controller.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/batting/pitching/pre_pitch_action.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/batting/pitching/ai_pitcher_constants.h"

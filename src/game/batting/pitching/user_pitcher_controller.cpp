@@ -1,6 +1,6 @@
 #include "game/batting/pitching/user_pitcher_controller.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/batting/pitching/ball_controller.h"

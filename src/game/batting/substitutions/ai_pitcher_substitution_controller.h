@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace game {
 

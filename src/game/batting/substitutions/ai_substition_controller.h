@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 

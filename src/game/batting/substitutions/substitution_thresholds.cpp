@@ -1,6 +1,6 @@
 #include "game/batting/substitutions/substitution_thresholds.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/views/ui_screen_id.h"

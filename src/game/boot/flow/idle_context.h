@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_mgr.h"

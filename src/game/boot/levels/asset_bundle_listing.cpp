@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
 

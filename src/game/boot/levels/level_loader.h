@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/core/engine_service.h"
 #include "game/boot/levels/build_targets.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/async/task.h"
 #include "framework/io/bundle_path.h"
 

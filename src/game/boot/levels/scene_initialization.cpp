@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/scenes.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/singleton.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
 

@@ -1,7 +1,7 @@
 #include "game/boot/loading/loading_screen.h"
 
 #include "engine/assets/async_load.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"

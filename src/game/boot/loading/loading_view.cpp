@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/match/setup/game_in_progress.h"

@@ -1,6 +1,6 @@
 #include "game/boot/opening/legal_screen_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 
 namespace game {

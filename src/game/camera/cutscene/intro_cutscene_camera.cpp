@@ -1,6 +1,6 @@
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/timeline_tracks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"

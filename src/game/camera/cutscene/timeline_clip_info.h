@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/camera/camera_focus.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/camera/effects/camera_transitions.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/material.h"

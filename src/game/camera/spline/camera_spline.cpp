@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/camera/post_effects.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/debug_lines.h"
 #include "game/boot/global_data.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/easing.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 #include "utils/math/curves.h"
 

@@ -1,6 +1,6 @@
 #include "game/camera/spline/camera_spline_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 
 namespace game {

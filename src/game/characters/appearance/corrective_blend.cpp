@@ -1,7 +1,7 @@
 #include "game/characters/appearance/corrective_blend.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/appearance/player_corrective_blends.h"
 

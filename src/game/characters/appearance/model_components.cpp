@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/characters/parts/player_references.h"
 #include "utils/math/math_utils.h"
 

@@ -1,6 +1,6 @@
 // What a Player wears: parts, gear, colours and lettering.
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh_renderer.h"

@@ -7,9 +7,9 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/platform/content_model.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/characters/parts/player_references.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/meshes/renderer.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/net/network_view.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/animation/animator/anim_data.h"

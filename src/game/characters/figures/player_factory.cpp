@@ -5,7 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/net/network.h"
 #include "engine/net/network_view.h"
 #include "framework/core/log.h"

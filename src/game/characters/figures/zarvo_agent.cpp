@@ -1,6 +1,6 @@
 #include "game/characters/figures/zarvo_agent.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/online/float_compression.h"

@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/drawing/ui_mesh.h"

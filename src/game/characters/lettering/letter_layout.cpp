@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 #include "framework/core/log.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

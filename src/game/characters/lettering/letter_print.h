@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "game/characters/lettering/letter_layout.h"
 

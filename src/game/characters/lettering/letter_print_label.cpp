@@ -1,6 +1,6 @@
 #include "game/characters/lettering/letter_print_label.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/characters/lettering/letter_print.h"
 

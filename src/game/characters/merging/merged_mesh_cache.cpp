@@ -4,8 +4,8 @@
 #include <iterator>
 #include <tuple>
 
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/meshes/mesh.h"
 #include "framework/core/log.h"
 #include "game/characters/parts/part_rules.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"

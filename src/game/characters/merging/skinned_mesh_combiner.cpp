@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/parts/part_rules.h"

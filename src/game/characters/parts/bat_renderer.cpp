@@ -1,6 +1,6 @@
 #include "game/characters/parts/bat_renderer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
 #include "game/characters/parts/player_asset_manager.h"

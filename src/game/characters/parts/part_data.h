@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/characters/parts/part_enums.h"
 #include "game/data/players/player_enums.h"
 

@@ -3,7 +3,7 @@
 // The vocabulary of a figure's parts. Some member names double as texts: those of shader properties, joints, meshes
 // and renderers. Left and right members differ by one.
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace game {
 namespace {

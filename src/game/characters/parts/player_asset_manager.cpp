@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/characters/parts/player_references.h"

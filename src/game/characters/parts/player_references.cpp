@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"

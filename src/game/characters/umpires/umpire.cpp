@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"

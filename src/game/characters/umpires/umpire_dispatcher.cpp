@@ -1,6 +1,6 @@
 #include "game/characters/umpires/umpire_dispatcher.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/vozazezi.h"
 #include "game/match/ball_game_model.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "engine/render/effects/debug_lines.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/umpires/umpire_dispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/characters/figures/player.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"

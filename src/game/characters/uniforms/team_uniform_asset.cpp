@@ -4,9 +4,9 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "game/characters/uniforms/team_uniform_times_worn_data.h"
 #include "game/data/simulation_data_manager.h"

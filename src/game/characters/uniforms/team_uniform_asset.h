@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 #include "game/characters/uniforms/uniform_info.h"
 

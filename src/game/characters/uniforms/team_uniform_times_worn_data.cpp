@@ -5,8 +5,8 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 

@@ -1,6 +1,6 @@
 #include "game/characters/uniforms/uniform_info.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 #include "game/characters/lettering/letter_layout.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"

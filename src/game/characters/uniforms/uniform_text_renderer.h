@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/singleton.h"
 #include "game/characters/uniforms/uniform_text_texture.h"
 #include "game/data/teams/uniform.h"

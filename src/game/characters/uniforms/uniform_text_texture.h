@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace engine {
 class TextureArray;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

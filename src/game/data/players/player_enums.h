@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/data/players/handedness.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/data/players/zarvo_player_attributes_list.h"
 
 #include "engine/core/log.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace game {
 namespace {

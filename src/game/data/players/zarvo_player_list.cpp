@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace game {
 

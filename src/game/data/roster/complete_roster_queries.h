@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "game/data/roster/player_areas.h"
 
 namespace game {

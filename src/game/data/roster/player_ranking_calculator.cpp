@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/core/singleton.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 namespace game {
 namespace {

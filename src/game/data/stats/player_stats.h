@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/global.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 
 namespace game {
 namespace {

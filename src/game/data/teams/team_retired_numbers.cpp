@@ -1,6 +1,6 @@
 #include "game/data/teams/team_retired_numbers.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/data/teams/team.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/animator/animator_bridge.h"

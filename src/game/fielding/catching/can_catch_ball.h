@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/fielding/catching/catch_type_range.h"

@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/event.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"

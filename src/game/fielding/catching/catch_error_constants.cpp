@@ -1,7 +1,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 
 #include "engine/assets/asset.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/throw_catch_tag_data.h"

@@ -6,10 +6,10 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/unicode.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"

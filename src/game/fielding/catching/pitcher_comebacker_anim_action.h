@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/fielding/trees/abstract_tasks.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"

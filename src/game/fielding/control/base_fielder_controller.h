@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
 #include "game/match/base_type.h"
 
 namespace game {

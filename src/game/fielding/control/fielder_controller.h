@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "game/camera/camera_mode.h"
 #include "game/fielding/control/base_fielder_controller.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "framework/core/device.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/throwing/throw_control.h"

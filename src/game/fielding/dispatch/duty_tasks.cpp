@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/dispatch/cutoff_data.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/behaviour/navigation.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "game/batting/pitching/pitcher_controller.h"
 #include "game/fielding/catching/catch_solver.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/match/base_type.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/clocks.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/catch_enums.h"

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
-#include "engine/core/trackable.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/dispatch/fielder_action.h"

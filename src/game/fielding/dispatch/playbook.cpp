@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "game/ball/ball_enums.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"

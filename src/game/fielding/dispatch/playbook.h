@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
 #include "game/data/players/positions.h"

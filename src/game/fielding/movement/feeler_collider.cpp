@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/debug_lines.h"

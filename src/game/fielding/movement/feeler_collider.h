@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace game {
 

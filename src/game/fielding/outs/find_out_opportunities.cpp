@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/control/base_fielder_controller.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/match/base_type.h"
 

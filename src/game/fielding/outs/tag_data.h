@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/animation/clips/catch_enums.h"
 
 namespace game {

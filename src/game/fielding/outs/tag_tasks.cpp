@@ -10,9 +10,9 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"

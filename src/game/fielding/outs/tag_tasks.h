@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/described.h"
-#include "engine/core/event.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/fielding/trees/abstract_tasks.h"

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/fielding/fielder.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "engine/physics/physics.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"

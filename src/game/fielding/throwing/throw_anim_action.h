@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/fielding/throwing/throw_area.h"
 #include "game/fielding/throwing/throw_manager.h"
 #include "game/fielding/trees/abstract_tasks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
 #include "game/fielding/fielder_constants.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/match/base_type.h"

@@ -1,6 +1,6 @@
 #include "game/fielding/throwing/throw_location.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"

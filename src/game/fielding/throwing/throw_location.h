@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/players/positions.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielding_enums.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_data.h"

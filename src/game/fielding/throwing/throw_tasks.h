@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/behaviour/behaviour_task.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace engine {
 class Node;

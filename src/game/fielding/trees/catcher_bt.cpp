@@ -1,6 +1,6 @@
 #include "game/fielding/trees/catcher_bt.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/fielding/trees/player_bt.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/characters/figures/character.h"
 #include "game/fielding/trees/player_bt.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/composite_tasks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"

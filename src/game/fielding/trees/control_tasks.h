@@ -2,7 +2,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/composite_tasks.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/characters/figures/character.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"

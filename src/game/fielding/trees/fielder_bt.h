@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/character.h"
 #include "game/fielding/fielding_enums.h"

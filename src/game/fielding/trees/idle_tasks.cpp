@@ -1,8 +1,8 @@
 #include "game/fielding/trees/idle_tasks.h"
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/vozazezi.h"

@@ -3,9 +3,9 @@
 #include "engine/behaviour/basic_tasks.h"
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/shared_variable.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/scene/node.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"

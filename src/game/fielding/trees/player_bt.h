@@ -4,9 +4,9 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/shared_variable.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "game/characters/figures/character.h"
 #include "game/fielding/fielding_enums.h"

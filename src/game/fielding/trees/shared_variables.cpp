@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/behaviour/shared_variable.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/fielding/fielder.h"
 
 namespace game {

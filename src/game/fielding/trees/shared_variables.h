@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/behaviour/shared_variable.h"
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/cutoff_data.h"

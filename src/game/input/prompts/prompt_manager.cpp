@@ -1,8 +1,8 @@
 #include "game/input/prompts/prompt_manager.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/label.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/core/singleton.h"
 
 namespace game {

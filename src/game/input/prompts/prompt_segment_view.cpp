@@ -1,7 +1,7 @@
 #include "game/input/prompts/prompt_segment_view.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "game/input/touch/mobile_input_listener.h"
 

@@ -1,6 +1,6 @@
 #include "game/input/prompts/prompt_symbols.h"
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/drawing/theme.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/input/hit_area.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/screen.h"
 #include "game/match/ball_game_model.h"
 #include "game/ui/framework/controllers/ui_manager.h"

@@ -1,6 +1,6 @@
 #include "game/input/touch/fake_scroll.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/input/touch/fake_input_slide.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/input/touch/in_game_fake_input.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "game/debug/automation_manager.h"
 #include "game/ui/framework/assets/ui_sound.h"
 

@@ -1,6 +1,6 @@
 #include "game/input/touch/mobile_input_listener.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 

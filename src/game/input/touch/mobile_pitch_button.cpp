@@ -1,6 +1,6 @@
 #include "game/input/touch/mobile_pitch_button.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/match/ball_game_model.h"
 

@@ -1,6 +1,6 @@
 #include "game/input/touch/mouse_line_drawer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/input/touch/in_game_controls.h"
 #include "game/match/setup/game_setup.h"

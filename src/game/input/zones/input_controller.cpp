@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "framework/core/game_hooks.h"

@@ -1,6 +1,6 @@
 #include "game/input/zones/touch_indicator.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/core/game_hooks.h"

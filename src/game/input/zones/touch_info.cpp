@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/clocks.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "framework/scene/custom_message.h"
 

@@ -1,6 +1,6 @@
 #include "game/input/zones/zone_buttons.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "framework/core/game_hooks.h"
 #include "game/input/zones/input_controller.h"

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"

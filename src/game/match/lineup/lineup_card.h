@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/match/team_side.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/net/remote_argument.h"
 #include "framework/core/device.h"
 #include "game/data/player_data_manager.h"

@@ -1,8 +1,8 @@
 #include "game/match/scoring/infield_fly_detector.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/scene/component.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"

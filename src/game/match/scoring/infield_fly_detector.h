@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "engine/scene/component.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/core/log.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"

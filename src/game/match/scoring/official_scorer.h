@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/data/stats/player_stats.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/match/match_enums.h"

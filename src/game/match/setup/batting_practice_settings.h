@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"

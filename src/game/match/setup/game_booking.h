@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
 #include "game/stadium/field/field_logos.h"

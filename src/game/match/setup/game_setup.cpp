@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/date_time.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/time/date_time.h"
 #include "engine/render/materials/texture.h"
 #include "framework/core/device.h"
 #include "framework/core/game_hooks.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "framework/core/device.h"
 #include "game/data/players/handedness.h"
 #include "game/data/roster_type.h"

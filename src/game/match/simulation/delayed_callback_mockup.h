@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/ref.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/match/simulation/extreme_foul_delays.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 
 namespace game {

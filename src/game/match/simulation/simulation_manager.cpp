@@ -5,10 +5,10 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/behaviour/behaviour_tree.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/component.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/described.h"
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/core/singleton.h"
 #include "game/match/simulation/custom_fixed_update.h"
 #include "game/match/simulation/delta_time_history.h"

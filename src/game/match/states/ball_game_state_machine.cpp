@@ -1,6 +1,6 @@
 #include "game/match/states/ball_game_state_machine.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/scene/kelm_events.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_enums.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/scene/kelm_events.h"
 #include "game/match/match_enums.h"
 #include "utils/fsm/state.h"

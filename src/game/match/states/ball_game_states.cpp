@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/clocks.h"
-#include "engine/core/event.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/match/match_enums.h"
 #include "game/match/simulation/delayed_callback_mockup.h"
 #include "game/match/states/ball_game_state_machine.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/asset.h"
-#include "engine/core/enum.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
 

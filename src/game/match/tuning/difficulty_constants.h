@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/enum.h"
-#include "engine/core/trackable.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/season/postseason/postseason_level.h"
 
 namespace game {

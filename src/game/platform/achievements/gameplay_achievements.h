@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"

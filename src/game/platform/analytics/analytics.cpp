@@ -1,8 +1,8 @@
 #include "game/platform/analytics/analytics.h"
 
-#include "engine/core/clocks.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
 #include "game/boot/global_data.h"
 #include "game/ui/framework/controllers/app.h"

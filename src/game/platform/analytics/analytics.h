@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 
 namespace game {
 

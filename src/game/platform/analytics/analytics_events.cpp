@@ -1,7 +1,7 @@
 #include "game/platform/analytics/analytics_events.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/time/clocks.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/boot/global_data.h"
 #include "game/data/teams/uniform.h"

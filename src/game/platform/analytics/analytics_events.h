@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/global.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"

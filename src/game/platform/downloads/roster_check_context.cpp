@@ -1,6 +1,6 @@
 #include "game/platform/downloads/roster_check_context.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/boot/global_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/boot/configuration_file.h"
 #include "game/save/session.h"
 

@@ -1,6 +1,6 @@
 #include "game/platform/downloads/roster_update_ui_controller.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/global_data.h"
 #include "game/data/roster/roster_utils.h"

@@ -1,6 +1,6 @@
 #include "game/platform/downloads/task_chain.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 
 namespace game {
 

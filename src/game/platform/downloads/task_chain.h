@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 
 namespace game {

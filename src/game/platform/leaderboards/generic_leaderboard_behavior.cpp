@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
 #include "game/platform/analytics/analytics_events.h"

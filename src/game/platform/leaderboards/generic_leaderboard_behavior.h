@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/platform/leaderboards/leaderboard.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
 #include "game/boot/global_data.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 #include "game/match/game_mode.h"
 #include "game/platform/leaderboards/leaderboard_data.h"

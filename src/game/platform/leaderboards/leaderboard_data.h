@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielding_enums.h"
 

@@ -1,7 +1,7 @@
 #include "game/running/controllers/ai_runner_controller.h"
 
-#include "engine/core/clocks.h"
 #include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"
 

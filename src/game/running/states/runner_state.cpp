@@ -1,6 +1,6 @@
 #include "game/running/states/runner_state.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/debug/replay_manager.h"
 #include "game/running/runner.h"
 

@@ -1,8 +1,8 @@
 #include "game/running/states/runner_state_approach_base.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/shortcuts.h"

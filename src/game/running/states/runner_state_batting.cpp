@@ -1,6 +1,6 @@
 #include "game/running/states/runner_state_batting.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/facial_anim_helper.h"

@@ -1,8 +1,8 @@
 #include "game/running/states/runner_state_return_to_bench.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/shortcuts.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"

@@ -1,6 +1,6 @@
 #include "game/running/states/standing_states.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"

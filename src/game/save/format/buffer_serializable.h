@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "game/save/format/four_cc.h"
 
 namespace game {

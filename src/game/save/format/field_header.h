@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/save/format/four_cc.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/save/storage/save_object.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/save/format/record_file.h"
 #include "game/save/storage/save_file.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "game/boot/game_utils.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/time/date_time.h"
 #include "utils/math/curves.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/boot/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"

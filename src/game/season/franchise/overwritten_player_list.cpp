@@ -1,6 +1,6 @@
 #include "game/season/franchise/overwritten_player_list.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

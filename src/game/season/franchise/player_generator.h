@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/data/players/player_enums.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster_type.h"

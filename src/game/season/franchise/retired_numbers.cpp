@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/stats/player_stats.h"

@@ -1,6 +1,6 @@
 #include "game/season/injuries/injury_tunables.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/roster_type.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "game/data/roster/roster_enums.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/season/injuries/injury_enums.h"

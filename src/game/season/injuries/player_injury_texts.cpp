@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
 #include "game/season/injuries/injury_tunables.h"
 #include "game/season/injuries/player_injury.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "game/data/player_data_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/user.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/match/team_side.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/standings/game_result.h"

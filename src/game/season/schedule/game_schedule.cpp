@@ -1,6 +1,6 @@
 #include "game/season/schedule/game_schedule.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
 

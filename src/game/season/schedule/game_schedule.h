@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/date_time.h"
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/time/date_time.h"
 #include "game/match/team_side.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/season/schedule/team_template.h"

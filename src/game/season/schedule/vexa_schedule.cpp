@@ -1,6 +1,6 @@
 #include "game/season/schedule/vexa_schedule.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/season/schedule/schedule_utils.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/season/simulation/sim_data_context.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "game/boot/global_data.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 #include "framework/core/log.h"
 #include "game/data/teams/team.h"
 #include "game/match/team_side.h"

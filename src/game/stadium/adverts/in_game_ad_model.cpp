@@ -1,9 +1,9 @@
 #include "game/stadium/adverts/in_game_ad_model.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh_renderer.h"

@@ -1,10 +1,10 @@
 #include "game/stadium/adverts/moving_ads.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"
 #include "engine/render/meshes/renderer.h"

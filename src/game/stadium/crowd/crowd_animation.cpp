@@ -1,8 +1,8 @@
 #include "game/stadium/crowd/crowd_animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/stadium/crowd/crowd_manager.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "game/boot/global_data.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/match/ball_game_model.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "game/match/match_enums.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 class Animator;

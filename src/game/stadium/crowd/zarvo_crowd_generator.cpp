@@ -1,6 +1,6 @@
 #include "game/stadium/crowd/zarvo_crowd_generator.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"

@@ -4,10 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"

@@ -1,9 +1,9 @@
 #include "game/stadium/effects/fireworks_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/scene/scene.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 

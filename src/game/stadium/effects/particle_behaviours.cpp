@@ -1,8 +1,8 @@
 #include "game/stadium/effects/particle_behaviours.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/effects/particle_system.h"
 
 namespace game {

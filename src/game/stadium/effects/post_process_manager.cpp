@@ -1,7 +1,7 @@
 #include "game/stadium/effects/post_process_manager.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/render/effects/image_effect.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/theming/match_team_background.h"

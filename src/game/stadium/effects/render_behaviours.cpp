@@ -1,8 +1,8 @@
 #include "game/stadium/effects/render_behaviours.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"

@@ -1,6 +1,6 @@
 #include "game/stadium/field/field_changer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "game/match/ball_game_model.h"
 #include "game/stadium/field/field_manager.h"

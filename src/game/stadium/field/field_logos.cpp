@@ -1,6 +1,6 @@
 #include "game/stadium/field/field_logos.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/stadium/field/field_manager.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"

@@ -1,7 +1,7 @@
 #include "game/stadium/field/footprint_spawn_manager.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"

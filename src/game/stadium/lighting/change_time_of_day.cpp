@@ -1,8 +1,8 @@
 #include "game/stadium/lighting/change_time_of_day.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 #include "engine/render/lighting/baked_lighting.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/material.h"

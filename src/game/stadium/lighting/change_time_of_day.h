@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 
 namespace engine {

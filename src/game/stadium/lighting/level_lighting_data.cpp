@@ -4,9 +4,9 @@
 #include <exception>
 #include <typeinfo>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/render/lighting/baked_lighting.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/renderer.h"

@@ -1,7 +1,7 @@
 #include "game/stadium/lighting/sky.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/material.h"

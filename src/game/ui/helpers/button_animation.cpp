@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/ui/input/hit_area.h"

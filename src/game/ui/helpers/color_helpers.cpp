@@ -1,6 +1,6 @@
 #include "game/ui/helpers/color_helpers.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/ui/drawing/ui_mesh.h"

@@ -1,7 +1,7 @@
 #include "game/ui/helpers/layout_adjusters.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_root.h"

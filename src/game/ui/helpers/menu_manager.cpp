@@ -1,6 +1,6 @@
 #include "game/ui/helpers/menu_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"

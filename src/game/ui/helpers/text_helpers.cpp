@@ -1,7 +1,7 @@
 #include "game/ui/helpers/text_helpers.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"
 #include "engine/ui/drawing/atlas.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/ui/framework/elements/ui_element.h"
 
 namespace engine {

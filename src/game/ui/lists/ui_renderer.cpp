@@ -1,7 +1,7 @@
 #include "game/ui/lists/ui_renderer.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "engine/ui/widgets/tween.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "game/ui/framework/elements/common_button_data.h"
 #include "game/ui/popups/popup_data.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/lists/ui_renderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/models/model.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/model.h"
 

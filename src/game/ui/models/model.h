@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/trackable.h"
 #include "game/ui/framework/elements/common_button_data.h"
 
 namespace game {

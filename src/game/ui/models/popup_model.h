@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/model.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/models/title_bar_model.h"
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/text_table.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/framework/controllers/ui_session.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/assets/ui_config.h"

@@ -1,6 +1,6 @@
 #include "game/ui/overlay/independant_menu_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/localization/ui_localization.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 

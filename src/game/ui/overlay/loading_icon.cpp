@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/ui/models/loading_icon_model.h"

@@ -1,7 +1,7 @@
 #include "game/ui/popups/background_input_blocker.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

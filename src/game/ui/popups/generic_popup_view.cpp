@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "framework/core/log.h"

@@ -1,6 +1,6 @@
 #include "game/ui/popups/popup_answer.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "game/ui/framework/elements/ui_element.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/elements/ui_input.h"

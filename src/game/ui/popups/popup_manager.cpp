@@ -1,6 +1,6 @@
 #include "game/ui/popups/popup_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 

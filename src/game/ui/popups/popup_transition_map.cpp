@@ -5,7 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/gameplay_achievements.h"

@@ -7,8 +7,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
-#include "engine/core/routine.h"
-#include "engine/core/unicode.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/scene/call.h"
 #include "engine/ui/widgets/button.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/ui_input.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/selection/selection_mover.h"
 
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/framework/elements/ui_input_listener.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {

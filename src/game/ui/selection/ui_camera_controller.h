@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/node.h"
 #include "game/ui/framework/elements/ui_input.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
 #include "game/input/input_utils.h"
 #include "game/ui/selection/focus_data.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
 #include "game/ui/steppers/stepper_ui_view.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/steppers/stepper_ui_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/widget.h"

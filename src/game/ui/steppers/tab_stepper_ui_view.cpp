@@ -1,6 +1,6 @@
 #include "game/ui/steppers/tab_stepper_ui_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/ui/framework/assets/menu_utils.h"

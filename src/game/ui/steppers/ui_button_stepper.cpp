@@ -1,7 +1,7 @@
 #include "game/ui/steppers/ui_button_stepper.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

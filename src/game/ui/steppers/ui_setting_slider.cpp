@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/core/log.h"

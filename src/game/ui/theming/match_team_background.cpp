@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "game/ui/theming/team_follower.h"
 
 namespace engine {

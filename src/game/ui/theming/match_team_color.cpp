@@ -1,6 +1,6 @@
 #include "game/ui/theming/match_team_color.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/meshes/renderer.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"

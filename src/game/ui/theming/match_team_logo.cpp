@@ -1,8 +1,8 @@
 #include "game/ui/theming/match_team_logo.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

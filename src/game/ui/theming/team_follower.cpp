@@ -1,6 +1,6 @@
 #include "game/ui/theming/team_follower.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/navbar_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

@@ -1,9 +1,9 @@
 #include "game/ui/widgets/segment_ui_view.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "engine/scene/scene.h"
 #include "game/animation/look_at/charachter_controller.h"
 #include "support/engine_test.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator_graph.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_constants.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/palette.h"
-#include "engine/core/json.h"
+#include "engine/core/data/json.h"
 #include "game/data/database_paths.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_identities.h"

@@ -1,6 +1,6 @@
 #include "game/ui/framework/assets/common_background.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/widgets/panel.h"
 
 namespace game {

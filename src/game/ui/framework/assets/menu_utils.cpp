@@ -1,7 +1,7 @@
 #include "game/ui/framework/assets/menu_utils.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"

@@ -1,8 +1,8 @@
 #include "game/ui/framework/assets/ui_texture_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "game/data/simulation_data_manager.h"

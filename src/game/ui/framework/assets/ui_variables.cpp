@@ -1,6 +1,6 @@
 #include "game/ui/framework/assets/ui_variables.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"

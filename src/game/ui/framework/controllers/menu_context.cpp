@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 #include "framework/core/log.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "game/ui/framework/views/ui_screen_view.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"

@@ -1,7 +1,7 @@
 #include "game/ui/framework/controllers/ui_controller.h"
 
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "framework/context/gf_context_component.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/ui_session.h"

@@ -1,8 +1,8 @@
 #include "game/ui/framework/controllers/ui_manager.h"
 
 #include "engine/assets/template.h"
-#include "engine/core/clocks.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input/hit_area.h"

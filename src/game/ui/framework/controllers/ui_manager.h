@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/singleton.h"
 #include "game/ui/framework/elements/ui_input.h"
 

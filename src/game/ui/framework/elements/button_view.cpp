@@ -1,6 +1,6 @@
 #include "game/ui/framework/elements/button_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/widgets/button.h"

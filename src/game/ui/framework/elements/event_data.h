@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "framework/core/device.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 

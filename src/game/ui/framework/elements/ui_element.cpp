@@ -1,6 +1,6 @@
 #include "game/ui/framework/elements/ui_element.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/views/ui_screen_view.h"

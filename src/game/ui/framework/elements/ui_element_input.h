@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/member_key.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/member_key.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace game {

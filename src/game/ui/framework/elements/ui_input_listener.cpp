@@ -1,7 +1,7 @@
 #include "game/ui/framework/elements/ui_input_listener.h"
 
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/controllers/ui_manager.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace game {

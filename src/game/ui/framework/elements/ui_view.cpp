@@ -1,6 +1,6 @@
 #include "game/ui/framework/elements/ui_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/views/prefab_collection.h"

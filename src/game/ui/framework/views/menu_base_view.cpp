@@ -1,6 +1,6 @@
 #include "game/ui/framework/views/menu_base_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/context/gf_context_component.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 
 namespace framework {

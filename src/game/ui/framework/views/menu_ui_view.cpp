@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/views/prefab_collection.h"

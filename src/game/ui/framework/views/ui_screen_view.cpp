@@ -1,7 +1,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/common_background.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/node.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/event_data.h"

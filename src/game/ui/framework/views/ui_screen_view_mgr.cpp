@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_root.h"

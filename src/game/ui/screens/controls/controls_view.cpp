@@ -1,6 +1,6 @@
 #include "game/ui/screens/controls/controls_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"

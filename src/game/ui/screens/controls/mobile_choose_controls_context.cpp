@@ -1,7 +1,7 @@
 #include "game/ui/screens/controls/mobile_choose_controls_context.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/initialization_task.h"
 #include "game/save/options.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/credits/credits_data.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 
 namespace game {

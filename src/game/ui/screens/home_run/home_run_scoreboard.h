@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "game/camera/camera_mode.h"
 #include "game/match/match_enums.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "game/camera/cutscene/timeline_clip_info.h"
 #include "game/ui/framework/views/ui_screen_view.h"

@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"

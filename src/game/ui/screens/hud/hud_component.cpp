@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/async/task.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/async/task.h"
 #include "game/camera/camera_mode.h"

@@ -1,9 +1,9 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/clocks.h"
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/time/clocks.h"
 #include "framework/async/task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_system.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"

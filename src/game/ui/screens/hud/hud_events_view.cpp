@@ -1,8 +1,8 @@
 #include "game/ui/screens/hud/hud_events_view.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
-#include "engine/core/text_format.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "game/localization/ui_localization.h"

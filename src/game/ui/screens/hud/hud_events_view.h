@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/screens/hud/hud_records.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

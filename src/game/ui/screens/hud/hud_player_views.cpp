@@ -4,10 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"

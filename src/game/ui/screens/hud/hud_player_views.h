@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace engine {

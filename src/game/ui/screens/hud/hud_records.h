@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/models/model.h"
 

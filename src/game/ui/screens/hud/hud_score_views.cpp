@@ -5,7 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/ui/widgets/segment_ui_view.h"
 

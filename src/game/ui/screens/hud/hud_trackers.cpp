@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/animation/clip_player.h"
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"

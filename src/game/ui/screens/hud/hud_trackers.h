@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/match/base_type.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

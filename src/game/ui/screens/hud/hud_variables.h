@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/described.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/match_enums.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"

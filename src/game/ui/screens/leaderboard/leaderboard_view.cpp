@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"

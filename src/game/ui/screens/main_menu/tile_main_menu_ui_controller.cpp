@@ -1,7 +1,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/host.h"
-#include "engine/core/registry.h"
 #include "engine/core/settings.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/boot/global_data.h"

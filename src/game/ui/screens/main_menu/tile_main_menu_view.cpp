@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/audio_volume.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "game/audio/video/video_manager.h"
 #include "game/platform/analytics/analytics_events.h"

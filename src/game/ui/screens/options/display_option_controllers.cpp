@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/display_option_controllers.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_view.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/gameplay_option_controllers.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/lighting_segment.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 
 namespace game {

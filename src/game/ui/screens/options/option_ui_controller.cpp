@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_component.h"
 #include "game/save/session.h"

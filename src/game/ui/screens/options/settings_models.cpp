@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/text_table.h"
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/options/team_selection_manager.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/options/template_steppers.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"

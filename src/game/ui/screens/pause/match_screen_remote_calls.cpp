@@ -1,7 +1,7 @@
 #include "game/ui/screens/pause/match_screen_remote_calls.h"
 
-#include "engine/core/enum.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "game/camera/cutscene/timeline_clip_info.h"
 #include "game/data/player_data_manager.h"

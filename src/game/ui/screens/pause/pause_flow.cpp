@@ -1,8 +1,8 @@
 #include "game/ui/screens/pause/pause_flow.h"
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/routine.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/trackable.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/screens/pause/pause_menu_context.h"
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"

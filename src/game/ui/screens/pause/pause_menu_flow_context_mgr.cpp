@@ -1,6 +1,6 @@
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_types.h"

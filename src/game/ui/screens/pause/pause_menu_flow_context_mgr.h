@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_types.h"

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 #include <utility>
 
-#include "engine/core/event.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
-#include "engine/core/unicode.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/elements/element_id.h"

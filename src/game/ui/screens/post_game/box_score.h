@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/team_side.h"

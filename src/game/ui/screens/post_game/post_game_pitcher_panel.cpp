@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

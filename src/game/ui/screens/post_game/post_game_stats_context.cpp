@@ -1,6 +1,6 @@
 #include "game/ui/screens/post_game/post_game_stats_context.h"
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/flow/game_flow_context_mgr.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/event.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/audio/audio_scripts.h"
 #include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/described.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

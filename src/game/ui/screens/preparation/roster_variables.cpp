@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/roster_variables.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"

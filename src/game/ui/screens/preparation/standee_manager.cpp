@@ -1,9 +1,9 @@
 #include "game/ui/screens/preparation/standee_manager.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/sprite.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

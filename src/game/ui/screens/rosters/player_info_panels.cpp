@@ -1,8 +1,8 @@
 #include "game/ui/screens/rosters/player_info_panels.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"

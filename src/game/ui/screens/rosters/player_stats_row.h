@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/core/date_time.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/time/date_time.h"
 #include "engine/scene/component.h"
 #include "game/data/stats/player_stat_data.h"
 

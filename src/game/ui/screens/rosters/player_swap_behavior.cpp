@@ -1,6 +1,6 @@
 #include "game/ui/screens/rosters/player_swap_behavior.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
 #include "game/input/prompts/prompt_manager.h"

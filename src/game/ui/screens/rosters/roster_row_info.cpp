@@ -1,8 +1,8 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/season_hub/season_hub_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 namespace game {
 

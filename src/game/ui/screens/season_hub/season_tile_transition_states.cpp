@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"

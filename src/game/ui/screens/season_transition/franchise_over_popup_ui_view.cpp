@@ -1,6 +1,6 @@
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/season_enums.h"

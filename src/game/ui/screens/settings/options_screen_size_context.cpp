@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"

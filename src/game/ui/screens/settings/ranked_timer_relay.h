@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/screens/settings/settings_buttons.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/screens/settings/settings_context.h"

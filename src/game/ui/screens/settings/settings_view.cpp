@@ -1,6 +1,6 @@
 #include "game/ui/screens/settings/settings_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/start/platform_message_presenter.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "game/match/team_side.h"
 #include "game/ui/screens/rosters/substitution_base.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"

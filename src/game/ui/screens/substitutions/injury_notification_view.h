@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/described.h"
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/elements/ui_event_id.h"

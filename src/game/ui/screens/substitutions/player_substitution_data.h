@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 #include "game/fielding/fielder.h"
 #include "game/match/base_type.h"
 #include "game/match/team_side.h"

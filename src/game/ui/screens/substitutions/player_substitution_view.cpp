@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/devices.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"

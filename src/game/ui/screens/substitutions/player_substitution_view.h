@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"

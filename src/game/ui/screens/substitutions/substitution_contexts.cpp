@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/clocks.h"
-#include "engine/core/enum.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/time/clocks.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_types.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_types.h"

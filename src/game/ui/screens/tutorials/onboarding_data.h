@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/math.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/scoring/at_bat.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text/text_table.h"
 #include "game/localization/ui_localization.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/described.h"
-#include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
 #include "framework/core/singleton.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/hit_type.h"

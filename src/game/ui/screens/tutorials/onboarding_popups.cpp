@@ -1,7 +1,7 @@
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 #include "game/boot/build_platform.h"
 #include "game/ui/framework/elements/ui_input.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/clocks.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
-#include "engine/core/registry.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/sprite.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/ref.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/registry.h"
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/ui/framework/controllers/ui_controller.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_roster.h"

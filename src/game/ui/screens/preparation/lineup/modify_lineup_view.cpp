@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
-#include "engine/core/registry.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/controllers/app.h"

@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"

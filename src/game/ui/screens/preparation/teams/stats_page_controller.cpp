@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/stats_page_controller.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/game_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/settings.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"

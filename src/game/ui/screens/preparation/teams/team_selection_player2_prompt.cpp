@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"
 

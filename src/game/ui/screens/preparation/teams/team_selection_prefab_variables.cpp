@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 #include "game/characters/appearance/vexa_player_heads.h"

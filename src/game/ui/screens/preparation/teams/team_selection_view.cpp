@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"

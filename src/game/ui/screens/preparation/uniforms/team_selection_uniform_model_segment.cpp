@@ -1,6 +1,6 @@
 #include "game/ui/screens/preparation/uniforms/team_selection_uniform_model_segment.h"
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/core/log.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"

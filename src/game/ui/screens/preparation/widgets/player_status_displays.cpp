@@ -1,8 +1,8 @@
 #include "game/ui/screens/preparation/widgets/player_status_displays.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/text_format.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"

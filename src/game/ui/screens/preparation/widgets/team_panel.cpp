@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/widgets/team_select_glyph_context.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/unicode.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"

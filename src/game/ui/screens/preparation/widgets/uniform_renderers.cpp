@@ -1,7 +1,7 @@
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
 
 #include "engine/assets/assets.h"
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"

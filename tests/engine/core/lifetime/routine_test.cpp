@@ -1,6 +1,6 @@
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 /// The formats that translated texts and statistics are written in. The decimal separator is always a point.
 namespace engine {

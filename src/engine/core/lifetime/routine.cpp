@@ -1,10 +1,10 @@
-#include "engine/core/routine.h"
+#include "engine/core/lifetime/routine.h"
 
 #include <vector>
 
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/clocks.h"
+#include "engine/core/time/clocks.h"
 
 #include <algorithm>
 

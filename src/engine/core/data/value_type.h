@@ -14,11 +14,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/described.h"
-#include "engine/core/enum.h"
-#include "engine/core/json.h"
+#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/data/json.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 
 #include <deque>
 #include <mutex>
@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace engine {
 namespace {

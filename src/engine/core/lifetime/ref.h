@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace engine {
 

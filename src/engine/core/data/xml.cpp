@@ -1,4 +1,4 @@
-#include "engine/core/xml.h"
+#include "engine/core/data/xml.h"
 
 #include <fmt/core.h>
 

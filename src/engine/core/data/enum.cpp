@@ -1,4 +1,4 @@
-#include "engine/core/enum.h"
+#include "engine/core/data/enum.h"
 
 #include <algorithm>
 #include <cctype>

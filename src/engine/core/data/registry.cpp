@@ -1,4 +1,4 @@
-#include "engine/core/registry.h"
+#include "engine/core/data/registry.h"
 
 #include <algorithm>
 #include <deque>

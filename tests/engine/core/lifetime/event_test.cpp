@@ -1,6 +1,6 @@
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "support/engine_test.h"
 
 namespace engine {

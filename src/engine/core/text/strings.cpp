@@ -1,9 +1,9 @@
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 namespace engine {
 namespace {

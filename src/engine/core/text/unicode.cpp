@@ -1,4 +1,4 @@
-#include "engine/core/unicode.h"
+#include "engine/core/text/unicode.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>

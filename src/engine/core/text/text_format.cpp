@@ -1,4 +1,4 @@
-#include "engine/core/text_format.h"
+#include "engine/core/text/text_format.h"
 
 #include <fmt/core.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/strings.h"
+#include "engine/core/text/strings.h"
 
 namespace engine {
 namespace {

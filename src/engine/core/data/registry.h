@@ -14,8 +14,8 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/member_key.h"
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
+#include "engine/core/lifetime/member_key.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/member_key.h"
-#include "engine/core/trackable.h"
+#include "engine/core/lifetime/member_key.h"
+#include "engine/core/lifetime/trackable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
 #include <algorithm>
 

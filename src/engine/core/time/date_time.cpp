@@ -1,4 +1,4 @@
-#include "engine/core/date_time.h"
+#include "engine/core/time/date_time.h"
 
 #include <fmt/core.h>
 
@@ -10,8 +10,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/core/clocks.h"
 #include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
 
 namespace engine {
 namespace {

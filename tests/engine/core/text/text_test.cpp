@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/date_time.h"
-#include "engine/core/strings.h"
-#include "engine/core/text_format.h"
-#include "engine/core/unicode.h"
-#include "engine/core/xml.h"
+#include "engine/core/data/xml.h"
+#include "engine/core/text/strings.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
+#include "engine/core/time/date_time.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/value_type.h"
+#include "engine/core/data/value_type.h"
 
 #include <algorithm>
 #include <charconv>
