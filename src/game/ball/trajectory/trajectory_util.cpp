@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "framework/core/log.h"
+#include "framework/core/number_ext.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_enums.h"
 #include "game/ball/sim_math_constants.h"
@@ -33,15 +34,15 @@ constexpr float kRangeSlack = 0.1f;
 constexpr float kSegmentPrecision = 1e-5f;
 
 bool IsNearZero(float value) {
-    return std::abs(value) <= kReachTolerance;
+    return framework::FloatExt::AreEqual(value, 0.0f, kReachTolerance);
 }
 
 bool AtLeast(float a, float b, float tolerance = kReachTolerance) {
-    return a > b || std::abs(a - b) <= tolerance;
+    return framework::FloatExt::AreGreaterThanOrEqual(a, b, tolerance);
 }
 
 bool AtMost(float a, float b, float tolerance = kReachTolerance) {
-    return AtLeast(b, a, tolerance);
+    return framework::FloatExt::AreLessThanOrEqual(a, b, tolerance);
 }
 
 /// Collects the stretches of time in which a reach condition holds.
