@@ -7,7 +7,6 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -118,7 +117,6 @@ void LoadSceneNow(std::string_view name, SceneMode mode) {
     if (mode == SceneMode::Single) {
         DestroySceneRoots([](int sceneId) { return sceneId != World::kKeptScene; });
         World::Get().SetActiveSceneId(loaded.id);
-        Time::MarkSceneLoad();
     }
     scenes.loaded.push_back(loaded);
     World::Get().Refresh(scene->MakeRoots(loaded.id));
@@ -142,10 +140,6 @@ std::shared_ptr<AsyncLoad> UnloadScene(std::string name) {
 
 std::string ActiveSceneName() {
     return SceneNameById(World::Get().ActiveSceneId());
-}
-
-std::string SceneNameOf(Node& node) {
-    return SceneNameById(World::SceneIdOf(node));
 }
 
 Event<const std::string&, SceneMode>& OnSceneLoaded() {

@@ -31,8 +31,6 @@ std::shared_ptr<AsyncLoad> UnloadScene(std::string name);
 
 /// The scene that new roots join. Empty before the first load.
 std::string ActiveSceneName();
-/// Empty for a node that is kept across loads.
-std::string SceneNameOf(Node& node);
 
 /// Raised with the scene's name, after its creation hooks.
 Event<const std::string&, SceneMode>& OnSceneLoaded();

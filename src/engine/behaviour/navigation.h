@@ -60,7 +60,6 @@ public:
     /// False while the agent is disabled.
     bool SetDestination(Vec3 destination);
     bool HasPath() const { return _destination.has_value(); }
-    void ResetPath() { _destination.reset(); }
 
     /// Right as soon as a destination is set, so a path is never pending; 0 without one.
     float RemainingDistance() const;

@@ -186,14 +186,6 @@ bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes) {
     return code == 0;
 }
 
-void AppendTextFile(const Path& path, std::string_view text) {
-    CreateParentFolder(path);
-    const OpenFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode));
-    if (!file.IsOpen() || !file.WriteAll(AsBytes(text))) {
-        ThrowFileError("append to", path);
-    }
-}
-
 bool FileExists(const Path& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);

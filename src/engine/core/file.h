@@ -41,7 +41,6 @@ void WriteFile(const Path& path, std::span<const std::uint8_t> bytes);
 void WriteTextFile(const Path& path, std::string_view text);
 /// As WriteFile, but returns false and changes nothing when the file exists.
 bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes);
-void AppendTextFile(const Path& path, std::string_view text);
 
 bool FileExists(const Path& path);
 /// Whether there was a file to remove. Throws FileError when it cannot be removed.

@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,7 +12,6 @@ namespace {
 
 // These belong to the program and not to a run, so that a sink also hears a run start and end.
 thread_local std::vector<const LogSink*> logSinks;
-std::atomic<bool> isLogPrinted = true;
 
 const char* LevelPrefix(LogLevel level) {
     switch (level) {
@@ -37,16 +35,12 @@ LogSink::~LogSink() {
 }
 
 void WriteLog(LogLevel level, std::string_view channel, std::string_view text, bool print) {
-    if (print && isLogPrinted) {
+    if (print) {
         std::fputs(fmt::format("{}{}\n", LevelPrefix(level), text).c_str(), stderr);
     }
     for (size_t i = 0; i < logSinks.size(); ++i) {
         logSinks[i]->Receive({level, channel, text});
     }
-}
-
-void SetLogPrinting(bool enabled) {
-    isLogPrinted = enabled;
 }
 
 void LogCurrentException(std::string_view where) {

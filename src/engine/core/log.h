@@ -38,9 +38,6 @@ private:
 /// Hands a message to the sinks and, if `print`, to standard error.
 void WriteLog(LogLevel level, std::string_view channel, std::string_view text, bool print);
 
-/// Tools that show the log their own way turn the printing off.
-void SetLogPrinting(bool enabled);
-
 /// Logs the exception being handled. Call it from a catch block.
 void LogCurrentException(std::string_view where);
 void LogCurrentException(const std::type_info& owner, std::string_view where);

@@ -173,18 +173,13 @@ void Devices::ReportFocusLost() {
 
 void Devices::BeginFrame() {
     _anyHeld = false;
-    _anyPressed = false;
     _typedText = std::exchange(_reported.text, {});
     _acceleration = _reported.acceleration;
     AdvancePointer();
     AdvanceFingers();
 
-    _pressedKeys.clear();
     for (std::size_t index = 0; index < kKeyCount; ++index) {
         Advance(_keys[index], DeviceKind::Keyboard);
-        if (_keys[index].WasPressed()) {
-            _pressedKeys.push_back(static_cast<Key>(index));
-        }
     }
     AdvancePads();
 }
@@ -193,7 +188,6 @@ void Devices::Advance(ButtonState& button, DeviceKind kind) {
     button.BeginFrame();
     _anyHeld = _anyHeld || button.IsHeld();
     if (button.WasPressed()) {
-        _anyPressed = true;
         _lastUsed = kind;
     }
 }

@@ -72,11 +72,8 @@ public:
     bool IsHeld(Key key) const { return Button(key).IsHeld(); }
     bool WasPressed(Key key) const { return Button(key).WasPressed(); }
     bool WasReleased(Key key) const { return Button(key).WasReleased(); }
-    /// The keys that went down in this frame.
-    std::span<const Key> PressedKeys() const { return _pressedKeys; }
     /// Keys, mouse buttons, fingers and controller buttons all count.
     bool IsAnyHeld() const { return _anyHeld; }
-    bool WasAnyPressed() const { return _anyPressed; }
     /// What was typed since the last frame, as UTF-8. A backspace is '\b' and Enter is '\n'.
     const std::string& TypedText() const { return _typedText; }
 
@@ -146,7 +143,6 @@ private:
     std::array<ButtonState, kKeyCount> _keys;
     std::array<ButtonState, 3> _mouseButtons;
     std::array<Pad, kPadCount> _pads;
-    std::vector<Key> _pressedKeys;
     std::vector<Finger> _fingers;
     std::vector<Touch> _touches;
     std::string _typedText;
@@ -156,7 +152,6 @@ private:
     Vec3 _acceleration{0.0f};
     DeviceKind _lastUsed = DeviceKind::Keyboard;
     bool _anyHeld = false;
-    bool _anyPressed = false;
 
     struct Reported {
         std::string text;

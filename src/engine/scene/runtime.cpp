@@ -100,7 +100,6 @@ void Runtime::RunFrame(bool draw) {
     while (Time::BeginFixedStep()) {
         world.RunFixedUpdates();
         RunPhase(FramePhase::Physics);
-        ResumeRoutines(RoutinePoint::AfterFixedStep);
         Time::EndFixedStep();
     }
     world.RunUpdates();

@@ -134,9 +134,6 @@ struct fmt::formatter<E, char> {
 
 /// Declares `enum class Name : int { ... }` with its names known at run time.
 #define ENGINE_ENUM(Name, ...) ENGINE_ENUM_DECLARE(inline, Name, int, false, #__VA_ARGS__, __VA_ARGS__)
-/// The same with another underlying type.
-#define ENGINE_ENUM_OF(Name, Underlying, ...) \
-    ENGINE_ENUM_DECLARE(inline, Name, Underlying, false, #__VA_ARGS__, __VA_ARGS__)
 /// The same inside a class.
 #define ENGINE_NESTED_ENUM(Name, ...) ENGINE_ENUM_DECLARE(friend, Name, int, false, #__VA_ARGS__, __VA_ARGS__)
 /// An enumeration of bits, with | & ~ |= and &=.

@@ -34,8 +34,6 @@ struct RunningRoutine {
         switch (wait.kind) {
             case Wait::Kind::EndOfFrame:
                 return point == RoutinePoint::EndOfFrame;
-            case Wait::Kind::FixedStep:
-                return point == RoutinePoint::AfterFixedStep;
             default:
                 break;
         }
@@ -143,10 +141,6 @@ Wait NextFrame() {
 
 Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame, 0, {}};
-}
-
-Wait NextFixedStep() {
-    return {Wait::Kind::FixedStep, 0, {}};
 }
 
 Wait Seconds(float seconds) {

@@ -63,7 +63,7 @@ private:
 
 /// What a routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { Frame, EndOfFrame, FixedStep, GameTime, RealTime, Condition };
+    enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition };
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
     void await_suspend(Routine::Handle routine);
@@ -78,7 +78,6 @@ struct [[nodiscard]] Wait {
 Wait NextFrame();
 /// Resumes after this frame's late updates and drawing.
 Wait EndOfFrame();
-Wait NextFixedStep();
 /// Game time, which follows the time scale. Waits at least a frame.
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
@@ -107,8 +106,8 @@ RoutineHandle StartRoutine(const Trackable& host, Routine routine);
 void StopAllRoutines(const Trackable& host);
 int RunningRoutineCount();
 
-/// The three places in a frame at which the frame loop resumes routines.
-enum class RoutinePoint { AfterFixedStep, AfterUpdates, EndOfFrame };
+/// The two places in a frame at which the frame loop resumes routines.
+enum class RoutinePoint { AfterUpdates, EndOfFrame };
 void ResumeRoutines(RoutinePoint point);
 /// Frees the routines that have ended, which runs the destructors of their locals.
 void SweepRoutines();

@@ -8,13 +8,11 @@ namespace engine {
 namespace {
 
 constexpr double kPreciseFrameSeconds = 1.0 / 60.0;
-constexpr float kShortestFixedStep = 1e-4f;
 
 struct Clocks {
     int frame = 0;
     double now = 0;
     double fixedNow = 0;
-    double sceneLoadedAt = 0;
     float delta = kFrameSeconds;
     float scale = 1;
     float fixedDelta = 0.02f;
@@ -45,10 +43,6 @@ double Time::PreciseReal() {
     return Frame() * kPreciseFrameSeconds;
 }
 
-float Time::SinceSceneLoad() {
-    return static_cast<float>(Global<Clocks>().now - Global<Clocks>().sceneLoadedAt);
-}
-
 int Time::Frame() {
     return Global<Clocks>().frame;
 }
@@ -63,10 +57,6 @@ void Time::SetScale(float scale) {
 
 float Time::FixedDelta() {
     return Global<Clocks>().fixedDelta;
-}
-
-void Time::SetFixedDelta(float seconds) {
-    Global<Clocks>().fixedDelta = std::max(kShortestFixedStep, seconds);
 }
 
 void Time::BeginFrame() {
@@ -87,10 +77,6 @@ bool Time::BeginFixedStep() {
 
 void Time::EndFixedStep() {
     Global<Clocks>().isInFixedStep = false;
-}
-
-void Time::MarkSceneLoad() {
-    Global<Clocks>().sceneLoadedAt = Global<Clocks>().now;
 }
 
 void Stopwatch::Start() {

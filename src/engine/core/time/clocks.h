@@ -19,7 +19,6 @@ public:
     static float RealDelta() { return kFrameSeconds; }
     static double PreciseNow();
     static double PreciseReal();
-    static float SinceSceneLoad();
     /// 0 before the first frame.
     static int Frame();
 
@@ -27,14 +26,12 @@ public:
     /// Takes effect with the next frame. 0 pauses.
     static void SetScale(float scale);
     static float FixedDelta();
-    static void SetFixedDelta(float seconds);
 
     // For the frame loop.
     static void BeginFrame();
     /// False when no further fixed step is due in this frame.
     static bool BeginFixedStep();
     static void EndFixedStep();
-    static void MarkSceneLoad();
 };
 
 /// Measures real time, and so stands still within a frame.
