@@ -25,10 +25,6 @@ inline constexpr float kTolerance = 0.001f;
 /// A fielder this much beyond his reach need not move.
 inline constexpr float kReachMargin = 0.1f;
 
-inline BallGameModel& Match() {
-    return *BallGameModel::Instance();
-}
-
 inline Vozazezi& Ball() {
     return *Match().Vozazezi();
 }

@@ -977,4 +977,9 @@ private:
     bool _isSnapshotConsistent = false;
 };
 
+/// The match in play; throws outside a match.
+inline BallGameModel& Match() {
+    return *BallGameModel::Instance();
+}
+
 }  // namespace game

@@ -36,10 +36,6 @@
 
 namespace game {
 
-BallGameModel& Match() {
-    return *BallGameModel::Instance();
-}
-
 GameSetup& Setup() {
     return GameSetup::Current();
 }

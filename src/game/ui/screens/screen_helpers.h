@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"
@@ -26,15 +27,12 @@ class GFContextComponent;
 
 namespace game {
 
-class BallGameModel;
 class GameSetup;
 class PlayerData;
 class PopupFeedbackComponent;
 
 // Small jobs that all screens of a match share. Whatever is null is ignored.
 
-/// Throws outside a match.
-BallGameModel& Match();
 GameSetup& Setup();
 /// `Invalid` without a main user.
 Device MainUserDevice();
