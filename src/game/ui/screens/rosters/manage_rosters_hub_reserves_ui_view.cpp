@@ -1,0 +1,355 @@
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"
+
+#include <algorithm>
+
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "framework/core/device.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+ENGINE_TYPE(ManageRostersHubReservesUIView, SubstitutionBaseVariables) {
+    using Script = ManageRostersHubReservesUIView;
+    type.Field("_teamTitle", &Script::_teamTitle);
+    type.Field("_rosterListTitle", &Script::_rosterListTitle);
+    type.Field("_reservesListTitle", &Script::_reservesListTitle);
+    type.Field("_rosterHeader", &Script::_rosterHeader);
+    type.Field("_reservesHeader", &Script::_reservesHeader);
+    type.Field("_rosterRowTemplate", &Script::_rosterRowTemplate);
+    type.Field("_reservesRowTemplate", &Script::_reservesRowTemplate);
+    type.Method("ToggleDetails", &Script::ToggleDetails);
+}
+
+ENGINE_TYPE(ManageRostersHubReservesUIController, MenuUIController) {}
+
+void ManageRostersHubReservesUIView::OnStart() {
+    SubstitutionBaseVariables::OnStart();
+    if (_titleBarAnchor) {
+        if (auto* titleBar = SegmentUIViewManager::Instance().Instantiate<TitleBarView>(eElementID::SegmentTitleBar,
+                                                                                        _titleBarAnchor)) {
+            titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubReserves");
+        }
+    }
+    if (_songBarAnchor) {
+        SegmentUIViewManager::Instance().Instantiate(eElementID::SegmentSongBar, _songBarAnchor, true);
+    }
+    ShowRightAttributeCard();
+    const Device primary = App::M().Device().Primary();
+    SetControllerIndexForButtons(primary);
+    ResetButtonSelection(primary);
+    if (auto* controller = dynamic_cast<ManageRostersHubReservesUIController*>(Controller())) {
+        using C = ManageRostersHubReservesUIController;
+        Input().AddEventReceiver(UIInputType::BACK, controller, &C::HandleBackInput);
+        Input().AddEventReceiver(UIInputType::ACTION_ONE, controller, &C::HandleActionOneInput);
+        Input().AddEventReceiver(UIInputType::TRIGGER_LEFT, controller, &C::HandleTriggerLeftInput);
+        Input().AddEventReceiver(UIInputType::TRIGGER_RIGHT, controller, &C::HandleTriggerRightInput);
+    }
+    if (UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex())) {
+        cursor->OnCurrentSelectionChanged.Add(this, &ManageRostersHubReservesUIView::HandleCurrentSelectionChanged);
+    }
+}
+
+void ManageRostersHubReservesUIView::OnDestroy() {
+    for (UICameraController& cursor : UIKitExtensions::Controllers()) {
+        cursor.OnCurrentSelectionChanged.RemoveAll(this);
+    }
+    SubstitutionBaseVariables::OnDestroy();
+}
+
+void ManageRostersHubReservesUIView::BuildList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records) {
+    if (records.empty()) {
+        InstantiateRows(rowTemplate, rows, records, 1);
+        rowTemplate.GetNode().SetActive(false);
+        rows.clear();
+        return;
+    }
+    rowTemplate.GetNode().SetActive(true);
+    InstantiateRows(rowTemplate, rows, records, static_cast<int>(records.size()));
+    StartRoutine(ResetScrolling(&rowTemplate));
+}
+
+engine::Routine ManageRostersHubReservesUIView::ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate) {
+    co_await engine::EndOfFrame();
+    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
+        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
+            scroll->ResetPosition();
+        }
+    }
+}
+
+void ManageRostersHubReservesUIView::Init(const Records& rosterData, const Records& reservesData) {
+    StoreControllerIndex(engine::ToInt(App::M().Device().Primary()));
+    _buildingRows = true;
+    // The rows are made anew: nothing may point at the old ones.
+    if (_selectedRow) {
+        SetSelectedRow(nullptr);
+    }
+    CurrentHighlightedRow = nullptr;
+    BuildList(*_rosterRowTemplate, _rosterRows, rosterData);
+    BuildList(*_reservesRowTemplate, _reservesRows, reservesData);
+    const int device = ControllerIndex();
+    SetDataForRows(_rosterRows, rosterData, device);
+    SetDataForRows(_reservesRows, reservesData, device);
+    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
+        for (RosterRowInfo* row : *rows) {
+            row->SetSwapping(false);
+            ConnectRow(*row);
+        }
+    }
+    _buildingRows = false;
+    ResetButtons();
+    _initialized = true;
+    EnableButtonColliders(_buttonCollidersEnabled, false);
+}
+
+void ManageRostersHubReservesUIView::ConnectRow(RosterRowInfo& row) {
+    auto* button = row.GetComponent<engine::Button>();
+    if (button == nullptr) {
+        return;
+    }
+    button->OnClicked.RemoveAll(this);
+    const engine::Ref<RosterRowInfo> clicked = &row;
+    button->OnClicked.Add(this, [this, clicked] {
+        // Keys and buttons reach the rows through the select input; only the pointer clicks.
+        if (!clicked || engine::UiInput::Get().CurrentPointer() == nullptr || Input().Suspended() ||
+            !_buttonCollidersEnabled) {
+            return;
+        }
+        CurrentHighlightedRow = clicked.Get();
+        RequestSwap(clicked.Get());
+    });
+}
+
+void ManageRostersHubReservesUIView::ResetButtons() {
+    buttons.clear();
+    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
+        for (RosterRowInfo* row : *rows) {
+            buttons.emplace_back(&row->GetNode());
+        }
+    }
+    ForgetCachedNeighbours();
+    RosterRowInfo* first = !_rosterRows.empty()     ? _rosterRows.front().Get()
+                           : !_reservesRows.empty() ? _reservesRows.front().Get()
+                                                    : nullptr;
+    if (first != nullptr) {
+        UIKitExtensions::SetSelectedObject(&first->GetNode(), ControllerIndex());
+        CurrentHighlightedRow = first;
+    }
+}
+
+void ManageRostersHubReservesUIView::EnableButtonColliders(bool enable, bool /*refocus*/) {
+    _buttonCollidersEnabled = enable;
+    EnableButtonCollidersForSection(_rosterRows, enable, false);
+    EnableButtonCollidersForSection(_reservesRows, enable, false);
+}
+
+RosterRowInfo* ManageRostersHubReservesUIView::FindRow(const engine::Node* node) const {
+    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
+        for (RosterRowInfo* row : *rows) {
+            if (&row->GetNode() == node) {
+                return row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ManageRostersHubReservesUIView::HandleCurrentSelectionChanged(engine::Node* /*selection*/) {
+    if (Input().Suspended() || !_initialized || _buildingRows || !_view || _view->UIView() != this) {
+        return;
+    }
+    FindHighlightedRow();
+    _view->UpdatePlayerSelection();
+}
+
+void ManageRostersHubReservesUIView::FindHighlightedRow() {
+    const UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex());
+    if (cursor == nullptr) {
+        return;
+    }
+    engine::Node* selection = cursor->CurrentSelection();
+    if (RosterRowInfo* row = FindRow(selection)) {
+        CurrentHighlightedRow = row;
+        SaveButtonSelection(static_cast<Device>(ControllerIndex()));
+        return;
+    }
+    if (selection != nullptr && selection->GetComponent<RosterRowInfo>() == nullptr &&
+        selection->GetComponent<engine::Button>() != nullptr) {
+        return;
+    }
+    ResetButtonSelection(static_cast<Device>(ControllerIndex()));
+}
+
+void ManageRostersHubReservesUIView::SaveButtonSelection(Device device) const {
+    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
+    const auto* row = selection != nullptr ? selection->GetComponent<RosterRowInfo>() : nullptr;
+    if (row != nullptr && row->data) {
+        App::M().Menu().SetButtonHitByName(id(), std::to_string(row->data->PlayerId));
+    }
+}
+
+void ManageRostersHubReservesUIView::ResetButtonSelection(Device device) {
+    const Device used = device == Device::Invalid ? App::M().Device().Default() : device;
+    if (UIKitExtensions::GetController(used) == nullptr) {
+        return;
+    }
+    const std::string remembered = App::M().Menu().GetButtonHitByName(id());
+    if (remembered.empty()) {
+        if (!_rosterRows.empty()) {
+            UIKitExtensions::SetSelectedObject(&_rosterRows.front()->GetNode(), used);
+            CurrentHighlightedRow = _rosterRows.front();
+            SaveButtonSelection(used);
+        }
+        return;
+    }
+    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
+        for (RosterRowInfo* row : *rows) {
+            if (row->data && std::to_string(row->data->PlayerId) == remembered) {
+                UIKitExtensions::SetSelectedObject(&row->GetNode(), used);
+                CurrentHighlightedRow = row;
+                return;
+            }
+        }
+    }
+}
+
+void ManageRostersHubReservesUIView::RequestSwap(RosterRowInfo* row) {
+    SubstitutionBaseVariables::RequestSwap(row);
+}
+
+void ManageRostersHubReservesUIView::OnStartLineupSwap() {
+    SubstitutionBaseVariables::OnStartLineupSwap();
+}
+
+void ManageRostersHubReservesUIView::OnFinishLineupSwap(RosterRowInfo* first, RosterRowInfo* second) {
+    SubstitutionBaseVariables::OnFinishLineupSwap(first, second);
+    if (first != nullptr && second != nullptr && _view) {
+        _view->SetLineupDirty(true);
+        _view->CurrentTeamDirty = true;
+    }
+    EnableAllButtons(_rosterRows, true);
+    EnableAllButtons(_reservesRows, true);
+    ResetButtons();
+}
+
+bool ManageRostersHubReservesUIView::CanStartSwap(RosterRowInfo* row) {
+    return _view && row != nullptr && row->data && _view->CanStartSwap(*row->data, false);
+}
+
+bool ManageRostersHubReservesUIView::CanFinishSwap(RosterRowInfo* row) {
+    return _view && row != nullptr && row->data && _view->CanFinishSwap(*row->data, false);
+}
+
+void ManageRostersHubReservesUIView::ToggleDetails() {
+    OpenAttributesPanelLeft();
+    OpenAttributesPanelRight();
+}
+
+void ManageRostersHubReservesUIController::Init(UIElement* element, framework::GFContextComponent* component,
+                                                UIScreenView* view) {
+    MenuUIController::Init(element, component, view);
+    _menu = dynamic_cast<ManageRostersHubReservesUIView*>(element);
+}
+
+bool ManageRostersHubReservesUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                             UIInputState state) {
+    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() || _menu->Input().Suspended()) {
+        return false;
+    }
+    const ManageRostersHubReservesComponent* component = _menu->View()->ReservesComponent();
+    if (component == nullptr || component->IsBundleLoadInProgress() || !_menu->CurrentHighlightedRow) {
+        return false;
+    }
+    _menu->FindHighlightedRow();
+    _menu->RequestSwap(_menu->CurrentHighlightedRow);
+    return true;
+}
+
+bool ManageRostersHubReservesUIController::HandleBackInput(UIElement* element, Device device, UIInputType type,
+                                                           UIInputState state) {
+    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+        !framework::DeviceExt::IsPrimary(device) || _menu->Input().Suspended()) {
+        return false;
+    }
+    ManageRostersHubReservesView& view = *_menu->View();
+    if (view.IsControllerDisconnected() || view.IsPlayerSwapAnimPlaying() || !_menu->ButtonCollidersEnabled()) {
+        return false;
+    }
+    UISound::Play(UISound::SoundType::eBack, UISound::SoundEvent::eUnready);
+    if (!_menu->OnBackInput()) {
+        return true;
+    }
+    view.OnBackSelected(static_cast<UIScreenView*>(&view));
+    return true;
+}
+
+bool ManageRostersHubReservesUIController::HandleDirectionalInput(UIElement* element, Device device, UIInputType type,
+                                                                  UIInputState state) {
+    // The cursor moves by itself between the rows; nothing more is needed here.
+    return false;
+}
+
+bool ManageRostersHubReservesUIController::HandleActionOneInput(UIElement* element, Device device, UIInputType type,
+                                                                UIInputState state) {
+    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+        !framework::DeviceExt::IsPrimary(device) || _menu->View()->IsPlayerSwapAnimPlaying()) {
+        return false;
+    }
+    const auto isPlayer = [](const RosterRowInfo* row) {
+        return row != nullptr && row->data && row->data->PlayerId != ZarvoTeam::kPitcherBatterEntryId &&
+               row->data->PlayerId != SubstitutionsBaseView::kEmptyLineupSlotPlayerId;
+    };
+    if (!isPlayer(_menu->CurrentHighlightedRow) ||
+        (_menu->SelectedRow() != nullptr && !isPlayer(_menu->SelectedRow()))) {
+        return false;
+    }
+    _menu->FlipBothPanels();
+    _menu->ToggleDetails();
+    if (const auto onboarding = UIOnboardingManager::Instance()) {
+        onboarding->CompleteInstruction(eManageRostersInstruction::FlipAttributesCard);
+    }
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+    return true;
+}
+
+bool ManageRostersHubReservesUIController::HandleTrigger(Device device, UIInputState state, UIEventID event) {
+    if (!ReadyForInput() || state != UIInputState::DOWN || !_menu || !_menu->View() ||
+        !framework::DeviceExt::IsPrimary(device) || _menu->View()->IsPlayerSwapAnimPlaying() ||
+        _menu->Input().Suspended()) {
+        return false;
+    }
+    ManageRostersHubReservesView& view = *_menu->View();
+    if (view.ScreenMode() == SubstitutionsBaseView::eScreenMode::Regular && !_menu->IsSwitchingPlayer() &&
+        !_menu->IsSwitchingPosition()) {
+        view.DispatchEvent(event, view.PrimaryDevice());
+    }
+    return true;
+}
+
+bool ManageRostersHubReservesUIController::HandleTriggerLeftInput(UIElement* element, Device device, UIInputType type,
+                                                                  UIInputState state) {
+    return HandleTrigger(device, state, UIEventID::eManageRostersTeamDecreased);
+}
+
+bool ManageRostersHubReservesUIController::HandleTriggerRightInput(UIElement* element, Device device, UIInputType type,
+                                                                   UIInputState state) {
+    return HandleTrigger(device, state, UIEventID::eManageRostersTeamIncreased);
+}
+
+}  // namespace game

@@ -1,0 +1,275 @@
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
+
+#include <algorithm>
+
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/reserve_swap.h"
+#include "game/localization/ui_localization.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
+#include "game/ui/screens/rosters/roster_editor_rows.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+namespace {
+
+bool IsPitcherPosition(eZarvoTeamPosition position) {
+    return ZarvoTeamPositionExt::IsPitcher(position);
+}
+
+bool HasRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
+    return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
+}
+
+}  // namespace
+
+ENGINE_TYPE(ManageRostersHubReservesView, RosterEditorView) {}
+
+SubstitutionBaseVariables* ManageRostersHubReservesView::Template() const {
+    return _uiView;
+}
+
+ManageRostersHubReservesComponent* ManageRostersHubReservesView::ReservesComponent() const {
+    return dynamic_cast<ManageRostersHubReservesComponent*>(Component());
+}
+
+void ManageRostersHubReservesView::ResolveAssets() {
+    RosterEditorView::ResolveAssets();
+    _uiView = uiObject->GetComponent<ManageRostersHubReservesUIView>();
+    if (_uiView) {
+        _uiView->SetView(this);
+    }
+}
+
+void ManageRostersHubReservesView::Destroy() {
+    _leftPanelRefresh.Stop();
+    _rightPanelRefresh.Stop();
+    _uiView = nullptr;
+    RosterEditorView::Destroy();
+}
+
+CompleteRosterData& ManageRostersHubReservesView::CurrentRoster() const {
+    return Clubs().Of(ReservesComponent()->CurrentTeam());
+}
+
+void ManageRostersHubReservesView::PrepareScreen() {
+    MarkDataLoaded(false);
+    CacheTeamRosters();
+    ReservesComponent()->SetDefaultCity();
+    MarkDataLoaded(true);
+}
+
+void ManageRostersHubReservesView::EnableInput(bool enable) {
+    if (_uiView) {
+        _uiView->EnableButtonColliders(enable, true);
+    }
+}
+
+void ManageRostersHubReservesView::SetCurrentTeam(eTeam team) {
+    CurrentTeamDirty = false;
+    UpdateScreen(Clubs().Of(team));
+    UpdateTeamColorAndTitle();
+}
+
+void ManageRostersHubReservesView::UpdateTeamColorAndTitle() const {
+    if (!_uiView) {
+        return;
+    }
+    const eTeam team = ReservesComponent()->CurrentTeam();
+    _uiView->SetToTeamColor(team, eTeam::None);
+    SetLabel(_uiView->TeamTitle(), engine::ToUpper(Clubs().NameOf(team)));
+}
+
+bool ManageRostersHubReservesView::ValidateCurrTeamRoster() const {
+    return CurrentTeamDirty && HasEmptyLineupSlot(CurrentRoster());
+}
+
+bool ManageRostersHubReservesView::IsControllerDisconnected() const {
+    return App::M().Popup().IsControllerDisconnectPopupOpen();
+}
+
+void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
+    _roster.clear();
+    _reserves.clear();
+    for (const int id : RosterEditorRows::ActiveSide(roster)) {
+        const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id);
+        eZarvoTeamPosition position = player->NaturalPosition();
+        int rotation = ZarvoTeam::kReliefPitcherRotationPosition;
+        if (IsPitcherPosition(position)) {
+            const auto staff = roster.Query.GetPitcherRosterInfo(player);
+            position = staff ? eZarvoTeamPosition::StartingPitcher : eZarvoTeamPosition::ReliefPitcher;
+            if (staff) {
+                rotation = staff->Rotation;
+            }
+        } else if (const auto batting = roster.Query.GetBatterRosterInfo(player)) {
+            position = batting->Position;
+        }
+        auto record = RosterEditorRows::FillPlayerData(id, position);
+        record->NaturalPosition = position;
+        record->PitcherRotation = rotation;
+        record->LineupNumber = 0;
+        record->ShowPForPitcher = false;
+        // He is not on the active roster, so he cannot be exchanged for a reserve.
+        record->Enabled = !roster.Query.OnDL(id);
+        _roster.push_back(std::move(record));
+    }
+    RosterEditorRows::SortByLastName(_roster);
+    for (const int id : roster.ReserveIds()) {
+        const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id);
+        if (!player) {
+            continue;
+        }
+        auto record = RosterEditorRows::FillPlayerData(id, player->NaturalPosition());
+        record->ShowPForPitcher = true;
+        record->LineupNumber = 0;
+        _reserves.push_back(std::move(record));
+    }
+    RosterEditorRows::SortByLastName(_reserves);
+    SetCurrentListHeader();
+    PopulateScreen();
+}
+
+void ManageRostersHubReservesView::PopulateScreen() {
+    if (_uiView) {
+        _uiView->Init(_roster, _reserves);
+    }
+    _leftPanelRefresh.Stop();
+    _rightPanelRefresh.Stop();
+    _leftHighlightedPlayer = 0;
+    _rightHighlightedPlayer = 0;
+    if (!_roster.empty()) {
+        DisplayPlayerDataInPanel(*_roster.front(), eListSide::Left);
+    }
+    if (!_reserves.empty()) {
+        DisplayPlayerDataInPanel(*_reserves.front(), eListSide::Right);
+    }
+}
+
+bool ManageRostersHubReservesView::CanSwap(const RostersPlayerData& /*data*/, bool /*silently*/) const {
+    return !_isPlayerSwapAnimPlaying && UIScreenFactory::GenericPopupViewInstance<UIScreenView>() == nullptr;
+}
+
+bool ManageRostersHubReservesView::CanStartSwap(const RostersPlayerData& data, bool silently) const {
+    return CanSwap(data, silently) && data.Enabled;
+}
+
+bool ManageRostersHubReservesView::IsInRosterList(const RosterRowInfo* row) const {
+    return _uiView && HasRow(_uiView->RosterRows(), row);
+}
+
+bool ManageRostersHubReservesView::IsInReservesList(const RosterRowInfo* row) const {
+    return _uiView && HasRow(_uiView->ReservesRows(), row);
+}
+
+bool ManageRostersHubReservesView::CanFinishSwap(const RostersPlayerData& data, bool silently) {
+    if (!CanSwap(data, silently) || !_uiView) {
+        return false;
+    }
+    RosterRowInfo* picked = _uiView->SelectedRow();
+    RosterRowInfo* second = _uiView->CurrentHighlightedRow;
+    if (picked == nullptr || second == nullptr || !picked->data || !second->data) {
+        return false;
+    }
+    if (IsInRosterList(picked) == IsInRosterList(second)) {
+        return false;
+    }
+    const RosterRowInfo* outgoing = IsInRosterList(picked) ? picked : second;
+    const RosterRowInfo* incoming = IsInReservesList(second) ? second : picked;
+    const eReserveSwapResult result =
+        SwapWithReserve(CurrentRoster(), outgoing->data->PlayerId, incoming->data->PlayerId);
+    if (IsRosterLimit(result)) {
+        // The pick stays, so that another player may be chosen.
+        DispatchEvent(UIEventID::eManageRostersMinFieldersReached, PrimaryDevice());
+        return false;
+    }
+    if (result == eReserveSwapResult::Done) {
+        _lineupDirty = true;
+        CurrentTeamDirty = true;
+        UpdateScreen(CurrentRoster());
+    } else {
+        UISound::Play(UISound::SoundType::eError);
+    }
+    _uiView->CancelSwap();
+    return false;
+}
+
+void ManageRostersHubReservesView::DisplayPlayerDataInPanel(const RostersPlayerData& data, eListSide side) {
+    if (!_uiView || UIScreenFactory::GenericPopupViewInstance<UIScreenView>() != nullptr ||
+        data.PlayerId == ZarvoTeam::kPitcherBatterEntryId || data.PlayerId == kEmptyLineupSlotPlayerId) {
+        return;
+    }
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
+    if (!player) {
+        return;
+    }
+    const eTeam team = ReservesComponent()->CurrentTeam();
+    const bool isLeft = side == eListSide::Left;
+    (isLeft ? _leftHighlightedPlayer : _rightHighlightedPlayer) = data.PlayerId;
+    engine::RoutineHandle& refresh = isLeft ? _leftPanelRefresh : _rightPanelRefresh;
+    refresh.Stop();
+    PlayerInfoPanelSidePanelVariables* panel =
+        isLeft ? _uiView->LeftPlayerInfoPanelVariables() : _uiView->RightPlayerInfoPanelVariables();
+    refresh = engine::StartRoutine(*_uiView, RefreshPlayerInfoPanel(panel, data.PlayerId, side, data.Position));
+    if (AttributesAndStatsPanelSegmentView* details =
+            isLeft ? _uiView->LeftPlayerAttributes() : _uiView->RightPlayerAttributes()) {
+        details->ShowPlayer(player.get(), team, -1, nullptr);
+    }
+}
+
+engine::Routine ManageRostersHubReservesView::RefreshPlayerInfoPanel(
+    engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId, eListSide side, eZarvoTeamPosition position) {
+    while (ReservesComponent() != nullptr && ReservesComponent()->IsBundleLoadInProgress()) {
+        co_await engine::NextFrame();
+    }
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(playerId);
+    if (panel && player && ReservesComponent() != nullptr) {
+        panel->UpdateAndRedraw(player.get(), side, eStatType::Natural, ReservesComponent()->CurrentTeam(), position,
+                               false, -1);
+    }
+}
+
+void ManageRostersHubReservesView::UpdatePlayerSelection() {
+    if (!_uiView) {
+        return;
+    }
+    const RosterRowInfo* row = _uiView->CurrentHighlightedRow;
+    if (row != nullptr && row->data) {
+        if (IsInRosterList(row) && row->data->PlayerId != _leftHighlightedPlayer) {
+            DisplayPlayerDataInPanel(*row->data, eListSide::Left);
+        } else if (IsInReservesList(row) && row->data->PlayerId != _rightHighlightedPlayer) {
+            DisplayPlayerDataInPanel(*row->data, eListSide::Right);
+        }
+    }
+    SetCurrentListHeader();
+}
+
+void ManageRostersHubReservesView::SetCurrentListHeader() const {
+    if (!_uiView || ReservesComponent() == nullptr) {
+        return;
+    }
+    const auto staff = static_cast<int>(CurrentRoster().Pitchers().size());
+    SetLabel(_uiView->RosterListTitle(), fmt::format(fmt::runtime(UILocalization::kActiveRosterPitchers()), staff));
+    const RosterRowInfo* row = _uiView->CurrentHighlightedRow;
+    if (row == nullptr || !row->data) {
+        return;
+    }
+    ManageRosterStats* header = IsInRosterList(row)     ? _uiView->RosterHeader()
+                                : IsInReservesList(row) ? _uiView->ReservesHeader()
+                                                        : nullptr;
+    if (header != nullptr) {
+        header->SetPitcherOrBatterMode(IsPitcherPosition(row->data->Position));
+    }
+}
+
+}  // namespace game

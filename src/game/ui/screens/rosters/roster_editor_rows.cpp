@@ -1,0 +1,68 @@
+#include "game/ui/screens/rosters/roster_editor_rows.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/localization/ui_localization.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/ui/screens/rosters/substitution_base.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+std::vector<int> RosterEditorRows::ActiveSide(const CompleteRosterData& roster) {
+    std::vector<int> ids;
+    std::set<int> seen;
+    const auto collect = [&](int id) {
+        if (PlayerDataManager::Instance()->GetPlayerData(id) && seen.insert(id).second) {
+            ids.push_back(id);
+        }
+    };
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            if (entry.PlayerId >= 0) {
+                collect(entry.PlayerId);
+            }
+        }
+    }
+    for (const auto& pitcher : roster.Pitchers()) {
+        collect(pitcher.PlayerId);
+    }
+    for (const auto* list : {&roster.DL_7Day(), &roster.DL_10Day(), &roster.DL_60Day()}) {
+        for (const int id : *list) {
+            collect(id);
+        }
+    }
+    return ids;
+}
+
+std::shared_ptr<RostersPlayerData> RosterEditorRows::FillPlayerData(int playerId, eZarvoTeamPosition position) {
+    if (playerId == ZarvoTeam::kPitcherBatterEntryId || playerId == SubstitutionsBaseView::kEmptyLineupSlotPlayerId) {
+        auto record = std::make_shared<RostersPlayerData>();
+        record->PlayerId = playerId;
+        record->Position = position;
+        record->Enabled = true;
+        record->EmptyStatsEntry = true;
+        record->PlayerName = playerId == ZarvoTeam::kPitcherBatterEntryId ? UILocalization::kPitcherLineupLabel()
+                                                                          : UILocalization::kEmptyLineupLabel();
+        record->PlayerFirstName = record->PlayerName;
+        return record;
+    }
+    auto record = RostersPlayerData::ForPlayer(playerId, position);
+    record->PlayerName = InitialAndLastName(record->PlayerFirstName, record->PlayerLastName);
+    if (const auto injury = PlayerDataManager::Instance()->GetPlayerInjury(playerId)) {
+        record->HasInjury = true;
+        record->InjuryDesc = injury->GetDetailedName();
+    }
+    return record;
+}
+
+void RosterEditorRows::SortByLastName(Records& records) {
+    std::ranges::stable_sort(
+        records, [](const auto& first, const auto& second) { return first->PlayerLastName < second->PlayerLastName; });
+}
+
+}  // namespace game

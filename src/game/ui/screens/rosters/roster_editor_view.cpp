@@ -1,0 +1,87 @@
+#include "game/ui/screens/rosters/roster_editor_view.h"
+
+#include "engine/core/data/registry.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
+
+namespace game {
+
+ENGINE_TYPE(RosterEditorView, SubstitutionsBaseView) {}
+
+void RosterEditorView::SetScreenMode() {
+    _screenMode = eScreenMode::Regular;
+    if (IsGlobalRosterEditionEnable) {
+        return;
+    }
+    _screenMode = eScreenMode::Franchise;
+    if (const User* user = Session::Current().MainUser()) {
+        if (const auto season = user->GameProgress()->ActiveSeason()) {
+            rosterType = season->RosterType();
+        }
+    }
+}
+
+void RosterEditorView::CacheTeamRosters() {
+    _clubs.Cache(rosterType);
+}
+
+bool RosterEditorView::HasEmptyLineupSlot(const CompleteRosterData& roster) {
+    for (const auto& lineup : roster.Lineups()) {
+        for (const auto& entry : lineup) {
+            if (entry.PlayerId == kEmptyLineupSlotPlayerId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void RosterEditorView::SaveRosterChanges() {
+    if (!_lineupDirty && !CurrentTeamDirty) {
+        return;
+    }
+    _clubs.Save();
+    _lineupDirty = false;
+    CurrentTeamDirty = false;
+}
+
+void RosterEditorView::Display() {
+    DispatchEvent(UIEventID::eScreenEntered, static_cast<UIScreenView*>(this));
+    _isIntroAnimFinished = true;
+    EnableInput(true);
+}
+
+void RosterEditorView::SuspendInput() const {
+    if (SubstitutionBaseVariables* script = Template()) {
+        script->Input().Suspend();
+    }
+}
+
+void RosterEditorView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    OnEntered();
+}
+
+void RosterEditorView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void RosterEditorView::Init() {
+    SubstitutionsBaseView::Init();
+    Reset();
+    _firstRun = false;
+    _isPlayerSwapAnimPlaying = false;
+}
+
+void RosterEditorView::Destroy() {
+    Reset();
+    SubstitutionsBaseView::Destroy();
+}
+
+}  // namespace game
