@@ -7,6 +7,7 @@
 #include "game/data/roster_type.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/option_choices.h"
 
@@ -77,7 +78,10 @@ Model* SettingsModels::GetModel(eElementID id) {
         case FranchiseSettingsPopup_Injuries:
         case NewSeasonSettingPopup_Injuries:
             return &Injuries();
-        // TODO(derby): NumberOfRounds() and RoundTime() for DerbySettingsPopup_NumberRounds and _RoundTime.
+        case DerbySettingsPopup_NumberRounds:
+            return &NumberOfRounds();
+        case DerbySettingsPopup_RoundTime:
+            return &RoundTime();
         // TODO(franchise-screens): Trades() and SeasonType() for the rows of both season settings popups.
         default:
             return nullptr;
