@@ -191,12 +191,25 @@ engine::Routine FranchiseYear::Rollover(eSaving saving) {
     if (franchise.State() != eSeasonState::PostSeasonFinished) {
         co_return;
     }
-    franchise.SeasonRollover_AdvanceCareers();
-    franchise.SeasonRollover();
+    AdvanceCareers();
+    TurnToNextSeason();
+    co_await OpenSeason(saving);
+    franchise.ClearNewlyRetiredList();
+}
+
+void FranchiseYear::AdvanceCareers() {
+    TheFranchise().SeasonRollover_AdvanceCareers();
+}
+
+void FranchiseYear::TurnToNextSeason() {
+    TheFranchise().SeasonRollover();
+}
+
+engine::Routine FranchiseYear::OpenSeason(eSaving saving) {
+    Franchise& franchise = TheFranchise();
     co_await franchise.CurrentSeason()->SimToFirstUserGame();
     franchise.ResetGameInProgress();
     SaveIf(saving != eSaving::Never);
-    franchise.ClearNewlyRetiredList();
 }
 
 void FranchiseYear::Save() {

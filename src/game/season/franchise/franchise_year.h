@@ -49,6 +49,12 @@ public:
 
     /// The winter between two seasons: careers, retirements, free agents, the new season and its first day.
     static engine::Routine Rollover(eSaving saving = eSaving::EveryStep);
+    /// The winter in its three steps, between which the hub shows the retirees and the players to replace: careers
+    /// advance and players retire; the franchise turns to the next season; the new season's league is brought to the
+    /// user's first game, the unfinished game dropped and the franchise saved.
+    static void AdvanceCareers();
+    static void TurnToNextSeason();
+    static engine::Routine OpenSeason(eSaving saving = eSaving::EveryStep);
 
     /// Writes the game progress, the franchise and its seasonal data, in that order.
     static void Save();
