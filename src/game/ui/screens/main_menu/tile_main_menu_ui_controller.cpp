@@ -79,6 +79,18 @@ void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
     }
 }
 
+/// A new franchise or postseason starts from the list of roster files, where the game has one, else straight from the
+/// choice of a club with the roster in use.
+eGameFlowContext NewSeasonContext(eGameMode mode) {
+    const bool franchise = mode == eGameMode::Franchise;
+    const eGameFlowContext rosterList = franchise ? eGameFlowContext::eManageRosterlistNewFranchiseModeContext
+                                                  : eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext;
+    if (GameFlowContextEntry::Exists(rosterList)) {
+        return rosterList;
+    }
+    return franchise ? eGameFlowContext::eNewFranchiseContext : eGameFlowContext::eStandAlonePostSeasonModeContext;
+}
+
 }  // namespace
 
 ENGINE_TYPE(TileMainMenuUIController, MenuUIController) {}
@@ -87,16 +99,15 @@ bool TileMainMenuUIController::IsLocked(eElementID tile) {
     using enum eElementID;
     const auto lacks = [](eGameFlowContext context) { return !GameFlowContextEntry::Exists(context); };
     switch (tile) {
-        // TODO(franchise-screens): these four open once their contexts have entries.
         case MainMenu_Franchise:
             return lacks(eGameFlowContext::eSeasonHubContext) || !MainUserProgress().Franchise()->Initialized();
         case MainMenu_PostSeason:
             return lacks(eGameFlowContext::eSeasonHubContext) ||
                    !MainUserProgress().StandalonePostseason()->Initialized();
         case MainMenu_NewFranchise:
-            return lacks(eGameFlowContext::eManageRosterlistNewFranchiseModeContext);
+            return lacks(NewSeasonContext(eGameMode::Franchise));
         case MainMenu_NewPostSeason:
-            return lacks(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext);
+            return lacks(NewSeasonContext(eGameMode::Postseason));
         // TODO(roster-screens): opens once its context has an entry.
         case MainMenu_ManageRosters:
             return lacks(eGameFlowContext::eManageGlobalRostersHubContext);
@@ -277,7 +288,7 @@ void TileMainMenuUIController::RequestNewFranchise(Device device) {
         return;
     }
     MainUserProgress().Franchise()->ResetGameInProgress();
-    GoTo(eGameFlowContext::eManageRosterlistNewFranchiseModeContext, device);
+    GoTo(NewSeasonContext(eGameMode::Franchise), device);
 }
 
 void TileMainMenuUIController::RequestNewPostSeason(Device device) {
@@ -287,7 +298,7 @@ void TileMainMenuUIController::RequestNewPostSeason(Device device) {
         return;
     }
     MainUserProgress().StandalonePostseason()->ResetGameInProgress();
-    GoTo(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext, device);
+    GoTo(NewSeasonContext(eGameMode::Postseason), device);
 }
 
 void TileMainMenuUIController::StartOver(Device device) {
@@ -298,12 +309,12 @@ void TileMainMenuUIController::StartOver(Device device) {
         user.FranchiseSeasonalData()->Clear();
         user.SaveFranchiseCoreData();
         user.SaveFranchiseSeasonalData();
-        GoTo(eGameFlowContext::eManageRosterlistNewFranchiseModeContext, device);
+        GoTo(NewSeasonContext(eGameMode::Franchise), device);
     } else {
         user.PostseasonData()->ResetGameInProgress();
         user.PostseasonData()->Clear();
         user.SavePostseasonData();
-        GoTo(eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext, device);
+        GoTo(NewSeasonContext(eGameMode::Postseason), device);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/option_choices.h"
+#include "game/ui/screens/options/season_type_model.h"
+#include "game/ui/screens/options/trades_model.h"
 
 namespace game {
 
@@ -82,7 +84,12 @@ Model* SettingsModels::GetModel(eElementID id) {
             return &NumberOfRounds();
         case DerbySettingsPopup_RoundTime:
             return &RoundTime();
-        // TODO(franchise-screens): Trades() and SeasonType() for the rows of both season settings popups.
+        case FranchiseSettingsPopup_Trades:
+        case NewSeasonSettingPopup_Trades:
+            return &Trades();
+        case FranchiseSettingsPopup_SeasonLength:
+        case NewSeasonSettingPopup_SeasonType:
+            return &SeasonType();
         default:
             return nullptr;
     }

@@ -1,9 +1,678 @@
 #include "game/ui/screens/season_hub/season_hub_view.h"
 
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/complete_roster_queries.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_series.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/main_menu/tile_main_menu_view.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
+#include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
+#include "game/ui/screens/season_hub/season_tile_standings.h"
+#include "game/ui/screens/season_hub/season_tile_two_logo.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
+#include "game/ui/screens/season_transition/franchise_tile_transition_states.h"
+#include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kHoverFixSeconds = 0.1f;
+constexpr float kFranchiseOverDelaySeconds = 1.5f;
+
+User* MainUser() {
+    return Session::Current().MainUser();
+}
+
+bool IsFranchiseMode() {
+    return GameSetup::Current().GameMode() == eGameMode::Franchise;
+}
+
+/// The month of a date as the calendar prints it; a strip that reaches into the next month names both.
+std::string MonthText(engine::DateTime date, int daysShown) {
+    const auto& months = UILocalization::kLocalizedMonths();
+    const std::string first = engine::FormatText(months.at(date.Month() - 1), "");
+    const engine::DateTime last = date.AddDays(std::max(daysShown - 1, 0));
+    if (last.Month() == date.Month()) {
+        return months.at(date.Month() - 1);
+    }
+    return engine::FormatText(months.at(date.Month() - 1), "/ " + engine::FormatText(months.at(last.Month() - 1), ""));
+}
+
+/// The node or one of its parents is the other.
+bool IsWithin(const engine::Node& node, const engine::Node& other) {
+    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (at == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetLockState(engine::Node* button, bool locked) {
+    if (button == nullptr || !button->IsActiveInHierarchy()) {
+        return;
+    }
+    if (engine::Animator* animator = button->GetComponent<engine::Animator>()) {
+        animator->SetBool("appearLocked", locked);
+    }
+    if (engine::Button* widget = button->GetComponent<engine::Button>()) {
+        widget->SetInteractable(!locked);
+    }
+}
+
+void MarkEndOfFranchise(engine::Node* button) {
+    if (button == nullptr || !button->IsActiveInHierarchy()) {
+        return;
+    }
+    if (engine::Animator* animator = button->GetComponent<engine::Animator>()) {
+        animator->SetBool("endOfFranchise", true);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(SeasonHubVariables, MenuUIView) {
+    type.Field("FranchiseScrollView", &SeasonHubVariables::_franchiseScrollView);
+    type.Field("PostSeasonScrollView", &SeasonHubVariables::_postSeasonScrollView);
+    type.Field("NextGameTileObject", &SeasonHubVariables::_nextGameTileObject);
+    type.Field("NextGameButton", &SeasonHubVariables::_nextGameButton);
+    type.Field("NextTileTwoLogo", &SeasonHubVariables::_nextTileTwoLogo);
+    type.Field("FranchiseStandings", &SeasonHubVariables::_franchiseStandings);
+    type.Field("FranchiseTransitionStates", &SeasonHubVariables::_franchiseTransitionStates);
+    type.Field("CalendarTileTitle", &SeasonHubVariables::_calendarTileTitle);
+    type.Field("FreeAgentsButton", &SeasonHubVariables::_freeAgentsButton);
+    type.Field("ReservesButton", &SeasonHubVariables::_reservesButton);
+    type.Field("TradePlayersButton", &SeasonHubVariables::_tradePlayersButton);
+    type.Field("MyRosterButton", &SeasonHubVariables::_myRosterButton);
+    type.Field("SettingsButton", &SeasonHubVariables::_settingsButton);
+    type.Field("CalendarButton", &SeasonHubVariables::_calendarButton);
+    type.Field("INJIndicator", &SeasonHubVariables::_injIndicator);
+    type.Field("INJIndicatorLabel", &SeasonHubVariables::_injIndicatorLabel);
+    type.Field("InjuredCountLabel", &SeasonHubVariables::_injuredCountLabel);
+    type.Field("ReadyToReturnLabel", &SeasonHubVariables::_readyToReturnLabel);
+    type.Field("ReadyToReturnOthers", &SeasonHubVariables::_readyToReturnOthers);
+    type.Field("PostSeasonNextTileTwoLogo", &SeasonHubVariables::_postSeasonNextTileTwoLogo);
+    type.Field("PostSeasonNextGameButton", &SeasonHubVariables::_postSeasonNextGameButton);
+    type.Field("PostSeasonLineupsButton", &SeasonHubVariables::_postSeasonLineupsButton);
+    type.Field("PostSeasonTransitionStates", &SeasonHubVariables::_postSeasonTransitionStates);
+    type.Field("NextTileTitle", &SeasonHubVariables::_nextTileTitle);
+    type.Field("PostSeasonNextTileTitle", &SeasonHubVariables::_postSeasonNextTileTitle);
+    type.Field("PostSeasonNextTileSubTitle", &SeasonHubVariables::_postSeasonNextTileSubTitle);
+    type.Field("CalendarTileMonthYearLabel", &SeasonHubVariables::_calendarTileMonthYearLabel);
+    type.Field("CalendarTileTeamLabel", &SeasonHubVariables::_calendarTileTeamLabel);
+    type.Field("CalendarTileTeamLabelPostSeason", &SeasonHubVariables::_calendarTileTeamLabelPostSeason);
+    type.Field("CalendarStrip", &SeasonHubVariables::_calendarStrip);
+    type.Field("TitleBarAnchor", &SeasonHubVariables::_titleBarAnchor);
+    type.Field("SongBarAnchor", &SeasonHubVariables::_songBarAnchor);
+    type.Field("StandeeAnchor", &SeasonHubVariables::_standeeAnchor);
+    type.Field("ProgressPanel", &SeasonHubVariables::_progressPanel);
+    type.Field("ProgressBar", &SeasonHubVariables::_progressBar);
+    type.Field("ProgressLabel", &SeasonHubVariables::_progressLabel);
+    type.Method("OnPressedButton", &SeasonHubVariables::OnPressedButton);
+    type.Method("HubOpened", &SeasonHubVariables::HubOpened);
+    type.Method("OnSimulateClicked", &SeasonHubVariables::OnSimulateClicked);
+}
+
 ENGINE_TYPE(SeasonHubView, UIScreenView) {}
+
+void SeasonHubVariables::SetView(SeasonHubView* view) {
+    _view = view;
+}
+
+engine::Animator* SeasonHubVariables::AnimationController() const {
+    return GetComponent<engine::Animator>();
+}
+
+void SeasonHubVariables::OnCreate() {
+    const bool franchise = IsFranchiseMode();
+    if (franchise || GameSetup::Current().GameMode() == eGameMode::Postseason) {
+        SetShown(_franchiseScrollView.Get(), franchise);
+        SetShown(_postSeasonScrollView.Get(), !franchise);
+        _menuContainer = franchise ? _franchiseScrollView : _postSeasonScrollView;
+    }
+    Input().FullManualSuspension = true;
+}
+
+void SeasonHubVariables::OnStart() {
+    using enum UIInputType;
+    MenuUIView::OnStart();
+    OnCreate();
+    auto* controller = GetComponent<SeasonHubMenuUIController>();
+    if (controller != nullptr && _view) {
+        controller->Init(this, _view->Component.Get(), _view.Get());
+        Input().AddEventReceiver(SELECT, controller, &SeasonHubMenuUIController::HandleSelectInput);
+        Input().AddEventReceiver(BACK, controller, &SeasonHubMenuUIController::HandleBackInput);
+        Input().AddEventReceiver(ACTION_TWO, controller, &SeasonHubMenuUIController::HandleActionTwoInput);
+        SelectButton(App::M().Menu().GetButtonHit(SeasonHubMenuUIController::HubMenuId()), App::M().Device().Primary());
+    }
+    if (_view) {
+        Input().AddEventReceiver(ACTION_ONE, _view.Get(), &SeasonHubView::HandleActionOneInput);
+        Input().AddEventReceiver(BUMPER_RIGHT, _view.Get(), &SeasonHubView::HandleBumperRightInput);
+    }
+    OnLocalize();
+}
+
+void SeasonHubVariables::OnUpdate() {
+    ShowProgress();
+}
+
+void SeasonHubVariables::ShowProgress() {
+    const bool running = SeasonHubComponent::IsSeasonRoutineRunning();
+    SetShown(_progressPanel.Get(), running);
+    if (running && _progressBar) {
+        _progressBar->SetValue(SeasonHubComponent::SimulationProgress());
+    }
+}
+
+void SeasonHubVariables::OnLocalize() {
+    if (_view) {
+        _view->RedrawView();
+        return;
+    }
+    UpdateRosterTile();
+    SetLabel(_calendarTileTitle.Get(), engine::Localize("CalendarTitle"));
+}
+
+void SeasonHubVariables::UpdateRosterTile() {
+    const User* user = MainUser();
+    if (user == nullptr || !user->GameProgress()->ActiveSeason()) {
+        return;
+    }
+    const auto season = user->GameProgress()->ActiveSeason();
+    const int injured = static_cast<int>(season->GetNewlyInjuredList().size());
+    const auto& healed = season->GetNewlyHealedList();
+    SetShown(_injIndicator.Get(), injured > 0);
+    SetShown(_injuredCountLabel.Get(), injured > 0);
+    SetLabel(_injIndicatorLabel.Get(), engine::Localize("InjuryIndicator"));
+    SetLabel(_injuredCountLabel.Get(), engine::FormatText(engine::Localize("InjuryCount"), injured));
+
+    std::shared_ptr<PlayerData> first;
+    if (!healed.empty() && healed.front()) {
+        first = PlayerDataManager::Instance()->GetPlayerData(healed.front()->Id());
+    }
+    SetShown(_readyToReturnLabel.Get(), first != nullptr);
+    SetShown(_readyToReturnOthers.Get(), first != nullptr && healed.size() > 1);
+    if (first) {
+        SetLabel(_readyToReturnLabel.Get(),
+                 engine::FormatText(engine::Localize("InjuryReadyToPlay"), InitialAndLastName(*first)));
+        SetLabel(_readyToReturnOthers.Get(), healed.size() == 2
+                                                 ? engine::Localize("InjuryReadyToPlayOneOther")
+                                                 : engine::FormatText(engine::Localize("InjuryReadyToPlayOthers"),
+                                                                      static_cast<int>(healed.size()) - 1));
+    }
+}
+
+void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
+    const bool postseason = SeasonStateExt::IsPostSeason(screenState);
+    SetLabel(_calendarTileTitle.Get(), engine::Localize(postseason ? "SeasonHubPostSeasonBracket" : "CalendarTitle"));
+    if (!_calendarTileTeamLabel) {
+        return;
+    }
+    SetShown(_calendarTileTeamLabel.Get(), postseason);
+    const User* user = MainUser();
+    if (user == nullptr) {
+        return;
+    }
+    const SimulationDataManager& database = *SimulationDataManager::Instance();
+    if (IsFranchiseMode()) {
+        const eTeam team = user->GameProgress()->Franchise()->UserTeam();
+        SetLabel(_calendarTileTeamLabel.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
+    } else if (_calendarTileTeamLabelPostSeason) {
+        const eTeam team = user->GameProgress()->StandalonePostseason()->ChosenUserTeam();
+        SetLabel(_calendarTileTeamLabelPostSeason.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
+    }
+}
+
+void SeasonHubVariables::ViewUpdate() {
+    OnFranchiseOverPopupLeft.Raise();
+    if (_onFranchiseOverPopupLeftCallback) {
+        OnFranchiseOverPopupLeft.RemoveAll(this);
+        _onFranchiseOverPopupLeftCallback = nullptr;
+    }
+    if (!_view || !_view->Component) {
+        return;
+    }
+    const SeasonHubComponent::eRollover state = _view->Component->GetRolloverScreenState();
+    if (state == _rolloverScreenState) {
+        return;
+    }
+    _rolloverScreenState = state;
+    if (SeasonHubComponent::IsScreenShowing(state)) {
+        Input().Suspend();
+        if (auto* controller = GetComponent<SeasonHubMenuUIController>()) {
+            MenuUIView* page = controller->ShowRolloverScreen(state);
+            _rolloverScreen = page != nullptr ? &page->GetNode() : nullptr;
+        }
+    }
+}
+
+void SeasonHubVariables::ShowFranchiseOverPopup(std::function<void()> onLeft) {
+    _onFranchiseOverPopupLeftCallback = onLeft;
+    if (onLeft) {
+        OnFranchiseOverPopupLeft.Add(this, [onLeft = std::move(onLeft)] { onLeft(); });
+    }
+    Input().Suspend();
+    if (engine::Animator* animator = AnimationController()) {
+        animator->Play("close");
+    }
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonHubVariables> hub) -> engine::Routine {
+        co_await engine::RealSeconds(kFranchiseOverDelaySeconds);
+        auto* popup = dynamic_cast<FranchiseOverPopupUIView*>(
+            App::V().Popup().Instantiate(UIElementID::Popup::eID::FranchiseOver));
+        if (popup == nullptr) {
+            co_return;
+        }
+        popup->OnPopupClose.Add(popup, [hub] {
+            if (hub) {
+                if (engine::Animator* animator = hub->AnimationController()) {
+                    animator->Play("open");
+                }
+            }
+        });
+        popup->GetNode().SetActive(true);
+        popup->Init();
+        popup->SetControllerIndex(App::M().Device().Primary());
+    }(this));
+}
+
+void SeasonHubVariables::ShowRetireesReplacedPopup(std::function<void()> onClose) {
+    Input().ClearEventReceivers();
+    Input().Suspend();
+    PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::RetireesReplaced);
+    if (popup == nullptr) {
+        // Without its page the notice is taken as read, so that the winter still ends on the reserves.
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    if (onClose) {
+        popup->OnPopupClose.Add(this, [onClose = std::move(onClose)] { onClose(); });
+    }
+    popup->GetNode().SetActive(true);
+    popup->Init();
+    popup->SetControllerIndex(App::M().Device().Primary());
+}
+
+void SeasonHubVariables::OnPressedButton(eElementID tile) {
+    if (!focused() || Input().Suspended() || tile == eElementID::Unknown) {
+        return;
+    }
+    if (auto* controller = GetComponent<SeasonHubMenuUIController>()) {
+        controller->ChooseTile(tile, App::M().Device().Default());
+    }
+}
+
+void SeasonHubVariables::OnSimulateClicked(eElementID tile) {
+    if (!focused() || Input().Suspended() || !_view) {
+        return;
+    }
+    for (engine::Node* button : Buttons()) {
+        if (UIElementID::Of(button) == tile) {
+            if (UICameraController* controller = UIKitExtensions::GetController(0)) {
+                controller->SetCurrentSelection(button);
+            }
+        }
+    }
+    _view->HandleActionOneInput(this, App::M().Device().Default(), UIInputType::ACTION_ONE, UIInputState::DOWN);
+}
+
+void SeasonHubVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void SeasonHubView::ResolveAssets() {
+    framework::Log::Info("SeasonHubView.ResolveAssets()");
+    UIScreenView::ResolveAssets();
+    _menuVariables = uiObject->GetComponent<SeasonHubVariables>();
+    if (_menuVariables) {
+        _menuVariables->SetView(this);
+    }
+}
+
+void SeasonHubView::Show() {
+    framework::Log::Info("SeasonHubView.Show()");
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    if (_menuVariables) {
+        SetShown(_menuVariables->MenuContainer(), false);
+    }
+    App::M().Popup().Data().View().OnValueChanged.Add(
+        this, [this](const engine::Ref<PopupUIView>&) { OnPopupCurrentViewChanged(); });
+    ForceContextEnd = false;
+    GoingIntoGame = false;
+    OnEntered();
+}
+
+void SeasonHubView::Hide() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    if (ForceContextEnd || !GoingIntoGame) {
+        FinishHiding();
+        return;
+    }
+    if (_menuVariables) {
+        _menuVariables->Input().Suspend();
+    }
+    FinishHiding();
+}
+
+void SeasonHubView::FinishHiding() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void SeasonHubView::DetermineScreenState() {
+    eSeasonState franchise = eSeasonState::None;
+    eSeasonState postseason = eSeasonState::None;
+    TileMainMenuView::DetermineTileStates(franchise, postseason);
+    ScreenState = IsFranchiseMode() ? franchise : postseason;
+    HasValidScreenState = true;
+    framework::Log::Info("SeasonHubView DetermineScreenState() ScreenState: {0}", ScreenState);
+}
+
+void SeasonHubView::LoadScreen() {
+    framework::Log::Info("SeasonHubView.LoadScreen()");
+    if (!_menuVariables) {
+        return;
+    }
+    SetCommonBackgroundVisibility(true);
+    SegmentUIViewManager& segments = App::V().Segment();
+    if (TitleBarView* title =
+            segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _menuVariables->_titleBarAnchor)) {
+        title->Init(IsFranchiseMode() ? "FranchiseLabel" : "FullPostSeasonLabel", false);
+    }
+    if (_menuVariables->_songBarAnchor) {
+        segments.Instantiate(eElementID::SegmentSongBar, _menuVariables->_songBarAnchor, true);
+    }
+    if (_menuVariables->_standeeAnchor && _menuVariables->_standeeAnchor->Children().empty()) {
+        segments.Instantiate(eElementID::SegmentStandee, _menuVariables->_standeeAnchor, true);
+    }
+    RedrawView();
+    _menuVariables->HubOpened();
+    OnIntroFinished();
+}
+
+void SeasonHubView::RedrawView() {
+    framework::Log::Info("SeasonHubView.RedrawView()");
+    DetermineScreenState();
+    SeasonHubVariables* hub = _menuVariables.Get();
+    if (hub == nullptr) {
+        return;
+    }
+    if (IsFranchiseMode()) {
+        if (hub->_nextTileTwoLogo) {
+            hub->_nextTileTwoLogo->SetState(eGameMode::Franchise, ScreenState, true);
+        }
+        if (hub->_franchiseStandings) {
+            hub->_franchiseStandings->SetState(eGameMode::Franchise, ScreenState, true, false);
+        }
+        if (hub->_franchiseTransitionStates) {
+            hub->_franchiseTransitionStates->SetState(eGameMode::Franchise, ScreenState);
+        }
+    } else {
+        if (hub->_postSeasonNextTileTwoLogo) {
+            hub->_postSeasonNextTileTwoLogo->SetState(eGameMode::Postseason, ScreenState, true);
+        }
+        if (hub->_postSeasonTransitionStates) {
+            hub->_postSeasonTransitionStates->SetState(ScreenState);
+        }
+    }
+    _maxSeasonsReached = ScreenState == eSeasonState::AllSeasonsCompleted;
+    const bool beforeFinish = static_cast<int>(ScreenState) < static_cast<int>(eSeasonState::PostSeasonEliminated) &&
+                              ScreenState != eSeasonState::SeasonFinished;
+    SetShown(hub->_nextTileTitle.Get(), !_maxSeasonsReached && beforeFinish);
+    SetShown(hub->_postSeasonNextTileTitle.Get(), beforeFinish);
+    SetShown(hub->_postSeasonNextTileSubTitle.Get(), beforeFinish);
+    UpdatePostSeasonNextTileTitle();
+    SetupCalendarObjects();
+    hub->UpdateChildren(ScreenState);
+    hub->UpdateRosterTile();
+}
+
+void SeasonHubView::UpdatePostSeasonNextTileTitle() {
+    if (GameSetup::Current().GameMode() != eGameMode::Postseason || MainUser() == nullptr) {
+        return;
+    }
+    std::string text;
+    if (SeasonStateExt::IsMidGame(ScreenState)) {
+        text = engine::Localize("ResumeLabel") + " ";
+    }
+    if (ScreenState != eSeasonState::PostSeasonEliminated && ScreenState != eSeasonState::PostSeasonFinished) {
+        const auto postseason = MainUser()->GameProgress()->StandalonePostseason();
+        if (const auto series = postseason->GetUserSeries()) {
+            if (series->Level() > ePostseasonLevel::WildCardSeries) {
+                text += engine::FormatText(engine::Localize("PostSeasonGameNumberFormat"), series->GamesPlayed() + 1);
+            } else {
+                const eLeague league =
+                    SimulationDataManager::Instance()->GetVexaTeamInfo(postseason->ChosenUserTeam())->League();
+                text += engine::Localize(league == eLeague::American ? "ALWildCard" : "NLWildCard");
+            }
+        }
+    }
+    SetLabel(_menuVariables->_postSeasonNextTileTitle.Get(), text);
+}
+
+void SeasonHubView::SetupCalendarObjects() {
+    SeasonHubVariables& hub = *_menuVariables;
+    if (!IsFranchiseMode() || MainUser() == nullptr) {
+        return;
+    }
+    const Season& season = *MainUser()->GameProgress()->Franchise()->CurrentSeason();
+    const int daysShown = hub._calendarStrip ? hub._calendarStrip->GetCalendarTileDisplayedDaysCount() : 0;
+    const auto& schedule = season.UserSchedule();
+    std::optional<engine::DateTime> shown;
+    std::optional<engine::DateTime> gameDate;
+    switch (ScreenState) {
+        case eSeasonState::InSeason:
+        case eSeasonState::InSeasonMidGame: {
+            // The user's club may have finished while others still play; the strip then stays on its last game.
+            const int index = std::min(season.GamesPlayed(), static_cast<int>(schedule.size()) - 1);
+            if (index >= 0) {
+                gameDate = shown = schedule.at(index)->Date();
+            }
+            break;
+        }
+        case eSeasonState::SeasonFinished: {
+            const int index = std::min(season.GamesPlayed() - 1, static_cast<int>(schedule.size()) - 1);
+            if (index >= 0) {
+                gameDate = schedule.at(index)->Date();
+                shown = gameDate->AddDays(-(std::max(daysShown, 1) - 1));
+            }
+            break;
+        }
+        case eSeasonState::NotInProgress:
+        case eSeasonState::None:
+            break;
+        default:
+            SetLabel(hub._calendarTileMonthYearLabel.Get(), "");
+            break;
+    }
+    if (shown && gameDate) {
+        SetLabel(hub._calendarTileMonthYearLabel.Get(),
+                 engine::FormatText(MonthText(*shown, daysShown), gameDate->Year()));
+    }
+    if (hub._calendarStrip) {
+        hub._calendarStrip->FormatSeasonCalendarObjects(season);
+    }
+}
+
+void SeasonHubView::PlayIntroAnim() {
+    OnIntroFinished();
+}
+
+void SeasonHubView::OnIntroFinished() {
+    if (!_menuVariables || !Component) {
+        return;
+    }
+    GlobalData& global = *GlobalData::Instance();
+    const bool endOfSeason = _maxSeasonsReached && !global.EndOfSeasonPopupShown();
+    const bool noticePending =
+        Component->ShowNewlyHealed() || Component->ShowNewlyInjured() || Component->ShowNewlyRetired();
+    const bool noNotice = !noticePending && !Component->ShowNewRostersPopup();
+    SetShown(_menuVariables->MenuContainer(), true);
+    if (endOfSeason) {
+        global.SetEndOfSeasonPopupShown(true);
+        DispatchEvent(UIEventID::eMaxSeasonReached, PrimaryDevice());
+        return;
+    }
+    if (noNotice && SeasonStateExt::HasValidGame(ScreenState) && !RunOnboarding()) {
+        SimulationDataManager::Instance()->StartRoutine(HoverNextGameTile());
+    }
+}
+
+bool SeasonHubView::RunOnboarding() {
+    const User* user = MainUser();
+    if (user == nullptr) {
+        return false;
+    }
+    OnboardingManager& onboarding = *OnboardingManager::Instance();
+    if (IsFranchiseMode()) {
+        onboarding.ProcessPopupTutorial(ePopupTutorialCondition::FranchiseHub);
+    }
+    const Franchise& franchise = *user->GameProgress()->Franchise();
+    const auto team = FranchiseUserTeam(franchise);
+    if (!team) {
+        return false;
+    }
+    if (team->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize())->Query.HasActiveInjured()) {
+        onboarding.ProcessPopupTutorial(ePopupTutorialCondition::FranchiseHubIncompleteRoster);
+    }
+    return true;
+}
+
+engine::Routine SeasonHubView::HoverNextGameTile() {
+    co_await engine::Seconds(kHoverFixSeconds);
+    if (!_menuVariables) {
+        co_return;
+    }
+    engine::Node* tile =
+        IsFranchiseMode() ? _menuVariables->NextGameTileObject() : _menuVariables->PostSeasonNextGameButton();
+    if (tile != nullptr && UIKitExtensions::GetSelectedObject(0) == nullptr) {
+        _menuVariables->SelectButton(UIElementID::Of(tile), PrimaryDevice());
+    }
+}
+
+void SeasonHubView::ComponentUpdate() {
+    if (!_menuVariables) {
+        return;
+    }
+    _menuVariables->ViewUpdate();
+    if (!HasValidScreenState) {
+        return;
+    }
+    UpdateButtons();
+}
+
+void SeasonHubView::UpdateButtons() {
+    SeasonHubVariables& hub = *_menuVariables;
+    engine::Node* buttons[] = {hub._myRosterButton.Get(),   hub._postSeasonLineupsButton.Get(),
+                               hub._freeAgentsButton.Get(), hub._tradePlayersButton.Get(),
+                               hub._reservesButton.Get(),   hub._settingsButton.Get()};
+    if (!_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState)) {
+        const bool locked = SeasonStateExt::IsMidGame(ScreenState);
+        for (engine::Node* button : buttons) {
+            SetLockState(button, locked);
+        }
+        return;
+    }
+    for (engine::Node* button : buttons) {
+        MarkEndOfFranchise(button);
+    }
+    if (_maxSeasonsReached) {
+        MarkEndOfFranchise(hub._calendarButton.Get());
+    }
+}
+
+bool SeasonHubView::HandleActionOneInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !_menuVariables) {
+        return false;
+    }
+    engine::Node* next =
+        IsFranchiseMode() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+    const bool hovered = next != nullptr && selected != nullptr && IsWithin(*selected, *next);
+    if (!SeasonStateExt::HasValidGame(ScreenState) || !hovered || SeasonHubComponent::IsSeasonRoutineRunning()) {
+        UISound::Play(UISound::SoundType::eError);
+        return true;
+    }
+    const auto autosave = MainUser()->GameProgress()->ActiveAutosaveGame();
+    const bool validSave =
+        autosave && autosave->HasAutoSave() && autosave->GameInProgress() && autosave->GameInProgress()->IsDataValid();
+    DispatchEvent(validSave ? UIEventID::eSimSingleGameInProgress : UIEventID::eSimSingleGame, device);
+    return true;
+}
+
+bool SeasonHubView::HandleBumperRightInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
+        return false;
+    }
+    DispatchEvent(UIEventID::eSeasonHubStatsPressed, device);
+    return true;
+}
+
+void SeasonHubView::OnForcedContextEnd() {
+    framework::Log::Info("SeasonHubView.OnForcedContextEnd()");
+    ForceContextEnd = true;
+    DispatchEvent(UIEventID::eCheckProfileStatus, PrimaryDevice());
+}
+
+void SeasonHubView::OnPopupCurrentViewChanged() {
+    if (!_menuVariables || App::M().Popup().open()) {
+        if (_menuVariables) {
+            _menuVariables->Input().Suspend();
+        }
+        return;
+    }
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonHubVariables> hub) -> engine::Routine {
+        co_await engine::Seconds(0.3f);
+        if (hub && !App::M().Popup().open()) {
+            hub->Input().Resume();
+            hub->ResetButtonSelection(App::M().Device().Primary());
+        }
+    }(_menuVariables));
+}
 
 }  // namespace game

@@ -1,21 +1,166 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/routine.h"
+#include "game/season/season_state.h"
+#include "game/ui/framework/elements/element_id.h"
+#include "game/ui/framework/elements/ui_input.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Node;
+class ProgressBar;
+}  // namespace engine
 
 namespace game {
 
-/// The season hub: the screen of a franchise or a stand-alone postseason between two games.
+class FranchiseTile_TransitionStates;
+class PostSeasonTile_TransitionStates;
+class PromptManager;
+class CalendarTileDayGroupVariables;
+class SeasonHubView;
+class SeasonTile_Standings;
+class SeasonTile_TwoLogo;
+
+/// The script of the hub's template: its two layouts (franchise and stand-alone postseason), the tiles' widgets, the
+/// progress display of a simulation and the input that the hub reads itself.
+class SeasonHubVariables : public MenuUIView {
+public:
+    ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro);
+
+    engine::Event<eAnimationList> OnAnimationFinished;
+    engine::Event<> OnFranchiseOverPopupLeft;
+
+    /// The injury lines of the roster tile, from the active season's newly injured and newly healed players.
+    void UpdateRosterTile();
+    /// The calendar tile's title, club and month.
+    void UpdateChildren(eSeasonState screenState);
+    void ViewUpdate();
+    void ShowFranchiseOverPopup(std::function<void()> onLeft);
+    void ShowRetireesReplacedPopup(std::function<void()> onClose);
+    /// What a tile's click is bound to.
+    void OnPressedButton(eElementID tile);
+    /// What the next-game tile's simulate chip is bound to: the same as the action key on that tile.
+    void OnSimulateClicked(eElementID tile);
+    void HubOpened() override { _readyForInput = true; }
+    void OnAnimationCallback(int animationId) override;
+
+    bool ReadyForInput() const { return _readyForInput; }
+    engine::Node* RolloverScreen() const { return _rolloverScreen.Get(); }
+    engine::Node* MenuContainer() const { return _menuContainer.Get(); }
+    SeasonHubView* View() const { return _view.Get(); }
+    void SetView(SeasonHubView* view);
+    engine::Animator* AnimationController() const;
+    engine::Node* NextGameTileObject() const { return _nextGameTileObject.Get(); }
+    engine::Node* PostSeasonNextGameButton() const { return _postSeasonNextGameButton.Get(); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(SeasonHubVariables);
+    friend class SeasonHubView;
+
+    void OnLocalize();
+    void ShowProgress();
+
+    engine::Ref<engine::Node> _franchiseScrollView;
+    engine::Ref<engine::Node> _postSeasonScrollView;
+    engine::Ref<engine::Node> _menuContainer;
+    engine::Ref<engine::Node> _nextGameTileObject;
+    engine::Ref<engine::Node> _nextGameButton;
+    engine::Ref<SeasonTile_TwoLogo> _nextTileTwoLogo;
+    engine::Ref<SeasonTile_Standings> _franchiseStandings;
+    engine::Ref<FranchiseTile_TransitionStates> _franchiseTransitionStates;
+    engine::Ref<engine::Label> _calendarTileTitle;
+    engine::Ref<engine::Node> _freeAgentsButton;
+    engine::Ref<engine::Node> _reservesButton;
+    engine::Ref<engine::Node> _tradePlayersButton;
+    engine::Ref<engine::Node> _myRosterButton;
+    engine::Ref<engine::Node> _settingsButton;
+    engine::Ref<engine::Node> _calendarButton;
+    engine::Ref<engine::Node> _injIndicator;
+    engine::Ref<engine::Label> _injIndicatorLabel;
+    engine::Ref<engine::Label> _injuredCountLabel;
+    engine::Ref<engine::Label> _readyToReturnLabel;
+    engine::Ref<engine::Label> _readyToReturnOthers;
+    engine::Ref<SeasonTile_TwoLogo> _postSeasonNextTileTwoLogo;
+    engine::Ref<engine::Node> _postSeasonNextGameButton;
+    engine::Ref<engine::Node> _postSeasonLineupsButton;
+    engine::Ref<PostSeasonTile_TransitionStates> _postSeasonTransitionStates;
+    engine::Ref<engine::Label> _nextTileTitle;
+    engine::Ref<engine::Label> _postSeasonNextTileTitle;
+    engine::Ref<engine::Label> _postSeasonNextTileSubTitle;
+    engine::Ref<engine::Label> _calendarTileMonthYearLabel;
+    engine::Ref<engine::Label> _calendarTileTeamLabel;
+    engine::Ref<engine::Label> _calendarTileTeamLabelPostSeason;
+    engine::Ref<CalendarTileDayGroupVariables> _calendarStrip;
+    engine::Ref<engine::Node> _titleBarAnchor;
+    engine::Ref<engine::Node> _songBarAnchor;
+    engine::Ref<engine::Node> _standeeAnchor;
+    engine::Ref<engine::Node> _progressPanel;
+    engine::Ref<engine::ProgressBar> _progressBar;
+    engine::Ref<engine::Label> _progressLabel;
+    engine::Ref<engine::Node> _rolloverScreen;
+    engine::Ref<SeasonHubView> _view;
+    SeasonHubComponent::eRollover _rolloverScreenState = SeasonHubComponent::eRollover::Idle;
+    std::function<void()> _onFranchiseOverPopupLeftCallback;
+    bool _readyForInput = false;
+};
+
+/// The season hub: the screen of a franchise or a stand-alone postseason between two games. It works out the season's
+/// state, draws the tiles for it, and turns the next-game and statistics buttons into events for its component.
 class SeasonHubView : public UIScreenView {
 public:
     /// The finished franchise's letter grade, empty until the transition tile has worked it out.
     static inline std::string FranchiseRating;
 
-    // TODO(franchise-screens): the hub's layouts, tiles and redraws.
+    eSeasonState ScreenState = eSeasonState::None;
+    bool HasValidScreenState = false;
+    bool ForceContextEnd = false;
+    bool GoingIntoGame = false;
+    engine::Ref<SeasonHubComponent> Component;
+
+    bool MaxSeasonsReached() const { return _maxSeasonsReached; }
+    SeasonHubVariables* MenuVariables() const { return _menuVariables.Get(); }
+
+    /// The hub's state as the main menu's tiles work it out, for the mode being played.
+    void DetermineScreenState();
+    void LoadScreen();
+    void RedrawView();
+    void PlayIntroAnim();
+    void ComponentUpdate();
+    bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBumperRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    void OnForcedContextEnd();
+
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
 
 private:
     ENGINE_DESCRIBED(SeasonHubView);
+
+    void OnIntroFinished();
+    bool RunOnboarding();
+    void OnPopupCurrentViewChanged();
+    void UpdatePostSeasonNextTileTitle();
+    void SetupCalendarObjects();
+    void UpdateButtons();
+    void UpdateNextGameHint();
+    engine::Routine HoverNextGameTile();
+    void FinishHiding();
+
+    engine::Ref<SeasonHubVariables> _menuVariables;
+    bool _maxSeasonsReached = false;
 };
 
 }  // namespace game

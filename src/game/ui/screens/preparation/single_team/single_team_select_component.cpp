@@ -1,5 +1,7 @@
 #include "game/ui/screens/preparation/single_team/single_team_select_component.h"
 
+#include <array>
+
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
@@ -21,9 +23,18 @@
 
 namespace game {
 
-// TODO(franchise-screens): once the season hub exists, a GameFlowContextEntry::Of<SingleTeamSelectContext>(mode,
-// UIScreenID::eSingleTeamSelection, mode) for eNewFranchiseContext and for eStandAlonePostSeasonModeContext unlocks
-// their tiles.
+namespace {
+
+const auto kSingleTeamSelectEntries = std::array{
+    GameFlowContextEntry::Of<SingleTeamSelectContext>(eGameFlowContext::eNewFranchiseContext,
+                                                      UIScreenID::eSingleTeamSelection,
+                                                      eGameFlowContext::eNewFranchiseContext),
+    GameFlowContextEntry::Of<SingleTeamSelectContext>(eGameFlowContext::eStandAlonePostSeasonModeContext,
+                                                      UIScreenID::eSingleTeamSelection,
+                                                      eGameFlowContext::eStandAlonePostSeasonModeContext),
+};
+
+}  // namespace
 
 SingleTeamSelectContext::SingleTeamSelectContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                                  UIScreenID uiScreenId, eGameFlowContext mode)

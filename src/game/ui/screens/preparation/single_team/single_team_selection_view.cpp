@@ -1,5 +1,8 @@
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 
+#include "game/ui/screens/options/season_type_model.h"
+#include "game/ui/screens/options/settings_models.h"
+
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/ui/widgets/panel.h"
@@ -145,8 +148,7 @@ void SingleTeamSelectionPrefabVariables::Confirm() {
     choice.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, GetSelectedTeam());
     choice.UniformSelectedIndex = eUniformType::None;
     choice.Device = App::M().Device().Primary();
-    // TODO(franchise-screens): the length is App::M().Settings().SeasonType().GetValue().
-    Screen().SetPlayersReady(choice, eSeasonType::Full);
+    Screen().SetPlayersReady(choice, App::M().Settings().SeasonType().GetValue());
 }
 
 void SingleTeamSelectionView::ResolveAssets() {

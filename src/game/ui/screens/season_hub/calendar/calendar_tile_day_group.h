@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/data/registry.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "game/data/teams/team.h"
+#include "game/match/team_side.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season_state.h"
+#include "game/season/standings/game_result.h"
+
+namespace engine {
+class Label;
+class Node;
+class Picture;
+class Sprite;
+class Widget;
+}  // namespace engine
+
+namespace game {
+
+class CalendarDayVariable;
+class Season;
+
+/// The hub's calendar tile: four days from the user's next game, each drawn as a day of the calendar.
+class CalendarTileDayGroupVariables : public engine::Component {
+public:
+    static constexpr int kNumDays = 4;
+
+    void FormatSeasonCalendarObjects(const Season& season);
+    int GetCalendarTileDisplayedDaysCount() const { return kNumDays; }
+    void DetermineScreenState();
+    const std::vector<engine::Ref<CalendarDayVariable>>& Days() const { return _dayVars; }
+
+    void OnCreate() override;
+
+private:
+    ENGINE_DESCRIBED(CalendarTileDayGroupVariables);
+
+    eSeasonState _screenState = eSeasonState::NotInProgress;
+    engine::Ref<engine::Node> _templateParent;
+    engine::Ref<CalendarDayVariable> _dayTemplate;
+    std::vector<engine::Ref<CalendarDayVariable>> _dayVars;
+    std::vector<float> _dayXPositions;
+};
+
+/// A cell of a season tile's calendar, sized by its bounds widget.
+template <class T>
+class UISectionObject : public engine::Component {
+public:
+    virtual void SetObjectData(T obj) = 0;
+    float Width() const;
+    float Height() const;
+    void SetAlpha(float alpha);
+
+protected:
+    engine::Ref<engine::Widget> boundsWidget;
+};
+
+/// One day of a season tile's calendar, as a game played, a game to play, the current game or an empty day.
+struct SeasonHubCalendarData {
+    ENGINE_NESTED_ENUM(eCalendarObjectFormat, EmptyPast, EmptyFuture, GamePlayed, GameToPlay, CurrentGame);
+
+    std::string DayLabel;
+    std::string DateLabel;
+    std::string TimeLabel;
+    std::string ResultLabel;
+    TeamSide Side = TeamSide::None;
+    eTeam VersusTeam = static_cast<eTeam>(3);
+    std::shared_ptr<GameSchedule> Game;
+    std::optional<LWGameScore> Score;
+    eCalendarObjectFormat Format = eCalendarObjectFormat::EmptyPast;
+};
+
+/// The colours of one look of a calendar cell.
+struct SeasonHubCalendarColor {
+    ENGINE_DESCRIBED(SeasonHubCalendarColor);
+
+    SeasonHubCalendarData::eCalendarObjectFormat Format = SeasonHubCalendarData::eCalendarObjectFormat::EmptyPast;
+    engine::Color LeftSectionColor;
+    engine::Color RightSectionColor;
+    engine::Color FontColor;
+    engine::Color SelectedOutlineColor;
+};
+
+class SeasonHubCalendarObject : public UISectionObject<SeasonHubCalendarData> {
+public:
+    void SetObjectData(SeasonHubCalendarData objectData) override;
+
+private:
+    ENGINE_DESCRIBED(SeasonHubCalendarObject);
+
+    void ApplyColors();
+
+    SeasonHubCalendarData::eCalendarObjectFormat _calendarObjectFormat =
+        SeasonHubCalendarData::eCalendarObjectFormat::EmptyPast;
+    SeasonHubCalendarData _data;
+    engine::Ref<engine::Label> _dayLabel;
+    engine::Ref<engine::Label> _dateLabel;
+    engine::Ref<engine::Label> _timeLabel;
+    engine::Ref<engine::Label> _versusLabel;
+    engine::Ref<engine::Label> _resultLabel;
+    engine::Ref<engine::Widget> _outline;
+    engine::Ref<engine::Widget> _leftBacking;
+    engine::Ref<engine::Widget> _rightBacking;
+    std::vector<SeasonHubCalendarColor> _formatColors;
+    engine::Ref<engine::Picture> _versusTeamTex;
+};
+
+}  // namespace game

@@ -1,0 +1,651 @@
+#include "game/ui/screens/season_hub/season_hub_component.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/lifetime/routine.h"
+#include "framework/context/gf_context_mgr.h"
+#include "framework/core/log.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_utils.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/complete_roster_queries.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/save/zarvo_roster.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/i_season.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
+#include "game/season/simulation/simulation_utilities.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/notices/injury_notices.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
+
+namespace game {
+
+namespace {
+
+const auto kSeasonHubEntries = std::array{
+    GameFlowContextEntry::Of<SeasonHubContext>(eGameFlowContext::eSeasonHubContext, UIScreenID::eSeasonHub,
+                                               eGameFlowContext::eSeasonHubContext),
+    GameFlowContextEntry::Of<SeasonHubContext>(eGameFlowContext::eSeasonHubNewFranchiseContext, UIScreenID::eSeasonHub,
+                                               eGameFlowContext::eSeasonHubNewFranchiseContext),
+};
+
+constexpr float kAutoProceedSeconds = 2.0f;
+/// Every game of a season lasts nine innings.
+constexpr int kHubGameInnings = 9;
+constexpr float kNoticeCleanupSeconds = 0.5f;
+constexpr float kShortPauseSeconds = 0.1f;
+
+/// The one season routine that may run at a time, hosted by the database object so that leaving the hub never stops
+/// a simulation half way through a day.
+struct SeasonRoutine {
+    engine::RoutineHandle handle;
+    bool running = false;
+};
+
+SeasonRoutine& TheSeasonRoutine() {
+    static SeasonRoutine routine;
+    return routine;
+}
+
+engine::Routine RunSeasonRoutine(engine::Routine routine) {
+    TheSeasonRoutine().running = true;
+    try {
+        co_await std::move(routine);
+    } catch (...) {
+        TheSeasonRoutine().running = false;
+        throw;
+    }
+    TheSeasonRoutine().running = false;
+}
+
+User* MainUser() {
+    return Session::Current().MainUser();
+}
+
+std::shared_ptr<GameProgress> Progress() {
+    return MainUser()->GameProgress();
+}
+
+IndependantMenuView* Overlay() {
+    return App::V().IndependentMV();
+}
+
+void ShowHubLoadingIcon() {
+    if (IndependantMenuView* overlay = Overlay()) {
+        overlay->ShowLoadingIcon(SeasonHubComponent::kLoadingIconTaskId,
+                                 IndependantMenuView::LoadingIconStatus::SAVING);
+    }
+}
+
+void HideHubLoadingIcon() {
+    if (IndependantMenuView* overlay = Overlay()) {
+        overlay->HideLoadingIcon(SeasonHubComponent::kLoadingIconTaskId);
+    }
+}
+
+void SaveProgressAndCore() {
+    User& user = *MainUser();
+    user.SaveGameProgressData();
+    user.SaveFranchiseCoreData();
+}
+
+engine::RoutineHandle StartOnDatabase(engine::Routine routine) {
+    return SimulationDataManager::Instance()->StartRoutine(std::move(routine));
+}
+
+SeasonHubComponent*& CurrentHub() {
+    static SeasonHubComponent* hub = nullptr;
+    return hub;
+}
+
+}  // namespace
+
+std::shared_ptr<ZarvoTeam> FranchiseUserTeam(const Franchise& franchise) {
+    if (!franchise.ActiveRoster || !franchise.ActiveRoster->TeamList()) {
+        return nullptr;
+    }
+    const auto& teams = *franchise.ActiveRoster->TeamList();
+    const auto index = static_cast<std::size_t>(franchise.UserTeam());
+    return index < teams.size() ? teams[index] : nullptr;
+}
+
+SeasonHubContext::SeasonHubContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                   UIScreenID uiScreenId, eGameFlowContext /*previousContext*/)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId), _hub(AddScreenComponent<SeasonHubComponent>()) {}
+
+SeasonHubComponent::SeasonHubComponent()
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive) {}
+
+SeasonHubComponent::~SeasonHubComponent() {
+    if (CurrentHub() == this) {
+        CurrentHub() = nullptr;
+    }
+}
+
+SeasonHubComponent* SeasonHubComponent::Current() {
+    return CurrentHub();
+}
+
+bool SeasonHubComponent::IsSeasonRoutineRunning() {
+    return TheSeasonRoutine().running;
+}
+
+bool SeasonHubComponent::StartSeasonRoutine(engine::Routine routine) {
+    if (IsSeasonRoutineRunning()) {
+        framework::Log::Info("SeasonHubComponent: a season routine is running; the press is ignored");
+        return false;
+    }
+    TheSeasonRoutine().handle = StartOnDatabase(RunSeasonRoutine(std::move(routine)));
+    return true;
+}
+
+Device SeasonHubComponent::GetDevice() {
+    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
+}
+
+bool SeasonHubComponent::IsFranchise() {
+    return GameSetup::Current().GameMode() == eGameMode::Franchise;
+}
+
+bool SeasonHubComponent::IsStandAlonePostseason() {
+    return GameSetup::Current().GameMode() == eGameMode::Postseason;
+}
+
+PopupFeedbackComponent* SeasonHubComponent::FeedbackComponent() const {
+    return &PopupFeedbackOf(*this);
+}
+
+void SeasonHubComponent::FillWorkingReferences() {
+    _view = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
+    if (_view) {
+        _view->Component = this;
+    }
+}
+
+void SeasonHubComponent::GoTo(eGameFlowContext context, Device device) {
+    ContextMgr().RequestContextTransition(context, {}, device, true);
+}
+
+void SeasonHubComponent::StopListening() {
+    if (_view && _listening) {
+        _view->OnUIScreenViewEvent.Remove(this, &SeasonHubComponent::OnUICallback);
+    }
+    _listening = false;
+}
+
+void SeasonHubComponent::ListenAgain() {
+    if (_view && !_listening) {
+        _view->OnUIScreenViewEvent.Add(this, &SeasonHubComponent::OnUICallback);
+        _listening = true;
+    }
+}
+
+void SeasonHubComponent::SuspendMenuInput() const {
+    if (_view && _view->MenuVariables() != nullptr) {
+        UIElementInput& input = _view->MenuVariables()->Input();
+        input.ClearEventReceivers();
+        input.Suspend();
+    }
+}
+
+void SeasonHubComponent::ResumeMenuInput() const {
+    if (_view && _view->MenuVariables() != nullptr) {
+        _view->MenuVariables()->Input().Resume();
+    }
+}
+
+framework::GFAsyncTaskPtr SeasonHubComponent::Enter(std::uint32_t actionTaskUid) {
+    CurrentHub() = this;
+    FillWorkingReferences();
+    _isStartupDataLoaded = false;
+    Utils::HasEnteredMainMenuLoadingFlow() = false;
+    ListenAgain();
+    FeedbackComponent()->onTransitionCompleted.Add(this, &SeasonHubComponent::OnPopupFeedback);
+    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    FinishEnter();
+    GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
+    if (IndependantMenuView* overlay = Overlay()) {
+        overlay->ForceHideLoadingIcon();
+    }
+    return DoneTask();
+}
+
+void SeasonHubComponent::FinishEnter() {
+    User& user = *MainUser();
+    PlayerDataManager::Instance()->SetRosterType(user.Options()->RosterType());
+    PlayerDataManager::Instance()->SetDataSource(IsStandAlonePostseason() ? eDataSource::StandalonePostseason
+                                                                          : eDataSource::Franchise);
+    if (IsFranchise() && !GlobalData::Instance()->ShouldCreateSeasonData()) {
+        Progress()->Franchise()->FixupMissingSeasonGames();
+    }
+
+    // The roster pictures of the next game come from downloads; without a server they are missing at once, and the
+    // hub goes on without them.
+    if (_view) {
+        _view->DetermineScreenState();
+    }
+    framework::Log::Info("SeasonHubComponent.FinishEnter() LoadStartupData");
+    StartOnDatabase(LoadData([this] { LoadStartupData(); },
+                             [this] {
+                                 const User* main = MainUser();
+                                 return _isStartupDataLoaded && main != nullptr && !main->IsSavingUserData() &&
+                                        _finishedSimToFirstUserGame;
+                             },
+                             [this] {
+                                 if (_view) {
+                                     _view->LoadScreen();
+                                 }
+                             }));
+
+    if (GlobalData::Instance()->CheckConfigAutoFranchise(false)) {
+        _bypass =
+            engine::StartRoutine(*GlobalData::Instance(), [](engine::Ref<SeasonHubComponent> hub) -> engine::Routine {
+                co_await engine::Seconds(kAutoProceedSeconds);
+                if (hub && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr) {
+                    hub->View()->MenuVariables()->OnPressedButton(eElementID::FranchiseHubMenu_Next);
+                }
+            }(this));
+    }
+}
+
+void SeasonHubComponent::LoadStartupData() {
+    _finishedSimToFirstUserGame = true;
+    const std::shared_ptr<GameProgress> progress = Progress();
+    GlobalData& global = *GlobalData::Instance();
+    if (IsFranchise() && progress->Franchise()->ReplaceOverwrittenPlayers() && !global.ShouldCreateSeasonData()) {
+        MainUser()->SaveFranchiseSeasonalData();
+    }
+    _isNewFranchise = false;
+    if (IsFranchise() && global.ShouldCreateSeasonData()) {
+        _isNewFranchise = true;
+        _finishedSimToFirstUserGame = false;
+        if (const auto unfinished = progress->Franchise()->GameInProgress()) {
+            unfinished->SetIsDataValid(false);
+        }
+        StartSeasonRoutine(SimToFirstGame(progress->Franchise(), false));
+    } else if (IsStandAlonePostseason() && global.ShouldCreatePostSeasonData()) {
+        const auto postseason = progress->StandalonePostseason();
+        postseason->GameHasStarted = true;
+        if (const auto unfinished = postseason->GameInProgress()) {
+            unfinished->SetIsDataValid(false);
+        }
+        MainUser()->SaveGameProgressData();
+        MainUser()->SavePostseasonData();
+        global.SetShouldCreatePostSeasonData(false);
+    }
+    LoadSavedRoster();
+
+    if (!_view) {
+        framework::Log::Info("SeasonHubComponent.LoadStartupData() - deferring due to null View");
+        return;
+    }
+    if (_view->ScreenState == eSeasonState::InSeason || _view->ScreenState == eSeasonState::InPostSeason) {
+        PrepareGame(false);
+    }
+    _isStartupDataLoaded = true;
+
+    if (IsFranchise()) {
+        Franchise& franchise = *progress->Franchise();
+        if (franchise.HasDownloadedNewRoster && !franchise.CurrentSeason()->Completed()) {
+            if (_isNewFranchise) {
+                franchise.HasDownloadedNewRoster = false;
+                SaveProgressAndCore();
+            } else {
+                _showNewRostersPopup = true;
+            }
+        }
+    }
+    InitNewlyRetired();
+}
+
+void SeasonHubComponent::LoadSavedRoster() {
+    framework::Log::Info("SeasonHubComponent.LoadSavedRoster()");
+    if (IsFranchise()) {
+        FranchiseYear::Resume();
+    } else {
+        Progress()->StandalonePostseason()->LoadSavedRoster(false);
+    }
+}
+
+void SeasonHubComponent::InitNewlyRetired() {
+    if (IsFranchise()) {
+        _showNewlyRetired = !Progress()->Franchise()->GetNewlyRetiredList().empty();
+    }
+}
+
+framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid) {
+    _bypass.Stop();
+    StopListening();
+    FeedbackComponent()->onTransitionCompleted.Remove(this, &SeasonHubComponent::OnPopupFeedback);
+    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+    SuspendMenuInput();
+    if (_view) {
+        _view->Component = nullptr;
+    }
+    _view = nullptr;
+    if (CurrentHub() == this) {
+        CurrentHub() = nullptr;
+    }
+    return DoneTask();
+}
+
+void SeasonHubComponent::Run(float deltaTime) {
+    FillWorkingReferences();
+    if (!App::M().Popup().open()) {
+        if (_showNewlyInjured) {
+            _showNewlyInjured = false;
+            ShowNewlyInjuredPopup();
+        } else if (_showNewlyHealed) {
+            _showNewlyHealed = false;
+            ShowNewlyHealedPopup();
+        } else if (_showNewlyRetired && !_newlyRetiredShowing) {
+            _showNewlyRetired = false;
+            _newlyRetiredShowing = true;
+            ShowRetireesNotice();
+        }
+    }
+    if (_view) {
+        _view->ComponentUpdate();
+    }
+    SetupNextSeasonUpdate();
+    MultiplayerManagerCallbackListenerComponent::Run(deltaTime);
+}
+
+void SeasonHubComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
+    if (!_view || _view->MenuVariables() == nullptr || _view->MenuVariables()->Input().Suspended() ||
+        App::M().Popup().open()) {
+        return;
+    }
+    const Device device = App::M().Device().Primary();
+    const eSeasonState state = _view->ScreenState;
+    switch (eventId) {
+        case UIEventID::eIntroAnimationComplete:
+            break;
+        case UIEventID::eMaxSeasonReached:
+            if (state == eSeasonState::AllSeasonsCompleted) {
+                StartOnDatabase(ShowMaxSeasonsPopupDelayed(device));
+            }
+            break;
+        case UIEventID::eSimSingleGame:
+            if ((state == eSeasonState::InSeason || state == eSeasonState::InPostSeason) && !IsSeasonRoutineRunning()) {
+                StopListening();
+                SuspendMenuInput();
+                OnSimSingleGame(device);
+            }
+            break;
+        case UIEventID::eCheckProfileStatus:
+            GoTo(eGameFlowContext::eStartMenuContext, device);
+            break;
+        case UIEventID::eSimSingleGameInProgress:
+            if (SeasonStateExt::IsMidGame(state) && !IsSeasonRoutineRunning()) {
+                StopListening();
+                SuspendMenuInput();
+                FeedbackComponent()->RunGenericTransition(ePopupTransition::SimSingleGameInProgress, device);
+            }
+            break;
+        case UIEventID::eSeasonHubNewlyInjured:
+        case UIEventID::eSeasonHubNewlyHealed:
+            InitNewlyInjured();
+            break;
+        default:
+            break;
+    }
+}
+
+void SeasonHubComponent::OnSimSingleGame(Device device) {
+    if (MustFixRoster()) {
+        if (GlobalData::Instance()->CheckConfigAutoFranchise(false)) {
+            GoTo(eGameFlowContext::eManageGlobalRostersFranchiseReservesContext, device);
+        } else {
+            ShowMustFixRosterPopup();
+        }
+        return;
+    }
+    // Either answer comes back to the hub through its own context, which listens and resumes anew.
+    const auto close = [this, device] {
+        ListenAgain();
+        GoTo(eGameFlowContext::eSeasonHubContext, device);
+    };
+    ShowQuestion(
+        ePopupTransition::SimSingleGame, device,
+        [this, close] {
+            StartSeasonRoutine(SimCurrentUserGame());
+            close();
+        },
+        close);
+}
+
+void SeasonHubComponent::ShowMustFixRosterPopup() {
+    const Device device = GetDevice();
+    GenericPopupUIView* popup = App::V().Popup().Instantiate(ePopupTransition::MustFixRoster, [this, device] {
+        SuspendMenuInput();
+        GoTo(eGameFlowContext::eManageGlobalRostersFranchiseReservesContext, device);
+    });
+    if (popup != nullptr) {
+        popup->GetNode().SetActive(true);
+        popup->SetControllerIndex(device);
+    }
+}
+
+void SeasonHubComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData* popupData,
+                                         Device device) {
+    using enum PopupButtonData::eButtonType;
+    const PopupButtonData::eButtonType answer = popupData != nullptr ? popupData->Type : Cancel;
+    switch (transitionId) {
+        case ePopupTransition::GameInProgress:
+            if (answer == Choice1) {
+                PrepareGame(true);
+                if (_view) {
+                    _view->GoingIntoGame = true;
+                }
+                GoTo(eGameFlowContext::eInGameSetupContext, device);
+            } else if (answer == Choice2) {
+                PrepareGame(false);
+                GoTo(Progress()->ActiveSeason()->SeasonKind() == eSeasonKind::StandAlonePostSeason
+                         ? eGameFlowContext::eStandAlonePostSeasonGameSetupContext
+                         : eGameFlowContext::eFranchiseGameSetupContext,
+                     device);
+            } else {
+                ListenAgain();
+                ResumeMenuInput();
+            }
+            break;
+        case ePopupTransition::SignedOutDuringLoadFlow:
+            if (_view) {
+                _view->OnForcedContextEnd();
+            }
+            break;
+        case ePopupTransition::MaxSeasonsReached:
+            if (_view && _view->MenuVariables() != nullptr) {
+                _view->MenuVariables()->ShowFranchiseOverPopup([this] {
+                    ListenAgain();
+                    ResumeMenuInput();
+                });
+            }
+            break;
+        case ePopupTransition::SimSingleGameInProgress:
+            ListenAgain();
+            if (answer == PositiveAnswer) {
+                StartSeasonRoutine(SimCurrentUserGame());
+            }
+            GoTo(eGameFlowContext::eSeasonHubContext, device);
+            break;
+        case ePopupTransition::NewRostersAvailable:
+            ListenAgain();
+            ResumeMenuInput();
+            Progress()->Franchise()->HasDownloadedNewRoster = false;
+            SaveProgressAndCore();
+            break;
+        default:
+            break;
+    }
+}
+
+void SeasonHubComponent::PrepareGame(bool continueGame) {
+    framework::Log::Info("SeasonHubComponent.PrepareGame()");
+    const std::shared_ptr<ISeason> season = Progress()->ActiveSeason();
+    GameSetup::Current().PrepareGame(season->HomeTeam(), season->AwayTeam(),
+                                     season->CurrentUserTeam() == season->HomeTeam(), kHubGameInnings, continueGame);
+}
+
+bool SeasonHubComponent::MustFixRoster() const {
+    if (!IsFranchise()) {
+        return false;
+    }
+    const Franchise& franchise = *Progress()->Franchise();
+    const auto team = FranchiseUserTeam(franchise);
+    return team && team->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize())->Query.HasActiveInjured();
+}
+
+bool SeasonHubComponent::ShowNewRostersPopup() {
+    if (!_showNewRostersPopup) {
+        return false;
+    }
+    _showNewRostersPopup = false;
+    StopListening();
+    SuspendMenuInput();
+    FeedbackComponent()->RunGenericTransition(ePopupTransition::NewRostersAvailable, GetDevice());
+    return true;
+}
+
+void SeasonHubComponent::InitNewlyInjured() {
+    const std::shared_ptr<ISeason> season = Progress()->ActiveSeason();
+    if (!season) {
+        return;
+    }
+    int unshownInjuries = 0;
+    for (const auto& [playerId, shown] : season->GetNewlyInjuredList()) {
+        unshownInjuries += shown ? 0 : 1;
+    }
+    bool unshownRecovery = false;
+    for (const auto& injury : season->GetNewlyHealedList()) {
+        unshownRecovery = unshownRecovery || (injury && !injury->ShownToUser());
+    }
+    _showNewlyInjured = unshownInjuries > 0;
+    _showNewlyHealed = unshownRecovery;
+    NewlyInjuredPopupUIView::ResetDisplayIndex(unshownInjuries, _view ? _view->PrimaryDevice() : GetDevice());
+}
+
+void SeasonHubComponent::ShowNewlyInjuredPopup() {
+    SuspendMenuInput();
+    PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
+    if (popup == nullptr) {
+        ResumeMenuInput();
+        return;
+    }
+    popup->GetNode().SetActive(true);
+    popup->Init();
+    popup->SetControllerIndex(GetDevice());
+    popup->OnPopupClose.Add(this, [this] { OnDisplayNewInjuredDone(false); });
+}
+
+void SeasonHubComponent::ShowNewlyHealedPopup() {
+    SuspendMenuInput();
+    PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyHealed);
+    if (popup == nullptr) {
+        ResumeMenuInput();
+        return;
+    }
+    popup->GetNode().SetActive(true);
+    popup->Init();
+    popup->SetControllerIndex(GetDevice());
+    popup->OnPopupClose.Add(this, [this] { OnDisplayNewInjuredDone(true); });
+}
+
+void SeasonHubComponent::OnDisplayNewInjuredDone(bool healed) {
+    const bool completed = NewlyInjuredPopupUIView::IsDisplayCompleted();
+    if (healed || completed) {
+        StartOnDatabase(DisplayNewInjuredDismissCleanup());
+    }
+    if (!healed) {
+        _showNewlyInjured = !completed;
+    }
+}
+
+engine::Routine SeasonHubComponent::DisplayNewInjuredDismissCleanup() {
+    ShowHubLoadingIcon();
+    co_await engine::RealSeconds(kNoticeCleanupSeconds);
+    SaveProgressAndCore();
+    HideHubLoadingIcon();
+    co_await engine::RealSeconds(kShortPauseSeconds);
+    ResumeMenuInput();
+}
+
+void SeasonHubComponent::ShowRetireesNotice() {
+    SuspendMenuInput();
+    if (_view && _view->MenuVariables() != nullptr) {
+        _view->MenuVariables()->ShowRetireesReplacedPopup([this] { OnDisplayNewRetireesDone(); });
+    }
+}
+
+void SeasonHubComponent::OnDisplayNewRetireesDone() {
+    framework::Log::Info("Hub.OnDisplayNewRetireesDone");
+    StartOnDatabase(DisplayNewRetireesDismissCleanup());
+    _showNewlyRetired = false;
+    _newlyRetiredShowing = false;
+}
+
+engine::Routine SeasonHubComponent::DisplayNewRetireesDismissCleanup() {
+    const Device device = GetDevice();
+    ShowHubLoadingIcon();
+    co_await engine::RealSeconds(kShortPauseSeconds);
+    framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup clearing retired list");
+    Progress()->Franchise()->ClearNewlyRetiredList();
+    SaveProgressAndCore();
+    HideHubLoadingIcon();
+    co_await engine::RealSeconds(kShortPauseSeconds);
+    framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup naving to reserves screen");
+    if (CurrentHub() != nullptr) {
+        CurrentHub()->GoTo(eGameFlowContext::eManageGlobalRostersFranchiseReservesContext, device);
+    }
+}
+
+void SeasonHubComponent::RedrawHub() {
+    SeasonHubView* view = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
+    if (IsFranchise()) {
+        Progress()->Franchise()->FixupMissingSeasonGames();
+    }
+    if (view == nullptr) {
+        return;
+    }
+    const eSeasonState before = view->ScreenState;
+    view->RedrawView();
+    if (view->ScreenState != before) {
+        view->PlayIntroAnim();
+    }
+}
+
+void SeasonHubComponent::FinishSimulation() {
+    SimulationUtilities([this] { RedrawHub(); }).OnSimulationFinished();
+    if (IsFranchise()) {
+        // The simulation's days belong to the season summary too, which a quit would otherwise lose.
+        FranchiseYear::Save();
+    }
+    HideHubLoadingIcon();
+    InitNewlyInjured();
+}
+
+}  // namespace game
