@@ -1,0 +1,227 @@
+#include "game/derby/derby_game.h"
+
+#include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/core/time/clocks.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/field/fence_simple_collision_detection.h"
+#include "game/ball/hit/hit_constants.h"
+#include "game/boot/global_data.h"
+#include "game/derby/derby_batter.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_exit_handler.h"
+#include "game/derby/derby_game_starter.h"
+#include "game/derby/derby_input.h"
+#include "game/derby/derby_lifecycle.h"
+#include "game/derby/derby_pause_menu_manager.h"
+#include "game/derby/derby_pitcher.h"
+#include "game/derby/derby_player_controller.h"
+#include "game/derby/derby_player_list.h"
+#include "game/derby/derby_player_spawner.h"
+#include "game/derby/derby_turn_handler.h"
+#include "game/save/session.h"
+
+namespace game {
+
+ENGINE_TYPE(DerbyGame, engine::Component) {
+    type.Field("cameraSplineTemplate", &DerbyGame::_cameraSplineTemplate);
+    type.Field("derbySwingDisplay", &DerbyGame::_derbySwingDisplay);
+    type.Field("pauseMenuManager", &DerbyGame::_pauseMenuManager);
+    type.Field("lScreenTemplate", &DerbyGame::_lScreenTemplate);
+    type.Field("battingBox", &DerbyGame::_battingBox);
+    type.Field("Constants", &DerbyGame::_constants);
+    type.Field("derbyConstants", &DerbyGame::_derbyConstants);
+    type.Field("derbyHitConstants", &DerbyGame::_derbyHitConstants);
+    type.Field("HRDPlayerListAsset", &DerbyGame::_HRDPlayerListAsset);
+}
+
+DerbyGame::DerbyGame() = default;
+DerbyGame::~DerbyGame() = default;
+
+DerbyEvents& DerbyGame::Events() {
+    return engine::Global<DerbyEvents>();
+}
+
+bool DerbyGame::IsRunning() {
+    const engine::Ref<DerbyGame> derby = Instance();
+    return derby && derby->settings() && derby->settings()->derbyStarted;
+}
+
+bool DerbyGame::DebugFlag() {
+    return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
+}
+
+bool DerbyGame::InfiniteGame() {
+    return GlobalData::IsValid() && GlobalData::Instance()->CheckInfiniteGame();
+}
+
+void DerbyGame::SetFenceCollisionSystem(FenceSimpleCollisionDetection* fence) {
+    _fenceCollisionSystem = fence;
+}
+
+const DerbyConstants& DerbyGame::derbyConstants() const {
+    static const DerbyConstants kDefaults;
+    return _derbyConstants ? *_derbyConstants : kDefaults;
+}
+
+const HitConstants& DerbyGame::derbyHitConstants() const {
+    static const HitConstants kDefaults;
+    return _derbyHitConstants ? *_derbyHitConstants : kDefaults;
+}
+
+const BallConstants& DerbyGame::Constants() const {
+    static const BallConstants kDefaults;
+    return _constants ? *_constants : kDefaults;
+}
+
+DerbyPauseMenuManager* DerbyGame::pauseMenuManager() const {
+    return _pauseMenuManager.Get();
+}
+
+DerbyInputManager* DerbyGame::derbyInputManager() const {
+    return _derbyInputManager.Get();
+}
+
+void DerbyGame::SetDerbyInputManager(DerbyInputManager* manager) {
+    _derbyInputManager = manager;
+}
+
+DerbyBattersBoxBounds* DerbyGame::battingBox() const {
+    return _battingBox.Get();
+}
+
+DerbySwingDisplay* DerbyGame::derbySwingDisplay() const {
+    return _derbySwingDisplay.Get();
+}
+
+IDerbyScreens* DerbyGame::derbyUI() const {
+    return dynamic_cast<IDerbyScreens*>(_derbyUI.Get());
+}
+
+IDerbyCamera* DerbyGame::cameraManager() const {
+    return dynamic_cast<IDerbyCamera*>(_cameraManager.Get());
+}
+
+void DerbyGame::Init() {
+    if (_battingBox) {
+        _battingBox->GetNode().SetActive(false);
+    }
+    if (_derbySwingDisplay) {
+        _derbySwingDisplay->GetNode().SetActive(false);
+    }
+    _derbyMultiplayerManager = std::make_unique<DerbyMultiplayerManager>(*this);
+    _derbyGameStarter = std::make_unique<DerbyGameStarter>(*this);
+    _derbyTurnHandler = std::make_unique<DerbyTurnHandler>(*this);
+    _derbyExitHandler = std::make_unique<DerbyExitHandler>(*this);
+    _derbyPlayerSpawner = std::make_unique<DerbyPlayerSpawner>();
+    _derbyPlayerController = std::make_unique<DerbyPlayerController>(*this);
+    _derbyPLM = std::make_unique<DerbyPLM>(*this, _pauseMenuManager.Get());
+
+    DerbyEvents& events = Events();
+    if (_pauseMenuManager) {
+        events.onPause.Add(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
+    }
+    events.DerbyContextStart.Add(&DerbyGameStarter::OnDerbyContextTriggered);
+    events.DerbyGameStart.Add(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
+    events.DerbyGameEnd.Add(this, &DerbyGame::OnDerbyGameEnd);
+    events.DerbyExit.Add(this, &DerbyGame::OnExitDerby);
+    events.DerbyTurnStart.Add(this, [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher,
+                                           engine::Ref<DerbyCatcher> catcher) {
+        _derbyTurnHandler->OnTurnStarted(std::move(batter), std::move(pitcher), std::move(catcher));
+    });
+    events.DerbyTurnOver.Add(this, [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher) {
+        _derbyTurnHandler->OnTurnOver(std::move(batter), std::move(pitcher));
+    });
+    _subscribed = true;
+}
+
+void DerbyGame::OnStart() {
+    if (Instance().Get() == this) {
+        Session::Current().OnSessionEnded.Add(this, &DerbyGame::OnSessionEnded);
+    }
+}
+
+void DerbyGame::DoDestroy() {
+    DerbyEvents& events = Events();
+    if (_pauseMenuManager) {
+        events.onPause.Remove(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
+    }
+    events.DerbyContextStart.Remove(&DerbyGameStarter::OnDerbyContextTriggered);
+    events.DerbyGameStart.Remove(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
+    // The two handlers of the turns, and whatever else this manager added.
+    events.DerbyGameEnd.RemoveAll(this);
+    events.DerbyExit.RemoveAll(this);
+    events.DerbyTurnStart.RemoveAll(this);
+    events.DerbyTurnOver.RemoveAll(this);
+    Session::Current().OnSessionEnded.Remove(this, &DerbyGame::OnSessionEnded);
+    if (_derbyPlayerController) {
+        _derbyPlayerController->StopTurn();
+    }
+    _subscribed = false;
+}
+
+void DerbyGame::OnUpdate() {
+    _derbyGameTime += engine::Time::Delta();
+}
+
+void DerbyGame::OnDerbyGameEnd(bool /*earlyExit*/, std::shared_ptr<DerbyData> /*settings*/) {
+    for (const engine::Ref<engine::Node>& ball : baseballsFromThisRound) {
+        if (ball) {
+            engine::Destroy(ball.Get());
+        }
+    }
+    baseballsFromThisRound.clear();
+    if (_battingBox) {
+        _battingBox->GetNode().SetActive(false);
+    }
+    DerbyExitHandler::ClearCurrentTeam(currentTeam);
+    if (isExiting) {
+        return;
+    }
+    isExiting = true;
+    _derbyTurnHandler->turnRoutine.Stop();
+    _derbyPlayerController->StopTurn();
+    if (_derbySwingDisplay) {
+        _derbySwingDisplay->GetNode().SetActive(false);
+    }
+    // TODO(derby): the derby's audio stops its game here (DerbyAudioManager::GameEnd).
+    DerbyExitHandler::DestroyStuff(lScreen, _derbyInputManager.Get());
+    isExiting = false;
+}
+
+void DerbyGame::OnExitDerby() {
+    _derbyMultiplayerManager->OnExitDerby();
+    _derbyExitHandler->OnExitDerby();
+}
+
+void DerbyGame::HandleMainProfileSignOut() {
+    DerbyExitHandler::HandleMainProfileSignOut();
+}
+
+void DerbyGame::OnSessionEnded() {
+    HandleMainProfileSignOut();
+}
+
+void DerbyGame::SetEarlyLateIndicatorActions(std::function<void()> showEarlyIndicator,
+                                             std::function<void()> showLateIndicator,
+                                             std::function<void()> showInsideIndicator,
+                                             std::function<void()> showOutsideIndicator) {
+    _indicators = {std::move(showEarlyIndicator), std::move(showLateIndicator), std::move(showInsideIndicator),
+                   std::move(showOutsideIndicator)};
+}
+
+engine::RoutineHandle DerbyGame::WaitASecond(float seconds, std::function<void()> callback) {
+    return StartRoutine(WaitASecondRoutine(seconds, std::move(callback)));
+}
+
+engine::Routine DerbyGame::WaitASecondRoutine(float seconds, std::function<void()> callback) {
+    co_await engine::Seconds(seconds);
+    if (callback) {
+        callback();
+    }
+}
+
+}  // namespace game

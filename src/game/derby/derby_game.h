@@ -1,0 +1,197 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/math.h"
+#include "framework/core/singleton.h"
+#include "game/derby/derby_views.h"
+
+namespace engine {
+class Node;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+class BallConstants;
+class DerbyBatter;
+class DerbyBattersBoxBounds;
+class DerbyCatcher;
+class DerbyConstants;
+class DerbyData;
+class DerbyExitHandler;
+class DerbyGameStarter;
+class DerbyHitInfoData;
+class DerbyInputManager;
+class DerbyMultiplayerManager;
+class DerbyPauseMenuManager;
+class DerbyPitcher;
+class DerbyPlayerController;
+class DerbyPlayerSpawner;
+class DerbyPLM;
+class DerbySwingDisplay;
+class DerbyTurnHandler;
+class FenceSimpleCollisionDetection;
+class HitConstants;
+class ZarvoHomeRunDerbyPlayerList;
+struct DerbyTeamData;
+
+/// What happens in a derby, for whoever wants to know: the derby's own parts, the screens, the camera, the sounds,
+/// the achievements and the analytics. They outlive any one derby.
+struct DerbyEvents {
+    engine::Event<> DerbyHalfWayPoint;
+    engine::Event<> DerbyOneMinuteLeft;
+    engine::Event<std::shared_ptr<DerbyData>> DerbyContextStart;
+    engine::Event<> DerbyPreStartMatchupScreen;
+    engine::Event<> DerbyGameStart;
+    engine::Event<> DerbyGameReplay;
+    engine::Event<> DerbyCameraSpline;
+    engine::Event<engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>, engine::Ref<DerbyCatcher>> DerbyTurnStart;
+    engine::Event<engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>> DerbyTurnOver;
+    engine::Event<bool, std::shared_ptr<DerbyData>> DerbyGameEnd;
+    engine::Event<> DerbyExit;
+    engine::Event<std::shared_ptr<DerbyTeamData>, int> onPause;
+    engine::Event<const DerbyHitInfoData&> DerbyHitResult;
+    engine::Event<> DerbyTimeBonus;
+    /// The camera's change of view: the previous state, then the new one.
+    engine::Event<DerbyCameraState, DerbyCameraState> OnCameraChange;
+    engine::Event<engine::Ref<engine::Node>> OnSetVozazezi;
+};
+
+/// The four swing indicators of the HUD, which each new batter gets.
+struct DerbyIndicatorActions {
+    std::function<void()> showEarly;
+    std::function<void()> showLate;
+    std::function<void()> showInside;
+    std::function<void()> showOutside;
+};
+
+/// The home-run derby's manager, on the derby's manager object. It owns the derby's parts, holds the derby being
+/// played and the clock of the current turn, and announces through its events what happens.
+class DerbyGame : public framework::ManagerSingleton<DerbyGame> {
+public:
+    static constexpr std::string_view kResourcePath = "HomeRunDerby/HRD_Manager";
+
+    DerbyGame();
+    ~DerbyGame() override;
+
+    static DerbyEvents& Events();
+
+    // The derby being played; null before the load-in and after the exit.
+    const std::shared_ptr<DerbyData>& settings() const { return _settings; }
+    void SetSettings(std::shared_ptr<DerbyData> settings) { _settings = std::move(settings); }
+
+    float DerbyGameTime() const { return _derbyGameTime; }
+    void SetDerbyGameTime(float time) { _derbyGameTime = time; }
+    float DerbyGameTimeRemaining() const { return _derbyGameTimeRemaining; }
+    void SetDerbyGameTimeRemaining(float time) { _derbyGameTimeRemaining = time; }
+
+    FenceSimpleCollisionDetection* fenceCollisionSystem() const { return _fenceCollisionSystem; }
+    void SetFenceCollisionSystem(FenceSimpleCollisionDetection* fence);
+
+    const DerbyConstants& derbyConstants() const;
+    const std::shared_ptr<DerbyConstants>& DerbyConstantsAsset() const { return _derbyConstants; }
+    const HitConstants& derbyHitConstants() const;
+    const BallConstants& Constants() const;
+    const std::shared_ptr<ZarvoHomeRunDerbyPlayerList>& HRDPlayerListAsset() const { return _HRDPlayerListAsset; }
+
+    // The derby's parts.
+    IDerbyScreens* derbyUI() const;
+    void SetDerbyUI(engine::Component* screens) { _derbyUI = screens; }
+    IDerbyCamera* cameraManager() const;
+    void SetCameraManager(engine::Component* camera) { _cameraManager = camera; }
+    DerbyPauseMenuManager* pauseMenuManager() const;
+    DerbyInputManager* derbyInputManager() const;
+    void SetDerbyInputManager(DerbyInputManager* manager);
+    DerbyTurnHandler& derbyTurnHandler() const { return *_derbyTurnHandler; }
+    DerbyGameStarter& derbyGameStarter() const { return *_derbyGameStarter; }
+    DerbyExitHandler& derbyExitHandler() const { return *_derbyExitHandler; }
+    DerbyPlayerSpawner& derbyPlayerSpawner() const { return *_derbyPlayerSpawner; }
+    DerbyPlayerController& derbyPlayerController() const { return *_derbyPlayerController; }
+    DerbyMultiplayerManager& derbyMultiplayerManager() const { return *_derbyMultiplayerManager; }
+    DerbyPLM& derbyPLM() const { return *_derbyPLM; }
+    DerbyBattersBoxBounds* battingBox() const;
+    DerbySwingDisplay* derbySwingDisplay() const;
+
+    const std::shared_ptr<engine::Template>& cameraSplineTemplate() const { return _cameraSplineTemplate; }
+    const std::shared_ptr<engine::Template>& lScreenTemplate() const { return _lScreenTemplate; }
+    engine::Ref<engine::Node> lScreen;
+    engine::Ref<engine::Node> cameraSplineManager;
+
+    /// The batter, pitcher and catcher of the current turn.
+    std::array<engine::Ref<engine::Node>, 3> currentTeam;
+    /// Every hit ball of the game, kept on the field until a reset, the game's end or the exit.
+    std::vector<engine::Ref<engine::Node>> baseballsFromThisRound;
+
+    bool musicOn = true;
+    bool firstTime = true;
+    bool cameraSplineInProgress = false;
+    bool isExiting = false;
+    bool inviteAccepted = false;
+
+    void OnDerbyGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings);
+    void OnExitDerby();
+    void HandleMainProfileSignOut();
+    void OnSessionEnded();
+    /// Every later batter raises these for his swing feedback.
+    void SetEarlyLateIndicatorActions(std::function<void()> showEarlyIndicator, std::function<void()> showLateIndicator,
+                                      std::function<void()> showInsideIndicator,
+                                      std::function<void()> showOutsideIndicator);
+    const DerbyIndicatorActions& IndicatorActions() const { return _indicators; }
+
+    /// Waits `seconds` of game time on the manager, then calls `callback`; pauses hold it.
+    engine::RoutineHandle WaitASecond(float seconds, std::function<void()> callback);
+
+    /// Whether a derby is being played: there is a manager with a derby that has started.
+    static bool IsRunning();
+    /// The configuration file's switches of the developers: debugging, and the game that never ends.
+    static bool DebugFlag();
+    static bool InfiniteGame();
+
+protected:
+    void Init() override;
+    void DoDestroy() override;
+
+private:
+    ENGINE_DESCRIBED(DerbyGame);
+
+    void OnStart() override;
+    void OnUpdate() override;
+    engine::Routine WaitASecondRoutine(float seconds, std::function<void()> callback);
+
+    // Set on the manager's template.
+    std::shared_ptr<engine::Template> _cameraSplineTemplate;
+    engine::Ref<DerbySwingDisplay> _derbySwingDisplay;
+    engine::Ref<DerbyPauseMenuManager> _pauseMenuManager;
+    std::shared_ptr<engine::Template> _lScreenTemplate;
+    engine::Ref<DerbyBattersBoxBounds> _battingBox;
+    std::shared_ptr<BallConstants> _constants;
+    std::shared_ptr<DerbyConstants> _derbyConstants;
+    std::shared_ptr<HitConstants> _derbyHitConstants;
+    std::shared_ptr<ZarvoHomeRunDerbyPlayerList> _HRDPlayerListAsset;
+
+    engine::Ref<engine::Component> _derbyUI;
+    engine::Ref<engine::Component> _cameraManager;
+    engine::Ref<DerbyInputManager> _derbyInputManager;
+    std::unique_ptr<DerbyMultiplayerManager> _derbyMultiplayerManager;
+    std::unique_ptr<DerbyGameStarter> _derbyGameStarter;
+    std::unique_ptr<DerbyTurnHandler> _derbyTurnHandler;
+    std::unique_ptr<DerbyExitHandler> _derbyExitHandler;
+    std::unique_ptr<DerbyPlayerSpawner> _derbyPlayerSpawner;
+    std::unique_ptr<DerbyPlayerController> _derbyPlayerController;
+    std::unique_ptr<DerbyPLM> _derbyPLM;
+    DerbyIndicatorActions _indicators;
+
+    std::shared_ptr<DerbyData> _settings;
+    engine::Ref<FenceSimpleCollisionDetection> _fenceCollisionSystem;
+    float _derbyGameTime = 0.0f;
+    float _derbyGameTimeRemaining = 0.0f;
+    bool _subscribed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/derby/derby_lifecycle.h"
+
+#include "framework/io/profile_collection.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_pause_menu_manager.h"
+#include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/save/session.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/popups/generic_popup.h"
+#include "game/ui/popups/popup_transition.h"
+
+namespace game {
+
+DerbyPLM::DerbyPLM(DerbyGame& /*derbyGame*/, DerbyPauseMenuManager* manager) : pauseMenuManager(manager) {
+    if (framework::IProfileCollection* profiles = Session::Current().ProfileCollection()) {
+        profiles->OnControllerLostDialogDisplayed.Add(this, &DerbyPLM::OnControllerLostDialogDisplayed);
+    }
+    DerbyGame::Events().DerbyGameStart.Add(this, &DerbyPLM::OnGameStart);
+    DerbyGame::Events().DerbyGameEnd.Add(this, &DerbyPLM::OnGameEnd);
+}
+
+DerbyPLM::~DerbyPLM() {
+    // The handlers go with the derby manager that owns this, no later than the pause menu they address.
+    if (framework::IProfileCollection* profiles = Session::Current().ProfileCollection()) {
+        profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
+    }
+    DerbyGame::Events().DerbyGameStart.RemoveAll(this);
+    DerbyGame::Events().DerbyGameEnd.RemoveAll(this);
+}
+
+void DerbyPLM::OnControllerLostDialogDisplayed(framework::Device /*lostDevice*/, bool isShown) {
+    DerbyPauseMenuManager* pause = pauseMenuManager.Get();
+    if (pause == nullptr) {
+        return;
+    }
+    if (isShown) {
+        pause->ForcePause(false);
+    } else if (!pause->IsPauseMenuShown()) {
+        pause->ForceUnpause();
+    }
+}
+
+void DerbyPLM::Constraining(bool amConstrained, const DerbyData* settings, DerbyPauseMenuManager* pauseMenuManager) {
+    if (settings == nullptr || settings->winningDerbyTeam || pauseMenuManager == nullptr) {
+        return;
+    }
+    if (amConstrained) {
+        pauseMenuManager->ForcePause(true);
+    } else if (IDerbyPauseMenu* menu = pauseMenuManager->PauseMenu()) {
+        const framework::Device primary = App::M().Device().Primary();
+        menu->SelectResume(framework::DeviceExt::IsLocalUser(primary) ? primary : framework::Device::LocalPadDevice1);
+    }
+}
+
+void DerbyPLM::Resuming(double /*secondsSuspended*/, DerbyPauseMenuManager* pauseMenuManager) {
+    if (pauseMenuManager != nullptr) {
+        pauseMenuManager->ForcePause(true);
+    }
+}
+
+void DerbyPLM::OnPS4HomeButton(bool paused, bool /*comeFromPauseMenu*/, const DerbyData* settings,
+                               DerbyPauseMenuManager* manager) {
+    if (gameStarted) {
+        Constraining(paused, settings, manager);
+    }
+}
+
+DerbyMultiplayerManager::~DerbyMultiplayerManager() {
+    OnExitDerby();
+}
+
+void DerbyMultiplayerManager::Init() {
+    MultiplayerManager* multiplayer = MultiplayerManager::Instance();
+    if (multiplayer == nullptr) {
+        return;
+    }
+    OnExitDerby();
+    multiplayer->onConnectedToServer.Add(this, &DerbyMultiplayerManager::ExitingGameForInvite);
+    multiplayer->onPlayerConnected.Add(this, &DerbyMultiplayerManager::ExitingGameForInvite);
+    MultiplayerManager::Shared().onFailedToConnect.Add(this, &DerbyMultiplayerManager::FailedToConnect);
+    multiplayer->onFailedToJoin.Add(this, &DerbyMultiplayerManager::FailedToJoin);
+}
+
+void DerbyMultiplayerManager::OnExitDerby() {
+    if (MultiplayerManager* multiplayer = MultiplayerManager::Instance()) {
+        multiplayer->onConnectedToServer.RemoveAll(this);
+        multiplayer->onPlayerConnected.RemoveAll(this);
+        multiplayer->onFailedToJoin.RemoveAll(this);
+    }
+    MultiplayerManager::Shared().onFailedToConnect.RemoveAll(this);
+}
+
+void DerbyMultiplayerManager::ExitingGameForInvite() {
+    _derbyGame.inviteAccepted = true;
+    GameSetup::Current().SetGameMode(eGameMode::Friendly);
+    DerbyGame::Events().DerbyGameEnd.Raise(true, _derbyGame.settings());
+    DerbyGame::Events().DerbyExit.Raise();
+}
+
+void DerbyMultiplayerManager::FailedToJoin(ConnectionError error) {
+    FailedToConnect(error);
+}
+
+void DerbyMultiplayerManager::FailedToConnect(ConnectionError error) {
+    GenericPopup::Instanciate(error == ConnectionError::TooManyConnectedPlayers
+                                  ? ePopupTransition::FriendlySessionIsFull
+                                  : ePopupTransition::FriendlySessionUnavailableAutoDecline,
+                              framework::Device::Invalid, nullptr, nullptr, {});
+}
+
+}  // namespace game

@@ -1,0 +1,341 @@
+#include "game/derby/derby_pause_menu_manager.h"
+
+#include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
+#include "engine/scene/scene.h"
+#include "framework/io/profile_collection.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/players/player_data.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_input.h"
+#include "game/derby/derby_player_list.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/assets/ui_config.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/popup_model.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kResumeDelay = 0.1f;
+
+std::string HomeRuns(const std::optional<int>& count) {
+    return count ? std::to_string(*count) : "--";
+}
+
+}  // namespace
+
+bool DerbyPauseMenuManager::canPause = false;
+
+ENGINE_TYPE(DerbyPauseMenuManager, engine::Component) {
+    type.Field("pauseMenuTemplate", &DerbyPauseMenuManager::pauseMenuTemplate);
+}
+
+void DerbyPauseMenuManager::OnStart() {
+    DerbyGame::Events().DerbyGameStart.Add(this, &DerbyPauseMenuManager::MakeMenu);
+    DerbyGame::Events().DerbyExit.Add(this, &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
+    App::M().Menu().OnReturningToStart.Add(this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
+}
+
+void DerbyPauseMenuManager::OnDestroy() {
+    waitForPause.Stop();
+    DoUnPause();
+    DerbyGame::Events().DerbyGameStart.Remove(this, &DerbyPauseMenuManager::MakeMenu);
+    DerbyGame::Events().DerbyExit.Remove(this, &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
+    App::M().Menu().OnReturningToStart.Remove(this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
+}
+
+IDerbyPauseMenu* DerbyPauseMenuManager::PauseMenu() const {
+    if (!pauseMenuInstance) {
+        return nullptr;
+    }
+    for (engine::Component* component : pauseMenuInstance->GetComponents<engine::Component>()) {
+        if (auto* menu = dynamic_cast<IDerbyPauseMenu*>(component)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+DerbyData* DerbyPauseMenuManager::Settings() {
+    if (!settings) {
+        if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+            settings = derby->settings();
+        }
+    }
+    return settings.get();
+}
+
+void DerbyPauseMenuManager::MakeMenu() {
+    if (App::M().Menu().ReturningToStart()) {
+        return;
+    }
+    initted = true;
+    canPause = true;
+    settings = nullptr;
+    if (pauseMenuInstance) {
+        engine::Destroy(pauseMenuInstance.Get());
+    }
+    if (!pauseMenuTemplate) {
+        return;
+    }
+    engine::Node* camera = engine::FindWithTag(UITags::kMainCamera);
+    pauseMenuInstance = pauseMenuTemplate->Instantiate(camera);
+    pauseMenuInstance->SetPosition(engine::kZero);
+    pauseMenuInstance->SetLocalScale(engine::kOne);
+    SetCallbacks();
+    pauseMenuInstance->SetActive(false);
+    SetPauseButtonAssets();
+    if (IDerbyPauseMenu* menu = PauseMenu()) {
+        menu->SetScore("--   --");
+    }
+}
+
+void DerbyPauseMenuManager::SetCallbacks() {
+    if (IDerbyPauseMenu* menu = PauseMenu()) {
+        const engine::Ref<DerbyPauseMenuManager> self(this);
+        menu->SetActions(
+            [self] {
+                if (self) {
+                    self->ForceUnpause();
+                }
+            },
+            [self] {
+                if (self) {
+                    self->OnBracketButton();
+                }
+            },
+            [self] {
+                if (self) {
+                    self->OnExitButton();
+                }
+            });
+    }
+}
+
+bool DerbyPauseMenuManager::IsPauseMenuShown() const {
+    return pauseMenuInstance && pauseMenuInstance->IsActive();
+}
+
+void DerbyPauseMenuManager::SetActivePlayer(eDerbyPlayerType kind) {
+    playerInControl = kind;
+    timeOfLastPause = engine::Time::Real();
+}
+
+framework::Device DerbyPauseMenuManager::ActivePlayerDevice() const {
+    DeviceModel& devices = App::M().Device();
+    switch (playerInControl) {
+        case eDerbyPlayerType::Player1:
+            return devices.Primary();
+        case eDerbyPlayerType::Player2:
+            return devices.Secondary();
+        case eDerbyPlayerType::AI:
+            return devices.Primary() == framework::Device::LocalPadDevice1 ? framework::Device::LocalPadDevice2
+                                                                           : framework::Device::LocalPadDevice1;
+        default:
+            return framework::Device::Invalid;
+    }
+}
+
+void DerbyPauseMenuManager::OnPause(std::shared_ptr<DerbyTeamData> contestant, int /*controllerNumber*/) {
+    const float now = engine::Time::Real();
+    if (now - timeOfLastPause < timeBetweenPauses || !canPause) {
+        return;
+    }
+    currentData = std::move(contestant);
+    timeOfLastPause = now;
+    isPaused = !isPaused;
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+        if (IDerbyScreens* screens = derby->derbyUI()) {
+            if (isPaused) {
+                screens->HideInGameHUD();
+            } else {
+                screens->ShowInGameHUD();
+            }
+        }
+    }
+    if (pauseMenuInstance) {
+        pauseMenuInstance->SetActive(isPaused);
+    }
+    engine::Time::SetScale(isPaused ? 0.0f : 1.0f);
+    SetPauseButtonAssets();
+}
+
+void DerbyPauseMenuManager::ForcePause(bool displayMenu) {
+    if (!initted || !canPause || !pauseMenuInstance) {
+        return;
+    }
+    isPaused = true;
+    engine::Time::SetScale(0.0f);
+    timeOfLastPause = engine::Time::Real();
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+        if (IDerbyScreens* screens = derby->derbyUI()) {
+            screens->HideInGameHUD();
+            screens->HideHitResultUI();
+        }
+    }
+    if (displayMenu) {
+        pauseMenuInstance->SetActive(true);
+        SetPauseButtonAssets();
+    }
+}
+
+void DerbyPauseMenuManager::ForceUnpause() {
+    if (!initted) {
+        return;
+    }
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+        const IDerbyScreens* screens = derby->derbyUI();
+        if (App::M().Popup().IsControllerDisconnectPopupOpen() && screens != nullptr &&
+            screens->IsShowingResultScreen()) {
+            return;
+        }
+    }
+    waitForPause.Stop();
+    waitForPause = StartRoutine(DelayedResume());
+}
+
+engine::Routine DerbyPauseMenuManager::DelayedResume() {
+    co_await engine::RealSeconds(kResumeDelay);
+    DoUnPause();
+    waitForPause = {};
+}
+
+void DerbyPauseMenuManager::DoUnPause() {
+    if (!initted) {
+        return;
+    }
+    isPaused = false;
+    if (pauseMenuInstance) {
+        pauseMenuInstance->SetActive(false);
+    }
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+        if (IDerbyScreens* screens = derby->derbyUI()) {
+            screens->ShowInGameHUD();
+        }
+    }
+    engine::Time::SetScale(1.0f);
+    canPause = true;
+}
+
+void DerbyPauseMenuManager::SetPauseButtonAssets() {
+    IDerbyPauseMenu* menu = PauseMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    DeviceModel& devices = App::M().Device();
+    const framework::Device device =
+        playerInControl == eDerbyPlayerType::Player2 ? devices.Secondary() : devices.Primary();
+    if (const User* user = Session::Current().FindUser(device); user != nullptr && user->Profile()) {
+        menu->SetGamerTag(user->Profile()->Name());
+    }
+    if (DerbyData* data = Settings()) {
+        const std::vector<std::shared_ptr<DerbyTeamData>> participants = data->GetCurrentMatchParticipants();
+        const auto idOf = [&participants](std::size_t index) {
+            return index < participants.size() && participants[index] && participants[index]->batterData
+                       ? participants[index]->batterData->Id()
+                       : -1;
+        };
+        menu->SetPortraits(idOf(0), idOf(1));
+    }
+    SetCurrentScore();
+}
+
+void DerbyPauseMenuManager::SetCurrentScore() {
+    DerbyData* data = Settings();
+    IDerbyPauseMenu* menu = PauseMenu();
+    if (data == nullptr || menu == nullptr) {
+        return;
+    }
+    const std::vector<DerbyTurnResult> results = data->GetCurrentMatchResults();
+    const std::optional<int> first = !results.empty() ? results[0].numberOfHRs : std::nullopt;
+    const std::optional<int> second = results.size() > 1 ? results[1].numberOfHRs : std::nullopt;
+    menu->SetScore(HomeRuns(first) + "   " + HomeRuns(second));
+}
+
+void DerbyPauseMenuManager::OnBracketButton() {
+    if (pauseMenuInstance) {
+        pauseMenuInstance->SetActive(false);
+    }
+    const IDerbyPauseMenu* menu = PauseMenu();
+    const int controller = menu != nullptr ? menu->ControllerIndex() : -1;
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    IDerbyScreens* screens = derby ? derby->derbyUI() : nullptr;
+    if (screens == nullptr) {
+        DoUnPause();
+        return;
+    }
+    const engine::Ref<DerbyPauseMenuManager> self(this);
+    screens->ShowDerbyBracketUI(
+        [self, derby] {
+            if (!self) {
+                return;
+            }
+            DerbyInputManager* input = derby ? derby->derbyInputManager() : nullptr;
+            if (!self->currentData || input == nullptr || !self->pauseMenuInstance) {
+                self->isPaused = false;
+                engine::Time::SetScale(1.0f);
+                return;
+            }
+            if (self->currentData->inputHandler != nullptr) {
+                input->RegisterInputHandler(self->currentData->playerType, *self->currentData->inputHandler);
+            }
+            self->pauseMenuInstance->SetActive(true);
+        },
+        nullptr, controller);
+}
+
+void DerbyPauseMenuManager::OnExitButton() {
+    DoUnPause();
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    DerbyGame::Events().DerbyGameEnd.Raise(true, derby ? derby->settings() : nullptr);
+    DerbyGame::Events().DerbyExit.Raise();
+    if (pauseMenuInstance) {
+        engine::Destroy(pauseMenuInstance.Get());
+    }
+    initted = false;
+    settings = nullptr;
+}
+
+void DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors() {
+    initted = false;
+    settings = nullptr;
+    if (pauseMenuInstance) {
+        engine::Destroy(pauseMenuInstance.Get());
+    }
+}
+
+void DerbyPauseMenuManager::HandleReturningToStartMenu(bool returning) {
+    const GameFlowContextMgr* flow = BootManager::GameFlow();
+    if (returning && flow != nullptr && flow->Current() == GameFlowContextMgr::ContextUid::eHomeRunDerbyModeContext) {
+        DoUnPause();
+    }
+}
+
+void DerbyPauseMenuManager::OnControllerLostDialogDisplayed(framework::Device /*lostDevice*/, bool shown) {
+    if (shown) {
+        ForcePause(false);
+    } else if (!IsPauseMenuShown()) {
+        ForceUnpause();
+    }
+}
+
+void DerbyPauseMenuManager::OnApplicationPause(bool paused) {
+    DerbyData* data = Settings();
+    if (paused) {
+        if (data != nullptr && !data->winningDerbyTeam) {
+            ForcePause(true);
+        }
+    } else {
+        DoUnPause();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,287 @@
+#include "game/derby/derby_pitcher.h"
+
+#include <stdexcept>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
+#include "engine/render/meshes/renderer.h"
+#include "engine/scene/scene.h"
+#include "game/characters/parts/part_enums.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
+#include "game/derby/derby_batter.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_vozazezi.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBallScale = 0.1f;
+constexpr float kMoundStep = 0.5f;
+constexpr float kPushFrames = 60.0f;
+
+void ShowRenderers(engine::Node& node, bool show) {
+    for (engine::Renderer* renderer : node.GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->SetEnabled(show);
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(DerbyPitcher, Player) {
+    type.Field("animatorController", &DerbyPitcher::animatorController);
+}
+
+ENGINE_TYPE(DerbyCatcher, Player) {
+    type.Field("animatorController", &DerbyCatcher::animatorController);
+}
+
+// The pitcher ---------------------------------------------------------------------------------------------------
+
+DerbyPitcherStateController::DerbyPitcherStateController(engine::Animator* anim, bool rightHanded) : _animator(anim) {
+    if (anim != nullptr) {
+        anim->SetBool("Mirror", !rightHanded);
+    }
+}
+
+void DerbyPitcherStateController::SetState(DerbyPitcherState state) {
+    engine::Animator* anim = _animator.Get();
+    if (anim == nullptr || state != DerbyPitcherState::Pitching || !anim->IsActiveAndEnabled()) {
+        return;
+    }
+    anim->ResetTrigger("Pitch");
+    anim->SetTrigger("Pitch");
+}
+
+void DerbyPitcher::OnStart() {
+    previousBallInfo = {engine::kZero, 0.0f};
+    chosenPitchJointHeight = 0.0f;
+}
+
+void DerbyPitcher::OnCharacterSetupComplete() {
+    Player::OnCharacterSetupComplete();
+    if (!pitcherStateController) {
+        engine::Animator* anim = GetComponentInChildren<engine::Animator>();
+        const bool throwsRight = PlayerData() && PlayerData()->ThrowSide() == eHandedness::Right;
+        pitcherStateController = std::make_unique<DerbyPitcherStateController>(anim, throwsRight);
+        if (anim != nullptr) {
+            anim->GetNode().GetOrAddComponent<DerbyAnimationEventHelper>();
+            anim->SetSpeed(1.0f);
+        }
+        // Half a metre along the line from the plate to the mound: nearer the plate for a right-hander.
+        const engine::Vec3 along = engine::AngleAxis(-45.0f, engine::kUp) * engine::Vec3(1.0f, 0.0f, 0.0f);
+        GetNode().SetPosition(DerbyConstants::PitcherPosition + along * (RightHanded() ? -kMoundStep : kMoundStep));
+        GetNode().SetRotation(DerbyConstants::PitcherRotation());
+    }
+    pitcherStateController->SetState(DerbyPitcherState::Idle);
+    TogglePlayerVisibility(true);
+}
+
+void DerbyPitcher::SetAttachedItems(bool /*isSubstitution*/) {
+    SetPlayerMeshType(ePlayerMeshType::Headgear_Cap);
+}
+
+float DerbyPitcher::GetMoveSpeed() const {
+    throw std::logic_error("The derby pitcher takes no part in a match's movement.");
+}
+
+bool DerbyPitcher::IsReadyToEndPlay() const {
+    throw std::logic_error("The derby pitcher takes no part in a match's end of play.");
+}
+
+eStateSyncedObjectType DerbyPitcher::StateSyncedObjectType() const {
+    throw std::logic_error("The derby pitcher is never streamed.");
+}
+
+int DerbyPitcher::StateSyncedObjectNumber() const {
+    throw std::logic_error("The derby pitcher is never streamed.");
+}
+
+int DerbyPitcher::StateSyncSkipPerUpdate() const {
+    throw std::logic_error("The derby pitcher is never streamed.");
+}
+
+void DerbyPitcher::OnUpdate() {
+    const float now = engine::Time::Now();
+    if (vozazezi) {
+        // What the ball shows in a frame is where the previous frame's animation put it.
+        previousBallInfo = {vozazezi->GetNode().Position(), timeOfPreviousFrame};
+    }
+    timeOfPreviousFrame = now;
+}
+
+void DerbyPitcher::OnDestroy() {
+    if (pitcherStateController) {
+        pitcherStateController->CleanReferences();
+    }
+    Player::OnDestroy();
+}
+
+engine::Node* DerbyPitcher::AnimatedBody() const {
+    engine::Animator* anim = GetComponentInChildren<engine::Animator>();
+    return anim != nullptr ? &anim->GetNode() : nullptr;
+}
+
+void DerbyPitcher::PitchBall(std::function<void(DerbyVozazezi&)> callback) {
+    engine::Node* ball = nullptr;
+    if (const auto found = engine::FindResource<engine::Template>(DerbyConstants::DerbyVozazeziResourcePath)) {
+        ball = found->Instantiate();
+    }
+    if (ball == nullptr) {
+        engine::LogError("The derby has no ball to pitch: {}", DerbyConstants::DerbyVozazeziResourcePath);
+        return;
+    }
+    vozazezi = ball->GetComponent<DerbyVozazezi>();
+    const bool throwsLeft = PlayerData() && PlayerData()->ThrowSide() == eHandedness::Left;
+    engine::Node* hand = throwsLeft ? _leftWeaponJoint.Get() : _rightWeaponJoint.Get();
+    ball->SetParent(hand, false);
+    ball->SetLocalPose(engine::kZero, engine::kNoRotation, engine::Vec3(kBallScale));
+    ballReleaseCallback = std::move(callback);
+    if (pitcherStateController) {
+        pitcherStateController->SetState(DerbyPitcherState::Pitching);
+    }
+}
+
+void DerbyPitcher::Dispatch(const engine::AnimationEvent& animEvent) {
+    const std::string& name = animEvent.stringParameter;
+    if (name == "startpitch") {
+        chosenPitchJointHeight = hardCodedJointHeight;
+        timeOfAnimStart = engine::Time::Now();
+    } else if (name == "loadswing") {
+        if (batter) {
+            batter->WindUpStarting();
+        }
+    } else if (name == "root_motion_enable") {
+        if (engine::Animator* anim = GetComponentInChildren<engine::Animator>()) {
+            anim->SetApplyRootMotion(!anim->ApplyRootMotion());
+        }
+    } else if (name == "throwball") {
+        Release(animEvent);
+    }
+}
+
+void DerbyPitcher::Release(const engine::AnimationEvent& animEvent) {
+    if (vozazezi && batter) {
+        vozazezi->ReleasePitch(*batter);
+    }
+    if (ballReleaseCallback && vozazezi) {
+        ballReleaseCallback(*vozazezi);
+    }
+    if (!vozazezi) {
+        return;
+    }
+    engine::Node& ball = vozazezi->GetNode();
+    engine::Vec3 position = ball.Position();
+    const float now = engine::Time::Now();
+    const float frame = now - previousBallInfo.time;
+    if (frame > 0.0f) {
+        const float fraction = (timeOfAnimStart + animEvent.time / animationTimeScale - previousBallInfo.time) / frame;
+        if (fraction >= 0.0f && fraction <= 1.0f) {
+            position = engine::Lerp(previousBallInfo.ballPosition, position, fraction);
+        }
+    }
+    if (chosenPitchJointHeight != 0.0f) {
+        position.y = GetNode().Position().y + chosenPitchJointHeight * GetNode().LocalScale().y;
+    } else {
+        engine::LogWarning("Cannot correct for the animation event interpolation.");
+    }
+    const engine::Vec3 towardsPlate = engine::Normalized(engine::Vec3(-position.x, 0.0f, -position.z));
+    position += towardsPlate * (std::max(frame, 0.0f) * throwPushOutUnits * kPushFrames);
+    ball.SetPosition(position);
+}
+
+// The catcher ---------------------------------------------------------------------------------------------------
+
+void DerbyCatcher::OnCharacterSetupComplete() {
+    Player::OnCharacterSetupComplete();
+    animator = GetComponentInChildren<engine::Animator>();
+    DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    DerbyGame::Events().OnCameraChange.Add(this, &DerbyCatcher::OnCameraChange);
+    if (animator) {
+        animator->ResetTrigger("isCatcherGetUp");
+        animator->SetSpeed(1.0f);
+    }
+    PlayIdle();
+    GetNode().SetPosition(DerbyConstants::CatcherPosition);
+    GetNode().SetRotation(DerbyConstants::CatcherRotation());
+    TogglePlayerVisibility(true);
+}
+
+void DerbyCatcher::PlayIdle() {
+    if (animator && animator->HasState(0, "Base Layer.Catcher.CatcherIdle")) {
+        animator->Play("Base Layer.Catcher.CatcherIdle", 0, 0.0f);
+    }
+}
+
+void DerbyCatcher::OnTurnStart() {
+    GetNode().SetPosition(DerbyConstants::CatcherPosition);
+    GetNode().SetRotation(DerbyConstants::CatcherRotation());
+    ShowModel(false);
+}
+
+void DerbyCatcher::ShowModel(bool show) {
+    ShowRenderers(GetNode(), show);
+}
+
+void DerbyCatcher::OnCameraChange(DerbyCameraState previousState, DerbyCameraState currentState) {
+    using enum DerbyCameraState;
+    const auto isBattingView = [](DerbyCameraState state) { return state == Batting || state == FollowBall; };
+    if (isBattingView(previousState)) {
+        if (isBattingView(currentState) || currentState == HRDIntro) {
+            return;
+        }
+        ShowModel(true);
+        if (animator) {
+            animator->SetTrigger("isCatcherGetUp");
+            animator->SetBool("bHasBall", false);
+        }
+    } else if (isBattingView(currentState)) {
+        ShowModel(false);
+        PlayIdle();
+    }
+}
+
+void DerbyCatcher::SetAttachedItems(bool /*isSubstitution*/) {
+    SetPlayerMeshType(ePlayerMeshType::Headgear_Catcher);
+    SetPlayerMeshType(Group::CatcherGear, ePlayerMeshType::CatcherGear_Armor);
+    if (PlayerData()) {
+        SetRecordColor(ePlayerMaterialType::CatcherGear, eMaterialPropertyType::_CatcherGearColor1,
+                       PlayerData()->CatcherColor2());
+        SetRecordColor(ePlayerMaterialType::CatcherGear, eMaterialPropertyType::_CatcherGearColor2,
+                       PlayerData()->CatcherColor());
+    }
+}
+
+void DerbyCatcher::OnDestroy() {
+    DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    Player::OnDestroy();
+}
+
+float DerbyCatcher::GetMoveSpeed() const {
+    throw std::logic_error("The derby catcher takes no part in a match's movement.");
+}
+
+bool DerbyCatcher::IsReadyToEndPlay() const {
+    throw std::logic_error("The derby catcher takes no part in a match's end of play.");
+}
+
+eStateSyncedObjectType DerbyCatcher::StateSyncedObjectType() const {
+    throw std::logic_error("The derby catcher is never streamed.");
+}
+
+int DerbyCatcher::StateSyncedObjectNumber() const {
+    throw std::logic_error("The derby catcher is never streamed.");
+}
+
+int DerbyCatcher::StateSyncSkipPerUpdate() const {
+    throw std::logic_error("The derby catcher is never streamed.");
+}
+
+}  // namespace game
