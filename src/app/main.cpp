@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "app/command_line.h"
 #include "app/frame_pacer.h"
 #include "app/start_game.h"
 #include "engine/audio/audio.h"
@@ -55,9 +56,27 @@ int Play(std::vector<std::string> arguments) {
 
 }  // namespace
 
+/// Status of a command line that the game does not understand.
+constexpr int kBadArgumentStatus = 2;
+
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const game::CommandLine commandLine = game::ReadCommandLine(arguments);
+    switch (commandLine.action) {
+        case game::CommandLine::Action::ShowHelp:
+            fmt::print("{}", game::HelpText());
+            return EXIT_SUCCESS;
+        case game::CommandLine::Action::ShowVersion:
+            fmt::print("{} {}\n", game::kGameTitle, game::kGameVersion);
+            return EXIT_SUCCESS;
+        case game::CommandLine::Action::Refuse:
+            fmt::print(stderr, "{}\nTry \"zarvo --help\".\n", commandLine.problem);
+            return kBadArgumentStatus;
+        case game::CommandLine::Action::Play:
+            break;
+    }
     try {
-        return Play({argv + 1, argv + argc});
+        return Play(arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot run: {}\n", game::kGameTitle, error.what());
         return EXIT_FAILURE;

@@ -11,11 +11,29 @@ namespace {
 /// Starts the real program, with a player's folder of its own and no sound device.
 class Program : public ::testing::Test {
 protected:
-    support::ChildProcess Start(const std::string& display) {
-        return support::ChildProcess({"env", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=none", "DISPLAY=" + display,
-                                      "ALSOFT_DRIVERS=none", "XDG_DATA_HOME=" + _folder.Location().string(),
-                                      (project::BuildFolder() / "bin" / "zarvo").string()});
+    support::ChildProcess Start(const std::string& display, const std::vector<std::string>& arguments = {}) {
+        std::vector<std::string> command{"env",
+                                         "-u",
+                                         "SDL_VIDEODRIVER",
+                                         "WAYLAND_DISPLAY=none",
+                                         "DISPLAY=" + display,
+                                         "ALSOFT_DRIVERS=none",
+                                         "XDG_DATA_HOME=" + _folder.Location().string(),
+                                         (project::BuildFolder() / "bin" / "zarvo").string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return support::ChildProcess(command);
     }
+
+    /// Everything that it prints, and its exit code.
+    static std::pair<std::string, int> Finish(support::ChildProcess& program) {
+        std::string said;
+        for (std::string line = program.ReadLine(); !line.empty(); line = program.ReadLine()) {
+            said += line;
+        }
+        return {said, program.Wait()};
+    }
+
+    bool HasPlayerFolder() const { return std::filesystem::exists(_folder.Location() / "zarvo"); }
 
 private:
     engine::TemporaryFolder _folder;
@@ -38,6 +56,27 @@ TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
     }
     EXPECT_NE(said.find("No display was found"), std::string::npos) << said;
     EXPECT_EQ(program.Wait(), 1);
+}
+
+TEST_F(Program, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+        int exitCode;
+    } cases[] = {
+        {{"--help"}, "Usage: zarvo", 0},           {{"-h"}, "--version", 0},
+        {{"--version"}, "Zarvo Baseball 1.00", 0}, {{"--fullscreen"}, "does not know the argument \"--fullscreen\"", 2},
+        {{"--version", "extra"}, "\"extra\"", 2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.arguments.front());
+        // None of them needs a display or opens a window.
+        support::ChildProcess program = Start("", expected.arguments);
+        const auto [said, exitCode] = Finish(program);
+        EXPECT_NE(said.find(expected.said), std::string::npos) << said;
+        EXPECT_EQ(exitCode, expected.exitCode);
+    }
+    EXPECT_FALSE(HasPlayerFolder());
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/data/json.h"
 #include "engine/core/file.h"
 
@@ -10,6 +14,25 @@ namespace probe {
 namespace {
 
 constexpr int kBadArgumentStatus = 2;
+
+/// Empty when the text is a whole number that fits a seed; CLI11 alone would clamp one that is too large.
+std::string CheckSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return fmt::format("{} is not a whole number from 0 to {}", text, std::numeric_limits<std::uint64_t>::max());
+    }
+    return {};
+}
+
+std::string CheckFolderExists(const std::string& text) {
+    const engine::Path folder = std::filesystem::absolute(engine::Path(text)).parent_path();
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder, ignored)
+               ? std::string()
+               : fmt::format("the folder {} does not exist", folder.string());
+}
 
 }  // namespace
 
@@ -30,6 +53,11 @@ Argument& Argument::OneOf(const std::vector<std::string>& choices) {
 
 Argument& Argument::ExistingFile() {
     _option->check(CLI::ExistingFile);
+    return *this;
+}
+
+Argument& Argument::InExistingFolder() {
+    _option->check(CLI::Validator(CheckFolderExists, "PATH"));
     return *this;
 }
 
@@ -68,9 +96,11 @@ int RunProbe(std::vector<std::string> commandLine) {
     for (const CommandEntry* entry : CommandEntry::All()) {
         const std::shared_ptr<Command> command = entry->make();
         CLI::App& subcommand = *parser.add_subcommand(entry->Name(), entry->help);
-        subcommand.add_option("--seed", options.seed, "Seeds everything random")->check(CLI::NonNegativeNumber);
-        subcommand.add_option("--user-dir", options.userFolder, "The player's folder; a temporary one by default");
+        subcommand.add_option("--seed", options.seed, "Seeds everything random")
+            ->check(CLI::Validator(CheckSeed, "UINT64"));
         Arguments arguments(subcommand);
+        arguments.Add("--user-dir", options.userFolder, "The player's folder; a temporary one by default")
+            .InExistingFolder();
         command->Declare(arguments);
         subcommand.callback([command, &options] { command->Run(options); });
     }

@@ -27,6 +27,8 @@ public:
     Argument& Between(int least, int most);
     Argument& OneOf(const std::vector<std::string>& choices);
     Argument& ExistingFile();
+    /// A file or folder that the probe makes: the folder that it goes in must be there already.
+    Argument& InExistingFolder();
 
 private:
     CLI::Option* _option;

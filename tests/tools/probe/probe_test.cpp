@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/data/json.h"
@@ -77,6 +78,29 @@ TEST(Probe, ExitStatusTellsSuccessFailureAndMisuse) {
     EXPECT_EQ(RunProbe({"monkey", "--frames", "-3"}), 2);
     EXPECT_EQ(RunProbe({"gallery", folder.Location(), "nothing"}), 2);
     EXPECT_EQ(RunProbe({}), 2);
+}
+
+TEST(Probe, RefusesASeedItCannotHoldAndFilesInFoldersThatAreNotThere) {
+    const engine::TemporaryFolder folder;
+    const std::string missing = (folder / "missing" / "deeper").string();
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"monkey", "--seed", "18446744073709551616", "--frames", "1"},
+        {"monkey", "--seed", "-1", "--frames", "1"},
+        {"monkey", "--seed", "12x", "--frames", "1"},
+        {"monkey", "--frames", "1", "--log", missing + "/monkey.log"},
+        {"monkey", "--frames", "1", "--shots", missing + "/shots"},
+        {"match", "--innings", "1", "--report", missing + "/report.json"},
+        {"match", "--innings", "1", "--wav", missing + "/sound.wav"},
+        {"season", "--report", missing + "/season.json"},
+        {"gallery", missing + "/pictures", "clubs"},
+        {"check", "--user-dir", missing + "/player"},
+    };
+    for (const std::vector<std::string>& commandLine : commandLines) {
+        EXPECT_EQ(RunProbe(commandLine), 2) << fmt::format("{}", fmt::join(commandLine, " "));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    // The largest seed there is still runs.
+    EXPECT_EQ(RunProbe({"monkey", "--seed", "18446744073709551615", "--frames", "1"}), 0);
 }
 
 TEST(ProbeMonkey, RandomPressesOfAFewSeedsReachAMatchWithoutACrashAnErrorOrADeadEnd) {

@@ -7,7 +7,7 @@ namespace {
 class GalleryCommand : public Command {
 public:
     void Declare(Arguments& arguments) override {
-        arguments.Add("folder", _folder, "Where the pictures go").Required();
+        arguments.Add("folder", _folder, "Where the pictures go").Required().InExistingFolder();
         arguments.Add("galleries", _names, "The galleries to draw; all by default").OneOf(Gallery::Names());
     }
 

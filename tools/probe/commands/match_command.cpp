@@ -90,13 +90,14 @@ public:
         arguments.Add("--home", _home, "The home club's code");
         arguments.Add("--away", _away, "The visiting club's code");
         arguments.Add("--night", _isNight, "Plays under the lights");
-        arguments.Add("--report", _reportFile, "Where to write the figures");
-        arguments.Add("--log", _logFile, "Where to write a line per pitch and play");
-        arguments.Add("--shots", _shotsFolder, "Where to put pictures, and a list of the camera's changes");
+        arguments.Add("--report", _reportFile, "Where to write the figures").InExistingFolder();
+        arguments.Add("--log", _logFile, "Where to write a line per pitch and play").InExistingFolder();
+        arguments.Add("--shots", _shotsFolder, "Where to put pictures, and a list of the camera's changes")
+            .InExistingFolder();
         arguments.Add("--shot-every", _framesBetweenShots, "The frames between pictures").Between(1, kLastMatchFrame);
         arguments.Add("--shots-from", _firstShotFrame, "The frame of the first picture").Between(0, kLastMatchFrame);
         arguments.Add("--shots-to", _lastShotFrame, "The last frame to picture").Between(0, kLastMatchFrame);
-        arguments.Add("--wav", _soundFile, "Where to write the sound");
+        arguments.Add("--wav", _soundFile, "Where to write the sound").InExistingFolder();
     }
 
     void Run(const RunOptions& options) override {

@@ -51,8 +51,8 @@ class MonkeyCommand : public Command {
 public:
     void Declare(Arguments& arguments) override {
         arguments.Add("--frames", _frames, "How long to press").Between(1, std::numeric_limits<int>::max());
-        arguments.Add("--log", _logFile, "Where to write a line each time the screen changes");
-        arguments.Add("--shots", _shotsFolder, "Where to put pictures");
+        arguments.Add("--log", _logFile, "Where to write a line each time the screen changes").InExistingFolder();
+        arguments.Add("--shots", _shotsFolder, "Where to put pictures").InExistingFolder();
         arguments.Add("--shot-every", _framesBetweenShots, "The frames between pictures")
             .Between(1, std::numeric_limits<int>::max());
         arguments.Add("--shots-from", _firstShotFrame, "The frame of the first picture")

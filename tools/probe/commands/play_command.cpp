@@ -8,7 +8,8 @@ class PlayCommand : public Command {
 public:
     void Declare(Arguments& arguments) override {
         arguments.Add("script", _script, "A text file of presses, waits and expectations").Required().ExistingFile();
-        arguments.Add("--shots", _shotsFolder, "Where the script's screenshots go; none are taken without it");
+        arguments.Add("--shots", _shotsFolder, "Where the script's screenshots go; none are taken without it")
+            .InExistingFolder();
     }
 
     void Run(const RunOptions& options) override {

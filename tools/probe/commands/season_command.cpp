@@ -53,7 +53,7 @@ public:
     void Declare(Arguments& arguments) override {
         arguments.Add("--games", _games, "The games of each club in a season").OneOf({"162", "81", "52"});
         arguments.Add("--years", _years, "The seasons to play").Between(1, game::Franchise::kMaxNumSeasons);
-        arguments.Add("--report", _reportFile, "Where to write the figures");
+        arguments.Add("--report", _reportFile, "Where to write the figures").InExistingFolder();
     }
 
     void Run(const RunOptions& options) override {

@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <fmt/format.h>
+
+#include "app/start_game.h"
+#include "engine/core/text/strings.h"
+
+namespace game {
+namespace {
+
+/// Holds the boot until a debugger has attached; the boot checks for it itself.
+constexpr const char* kWaitForDebugger = "--WaitForDebuggerAttach";
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine read;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            read.action = CommandLine::Action::ShowHelp;
+        } else if (argument == "--version") {
+            if (read.action == CommandLine::Action::Play) {
+                read.action = CommandLine::Action::ShowVersion;
+            }
+        } else if (!engine::EqualsIgnoreCase(argument, kWaitForDebugger)) {
+            return {CommandLine::Action::Refuse,
+                    fmt::format("{} does not know the argument \"{}\".", kGameTitle, argument)};
+        }
+    }
+    return read;
+}
+
+std::string HelpText() {
+    return fmt::format(
+        "Usage: zarvo [--help] [--version]\n"
+        "Starts {0} in a window. Everything else is chosen in the game's own menus.\n"
+        "\n"
+        "  -h, --help   Shows this text.\n"
+        "  --version    Shows the version of the game.\n"
+        "\n"
+        "The player's saves and settings are kept in $XDG_DATA_HOME/zarvo.\n",
+        kGameTitle);
+}
+
+}  // namespace game
