@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -82,6 +84,11 @@ LoopbackServer::LoopbackServer() : _listener(BoundSocket(SOCK_STREAM)) {
 }
 
 LoopbackServer::~LoopbackServer() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _stopped.notify_all();
     // This makes the waiting accept fail.
     ::shutdown(_listener, SHUT_RDWR);
     _thread.join();
@@ -101,6 +108,26 @@ void LoopbackServer::ServeCutShort(const std::string& path, const std::string& b
     const std::scoped_lock lock(_mutex);
     const std::string whole = Response(200, body);
     _responses[path] = whole.substr(0, whole.size() - (body.size() + 1) / 2);
+}
+
+void LoopbackServer::SetPace(int bytesPerSecond) {
+    const std::scoped_lock lock(_mutex);
+    _bytesPerSecond = bytesPerSecond;
+}
+
+void LoopbackServer::SendSlowly(int connection, const std::string& response, int bytesPerSecond) {
+    for (std::size_t sent = 0; sent < response.size();) {
+        std::unique_lock lock(_mutex);
+        if (_stopped.wait_for(lock, std::chrono::seconds(1), [this] { return _isStopping; })) {
+            return;
+        }
+        lock.unlock();
+        const std::size_t count = std::min(response.size() - sent, static_cast<std::size_t>(bytesPerSecond));
+        if (count > 0 && ::send(connection, response.data() + sent, count, MSG_NOSIGNAL) <= 0) {
+            return;
+        }
+        sent += count;
+    }
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
@@ -126,8 +153,13 @@ void LoopbackServer::Answer(int connection) {
     _requests.push_back(*request);
     const auto found = _responses.find(request->target.substr(0, request->target.find('?')));
     const std::string response = found != _responses.end() ? found->second : Response(kNotFound, "");
+    const int bytesPerSecond = _bytesPerSecond;
     lock.unlock();
-    ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    if (bytesPerSecond >= 0) {
+        SendSlowly(connection, response, bytesPerSecond);
+    } else {
+        ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    }
 }
 
 }  // namespace support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,14 +34,22 @@ public:
     /// Promises the whole body, sends half of it and hangs up.
     void ServeCutShort(const std::string& path, const std::string& body);
     std::vector<Request> Requests() const;
+    /// From now on every answer goes out at this many bytes a second; at 0 nothing is ever sent. The connection is
+    /// held until the answer is out or the server goes.
+    void SetPace(int bytesPerSecond);
 
 private:
     void Answer(int connection);
+    void SendSlowly(int connection, const std::string& response, int bytesPerSecond);
 
     int _listener = -1;
     mutable std::mutex _mutex;
     std::map<std::string, std::string> _responses;
     std::vector<Request> _requests;
+    /// Negative: all at once.
+    int _bytesPerSecond = -1;
+    bool _isStopping = false;
+    std::condition_variable _stopped;
     std::thread _thread;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/net/http_request.h"
 #include "framework/core/log.h"
 #include "framework/io/crc32.h"
@@ -12,6 +13,14 @@
 
 namespace framework {
 namespace {
+
+/// The connection and the silence that a server is allowed before a request is given up, in real seconds.
+constexpr float kConnectSeconds = 5.0f;
+constexpr float kStallSeconds = 10.0f;
+
+struct DownloadState {
+    bool isCutOff = false;
+};
 
 engine::Path PathOfAddress(std::string_view address) {
     constexpr std::string_view kFileScheme = "file://";
@@ -137,11 +146,21 @@ public:
     void Cancel() override { _isCancelled = true; }
 
 protected:
-    void DoStart() override { _downloader = engine::HttpRequest::Get(_result.Url); }
+    void DoStart() override {
+        _downloader = engine::HttpRequest::Get(
+            _result.Url,
+            {.connectSeconds = kConnectSeconds, .stallSeconds = kStallSeconds, .maxBytes = FileDownloader::kMostBytes});
+    }
 
-    Status DoExecute(float /*deltaTime*/) override {
-        if (_isCancelled) {
+    Status DoExecute(float deltaTime) override {
+        _seconds += deltaTime;
+        if (_isCancelled || FileDownloader::AreDownloadsCutOff()) {
             _result.Error = ErrorCode::Cancelled;
+            return Status::Failed;
+        }
+        if (_seconds >= FileDownloader::kRequestSeconds) {
+            Log::IO("{0} took more than {1} s", _result.Url, FileDownloader::kRequestSeconds);
+            _result.Error = ErrorCode::Failure;
             return Status::Failed;
         }
         if (!_downloader->Poll()) {
@@ -173,6 +192,7 @@ private:
     std::uint32_t _crc;
     FileDownloader::Callback _callback;
     std::unique_ptr<engine::HttpRequest> _downloader;
+    float _seconds = 0.0f;
     bool _isCancelled = false;
     FileDownloaderResult _result;
 };
@@ -202,6 +222,18 @@ void FileLoader::Load(std::string file, Callback onFileLoaded) {
 
 void FileDownloader::Download(std::string url, std::uint32_t crc, Callback onFileDownloaded) {
     _pendingRequest.push_back(std::make_shared<FileDownloaderTask>(std::move(url), crc, std::move(onFileDownloaded)));
+}
+
+void FileDownloader::CutOffDownloads() {
+    engine::Global<DownloadState>().isCutOff = true;
+}
+
+void FileDownloader::AllowDownloads() {
+    engine::Global<DownloadState>().isCutOff = false;
+}
+
+bool FileDownloader::AreDownloadsCutOff() {
+    return engine::Global<DownloadState>().isCutOff;
 }
 
 void FileDownloader::CancelCurrentTask() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,10 +60,19 @@ public:
     void Load(std::string file, Callback onFileLoaded);
 };
 
-/// Downloads over HTTP.
+/// Downloads over HTTP. Whatever the server does, a request ends: a file past kMostBytes, or one that has not come
+/// within kRequestSeconds of the frames' time, is a failure.
 class FileDownloader : public RequestQueue {
 public:
     using Callback = std::function<void(const FileDownloaderResult&)>;
+
+    static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
+    static constexpr float kRequestSeconds = 20.0f;
+
+    /// Until AllowDownloads, every request, under way or still to come, ends at its next step as Cancelled.
+    static void CutOffDownloads();
+    static void AllowDownloads();
+    static bool AreDownloadsCutOff();
 
     /// With a `crc` other than 0, the bytes must be a bundle with that checksum.
     void Download(std::string url, std::uint32_t crc, Callback onFileDownloaded);

@@ -9,14 +9,24 @@
 namespace framework::GlobalStorage {
 namespace {
 
-/// The saves and the settings share the folder.
-constexpr std::string_view kReservedNames[] = {"options",    "rosters",       "zarvo",
-                                               "exhibition", "franchisecore", "franchiseseasonal",
-                                               "postseason", "unknown",       "settings.json"};
+/// The saves, their matches in progress, the settings and the server's process number share the folder: every file
+/// that the game writes there itself.
+constexpr std::string_view kReservedNames[] = {
+    "options", "rosters",       "zarvo",        "exhibition",    "franchisecore", "franchiseseasonal", "postseason",
+    "unknown", "exhibitiongip", "franchisegip", "postseasongip", "settings.json", "_serverPID.txt"};
 
-/// A writer's temporary copy is never a stored file.
+/// What a damaged file is renamed to: its name, this, and perhaps a number.
+constexpr std::string_view kSetAsideSuffix = ".damaged";
+
+/// A writer's temporary copy, and a damaged file kept aside, are never stored files either.
 bool IsReservedName(std::string_view name) {
-    return std::ranges::find(kReservedNames, name) != std::end(kReservedNames) || engine::IsTemporaryFileName(name);
+    return std::ranges::any_of(
+               kReservedNames,
+               [name](std::string_view reserved) {
+                   return name == reserved ||
+                          (name.starts_with(reserved) && name.substr(reserved.size()).starts_with(kSetAsideSuffix));
+               }) ||
+           engine::IsTemporaryFileName(name);
 }
 
 /// One storage request. It starts its work with the file's path, and ends when that has set the result; a name that

@@ -19,6 +19,10 @@ namespace {
 
 /// Stands for a checksum that cannot be read, and fails every bundle.
 constexpr std::uint32_t kImpossibleCrc = 1;
+/// A longer list is no list of ours: it would only keep the start waiting.
+constexpr std::size_t kMostBundles = 1000;
+/// What one update may write in all, in bytes; each file has the downloader's own limit as well.
+constexpr std::size_t kMostBytesPerUpdate = std::size_t{128} << 20;
 
 struct ContentUpdateEvents {
     engine::Event<> onResult;
@@ -29,6 +33,11 @@ std::optional<BundleListing> ReadListing(const framework::BytesPtr& bytes) {
         return std::nullopt;
     }
     std::optional<BundleListing> listing = BundleListing::Parse(engine::AsText(*bytes));
+    if (listing && listing->entries.size() > kMostBundles) {
+        framework::Log::Warning("ContentUpdateTask: a list of {0} bundles is more than {1}", listing->entries.size(),
+                                kMostBundles);
+        return std::nullopt;
+    }
     if (listing) {
         std::erase_if(listing->entries,
                       [](const auto& entry) { return !ContentUpdateTask::IsAcceptableName(entry.name); });
@@ -109,8 +118,14 @@ void ContentUpdateTask::DropOutdatedBundles() {
 void ContentUpdateTask::FetchNextBundle() {
     while (++_bundleIndex < std::ssize(_dictionary.entries)) {
         if (const std::string& name = _dictionary.entries[_bundleIndex].name; !ContentModel::HasUpdateBundle(name)) {
+            // Without a checksum the download would not be checked at all.
+            const std::uint32_t crc = Crc();
+            if (crc == 0) {
+                framework::Log::Warning("ContentUpdateTask: {0} has no checksum", name);
+                continue;
+            }
             ShowProgress();
-            Then<DownloadContentFileTask>(GetRosterServerType(), name, Crc(),
+            Then<DownloadContentFileTask>(GetRosterServerType(), name, crc,
                                           engine::Bind(this, &ContentUpdateTask::OnBundleDownloaded));
             return;
         }
@@ -134,6 +149,13 @@ void ContentUpdateTask::OnBundleDownloaded(const DownloadFileTask::Result& downl
         return;
     }
     const BundleListing::Entry entry = _dictionary.entries[_bundleIndex];
+    if (download.Data->size() > kMostBytesPerUpdate - _bytesWritten) {
+        framework::Log::Warning("ContentUpdateTask: {0} would take the update past {1} bytes", download.Url,
+                                kMostBytesPerUpdate);
+        FetchNextBundle();
+        return;
+    }
+    _bytesWritten += download.Data->size();
     Then<WriteLocalContentTask>(entry.name, download.Data, [this, entry](const WriteLocalContentTask::Result& write) {
         if (!write.Suceeded) {
             framework::Log::Warning("ContentUpdateTask: write error {0}", write.Error);
@@ -160,16 +182,23 @@ void ContentUpdateTask::SaveLocalList() {
 }
 
 void ContentUpdateTask::ShowProgress() {
-    if (!loadingBar) {
-        loadingBar = engine::Instantiate(*UIView::RetrievePrefab(eElementID::SegmentLoadingBar),
-                                         engine::FindWithTag(UITags::kOverlayLayer));
+    // The bar only tells how far the update has come: without it, or without its layer, the update goes on unseen.
+    engine::Node* const layer = engine::FindWithTag(UITags::kOverlayLayer);
+    engine::Node* const prefab = UIView::RetrievePrefab(eElementID::SegmentLoadingBar);
+    if (!loadingBar && layer != nullptr && prefab != nullptr) {
+        loadingBar = engine::Instantiate(*prefab, layer);
     }
-    loadingBar->GetComponentInChildren<engine::ProgressBar>(true)->SetValue(
-        (static_cast<float>(_bundleIndex) + 0.5f) / static_cast<float>(_dictionary.entries.size()));
+    engine::ProgressBar* const bar =
+        loadingBar ? loadingBar->GetComponentInChildren<engine::ProgressBar>(true) : nullptr;
+    if (bar != nullptr) {
+        bar->SetValue((static_cast<float>(_bundleIndex) + 0.5f) / static_cast<float>(_dictionary.entries.size()));
+    }
 }
 
 void ContentUpdateTask::Finish() {
-    engine::Destroy(loadingBar.Get());
+    if (loadingBar) {
+        engine::Destroy(loadingBar.Get());
+    }
     OnResult().Raise();
 }
 

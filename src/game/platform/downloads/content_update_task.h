@@ -40,6 +40,7 @@ private:
     BundleListing _tracked;
     bool _hasServerList = false;
     int _bundleIndex = -1;
+    std::size_t _bytesWritten = 0;
     engine::Ref<engine::Node> loadingBar;
 };
 

@@ -1,7 +1,12 @@
 #include "game/platform/downloads/roster_check_context.h"
 
 #include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
+#include "framework/core/log.h"
+#include "framework/io/file_requests.h"
 #include "game/boot/global_data.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -10,12 +15,26 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kLeastAgeForDownloads = 6;
+/// After this long the start goes on with the content and rosters already on disk.
+constexpr float kLongestCheckSeconds = 30.0f;
+constexpr int kLocalControllerCount = 4;
+
+bool IsBackPressed() {
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    for (int controller = 0; controller < kLocalControllerCount; ++controller) {
+        if (input.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Back, controller))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 const auto kRosterCheckEntry =
     GameFlowContextEntry::Of<RosterCheckContext>(eGameFlowContext::eRosterCheckContext, UIScreenID::eRosterCheck);
@@ -65,16 +84,51 @@ framework::GFAsyncTaskPtr RosterCheckComponent::Enter(std::uint32_t actionTaskUi
     setup.SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultChooseActive());
     if (Core::IsRestrictedByParentalControl(kLeastAgeForDownloads)) {
         TransitionToMainMenu();
-    } else {
-        App::C().RosterUpdate()->Request(*this, true, true, {}, {},
-                                         engine::Bind(this, &RosterCheckComponent::HandleRosterUpdateResult));
+        return task;
     }
+    // The update may end within the request.
+    _isChecking = true;
+    engine::StartRoutine(*this, LimitTheCheck());
+    App::C().RosterUpdate()->Request(*this, true, true, {}, {},
+                                     engine::Bind(this, &RosterCheckComponent::HandleRosterUpdateResult));
     return task;
+}
+
+framework::GFAsyncTaskPtr RosterCheckComponent::Leave(std::uint32_t actionTaskUid) {
+    engine::StopAllRoutines(*this);
+    _isChecking = false;
+    framework::FileDownloader::AllowDownloads();
+    return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+}
+
+engine::Routine RosterCheckComponent::LimitTheCheck() {
+    float seconds = 0.0f;
+    bool isSkipped = false;
+    while (_isChecking && seconds < kLongestCheckSeconds && !isSkipped) {
+        co_await engine::NextFrame();
+        // A question for the player has buttons of its own, and its time is not the server's.
+        if (!App::M().Popup().open()) {
+            seconds += engine::Time::RealDelta();
+            isSkipped = IsBackPressed();
+        }
+    }
+    if (!_isChecking) {
+        co_return;
+    }
+    if (!isSkipped) {
+        framework::Log::Warning("The content server has not answered within {0} s", kLongestCheckSeconds);
+    }
+    // Every download then ends at once, and the update finishes with what is on disk.
+    framework::FileDownloader::CutOffDownloads();
 }
 
 void RosterCheckComponent::HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error,
                                                     bool /*isRosterValid*/, int /*deviceId*/, int /*rosterVersion*/,
                                                     bool /*forceRosterSelection*/) {
+    _isChecking = false;
+    // Skipped, or given up on: the player is not asked about downloads that they chose not to wait for.
+    const bool wasCutOff = framework::FileDownloader::AreDownloadsCutOff();
+    framework::FileDownloader::AllowDownloads();
     GameSetup::Current().DoStartupContentUpdate = false;
     if (result == eRosterUpdateResult::RosterUpdated || result == eRosterUpdateResult::NoUpdateNeeded) {
         MultiplayerManager::Get().hasUpdatedRoster = true;
@@ -83,7 +137,9 @@ void RosterCheckComponent::HandleRosterUpdateResult(eRosterUpdateResult result, 
         MultiplayerManager::DisplayPopUp(ePopupTransition::RosterUpdated, true, true);
         return;
     }
-    MultiplayerManager::DisplayPopUp(PopupForRosterCheck(result, error), true);
+    if (!wasCutOff) {
+        MultiplayerManager::DisplayPopUp(PopupForRosterCheck(result, error), true);
+    }
     TransitionToMainMenu();
 }
 

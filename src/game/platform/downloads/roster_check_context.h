@@ -25,11 +25,16 @@ public:
 
 protected:
     framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
 
 private:
+    /// Gives the server a limited time, counted while no question waits for the player; Back skips the rest.
+    engine::Routine LimitTheCheck();
     void HandleRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error, bool isRosterValid,
                                   int deviceId, int rosterVersion, bool forceRosterSelection);
     void TransitionToMainMenu();
+
+    bool _isChecking = false;
 };
 
 class RosterCheckContext : public MainMenuScreenContext {

@@ -1,0 +1,176 @@
+#include <filesystem>
+#include <map>
+
+#include "engine/core/file.h"
+#include "engine/core/settings.h"
+#include "framework/io/crc32.h"
+#include "framework/io/file_requests.h"
+#include "game/platform/downloads/download_tasks.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+#include "support/loopback.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kContentFolder = "/zarvo_19/content/live/PhoneA/";
+constexpr const char* kMainMenu = "33";
+/// Undrawn frames pass much faster than a server answers, and each request may take its whole time.
+constexpr int kFramesForNetwork = 200'000;
+
+/// Every file of the player's folder but the settings, which the test itself changes, and the downloads.
+std::map<std::string, std::string> Saves() {
+    std::map<std::string, std::string> saves;
+    for (const std::string& name : engine::ListFiles(engine::UserFolder())) {
+        if (name != "settings.json" && name != "bundles.txt" && !name.ends_with(".pak3d")) {
+            saves[name] = engine::ReadTextFile(engine::UserFolder() / name);
+        }
+    }
+    return saves;
+}
+
+class ContentServer : public ScenarioTest {
+protected:
+    void SetUp() override {
+        probe::BootToMainMenu(*this);
+        // The first check with a server notes the rosters' versions in the progress file, as it should.
+        StartWithServer();
+        _saves = Saves();
+        ASSERT_TRUE(_saves.contains("exhibition"));
+        ASSERT_TRUE(_saves.contains("options"));
+    }
+
+    /// A real bundle, so that it passes the download's check.
+    static std::string GoodBundle() { return engine::ReadTextFile(engine::DataFolder() / "bundles/commonshaders"); }
+    static std::string GoodEntry() {
+        return "uniforms/extra.pak3d," + std::to_string(framework::Crc32(engine::AsBytes(GoodBundle()))) + "\r\n";
+    }
+
+    void List(const std::string& listing) { _server.Serve(std::string(kContentFolder) + "bundles.txt", listing); }
+    void Offer(const std::string& name, const std::string& body) {
+        _server.Serve(std::string(kContentFolder) + name, body);
+    }
+
+    /// From a fresh start to the main menu, with the server in the settings.
+    void StartWithServer() {
+        Restart();
+        const std::string url = _server.Url("");
+        engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
+                                                     url.substr(url.find("//") + 2));
+        Boot();
+        WaitFor("context", "3");
+        RunSeconds(2.0f);
+        Press(engine::Key::Enter);
+        WaitFor("context", kMainMenu, kFramesForNetwork);
+    }
+
+    void ExpectSavesUnchanged() {
+        const std::map<std::string, std::string> saves = Saves();
+        for (const auto& [name, bytes] : _saves) {
+            EXPECT_TRUE(saves.contains(name) && saves.at(name) == bytes) << name << " has changed";
+        }
+        for (const auto& [name, bytes] : saves) {
+            EXPECT_TRUE(_saves.contains(name)) << name << " has appeared";
+        }
+    }
+
+    void ExpectSavesUnchangedAndTheGoodUpdateStored() {
+        ExpectSavesUnchanged();
+        EXPECT_EQ(engine::TryReadTextFile(engine::UserFolder() / "uniforms~extra.pak3d"), GoodBundle());
+        EXPECT_FALSE(framework::FileDownloader::AreDownloadsCutOff());
+    }
+
+    support::LoopbackServer _server;
+    std::map<std::string, std::string> _saves;
+};
+
+TEST_F(ContentServer, NothingItSendsCrashesTheStartTouchesASaveOrKeepsTheMainMenuAway) {
+    Offer("uniforms/extra.pak3d", GoodBundle());
+    List(GoodEntry());
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+
+    // A bundle the player lacks, with no checksum to hold it to.
+    SCOPED_TRACE("checksum 0");
+    Offer("notes.txt", "anything at all");
+    List(GoodEntry() + "notes.txt,0\r\n");
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "notes.txt"));
+
+    // Every name that the game writes itself, with checksums that a download could match.
+    const std::string planted = GoodBundle();
+    const std::string crc = std::to_string(framework::Crc32(engine::AsBytes(planted)));
+    std::string reserved = GoodEntry();
+    for (const char* name : {"exhibitiongip", "franchisegip", "postseasongip", "exhibition", "options", "zarvo",
+                             "settings.json", "exhibition.damaged", "_serverPID.txt"}) {
+        Offer(name, planted);
+        reserved += std::string(name) + "," + crc + "\r\n";
+    }
+    SCOPED_TRACE("reserved names");
+    List(reserved);
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+    for (const char* name :
+         {"exhibitiongip", "franchisegip", "postseasongip", "exhibition.damaged", "_serverPID.txt"}) {
+        EXPECT_NE(engine::TryReadTextFile(engine::UserFolder() / name), planted) << name;
+    }
+    EXPECT_NE(engine::ReadTextFile(engine::UserFolder() / "settings.json"), planted);
+
+    SCOPED_TRACE("paths that leave the folder");
+    Offer("../escape.pak3d", planted);
+    List(GoodEntry() + "../escape.pak3d," + crc + "\r\na/../../b.pak3d," + crc + "\r\n..," + crc + "\r\n");
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+    EXPECT_FALSE(std::filesystem::exists(engine::UserFolder().parent_path() / "escape.pak3d"));
+
+    SCOPED_TRACE("a file past the cap");
+    Offer("huge.pak3d", std::string(framework::FileDownloader::kMostBytes + 1, 'x'));
+    List(GoodEntry() + "huge.pak3d,12345\r\n");
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / "huge.pak3d"));
+
+    SCOPED_TRACE("a listing of 3,000 bundles");
+    std::string many = GoodEntry();
+    for (int bundle = 0; bundle < 3000; ++bundle) {
+        many += "many/" + std::to_string(bundle) + ".pak3d,1\r\n";
+    }
+    List(many);
+    const std::size_t requestsBefore = _server.Requests().size();
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+    EXPECT_LT(_server.Requests().size() - requestsBefore, 10u);
+
+    SCOPED_TRACE("two bytes a second");
+    _server.SetPace(2);
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+
+    SCOPED_TRACE("no answer at all");
+    _server.SetPace(0);
+    StartWithServer();
+    ExpectSavesUnchangedAndTheGoodUpdateStored();
+}
+
+TEST_F(ContentServer, BackSkipsTheCheckAndTheStartGoesOnWithWhatIsOnDisk) {
+    _server.SetPace(0);
+    Restart();
+    const std::string url = _server.Url("");
+    engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
+                                                 url.substr(url.find("//") + 2));
+    Boot();
+    WaitFor("context", "3");
+    RunSeconds(2.0f);
+    Press(engine::Key::Enter);
+    RunSeconds(3.0f);
+    // Still waiting for the server, behind a screen that says so.
+    EXPECT_NE(Observe("context"), kMainMenu);
+    Press(engine::Key::Escape);
+    // Well within the time that the server itself is given.
+    WaitFor("context", kMainMenu, 10 * 60);
+    ExpectSavesUnchanged();
+}
+
+}  // namespace
+}  // namespace game
