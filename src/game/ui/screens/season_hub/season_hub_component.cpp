@@ -639,13 +639,15 @@ void SeasonHubComponent::RedrawHub() {
 }
 
 void SeasonHubComponent::FinishSimulation() {
-    SimulationUtilities([this] { RedrawHub(); }).OnSimulationFinished();
+    SimulationUtilities(&SeasonHubComponent::RedrawHub).OnSimulationFinished();
     if (IsFranchise()) {
         // The simulation's days belong to the season summary too, which a quit would otherwise lose.
         FranchiseYear::Save();
     }
     HideHubLoadingIcon();
-    InitNewlyInjured();
+    if (SeasonHubComponent* hub = Current()) {
+        hub->InitNewlyInjured();
+    }
 }
 
 }  // namespace game

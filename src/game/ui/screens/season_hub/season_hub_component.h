@@ -76,9 +76,9 @@ public:
     engine::Routine SetupPostseason();
     engine::Routine ResolveRemainderOfPlayoffs();
     engine::Routine SimCurrentUserGame();
-    /// Simulates the league up to the user's next game, then on to the chosen day of the year and to the user's next
-    /// game after it; the calendar's simulation.
-    engine::Routine SimToSeasonDay(int simulationEndDay);
+    /// The calendar's simulation: the user's next game, every game through the chosen day of the year, then the league
+    /// up to the user's following game; it ends as every simulation from the hub does.
+    static engine::Routine SimulateToSeasonDay(int simulationEndDay);
     engine::Routine SimToFirstGame(std::shared_ptr<Franchise> franchise, bool isSeasonRollover);
     engine::Routine ShowMaxSeasonsPopupDelayed(Device device);
     void SetupNextSeasonUpdate();
@@ -122,8 +122,8 @@ private:
     engine::Routine DisplayNewRetireesDismissCleanup();
     /// What every simulation from the hub does at its end: the unfinished game goes, the files are saved, the hub is
     /// drawn again and the notices of the simulated days are worked out.
-    void FinishSimulation();
-    void RedrawHub();
+    static void FinishSimulation();
+    static void RedrawHub();
     void SetRolloverState(eRollover state, std::string_view prefix);
 
     engine::Ref<SeasonHubView> _view;

@@ -4,6 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/panel.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_in_progress.h"
@@ -302,7 +303,10 @@ void SeasonHubMenuUIController::Hide_HACK_Internal() {
             animator->Play("close");
         }
         menu->SetFocused(false);
-        SetShown(static_cast<const SeasonHubVariables*>(menu)->MenuContainer(), false);
+        // The view that opens over the hub has a title and prompts of its own.
+        if (auto* panel = menu->GetComponent<engine::Panel>()) {
+            panel->SetAlpha(0.0f);
+        }
     }
     App::M().Menu().OnMenuClose.Add(this, [this](eElementID id) { Show_HACK_Internal(static_cast<int>(id)); });
     if (const engine::Node* selection = UIKitExtensions::GetSelectedObject(0)) {
@@ -325,7 +329,9 @@ void SeasonHubMenuUIController::Show_HACK_Internal(int) {
         animator->Play("open");
     }
     menu->SetFocused(true);
-    SetShown(static_cast<const SeasonHubVariables*>(menu)->MenuContainer(), true);
+    if (auto* panel = menu->GetComponent<engine::Panel>()) {
+        panel->SetAlpha(1.0f);
+    }
     if (_seasonHubScreenView) {
         _seasonHubScreenView->RedrawView();
     }

@@ -207,7 +207,7 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
     FinishSimulation();
 }
 
-engine::Routine SeasonHubComponent::SimToSeasonDay(int simulationEndDay) {
+engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
     const std::shared_ptr<Season> season = Progress()->Franchise()->CurrentSeason();
     ShowIcon();
     TheSimulationCount() = {season->GamesPlayed(), UserGamesThrough(*season, simulationEndDay)};

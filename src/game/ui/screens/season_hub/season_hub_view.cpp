@@ -73,12 +73,11 @@ bool IsFranchiseMode() {
 /// The month of a date as the calendar prints it; a strip that reaches into the next month names both.
 std::string MonthText(engine::DateTime date, int daysShown) {
     const auto& months = UILocalization::kLocalizedMonths();
-    const std::string first = engine::FormatText(months.at(date.Month() - 1), "");
     const engine::DateTime last = date.AddDays(std::max(daysShown - 1, 0));
     if (last.Month() == date.Month()) {
         return months.at(date.Month() - 1);
     }
-    return engine::FormatText(months.at(date.Month() - 1), "/ " + engine::FormatText(months.at(last.Month() - 1), ""));
+    return engine::FormatText(months.at(date.Month() - 1), "/ " + months.at(last.Month() - 1));
 }
 
 /// The node or one of its parents is the other.

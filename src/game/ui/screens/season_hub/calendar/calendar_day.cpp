@@ -14,6 +14,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/calendar/calendar_variables.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ ENGINE_TYPE(CalendarDayVariable, engine::Component) {
     type.Field("_gameInfo", &CalendarDayVariable::_gameInfo);
     type.Field("_gameVS", &CalendarDayVariable::_gameVS);
     type.Field("_animator", &CalendarDayVariable::_animator);
+    type.Method("Choose", &CalendarDayVariable::Choose);
 }
 
 bool CalendarDayData::IsNextUnplayedGame() const {
@@ -112,6 +114,14 @@ void CalendarDayVariable::SetData(const CalendarDayData& data) {
                                                  hour, minute));
     SetLabel(_gameVS.Get(), engine::Localize(away ? "CalendarUnplayedAwayGameVS" : "CalendarUnplayedHomeGameVS"));
     PlayLook(data.IsNextUnplayedGame() ? "GameToday" : "GameFuture");
+}
+
+void CalendarDayVariable::Choose() {
+    auto* calendar = GetNode().GetComponentInParent<CalendarVariables>();
+    if (calendar != nullptr && _data.GameDate && calendar->focused() && !calendar->Input().Suspended()) {
+        calendar->SetFocusedDate(*_data.GameDate, false);
+        calendar->OnCalendarDayClicked(*this);
+    }
 }
 
 void CalendarDayVariable::PlayLook(const char* state) {

@@ -40,6 +40,8 @@ class CalendarDayVariable : public engine::Component {
 public:
     const CalendarDayData& Data() const { return _data; }
     void SetData(const CalendarDayData& data);
+    /// What a click on the cell is bound to: the calendar around it simulates to the day.
+    void Choose();
     /// The state that the cell's animator was last told to show.
     const char* LookState() const { return _lookState; }
 

@@ -130,6 +130,12 @@ void NewlyInjuredPopupUIView::OnStart() {
     SetLabel(acceptPrompt.Get(), engine::Localize("NewsPaperContinue"));
 }
 
+void NewlyInjuredPopupUIView::OnButtonPressed(eElementID) {
+    if (PopupUIController* controller = PopupController()) {
+        controller->Close();
+    }
+}
+
 void NewlyInjuredPopupUIView::OnAnimationCallback(int animationId) {
     OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
 }
@@ -175,6 +181,12 @@ void NewlyHealedPopupUIView::OnStart() {
             SetLabel(label, "");
         }
         SetShown(slot.Group.Get(), false);
+    }
+}
+
+void NewlyHealedPopupUIView::OnButtonPressed(eElementID) {
+    if (PopupUIController* controller = PopupController()) {
+        controller->Close();
     }
 }
 

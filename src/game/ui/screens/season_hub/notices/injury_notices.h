@@ -23,6 +23,8 @@ public:
     static bool IsDisplayCompleted();
 
     void OnStart() override;
+    /// Its one button, clicked, closes it as select does.
+    void OnButtonPressed(eElementID id) override;
     void OnAnimationCallback(int animationId);
 
 private:
@@ -57,6 +59,7 @@ public:
     engine::Event<eAnimationList> OnAnimationFinished;
 
     void OnStart() override;
+    void OnButtonPressed(eElementID id) override;
     void OnAnimationCallback(int animationId);
 
 private:
