@@ -100,9 +100,25 @@ std::optional<eTeam> TeamFollower::TeamInMatch(TeamSide side) {
     return setup != nullptr && BallGameModel::IsValid() ? std::optional(setup->GetTeam(side)) : std::nullopt;
 }
 
+namespace {
+
+std::optional<eTeam>& ShownRosterTeam() {
+    static std::optional<eTeam> team;
+    return team;
+}
+
+}  // namespace
+
 std::optional<eTeam> TeamFollower::ManagedRosterTeam() {
-    // TODO(roster-screens): the CurrentTeam of UIScreenFactory::ManageRostersViewInstance(), when it has one.
-    return std::nullopt;
+    return ShownRosterTeam();
+}
+
+void TeamFollower::SetManagedRosterTeam(std::optional<eTeam> team) {
+    if (ShownRosterTeam() == team) {
+        return;
+    }
+    ShownRosterTeam() = team;
+    RefreshAll();
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     static std::optional<eTeam> TeamOfPlayer(PlayingUser player);
     static std::optional<eTeam> TeamInMatch(TeamSide side);
     static std::optional<eTeam> ManagedRosterTeam();
+    /// The club that a roster editor shows, or nothing once it has gone. Followers of it are refreshed.
+    static void SetManagedRosterTeam(std::optional<eTeam> team);
 
 protected:
     virtual void Refresh() = 0;

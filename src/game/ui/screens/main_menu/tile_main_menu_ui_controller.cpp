@@ -108,7 +108,6 @@ bool TileMainMenuUIController::IsLocked(eElementID tile) {
             return lacks(NewSeasonContext(eGameMode::Franchise));
         case MainMenu_NewPostSeason:
             return lacks(NewSeasonContext(eGameMode::Postseason));
-        // TODO(roster-screens): opens once its context has an entry.
         case MainMenu_ManageRosters:
             return lacks(eGameFlowContext::eManageGlobalRostersHubContext);
         // TODO(derby): these open once its context has an entry.

@@ -14,6 +14,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -257,6 +258,25 @@ bool ManageRostersHubReservesUIView::CanFinishSwap(RosterRowInfo* row) {
 }
 
 void ManageRostersHubReservesUIView::ToggleDetails() {
+    // Closed, then the ratings of both players, then their statistics, then closed again.
+    const bool isOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
+    AttributesAndStatsPanelSegmentView* left = LeftPlayerAttributes();
+    AttributesAndStatsPanelSegmentView* right = RightPlayerAttributes();
+    if (isOpen && left != nullptr && left->AttributesActive()) {
+        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
+            if (details != nullptr) {
+                details->TogglePanel();
+            }
+        }
+        return;
+    }
+    if (!isOpen) {
+        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
+            if (details != nullptr) {
+                details->SetAttributesActive(true);
+            }
+        }
+    }
     OpenAttributesPanelLeft();
     OpenAttributesPanelRight();
 }

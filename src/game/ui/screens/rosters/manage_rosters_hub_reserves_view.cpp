@@ -19,6 +19,7 @@
 #include "game/ui/screens/rosters/roster_editor_rows.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/theming/team_follower.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void ManageRostersHubReservesView::EnableInput(bool enable) {
 
 void ManageRostersHubReservesView::SetCurrentTeam(eTeam team) {
     CurrentTeamDirty = false;
+    TeamFollower::SetManagedRosterTeam(team);
     UpdateScreen(Clubs().Of(team));
     UpdateTeamColorAndTitle();
 }
@@ -112,7 +114,9 @@ void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
             if (staff) {
                 rotation = staff->Rotation;
             }
-        } else if (const auto batting = roster.Query.GetBatterRosterInfo(player)) {
+        } else if (const auto batting = roster.Query.GetBatterRosterInfo(player);
+                   batting && batting->Position != eZarvoTeamPosition::BenchPlayer) {
+            // A plain bench place names no position: his own is shown.
             position = batting->Position;
         }
         auto record = RosterEditorRows::FillPlayerData(id, position);
@@ -136,8 +140,11 @@ void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
         _reserves.push_back(std::move(record));
     }
     RosterEditorRows::SortByLastName(_reserves);
-    SetCurrentListHeader();
     PopulateScreen();
+    SetCurrentListHeader();
+    if (_uiView && _uiView->ReservesHeader() != nullptr && !_reserves.empty()) {
+        _uiView->ReservesHeader()->SetPitcherOrBatterMode(IsPitcherPosition(_reserves.front()->Position));
+    }
 }
 
 void ManageRostersHubReservesView::PopulateScreen() {

@@ -2,6 +2,7 @@
 
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
+#include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/game_mode.h"
@@ -103,10 +104,13 @@ void RosterEditorComponent::Run(float deltaTime) {
 }
 
 engine::Routine RosterEditorComponent::LoadRosters() {
-    // The downloaded roster's clubs first, when there is one; a load that fails ends the wait all the same.
-    _rosterBundleLoadingTask =
-        std::make_shared<RosterBundleLoadTask>(BundleUtils::GetUpdatedRosterTeamInfo(RosterInfo::StandardRosterInfo()));
-    _trackedBundleLoadStatus = Status::Running;
+    // The downloaded roster's clubs first, when there is one; a load that fails ends the wait all the same. Without
+    // a download there is nothing to wait for: the shipped clubs and their pictures are always there.
+    if (RosterUtils::HasDownloadableRoster()) {
+        _rosterBundleLoadingTask = std::make_shared<RosterBundleLoadTask>(
+            BundleUtils::GetUpdatedRosterTeamInfo(RosterInfo::StandardRosterInfo()));
+        _trackedBundleLoadStatus = Status::Running;
+    }
     while (IsBundleLoadInProgress()) {
         co_await engine::NextFrame();
     }
@@ -127,7 +131,6 @@ void RosterEditorComponent::StartLoadingRosterOfGameMode() {
             progress->Franchise()->LoadSavedRoster(false);
         }
         OnRostersLoaded();
-        _trackedBundleLoadStatus = Status::Running;
         return;
     }
     SimulationDataManager& database = *SimulationDataManager::Instance();
@@ -135,7 +138,6 @@ void RosterEditorComponent::StartLoadingRosterOfGameMode() {
         database.UpdateUpdatedTeamList();
     }
     _hasLoadedRoster = false;
-    _trackedBundleLoadStatus = Status::Running;
     database.LoadActiveRoster(engine::Bind(this, [this] {
         SimulationDataManager::Instance()->SetLoadedRosterAsTeamList();
         _hasLoadedRoster = true;
@@ -144,9 +146,11 @@ void RosterEditorComponent::StartLoadingRosterOfGameMode() {
 }
 
 void RosterEditorComponent::QueueClubPictures(eTeam team) {
-    if (_rosterBundleLoadingTask) {
-        _rosterBundleLoadingTask->AddBundle(BundleUtils::GetTeamRosterAssetBundle(team));
+    // Only a downloaded roster brings pictures of its own.
+    if (!_rosterBundleLoadingTask) {
+        return;
     }
+    _rosterBundleLoadingTask->AddBundle(BundleUtils::GetTeamRosterAssetBundle(team));
     _trackedBundleLoadStatus = Status::Running;
 }
 

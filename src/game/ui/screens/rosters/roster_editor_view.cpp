@@ -7,6 +7,7 @@
 #include "game/save/user.h"
 #include "game/season/i_season.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
+#include "game/ui/theming/team_follower.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ void RosterEditorView::Init() {
 }
 
 void RosterEditorView::Destroy() {
+    TeamFollower::SetManagedRosterTeam(std::nullopt);
     Reset();
     SubstitutionsBaseView::Destroy();
 }
