@@ -17,7 +17,7 @@ namespace {
 
 using InputUtils::eInput;
 
-constexpr float kStillDirection = 0.01f;
+constexpr float kStillInputDirection = 0.01f;
 
 bool HardcoreControls() {
     const User* user = Session::Current().MainUser();
@@ -61,7 +61,7 @@ void DerbyBatterInputHandler::UpdateInputs() {
 
     engine::Vec2 direction =
         InputUtils::GetInputDirection(device, false, false, false, false, /*ignoreDeadzone=*/HardcoreControls());
-    if (engine::Length(direction) < kStillDirection) {
+    if (engine::Length(direction) < kStillInputDirection) {
         direction = engine::Vec2(0.0f);
     }
 

@@ -57,7 +57,6 @@ private:
                                 engine::Ref<DerbyCatcher> catcher);
 
     DerbyGame& _derbyGame;
-    bool _simulatedInitialized = false;
 };
 
 }  // namespace game

@@ -34,12 +34,12 @@ namespace game {
 
 namespace {
 
-game::User& MainUser() {
+game::User& ControllerUser() {
     return *Session::Current().MainUser();
 }
 
 bool IsStandAlone() {
-    const auto season = MainUser().GameProgress()->ActiveSeason();
+    const auto season = ControllerUser().GameProgress()->ActiveSeason();
     return season && season->SeasonKind() == eSeasonKind::StandAlonePostSeason;
 }
 
@@ -182,7 +182,7 @@ bool SeasonHubMenuUIController::ChooseTile(eElementID tile, Device device) {
 
 bool SeasonHubMenuUIController::NextGame(Device device) {
     SeasonHubComponent& hub = *_seasonHubComponent;
-    GameProgress& progress = *MainUser().GameProgress();
+    GameProgress& progress = *ControllerUser().GameProgress();
     switch (_seasonHubScreenView->ScreenState) {
         case eSeasonState::AllSeasonsCompleted:
             if (auto* menu = dynamic_cast<SeasonHubVariables*>(MenuView())) {
@@ -254,7 +254,7 @@ bool SeasonHubMenuUIController::HandleBackInput(UIElement* element, Device devic
     if (!IsReady() || state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
         return base;
     }
-    game::User& user = MainUser();
+    game::User& user = ControllerUser();
     SimulationDataManager& database = *SimulationDataManager::Instance();
     if (user.Options()->RosterType() == eRosterType::Current) {
         database.SetUpdatedTeamList();

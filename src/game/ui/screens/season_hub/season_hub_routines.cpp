@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kRetirementsPauseSeconds = 0.2f;
-constexpr float kShortPauseSeconds = 0.1f;
+constexpr float kRoutinePauseSeconds = 0.1f;
 
 void ShowIcon() {
     if (IndependantMenuView* overlay = App::V().IndependentMV()) {
@@ -41,7 +41,7 @@ void HideIcon() {
     }
 }
 
-std::shared_ptr<GameProgress> Progress() {
+std::shared_ptr<GameProgress> RoutineProgress() {
     return Session::Current().MainUser()->GameProgress();
 }
 
@@ -125,7 +125,7 @@ void SeasonHubComponent::SetupNextSeasonUpdate() {
 }
 
 engine::Routine SeasonHubComponent::SetupNextSeason() {
-    const std::shared_ptr<Franchise> franchise = Progress()->Franchise();
+    const std::shared_ptr<Franchise> franchise = RoutineProgress()->Franchise();
     _prevState = _rolloverState;
     if (_rolloverState == eRollover::Idle) {
         SetRolloverState(eRollover::DoRetirements, "SetupNextSeason ");
@@ -143,7 +143,7 @@ engine::Routine SeasonHubComponent::SetupNextSeason() {
     if (_rolloverState == eRollover::DoSimmingToFirstGame) {
         SetRolloverState(eRollover::SimmingToFirstGame, "SetupNextSeason ");
         ShowIcon();
-        co_await engine::RealSeconds(kShortPauseSeconds);
+        co_await engine::RealSeconds(kRoutinePauseSeconds);
         co_await SimToFirstGame(franchise, true);
         HideIcon();
         SetRolloverState(eRollover::Idle, "SetupNextSeason ");
@@ -175,7 +175,7 @@ engine::Routine SeasonHubComponent::SimToFirstGame(std::shared_ptr<Franchise> fr
 engine::Routine SeasonHubComponent::SetupPostseason() {
     ShowIcon();
     co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
-    if (!Progress()->Franchise()->CurrentSeason()->Postseason()->IsUserQualified() && _view) {
+    if (!RoutineProgress()->Franchise()->CurrentSeason()->Postseason()->IsUserQualified() && _view) {
         _view->RedrawView();
     }
     HideIcon();
@@ -195,8 +195,8 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
             if (IsFranchise()) {
                 co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
             } else {
-                Progress()->ActiveSeason()->ClearNewlyHealedList();
-                co_await Progress()->ActivePostseason()->SimCurrentUserGame();
+                RoutineProgress()->ActiveSeason()->ClearNewlyHealedList();
+                co_await RoutineProgress()->ActivePostseason()->SimCurrentUserGame();
                 Session::Current().MainUser()->SavePostseasonData();
             }
             break;
@@ -208,7 +208,7 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
 }
 
 engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
-    const std::shared_ptr<Season> season = Progress()->Franchise()->CurrentSeason();
+    const std::shared_ptr<Season> season = RoutineProgress()->Franchise()->CurrentSeason();
     ShowIcon();
     TheSimulationCount() = {season->GamesPlayed(), UserGamesThrough(*season, simulationEndDay)};
     co_await engine::NextFrame();
@@ -221,11 +221,11 @@ engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
 engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
     ShowIcon();
     co_await engine::NextFrame();
-    Progress()->ActiveSeason()->ClearNewlyHealedList();
+    RoutineProgress()->ActiveSeason()->ClearNewlyHealedList();
     if (IsFranchise()) {
         co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
     } else {
-        co_await Progress()->ActivePostseason()->SimRemainderOfPlayoffs();
+        co_await RoutineProgress()->ActivePostseason()->SimRemainderOfPlayoffs();
         Session::Current().MainUser()->SavePostseasonData();
     }
     FinishSimulation();
@@ -240,7 +240,7 @@ engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
 }
 
 engine::Routine SeasonHubComponent::ShowMaxSeasonsPopupDelayed(Device device) {
-    co_await engine::Seconds(kShortPauseSeconds);
+    co_await engine::Seconds(kRoutinePauseSeconds);
     StopListening();
     SuspendMenuInput();
     FeedbackComponent()->RunGenericTransition(ePopupTransition::MaxSeasonsReached, device);

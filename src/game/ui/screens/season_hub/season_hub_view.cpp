@@ -62,7 +62,7 @@ namespace {
 constexpr float kHoverFixSeconds = 0.1f;
 constexpr float kFranchiseOverDelaySeconds = 1.5f;
 
-User* MainUser() {
+User* ViewUser() {
     return Session::Current().MainUser();
 }
 
@@ -216,7 +216,7 @@ void SeasonHubVariables::OnLocalize() {
 }
 
 void SeasonHubVariables::UpdateRosterTile() {
-    const User* user = MainUser();
+    const User* user = ViewUser();
     if (user == nullptr || !user->GameProgress()->ActiveSeason()) {
         return;
     }
@@ -251,7 +251,7 @@ void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
         return;
     }
     SetShown(_calendarTileTeamLabel.Get(), postseason);
-    const User* user = MainUser();
+    const User* user = ViewUser();
     if (user == nullptr) {
         return;
     }
@@ -472,7 +472,7 @@ void SeasonHubView::RedrawView() {
 }
 
 void SeasonHubView::UpdatePostSeasonNextTileTitle() {
-    if (GameSetup::Current().GameMode() != eGameMode::Postseason || MainUser() == nullptr) {
+    if (GameSetup::Current().GameMode() != eGameMode::Postseason || ViewUser() == nullptr) {
         return;
     }
     std::string text;
@@ -480,7 +480,7 @@ void SeasonHubView::UpdatePostSeasonNextTileTitle() {
         text = engine::Localize("ResumeLabel") + " ";
     }
     if (ScreenState != eSeasonState::PostSeasonEliminated && ScreenState != eSeasonState::PostSeasonFinished) {
-        const auto postseason = MainUser()->GameProgress()->StandalonePostseason();
+        const auto postseason = ViewUser()->GameProgress()->StandalonePostseason();
         if (const auto series = postseason->GetUserSeries()) {
             if (series->Level() > ePostseasonLevel::WildCardSeries) {
                 text += engine::FormatText(engine::Localize("PostSeasonGameNumberFormat"), series->GamesPlayed() + 1);
@@ -496,10 +496,10 @@ void SeasonHubView::UpdatePostSeasonNextTileTitle() {
 
 void SeasonHubView::SetupCalendarObjects() {
     SeasonHubVariables& hub = *_menuVariables;
-    if (!IsFranchiseMode() || MainUser() == nullptr) {
+    if (!IsFranchiseMode() || ViewUser() == nullptr) {
         return;
     }
-    const Season& season = *MainUser()->GameProgress()->Franchise()->CurrentSeason();
+    const Season& season = *ViewUser()->GameProgress()->Franchise()->CurrentSeason();
     const int daysShown = hub._calendarStrip ? hub._calendarStrip->GetCalendarTileDisplayedDaysCount() : 0;
     const auto& schedule = season.UserSchedule();
     std::optional<engine::DateTime> shown;
@@ -563,7 +563,7 @@ void SeasonHubView::OnIntroFinished() {
 }
 
 bool SeasonHubView::RunOnboarding() {
-    const User* user = MainUser();
+    const User* user = ViewUser();
     if (user == nullptr) {
         return false;
     }
@@ -637,7 +637,7 @@ bool SeasonHubView::HandleActionOneInput(UIElement*, Device device, UIInputType,
         UISound::Play(UISound::SoundType::eError);
         return true;
     }
-    const auto autosave = MainUser()->GameProgress()->ActiveAutosaveGame();
+    const auto autosave = ViewUser()->GameProgress()->ActiveAutosaveGame();
     const bool validSave =
         autosave && autosave->HasAutoSave() && autosave->GameInProgress() && autosave->GameInProgress()->IsDataValid();
     DispatchEvent(validSave ? UIEventID::eSimSingleGameInProgress : UIEventID::eSimSingleGame, device);

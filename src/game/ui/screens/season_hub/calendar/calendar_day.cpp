@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 constexpr int kAnimatorLookLayer = 1;
-constexpr int kHoursOnTheClock = 12;
+constexpr int kCalendarHoursOnTheClock = 12;
 
 engine::Routine PlayLookAtEndOfFrame(engine::Ref<engine::Animator> animator, const char* state) {
     co_await engine::EndOfFrame();
@@ -106,7 +106,7 @@ void CalendarDayVariable::SetData(const CalendarDayData& data) {
     }
 
     const engine::DateTime start = game.Date();
-    const int hour = start.Hour() % kHoursOnTheClock == 0 ? start.Hour() : start.Hour() % kHoursOnTheClock;
+    const int hour = start.Hour() % kCalendarHoursOnTheClock == 0 ? start.Hour() : start.Hour() % kCalendarHoursOnTheClock;
     const std::string minute = fmt::format("{:02}", start.Minute());
     const bool away = perspective == game.AwayTeam();
     SetLabel(_gameInfo.Get(), engine::FormatText(engine::Localize(away ? "CalendarUnplayedAwayGameInfoFormat"
