@@ -65,12 +65,12 @@ constexpr const char* kWeekdayKeys[] = {"CalendarDaySunday",    "CalendarDayMond
 constexpr int kMonthsInYear = 12;
 constexpr float kFocusDelaySeconds = 0.1f;
 
-User* MainUser() {
+User* CalendarUser() {
     return Session::Current().MainUser();
 }
 
 Franchise& TheFranchise() {
-    return *MainUser()->GameProgress()->Franchise();
+    return *CalendarUser()->GameProgress()->Franchise();
 }
 
 bool HasGameInMonth(const ScheduledGames& schedule, int month) {
@@ -627,7 +627,7 @@ void CalendarVariables::ShowNewlyHealed() {
 }
 
 void CalendarVariables::OnDisplayNewInjuredDone(bool healed) {
-    User* user = MainUser();
+    User* user = CalendarUser();
     if (user == nullptr) {
         return;
     }
@@ -719,7 +719,7 @@ void CalendarVariables::RedrawAfterSimulation() {
 }
 
 void CalendarVariables::InitNewlyInjured() {
-    const auto season = MainUser()->GameProgress()->ActiveSeason();
+    const auto season = CalendarUser()->GameProgress()->ActiveSeason();
     int unshown = 0;
     for (const auto& [id, shown] : season->GetNewlyInjuredList()) {
         unshown += shown ? 0 : 1;
