@@ -12,6 +12,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_view.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/screen_helpers.h"
 
 namespace game {
@@ -21,11 +22,6 @@ namespace {
 const auto kHubEntry = GameFlowContextEntry::Of<ManageRostersHubContext>(
     eGameFlowContext::eManageGlobalRostersHubContext, UIScreenID::eManageRostersHub,
     framework::GFId(eGameFlowContext::eTileMainMenuContext), true);
-
-bool IsUpdateQuestion(ePopupTransition popup) {
-    return popup == ePopupTransition::AskRosterUpdate || popup == ePopupTransition::AskRosterUpdateCorrupted ||
-           popup == ePopupTransition::AskRosterUpdateInvalid;
-}
 
 ePopupTransition PopupOfResult(eRosterUpdateResult result) {
     switch (result) {
@@ -160,13 +156,13 @@ void ManageRostersHubComponent::OnPopupFeedback(ePopupTransition popup, const Po
     if (script == nullptr) {
         return;
     }
-    if (!IsUpdateQuestion(popup) || isNegative) {
+    if (!IsRosterUpdateQuestion(popup) || isNegative) {
         script->EnableButtonColliders(true);
     }
     // The download suspended the tiles: whatever it ended with, they take input again once it is answered.
     if (popup == ePopupTransition::NoRosterUpdateNeeded || PopupOfResult(eRosterUpdateResult::Error) == popup ||
         popup == ePopupTransition::RosterUpdated || popup == ePopupTransition::CancelRosterDownload ||
-        (IsUpdateQuestion(popup) && isNegative)) {
+        (IsRosterUpdateQuestion(popup) && isNegative)) {
         script->Input().Resume();
         script->SetFocused(true);
     }

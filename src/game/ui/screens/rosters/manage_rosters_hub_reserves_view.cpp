@@ -25,11 +25,7 @@ namespace game {
 
 namespace {
 
-bool IsPitcherPosition(eZarvoTeamPosition position) {
-    return ZarvoTeamPositionExt::IsPitcher(position);
-}
-
-bool HasRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
+bool IsReservesEditorRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
     return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
 }
 
@@ -108,7 +104,7 @@ void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
         const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id);
         eZarvoTeamPosition position = player->NaturalPosition();
         int rotation = ZarvoTeam::kReliefPitcherRotationPosition;
-        if (IsPitcherPosition(position)) {
+        if (ZarvoTeamPositionExt::IsPitcher(position)) {
             const auto staff = roster.Query.GetPitcherRosterInfo(player);
             position = staff ? eZarvoTeamPosition::StartingPitcher : eZarvoTeamPosition::ReliefPitcher;
             if (staff) {
@@ -143,7 +139,7 @@ void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
     PopulateScreen();
     SetCurrentListHeader();
     if (_uiView && _uiView->ReservesHeader() != nullptr && !_reserves.empty()) {
-        _uiView->ReservesHeader()->SetPitcherOrBatterMode(IsPitcherPosition(_reserves.front()->Position));
+        _uiView->ReservesHeader()->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(_reserves.front()->Position));
     }
 }
 
@@ -172,11 +168,11 @@ bool ManageRostersHubReservesView::CanStartSwap(const RostersPlayerData& data, b
 }
 
 bool ManageRostersHubReservesView::IsInRosterList(const RosterRowInfo* row) const {
-    return _uiView && HasRow(_uiView->RosterRows(), row);
+    return _uiView && IsReservesEditorRow(_uiView->RosterRows(), row);
 }
 
 bool ManageRostersHubReservesView::IsInReservesList(const RosterRowInfo* row) const {
-    return _uiView && HasRow(_uiView->ReservesRows(), row);
+    return _uiView && IsReservesEditorRow(_uiView->ReservesRows(), row);
 }
 
 bool ManageRostersHubReservesView::CanFinishSwap(const RostersPlayerData& data, bool silently) {
@@ -275,7 +271,7 @@ void ManageRostersHubReservesView::SetCurrentListHeader() const {
                                 : IsInReservesList(row) ? _uiView->ReservesHeader()
                                                         : nullptr;
     if (header != nullptr) {
-        header->SetPitcherOrBatterMode(IsPitcherPosition(row->data->Position));
+        header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(row->data->Position));
     }
 }
 

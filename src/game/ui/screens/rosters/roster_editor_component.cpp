@@ -28,12 +28,12 @@ namespace {
 
 using Status = framework::Task::Status;
 
-bool IsUpdateQuestion(ePopupTransition popup) {
+}  // namespace
+
+bool IsRosterUpdateQuestion(ePopupTransition popup) {
     return popup == ePopupTransition::AskRosterUpdate || popup == ePopupTransition::AskRosterUpdateCorrupted ||
            popup == ePopupTransition::AskRosterUpdateInvalid;
 }
-
-}  // namespace
 
 RosterEditorComponent::RosterEditorComponent(framework::GFId prevContext, bool globalRosterManagement)
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
@@ -174,7 +174,7 @@ void RosterEditorComponent::OnUICallback(UIEventID eventId, const std::any& payl
 
 void RosterEditorComponent::OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device) {
     const bool isNegative = button != nullptr && button->Type == PopupButtonData::eButtonType::NegativeAnswer;
-    if (IsUpdateQuestion(popup) && !isNegative) {
+    if (IsRosterUpdateQuestion(popup) && !isNegative) {
         return;
     }
     if (_view) {

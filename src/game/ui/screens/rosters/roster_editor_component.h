@@ -15,6 +15,9 @@ namespace game {
 class RosterBundleLoadTask;
 class RosterEditorView;
 
+/// The questions of a roster download: a yes to one of them goes on with the download, which keeps the screen locked.
+bool IsRosterUpdateQuestion(ePopupTransition popup);
+
 /// The component of a roster editor's context: it loads the rosters and the clubs' pictures, shows the editor's
 /// popups, and asks whether to save when the user leaves. With global roster management every club may be edited
 /// and saving goes on to the list of roster files; without it only the franchise's club, and saving goes back.
