@@ -18,6 +18,7 @@
 #include "game/season/simulation/sim_data_context.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/assets/ui_constants.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ ENGINE_TYPE(GlobalData, engine::Component) {
     type.Field("BootVideos", &GlobalData::_bootVideos);
     type.Field("UiConstantsAsset", &GlobalData::_uiConstants);
     type.Field("SimDataContext", &GlobalData::_simDataContext);
-    // TODO(franchise-screens): the field AttributesPanelConstants.
+    type.Field("AttributesPanelConstants", &GlobalData::_attributesPanelConstants);
     type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly);
     type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked);
     type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer);

@@ -195,12 +195,13 @@ std::string_view AttributeDelta::StateOf(float change) {
 void AttributeDelta::UpdateData(int playerId) const {
     const auto franchise = RunningFranchise();
     const auto progress = PlayerDataManager::Instance()->GetPlayerProgress(playerId);
-    if (!franchise || franchise->SeasonsPlayed() < 2 || !progress || !AnimController ||
+    if (!franchise || franchise->SeasonsPlayed() < 2 || !AnimController ||
         !AnimController->GetNode().IsActiveInHierarchy()) {
         return;
     }
+    // A player without progress, such as a new free agent, shows no change rather than the last player's.
     const eAttributes attribute = kGraphAxes.at(static_cast<std::size_t>(AttributeType)).attribute;
-    AnimController->Play(StateOf(progress->GetAttributeChangeAsPercentage(attribute)).data());
+    AnimController->Play(StateOf(progress ? progress->GetAttributeChangeAsPercentage(attribute) : 0.0f).data());
 }
 
 void AttributesPanelVariables::UpdateAttributes(const PlayerData* playerData) const {
@@ -259,7 +260,12 @@ void StatsPanelVariables::UpdateData(const PlayerData* playerData, eTeam team, i
     }
     const std::shared_ptr<PlayerStats> stats = FindRecord(*playerData, team, year);
     if (!stats) {
-        throw std::invalid_argument(fmt::format("Missing PlayerStats for player: {}", playerData->Id()));
+        // A player without a record for the year, such as one signed since, shows an empty line.
+        for (const engine::Ref<engine::Node>& line : _lines) {
+            SetLabel(line->Find("Value")->GetComponent<engine::Label>(), "");
+        }
+        SetLabel(_statsYearLabel, SeasonCaption(year));
+        return;
     }
     const RostersPlayerData* row = rowInfo != nullptr ? rowInfo->data.get() : nullptr;
     const SeasonLine line = ZarvoTeamPositionExt::IsPitcher(playerData->NaturalPosition())

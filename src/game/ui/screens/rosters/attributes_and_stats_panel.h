@@ -84,7 +84,8 @@ public:
     /// A year of -1 is the current season, or its postseason. Without a team it is always the mode's own record.
     static std::shared_ptr<PlayerStats> FindRecord(const PlayerData& player, eTeam team, int year);
 
-    /// The figures of a row, which may be null, take the place of the record's. Throws for a player without a record.
+    /// The figures of a row, which may be null, take the place of the record's. A player without a record shows an
+    /// empty line.
     void UpdateData(const PlayerData* playerData, eTeam team, int year = -1,
                     const RosterRowInfo* rowInfo = nullptr) const;
 

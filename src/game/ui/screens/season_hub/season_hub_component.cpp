@@ -1,4 +1,5 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
 
 #include <fmt/format.h>
 
@@ -52,11 +53,11 @@ const auto kSeasonHubEntries = std::array{
                                                eGameFlowContext::eSeasonHubNewFranchiseContext),
 };
 
-constexpr float kAutoProceedSeconds = 2.0f;
+constexpr float kHubAutoProceedSeconds = 2.0f;
 /// Every game of a season lasts nine innings.
 constexpr int kHubGameInnings = 9;
-constexpr float kNoticeCleanupSeconds = 0.5f;
-constexpr float kShortPauseSeconds = 0.1f;
+constexpr float kHubNoticeCleanupSeconds = 0.5f;
+constexpr float kHubShortPauseSeconds = 0.1f;
 
 /// The one season routine that may run at a time, hosted by the database object so that leaving the hub never stops
 /// a simulation half way through a day.
@@ -81,33 +82,8 @@ engine::Routine RunSeasonRoutine(engine::Routine routine) {
     TheSeasonRoutine().running = false;
 }
 
-User* MainUser() {
-    return Session::Current().MainUser();
-}
-
-std::shared_ptr<GameProgress> Progress() {
-    return MainUser()->GameProgress();
-}
-
-IndependantMenuView* Overlay() {
-    return App::V().IndependentMV();
-}
-
-void ShowHubLoadingIcon() {
-    if (IndependantMenuView* overlay = Overlay()) {
-        overlay->ShowLoadingIcon(SeasonHubComponent::kLoadingIconTaskId,
-                                 IndependantMenuView::LoadingIconStatus::SAVING);
-    }
-}
-
-void HideHubLoadingIcon() {
-    if (IndependantMenuView* overlay = Overlay()) {
-        overlay->HideLoadingIcon(SeasonHubComponent::kLoadingIconTaskId);
-    }
-}
-
 void SaveProgressAndCore() {
-    User& user = *MainUser();
+    User& user = *HubMainUser();
     user.SaveGameProgressData();
     user.SaveFranchiseCoreData();
 }
@@ -227,19 +203,19 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Enter(std::uint32_t actionTaskUid)
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     FinishEnter();
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
-    if (IndependantMenuView* overlay = Overlay()) {
+    if (IndependantMenuView* overlay = App::V().IndependentMV()) {
         overlay->ForceHideLoadingIcon();
     }
     return DoneTask();
 }
 
 void SeasonHubComponent::FinishEnter() {
-    User& user = *MainUser();
+    User& user = *HubMainUser();
     PlayerDataManager::Instance()->SetRosterType(user.Options()->RosterType());
     PlayerDataManager::Instance()->SetDataSource(IsStandAlonePostseason() ? eDataSource::StandalonePostseason
                                                                           : eDataSource::Franchise);
     if (IsFranchise() && !GlobalData::Instance()->ShouldCreateSeasonData()) {
-        Progress()->Franchise()->FixupMissingSeasonGames();
+        HubProgress()->Franchise()->FixupMissingSeasonGames();
     }
 
     // The roster pictures of the next game come from downloads; without a server they are missing at once, and the
@@ -250,7 +226,7 @@ void SeasonHubComponent::FinishEnter() {
     framework::Log::Info("SeasonHubComponent.FinishEnter() LoadStartupData");
     StartOnDatabase(LoadData([this] { LoadStartupData(); },
                              [this] {
-                                 const User* main = MainUser();
+                                 const User* main = HubMainUser();
                                  return _isStartupDataLoaded && main != nullptr && !main->IsSavingUserData() &&
                                         _finishedSimToFirstUserGame;
                              },
@@ -263,7 +239,7 @@ void SeasonHubComponent::FinishEnter() {
     if (GlobalData::Instance()->CheckConfigAutoFranchise(false)) {
         _bypass =
             engine::StartRoutine(*GlobalData::Instance(), [](engine::Ref<SeasonHubComponent> hub) -> engine::Routine {
-                co_await engine::Seconds(kAutoProceedSeconds);
+                co_await engine::Seconds(kHubAutoProceedSeconds);
                 if (hub && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr) {
                     hub->View()->MenuVariables()->OnPressedButton(eElementID::FranchiseHubMenu_Next);
                 }
@@ -273,10 +249,10 @@ void SeasonHubComponent::FinishEnter() {
 
 void SeasonHubComponent::LoadStartupData() {
     _finishedSimToFirstUserGame = true;
-    const std::shared_ptr<GameProgress> progress = Progress();
+    const std::shared_ptr<GameProgress> progress = HubProgress();
     GlobalData& global = *GlobalData::Instance();
     if (IsFranchise() && progress->Franchise()->ReplaceOverwrittenPlayers() && !global.ShouldCreateSeasonData()) {
-        MainUser()->SaveFranchiseSeasonalData();
+        HubMainUser()->SaveFranchiseSeasonalData();
     }
     _isNewFranchise = false;
     if (IsFranchise() && global.ShouldCreateSeasonData()) {
@@ -292,8 +268,8 @@ void SeasonHubComponent::LoadStartupData() {
         if (const auto unfinished = postseason->GameInProgress()) {
             unfinished->SetIsDataValid(false);
         }
-        MainUser()->SaveGameProgressData();
-        MainUser()->SavePostseasonData();
+        HubMainUser()->SaveGameProgressData();
+        HubMainUser()->SavePostseasonData();
         global.SetShouldCreatePostSeasonData(false);
     }
     LoadSavedRoster();
@@ -326,13 +302,13 @@ void SeasonHubComponent::LoadSavedRoster() {
     if (IsFranchise()) {
         FranchiseYear::Resume();
     } else {
-        Progress()->StandalonePostseason()->LoadSavedRoster(false);
+        HubProgress()->StandalonePostseason()->LoadSavedRoster(false);
     }
 }
 
 void SeasonHubComponent::InitNewlyRetired() {
     if (IsFranchise()) {
-        _showNewlyRetired = !Progress()->Franchise()->GetNewlyRetiredList().empty();
+        _showNewlyRetired = !HubProgress()->Franchise()->GetNewlyRetiredList().empty();
     }
 }
 
@@ -464,7 +440,7 @@ void SeasonHubComponent::OnPopupFeedback(ePopupTransition transitionId, const Po
                 GoTo(eGameFlowContext::eInGameSetupContext, device);
             } else if (answer == Choice2) {
                 PrepareGame(false);
-                GoTo(Progress()->ActiveSeason()->SeasonKind() == eSeasonKind::StandAlonePostSeason
+                GoTo(HubProgress()->ActiveSeason()->SeasonKind() == eSeasonKind::StandAlonePostSeason
                          ? eGameFlowContext::eStandAlonePostSeasonGameSetupContext
                          : eGameFlowContext::eFranchiseGameSetupContext,
                      device);
@@ -496,7 +472,7 @@ void SeasonHubComponent::OnPopupFeedback(ePopupTransition transitionId, const Po
         case ePopupTransition::NewRostersAvailable:
             ListenAgain();
             ResumeMenuInput();
-            Progress()->Franchise()->HasDownloadedNewRoster = false;
+            HubProgress()->Franchise()->HasDownloadedNewRoster = false;
             SaveProgressAndCore();
             break;
         default:
@@ -506,7 +482,7 @@ void SeasonHubComponent::OnPopupFeedback(ePopupTransition transitionId, const Po
 
 void SeasonHubComponent::PrepareGame(bool continueGame) {
     framework::Log::Info("SeasonHubComponent.PrepareGame()");
-    const std::shared_ptr<ISeason> season = Progress()->ActiveSeason();
+    const std::shared_ptr<ISeason> season = HubProgress()->ActiveSeason();
     GameSetup::Current().PrepareGame(season->HomeTeam(), season->AwayTeam(),
                                      season->CurrentUserTeam() == season->HomeTeam(), kHubGameInnings, continueGame);
 }
@@ -515,7 +491,7 @@ bool SeasonHubComponent::MustFixRoster() const {
     if (!IsFranchise()) {
         return false;
     }
-    const Franchise& franchise = *Progress()->Franchise();
+    const Franchise& franchise = *HubProgress()->Franchise();
     const auto team = FranchiseUserTeam(franchise);
     return team && team->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize())->Query.HasActiveInjured();
 }
@@ -532,7 +508,7 @@ bool SeasonHubComponent::ShowNewRostersPopup() {
 }
 
 void SeasonHubComponent::InitNewlyInjured() {
-    const std::shared_ptr<ISeason> season = Progress()->ActiveSeason();
+    const std::shared_ptr<ISeason> season = HubProgress()->ActiveSeason();
     if (!season) {
         return;
     }
@@ -587,10 +563,10 @@ void SeasonHubComponent::OnDisplayNewInjuredDone(bool healed) {
 
 engine::Routine SeasonHubComponent::DisplayNewInjuredDismissCleanup() {
     ShowHubLoadingIcon();
-    co_await engine::RealSeconds(kNoticeCleanupSeconds);
+    co_await engine::RealSeconds(kHubNoticeCleanupSeconds);
     SaveProgressAndCore();
     HideHubLoadingIcon();
-    co_await engine::RealSeconds(kShortPauseSeconds);
+    co_await engine::RealSeconds(kHubShortPauseSeconds);
     ResumeMenuInput();
 }
 
@@ -611,12 +587,12 @@ void SeasonHubComponent::OnDisplayNewRetireesDone() {
 engine::Routine SeasonHubComponent::DisplayNewRetireesDismissCleanup() {
     const Device device = GetDevice();
     ShowHubLoadingIcon();
-    co_await engine::RealSeconds(kShortPauseSeconds);
+    co_await engine::RealSeconds(kHubShortPauseSeconds);
     framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup clearing retired list");
-    Progress()->Franchise()->ClearNewlyRetiredList();
+    HubProgress()->Franchise()->ClearNewlyRetiredList();
     SaveProgressAndCore();
     HideHubLoadingIcon();
-    co_await engine::RealSeconds(kShortPauseSeconds);
+    co_await engine::RealSeconds(kHubShortPauseSeconds);
     framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup naving to reserves screen");
     if (CurrentHub() != nullptr) {
         CurrentHub()->GoTo(eGameFlowContext::eManageGlobalRostersFranchiseReservesContext, device);
@@ -626,7 +602,7 @@ engine::Routine SeasonHubComponent::DisplayNewRetireesDismissCleanup() {
 void SeasonHubComponent::RedrawHub() {
     SeasonHubView* view = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
     if (IsFranchise()) {
-        Progress()->Franchise()->FixupMissingSeasonGames();
+        HubProgress()->Franchise()->FixupMissingSeasonGames();
     }
     if (view == nullptr) {
         return;

@@ -1,4 +1,5 @@
 #include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
@@ -34,12 +35,8 @@ namespace game {
 
 namespace {
 
-game::User& ControllerUser() {
-    return *Session::Current().MainUser();
-}
-
-bool IsStandAlone() {
-    const auto season = ControllerUser().GameProgress()->ActiveSeason();
+bool IsHubStandAlone() {
+    const auto season = HubProgress()->ActiveSeason();
     return season && season->SeasonKind() == eSeasonKind::StandAlonePostSeason;
 }
 
@@ -98,7 +95,7 @@ bool SeasonHubMenuUIController::ChooseTile(eElementID tile, Device device) {
     engine::StartRoutine(UIKitExtensions::RoutineHost(), ClearSelectedOnFrame());
 
     const eSeasonState state = _seasonHubScreenView->ScreenState;
-    const bool standAlone = IsStandAlone();
+    const bool standAlone = IsHubStandAlone();
     switch (tile) {
         case FranchiseHubMenu_Next:
         case PostSeasonHubMenu_Game:
@@ -182,7 +179,7 @@ bool SeasonHubMenuUIController::ChooseTile(eElementID tile, Device device) {
 
 bool SeasonHubMenuUIController::NextGame(Device device) {
     SeasonHubComponent& hub = *_seasonHubComponent;
-    GameProgress& progress = *ControllerUser().GameProgress();
+    GameProgress& progress = *HubProgress();
     switch (_seasonHubScreenView->ScreenState) {
         case eSeasonState::AllSeasonsCompleted:
             if (auto* menu = dynamic_cast<SeasonHubVariables*>(MenuView())) {
@@ -194,7 +191,7 @@ bool SeasonHubMenuUIController::NextGame(Device device) {
         case eSeasonState::PostSeasonEliminated:
             return SeasonHubComponent::StartSeasonRoutine(hub.ResolveRemainderOfPlayoffs());
         case eSeasonState::PostSeasonFinished:
-            if (!IsStandAlone()) {
+            if (!IsHubStandAlone()) {
                 return SeasonHubComponent::StartSeasonRoutine(hub.SetupNextSeason());
             }
             TileMainMenuComponent::AutoSelectNewStandalonePostSeasonDevice() = device;
@@ -242,8 +239,8 @@ bool SeasonHubMenuUIController::NextGame(Device device) {
             regular->SanitizeAllStarTeams();
         }
     }
-    GoTo(IsStandAlone() ? eGameFlowContext::eStandAlonePostSeasonGameSetupContext
-                        : eGameFlowContext::eFranchiseGameSetupContext,
+    GoTo(IsHubStandAlone() ? eGameFlowContext::eStandAlonePostSeasonGameSetupContext
+                           : eGameFlowContext::eFranchiseGameSetupContext,
          device);
     return true;
 }
@@ -254,7 +251,7 @@ bool SeasonHubMenuUIController::HandleBackInput(UIElement* element, Device devic
     if (!IsReady() || state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device)) {
         return base;
     }
-    game::User& user = ControllerUser();
+    game::User& user = *HubMainUser();
     SimulationDataManager& database = *SimulationDataManager::Instance();
     if (user.Options()->RosterType() == eRosterType::Current) {
         database.SetUpdatedTeamList();

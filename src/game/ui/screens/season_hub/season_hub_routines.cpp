@@ -18,6 +18,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 
@@ -25,25 +26,8 @@ namespace game {
 
 namespace {
 
-constexpr float kRetirementsPauseSeconds = 0.2f;
-constexpr float kRoutinePauseSeconds = 0.1f;
-
-void ShowIcon() {
-    if (IndependantMenuView* overlay = App::V().IndependentMV()) {
-        overlay->ShowLoadingIcon(SeasonHubComponent::kLoadingIconTaskId,
-                                 IndependantMenuView::LoadingIconStatus::SAVING);
-    }
-}
-
-void HideIcon() {
-    if (IndependantMenuView* overlay = App::V().IndependentMV()) {
-        overlay->HideLoadingIcon(SeasonHubComponent::kLoadingIconTaskId);
-    }
-}
-
-std::shared_ptr<GameProgress> RoutineProgress() {
-    return Session::Current().MainUser()->GameProgress();
-}
+constexpr float kWinterRetirementsPauseSeconds = 0.2f;
+constexpr float kWinterShortPauseSeconds = 0.1f;
 
 /// The user's games of a simulation that the progress display counts: those booked so far out of those to book.
 struct SimulationCount {
@@ -100,12 +84,12 @@ void SeasonHubComponent::SetupNextSeasonUpdate() {
         case eRollover::DoRollover:
             if (!pageShowing) {
                 SetRolloverState(eRollover::DidRollover, "SetupNextSeasonUpdate ");
-                ShowIcon();
+                ShowHubLoadingIcon();
                 FranchiseYear::TurnToNextSeason();
             }
             break;
         case eRollover::DidRollover:
-            HideIcon();
+            HideHubLoadingIcon();
             if (!pageShowing) {
                 SetRolloverState(eRollover::FreeAgentsShowing, "SetupNextSeasonUpdate ");
             }
@@ -125,15 +109,15 @@ void SeasonHubComponent::SetupNextSeasonUpdate() {
 }
 
 engine::Routine SeasonHubComponent::SetupNextSeason() {
-    const std::shared_ptr<Franchise> franchise = RoutineProgress()->Franchise();
+    const std::shared_ptr<Franchise> franchise = HubProgress()->Franchise();
     _prevState = _rolloverState;
     if (_rolloverState == eRollover::Idle) {
         SetRolloverState(eRollover::DoRetirements, "SetupNextSeason ");
         SuspendMenuInput();
-        ShowIcon();
-        co_await engine::RealSeconds(kRetirementsPauseSeconds);
+        ShowHubLoadingIcon();
+        co_await engine::RealSeconds(kWinterRetirementsPauseSeconds);
         FranchiseYear::AdvanceCareers();
-        HideIcon();
+        HideHubLoadingIcon();
         co_await engine::NextFrame();
     }
     if (_rolloverState == eRollover::DoRetirements) {
@@ -142,10 +126,10 @@ engine::Routine SeasonHubComponent::SetupNextSeason() {
     }
     if (_rolloverState == eRollover::DoSimmingToFirstGame) {
         SetRolloverState(eRollover::SimmingToFirstGame, "SetupNextSeason ");
-        ShowIcon();
-        co_await engine::RealSeconds(kRoutinePauseSeconds);
+        ShowHubLoadingIcon();
+        co_await engine::RealSeconds(kWinterShortPauseSeconds);
         co_await SimToFirstGame(franchise, true);
-        HideIcon();
+        HideHubLoadingIcon();
         SetRolloverState(eRollover::Idle, "SetupNextSeason ");
         if (_view && _view->MenuVariables() != nullptr) {
             if (engine::Animator* animator = _view->MenuVariables()->AnimationController()) {
@@ -159,7 +143,7 @@ engine::Routine SeasonHubComponent::SimToFirstGame(std::shared_ptr<Franchise> fr
     framework::Log::Info("SeasonHubComponent.FinishEnter() SimToFirstGame franchise: {0} isSeasonRollover: {1}",
                          franchise->UserTeam(), isSeasonRollover ? "True" : "False");
     if (!isSeasonRollover) {
-        ShowIcon();
+        ShowHubLoadingIcon();
     }
     co_await FranchiseYear::OpenSeason(FranchiseYear::eSaving::EveryStep);
     if (isSeasonRollover) {
@@ -167,24 +151,24 @@ engine::Routine SeasonHubComponent::SimToFirstGame(std::shared_ptr<Franchise> fr
         GoTo(eGameFlowContext::eSeasonHubContext, GetDevice());
     } else {
         GlobalData::Instance()->SetShouldCreateSeasonData(false);
-        HideIcon();
+        HideHubLoadingIcon();
     }
     _finishedSimToFirstUserGame = true;
 }
 
 engine::Routine SeasonHubComponent::SetupPostseason() {
-    ShowIcon();
+    ShowHubLoadingIcon();
     co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
-    if (!RoutineProgress()->Franchise()->CurrentSeason()->Postseason()->IsUserQualified() && _view) {
+    if (!HubProgress()->Franchise()->CurrentSeason()->Postseason()->IsUserQualified() && _view) {
         _view->RedrawView();
     }
-    HideIcon();
+    HideHubLoadingIcon();
     GoTo(eGameFlowContext::ePostSeasonBracketsContext, GetDevice());
 }
 
 engine::Routine SeasonHubComponent::SimCurrentUserGame() {
     framework::Log::Info("SeasonHubComponent.SimCurrentUserGame()");
-    ShowIcon();
+    ShowHubLoadingIcon();
     co_await engine::NextFrame();
     const eSeasonState state = _view ? _view->ScreenState : eSeasonState::None;
     switch (state) {
@@ -195,8 +179,8 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
             if (IsFranchise()) {
                 co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
             } else {
-                RoutineProgress()->ActiveSeason()->ClearNewlyHealedList();
-                co_await RoutineProgress()->ActivePostseason()->SimCurrentUserGame();
+                HubProgress()->ActiveSeason()->ClearNewlyHealedList();
+                co_await HubProgress()->ActivePostseason()->SimCurrentUserGame();
                 Session::Current().MainUser()->SavePostseasonData();
             }
             break;
@@ -208,8 +192,8 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
 }
 
 engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
-    const std::shared_ptr<Season> season = RoutineProgress()->Franchise()->CurrentSeason();
-    ShowIcon();
+    const std::shared_ptr<Season> season = HubProgress()->Franchise()->CurrentSeason();
+    ShowHubLoadingIcon();
     TheSimulationCount() = {season->GamesPlayed(), UserGamesThrough(*season, simulationEndDay)};
     co_await engine::NextFrame();
     season->ClearNewlyHealedList();
@@ -219,13 +203,13 @@ engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
 }
 
 engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
-    ShowIcon();
+    ShowHubLoadingIcon();
     co_await engine::NextFrame();
-    RoutineProgress()->ActiveSeason()->ClearNewlyHealedList();
+    HubProgress()->ActiveSeason()->ClearNewlyHealedList();
     if (IsFranchise()) {
         co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
     } else {
-        co_await RoutineProgress()->ActivePostseason()->SimRemainderOfPlayoffs();
+        co_await HubProgress()->ActivePostseason()->SimRemainderOfPlayoffs();
         Session::Current().MainUser()->SavePostseasonData();
     }
     FinishSimulation();
@@ -240,7 +224,7 @@ engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
 }
 
 engine::Routine SeasonHubComponent::ShowMaxSeasonsPopupDelayed(Device device) {
-    co_await engine::Seconds(kRoutinePauseSeconds);
+    co_await engine::Seconds(kWinterShortPauseSeconds);
     StopListening();
     SuspendMenuInput();
     FeedbackComponent()->RunGenericTransition(ePopupTransition::MaxSeasonsReached, device);

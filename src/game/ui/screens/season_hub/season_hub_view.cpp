@@ -1,4 +1,5 @@
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
 
 #include <fmt/format.h>
 
@@ -59,19 +60,15 @@ namespace game {
 
 namespace {
 
-constexpr float kHoverFixSeconds = 0.1f;
-constexpr float kFranchiseOverDelaySeconds = 1.5f;
+constexpr float kHubHoverFixSeconds = 0.1f;
+constexpr float kHubFranchiseOverDelaySeconds = 1.5f;
 
-User* ViewUser() {
-    return Session::Current().MainUser();
-}
-
-bool IsFranchiseMode() {
+bool IsHubInFranchise() {
     return GameSetup::Current().GameMode() == eGameMode::Franchise;
 }
 
 /// The month of a date as the calendar prints it; a strip that reaches into the next month names both.
-std::string MonthText(engine::DateTime date, int daysShown) {
+std::string HubMonthText(engine::DateTime date, int daysShown) {
     const auto& months = UILocalization::kLocalizedMonths();
     const engine::DateTime last = date.AddDays(std::max(daysShown - 1, 0));
     if (last.Month() == date.Month()) {
@@ -81,7 +78,7 @@ std::string MonthText(engine::DateTime date, int daysShown) {
 }
 
 /// The node or one of its parents is the other.
-bool IsWithin(const engine::Node& node, const engine::Node& other) {
+bool IsHubNodeWithin(const engine::Node& node, const engine::Node& other) {
     for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
         if (at == &other) {
             return true;
@@ -90,7 +87,7 @@ bool IsWithin(const engine::Node& node, const engine::Node& other) {
     return false;
 }
 
-void SetLockState(engine::Node* button, bool locked) {
+void SetHubButtonLock(engine::Node* button, bool locked) {
     if (button == nullptr || !button->IsActiveInHierarchy()) {
         return;
     }
@@ -102,7 +99,7 @@ void SetLockState(engine::Node* button, bool locked) {
     }
 }
 
-void MarkEndOfFranchise(engine::Node* button) {
+void MarkHubButtonEnded(engine::Node* button) {
     if (button == nullptr || !button->IsActiveInHierarchy()) {
         return;
     }
@@ -166,7 +163,7 @@ engine::Animator* SeasonHubVariables::AnimationController() const {
 }
 
 void SeasonHubVariables::OnCreate() {
-    const bool franchise = IsFranchiseMode();
+    const bool franchise = IsHubInFranchise();
     if (franchise || GameSetup::Current().GameMode() == eGameMode::Postseason) {
         SetShown(_franchiseScrollView.Get(), franchise);
         SetShown(_postSeasonScrollView.Get(), !franchise);
@@ -216,7 +213,7 @@ void SeasonHubVariables::OnLocalize() {
 }
 
 void SeasonHubVariables::UpdateRosterTile() {
-    const User* user = ViewUser();
+    const User* user = HubMainUser();
     if (user == nullptr || !user->GameProgress()->ActiveSeason()) {
         return;
     }
@@ -251,12 +248,12 @@ void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
         return;
     }
     SetShown(_calendarTileTeamLabel.Get(), postseason);
-    const User* user = ViewUser();
+    const User* user = HubMainUser();
     if (user == nullptr) {
         return;
     }
     const SimulationDataManager& database = *SimulationDataManager::Instance();
-    if (IsFranchiseMode()) {
+    if (IsHubInFranchise()) {
         const eTeam team = user->GameProgress()->Franchise()->UserTeam();
         SetLabel(_calendarTileTeamLabel.Get(), engine::ToUpper(database.GetVexaTeamInfo(team)->Name()));
     } else if (_calendarTileTeamLabelPostSeason) {
@@ -298,7 +295,7 @@ void SeasonHubVariables::ShowFranchiseOverPopup(std::function<void()> onLeft) {
         animator->Play("close");
     }
     SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonHubVariables> hub) -> engine::Routine {
-        co_await engine::RealSeconds(kFranchiseOverDelaySeconds);
+        co_await engine::RealSeconds(kHubFranchiseOverDelaySeconds);
         auto* popup = dynamic_cast<FranchiseOverPopupUIView*>(
             App::V().Popup().Instantiate(UIElementID::Popup::eID::FranchiseOver));
         if (popup == nullptr) {
@@ -407,7 +404,7 @@ void SeasonHubView::DetermineScreenState() {
     eSeasonState franchise = eSeasonState::None;
     eSeasonState postseason = eSeasonState::None;
     TileMainMenuView::DetermineTileStates(franchise, postseason);
-    ScreenState = IsFranchiseMode() ? franchise : postseason;
+    ScreenState = IsHubInFranchise() ? franchise : postseason;
     HasValidScreenState = true;
     framework::Log::Info("SeasonHubView DetermineScreenState() ScreenState: {0}", ScreenState);
 }
@@ -421,7 +418,7 @@ void SeasonHubView::LoadScreen() {
     SegmentUIViewManager& segments = App::V().Segment();
     if (TitleBarView* title =
             segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _menuVariables->_titleBarAnchor)) {
-        title->Init(IsFranchiseMode() ? "FranchiseLabel" : "FullPostSeasonLabel", false);
+        title->Init(IsHubInFranchise() ? "FranchiseLabel" : "FullPostSeasonLabel", false);
     }
     if (_menuVariables->_songBarAnchor) {
         segments.Instantiate(eElementID::SegmentSongBar, _menuVariables->_songBarAnchor, true);
@@ -441,7 +438,7 @@ void SeasonHubView::RedrawView() {
     if (hub == nullptr) {
         return;
     }
-    if (IsFranchiseMode()) {
+    if (IsHubInFranchise()) {
         if (hub->_nextTileTwoLogo) {
             hub->_nextTileTwoLogo->SetState(eGameMode::Franchise, ScreenState, true);
         }
@@ -472,7 +469,7 @@ void SeasonHubView::RedrawView() {
 }
 
 void SeasonHubView::UpdatePostSeasonNextTileTitle() {
-    if (GameSetup::Current().GameMode() != eGameMode::Postseason || ViewUser() == nullptr) {
+    if (GameSetup::Current().GameMode() != eGameMode::Postseason || HubMainUser() == nullptr) {
         return;
     }
     std::string text;
@@ -480,7 +477,7 @@ void SeasonHubView::UpdatePostSeasonNextTileTitle() {
         text = engine::Localize("ResumeLabel") + " ";
     }
     if (ScreenState != eSeasonState::PostSeasonEliminated && ScreenState != eSeasonState::PostSeasonFinished) {
-        const auto postseason = ViewUser()->GameProgress()->StandalonePostseason();
+        const auto postseason = HubMainUser()->GameProgress()->StandalonePostseason();
         if (const auto series = postseason->GetUserSeries()) {
             if (series->Level() > ePostseasonLevel::WildCardSeries) {
                 text += engine::FormatText(engine::Localize("PostSeasonGameNumberFormat"), series->GamesPlayed() + 1);
@@ -496,10 +493,10 @@ void SeasonHubView::UpdatePostSeasonNextTileTitle() {
 
 void SeasonHubView::SetupCalendarObjects() {
     SeasonHubVariables& hub = *_menuVariables;
-    if (!IsFranchiseMode() || ViewUser() == nullptr) {
+    if (!IsHubInFranchise() || HubMainUser() == nullptr) {
         return;
     }
-    const Season& season = *ViewUser()->GameProgress()->Franchise()->CurrentSeason();
+    const Season& season = *HubMainUser()->GameProgress()->Franchise()->CurrentSeason();
     const int daysShown = hub._calendarStrip ? hub._calendarStrip->GetCalendarTileDisplayedDaysCount() : 0;
     const auto& schedule = season.UserSchedule();
     std::optional<engine::DateTime> shown;
@@ -531,7 +528,7 @@ void SeasonHubView::SetupCalendarObjects() {
     }
     if (shown && gameDate) {
         SetLabel(hub._calendarTileMonthYearLabel.Get(),
-                 engine::FormatText(MonthText(*shown, daysShown), gameDate->Year()));
+                 engine::FormatText(HubMonthText(*shown, daysShown), gameDate->Year()));
     }
     if (hub._calendarStrip) {
         hub._calendarStrip->FormatSeasonCalendarObjects(season);
@@ -563,12 +560,12 @@ void SeasonHubView::OnIntroFinished() {
 }
 
 bool SeasonHubView::RunOnboarding() {
-    const User* user = ViewUser();
+    const User* user = HubMainUser();
     if (user == nullptr) {
         return false;
     }
     OnboardingManager& onboarding = *OnboardingManager::Instance();
-    if (IsFranchiseMode()) {
+    if (IsHubInFranchise()) {
         onboarding.ProcessPopupTutorial(ePopupTutorialCondition::FranchiseHub);
     }
     const Franchise& franchise = *user->GameProgress()->Franchise();
@@ -583,12 +580,12 @@ bool SeasonHubView::RunOnboarding() {
 }
 
 engine::Routine SeasonHubView::HoverNextGameTile() {
-    co_await engine::Seconds(kHoverFixSeconds);
+    co_await engine::Seconds(kHubHoverFixSeconds);
     if (!_menuVariables) {
         co_return;
     }
     engine::Node* tile =
-        IsFranchiseMode() ? _menuVariables->NextGameTileObject() : _menuVariables->PostSeasonNextGameButton();
+        IsHubInFranchise() ? _menuVariables->NextGameTileObject() : _menuVariables->PostSeasonNextGameButton();
     if (tile != nullptr && UIKitExtensions::GetSelectedObject(0) == nullptr) {
         _menuVariables->SelectButton(UIElementID::Of(tile), PrimaryDevice());
     }
@@ -613,15 +610,15 @@ void SeasonHubView::UpdateButtons() {
     if (!_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState)) {
         const bool locked = SeasonStateExt::IsMidGame(ScreenState);
         for (engine::Node* button : buttons) {
-            SetLockState(button, locked);
+            SetHubButtonLock(button, locked);
         }
         return;
     }
     for (engine::Node* button : buttons) {
-        MarkEndOfFranchise(button);
+        MarkHubButtonEnded(button);
     }
     if (_maxSeasonsReached) {
-        MarkEndOfFranchise(hub._calendarButton.Get());
+        MarkHubButtonEnded(hub._calendarButton.Get());
     }
 }
 
@@ -630,14 +627,14 @@ bool SeasonHubView::HandleActionOneInput(UIElement*, Device device, UIInputType,
         return false;
     }
     engine::Node* next =
-        IsFranchiseMode() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
+        IsHubInFranchise() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
     const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
-    const bool hovered = next != nullptr && selected != nullptr && IsWithin(*selected, *next);
+    const bool hovered = next != nullptr && selected != nullptr && IsHubNodeWithin(*selected, *next);
     if (!SeasonStateExt::HasValidGame(ScreenState) || !hovered || SeasonHubComponent::IsSeasonRoutineRunning()) {
         UISound::Play(UISound::SoundType::eError);
         return true;
     }
-    const auto autosave = ViewUser()->GameProgress()->ActiveAutosaveGame();
+    const auto autosave = HubMainUser()->GameProgress()->ActiveAutosaveGame();
     const bool validSave =
         autosave && autosave->HasAutoSave() && autosave->GameInProgress() && autosave->GameInProgress()->IsDataValid();
     DispatchEvent(validSave ? UIEventID::eSimSingleGameInProgress : UIEventID::eSimSingleGame, device);

@@ -20,16 +20,16 @@ namespace game {
 
 namespace {
 
-constexpr int kAnimatorLookLayer = 1;
+constexpr int kCalendarDayLookLayer = 1;
 constexpr int kCalendarHoursOnTheClock = 12;
 
-engine::Routine PlayLookAtEndOfFrame(engine::Ref<engine::Animator> animator, const char* state) {
+engine::Routine PlayCalendarDayLook(engine::Ref<engine::Animator> animator, const char* state) {
     co_await engine::EndOfFrame();
     if (!animator) {
         framework::Log::Warning("CalendarDayVariable.DelayedAnim _animator is invalid");
         co_return;
     }
-    animator->Play(state, kAnimatorLookLayer);
+    animator->Play(state, kCalendarDayLookLayer);
 }
 
 }  // namespace
@@ -106,7 +106,8 @@ void CalendarDayVariable::SetData(const CalendarDayData& data) {
     }
 
     const engine::DateTime start = game.Date();
-    const int hour = start.Hour() % kCalendarHoursOnTheClock == 0 ? start.Hour() : start.Hour() % kCalendarHoursOnTheClock;
+    const int hour =
+        start.Hour() % kCalendarHoursOnTheClock == 0 ? start.Hour() : start.Hour() % kCalendarHoursOnTheClock;
     const std::string minute = fmt::format("{:02}", start.Minute());
     const bool away = perspective == game.AwayTeam();
     SetLabel(_gameInfo.Get(), engine::FormatText(engine::Localize(away ? "CalendarUnplayedAwayGameInfoFormat"
@@ -126,7 +127,7 @@ void CalendarDayVariable::Choose() {
 
 void CalendarDayVariable::PlayLook(const char* state) {
     _lookState = state;
-    SimulationDataManager::Instance()->StartRoutine(PlayLookAtEndOfFrame(_animator, state));
+    SimulationDataManager::Instance()->StartRoutine(PlayCalendarDayLook(_animator, state));
 }
 
 }  // namespace game

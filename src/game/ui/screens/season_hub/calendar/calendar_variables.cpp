@@ -1,4 +1,5 @@
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
 
 #include <algorithm>
 
@@ -58,22 +59,14 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLoadingIconTaskId = "CALENDAR_VARIABLES_LOADING_ICON_TASK_ID";
-constexpr const char* kWeekdayKeys[] = {"CalendarDaySunday",    "CalendarDayMonday",   "CalendarDayTuesday",
-                                        "CalendarDayWednesday", "CalendarDayThursday", "CalendarDayFriday",
-                                        "CalendarDaySaturday"};
-constexpr int kMonthsInYear = 12;
-constexpr float kFocusDelaySeconds = 0.1f;
+constexpr const char* kCalendarLoadingIconTaskId = "CALENDAR_VARIABLES_LOADING_ICON_TASK_ID";
+constexpr const char* kCalendarWeekdayKeys[] = {"CalendarDaySunday",    "CalendarDayMonday",   "CalendarDayTuesday",
+                                                "CalendarDayWednesday", "CalendarDayThursday", "CalendarDayFriday",
+                                                "CalendarDaySaturday"};
+constexpr int kCalendarMonthsInYear = 12;
+constexpr float kInjuryPromptFocusDelaySeconds = 0.1f;
 
-User* CalendarUser() {
-    return Session::Current().MainUser();
-}
-
-Franchise& TheFranchise() {
-    return *CalendarUser()->GameProgress()->Franchise();
-}
-
-bool HasGameInMonth(const ScheduledGames& schedule, int month) {
+bool ScheduleHasGameInMonth(const ScheduledGames& schedule, int month) {
     return std::ranges::any_of(schedule, [month](const auto& game) { return game->Date().Month() == month; });
 }
 
@@ -107,14 +100,14 @@ ENGINE_TYPE(InjurySimulationPopupUIView, PopupUIView) {
 ENGINE_TYPE(InjurySimulationPopupUIController, PopupUIController) {}
 
 const Season& CalendarVariables::TheSeason() const {
-    return *TheFranchise().CurrentSeason();
+    return *HubFranchise().CurrentSeason();
 }
 
 bool CalendarVariables::MustFixRoster() {
     if (GameSetup::Current().GameMode() != eGameMode::Franchise) {
         return false;
     }
-    const Franchise& franchise = TheFranchise();
+    const Franchise& franchise = HubFranchise();
     const auto team = FranchiseUserTeam(franchise);
     return team && team->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize())->Query.HasActiveInjured();
 }
@@ -161,8 +154,8 @@ void CalendarVariables::OnStart() {
         camera->OnCurrentSelectionChanged.Add(this, &CalendarVariables::HandleCurrentSelectionChanged);
     }
     ApplyDefaultFocus();
-    for (std::size_t day = 0; day < _weekdayLabels.size() && day < std::size(kWeekdayKeys); ++day) {
-        SetLabel(_weekdayLabels[day].Get(), engine::Localize(kWeekdayKeys[day]));
+    for (std::size_t day = 0; day < _weekdayLabels.size() && day < std::size(kCalendarWeekdayKeys); ++day) {
+        SetLabel(_weekdayLabels[day].Get(), engine::Localize(kCalendarWeekdayKeys[day]));
     }
     App::M().Popup().Data().View().OnValueChanged.Add(
         this, [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
@@ -270,8 +263,8 @@ void CalendarVariables::ChangeMonth(int increment) {
     }
     const ScheduledGames& schedule = TheSeason().UserSchedule();
     const int target = _currentShownMonth + increment;
-    bool allowed = target >= 1 && target <= kMonthsInYear && HasGameInMonth(schedule, target);
-    if (!allowed && target >= 1 && target <= kMonthsInYear && !schedule.empty()) {
+    bool allowed = target >= 1 && target <= kCalendarMonthsInYear && ScheduleHasGameInMonth(schedule, target);
+    if (!allowed && target >= 1 && target <= kCalendarMonthsInYear && !schedule.empty()) {
         // A game on the month's last day lets the calendar step once into a month without games.
         const int lastDay = engine::DateTime::DaysInMonth(schedule.front()->Date().Year(), _currentShownMonth);
         allowed = std::ranges::any_of(schedule, [this, lastDay](const auto& game) {
@@ -291,7 +284,7 @@ void CalendarVariables::ChangeMonth(int increment) {
 }
 
 void CalendarVariables::GotoMonth(int month, bool setFocus) {
-    if (month == _currentShownMonth || month < 1 || month > kMonthsInYear) {
+    if (month == _currentShownMonth || month < 1 || month > kCalendarMonthsInYear) {
         return;
     }
     _currentShownMonth = month;
@@ -557,7 +550,7 @@ std::vector<std::shared_ptr<PlayerData>> CalendarVariables::GetPlayersWhoWillBeH
     if (GameSetup::Current().GameMode() != eGameMode::Franchise) {
         return {};
     }
-    const Franchise& franchise = TheFranchise();
+    const Franchise& franchise = HubFranchise();
     const auto team = FranchiseUserTeam(franchise);
     if (!team) {
         return {};
@@ -627,7 +620,7 @@ void CalendarVariables::ShowNewlyHealed() {
 }
 
 void CalendarVariables::OnDisplayNewInjuredDone(bool healed) {
-    User* user = CalendarUser();
+    User* user = HubMainUser();
     if (user == nullptr) {
         return;
     }
@@ -685,7 +678,7 @@ void CalendarVariables::StartSimulation(engine::DateTime toDate) {
         _promptManager->GetNode().SetActive(false);
     }
     if (IndependantMenuView* overlay = App::V().IndependentMV()) {
-        overlay->ShowLoadingIcon(kLoadingIconTaskId, IndependantMenuView::LoadingIconStatus::NONE);
+        overlay->ShowLoadingIcon(kCalendarLoadingIconTaskId, IndependantMenuView::LoadingIconStatus::NONE);
     }
     StartRoutine(FinishWhenSimulated());
 }
@@ -693,7 +686,7 @@ void CalendarVariables::StartSimulation(engine::DateTime toDate) {
 engine::Routine CalendarVariables::FinishWhenSimulated() {
     co_await engine::While([] { return SeasonHubComponent::IsSeasonRoutineRunning(); });
     if (IndependantMenuView* overlay = App::V().IndependentMV()) {
-        overlay->HideLoadingIcon(kLoadingIconTaskId);
+        overlay->HideLoadingIcon(kCalendarLoadingIconTaskId);
     }
     _simming = false;
     if (_promptManager) {
@@ -711,7 +704,7 @@ void CalendarVariables::RedrawAfterSimulation() {
     Populate();
     const bool onNextGame =
         std::ranges::any_of(_generatedDays, [](const auto& day) { return day && day->Data().IsNextUnplayedGame(); });
-    if (!onNextGame && !TheSeason().AllGamesPlayed() && _currentShownMonth < kMonthsInYear) {
+    if (!onNextGame && !TheSeason().AllGamesPlayed() && _currentShownMonth < kCalendarMonthsInYear) {
         ++_currentShownMonth;
         Populate();
         App::M().Menu().SetButtonHitByName(eElementID::FranchiseCalendarMenu, "");
@@ -719,7 +712,7 @@ void CalendarVariables::RedrawAfterSimulation() {
 }
 
 void CalendarVariables::InitNewlyInjured() {
-    const auto season = CalendarUser()->GameProgress()->ActiveSeason();
+    const auto season = HubMainUser()->GameProgress()->ActiveSeason();
     int unshown = 0;
     for (const auto& [id, shown] : season->GetNewlyInjuredList()) {
         unshown += shown ? 0 : 1;
@@ -773,7 +766,7 @@ void InjurySimulationPopupUIView::OnStart() {
 }
 
 engine::Routine InjurySimulationPopupUIView::FocusDefaultButton() {
-    co_await engine::RealSeconds(kFocusDelaySeconds);
+    co_await engine::RealSeconds(kInjuryPromptFocusDelaySeconds);
     if (defaultButton) {
         if (UICameraController* camera = UIKitExtensions::GetController(0)) {
             camera->SetCurrentSelection(defaultButton.Get());

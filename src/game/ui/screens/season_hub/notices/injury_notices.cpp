@@ -25,21 +25,21 @@ namespace game {
 
 namespace {
 
-bool& DisplayCompleted() {
+bool& InjuryNoticesCompleted() {
     static bool completed = true;
     return completed;
 }
 
-std::shared_ptr<ISeason> ActiveSeason() {
+std::shared_ptr<ISeason> NoticesSeason() {
     const User* user = Session::Current().MainUser();
     return user != nullptr ? user->GameProgress()->ActiveSeason() : nullptr;
 }
 
-std::string FullName(const PlayerData& player) {
+std::string NoticeFullName(const PlayerData& player) {
     return player.FirstName() + " " + player.LastName();
 }
 
-bool ClosesOnSelect(PopupUIController& controller, Device device, UIInputState state) {
+bool NoticeClosesOnSelect(PopupUIController& controller, Device device, UIInputState state) {
     if (state != UIInputState::DOWN || device != App::M().Device().Primary()) {
         return false;
     }
@@ -80,16 +80,16 @@ ENGINE_TYPE(InjuryInfoPopupUIController, PopupUIController) {}
 ENGINE_TYPE(InjuryReturningPopupUIController, PopupUIController) {}
 
 void NewlyInjuredPopupUIView::ResetDisplayIndex(int displayCount, Device) {
-    DisplayCompleted() = displayCount == 0;
+    InjuryNoticesCompleted() = displayCount == 0;
 }
 
 bool NewlyInjuredPopupUIView::IsDisplayCompleted() {
-    return DisplayCompleted();
+    return InjuryNoticesCompleted();
 }
 
 void NewlyInjuredPopupUIView::OnStart() {
     PopupUIView::OnStart();
-    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const std::shared_ptr<ISeason> season = NoticesSeason();
     if (!season) {
         return;
     }
@@ -103,12 +103,12 @@ void NewlyInjuredPopupUIView::OnStart() {
         }
     }
     if (pending == 0) {
-        DisplayCompleted() = true;
+        InjuryNoticesCompleted() = true;
         return;
     }
-    DisplayCompleted() = pending == 1;
+    InjuryNoticesCompleted() = pending == 1;
     framework::Log::Info("NewlyInjuredPopupUIView player {0}: {1} of {2} to follow, completed {3}", playerId,
-                         pending - 1, pending, DisplayCompleted());
+                         pending - 1, pending, InjuryNoticesCompleted());
     injured[playerId] = true;
 
     const PlayerDataManager& players = *PlayerDataManager::Instance();
@@ -125,7 +125,7 @@ void NewlyInjuredPopupUIView::OnStart() {
     SetLabel(injuredDuration.Get(), injury->GetDurationString(reference));
     SetPicture(injuredPortrait.Get(), TeamAssets::GetPlayerPicture(playerId));
     SetPicture(injuredPortraitShadow.Get(), TeamAssets::GetPlayerPicture(playerId));
-    SetLabel(injuredName.Get(), engine::ToUpper(FullName(*player)));
+    SetLabel(injuredName.Get(), engine::ToUpper(NoticeFullName(*player)));
     SetPicture(injuredTeamLogo.Get(), ClubLogo(season->ChosenUserTeam()));
     SetLabel(acceptPrompt.Get(), engine::Localize("NewsPaperContinue"));
 }
@@ -143,7 +143,7 @@ void NewlyInjuredPopupUIView::OnAnimationCallback(int animationId) {
 void NewlyHealedPopupUIView::OnStart() {
     PopupUIView::OnStart();
     SetLabel(notShownLabel.Get(), "");
-    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const std::shared_ptr<ISeason> season = NoticesSeason();
     std::vector<std::shared_ptr<PlayerInjury>> pending;
     if (season) {
         for (const auto& injury : season->GetNewlyHealedList()) {
@@ -165,7 +165,7 @@ void NewlyHealedPopupUIView::OnStart() {
         HealedPlayerSlot& slot = *slots[filled++];
         SetLabel(slot.Position.Get(), ZarvoTeamPositionExt::GetPositionShortName(player->NaturalPosition()));
         SetLabel(slot.Number.Get(), player->Number());
-        SetLabel(slot.Name.Get(), FullName(*player));
+        SetLabel(slot.Name.Get(), NoticeFullName(*player));
         SetLabel(slot.Details.Get(), injury->GetReturningDescription());
         injury->SetShownToUser(true);
     }
@@ -195,11 +195,11 @@ void NewlyHealedPopupUIView::OnAnimationCallback(int animationId) {
 }
 
 bool InjuryInfoPopupUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    return ClosesOnSelect(*this, device, state);
+    return NoticeClosesOnSelect(*this, device, state);
 }
 
 bool InjuryReturningPopupUIController::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    return ClosesOnSelect(*this, device, state);
+    return NoticeClosesOnSelect(*this, device, state);
 }
 
 }  // namespace game
