@@ -1,6 +1,7 @@
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
 
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/lineup_swaps.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
@@ -55,6 +56,7 @@ void RosterEditorClubs::Cache(eRosterType rosterType) {
     _copies.clear();
     _names.clear();
     _exchanges.clear();
+    _newClosersRequired.clear();
     SimulationDataManager& database = *SimulationDataManager::Instance();
     for (int club = 0; club < kClubCount; ++club) {
         const auto team = static_cast<eTeam>(club);
@@ -83,6 +85,9 @@ void RosterEditorClubs::Save() {
         second->ReplacePlayer(exchange.secondPlayer, exchange.firstPlayer);
     }
     _exchanges.clear();
+    for (const eTeam team : std::exchange(_newClosersRequired, {})) {
+        SetNewCloser(Of(team), kFullRosterSize);
+    }
     for (int club = 0; club < std::ssize(_copies); ++club) {
         database.GetZarvoTeam(static_cast<eTeam>(club), _rosterType)->UpdateRosterData(kFullRosterSize, *_copies[club]);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     std::string NameOf(eTeam team) const;
 
     void NoteExchange(const Exchange& exchange) { _exchanges.push_back(exchange); }
+    /// The club lost its closer: saving chooses a new one.
+    void NoteNewCloserNeeded(eTeam team) { _newClosersRequired.insert(team); }
 
     /// Writes all thirty copies back into their stored clubs, and the clubs into the saved roster of the game mode,
     /// which it then saves; outside a franchise, a postseason or an exhibition the clubs change in memory only.
@@ -43,6 +46,7 @@ private:
     std::vector<std::shared_ptr<CompleteRosterData>> _copies;
     std::vector<std::string> _names;
     std::vector<Exchange> _exchanges;
+    std::set<eTeam> _newClosersRequired;
     eRosterType _rosterType = eRosterType::Original;
 };
 

@@ -1,0 +1,145 @@
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
+
+#include "game/match/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/i_season.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/screen_helpers.h"
+
+namespace game {
+
+namespace {
+
+const auto kLineupsEntry = GameFlowContextEntry::Of<ManageRostersHubLineupsContext>(
+    eGameFlowContext::eManageGlobalRostersHubLineupsContext, UIScreenID::eManageRostersHubLineups,
+    framework::GFId(eGameFlowContext::eManageGlobalRostersHubContext), true);
+
+}  // namespace
+
+ManageRostersHubLineupsContext::ManageRostersHubLineupsContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
+                                                               std::string_view uiLayerName, UIScreenID uiScreenId,
+                                                               framework::GFId prevContext,
+                                                               bool globalRosterManagementEnabled)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId),
+      _component(AddScreenComponent<ManageRostersHubLineupsComponent>(prevContext, globalRosterManagementEnabled)) {}
+
+ManageRostersHubLineupsView* ManageRostersHubLineupsComponent::LineupsView() const {
+    return dynamic_cast<ManageRostersHubLineupsView*>(View());
+}
+
+framework::GFAsyncTaskPtr ManageRostersHubLineupsComponent::Enter(std::uint32_t actionTaskUid) {
+    _hasRosterUpdateAvailable = false;
+    if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+        const std::shared_ptr<GameProgress> progress = Session::Current().MainUser()->GameProgress();
+        const auto franchise = progress->Franchise();
+        if (franchise && !franchise->EntireSeasonComplete()) {
+            _hasRosterUpdateAvailable = franchise->ActiveRosterVersion != progress->GetStandardLocalRosterVersion();
+        }
+    }
+    return RosterEditorComponent::Enter(actionTaskUid);
+}
+
+void ManageRostersHubLineupsComponent::SetCurrentTeam(eTeam team) {
+    _currentTeam = team;
+    QueueClubPictures(team);
+    if (ManageRostersHubLineupsView* view = LineupsView()) {
+        view->SetCurrentTeam(team);
+    }
+}
+
+void ManageRostersHubLineupsComponent::SetDefaultCity() {
+    eTeam team = eTeam::HRB;
+    if (IsGlobalRosterManagement()) {
+        if (const User* user = Session::Current().FindUser(MainUserDevice()); user != nullptr && user->Options()) {
+            team = user->Options()->FavoriteTeam();
+        }
+    } else if (const User* user = Session::Current().MainUser()) {
+        if (const auto season = user->GameProgress()->ActiveSeason()) {
+            team = season->ChosenUserTeam();
+        }
+    }
+    if (engine::ToInt(team) < 0 || engine::ToInt(team) >= kClubCount) {
+        team = eTeam::HRB;
+    }
+    SetCurrentTeam(team);
+}
+
+void ManageRostersHubLineupsComponent::OnRostersLoaded() {
+    ManageRostersHubLineupsView* view = LineupsView();
+    if (view == nullptr) {
+        return;
+    }
+    view->PrepareScreen();
+    if (!IsGlobalRosterManagement()) {
+        SetCurrentTeam(_currentTeam);
+    }
+}
+
+void ManageRostersHubLineupsComponent::HandleScreenEvent(UIEventID eventId, const std::any& /*payload*/) {
+    switch (eventId) {
+        case UIEventID::eManageRostersTeamDecreased:
+            return StepClub(-1);
+        case UIEventID::eManageRostersTeamIncreased:
+            return StepClub(1);
+        case UIEventID::eManageRostersImportRoster:
+            if (_hasRosterUpdateAvailable) {
+                ShowRosterPopup(ePopupTransition::ImportRosterOptions);
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void ManageRostersHubLineupsComponent::StepClub(int direction) {
+    ManageRostersHubLineupsView* view = LineupsView();
+    if (view == nullptr) {
+        return;
+    }
+    if (view->ValidateCurrTeamRoster()) {
+        return ShowRosterPopup(ePopupTransition::ManageRosterEmptyEntryError);
+    }
+    UISound::Play(UISound::SoundType::eSelect,
+                  direction < 0 ? UISound::SoundEvent::eDecrease : UISound::SoundEvent::eIncrease);
+    SetCurrentTeam(RosterEditorClubs::Step(_currentTeam, direction));
+}
+
+void ManageRostersHubLineupsComponent::GenericPopupFeedback(ePopupTransition popup, const PopupButtonData* button,
+                                                            Device device) {
+    RosterEditorComponent::GenericPopupFeedback(popup, button, device);
+    OnImportAnswer(popup, button, device);
+}
+
+void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, const PopupButtonData* button,
+                                                      Device /*device*/) {
+    using Type = PopupButtonData::eButtonType;
+    const Type answer = button != nullptr ? button->Type : Type::Cancel;
+    const auto franchise = Session::Current().MainUser()->GameProgress()->Franchise();
+    if (popup == ePopupTransition::ImportRosterOptions && answer == Type::Choice2) {
+        ShowRosterPopup(ePopupTransition::ImportRosterOverwriteConfirm);
+    } else if (popup == ePopupTransition::ImportRosterOptions && answer == Type::Choice1) {
+        const auto newPlayers = franchise ? franchise->GetNewPlayerListFromUpdatedRosters() : std::nullopt;
+        if (!newPlayers || newPlayers->empty()) {
+            ShowRosterPopup(ePopupTransition::ImportRosterNoNewPlayers);
+        }
+        // TODO(season-transition): open the page of new players to import, which gives the lineups their input back.
+    } else if (popup == ePopupTransition::ImportRosterOverwriteConfirm && answer == Type::PositiveAnswer && franchise) {
+        franchise->ImportUpdatedRosters(eImportRostersType::OverwriteRosters);
+        if (ManageRostersHubLineupsView* view = LineupsView()) {
+            view->RefreshScreen();
+        }
+        ShowRosterPopup(ePopupTransition::ImportRosterComplete);
+    } else if (popup == ePopupTransition::ImportRosterComplete) {
+        _hasRosterUpdateAvailable = false;
+    }
+}
+
+}  // namespace game
