@@ -1,0 +1,384 @@
+#include "game/ui/screens/season_hub/leaders/league_leaders.h"
+
+#include <algorithm>
+
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "framework/context/gf_context_mgr.h"
+#include "framework/core/log.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/teams/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/i_season.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/hub_progress.h"
+#include "game/ui/screens/season_hub/leaders/team_position_model.h"
+
+namespace game {
+
+namespace {
+
+const auto kLeagueLeadersEntry = GameFlowContextEntry::Of<LeagueLeadersContext>(
+    eGameFlowContext::eFranchiseLeagueLeadersContext, UIScreenID::eLeagueLeaders, eGameFlowContext::eSeasonHubContext);
+
+constexpr int kLastRegularClub = 29;
+constexpr float kMinInningsPerGame = 1.0f;
+constexpr int kOutsInAnInning = 3;
+
+bool IsPitcherPosition(eZarvoTeamPosition position) {
+    return position == eZarvoTeamPosition::StartingPitcher || position == eZarvoTeamPosition::ReliefPitcher;
+}
+
+}  // namespace
+
+eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
+    switch (toggle) {
+        case eLeagueToggle::American:
+            return eLeague::American;
+        case eLeagueToggle::National:
+            return eLeague::National;
+        default:
+            return eLeague::None;
+    }
+}
+
+ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
+    type.Field("LeagueTitle", &LeagueLeadersVariables::LeagueTitle);
+    type.Field("PositionTitle", &LeagueLeadersVariables::PositionTitle);
+    type.Method("ChangeLeagueNext", &LeagueLeadersVariables::ChangeLeagueNext);
+    type.Method("ChangeLeaguePrevious", &LeagueLeadersVariables::ChangeLeaguePrevious);
+    type.Method("GotoNextPosition", &LeagueLeadersVariables::GotoNextPosition);
+    type.Method("GotoPreviousPosition", &LeagueLeadersVariables::GotoPreviousPosition);
+}
+
+ENGINE_TYPE(LeagueLeadersView, UIScreenView) {}
+
+LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                           UIScreenID uiScreenId, eGameFlowContext prevContext)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<LeagueLeadersComponent>(prevContext);
+}
+
+LeagueLeadersComponent::LeagueLeadersComponent(eGameFlowContext prevContext)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
+      _prevContext(prevContext) {}
+
+Device LeagueLeadersComponent::GetDevice() {
+    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
+}
+
+framework::GFAsyncTaskPtr LeagueLeadersComponent::Enter(std::uint32_t actionTaskUid) {
+    _view = UIScreenFactory::Get<LeagueLeadersView>(UIScreenID::eLeagueLeaders);
+    _view->OnUIScreenViewEvent.Add(this, &LeagueLeadersComponent::OnUICallback);
+    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr LeagueLeadersComponent::Leave(std::uint32_t actionTaskUid) {
+    if (_view) {
+        _view->OnUIScreenViewEvent.RemoveAll(this);
+    }
+    _view = nullptr;
+    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+    return DoneTask();
+}
+
+void LeagueLeadersComponent::OnUICallback(UIEventID eventId, const std::any&) {
+    if (eventId != UIEventID::eNavBack || !_view) {
+        return;
+    }
+    const Device device = _view->PrimaryDevice();
+    _view->OnUIScreenViewEvent.RemoveAll(this);
+    ContextMgr().RequestContextTransition(_prevContext, {}, device, true);
+}
+
+void LeagueLeadersView::ResolveAssets() {
+    _variables = uiObject->GetComponent<LeagueLeadersVariables>();
+    if (_variables) {
+        _variables->SetView(this);
+    }
+}
+
+void LeagueLeadersView::Show() {
+    framework::Log::Info("LeagueLeadersView.Show ");
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    framework::Log::Info("LeagueLeadersVariables.OnViewShow");
+    OnEntered();
+}
+
+void LeagueLeadersView::Hide() {
+    framework::Log::Info("LeagueLeadersView.Hide ");
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+UIScreenView* LeagueLeadersVariables::OwnView() const {
+    return _view.Get();
+}
+
+int LeagueLeadersVariables::GamesOfClub(eTeam team) {
+    GameProgress& progress = *HubProgress();
+    if (GameSetup::Current().GameMode() == eGameMode::Postseason) {
+        return progress.StandalonePostseason()->GetTotalGamesPlayed(team);
+    }
+    const Season& season = *progress.Franchise()->CurrentSeason();
+    return season.Completed() ? season.Postseason()->GetTotalGamesPlayed(team) : season.GetGamesPlayed(team);
+}
+
+bool LeagueLeadersVariables::IsRateColumn(int column) const {
+    if (_showPitchingStats) {
+        return column == static_cast<int>(ePitchingStat::EarnedRunAverage) ||
+               column == static_cast<int>(ePitchingStat::WHIP) ||
+               column == static_cast<int>(ePitchingStat::BattingAverageAgainst);
+    }
+    return column == static_cast<int>(eBattingStat::BattingAverage) ||
+           column == static_cast<int>(eBattingStat::OnBasePercentage) ||
+           column == static_cast<int>(eBattingStat::OnBasePlusSlugging);
+}
+
+bool LeagueLeadersVariables::Qualifies(const PlayerStatData& data) const {
+    const int games = GamesOfClub(data.PlayerTeam);
+    if (games <= 0) {
+        return false;
+    }
+    if (_showPitchingStats) {
+        const int outs = OutsOfInnings(data.GetPitchingStats(ePitchingStat::InningsPitched));
+        return static_cast<float>(outs) / kOutsInAnInning / static_cast<float>(games) >= kMinInningsPerGame;
+    }
+    const double atBats = SortValue(data.GetBattingStats(eBattingStat::AtBats));
+    return atBats / games >= kMinAtBatsAverage;
+}
+
+void LeagueLeadersVariables::OnCreate() {
+    CreateSegments("SeasonHubLeagueLeaders", MatchTeamColor::UIColorSource::currentMode);
+    _sortingHeaders = {engine::Localize("Vexa"), engine::Localize("SeasonStandingAmerican"),
+                       engine::Localize("SeasonStandingNational")};
+    _curLeague = eLeagueToggle::Vexa;
+    _showPitchingStats = true;
+    _sortColumn = kDefaultPitcherSortCol;
+    if (StatColumnHdrVariables) {
+        StatColumnHdrVariables->SetLabels(_showPitchingStats);
+    }
+    SetLabel(LeagueTitle.Get(), GetLeagueString(_curLeague));
+    Input().FullManualSuspension = true;
+}
+
+void LeagueLeadersVariables::OnStart() {
+    MenuUIView::OnStart();
+    const Franchise& franchise = HubFranchise();
+    _curYear = Franchise::kCurrentYear + franchise.SeasonsPlayed() - 1;
+    SetShown(_attributesAndStatsPanelAnchor.Get(), false);
+    _curPosition = eZarvoTeamPosition::StartingPitcher;
+    App::M().TeamPosition().SetValue(eTeamPosition::StartingPitcher);
+    App::M().TeamPosition().Data().Value().OnValueChanged.Add(
+        this, [this](const eTeamPosition&) { OnPositionModelChanged(); });
+    UISound::Play(UISound::SoundType::eHighlight);
+    HighlightColumn(_sortColumn);
+    FillScrollList();
+    _initialized = true;
+    RegisterListInputs();
+}
+
+void LeagueLeadersVariables::OnDestroy() {
+    App::M().TeamPosition().Data().Value().OnValueChanged.RemoveAll(this);
+    StatsListVariables::OnDestroy();
+}
+
+void LeagueLeadersVariables::OnUpdate() {
+    if (!_initialized) {
+        return;
+    }
+    FollowSelection();
+    UpdatePanels(eTeam::None, _curYear, true);
+}
+
+std::string LeagueLeadersVariables::GetLeagueString(eLeagueToggle toggle) const {
+    return LeagueToggleExt::IsValid(static_cast<int>(toggle)) ? _sortingHeaders[static_cast<std::size_t>(toggle)]
+                                                              : std::string();
+}
+
+void LeagueLeadersVariables::SetStatsFilterType(eLeagueToggle filterLeague) {
+    _curLeague = filterLeague;
+    SetLabel(LeagueTitle.Get(), GetLeagueString(filterLeague));
+}
+
+void LeagueLeadersVariables::ChangeLeague(int delta) {
+    int next = static_cast<int>(_curLeague) + delta;
+    if (!LeagueToggleExt::IsValid(next)) {
+        next = delta == -1 ? static_cast<int>(eLeagueToggle::National) : static_cast<int>(eLeagueToggle::Vexa);
+    }
+    SetStatsFilterType(static_cast<eLeagueToggle>(next));
+    FillScrollList();
+}
+
+void LeagueLeadersVariables::SetPosition(eZarvoTeamPosition position) {
+    _curPosition = position;
+    SetLabel(PositionTitle.Get(), position == eZarvoTeamPosition::Count
+                                      ? engine::Localize("Vexa")
+                                      : ZarvoTeamPositionExt::GetPositionShortName(position));
+    FillScrollList();
+}
+
+void LeagueLeadersVariables::GotoNextPosition() {
+    using enum eZarvoTeamPosition;
+    const int value = static_cast<int>(_curPosition);
+    if (value < 0 || _curPosition == Count) {
+        SetPosition(StartingPitcher);
+    } else if (value <= static_cast<int>(RightField)) {
+        SetPosition(static_cast<eZarvoTeamPosition>(value + 1));
+    } else {
+        SetPosition(Count);
+    }
+}
+
+void LeagueLeadersVariables::GotoPreviousPosition() {
+    using enum eZarvoTeamPosition;
+    const int value = static_cast<int>(_curPosition);
+    if (_curPosition == StartingPitcher) {
+        SetPosition(Count);
+    } else if (value >= static_cast<int>(OutFielder)) {
+        SetPosition(DesignatedHitter);
+    } else {
+        SetPosition(static_cast<eZarvoTeamPosition>(value - 1));
+    }
+}
+
+void LeagueLeadersVariables::OnPositionModelChanged() {
+    _curPosition = App::M().TeamPosition().CurrentZarvoTeamPosition();
+    if (!_showPitchingStats) {
+        _cachedBatterPositionFilter = _curPosition;
+    }
+    framework::Log::Info(">>>>>>>>>> CurPosition: {0}", _curPosition);
+    if (!_skipListPopulationOnPositionChange) {
+        FillScrollList();
+    }
+}
+
+void LeagueLeadersVariables::ToggleBattingPitching() {
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eSwapHome);
+    CachedSortColumn(ShownKind()) = _sortColumn;
+    _showPitchingStats = !_showPitchingStats;
+    eZarvoTeamPosition position =
+        _showPitchingStats ? eZarvoTeamPosition::StartingPitcher : _cachedBatterPositionFilter;
+    const int value = static_cast<int>(position);
+    if (value < 0 || value > static_cast<int>(eZarvoTeamPosition::BenchPlayer) ||
+        position == eZarvoTeamPosition::ReliefPitcher || position == eZarvoTeamPosition::BenchPlayer) {
+        position = eZarvoTeamPosition::FirstBase;
+    }
+    _curPosition = position;
+    SetLabel(PositionTitle.Get(), ZarvoTeamPositionExt::GetPositionShortName(position));
+    _skipListPopulationOnPositionChange = false;
+    _sortColumn = CachedSortColumn(ShownKind());
+    FillScrollList();
+    if (StatColumnHdrVariables) {
+        StatColumnHdrVariables->SetLabels(_showPitchingStats);
+    }
+    UISound::Play(UISound::SoundType::eHighlight);
+    HighlightColumn(_sortColumn);
+}
+
+void LeagueLeadersVariables::FillScrollList() {
+    _statData.clear();
+    GameProgress& progress = *HubProgress();
+    const std::shared_ptr<ISeason> active = progress.ActiveSeason();
+    std::vector<eTeam> clubs;
+    if (active && SeasonKindExt::IsEitherPostSeason(active->SeasonKind())) {
+        for (const eTeam team : progress.ActivePostseason()->GetPlayoffTeams()) {
+            if (_curLeague == eLeagueToggle::Vexa ||
+                eTeamExtension::GetLeague(team) == LeagueToggleExt::ToLeague(_curLeague)) {
+                clubs.push_back(team);
+            }
+        }
+    } else if (_curLeague == eLeagueToggle::Vexa) {
+        for (int team = 0; team <= kLastRegularClub; ++team) {
+            clubs.push_back(static_cast<eTeam>(team));
+        }
+    } else {
+        clubs = LeagueExt::GetLeagueTeams(LeagueToggleExt::ToLeague(_curLeague));
+    }
+
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    std::vector<PlayerStatData> unqualified;
+    for (const eTeam team : clubs) {
+        for (const int id : players.GetPlayerIdsByTeam(team)) {
+            const auto stats = players.GetPlayerStats(id);
+            const auto player = players.GetPlayerData(id);
+            if (!stats || stats->Id() == -1 || !player) {
+                continue;
+            }
+            PlayerStatData data;
+            data.StatsObj = stats;
+            data.Position = player->NaturalPosition();
+            data.PlayerFirstName = player->FirstName();
+            data.PlayerLastName = player->LastName();
+            data.PlayerTeam = team;
+            data.ShowPForPitcher = true;
+            data.PitcherRotation = -1;
+            const bool passes = _curPosition == eZarvoTeamPosition::Count ||
+                                (IsPitcherPosition(_curPosition) && IsPitcherPosition(data.Position)) ||
+                                data.Position == _curPosition;
+            if (!passes) {
+                continue;
+            }
+            (Qualifies(data) ? _statData : unqualified).push_back(std::move(data));
+        }
+    }
+    if (_statData.empty() || !IsRateColumn(_sortColumn)) {
+        std::ranges::move(unqualified, std::back_inserter(_statData));
+    }
+
+    // Numbers, with "INF" above all, in a strict weak order: the qualified first on a rate column, then by value.
+    const int column = std::clamp(_sortColumn, 0, kColumnCount - 1);
+    const bool rate = IsRateColumn(column);
+    const bool smallerFirst = _showPitchingStats && rate;
+    struct Keyed {
+        bool qualified;
+        double value;
+        PlayerStatData data;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(_statData.size());
+    for (PlayerStatData& data : _statData) {
+        const bool qualified = rate && Qualifies(data);
+        const double value = SortValue(ColumnText(data, column));
+        keyed.push_back({qualified, value, std::move(data)});
+    }
+    const bool forward = _useDefaultSortOrder;
+    std::ranges::stable_sort(keyed, [rate, smallerFirst, forward](const Keyed& x, const Keyed& y) {
+        if (rate && x.qualified != y.qualified) {
+            return forward ? x.qualified : y.qualified;
+        }
+        if (x.value == y.value) {
+            return false;
+        }
+        const bool xFirst = smallerFirst ? x.value < y.value : x.value > y.value;
+        return forward ? xFirst : !xFirst;
+    });
+    _statData.clear();
+    for (Keyed& entry : keyed) {
+        _statData.push_back(std::move(entry.data));
+    }
+    if (_statData.size() > static_cast<std::size_t>(kMaxDisplayItems)) {
+        _statData.resize(kMaxDisplayItems);
+    }
+    for (std::size_t rank = 0; rank < _statData.size(); ++rank) {
+        _statData[rank].RankNumber = static_cast<int>(rank) + 1;
+    }
+    ShowRows(active ? active->GetLastPlayedGameTime() : engine::DateTime());
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/boot/flow/screen_contexts.h"
+#include "game/data/teams/team.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/season_hub/statistics/stats_list_variables.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class PlayerStats;
+class PlayerStatsView;
+
+/// One club's player statistics, batting or pitching, for a season of the franchise or for the postseason.
+class PlayerStatsVariables : public StatsListVariables {
+public:
+    /// The postseason in the list of years.
+    static constexpr int kPostseasonYear = -1;
+
+    void FillScrollList() override;
+    void GotoNextTeam();
+    void GotoPreviousTeam();
+    void GotoNextYear();
+    void GotoPreviousYear();
+
+    eTeam CurTeam() const;
+    int CurYear() const { return _curYear; }
+    const std::vector<int>& Years() const { return _years; }
+    const std::vector<eTeam>& Teams() const { return _teams; }
+    void SetView(PlayerStatsView* view) { _view = view; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    ENGINE_DESCRIBED(PlayerStatsVariables);
+
+    void BuildTeamList();
+    void BuildYears();
+    void ShowYear();
+    std::vector<std::shared_ptr<PlayerStats>> RecordsOfYear() const;
+    void SortStatData();
+    void ToggleBattingPitching() override;
+    void ChangeSet(int delta) override;
+    UIScreenView* OwnView() const override;
+    void StepFilter() override { GotoNextYear(); }
+    void StepYear(int delta);
+
+    engine::Ref<engine::Label> TeamTitle;
+    engine::Ref<engine::Label> YearTitle;
+    engine::Ref<engine::Node> YearToggleGroup;
+    engine::Ref<PlayerStatsView> _view;
+    std::vector<eTeam> _teams;
+    std::vector<int> _years;
+    std::size_t _teamIndex = 0;
+    std::size_t _yearIndex = 0;
+    int _curYear = 0;
+    bool _isPlayoffs = false;
+    bool _isStandalonePS = false;
+};
+
+class PlayerStatsView : public UIScreenView {
+public:
+    PlayerStatsVariables* Variables() const { return _variables.Get(); }
+
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    ENGINE_DESCRIBED(PlayerStatsView);
+
+    engine::Ref<PlayerStatsVariables> _variables;
+};
+
+class PlayerStatsComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    explicit PlayerStatsComponent(eGameFlowContext prevContext);
+    Device GetDevice() override;
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& obj);
+
+    eGameFlowContext _prevContext;
+    engine::Ref<PlayerStatsView> _view;
+};
+
+class PlayerStatsContext : public MainMenuScreenContext {
+public:
+    PlayerStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
+                       eGameFlowContext prevContext);
+};
+
+}  // namespace game

@@ -1,0 +1,348 @@
+#include "game/ui/screens/season_hub/statistics/stats_list_variables.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+/// The states of the column highlight, named after the batting columns for both kinds.
+constexpr const char* kColumnAnimatorNames[] = {"G",  "AB", "R",  "H",  "2B",  "3B",  "HR", "RBI",
+                                                "BB", "SO", "SB", "CS", "AVG", "OBP", "OPS"};
+constexpr int kOutsPerInning = 3;
+
+}  // namespace
+
+ENGINE_TYPE(StatsListVariables, MenuUIView) {
+    type.Field("_titleBarAnchor", &StatsListVariables::_titleBarAnchor);
+    type.Field("_songBarAnchor", &StatsListVariables::_songBarAnchor);
+    type.Field("_playerPanelAnchor", &StatsListVariables::_playerPanelAnchor);
+    type.Field("_attributesAndStatsPanelAnchor", &StatsListVariables::_attributesAndStatsPanelAnchor);
+    type.Field("RowTemplateBatting", &StatsListVariables::RowTemplateBatting);
+    type.Field("ColumnAnimator", &StatsListVariables::ColumnAnimator);
+    type.Field("MessageNoPlayers", &StatsListVariables::MessageNoPlayers);
+    type.Field("StatColumnHdrVariables", &StatsListVariables::StatColumnHdrVariables);
+    type.Field("ListContainer", &StatsListVariables::ListContainer);
+    type.Method("HandleStatsColumnClick", &StatsListVariables::HandleStatsColumnClick);
+    type.Method("OpenAttributesPanel", &StatsListVariables::OpenAttributesPanel);
+}
+
+double StatsListVariables::SortValue(const std::string& text) {
+    if (text == "INF") {
+        return std::numeric_limits<double>::infinity();
+    }
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    // Averages print without their leading zero (".250"), which the parser takes as they stand.
+    const auto [at, error] = std::from_chars(begin, end, value);
+    return error == std::errc() ? value : 0.0;
+}
+
+int StatsListVariables::OutsOfInnings(const std::string& text) {
+    int innings = 0;
+    int outs = 0;
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::from_chars(whole.data(), whole.data() + whole.size(), innings);
+    if (point != std::string::npos && point + 1 < text.size()) {
+        outs = text[point + 1] - '0';
+    }
+    return innings * kOutsPerInning + std::clamp(outs, 0, kOutsPerInning - 1);
+}
+
+std::string StatsListVariables::ColumnText(const PlayerStatData& data, int column) const {
+    return _showPitchingStats ? data.GetPitchingStats(static_cast<ePitchingStat>(column))
+                              : data.GetBattingStats(static_cast<eBattingStat>(column));
+}
+
+void StatsListVariables::CreateSegments(std::string_view titleKey, MatchTeamColor::UIColorSource colors) {
+    SegmentUIViewManager& segments = App::V().Segment();
+    if (_titleBarAnchor) {
+        if (auto* title = segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)) {
+            title->Init(titleKey, true);
+        }
+    }
+    if (_songBarAnchor) {
+        segments.Instantiate(eElementID::SegmentSongBar, _songBarAnchor, true);
+    }
+    if (_playerPanelAnchor) {
+        _playerPanel =
+            segments.Instantiate<PlayerInfoPanelSidePanelVariables>(eElementID::HeaderSelectedLeft, _playerPanelAnchor);
+        if (_playerPanel) {
+            _playerPanel->ChangeColorTheme(colors);
+        }
+    }
+    if (_attributesAndStatsPanelAnchor) {
+        if (auto* details = segments.Instantiate<AttributesAndStatsPanelSegmentView>(
+                eElementID::SegmentAttributesAndStatsPanel, _attributesAndStatsPanelAnchor)) {
+            details->ChangeColorTheme(colors);
+            _attributesAnimator = details->AttributesAnimator();
+            _attributesPanel = details->AttributesPanel();
+            _statsPanel = details->StatsPanel();
+            _injuryPanel = details->InjuryPanel();
+        }
+    }
+}
+
+void StatsListVariables::RegisterListInputs() {
+    using enum UIInputType;
+    for (const UIInputType input : {ACTION_ONE, ACTION_TWO, TRIGGER_LEFT, TRIGGER_RIGHT, BUMPER_LEFT, BUMPER_RIGHT}) {
+        Input().AddEventReceiver(input, this, &StatsListVariables::HandleButtons);
+    }
+    Input().AddEventReceiver(BACK, this, &StatsListVariables::HandleBack);
+    for (const UIInputType input : {ANALOG_VERTICAL, DPAD_VERTICAL}) {
+        Input().AddEventReceiver(input, this, &StatsListVariables::HandleDirections);
+    }
+    for (const UIInputType input : {ANALOG_HORIZONTAL, DPAD_HORIZONTAL}) {
+        AddRepeatingDirectionalInputEventReceiver(input, this, &StatsListVariables::HandleDirections);
+    }
+    // The list moves its own selection, up and down by row and sideways by column.
+    engine::UiInput::Get().SetIgnoresControllerInput(true);
+}
+
+void StatsListVariables::OnDestroy() {
+    engine::UiInput::Get().SetIgnoresControllerInput(false);
+    MenuUIView::OnDestroy();
+}
+
+void StatsListVariables::ShowRows(engine::DateTime date) {
+    HighlightColumn(_highlightedColumn);
+    for (std::size_t index = 1; index < _rows.size(); ++index) {
+        if (_rows[index]) {
+            engine::DestroyNow(&_rows[index]->GetNode());
+        }
+    }
+    _rows.clear();
+    _highlightedRow = nullptr;
+    if (!RowTemplateBatting) {
+        return;
+    }
+    engine::Node& rowTemplate = RowTemplateBatting->GetNode();
+    if (auto* navigation = rowTemplate.GetComponent<engine::KeyNavigation>()) {
+        navigation->SetStartsSelected(false);
+    }
+    rowTemplate.SetActive(false);
+    const bool empty = _statData.empty();
+    SetShown(MessageNoPlayers.Get(), empty);
+    if (ColumnAnimator) {
+        ColumnAnimator->SetBool("show", !empty);
+    }
+    if (empty) {
+        buttons.clear();
+        return;
+    }
+    rowTemplate.SetActive(true);
+    _rows.emplace_back(RowTemplateBatting);
+    RowTemplateBatting->SetData(_statData[0], date, _showPitchingStats, true);
+    for (std::size_t index = 1; index < _statData.size(); ++index) {
+        engine::Node* copy = engine::Instantiate(rowTemplate, rowTemplate.Parent());
+        auto* row = copy->GetComponent<PlayerStatsRowInfo>();
+        row->SetData(_statData[index], date, _showPitchingStats, index % 2 == 0);
+        _rows.emplace_back(row);
+    }
+    buttons.clear();
+    for (const auto& row : _rows) {
+        buttons.emplace_back(&row->GetNode());
+    }
+    _highlightedRow = RowTemplateBatting;
+    if (UICameraController* camera = UIKitExtensions::GetController(0)) {
+        camera->SetCurrentSelection(&rowTemplate);
+    }
+    if (auto* button = rowTemplate.GetComponent<engine::Button>()) {
+        button->SetState(engine::ButtonLook::Hover, true);
+    }
+}
+
+void StatsListVariables::HighlightColumn(int column) {
+    _highlightedColumn = column;
+    if (ColumnAnimator && column >= 0 && column < kColumnCount) {
+        ColumnAnimator->Play(kColumnAnimatorNames[column]);
+    }
+    if (!StatColumnHdrVariables) {
+        return;
+    }
+    for (int index = 0; index < kColumnCount; ++index) {
+        if (engine::Node* title = StatColumnHdrVariables->GetNode().Find("Column" + std::to_string(index))) {
+            if (auto* label = title->GetComponent<engine::Label>()) {
+                label->SetColor(engine::Color::FromRgb(index == column ? 0xFFC629 : 0x9FB0C8));
+            }
+        }
+    }
+}
+
+void StatsListVariables::StepColumn(int delta) {
+    HighlightColumn(((_highlightedColumn < 0 ? 0 : _highlightedColumn) + delta + kColumnCount) % kColumnCount);
+}
+
+void StatsListVariables::SetColumnFocus(int columnIdx) {
+    UISound::Play(UISound::SoundType::eHighlight);
+    HighlightColumn(columnIdx);
+}
+
+void StatsListVariables::UpdateSortColumn(int columnIdx, bool didPitchingToggle) {
+    if (didPitchingToggle || columnIdx != _sortColumn) {
+        _sortColumn = columnIdx;
+    } else {
+        _useDefaultSortOrder = !_useDefaultSortOrder;
+    }
+    CachedSortColumn(ShownKind()) = _sortColumn;
+    FillScrollList();
+}
+
+void StatsListVariables::HandleStatsColumnClick(eElementID id) {
+    const int column = static_cast<int>(id) - static_cast<int>(eElementID::PlayerStatsMenu_column01);
+    if (column < 0 || column >= kColumnCount) {
+        return;
+    }
+    UpdateSortColumn(column, _showPitchingStats);
+    SetColumnFocus(column);
+}
+
+void StatsListVariables::OpenAttributesPanel() {
+    if (_attributesAndStatsPanelAnchor) {
+        _attributesAndStatsPanelAnchor->SetActive(!_attributesAndStatsPanelAnchor->IsActive());
+    }
+}
+
+void StatsListVariables::ToggleAttributesFace() {
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+    if (_attributesAnimator) {
+        _attributesAnimator->Play(_attributesActive ? "Stats" : "Attributes");
+    }
+    _attributesActive = !_attributesActive;
+}
+
+void StatsListVariables::FollowSelection() {
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+    for (const auto& row : _rows) {
+        if (row && &row->GetNode() == selected) {
+            _highlightedRow = row;
+        }
+    }
+}
+
+void StatsListVariables::UpdatePanels(eTeam team, int year, bool teamFromRow) {
+    if (!_highlightedRow || !_playerPanel) {
+        return;
+    }
+    const PlayerStatData& data = _highlightedRow->Data();
+    const std::shared_ptr<PlayerData> player =
+        data.StatsObj ? PlayerDataManager::Instance()->GetPlayerData(data.StatsObj->Id()) : nullptr;
+    if (!player) {
+        return;
+    }
+    _playerPanel->UpdateAndRedraw(player.get(), eListSide::Left,
+                                  _showPitchingStats ? eStatType::Natural : eStatType::Batting,
+                                  teamFromRow ? data.PlayerTeam : team, data.Position, false, year);
+    if (_attributesPanel) {
+        _attributesPanel->UpdateAttributes(player.get());
+    }
+    if (_statsPanel) {
+        _statsPanel->UpdateData(player.get(), player->Team(), teamFromRow ? -1 : year);
+    }
+    if (_injuryPanel) {
+        _injuryPanel->SetData(player.get());
+    }
+}
+
+bool StatsListVariables::HandleBack(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || device != App::M().Device().Primary() || !_initialized) {
+        return false;
+    }
+    Input().Suspend();
+    if (UIScreenView* view = OwnView()) {
+        view->OnBackSelected(view, true);
+    }
+    return true;
+}
+
+bool StatsListVariables::HandleButtons(UIElement*, Device device, UIInputType type, UIInputState state) {
+    if (state != UIInputState::DOWN || device != App::M().Device().Primary() || !_initialized) {
+        return false;
+    }
+    switch (type) {
+        case UIInputType::ACTION_ONE:
+            if (!_attributesAndStatsPanelAnchor || !_attributesAndStatsPanelAnchor->IsActiveInHierarchy()) {
+                return false;
+            }
+            ToggleAttributesFace();
+            return true;
+        case UIInputType::ACTION_TWO:
+            ToggleBattingPitching();
+            return false;
+        case UIInputType::TRIGGER_LEFT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eDecrease);
+            ChangeSet(-1);
+            return false;
+        case UIInputType::TRIGGER_RIGHT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
+            ChangeSet(1);
+            return false;
+        case UIInputType::BUMPER_LEFT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
+            StepFilter();
+            return false;
+        case UIInputType::BUMPER_RIGHT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric);
+            UpdateSortColumn(_highlightedColumn, false);
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool StatsListVariables::HandleDirections(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (device != App::M().Device().Primary() || !_initialized) {
+        return false;
+    }
+    switch (state) {
+        case UIInputState::UP:
+        case UIInputState::DOWN:
+            if (UICameraController* camera = UIKitExtensions::GetController(0)) {
+                if (engine::Node* next = camera->GetSelection(state);
+                    next != nullptr && next != camera->CurrentSelection()) {
+                    camera->SetCurrentSelection(next);
+                    UISound::Play(UISound::SoundType::eHighlight);
+                }
+            }
+            break;
+        case UIInputState::LEFT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eDecrease);
+            StepColumn(-1);
+            break;
+        case UIInputState::RIGHT:
+            UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eIncrease);
+            StepColumn(1);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace game

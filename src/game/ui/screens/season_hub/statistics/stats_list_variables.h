@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/time/date_time.h"
+#include "game/data/stats/player_stat_data.h"
+#include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/theming/match_team_color.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class AttributesPanelVariables;
+class InjuryPanelVariables;
+class NavbarManager;
+class PlayerInfoPanelSidePanelVariables;
+class PlayerStatColumnHdrVariables;
+class PlayerStatsRowInfo;
+class StatsPanelVariables;
+
+/// What the league leaders and a club's player statistics share: a list of players' batting or pitching lines under
+/// fifteen sortable columns, and the panels of the highlighted player beside it.
+class StatsListVariables : public MenuUIView {
+public:
+    ENGINE_NESTED_ENUM(ePlayerStatTypes, Batting, Pitching);
+    static constexpr int kColumnCount = 15;
+    static constexpr int kDefaultBatterSortCol = 12;
+    static constexpr int kDefaultPitcherSortCol = 8;
+
+    /// A column's figure as a number to sort by; "INF", an average with no out behind it, is larger than any.
+    static double SortValue(const std::string& text);
+    /// Innings pitched read as outs: 12.1 is 37.
+    static int OutsOfInnings(const std::string& text);
+    /// The figures of column `column` of the kind shown.
+    std::string ColumnText(const PlayerStatData& data, int column) const;
+
+    /// Sorts by the column, or, when it is the sort column already and the kind did not change, turns the order.
+    void UpdateSortColumn(int columnIdx, bool didPitchingToggle);
+    void HandleStatsColumnClick(eElementID id);
+    void SetColumnFocus(int columnIdx);
+    void OpenAttributesPanel();
+
+    virtual void FillScrollList() {}
+
+    const std::vector<PlayerStatData>& StatData() const { return _statData; }
+    const std::vector<engine::Ref<PlayerStatsRowInfo>>& Rows() const { return _rows; }
+    bool ShowPitchingStats() const { return _showPitchingStats; }
+    int SortColumn() const { return _sortColumn; }
+    int HighlightedColumn() const { return _highlightedColumn; }
+    bool UseDefaultSortOrder() const { return _useDefaultSortOrder; }
+
+    void OnDestroy() override;
+
+protected:
+    /// The title bar, the song bar, the side panel and the ratings and season panels, coloured for the mode.
+    void CreateSegments(std::string_view titleKey, MatchTeamColor::UIColorSource colors);
+    void RegisterListInputs();
+    /// Makes one row per entry of the data, from the template down, and puts the focus on the first.
+    void ShowRows(engine::DateTime date);
+    void HighlightColumn(int column);
+    void StepColumn(int delta);
+    void ToggleAttributesFace();
+    /// The highlighted row's player in the side, ratings and season panels.
+    void UpdatePanels(eTeam team, int year, bool teamFromRow);
+    void FollowSelection();
+    virtual void ToggleBattingPitching() {}
+    virtual void ChangeSet(int delta) {}
+    /// The screen view that back leaves.
+    virtual UIScreenView* OwnView() const { return nullptr; }
+    /// The left bumper's filter, where the list has one.
+    virtual void StepFilter() {}
+
+    bool HandleBack(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleButtons(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleDirections(UIElement* element, Device device, UIInputType type, UIInputState state);
+
+    engine::Ref<engine::Node> _titleBarAnchor;
+    engine::Ref<engine::Node> _songBarAnchor;
+    engine::Ref<engine::Node> _playerPanelAnchor;
+    engine::Ref<engine::Node> _attributesAndStatsPanelAnchor;
+    engine::Ref<PlayerStatsRowInfo> RowTemplateBatting;
+    engine::Ref<engine::Animator> ColumnAnimator;
+    engine::Ref<engine::Node> MessageNoPlayers;
+    engine::Ref<PlayerStatColumnHdrVariables> StatColumnHdrVariables;
+    engine::Ref<engine::Node> ListContainer;
+
+    engine::Ref<PlayerInfoPanelSidePanelVariables> _playerPanel;
+    engine::Ref<AttributesPanelVariables> _attributesPanel;
+    engine::Ref<StatsPanelVariables> _statsPanel;
+    engine::Ref<InjuryPanelVariables> _injuryPanel;
+    engine::Ref<engine::Animator> _attributesAnimator;
+
+    std::vector<PlayerStatData> _statData;
+    std::vector<engine::Ref<PlayerStatsRowInfo>> _rows;
+    engine::Ref<PlayerStatsRowInfo> _highlightedRow;
+    int _highlightedColumn = -1;
+    int _sortColumn = -1;
+    bool _useDefaultSortOrder = true;
+    std::array<int, 2> _cachedSortingColumns{kDefaultBatterSortCol, kDefaultPitcherSortCol};
+    bool _showPitchingStats = false;
+    bool _attributesActive = true;
+    bool _initialized = false;
+
+    int& CachedSortColumn(ePlayerStatTypes kind) { return _cachedSortingColumns[static_cast<std::size_t>(kind)]; }
+    ePlayerStatTypes ShownKind() const {
+        return _showPitchingStats ? ePlayerStatTypes::Pitching : ePlayerStatTypes::Batting;
+    }
+
+private:
+    ENGINE_DESCRIBED(StatsListVariables);
+};
+
+}  // namespace game
