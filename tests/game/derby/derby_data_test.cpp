@@ -93,9 +93,9 @@ TEST_F(DerbyDataTest, ThreeRoundsPairNeighboursAndWinnersMoveOnInBattingOrder) {
     // The second batter of each first-round match wins, so seeds 2, 4, 6, 8 meet in the second round.
     std::vector<DerbyTurnIncrementResult> steps;
     const std::vector<std::vector<float>> turns = {
-        {400},      {400, 401},  {}, {350},      {}, {360}, {}, {370},  // first round
-        {410, 420}, {410, 410},  {}, {430},                             // second round: 2 beats 4, 8 beats 6
-        {450, 460}, {450, 455},                                         // final: 2 beats 8 on the longest
+        {400},      {400, 401}, {}, {350}, {}, {360}, {}, {370},  // first round
+        {410, 420}, {410, 410}, {}, {430},                        // second round: 2 beats 4, 8 beats 6
+        {450, 460}, {450, 455},                                   // final: 2 beats 8 on the longest
     };
     for (const auto& homeRuns : turns) {
         steps.push_back(derby->StartNextTurn());
