@@ -54,6 +54,7 @@ public:
     const std::vector<engine::Ref<engine::Animator>>& AnimationController() const { return _animationController; }
     LeaderboardRenderer* CurrentPlayerRenderer() const { return _currentPlayerRenderer; }
     engine::Node* LoadingIndicatorAnchor() const { return _loadingIndicatorAnchor; }
+    engine::Node* OfflineIndicator() const { return _offlineIndicator; }
     /// The template's own row comes first.
     const std::vector<engine::Ref<LeaderboardRenderer>>& Rows() const { return leaderboardRows; }
 
