@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
@@ -10,6 +12,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/derby/derby_game.h"
 
 namespace game {
 
@@ -74,6 +77,21 @@ std::string PoolFullName(const DerbyTeamData& contestant) {
     return contestant.batterData->FirstName() + " " + contestant.batterData->LastName();
 }
 
+/// The derby manager's pool; in the menus, before there is a manager, the shipped one.
+PlayerList DefaultPool() {
+    if (DerbyGame::IsValid() && DerbyGame::Instance()->HRDPlayerListAsset() != nullptr) {
+        return DerbyGame::Instance()->HRDPlayerListAsset()->HRDPlayerList;
+    }
+    const std::string path = std::string(ZarvoHomeRunDerbyPlayerList::pathToAsset) +
+                             std::string(ZarvoHomeRunDerbyPlayerList::filename) + ".json";
+    try {
+        return engine::LoadAsset<ZarvoHomeRunDerbyPlayerList>(path)->HRDPlayerList;
+    } catch (const std::exception&) {
+        engine::LogCurrentException(typeid(ZarvoHomeRunDerbyPlayerList), "DefaultPool");
+        return {};
+    }
+}
+
 }  // namespace
 
 int detail::DerbyPoolRandomIndex(int n) {
@@ -121,8 +139,7 @@ void DerbyTeamData::SetCatcherData() {
 const PlayerList& ZarvoHomeRunDerbyPlayerList::CurrentHRDPlayerList() {
     auto& list = ListInForce();
     if (list == nullptr) {
-        // TODO(derby): take the list of the derby manager's pool (DerbyGame's HRDPlayerListAsset).
-        list = std::make_shared<PlayerList>();
+        list = std::make_shared<PlayerList>(DefaultPool());
     }
     return *list;
 }

@@ -6,6 +6,9 @@
 #include "engine/core/time/clocks.h"
 #include "game/boot/global_data.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/derby/derby_crowd.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
@@ -53,7 +56,8 @@ void CrowdManager::OnCreate() {
         SimulationManager::Instance()->OnLogic.Add(this, &CrowdManager::Execute);
         SubscribeToMatch(*ballGameModel);
     }
-    // TODO(derby): play HomeRun on the derby's OnCrowdCheer.
+    DerbyCrowdController::OnCrowdCheer().Add(this, [this] { PlayReactAnimation(eCrowdReactions::HomeRun); });
+    DerbyCrowdController::OnCrowdSit().Add(this, [] {});
 }
 
 void CrowdManager::SubscribeToMatch(BallGameModel& match) {
@@ -94,7 +98,14 @@ void CrowdManager::OnStart() {
 }
 
 void CrowdManager::OnUpdate() {
-    // TODO(derby): while a derby runs, the fans move only at a time scale of exactly 1.
+    if (DerbyGame::IsValid() && DerbyGame::Instance()->settings()) {
+        // The derby pauses by the time scale alone.
+        const bool moves = engine::Time::Scale() == 1.0f;
+        for (engine::Animator* fan : crowdAnimators) {
+            fan->SetSpeed(moves ? 1.0f : 0.0f);
+        }
+        return;
+    }
     if (!SimulationManager::IsValid()) {
         return;
     }
@@ -144,8 +155,7 @@ void CrowdManager::Execute(float) {
             ChangeMood(decrementMoodValue);
         }
     }
-    // TODO(derby): stop here too when the derby manager holds settings.
-    if (!ballGameModel || !ballGameModel->Score()) {
+    if (!ballGameModel || !ballGameModel->Score() || (DerbyGame::IsValid() && DerbyGame::Instance()->settings())) {
         return;
     }
     if (const float change = OnPlayResetNextFrame ? SituationMood() : 0.0f; change > 0.0f) {

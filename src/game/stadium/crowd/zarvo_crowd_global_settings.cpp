@@ -18,6 +18,7 @@
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
+#include "game/derby/derby_game.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
@@ -226,6 +227,7 @@ void ZarvoCrowdGlobalSettings::OnDestroy() {
         stadiumChairMaterial->SetMainColor(stadiumSeatingColorDefault);
     }
     crowdRenderTexture.reset();
+    DerbyGame::Events().OnCameraChange.RemoveAll(this);
     ManagerSingleton::OnDestroy();
 }
 
@@ -332,7 +334,13 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
     }
     if (gameMode == eGameMode::Derby) {
         behindCameraThresholdMinMax = engine::Vec2(-300.0f);
-        // TODO(derby): take the derby's camera, and follow its state with OnCameraChange.
+        if (DerbyGame::IsValid()) {
+            // The derby's own camera, on the derby manager.
+            mainCamera = DerbyGame::Instance()->GetNode().GetComponentInChildren<engine::Camera>(true);
+        }
+        DerbyEvents& events = DerbyGame::Events();
+        events.OnCameraChange.RemoveAll(this);
+        events.OnCameraChange.Add(this, &ZarvoCrowdGlobalSettings::OnDerbyCameraChange);
         return;
     }
     CameraManager* cameras = CameraManager::Instance();
@@ -341,6 +349,13 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
         cameras->OnVirtualCameraActivatedEvent.RemoveAll(this);
         cameras->OnVirtualCameraActivatedEvent.Add(this, &ZarvoCrowdGlobalSettings::OnVirtualCameraActivatedEvent);
     }
+}
+
+void ZarvoCrowdGlobalSettings::OnDerbyCameraChange(DerbyCameraState previous, DerbyCameraState current) {
+    if (previous == DerbyCameraState::HRDIntro && current == DerbyCameraState::Batting) {
+        SetCrowdResolutionScale(resolutionScaleBatting);
+    }
+    SetCrowdMode(current == DerbyCameraState::Batting ? crowdModeMinAllowed : crowdModeMaxAllowed);
 }
 
 void ZarvoCrowdGlobalSettings::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera) {

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/data/teams/team.h"
+#include "game/derby/derby_views.h"
 #include "game/match/game_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 
@@ -55,6 +56,7 @@ public:
     void SetSectionAngles();
     void SetupMainCamera();
     void OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera);
+    void OnDerbyCameraChange(DerbyCameraState previous, DerbyCameraState current);
     void OnFieldingModeEnabled(bool enabled, float delay, bool lowBall, bool stealing, bool pickoff);
     void OnHalfInningChanged();
 

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/trackable.h"
+#include "game/audio/commentary.h"
+
+namespace engine {
+class Voice;
+}  // namespace engine
+
+namespace game {
+
+class DerbyBatter;
+class DerbyCatcher;
+class DerbyConstants;
+class DerbyData;
+class DerbyHitInfoData;
+class DerbyPitcher;
+struct DerbyTeamData;
+
+ENGINE_ENUM(DerbyCommentatorType, HitReaction);
+
+/// The derby commentator's delays, volumes and lines.
+class DerbyCommentatorConstants : public engine::Asset {
+    ENGINE_DESCRIBED(DerbyCommentatorConstants);
+
+public:
+    /// Where the shipped lines are.
+    static constexpr std::string_view kResourcePath = "HomeRunDerby/DerbyCommentatorConstants.json";
+    /// The shipped asset; a fresh one with the defaults when it cannot be read.
+    static std::shared_ptr<DerbyCommentatorConstants> Shipped();
+
+    float globalVolume = 1.0f;
+    float hitReactionVolume = 1.0f;
+    float NoDoubterCommentaryDelay = 0.2f;
+    float HomeRunLeadUpCommentaryDelay = 0.2f;
+    float HomeRunCommentaryDelay = 0.2f;
+    float semiFinalsIntroDelay = 0.2f;
+    float finalsIntroDelay = 0.2f;
+    float offTheTipRatioThreshold = 0.9f;
+    float offTheHandleRatioThreshold = 0.1f;
+    std::vector<HitCommentaryProperty> hitCommentaryTags;
+    std::vector<CommentaryProperty> otherCommentaryTags;
+
+    /// 0 for a speaker it does not know.
+    float GetVolumeForCommentatorType(DerbyCommentatorType type);
+
+private:
+    void Init();
+
+    std::map<DerbyCommentatorType, float> CommentatorVolume;
+};
+
+/// Turns each pitch result of a person's turn into the commentator's pair of lines, and speaks them.
+class DerbyHitResultCommentary : public engine::Trackable {
+public:
+    DerbyHitResultCommentary(std::shared_ptr<DerbyCommentatorConstants> constants,
+                             std::vector<HitCommentaryProperty> hitCommentarySounds);
+
+    void DerbyHitResult(const DerbyHitInfoData& hitResult);
+    void WaitAndSayOneMinuteLeft();
+    void WaitAndSayHalfTime() {}
+    engine::Routine PlayOneThanTheOther(DerbyHitInfoData hitResult, HitCommentaryType first, HitCommentaryType second,
+                                        float waitTime);
+    std::string GetRandomCommentarySound(HitCommentaryType first, const DerbyHitInfoData& hitResult);
+    std::string GetOneMinuteLeftSound() const;
+    std::string GetHalfTimeAudioSound() const;
+    void Reset();
+
+    bool CheckBonus(const DerbyHitInfoData& hit);
+    bool IsNoDoubter(const DerbyHitInfoData& hit) const;
+    /// Whether the present turn's contestant draws level on home runs with his opponent.
+    bool NowWinning() const;
+    bool HitIsDownTheLine(const DerbyHitInfoData& hit) const;
+    static bool IsHomeRun(const DerbyHitInfoData& hit);
+    static HitCommentaryType GetTypeForStreak(int streak);
+    /// A home run, or a fair ball that comes down within `distForPossible` feet of the wall.
+    static bool IsPossibleHomeRun(const DerbyHitInfoData& hitResult, float distForPossible);
+    /// Degrees between where the ball first comes down and straightaway centre field.
+    static float LandingAngle(const DerbyHitInfoData& hit);
+    /// Feet from the wall to where the ball first comes down; 999 without a ball.
+    static float DistanceFromWall(const DerbyHitInfoData& hit);
+
+    bool talkedAboutBonus = false;
+    int currentHRStreak = 0;
+    std::string queuedAudio;
+    engine::Ref<engine::Voice> currentAudioObject;
+    int timeBonusReceived = 0;
+
+private:
+    const DerbyConstants& Constants() const;
+
+    std::shared_ptr<DerbyCommentatorConstants> _constants;
+    std::vector<HitCommentaryProperty> _hitCommentarySounds;
+};
+
+/// The derby's commentator: he listens to the derby, says the round intros and reacts to the person's hits.
+class DerbyCommentator : public engine::Trackable {
+public:
+    explicit DerbyCommentator(std::shared_ptr<DerbyData> settings);
+
+    void GameStart();
+    void TurnStart(engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher,
+                   engine::Ref<DerbyCatcher> catcher);
+    void OnMatchupScreen();
+    void DerbyOneMinuteLeft();
+    void HalfTime() {}
+    void onPause(std::shared_ptr<DerbyTeamData> teamData, int controllerNumber) {}
+    void DerbyContextStart(std::shared_ptr<DerbyData> settings) {}
+    void DerbyExit() {}
+
+    /// Empty, with an error, when the type has no lines.
+    std::string GetRandomCommentarySound(CommentaryType audioType) const;
+    static engine::Routine PlayClipAfterDelay(std::string audio, float delay);
+
+    DerbyHitResultCommentary& hitCommentary() { return *_hitCommentary; }
+
+private:
+    std::shared_ptr<DerbyCommentatorConstants> _commentatorConstants;
+    std::unique_ptr<DerbyHitResultCommentary> _hitCommentary;
+};
+
+namespace detail {
+/// Draws an index into a list of `count` lines, every line included; 0 for an empty list.
+int DerbyLineIndex(int count);
+}  // namespace detail
+
+}  // namespace game
