@@ -76,6 +76,7 @@ TEST_F(LineupSwaps, SwapsWithoutARuleAreRefusedAndChangeNothing) {
         {"a bench player with the pitcher's slot", kNoDH, benchPlayer, ZarvoTeam::kPitcherBatterEntryId},
         {"an empty slot", kOrder, -999, benchPlayer},
         {"a player with himself", kOrder, benchPlayer, benchPlayer},
+        {"a starter of the rotation into the lineup", kOrder, StaffWith(*roster, 1), (*roster)[kOrder][0].PlayerId},
     };
     const std::string before = roster->ToString();
     for (const Case& test : cases) {
@@ -86,6 +87,8 @@ TEST_F(LineupSwaps, SwapsWithoutARuleAreRefusedAndChangeNothing) {
     const int reserve = roster->ReserveIds().front();
     EXPECT_FALSE(SwapOnStaff(*roster, reserve, roster->ReserveIds().back()).isDone);
     EXPECT_FALSE(SwapOnStaff(*roster, StaffWith(*roster, 1), reserve).isDone);
+    // A starting batter would keep his place in the batting order.
+    EXPECT_FALSE(SwapOnStaff(*roster, noDH[0].PlayerId, StaffWith(*roster, 1)).isDone);
     EXPECT_FALSE(SwapFieldingPositions(*roster, kNoDH, ZarvoTeam::kPitcherBatterEntryId, noDH[0].PlayerId));
     EXPECT_FALSE(SwapFieldingPositions(*roster, kNoDH, benchPlayer, noDH[0].PlayerId));
     EXPECT_EQ(roster->ToString(), before);

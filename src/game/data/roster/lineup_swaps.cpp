@@ -51,6 +51,7 @@ bool BringInFromBullpen(CompleteRosterData& roster, eDatabaseLineupOrder order, 
     if (place < 0 || staffIndex < 0 || !coming || !going) {
         return false;
     }
+
     const bool closerLost = DemoteCloser(roster.Pitchers()[staffIndex]);
     lineup[place].PlayerId = incoming;
     roster.Utils.AddToBench(*coming);
@@ -89,7 +90,8 @@ LineupSwapResult SwapInLineup(CompleteRosterData& roster, eDatabaseLineupOrder o
     if (iS < 0 || iD < 0) {
         const int incoming = iS < 0 ? first : second;
         const int outgoing = iS < 0 ? second : first;
-        if (roster.Query.FindActivePitcherIndex(incoming) < 0) {
+        const int staffIndex = roster.Query.FindActivePitcherIndex(incoming);
+        if (staffIndex < 0 || IsRotationStarter(roster.Pitchers()[staffIndex])) {
             return {};
         }
         result.closerLost = BringInFromBullpen(roster, order, incoming, outgoing);
@@ -122,8 +124,11 @@ LineupSwapResult SwapOnStaff(CompleteRosterData& roster, int first, int second) 
     if ((jS < 0 && jD < 0) || !playerS || !playerD || first == second) {
         return {};
     }
-    // Whoever comes from off the staff must come from a bench.
-    if ((jS < 0 && !roster.Query.InBatterLineup(first)) || (jD < 0 && !roster.Query.InBatterLineup(second))) {
+    // Whoever comes from off the staff must come from a bench, and start in no lineup: he leaves every bench.
+    const auto isBenchOnly = [&roster](const PlayerPtr& player) {
+        return roster.Query.InBatterLineup(player->Id()) && !roster.Query.IsActiveBatter(*player);
+    };
+    if ((jS < 0 && !isBenchOnly(playerS)) || (jD < 0 && !isBenchOnly(playerD))) {
         return {};
     }
     const bool wasStarterS = jS >= 0 && IsRotationStarter(staff[jS]);

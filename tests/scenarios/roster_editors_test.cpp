@@ -1,0 +1,223 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/boot/boot_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/club_exchange.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/lineup_swaps.h"
+#include "game/data/roster/reserve_swap.h"
+#include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_roster.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/save/zarvo_roster.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_swap_players_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_swap_players_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
+#include "game/ui/screens/rosters/roster_editor_clubs.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
+#include "support/game/roster_places.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+class RosterEditors : public ScenarioTest {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+    static SimulationDataManager& Database() { return *SimulationDataManager::Instance(); }
+
+    static ManageRostersHubLineupsView& Lineups() {
+        return *UIScreenFactory::Get<ManageRostersHubLineupsView>(UIScreenID::eManageRostersHubLineups);
+    }
+    static ManageRostersHubSwapPlayersView& SwapPlayers() {
+        return *UIScreenFactory::Get<ManageRostersHubSwapPlayersView>(UIScreenID::eManageRostersHubSwapPlayers);
+    }
+
+    void SaveRosterFile(const std::string& name) {
+        bool isSaved = false;
+        MainUser().SaveCurrentTeamListAsRoster(name, eRosterType::Original, [&] { isSaved = true; });
+        RunUntil([&] { return isSaved; }, "the roster file " + name);
+    }
+
+    /// From the roster hub, whose first tile is the one the cursor starts on, into an editor that has its rosters.
+    template <class View>
+    View& OpenEditor(eGameFlowContext editor, int tilesToTheRight, View& (*view)()) {
+        probe::JumpToScreen(*this, eManageGlobalRostersHubContext);
+        for (int step = 0; step < tilesToTheRight; ++step) {
+            Press(Key::Right);
+        }
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, editor);
+        RunUntil([view] { return view().IsDataLoaded() && view().IsIntroAnimFinished(); }, "the editor's rosters");
+        return view();
+    }
+
+    /// Yes to the save question, and a new roster file in the list that follows.
+    void SaveIntoANewFile() {
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterListSaveContext);
+        RunSeconds(1.0f);
+        const std::size_t filesBefore = MainUser().RosterNames().size();
+        Press(Key::Enter);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to save a new file");
+        Press(Key::Enter);
+        RunUntil([&] { return MainUser().RosterNames().size() == filesBefore + 1; }, "the new roster file");
+        RunSeconds(1.0f);
+    }
+
+    /// The bytes of every file of the player's folder that holds rosters.
+    std::map<std::string, std::string> RosterFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name.find("oster") != std::string::npos) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::ostringstream bytes;
+                bytes << in.rdbuf();
+                files[entry.path().string()] = bytes.str();
+            }
+        }
+        return files;
+    }
+
+    static std::shared_ptr<TeamRoster> RosterInMatch(eTeam team) {
+        const GameSetup& setup = GameSetup::Current();
+        return setup.GetTeam(TeamSide::Home) == team ? setup.HomeTeamRosterData() : setup.AwayTeamRosterData();
+    }
+
+    static bool Lists(const TeamRoster& roster, int player) {
+        const auto isHim = [player](const auto& entry) { return entry.PlayerId == player; };
+        return std::ranges::any_of(roster.Fielders(), isHim) || std::ranges::any_of(roster.Pitchers(), isHim);
+    }
+};
+
+/// Places of every player over all clubs: nobody may be in two clubs, nor twice in one.
+std::string LeagueFaults(const RosterEditorClubs& clubs) {
+    std::string faults;
+    std::map<int, eTeam> owner;
+    for (int club = 0; club < kClubCount; ++club) {
+        const CompleteRosterData& roster = clubs.Of(static_cast<eTeam>(club));
+        faults += support::RosterPlaceFaults(roster);
+        if (roster.Query.GetActiveCount() != CompleteRosterQueries::kActiveLimit) {
+            faults += fmt::format("club {} has {} active; ", club, roster.Query.GetActiveCount());
+        }
+        if (roster.Query.ReserveCount() > CompleteRosterQueries::kProtectedLimit) {
+            faults += fmt::format("club {} protects {}; ", club, roster.Query.ReserveCount());
+        }
+        for (const auto& [id, places] : support::PlacesOf(roster)) {
+            if (const auto [at, isNew] = owner.emplace(id, static_cast<eTeam>(club)); !isNew) {
+                faults += fmt::format("{} is in clubs {} and {}; ", id, engine::ToInt(at->second), club);
+            }
+        }
+    }
+    return faults;
+}
+
+TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInOnePlaceThroughASaveAndALoad) {
+    probe::BootToMainMenu(*this);
+    RosterEditorClubs clubs;
+    clubs.Cache(eRosterType::Original);
+    ASSERT_EQ(LeagueFaults(clubs), "");
+
+    std::mt19937 random(20261229);
+    const auto pick = [&random](const std::vector<int>& ids) {
+        return ids.empty() ? -1 : ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
+    };
+    const auto activeOf = [](const CompleteRosterData& roster) {
+        std::vector<int> ids;
+        for (const auto& lineup : roster.Lineups()) {
+            for (const auto& entry : lineup) {
+                ids.push_back(entry.PlayerId);
+            }
+        }
+        for (const auto& pitcher : roster.Pitchers()) {
+            ids.push_back(pitcher.PlayerId);
+        }
+        return ids;
+    };
+    constexpr int kMoves = 600;
+    int done = 0;
+    for (int move = 0; move < kMoves; ++move) {
+        const auto team = static_cast<eTeam>(std::uniform_int_distribution<int>(0, kClubCount - 1)(random));
+        CompleteRosterData& roster = clubs.Of(team);
+        const std::vector<int> active = activeOf(roster);
+        bool isDone = false;
+        const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+        switch (kind) {
+            case 0:
+                isDone = SwapWithReserve(roster, pick(active), pick(roster.ReserveIds())) == eReserveSwapResult::Done;
+                break;
+            case 1: {
+                const auto order = static_cast<eDatabaseLineupOrder>(std::uniform_int_distribution<int>(0, 3)(random));
+                isDone = SwapInLineup(roster, order, pick(active), pick(active)).isDone;
+                break;
+            }
+            case 2:
+                isDone = SwapOnStaff(roster, pick(active), pick(active)).isDone;
+                break;
+            default: {
+                const eTeam other = RosterEditorClubs::Step(team, 1);
+                CompleteRosterData& otherRoster = clubs.Of(other);
+                std::vector<int> theirs = activeOf(otherRoster);
+                theirs.insert(theirs.end(), otherRoster.ReserveIds().begin(), otherRoster.ReserveIds().end());
+                const int mine = pick(active);
+                const int their = pick(theirs);
+                isDone = ExchangePlayers(roster, mine, otherRoster, their) == eClubExchangeResult::Done;
+                if (isDone) {
+                    clubs.NoteExchange({team, mine, other, their});
+                }
+                break;
+            }
+        }
+        done += isDone ? 1 : 0;
+        ASSERT_EQ(LeagueFaults(clubs), "") << "after move " << move << " of kind " << kind;
+    }
+    EXPECT_GT(done, kMoves / 10);
+
+    // Saved into the stored clubs and a roster file, and loaded again, the rosters are the same.
+    std::vector<std::string> edited;
+    for (int club = 0; club < kClubCount; ++club) {
+        edited.push_back(clubs.Of(static_cast<eTeam>(club)).ToString());
+    }
+    clubs.Save();
+    SaveRosterFile("Random moves");
+    bool isLoaded = false;
+    MainUser().LoadRoster("Random moves", [&] { isLoaded = true; });
+    RunUntil([&] { return isLoaded; }, "the roster file to load");
+    ASSERT_TRUE(MainUser().LoadedRoster());
+    Database().SetZarvoTeamList(MainUser().LoadedRoster()->TeamList(), eRosterType::Original);
+    RosterEditorClubs loaded;
+    loaded.Cache(eRosterType::Original);
+    for (int club = 0; club < kClubCount; ++club) {
+        EXPECT_EQ(loaded.Of(static_cast<eTeam>(club)).ToString(), edited[club]) << club;
+    }
+    EXPECT_EQ(LeagueFaults(loaded), "");
+}
+
+}  // namespace
+}  // namespace game
