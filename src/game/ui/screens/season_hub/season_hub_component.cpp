@@ -487,7 +487,7 @@ void SeasonHubComponent::PrepareGame(bool continueGame) {
                                      season->CurrentUserTeam() == season->HomeTeam(), kHubGameInnings, continueGame);
 }
 
-bool SeasonHubComponent::MustFixRoster() const {
+bool SeasonHubComponent::MustFixRoster() {
     if (!IsFranchise()) {
         return false;
     }

@@ -50,7 +50,7 @@ public:
     /// Writes the active season's next game into the match set-up; every hub game lasts nine innings.
     void PrepareGame(bool continueGame);
     /// The franchise's club has an injured player in a lineup or on the staff, so it may not play or simulate.
-    bool MustFixRoster() const;
+    static bool MustFixRoster();
     /// Shows the new-rosters popup when it is due; true when it was shown.
     bool ShowNewRostersPopup();
     static bool IsFranchise();

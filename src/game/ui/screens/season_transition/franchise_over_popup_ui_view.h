@@ -1,12 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/lifetime/event.h"
 #include "game/ui/popups/popup_ui_view.h"
+
+namespace engine {
+class Label;
+class Node;
+class Picture;
+}  // namespace engine
 
 namespace game {
 
 class Franchise;
+
+/// One season's card of the franchise's summary: the year, the regular season's record and how far the club went.
+class FranchiseOverSeasonItemVariables : public engine::Component {
+public:
+    void Init(const Franchise& franchise, int seasonIdx, bool played, int year);
+
+private:
+    ENGINE_DESCRIBED(FranchiseOverSeasonItemVariables);
+
+    engine::Ref<engine::Label> Title;
+    engine::Ref<engine::Label> RegularSeasonRecord;
+    engine::Ref<engine::Label> PSSeries;
+    engine::Ref<engine::Label> PSSeriesGames;
+    engine::Ref<engine::Node> QuestionMark;
+};
 
 /// The summary of a franchise that has played its last season, and the letter grade of the whole franchise, which the
 /// franchise tiles show as well.
@@ -30,8 +54,23 @@ public:
         int OutsRecorded = 0;
     };
 
-    // TODO(franchise-screens): the popup itself, with its season cards, opens from the season hub.
-    static void AccumulateStats(const Franchise& franchise, AccumulatedStats& stats, int& seasonsPlayed, int& rating);
+    static constexpr const char* kIconLocation = "TeamSpecific/HighResTeamIcons/";
+
+    engine::Event<> OnPopupLeft;
+
+    using PopupUIView::Init;
+    /// Fills the popup; `leftListener` runs once, when the player leaves it.
+    void Init(std::function<void()> leftListener);
+    void OnLocalize();
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    int SeasonCardCount() const { return static_cast<int>(SeasonItems.size()); }
+
+    void OnStart() override;
+
+    /// With a card template, makes one card per season beside it, `seasonItemHorzOffset` apart.
+    static void AccumulateStats(const Franchise& franchise, AccumulatedStats& stats, int& seasonsPlayed, int& rating,
+                                engine::Node* seasonItem = nullptr, int seasonItemHorzOffset = 0,
+                                std::vector<engine::Ref<engine::Node>>* seasonItems = nullptr);
     static int CalculateSeasonRating(const Franchise& franchise, int seasonIdx, bool played, AccumulatedStats& stats);
     static std::string ConvertRatingToGrade(int rating);
     /// The grade of the rating averaged over the seasons played.
@@ -39,6 +78,21 @@ public:
 
 private:
     ENGINE_DESCRIBED(FranchiseOverPopupUIView);
+
+    void ClearSeasonItems();
+
+    engine::Ref<engine::Label> Title;
+    engine::Ref<engine::Label> Team;
+    engine::Ref<engine::Picture> TeamImage;
+    engine::Ref<engine::Node> SeasonItem;
+    int SeasonItemHorzOffset = 0;
+    engine::Ref<engine::Label> GradeText;
+    engine::Ref<engine::Label> GradeLabel;
+    engine::Ref<engine::Label> Stat0Label, Stat0Data, Stat1Label, Stat1Data, Stat2Label, Stat2Data, Stat3Label,
+        Stat3Data;
+    std::function<void()> LeftListener;
+    std::vector<engine::Ref<engine::Node>> SeasonItems;
+    bool _left = false;
 };
 
 }  // namespace game

@@ -1,0 +1,620 @@
+#include "game/ui/screens/game_setup/game_setup_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/data/registry.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/characters/appearance/vexa_player_heads.h"
+#include "game/characters/uniforms/team_select_uniform_model.h"
+#include "game/characters/uniforms/team_uniform_asset.h"
+#include "game/characters/uniforms/team_uniform_times_worn_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/i_season.h"
+#include "game/season/season.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/assets/ui_texture_manager.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_context.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/options/lighting_segment.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/screens/preparation/teams/team_select_component.h"
+#include "game/ui/screens/preparation/uniforms/team_selection_uniform_model_segment.h"
+#include "game/ui/screens/preparation/uniforms/uniform_model.h"
+#include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_button_stepper.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFirstUpdateSeconds = 0.1f;
+
+const auto kFranchiseEntry = GameFlowContextEntry::Of<GameSetupScreenContext>(
+    eGameFlowContext::eFranchiseGameSetupContext, UIScreenID::eFranchiseGameSetup, &FranchiseGameSetupView::kKind);
+const auto kPostseasonEntry =
+    GameFlowContextEntry::Of<GameSetupScreenContext>(eGameFlowContext::eStandAlonePostSeasonGameSetupContext,
+                                                     UIScreenID::ePostSeasonGameSetup, &PostSeasonGameSetupView::kKind);
+
+std::shared_ptr<ISeason> ActiveSeason() {
+    return UISession::MainUser()->GameProgress()->ActiveSeason();
+}
+
+std::shared_ptr<User> SessionUserOf(Device device) {
+    User* user = Session::Current().FindUser(device);
+    return user != nullptr ? user->shared_from_this() : nullptr;
+}
+
+}  // namespace
+
+const GameSetupScreenKind FranchiseGameSetupView::kKind{
+    .self = eGameFlowContext::eFranchiseGameSetupContext,
+    .choosePitcher = eGameFlowContext::eFranchiseChoosePitcherContext,
+    .screen = UIScreenID::eFranchiseGameSetup,
+    .titleKey = "SeasonHubTitle",
+    .followsSchedule = true,
+    .autoAdvances = true};
+
+const GameSetupScreenKind PostSeasonGameSetupView::kKind{
+    .self = eGameFlowContext::eStandAlonePostSeasonGameSetupContext,
+    .choosePitcher = eGameFlowContext::eStandAlonePostSeasonChoosePitcherContext,
+    .screen = UIScreenID::ePostSeasonGameSetup,
+    .titleKey = "TitlebarPostseasonTodaysGame",
+    .followsSchedule = false,
+    .autoAdvances = false};
+
+ENGINE_TYPE(GameSetupScreenView, UIScreenView) {}
+ENGINE_TYPE(FranchiseGameSetupView, GameSetupScreenView) {}
+ENGINE_TYPE(PostSeasonGameSetupView, GameSetupScreenView) {}
+
+ENGINE_TYPE(GameSetupScreenVariables::playerTeam, TeamSelectBaseVariables::singleTeam) {
+    using Side = GameSetupScreenVariables::playerTeam;
+    type.Field("portrait", &Side::portrait);
+    type.Field("homeAwayIndicator", &Side::homeAwayIndicator);
+    type.Field("modelAnchor", &Side::modelAnchor);
+    type.Field("captionReady", &Side::captionReady);
+    type.Field("rightStickCallout", &Side::rightStickCallout);
+}
+
+ENGINE_TYPE(GameSetupScreenVariables, TeamSelectBaseVariables) {
+    using V = GameSetupScreenVariables;
+    type.Field("_titleBarAnchor", &V::_titleBarAnchor);
+    type.Field("_songBarAnchor", &V::_songBarAnchor);
+    type.Field("_lightingAnchor", &V::_lightingAnchor);
+    type.Field("promptBar", &V::promptBar);
+    type.Field("player1", &V::player1);
+    type.Field("player2", &V::player2);
+}
+
+GameSetupScreenContext::GameSetupScreenContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                                               UIScreenID uiScreenId, const GameSetupScreenKind* kind)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<GameSetupScreenComponent>(*kind);
+}
+
+// The component.
+
+GameSetupScreenComponent::GameSetupScreenComponent(const GameSetupScreenKind& kind)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
+      _kind(kind) {}
+
+Device GameSetupScreenComponent::GetDevice() {
+    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
+}
+
+framework::GFAsyncTaskPtr GameSetupScreenComponent::Enter(std::uint32_t actionTaskUid) {
+    _leaving = false;
+    _view = UIScreenFactory::Get<GameSetupScreenView>(_kind.screen);
+    _view->IsInitialized = false;
+    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
+        profiles->OnControllerLostDialogDisplayed.Add(this, &GameSetupScreenComponent::OnControllerLostDialogDisplayed);
+    }
+    _view->OnUIScreenViewEvent.Add(this, &GameSetupScreenComponent::OnUICallback);
+    _view->OnPlayerReady.Add(this, &GameSetupScreenComponent::OnPlayerReady);
+    _view->OnBackToMainMenu.Add(this, &GameSetupScreenComponent::OnBackToMainMenu);
+    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
+        this, &GameSetupScreenComponent::OnPopupFeedback);
+    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    _load = SimulationDataManager::Instance()->StartRoutine(LoadScreen());
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr GameSetupScreenComponent::Leave(std::uint32_t actionTaskUid) {
+    if (_view) {
+        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _view->OnPlayerReady.RemoveAll(this);
+        _view->OnBackToMainMenu.RemoveAll(this);
+    }
+    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.RemoveAll(this);
+    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
+        profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
+    }
+    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+    StopOwnRoutines();
+    PlayersDataReady.reset();
+    return DoneTask();
+}
+
+engine::Routine GameSetupScreenComponent::LoadScreen() {
+    InitScreen();
+    co_await engine::While([this] { return !UITextureManager::Instance()->AssetsLoaded() || !_view->IsInitialized; });
+}
+
+void GameSetupScreenComponent::InitScreen() {
+    const Device* device = Context().UserDataAs<Device>();
+    _view->Setup(this, device != nullptr ? *device : App::M().Device().Primary());
+}
+
+void GameSetupScreenComponent::StopOwnRoutines() {
+    // The database object also runs the season's simulations and saves; only this screen's own work stops here.
+    _load.Stop();
+}
+
+void GameSetupScreenComponent::OnUICallback(UIEventID eventId, const std::any&) {
+    switch (eventId) {
+        case UIEventID::eNavBack:
+            OnBackToMainMenu();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameSetupScreenComponent::OnPopupFeedback(ePopupTransition, const PopupButtonData*, Device) {}
+
+void GameSetupScreenComponent::OnControllerLostDialogDisplayed(Device, bool isShown) {
+    if (!isShown && _view) {
+        _view->OnUIScreenViewEvent.Remove(this, &GameSetupScreenComponent::OnUICallback);
+        _view->OnUIScreenViewEvent.Add(this, &GameSetupScreenComponent::OnUICallback);
+    }
+}
+
+void GameSetupScreenComponent::OnBackToMainMenu() {
+    if (std::exchange(_leaving, true)) {
+        return;
+    }
+    StopOwnRoutines();
+    GameSetup::Current().ResetTeamSelectionData();
+    ReturnToPreviousContext(_view ? _view->PrimaryDevice() : GetDevice());
+}
+
+void GameSetupScreenComponent::ReturnToPreviousContext(Device device) {
+    ContextMgr().RequestContextTransition(eGameFlowContext::eSeasonHubContext, {}, device);
+}
+
+void GameSetupScreenComponent::OnPlayerReady(const TeamSelectionData& ready) {
+    // A press may reach the screen by two paths; the first one decides.
+    if (std::exchange(_leaving, true)) {
+        return;
+    }
+    PlayersDataReady = ready;
+    const std::shared_ptr<ISeason> season = ActiveSeason();
+    GameSetup& setup = GameSetup::Current();
+    const bool useDH = SimulationDataManager::Instance()->GetVexaTeamInfo(season->HomeTeam())->UsesDH();
+    const bool userIsHome = season->CurrentUserTeam() == season->HomeTeam();
+    const TeamSide userSide = userIsHome ? TeamSide::Home : TeamSide::Away;
+    const TeamSide computerSide = userIsHome ? TeamSide::Away : TeamSide::Home;
+    setup.SetUser(userSide, PlayingUser::Player1, SessionUserOf(UISession::MainUser()->Device()));
+    setup.SetUser(computerSide, PlayingUser::Player2, SessionUserOf(Device::Ai));
+    UniformModel& uniforms = App::M().Uniform();
+    setup.SetUniform(
+        userSide, eUniformExtension::GetUniform(season->CurrentUserTeam(), uniforms.Data().GetUniformType(userSide)));
+    const eTeam computerTeam = userIsHome ? season->AwayTeam() : season->HomeTeam();
+    setup.SetUniform(computerSide,
+                     eUniformExtension::GetUniform(computerTeam, uniforms.Data().GetUniformType(computerSide)));
+    const eRosterType rosterType = UISession::MainUser()->Options()->RosterType();
+    setup.SetTeam(TeamSide::Home, season->HomeTeam(), rosterType, useDH, userIsHome);
+    setup.SetTeam(TeamSide::Away, season->AwayTeam(), rosterType, useDH, !userIsHome);
+    StopOwnRoutines();
+    if (_view) {
+        _view->OnUIScreenViewEvent.RemoveAll(this);
+    }
+    ContextMgr().RequestContextTransition(_kind.choosePitcher, {}, ready.Device);
+}
+
+// The view.
+
+void GameSetupScreenView::Setup(GameSetupScreenComponent* component, Device device) {
+    _component = component;
+    IsInitialized = true;
+    _team.Device = device;
+    SetPrimaryDevice(device);
+    GameSetup& setup = GameSetup::Current();
+    setup.ResetTeamSelectionData();
+    const std::shared_ptr<ISeason> season = ActiveSeason();
+    setup.TeamSelectLeftTeam = season->CurrentUserTeam();
+    setup.TeamSelectRightTeam = season->CompTeam();
+    _team.UniformSelectedIndex =
+        season->CurrentUserTeam() == season->HomeTeam() ? eUniformType::Home : eUniformType::Away;
+    _setupFinished = true;
+    DispatchEvent(UIEventID::eScreenEntered, static_cast<UIScreenView*>(this));
+}
+
+Device GameSetupScreenView::GetPlayingUserDevice(PlayingUser) const {
+    return _team.Device;
+}
+
+void GameSetupScreenView::SetPlayersReady(const TeamSelectionData& ready) {
+    OnPlayerReady.Raise(ready);
+}
+
+void GameSetupScreenView::NavigateBackToMainMenu() {
+    OnBackToMainMenu.Raise();
+}
+
+void GameSetupScreenView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    OnEntered();
+    _inputsEnabled = true;
+}
+
+void GameSetupScreenView::Hide() {
+    _inputsEnabled = false;
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+void GameSetupScreenView::Init() {
+    UIScreenView::Init();
+    Reset();
+}
+
+void GameSetupScreenView::Reset() {
+    _team = TeamSelectionData(PlayingUser::Player1);
+    _setupFinished = false;
+}
+
+// The template.
+
+UIButtonStepper* GameSetupScreenVariables::playerTeam::Stepper() const {
+    return button ? button->GetComponent<UIButtonStepper>() : nullptr;
+}
+
+UniformUIButtonStepperController* GameSetupScreenVariables::playerTeam::Uniforms() const {
+    return button ? button->GetComponent<UniformUIButtonStepperController>() : nullptr;
+}
+
+GameSetupScreenView* GameSetupScreenVariables::Screen() const {
+    if (View) {
+        return View.Get();
+    }
+    for (const UIScreenID id : {UIScreenID::eFranchiseGameSetup, UIScreenID::ePostSeasonGameSetup}) {
+        auto* view = UIScreenFactory::Get<GameSetupScreenView>(id);
+        if (view == nullptr || view->UIObject() == nullptr) {
+            continue;
+        }
+        for (const engine::Node* node = &GetNode(); node != nullptr; node = node->Parent()) {
+            if (node == view->UIObject()) {
+                return view;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool GameSetupScreenVariables::IsPrimary(Device device) const {
+    return device == App::M().Device().Primary() || device == PrimaryDevice;
+}
+
+int GameSetupScreenVariables::DrawComputerUniformEntry(const std::vector<int>& timesWorn, int draw) {
+    int sum = 0;
+    std::vector<int> sums;
+    for (const int worn : timesWorn) {
+        sum += worn;
+        sums.push_back(sum);
+    }
+    if (sums.empty() || draw < sums.front()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i + 1 < sums.size(); ++i) {
+        if (sums[i] <= draw && draw < sums[i + 1]) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+void GameSetupScreenVariables::OnCreate() {
+    using enum TeamSelectUniformModel::eTeamSelectModelType;
+    View = Screen();
+    ScreenParts::AddTitleBar(_titleBarAnchor, View ? View->Kind().titleKey : "SeasonHubTitle", true);
+    ScreenParts::AddSongBar(_songBarAnchor);
+    SegmentUIViewManager& segments = SegmentUIViewManager::Instance();
+    const auto* lighting = segments.Instantiate<LightingSegment>(eElementID::Segment3DLighting, _lightingAnchor);
+    segments.Instantiate<TeamSelectionUniformModelSegment>(eElementID::Segment3DModel, player1.modelAnchor)
+        ->Init(PlayerOne, player1.playerModel, lighting->P1Camera->GetNode(), *player1.Uniforms());
+    segments.Instantiate<TeamSelectionUniformModelSegment>(eElementID::Segment3DModel, player2.modelAnchor)
+        ->Init(PlayerTwo, player2.playerModel, lighting->P2Camera->GetNode(), *player2.Uniforms());
+}
+
+void GameSetupScreenVariables::OnStart() {
+    MenuUIView::OnStart();
+    View = Screen();
+    PrimaryDevice = View->GetPlayingUserDevice(PlayingUser::Player1);
+    View->SetPrimaryDevice(PrimaryDevice);
+    Init(View.Get());
+    const eTeam user = ActiveSeason()->CurrentUserTeam();
+    TeamIDs = eTeamExtension::IsAllStar(user) ? Teams{eTeam::AL_AllStar, eTeam::NL_AllStar}
+                                              : eTeamExtension::GetAllNormalTeamsOrdered();
+    PopulateLogos(player1, TeamIDs);
+    PopulateLogos(player2, TeamIDs);
+    player1.player = PlayingUser::Player1;
+    player2.player = PlayingUser::Invalid;
+    _advanced = false;
+    InitializeUI();
+    InitializeData();
+    Input().AddEventReceiver(UIInputType::SELECT, this, &GameSetupScreenVariables::HandleSelectInput);
+    Input().AddEventReceiver(UIInputType::BACK, this, &GameSetupScreenVariables::HandleBackInput);
+    Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &GameSetupScreenVariables::HandleActionOneInput);
+    Input().AddEventReceiver(UIInputType::ACTION_TWO, this, &GameSetupScreenVariables::HandleActionTwoInput);
+    Input().AddEventReceiver(UIInputType::ANALOG_HORIZONTAL, this, &GameSetupScreenVariables::HandleDirectionalInput);
+    Input().AddEventReceiver(UIInputType::DPAD_HORIZONTAL, this, &GameSetupScreenVariables::HandleDirectionalInput);
+}
+
+void GameSetupScreenVariables::OnEnable() {
+    StartRoutine(FirstUpdate());
+    GlobalData::Instance()->ClearAutoFranchiseTimer();
+}
+
+engine::Routine GameSetupScreenVariables::FirstUpdate() {
+    co_await engine::Seconds(kFirstUpdateSeconds);
+    const bool withSound = View && !View->Kind().followsSchedule;
+    SetStatsPanelPage(0, player1, &player2, withSound);
+    UpdateSelectionInfo(player1, TeamIDs, true);
+    UpdateSelectionInfo(player2, TeamIDs, true);
+    SetFocused(true);
+}
+
+void GameSetupScreenVariables::InitializeUI() {
+    UICameraController* selection = UIKitExtensions::GetController(PrimaryDevice);
+    for (playerTeam* side : {&player1, &player2}) {
+        if (side->captionReady) {
+            side->captionReady->SetActive(false);
+        }
+    }
+    if (selection != nullptr && player1.button) {
+        selection->SetCurrentSelection(player1.button);
+    }
+}
+
+void GameSetupScreenVariables::SetHome(bool leftIsHome) const {
+    ScreenParts::Play(player1.homeAwayIndicator, leftIsHome ? "Home" : "Road");
+    ScreenParts::Play(player2.homeAwayIndicator, leftIsHome ? "Road" : "Home");
+}
+
+void GameSetupScreenVariables::InitializeData() {
+    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const GameSetup& setup = GameSetup::Current();
+    const bool userIsHome = season->CurrentUserTeam() == season->HomeTeam();
+    SetHome(userIsHome);
+    SetToTeam(player1, IndexOf(TeamIDs, setup.TeamSelectLeftTeam), TeamIDs);
+    SetToTeam(player2, IndexOf(TeamIDs, setup.TeamSelectRightTeam), TeamIDs);
+    const TeamSide userSide = userIsHome ? TeamSide::Home : TeamSide::Away;
+    const TeamSide computerSide = userIsHome ? TeamSide::Away : TeamSide::Home;
+    const eTeam leftClub = View->Kind().followsSchedule ? season->CurrentUserTeam() : season->ChosenUserTeam();
+    InitializeUniforms(player1, userSide, leftClub, PrimaryDevice);
+    InitializeUniforms(player2, computerSide, season->CompTeam(), Device::Invalid);
+    SetDefaultTeamSelectGameOptions();
+    if (!View->Kind().followsSchedule) {
+        return;
+    }
+    // A franchise's postseason plays by day; its regular season follows the schedule.
+    bool isDayGame = true;
+    if (const auto* regular = dynamic_cast<const Season*>(season.get()); regular != nullptr && regular->NextGame()) {
+        isDayGame = regular->NextGame()->IsDayGame();
+    }
+    App::M().Settings().TimeOfDay().SetValue(isDayGame ? eDayOrNight::Day : eDayOrNight::Night);
+    GameSetup::Current().SetDayTime(isDayGame);
+}
+
+void GameSetupScreenVariables::InitializeUniforms(playerTeam& side, TeamSide teamSide, eTeam team, Device device) {
+    UIButtonStepper* stepper = side.Stepper();
+    UniformUIButtonStepperController* controller = side.Uniforms();
+    if (stepper == nullptr || controller == nullptr) {
+        return;
+    }
+    stepper->SetDevice(device);
+    stepper->SetEnabled(device == PrimaryDevice);
+    const eUniformType standard = teamSide == TeamSide::Away ? eUniformType::Away : eUniformType::Home;
+    UniformModel& uniforms = App::M().Uniform();
+    uniforms.Data().SetUniform(teamSide, team, standard);
+    controller->SetSide(teamSide);
+    controller->SetTeam(team);
+    controller->SetType(standard);
+    controller->SetPlayer(side.player);
+    controller->Init(stepper, View ? View->Component() : nullptr, View.Get());
+
+    if (team == ActiveSeason()->CompTeam()) {
+        // The computer wears its kinds about as often as it has worn them before.
+        std::vector<int> timesWorn;
+        if (const auto record = TeamUniformAsset::GetTeamUniformTimesWornData(team)) {
+            for (const CommonButtonData& entry : stepper->Data()) {
+                timesWorn.push_back(record->GetTimeWornFromType(static_cast<eUniformType>(entry.Uid)));
+            }
+        }
+        const int total = timesWorn.empty() ? 0 : std::max(0, [&] {
+            int sum = 0;
+            for (const int worn : timesWorn) {
+                sum += worn;
+            }
+            return sum;
+        }());
+        if (total > 0) {
+            const int entry = DrawComputerUniformEntry(timesWorn, engine::CosmeticRandom().Range(0, total));
+            if (entry > 0) {
+                const auto type = static_cast<eUniformType>(stepper->Data().at(static_cast<std::size_t>(entry)).Uid);
+                controller->SetType(type);
+                stepper->SetValue(entry, true);
+            }
+        }
+    }
+    controller->Save();
+    if (side.playerModel) {
+        side.playerModel->UpdateModel(team, eUniformExtension::GetUniform(team, controller->Type()), teamSide);
+    }
+    if (eTeamExtension::IsAllStar(team)) {
+        controller->ToggleBreadcrumbVisibility(false);
+    }
+}
+
+void GameSetupScreenVariables::UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) {
+    TeamSelectBaseVariables::UpdateSelectionInfo(p, teamID, firstUpdate);
+    const playerTeam& side = &p == &player1 ? player1 : player2;
+    if (UniformUIButtonStepperController* uniforms = side.Uniforms(); uniforms != nullptr && !teamID.empty()) {
+        uniforms->ApplyTeamColor(ScreenParts::ReadableAccent(teamID.at(static_cast<std::size_t>(p.selection))));
+    }
+}
+
+void GameSetupScreenVariables::OnUpdate() {
+    UpdateLogoPositions(player1);
+    UpdateLogoPositions(player2);
+    if (!focused() || _advanced || View == nullptr) {
+        return;
+    }
+    if (View->Kind().autoAdvances && GlobalData::Instance()->CheckConfigAutoFranchise(true)) {
+        AdvanceToChoosePitcher();
+    }
+}
+
+void GameSetupScreenVariables::AdvanceToChoosePitcher() {
+    if (std::exchange(_advanced, true) || View == nullptr) {
+        return;
+    }
+    View->SetInputsEnabled(false);
+    TeamSelectionData ready(PlayingUser::Player1);
+    ready.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, ActiveSeason()->CurrentUserTeam());
+    if (const UniformUIButtonStepperController* uniforms = player1.Uniforms()) {
+        ready.UniformSelectedIndex = App::M().Uniform().Data().GetUniformType(uniforms->Side());
+    }
+    ready.Device = PrimaryDevice;
+    View->SetPlayersReady(ready);
+    DisposePlayers();
+}
+
+void GameSetupScreenVariables::DisposePlayers() {
+    if (std::exchange(_playersDisposed, true)) {
+        return;
+    }
+    for (playerTeam* side : {&player1, &player2}) {
+        if (side->playerModel) {
+            side->playerModel->Dispose();
+        }
+        if (UniformUIButtonStepperController* uniforms = side->Uniforms()) {
+            uniforms->teamSelectUniformModel = nullptr;
+        }
+    }
+}
+
+bool GameSetupScreenVariables::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || !IsPrimary(device)) {
+        return false;
+    }
+    AdvanceToChoosePitcher();
+    Input().Suspend();
+    return true;
+}
+
+bool GameSetupScreenVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || !IsPrimary(device) || _advanced) {
+        return false;
+    }
+    _advanced = true;
+    Input().Suspend();
+    DisposePlayers();
+    if (View) {
+        View->NavigateBackToMainMenu();
+    }
+    return true;
+}
+
+bool GameSetupScreenVariables::HandleActionOneInput(UIElement*, Device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN) {
+        return false;
+    }
+    ToggleStatsPanelPage(player1, &player2);
+    return true;
+}
+
+bool GameSetupScreenVariables::HandleActionTwoInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || _advanced || (View && !View->Kind().followsSchedule && !IsPrimary(device))) {
+        return false;
+    }
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &GameSetupScreenVariables::OnPopupCurrentViewChanged);
+    PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::TeamSelectionOptions);
+    if (popup == nullptr) {
+        App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+        return true;
+    }
+    popup->GetNode().SetActive(true);
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+    EnableButtons(false);
+    Input().Suspend();
+    return true;
+}
+
+bool GameSetupScreenVariables::HandleDirectionalInput(UIElement*, Device device, UIInputType, UIInputState state) {
+    if ((state != UIInputState::LEFT && state != UIInputState::RIGHT) || !IsPrimary(device)) {
+        return false;
+    }
+    if (UICameraController* selection = UIKitExtensions::GetController(device)) {
+        if (engine::Node* next = selection->GetSelection(state)) {
+            selection->SetCurrentSelection(next);
+        }
+    }
+    return false;
+}
+
+void GameSetupScreenVariables::EnableUniformSteppers(bool enable) const {
+    for (const playerTeam* side : {&player1, &player2}) {
+        if (UIButtonStepper* stepper = side->Stepper()) {
+            stepper->SetEnabled(enable);
+        }
+    }
+}
+
+void GameSetupScreenVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
+    const bool open = App::M().Popup().open();
+    if (promptBar) {
+        promptBar->SetActive(!open);
+    }
+    // Only the user's stepper takes input, with the popup closed as before it opened.
+    if (UIButtonStepper* stepper = player1.Stepper()) {
+        stepper->SetEnabled(!open);
+    }
+    TeamSelectBaseVariables::OnPopupCurrentViewChanged(value);
+}
+
+void GameSetupScreenVariables::HandlePopupClosed() {
+    EnableButtons(true);
+    InitializeUI();
+}
+
+void GameSetupScreenVariables::OnDestroy() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    if (View && View->Kind().followsSchedule) {
+        VexaPlayerHeads::UnloadBundles();
+    }
+    DisposePlayers();
+    TeamSelectBaseVariables::OnDestroy();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/widget.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kThroughAlpha = 1.0f;
+constexpr float kOutAlpha = 0.45f;
+constexpr float kUndecidedAlpha = 0.35f;
+constexpr float kDisabledAlpha = 0.2f;
+
+float AlphaOf(std::string_view state) {
+    if (state == "Active" || state == "Won") {
+        return kThroughAlpha;
+    }
+    if (state == "Lost") {
+        return kOutAlpha;
+    }
+    return state == "Inactive" ? kUndecidedAlpha : kDisabledAlpha;
+}
+
+}  // namespace
+
+ENGINE_TYPE(BracketCellLook, engine::Component) {
+    type.Field("wonMark", &BracketCellLook::wonMark);
+}
+
+void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
+    if (cell == nullptr) {
+        return;
+    }
+    if (auto* animator = cell->GetComponent<engine::Animator>()) {
+        const bool direct = state == "Inactive" || state == "Disabled";
+        if (direct || !animator->CurrentState(0).IsName(state)) {
+            animator->Play(direct ? std::string(state) : "Transition_" + std::string(state), 0);
+        }
+    }
+    if (auto* look = cell->GetComponent<BracketCellLook>()) {
+        look->Apply(state);
+    }
+}
+
+void BracketCellLook::Apply(std::string_view state) {
+    _state = state;
+    if (auto* widget = GetNode().GetComponent<engine::Widget>()) {
+        widget->SetAlpha(AlphaOf(state));
+    }
+    if (wonMark) {
+        wonMark->SetActive(state == "Won");
+    }
+}
+
+}  // namespace game
