@@ -29,6 +29,7 @@
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
@@ -349,7 +350,9 @@ MenuUIView* SeasonHubMenuUIController::ShowRolloverScreen(SeasonHubComponent::eR
         return nullptr;
     }
     Hide_HACK_Internal();
-    // TODO(franchise-screens): the page's own OnViewInitialize, once the rollover pages land.
+    if (auto* rollover = dynamic_cast<FranchiseRolloverPlayerListVariables*>(page)) {
+        rollover->OnViewInitialize();
+    }
     return page;
 }
 
