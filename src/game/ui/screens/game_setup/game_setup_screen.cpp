@@ -46,7 +46,7 @@ namespace game {
 
 namespace {
 
-constexpr float kFirstUpdateSeconds = 0.1f;
+constexpr float kSetupFirstUpdateSeconds = 0.1f;
 
 const auto kFranchiseEntry = GameFlowContextEntry::Of<GameSetupScreenContext>(
     eGameFlowContext::eFranchiseGameSetupContext, UIScreenID::eFranchiseGameSetup, &FranchiseGameSetupView::kKind);
@@ -54,11 +54,11 @@ const auto kPostseasonEntry =
     GameFlowContextEntry::Of<GameSetupScreenContext>(eGameFlowContext::eStandAlonePostSeasonGameSetupContext,
                                                      UIScreenID::ePostSeasonGameSetup, &PostSeasonGameSetupView::kKind);
 
-std::shared_ptr<ISeason> ActiveSeason() {
+std::shared_ptr<ISeason> SetupSeason() {
     return UISession::MainUser()->GameProgress()->ActiveSeason();
 }
 
-std::shared_ptr<User> SessionUserOf(Device device) {
+std::shared_ptr<User> SetupUserOf(Device device) {
     User* user = Session::Current().FindUser(device);
     return user != nullptr ? user->shared_from_this() : nullptr;
 }
@@ -206,14 +206,14 @@ void GameSetupScreenComponent::OnPlayerReady(const TeamSelectionData& ready) {
         return;
     }
     PlayersDataReady = ready;
-    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const std::shared_ptr<ISeason> season = SetupSeason();
     GameSetup& setup = GameSetup::Current();
     const bool useDH = SimulationDataManager::Instance()->GetVexaTeamInfo(season->HomeTeam())->UsesDH();
     const bool userIsHome = season->CurrentUserTeam() == season->HomeTeam();
     const TeamSide userSide = userIsHome ? TeamSide::Home : TeamSide::Away;
     const TeamSide computerSide = userIsHome ? TeamSide::Away : TeamSide::Home;
-    setup.SetUser(userSide, PlayingUser::Player1, SessionUserOf(UISession::MainUser()->Device()));
-    setup.SetUser(computerSide, PlayingUser::Player2, SessionUserOf(Device::Ai));
+    setup.SetUser(userSide, PlayingUser::Player1, SetupUserOf(UISession::MainUser()->Device()));
+    setup.SetUser(computerSide, PlayingUser::Player2, SetupUserOf(Device::Ai));
     UniformModel& uniforms = App::M().Uniform();
     setup.SetUniform(
         userSide, eUniformExtension::GetUniform(season->CurrentUserTeam(), uniforms.Data().GetUniformType(userSide)));
@@ -239,7 +239,7 @@ void GameSetupScreenView::Setup(GameSetupScreenComponent* component, Device devi
     SetPrimaryDevice(device);
     GameSetup& setup = GameSetup::Current();
     setup.ResetTeamSelectionData();
-    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const std::shared_ptr<ISeason> season = SetupSeason();
     setup.TeamSelectLeftTeam = season->CurrentUserTeam();
     setup.TeamSelectRightTeam = season->CompTeam();
     _team.UniformSelectedIndex =
@@ -352,7 +352,7 @@ void GameSetupScreenVariables::OnStart() {
     PrimaryDevice = View->GetPlayingUserDevice(PlayingUser::Player1);
     View->SetPrimaryDevice(PrimaryDevice);
     Init(View.Get());
-    const eTeam user = ActiveSeason()->CurrentUserTeam();
+    const eTeam user = SetupSeason()->CurrentUserTeam();
     TeamIDs = eTeamExtension::IsAllStar(user) ? Teams{eTeam::AL_AllStar, eTeam::NL_AllStar}
                                               : eTeamExtension::GetAllNormalTeamsOrdered();
     PopulateLogos(player1, TeamIDs);
@@ -376,7 +376,7 @@ void GameSetupScreenVariables::OnEnable() {
 }
 
 engine::Routine GameSetupScreenVariables::FirstUpdate() {
-    co_await engine::Seconds(kFirstUpdateSeconds);
+    co_await engine::Seconds(kSetupFirstUpdateSeconds);
     const bool withSound = View && !View->Kind().followsSchedule;
     SetStatsPanelPage(0, player1, &player2, withSound);
     UpdateSelectionInfo(player1, TeamIDs, true);
@@ -402,7 +402,7 @@ void GameSetupScreenVariables::SetHome(bool leftIsHome) const {
 }
 
 void GameSetupScreenVariables::InitializeData() {
-    const std::shared_ptr<ISeason> season = ActiveSeason();
+    const std::shared_ptr<ISeason> season = SetupSeason();
     const GameSetup& setup = GameSetup::Current();
     const bool userIsHome = season->CurrentUserTeam() == season->HomeTeam();
     SetHome(userIsHome);
@@ -443,7 +443,7 @@ void GameSetupScreenVariables::InitializeUniforms(playerTeam& side, TeamSide tea
     controller->SetPlayer(side.player);
     controller->Init(stepper, View ? View->Component() : nullptr, View.Get());
 
-    if (team == ActiveSeason()->CompTeam()) {
+    if (team == SetupSeason()->CompTeam()) {
         // The computer wears its kinds about as often as it has worn them before.
         std::vector<int> timesWorn;
         if (const auto record = TeamUniformAsset::GetTeamUniformTimesWornData(team)) {
@@ -501,7 +501,7 @@ void GameSetupScreenVariables::AdvanceToChoosePitcher() {
     }
     View->SetInputsEnabled(false);
     TeamSelectionData ready(PlayingUser::Player1);
-    ready.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, ActiveSeason()->CurrentUserTeam());
+    ready.TeamData = TeamSelectComponent::CreateTeamDataEntry(-1, SetupSeason()->CurrentUserTeam());
     if (const UniformUIButtonStepperController* uniforms = player1.Uniforms()) {
         ready.UniformSelectedIndex = App::M().Uniform().Data().GetUniformType(uniforms->Side());
     }

@@ -9,19 +9,19 @@ namespace game {
 
 namespace {
 
-constexpr float kThroughAlpha = 1.0f;
-constexpr float kOutAlpha = 0.45f;
-constexpr float kUndecidedAlpha = 0.35f;
-constexpr float kDisabledAlpha = 0.2f;
+constexpr float kCellThroughAlpha = 1.0f;
+constexpr float kCellOutAlpha = 0.45f;
+constexpr float kCellUndecidedAlpha = 0.35f;
+constexpr float kCellDisabledAlpha = 0.2f;
 
-float AlphaOf(std::string_view state) {
+float CellAlphaOf(std::string_view state) {
     if (state == "Active" || state == "Won") {
-        return kThroughAlpha;
+        return kCellThroughAlpha;
     }
     if (state == "Lost") {
-        return kOutAlpha;
+        return kCellOutAlpha;
     }
-    return state == "Inactive" ? kUndecidedAlpha : kDisabledAlpha;
+    return state == "Inactive" ? kCellUndecidedAlpha : kCellDisabledAlpha;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
 void BracketCellLook::Apply(std::string_view state) {
     _state = state;
     if (auto* widget = GetNode().GetComponent<engine::Widget>()) {
-        widget->SetAlpha(AlphaOf(state));
+        widget->SetAlpha(CellAlphaOf(state));
     }
     if (wonMark) {
         wonMark->SetActive(state == "Won");

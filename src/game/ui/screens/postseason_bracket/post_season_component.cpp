@@ -19,6 +19,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 
@@ -78,6 +79,8 @@ void PostSeasonComponent::InitHelperVars() {
     _view = UIScreenFactory::Get<PostSeasonView>(UIScreenID::ePostSeason);
     if (_view) {
         _view->SetComponent(this);
+        const Device* device = Context().UserDataAs<Device>();
+        _view->SetPrimaryDevice(device != nullptr ? *device : App::M().Device().Primary());
     }
 }
 
@@ -149,10 +152,22 @@ void PostSeasonComponent::OnUICallback(UIEventID eventId, const std::any& payloa
             break;
         case UIEventID::eSimSingleGame:
             // A second press while the game is being simulated, or while its question is open, asks nothing more.
-            if (!IsSimulating()) {
+            if (!IsSimulating() && _listening) {
                 Listen(false);
-                dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().RunGenericTransition(
-                    ePopupTransition::SimSingleGame, GetDevice());
+                engine::Ref<PostSeasonComponent> self(this);
+                ShowQuestion(
+                    ePopupTransition::SimSingleGame, GetDevice(),
+                    [self] {
+                        if (self) {
+                            self->Listen(true);
+                            self->StartSimulation();
+                        }
+                    },
+                    [self] {
+                        if (self) {
+                            self->Listen(true);
+                        }
+                    });
             }
             break;
         case UIEventID::eNavBack:
@@ -164,17 +179,9 @@ void PostSeasonComponent::OnUICallback(UIEventID eventId, const std::any& payloa
     static_cast<void>(payload);
 }
 
-void PostSeasonComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData* buttonData, Device) {
-    if (transitionId == ePopupTransition::SignedOutDuringLoadFlow) {
-        if (_view) {
-            _view->OnForcedContextEnd();
-        }
-        return;
-    }
-    Listen(true);
-    if (transitionId == ePopupTransition::SimSingleGame && buttonData != nullptr &&
-        buttonData->Type == PopupButtonData::eButtonType::PositiveAnswer) {
-        StartSimulation();
+void PostSeasonComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData*, Device) {
+    if (transitionId == ePopupTransition::SignedOutDuringLoadFlow && _view) {
+        _view->OnForcedContextEnd();
     }
 }
 

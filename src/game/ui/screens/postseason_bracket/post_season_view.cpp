@@ -32,25 +32,25 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kBreadcrumb = "SeasonHubPostSeasonBracket";
-constexpr PromptManager::ButtonHint kBackHint = PromptManager::ButtonHint::button_1;
-constexpr PromptManager::ButtonHint kBackHintAfterDraw = PromptManager::ButtonHint::button_2;
-constexpr PromptManager::ButtonHint kSimHint = PromptManager::ButtonHint::button_3;
+constexpr std::string_view kBracketBreadcrumb = "SeasonHubPostSeasonBracket";
+constexpr PromptManager::ButtonHint kBracketBackHint = PromptManager::ButtonHint::button_1;
+constexpr PromptManager::ButtonHint kBracketBackHintAfterDraw = PromptManager::ButtonHint::button_2;
+constexpr PromptManager::ButtonHint kBracketSimHint = PromptManager::ButtonHint::button_3;
 
 /// The winner of a series once it is over, else none.
-eTeam WinnerOf(const PostseasonSeries* series) {
+eTeam BracketWinnerOf(const PostseasonSeries* series) {
     return series != nullptr && series->IsComplete() ? series->Winner() : eTeam::None;
 }
 
-eTeam TopClub(const PostseasonSeries& series) {
-    return series.ChildSeries1() ? WinnerOf(series.ChildSeries1().get()) : series.HomeFieldAdvantageTeam();
+eTeam BracketTopClub(const PostseasonSeries& series) {
+    return series.ChildSeries1() ? BracketWinnerOf(series.ChildSeries1().get()) : series.HomeFieldAdvantageTeam();
 }
 
-eTeam BottomClub(const PostseasonSeries& series) {
-    return series.ChildSeries2() ? WinnerOf(series.ChildSeries2().get()) : series.OtherTeam();
+eTeam BracketBottomClub(const PostseasonSeries& series) {
+    return series.ChildSeries2() ? BracketWinnerOf(series.ChildSeries2().get()) : series.OtherTeam();
 }
 
-std::string UpperAbbreviation(eTeam team) {
+std::string BracketAbbreviation(eTeam team) {
     if (!eTeamExtension::IsValid(team)) {
         return {};
     }
@@ -99,7 +99,7 @@ ENGINE_TYPE(FranchiseBracketsVariables, MenuUIView) {
 ENGINE_TYPE(PostSeasonView, UIScreenView) {}
 
 void FranchiseBracketsVariables::OnCreate() {
-    ScreenParts::AddTitleBar(_titleBarAnchor, kBreadcrumb, true);
+    ScreenParts::AddTitleBar(_titleBarAnchor, kBracketBreadcrumb, true);
     ScreenParts::AddSongBar(_songBarAnchor);
 }
 
@@ -122,8 +122,8 @@ void FranchiseBracketsVariables::OnAnimationCallback(int animationId) {
 
 void FranchiseBracketsVariables::ShowBackPrompt(bool back) const {
     if (Prompts) {
-        Prompts->LockPrompt(kBackHint, back);
-        Prompts->LockPrompt(kBackHintAfterDraw, !back);
+        Prompts->LockPrompt(kBracketBackHint, back);
+        Prompts->LockPrompt(kBracketBackHintAfterDraw, !back);
     }
     if (Navbar) {
         if (back) {
@@ -136,7 +136,7 @@ void FranchiseBracketsVariables::ShowBackPrompt(bool back) const {
 
 void FranchiseBracketsVariables::ShowSimPrompt(bool show) const {
     if (Prompts) {
-        Prompts->LockPrompt(kSimHint, !show);
+        Prompts->LockPrompt(kBracketSimHint, !show);
     }
     if (Navbar) {
         // Without a game to simulate the prompt goes, rather than standing there dimmed.
@@ -197,6 +197,9 @@ void PostSeasonView::OnAnimationFinished(FranchiseBracketsVariables::eAnimationL
         OnLeft();
     } else if (clip == Intro) {
         ApplyPrompts();
+        if (_variables) {
+            _variables->SetFocused(true);
+        }
     }
 }
 
@@ -405,8 +408,8 @@ void PostSeasonView::FillDataWithMatchUp(const PostseasonSeries* series, engine:
     if (series == nullptr) {
         return;
     }
-    const eTeam top = TopClub(*series);
-    const eTeam bottom = BottomClub(*series);
+    const eTeam top = BracketTopClub(*series);
+    const eTeam bottom = BracketBottomClub(*series);
     const bool played = series->GamesPlayed() > 0;
     if (top != eTeam::None) {
         FillGOWithTeamData(upper, top, played, series->GetWins(top));
@@ -461,7 +464,7 @@ void PostSeasonView::DrawMatchUp(const Postseason& postseason) {
             icon->SetTexture(SeasonTile_TwoLogo::GetTeamLogo(eTeamExtension::GetCodeName(team)));
         }
         if (name != nullptr) {
-            name->SetText(UpperAbbreviation(team));
+            name->SetText(BracketAbbreviation(team));
         }
         return team;
     };
@@ -471,10 +474,10 @@ void PostSeasonView::DrawMatchUp(const Postseason& postseason) {
     bool userWonFinal = false;
     if (final->Initialized()) {
         if (v->WSTeamName1) {
-            v->WSTeamName1->SetText(UpperAbbreviation(firstChampion));
+            v->WSTeamName1->SetText(BracketAbbreviation(firstChampion));
         }
         if (v->WSTeamName2) {
-            v->WSTeamName2->SetText(UpperAbbreviation(secondChampion));
+            v->WSTeamName2->SetText(BracketAbbreviation(secondChampion));
         }
         if (final->GamesPlayed() > 0 && v->WSTeamScore1 && v->WSTeamScore2) {
             v->WSTeamScore1->SetText(std::to_string(final->GetWins(firstChampion)));

@@ -56,31 +56,31 @@ namespace {
 const auto kReplacePlayersEntry = GameFlowContextEntry::Of<ReplacePlayersContext>(
     eGameFlowContext::eReplacePlayersContext, UIScreenID::eReplacePlayers);
 
-constexpr float kRowPitch = 54.0f;
-constexpr int kRowsPerFrame = 3;
-constexpr float kEnableInputDelaySeconds = 0.5f;
-constexpr float kLateInitialUpdateSeconds = 0.3f;
-constexpr int kCompleteRosterSize = 25;
-constexpr int kMinimumReserves = 2;
-constexpr PromptManager::ButtonHint kSelectHint = PromptManager::ButtonHint::button_1;
+constexpr float kReplaceRowPitch = 54.0f;
+constexpr int kReplaceRowsPerFrame = 3;
+constexpr float kReplaceEnableDelaySeconds = 0.5f;
+constexpr float kReplaceLateUpdateSeconds = 0.3f;
+constexpr int kReplaceRosterSize = 25;
+constexpr int kReplaceMinimumReserves = 2;
+constexpr PromptManager::ButtonHint kReplaceSelectHint = PromptManager::ButtonHint::button_1;
 
-User& MainUser() {
+User& ReplaceUser() {
     return *UISession::MainUser();
 }
 
-std::shared_ptr<Franchise> MainFranchise() {
-    return MainUser().GameProgress()->Franchise();
+std::shared_ptr<Franchise> ReplaceFranchise() {
+    return ReplaceUser().GameProgress()->Franchise();
 }
 
-std::shared_ptr<ZarvoTeam> ClubRecord(eTeam team) {
-    return SimulationDataManager::Instance()->GetZarvoTeam(team, MainUser().Options()->RosterType());
+std::shared_ptr<ZarvoTeam> ReplaceClubRecord(eTeam team) {
+    return SimulationDataManager::Instance()->GetZarvoTeam(team, ReplaceUser().Options()->RosterType());
 }
 
-bool IsAlumnus(const PlayerData& player) {
+bool IsReplaceAlumnus(const PlayerData& player) {
     return player.PlayerType() == ePlayerDataType::AlumniLegend || player.PlayerType() == ePlayerDataType::AlumniModern;
 }
 
-bool PassesPosition(const PlayerData& player, eZarvoTeamPosition filter) {
+bool PassesReplaceFilter(const PlayerData& player, eZarvoTeamPosition filter) {
     if (filter == eZarvoTeamPosition::Count) {
         return true;
     }
@@ -209,8 +209,9 @@ void ReplacePlayersComponent::OnRemovePlayer(int playerId, eReplacePlayersPage p
     const auto player = PlayerDataManager::Instance()->GetPlayerData(playerId);
     _playerPendingAddRemove = playerId;
     _pagePendingAddRemove = playerSource;
-    DisplayPopup(ePopupTransition::ConfirmReleasePlayer,
-                 engine::Localize(player && IsAlumnus(*player) ? "ReleaseLegendConfirm" : "ReleaseFreeAgentConfirm"));
+    DisplayPopup(
+        ePopupTransition::ConfirmReleasePlayer,
+        engine::Localize(player && IsReplaceAlumnus(*player) ? "ReleaseLegendConfirm" : "ReleaseFreeAgentConfirm"));
 }
 
 void ReplacePlayersComponent::OnAddPlayer(int playerId, eReplacePlayersPage playerSource) {
@@ -233,12 +234,12 @@ void ReplacePlayersComponent::DisplayPopup(ePopupTransition popupType, std::stri
 
 void ReplacePlayersComponent::OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData* popupData, Device) {
     const bool confirmed =
-        popupData != nullptr && popupData->Type == PopupButtonData::eButtonType::PositiveAnswer && MainFranchise();
+        popupData != nullptr && popupData->Type == PopupButtonData::eButtonType::PositiveAnswer && ReplaceFranchise();
     bool changed = false;
     if (confirmed && transitionId == ePopupTransition::ConfirmAddPlayer) {
-        changed = AddPlayerToTeamReserves(*MainFranchise(), _playerPendingAddRemove, _pagePendingAddRemove);
+        changed = AddPlayerToTeamReserves(*ReplaceFranchise(), _playerPendingAddRemove, _pagePendingAddRemove);
     } else if (confirmed && transitionId == ePopupTransition::ConfirmReleasePlayer) {
-        changed = ReleasePlayerFromTeam(*MainFranchise(), _playerPendingAddRemove);
+        changed = ReleasePlayerFromTeam(*ReplaceFranchise(), _playerPendingAddRemove);
     }
     if (changed) {
         if (_view && _view->PrefabVariables()) {
@@ -254,7 +255,7 @@ void ReplacePlayersComponent::OnPopupFeedback(ePopupTransition transitionId, con
 
 bool ReplacePlayersComponent::AddPlayerToTeamReserves(Franchise& franchise, int playerId,
                                                       eReplacePlayersPage playerSource) {
-    const auto club = ClubRecord(franchise.UserTeam());
+    const auto club = ReplaceClubRecord(franchise.UserTeam());
     const auto player = PlayerDataManager::Instance()->GetPlayerData(playerId);
     if (club == nullptr || player == nullptr) {
         return false;
@@ -269,13 +270,13 @@ bool ReplacePlayersComponent::AddPlayerToTeamReserves(Franchise& franchise, int 
 }
 
 bool ReplacePlayersComponent::ReleasePlayerFromTeam(Franchise& franchise, int playerId) {
-    const auto club = ClubRecord(franchise.UserTeam());
+    const auto club = ReplaceClubRecord(franchise.UserTeam());
     const auto player = PlayerDataManager::Instance()->GetPlayerData(playerId);
-    if (club == nullptr || player == nullptr || std::ssize(club->ReservePlayers()) < kMinimumReserves) {
+    if (club == nullptr || player == nullptr || std::ssize(club->ReservePlayers()) < kReplaceMinimumReserves) {
         return false;
     }
     std::erase(club->ReservePlayers(), playerId);
-    std::vector<int>& pool = IsAlumnus(*player) ? franchise.AlumniPlayers() : franchise.FreeAgentPlayers();
+    std::vector<int>& pool = IsReplaceAlumnus(*player) ? franchise.AlumniPlayers() : franchise.FreeAgentPlayers();
     pool.insert(pool.begin(), playerId);
     if (const auto season = franchise.CurrentSeason()) {
         auto& healed = season->GetNewlyHealedList();
@@ -291,7 +292,7 @@ bool ReplacePlayersComponent::ReleasePlayerFromTeam(Franchise& franchise, int pl
 
 void ReplacePlayersComponent::Save() {
     // A new teammate's number lives in the seasonal file; without it the number would be lost on a quit.
-    User& user = MainUser();
+    User& user = ReplaceUser();
     user.SaveGameProgressData();
     user.SaveFranchiseCoreData();
     user.SaveFranchiseSeasonalData();
@@ -345,7 +346,7 @@ std::vector<std::shared_ptr<RostersPlayerData>> ReplacePlayersPrefabVariables::G
     std::vector<std::pair<std::string, std::shared_ptr<RostersPlayerData>>> sorted;
     for (const int id : playerIds) {
         const auto player = players.GetPlayerData(id);
-        if (player == nullptr || !PassesPosition(*player, filter) || players.GetPlayerInjury(id) != nullptr) {
+        if (player == nullptr || !PassesReplaceFilter(*player, filter) || players.GetPlayerInjury(id) != nullptr) {
             continue;
         }
         auto row = RostersPlayerData::ForPlayer(id, player->NaturalPosition());
@@ -364,8 +365,8 @@ std::vector<std::shared_ptr<RostersPlayerData>> ReplacePlayersPrefabVariables::G
 }
 
 bool ReplacePlayersPrefabVariables::IsTeamFull(eTeam team) {
-    const auto club = ClubRecord(team);
-    return club == nullptr || club->GetCompleteRosterData(kCompleteRosterSize)->Query.ReserveCount() >=
+    const auto club = ReplaceClubRecord(team);
+    return club == nullptr || club->GetCompleteRosterData(kReplaceRosterSize)->Query.ReserveCount() >=
                                   ReplacePlayersComponent::kMaxPlayersPerTeam;
 }
 
@@ -407,8 +408,8 @@ void ReplacePlayersPrefabVariables::OnStart() {
     if (View) {
         Input().AddEventReceiver(UIInputType::BACK, View.Get(), &ReplacePlayersView::HandleBackInput);
     }
-    _primaryDevice = MainUser().Device();
-    const auto franchise = MainFranchise();
+    _primaryDevice = ReplaceUser().Device();
+    const auto franchise = ReplaceFranchise();
     _userTeam = franchise ? franchise->UserTeam() : eTeam::None;
     _activePage = eReplacePlayersPage::FreeAgents;
     for (const SideVariables* side : {&_leftSideVariables, &_rightSideVariables}) {
@@ -454,7 +455,7 @@ void ReplacePlayersPrefabVariables::OnStart() {
 
 engine::Routine ReplacePlayersPrefabVariables::LateInitialUpdate() {
     engine::Ref<ReplacePlayersPrefabVariables> self(this);
-    co_await engine::RealSeconds(kLateInitialUpdateSeconds);
+    co_await engine::RealSeconds(kReplaceLateUpdateSeconds);
     if (self) {
         self->ResetPrompts();
     }
@@ -474,7 +475,7 @@ void ReplacePlayersPrefabVariables::Populate() {
 
 void ReplacePlayersPrefabVariables::PopulateReserves() {
     _leftSideVariables._population.Stop();
-    const auto franchise = MainFranchise();
+    const auto franchise = ReplaceFranchise();
     const eRosterType rosterType = franchise ? franchise->CurrentSeason()->RosterType() : eRosterType::Original;
     const auto club = SimulationDataManager::Instance()->GetZarvoTeam(_userTeam, rosterType);
     _leftSideVariables._players =
@@ -493,7 +494,7 @@ void ReplacePlayersPrefabVariables::PopulateReserves() {
 
 void ReplacePlayersPrefabVariables::PopulateReplacements(eReplacePlayersPage page) {
     _rightSideVariables._population.Stop();
-    const auto franchise = MainFranchise();
+    const auto franchise = ReplaceFranchise();
     std::vector<int> pool;
     if (franchise) {
         if (page == eReplacePlayersPage::FreeAgents) {
@@ -554,12 +555,12 @@ engine::Routine ReplacePlayersPrefabVariables::DoPopulateList(SideVariables* sid
     const std::vector<std::shared_ptr<RostersPlayerData>> players = side->_players;
     for (std::size_t i = 0; i < players.size(); ++i) {
         RosterRowInfo* row = engine::Instantiate(rowTemplate, rowTemplate.GetNode().Parent());
-        row->GetNode().SetLocalPosition(origin - engine::Vec3(0.0f, kRowPitch * static_cast<float>(i), 0.0f));
+        row->GetNode().SetLocalPosition(origin - engine::Vec3(0.0f, kReplaceRowPitch * static_cast<float>(i), 0.0f));
         row->GetNode().SetName((side == &_leftSideVariables ? "ReserveRow" : "SignableRow") + std::to_string(i));
         row->GetNode().SetActive(true);
         row->SetData(players[i], i % 2 == 0, false);
         side->_rowList.emplace_back(row);
-        if (i % kRowsPerFrame == kRowsPerFrame - 1 && i + 1 < players.size()) {
+        if (i % kReplaceRowsPerFrame == kReplaceRowsPerFrame - 1 && i + 1 < players.size()) {
             co_await engine::NextFrame();
         }
     }
@@ -580,7 +581,7 @@ void ReplacePlayersPrefabVariables::ResetButtons() {
 
 void ReplacePlayersPrefabVariables::LockSelectPrompt(bool lock) const {
     if (_promptManager) {
-        _promptManager->LockPrompt(kSelectHint, lock);
+        _promptManager->LockPrompt(kReplaceSelectHint, lock);
     }
 }
 
@@ -588,7 +589,7 @@ void ReplacePlayersPrefabVariables::ResetPrompts() const {
     if (_allSeasonsCompleted) {
         LockSelectPrompt(true);
     } else if (_highlightedSide == eActiveSide::Left) {
-        LockSelectPrompt(_leftSideVariables._players.size() < kMinimumReserves);
+        LockSelectPrompt(_leftSideVariables._players.size() < kReplaceMinimumReserves);
     }
 }
 
@@ -802,7 +803,7 @@ void ReplacePlayersPrefabVariables::OnPopupCurrentViewChanged(PopupUIView*) {
 }
 
 engine::Routine ReplacePlayersPrefabVariables::DeferredEnableInput() {
-    co_await engine::RealSeconds(kEnableInputDelaySeconds);
+    co_await engine::RealSeconds(kReplaceEnableDelaySeconds);
     EnableInput();
 }
 

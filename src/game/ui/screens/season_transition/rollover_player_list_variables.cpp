@@ -42,28 +42,28 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kBatterColumnNames = {"G",  "AB", "R",  "H",  "2B",  "3B",  "HR", "RBI",
-                                                                 "BB", "SO", "SB", "CS", "AVG", "OBP", "OPS"};
-constexpr int kBatterColumnCount = static_cast<int>(kBatterColumnNames.size());
-constexpr std::array<std::string_view, 10> kRetireeColumnNames = {"Stat_1", "Stat_2", "Stat_3", "Stat_4", "Stat_5",
-                                                                  "Stat_6", "Stat_7", "Stat_8", "Stat_9", "Stat_10"};
-constexpr float kRowPitch = 54.0f;
-constexpr float kEmptyTableAlpha = 0.01f;
-constexpr int kFirstColumnHeader = static_cast<int>(eElementID::PlayerStatsMenu_column01);
-constexpr std::string_view kLeagueAbbreviation = "VEXA";
+constexpr std::array<std::string_view, 15> kRolloverBatterColumns = {"G",  "AB", "R",  "H",  "2B",  "3B",  "HR", "RBI",
+                                                                     "BB", "SO", "SB", "CS", "AVG", "OBP", "OPS"};
+constexpr int kRolloverBatterColumnCount = static_cast<int>(kRolloverBatterColumns.size());
+constexpr std::array<std::string_view, 10> kRolloverRetireeColumns = {
+    "Stat_1", "Stat_2", "Stat_3", "Stat_4", "Stat_5", "Stat_6", "Stat_7", "Stat_8", "Stat_9", "Stat_10"};
+constexpr float kRolloverRowPitch = 54.0f;
+constexpr float kRolloverEmptyAlpha = 0.01f;
+constexpr int kRolloverFirstColumnHeader = static_cast<int>(eElementID::PlayerStatsMenu_column01);
+constexpr std::string_view kRolloverLeagueAbbreviation = "VEXA";
 /// The retirees' age is the one they would have on the first of April of the coming season.
-constexpr int kSeasonOpeningMonth = 4;
+constexpr int kRolloverOpeningMonth = 4;
 
-std::shared_ptr<Franchise> MainFranchise() {
+std::shared_ptr<Franchise> RolloverFranchise() {
     const User* user = UISession::MainUser();
     return user != nullptr && user->GameProgress() ? user->GameProgress()->Franchise() : nullptr;
 }
 
-bool IsPitcher(eZarvoTeamPosition position) {
+bool IsRolloverPitcher(eZarvoTeamPosition position) {
     return position == eZarvoTeamPosition::StartingPitcher || position == eZarvoTeamPosition::ReliefPitcher;
 }
 
-PlayerStatData EntryOf(const Franchise::DataAndStats& player) {
+PlayerStatData RolloverEntryOf(const Franchise::DataAndStats& player) {
     PlayerStatData entry;
     entry.Position = player.PlayerData->NaturalPosition();
     entry.PlayerFirstName = player.PlayerData->FirstName();
@@ -75,7 +75,7 @@ PlayerStatData EntryOf(const Franchise::DataAndStats& player) {
     return entry;
 }
 
-SeasonHubComponent* HubComponent(const SeasonHubView* view) {
+SeasonHubComponent* RolloverHub(const SeasonHubView* view) {
     return view != nullptr ? view->Component.Get() : nullptr;
 }
 
@@ -155,7 +155,7 @@ void FranchiseRolloverPlayerListVariables::OnCreate() {
 
 void FranchiseRolloverPlayerListVariables::OnViewInitialize() {
     View = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
-    if (SeasonHubComponent* hub = HubComponent(View.Get())) {
+    if (SeasonHubComponent* hub = RolloverHub(View.Get())) {
         _freeAgentsShowing = hub->GetRolloverScreenState() != SeasonHubComponent::eRollover::RetirementsShowing;
     }
     SetTitle();
@@ -188,7 +188,7 @@ int FranchiseRolloverPlayerListVariables::RowCount() const {
 }
 
 int FranchiseRolloverPlayerListVariables::ColumnCount() const {
-    return kBatterColumnCount;
+    return kRolloverBatterColumnCount;
 }
 
 int FranchiseRolloverPlayerListVariables::DefaultSortColumn(bool pitching) const {
@@ -196,7 +196,7 @@ int FranchiseRolloverPlayerListVariables::DefaultSortColumn(bool pitching) const
 }
 
 std::string_view FranchiseRolloverPlayerListVariables::ColumnStateName(int column) const {
-    return kBatterColumnNames.at(static_cast<std::size_t>(column));
+    return kRolloverBatterColumns.at(static_cast<std::size_t>(column));
 }
 
 std::string FranchiseRolloverPlayerListVariables::SortText(const PlayerStatData& row, int column) const {
@@ -206,14 +206,14 @@ std::string FranchiseRolloverPlayerListVariables::SortText(const PlayerStatData&
 
 std::vector<PlayerStatData> FranchiseRolloverPlayerListVariables::Source() {
     std::vector<PlayerStatData> entries;
-    const auto franchise = MainFranchise();
+    const auto franchise = RolloverFranchise();
     if (franchise == nullptr) {
         return entries;
     }
     const auto players = _freeAgentsShowing ? franchise->GetGeneratedFreeAgents(CurYear)
                                             : franchise->GetRetiredPlayers(CurYear, CurTeam());
     for (const Franchise::DataAndStats& player : players) {
-        entries.push_back(EntryOf(player));
+        entries.push_back(RolloverEntryOf(player));
     }
     return entries;
 }
@@ -234,7 +234,7 @@ bool FranchiseRolloverPlayerListVariables::TriggersChangeTeam() const {
 
 void FranchiseRolloverPlayerListVariables::OnStart() {
     MenuUIView::OnStart();
-    const auto franchise = MainFranchise();
+    const auto franchise = RolloverFranchise();
     CurYear = Franchise::kCurrentYear + (franchise ? franchise->SeasonsPlayed() : 1) - 1;
     if (YearToggleGroup) {
         YearToggleGroup->SetActive(false);
@@ -282,7 +282,7 @@ void FranchiseRolloverPlayerListVariables::SelectTeam(int index) {
 void FranchiseRolloverPlayerListVariables::FillScrollList() {
     _statData.clear();
     for (PlayerStatData& entry : Source()) {
-        if (!_showPitchingStats || IsPitcher(entry.Position)) {
+        if (!_showPitchingStats || IsRolloverPitcher(entry.Position)) {
             _statData.push_back(std::move(entry));
         }
     }
@@ -356,7 +356,7 @@ void FranchiseRolloverPlayerListVariables::FillScrollList() {
     const engine::Vec3 origin = rowTemplate->GetNode().LocalPosition();
     for (std::size_t i = 1; i < _statData.size(); ++i) {
         PlayerStatsRowInfo* row = engine::Instantiate(*rowTemplate, rowTemplate->GetNode().Parent());
-        row->GetNode().SetLocalPosition(origin - engine::Vec3(0.0f, kRowPitch * static_cast<float>(i), 0.0f));
+        row->GetNode().SetLocalPosition(origin - engine::Vec3(0.0f, kRolloverRowPitch * static_cast<float>(i), 0.0f));
         row->SetData(_statData[i], ageDate, _showPitchingStats, i % 2 == 0);
         row->GetNode().SetActive(true);
         rows.emplace_back(row);
@@ -407,7 +407,7 @@ void FranchiseRolloverPlayerListVariables::UpdateSortColumn(int column, bool did
 }
 
 void FranchiseRolloverPlayerListVariables::HandleStatsColumnClick(eElementID id) {
-    const int column = static_cast<int>(id) - kFirstColumnHeader;
+    const int column = static_cast<int>(id) - kRolloverFirstColumnHeader;
     if (column < 0 || column >= ColumnCount()) {
         return;
     }
@@ -451,7 +451,7 @@ void FranchiseRolloverPlayerListVariables::UpdatePlayerPanel() {
                                       _showPitchingStats ? eStatType::Natural : eStatType::Batting, CurTeam(),
                                       entry.Position, false, CurYear);
         if (_freeAgentsShowing) {
-            _playerPanel->DisplayTeamLogo(std::string(kLeagueAbbreviation));
+            _playerPanel->DisplayTeamLogo(std::string(kRolloverLeagueAbbreviation));
         }
     }
     if (_details) {
@@ -490,7 +490,7 @@ void FranchiseRolloverPlayerListVariables::OnAnimationCallback(int animationId) 
         return;
     }
     // However many times the close clip reports its end, the winter moves on once.
-    if (SeasonHubComponent* hub = HubComponent(View.Get())) {
+    if (SeasonHubComponent* hub = RolloverHub(View.Get())) {
         hub->SeasonRolloverScreenDismissed();
     }
     GetNode().SetActive(false);
@@ -631,7 +631,7 @@ void FranchiseRetireePlayerListVariables::OnCreate() {
 void FranchiseRetireePlayerListVariables::OnViewInitialize() {
     View = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
     _freeAgentsShowing = false;
-    if (SeasonHubComponent* hub = HubComponent(View.Get())) {
+    if (SeasonHubComponent* hub = RolloverHub(View.Get())) {
         _freeAgentsShowing = hub->GetRolloverScreenState() == SeasonHubComponent::eRollover::FreeAgentsShowing;
     }
     EnableInput(true);
@@ -660,7 +660,7 @@ void FranchiseRetireePlayerListVariables::EnablePitchingWidgets() const {
 }
 
 std::string_view FranchiseRetireePlayerListVariables::ColumnStateName(int column) const {
-    return kRetireeColumnNames.at(static_cast<std::size_t>(column));
+    return kRolloverRetireeColumns.at(static_cast<std::size_t>(column));
 }
 
 std::string FranchiseRetireePlayerListVariables::SortText(const PlayerStatData& row, int column) const {
@@ -686,7 +686,7 @@ std::string FranchiseRetireePlayerListVariables::SortText(const PlayerStatData& 
 
 std::vector<PlayerStatData> FranchiseRetireePlayerListVariables::Source() {
     std::vector<PlayerStatData> entries;
-    const auto franchise = MainFranchise();
+    const auto franchise = RolloverFranchise();
     if (franchise == nullptr) {
         return entries;
     }
@@ -699,7 +699,7 @@ std::vector<PlayerStatData> FranchiseRetireePlayerListVariables::Source() {
         }
     }
     for (const Franchise::DataAndStats& player : retirees) {
-        PlayerStatData entry = EntryOf(player);
+        PlayerStatData entry = RolloverEntryOf(player);
         if (const auto career = CareerDataCache.find(player.PlayerData->Id()); career != CareerDataCache.end()) {
             entry.StatsObj = career->second;
         }
@@ -709,9 +709,9 @@ std::vector<PlayerStatData> FranchiseRetireePlayerListVariables::Source() {
 }
 
 engine::DateTime FranchiseRetireePlayerListVariables::AgeDate() const {
-    const auto franchise = MainFranchise();
+    const auto franchise = RolloverFranchise();
     const int seasons = franchise ? franchise->SeasonsPlayed() : 1;
-    return {Franchise::kCurrentYear + seasons, kSeasonOpeningMonth, 1};
+    return {Franchise::kCurrentYear + seasons, kRolloverOpeningMonth, 1};
 }
 
 PlayerStatsRowInfo* FranchiseRetireePlayerListVariables::RowTemplate() const {
@@ -727,7 +727,7 @@ void FranchiseRetireePlayerListVariables::OnEmptyList(bool empty) {
     engine::Node* scroll = _showPitchingStats ? ScrollViewPitching.Get() : ScrollViewBatting.Get();
     if (scroll != nullptr) {
         if (auto* widget = scroll->GetComponent<engine::Widget>()) {
-            widget->SetAlpha(empty ? kEmptyTableAlpha : 1.0f);
+            widget->SetAlpha(empty ? kRolloverEmptyAlpha : 1.0f);
         }
     }
     if (empty && _attributesAndStatsPanelAnchor) {

@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kInfinite = "INF";
-constexpr int kOutsPerInning = 3;
+constexpr std::string_view kSortInfinite = "INF";
+constexpr int kSortOutsPerInning = 3;
 /// Pitching columns where lower is better: earned run average, WHIP and the average against.
-constexpr int kEarnedRunAverageColumn = 8;
-constexpr int kWhipColumn = 9;
-constexpr int kAverageAgainstColumn = 14;
+constexpr int kSortEraColumn = 8;
+constexpr int kSortWhipColumn = 9;
+constexpr int kSortAverageAgainstColumn = 14;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ double RolloverSort::ParseFigure(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
-    if (text == kInfinite) {
+    if (text == kSortInfinite) {
         return std::numeric_limits<double>::infinity();
     }
     // Averages are written without their leading nought (".305"), and some languages write a comma for the point.
@@ -50,11 +50,11 @@ int RolloverSort::Outs(std::string_view inningsPitched) {
     int outs = 0;
     std::from_chars(whole.data(), whole.data() + whole.size(), innings);
     std::from_chars(rest.data(), rest.data() + rest.size(), outs);
-    return std::max(innings, 0) * kOutsPerInning + std::max(outs, 0);
+    return std::max(innings, 0) * kSortOutsPerInning + std::max(outs, 0);
 }
 
 bool RolloverSort::IsLowerBetter(bool pitching, int column) {
-    return pitching && (column == kEarnedRunAverageColumn || column == kWhipColumn || column == kAverageAgainstColumn);
+    return pitching && (column == kSortEraColumn || column == kSortWhipColumn || column == kSortAverageAgainstColumn);
 }
 
 bool RolloverSort::Before(const Row& x, const Row& y, bool pitching, int column, bool defaultOrder) {
@@ -65,7 +65,7 @@ bool RolloverSort::Before(const Row& x, const Row& y, bool pitching, int column,
             return std::tuple(0, -value);
         }
         const bool hasOuts = row.gamesPlayed >= 1 && Outs(row.inningsPitched) > 0;
-        const bool infinite = row.gamesPlayed >= 1 && row.text == kInfinite;
+        const bool infinite = row.gamesPlayed >= 1 && row.text == kSortInfinite;
         // A pitcher without an out, or with an average that has no end, comes after those who have one.
         if (!hasOuts || infinite) {
             return std::tuple(1, 0.0);
