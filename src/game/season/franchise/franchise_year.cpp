@@ -153,6 +153,10 @@ void FranchiseYear::PrepareUserGame(const std::shared_ptr<User>& atTheControls) 
     GameSetup& setup = GameSetup::Current();
     setup.SetGameMode(eGameMode::Franchise);
     Franchise& franchise = TheFranchise();
+    // A played all-star game, as a simulated one, takes no player who retired or changed league since he was chosen.
+    if (const auto next = franchise.CurrentSeason()->NextGame(); next && next->IsAllStarGame()) {
+        franchise.CurrentSeason()->SanitizeAllStarTeams();
+    }
     franchise.PrepareGame(false);
     setup.SetMercyRule(franchise.IsMercy());
 

@@ -76,6 +76,11 @@ engine::Routine Postseason::SimToNextGame() {
         co_await SimulateUpTo(level, movesUp ? 0 : series->GamesPlayed());
     }
     RecalculateTimeOfNextGame();
+    // The user's club is healed up to its next game, so that a player who is fit again on a day of rest, between two
+    // games or two series, plays that game.
+    if (const auto next = GetUserSeries(); next && !next->IsComplete() && !IsUserEliminated()) {
+        UpdateInjuries(_userTeam, GameTime(), true);
+    }
 }
 
 void Postseason::DoSimCurrentUserGame() {
