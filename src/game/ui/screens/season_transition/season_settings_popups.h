@@ -86,6 +86,7 @@ private:
     void ShowTradesDescription(int value);
     void ShowInjuriesDescription(int value);
     void OnStepperSelected(engine::Node* selected);
+
     void UpdateSeason();
     void UpdateSeasonInput();
     void SaveSettings();

@@ -1,7 +1,10 @@
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 
+#include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/season_type_model.h"
 #include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/options/trades_model.h"
+#include "game/ui/screens/season_transition/season_settings_popups.h"
 
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
@@ -11,6 +14,7 @@
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/standee_manager.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
@@ -128,9 +132,35 @@ void SingleTeamSelectionPrefabVariables::HandleSelect() {
     }
     Player1MakeSelection();
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric, true);
-    // TODO(franchise-screens): a franchise first opens NewSeasonSettingPopup in the club's colours, with no injuries,
-    // unrestricted trades and a full season. Its select calls Confirm, and its back Player1Unselection.
+    if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+        ShowNewSeasonSettings();
+        return;
+    }
     Confirm();
+}
+
+void SingleTeamSelectionPrefabVariables::ShowNewSeasonSettings() {
+    // A new franchise starts without injuries, with trades unrestricted and a full season, until the player says else.
+    SettingsModels& settings = App::M().Settings();
+    settings.Injuries().SetValue(eInjurySetting::Off);
+    settings.Trades().SetValue(eTradesSetting::Unrestricted);
+    settings.SeasonType().SetValue(eSeasonType::Full);
+    auto* popup = dynamic_cast<NewSeasonSettingsVariables*>(
+        App::V().Popup().Instantiate(UIElementID::Popup::eID::NewSeasonSettings));
+    if (popup == nullptr) {
+        Confirm();
+        return;
+    }
+    popup->UpdateTeamColor(GetSelectedTeam());
+    Input().Suspend();
+    if (auto* controller = dynamic_cast<NewSeasonSettingsPopupUIController*>(popup->PopupController())) {
+        controller->OnSelectCB.Add(this, &SingleTeamSelectionPrefabVariables::Confirm);
+        controller->OnBackCB.Add(this, [this] {
+            Input().Resume();
+            Player1Unselection();
+        });
+    }
+    popup->GetNode().SetActive(true);
 }
 
 void SingleTeamSelectionPrefabVariables::HandleBack() {

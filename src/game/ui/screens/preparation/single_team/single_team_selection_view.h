@@ -25,6 +25,8 @@ public:
     eTeam GetSelectedTeam() const;
     void Player1MakeSelection();
     void Player1Unselection();
+    /// A new franchise asks for its injuries, trades and length first.
+    void ShowNewSeasonSettings();
     void GoUpP1Team() { Step(UIInputState::UP); }
     void GoDownP1Team() { Step(UIInputState::DOWN); }
 

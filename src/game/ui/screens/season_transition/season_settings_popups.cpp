@@ -1,0 +1,409 @@
+#include "game/ui/screens/season_transition/season_settings_popups.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "framework/core/device.h"
+#include "framework/core/log.h"
+#include "game/boot/global_data.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/localization/ui_localization.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/helpers/menu_manager.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/options/injuries_model.h"
+#include "game/ui/screens/options/season_type_model.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/options/trades_model.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/tutorials/onboarding_model.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/steppers/ui_button_stepper.h"
+#include "game/ui/theming/match_team_color.h"
+
+namespace game {
+
+namespace {
+
+bool IsSettingsSeasonMode(eGameMode mode) {
+    return mode == eGameMode::Franchise || mode == eGameMode::Postseason;
+}
+
+/// The stepper's index of its model's value, and its steps going to the model.
+void BindSettingToModel(UIButtonStepper& stepper, Model& model, int valueIndex, Device device, UIScreenView* view) {
+    stepper.SetData(model.GetCommonDataArray());
+    stepper.SetDevice(device);
+    stepper.Init(view);
+    stepper.SetValue(valueIndex, true);
+}
+
+int SettingValueIndexOf(eElementID id) {
+    SettingsModels& settings = App::M().Settings();
+    switch (id) {
+        case eElementID::NewSeasonSettingPopup_SeasonType:
+            return settings.SeasonType().GetValueIndex();
+        case eElementID::NewSeasonSettingPopup_Trades:
+        case eElementID::FranchiseSettingsPopup_Trades:
+            return settings.Trades().GetValueIndex();
+        default:
+            return settings.Injuries().GetValueIndex();
+    }
+}
+
+void StepSettingModel(eElementID id, StepperEvent step) {
+    SettingsModels& settings = App::M().Settings();
+    switch (id) {
+        case eElementID::NewSeasonSettingPopup_SeasonType:
+            settings.SeasonType().HandleStepperEvent(step);
+            break;
+        case eElementID::NewSeasonSettingPopup_Trades:
+        case eElementID::FranchiseSettingsPopup_Trades:
+            settings.Trades().HandleStepperEvent(step);
+            break;
+        default:
+            settings.Injuries().HandleStepperEvent(step);
+            break;
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(NewSeasonSettingsVariables, PopupUIView) {
+    type.Method("DestroyThisObject", &NewSeasonSettingsVariables::DestroyThisObject);
+}
+
+ENGINE_TYPE(NewSeasonSettingsPopupUIController, PopupUIController) {}
+
+ENGINE_TYPE(FranchiseSettingsVariables, MenuUIView) {
+    using V = FranchiseSettingsVariables;
+    type.Field("SettingsUIElements", &V::SettingsUIElements);
+    type.Field("ScreenTitle", &V::ScreenTitle);
+    type.Field("DescriptionLabel", &V::DescriptionLabel);
+    type.Field("DescriptionLabel_Mobile", &V::DescriptionLabel_Mobile);
+    type.Method("OnResetPopupsClicked", &V::OnResetPopupsClicked);
+}
+
+// The new franchise's settings.
+
+void NewSeasonSettingsVariables::SaveSteppers() {
+    GlobalData* global = GlobalData::Instance();
+    if (global == nullptr) {
+        return;
+    }
+    SettingsModels& settings = App::M().Settings();
+    global->SetInjurySetting(settings.Injuries().GetValue());
+    global->SetTradesSetting(settings.Trades().GetValue());
+    User* user = UISession::MainUser();
+    if (user == nullptr) {
+        return;
+    }
+    const eGameMode mode = GameSetup::Current().GameMode();
+    const auto franchise = user->GameProgress()->Franchise();
+    const auto postseason = user->GameProgress()->StandalonePostseason();
+    if (mode == eGameMode::Franchise && franchise && franchise->CurrentSeason() &&
+        franchise->CurrentSeason()->Initialized()) {
+        if (!InjurySettingExt::Enabled(global->InjurySetting())) {
+            franchise->ClearAllInjuries();
+            user->SaveFranchiseCoreData();
+        }
+        user->SaveOptionsData();
+    } else if (mode == eGameMode::Postseason && postseason && postseason->Initialized()) {
+        if (!InjurySettingExt::Enabled(global->InjurySetting())) {
+            postseason->ClearAllInjuries();
+            user->SavePostseasonData();
+        }
+        user->SaveOptionsData();
+    }
+}
+
+void NewSeasonSettingsVariables::UpdateTeamColor(eTeam team) {
+    for (MatchTeamColor* colour : GetNode().GetComponentsInChildren<MatchTeamColor>(true)) {
+        colour->SetToTeam(team);
+    }
+}
+
+void NewSeasonSettingsVariables::DestroyThisObject() {
+    engine::Destroy(&GetNode());
+}
+
+void NewSeasonSettingsVariables::OnStart() {
+    const Device device = App::M().Device().Primary();
+    if (PopupController() != nullptr) {
+        PopupController()->Init(this, nullptr, nullptr);
+    } else {
+        Init();
+    }
+    SetControllerIndex(device);
+    UICameraController* selection = UIKitExtensions::GetController(device);
+    for (engine::Node* button : Buttons()) {
+        if (selection != nullptr && button->IsActiveInHierarchy()) {
+            selection->SetCurrentSelection(button);
+        }
+        auto* stepper = button->GetComponent<UIButtonStepper>();
+        const eElementID id = UIElementID::Of(button);
+        if (stepper == nullptr || App::M().Settings().GetModel(id) == nullptr) {
+            continue;
+        }
+        BindSettingToModel(*stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), device, nullptr);
+        stepper->OnStepperEvent.Add(this, [id](StepperEvent step) { StepSettingModel(id, step); });
+    }
+    if (auto* controller = dynamic_cast<NewSeasonSettingsPopupUIController*>(PopupController())) {
+        controller->OnSelectCB.Add(this, [] { SaveSteppers(); });
+        controller->OnBackCB.Add(this, [] { SaveSteppers(); });
+        Input().AddEventReceiver(UIInputType::ANALOG_VERTICAL, controller,
+                                 &NewSeasonSettingsPopupUIController::HandleDirectionalInput);
+        Input().AddEventReceiver(UIInputType::DPAD_VERTICAL, controller,
+                                 &NewSeasonSettingsPopupUIController::HandleDirectionalInput);
+    }
+    PopupUIView::OnStart();
+}
+
+bool NewSeasonSettingsPopupUIController::HandleSelectInput(UIElement* element, Device, UIInputType,
+                                                           UIInputState state) {
+    // Select on a stepper steps it; only the popup's own select closes it.
+    if (state != UIInputState::DOWN || _closed || (element != nullptr && element->id() != _popupView->id())) {
+        return false;
+    }
+    _closed = true;
+    OnSelectCB.Raise();
+    Close();
+    return true;
+}
+
+bool NewSeasonSettingsPopupUIController::HandleBackInput(UIElement*, Device, UIInputType, UIInputState state) {
+    if (state != UIInputState::DOWN || _closed || App::M().Popup().IsTrc()) {
+        return false;
+    }
+    _closed = true;
+    OnBackCB.Raise();
+    Close();
+    return true;
+}
+
+bool NewSeasonSettingsPopupUIController::HandleDirectionalInput(UIElement*, Device device, UIInputType,
+                                                                UIInputState state) {
+    if ((state != UIInputState::UP && state != UIInputState::DOWN) || device != App::M().Device().Primary()) {
+        return false;
+    }
+    if (UICameraController* selection = UIKitExtensions::GetController(device)) {
+        if (engine::Node* next = selection->GetSelection(state)) {
+            selection->SetCurrentSelection(next);
+        }
+    }
+    return true;
+}
+
+void NewSeasonSettingsPopupUIController::OnDestroy() {
+    PopupUIController::OnDestroy();
+}
+
+// The hub's settings panel.
+
+void FranchiseSettingsVariables::OnCreate() {
+    MenuUIView::OnCreate();
+    View = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
+    MenuMgr = GetNode().GetComponentInChildren<MenuManager>(true);
+    _primaryDevice = View ? View->PrimaryDevice() : App::M().Device().Primary();
+    SetScreenTitle();
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &FranchiseSettingsVariables::OnPopupCurrentViewChanged);
+}
+
+void FranchiseSettingsVariables::SetScreenTitle() const {
+    if (ScreenTitle) {
+        ScreenTitle->SetText(UILocalization::GetScreenTitle(GameSetup::Current().GameMode(), {"SettingsLabel"}));
+    }
+}
+
+void FranchiseSettingsVariables::OnStart() {
+    MenuUIView::OnStart();
+    if (IsSettingsSeasonMode(GameSetup::Current().GameMode())) {
+        InitUIElements();
+    }
+    EnableInputs(true);
+    if (TradesStepper) {
+        ShowTradesDescription(App::M().Settings().Trades().GetValueIndex());
+    }
+    if (InjuriesStepper) {
+        ShowInjuriesDescription(App::M().Settings().Injuries().GetValueIndex());
+    }
+    if (UICameraController* selection = UIKitExtensions::GetController(_primaryDevice)) {
+        selection->OnCurrentSelectionChanged.Add(this, &FranchiseSettingsVariables::OnStepperSelected);
+    }
+}
+
+void FranchiseSettingsVariables::InitUIElements() {
+    for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
+        auto* stepper = element ? element->GetComponent<UIButtonStepper>() : nullptr;
+        if (stepper == nullptr) {
+            continue;
+        }
+        const eElementID id = UIElementID::Of(element.Get());
+        if (id != eElementID::FranchiseSettingsPopup_Trades && id != eElementID::FranchiseSettingsPopup_Injuries) {
+            continue;
+        }
+        const bool trades = id == eElementID::FranchiseSettingsPopup_Trades;
+        BindSettingToModel(*stepper, *App::M().Settings().GetModel(id), SettingValueIndexOf(id), _primaryDevice,
+                           nullptr);
+        stepper->OnStepperEvent.Add(this, [this, id, trades](StepperEvent step) {
+            StepSettingModel(id, step);
+            _dirty = true;
+            const int index = SettingValueIndexOf(id);
+            if (trades) {
+                framework::Log::Info("OnTradesValueChange");
+                ShowTradesDescription(index);
+            } else {
+                framework::Log::Info("OnInjuriesValueChange");
+                ShowInjuriesDescription(index);
+            }
+        });
+        (trades ? TradesStepper : InjuriesStepper) = stepper;
+    }
+}
+
+void FranchiseSettingsVariables::ShowTradesDescription(int value) {
+    constexpr std::array kKeys = {"TradesSettingDescriptionUnrestricted", "TradesSettingDescriptionLimited",
+                                  "TradesSettingDescriptionStrict"};
+    _descriptionState = eDisp::Trades;
+    if (value < 0 || value >= std::ssize(kKeys)) {
+        return;
+    }
+    // A template may show one description label only; each description then goes where it can be read.
+    engine::Label* label = DescriptionLabel_Mobile ? DescriptionLabel_Mobile.Get() : DescriptionLabel.Get();
+    if (label != nullptr) {
+        label->SetText(engine::Localize(kKeys[static_cast<std::size_t>(value)]));
+    }
+}
+
+void FranchiseSettingsVariables::ShowInjuriesDescription(int value) {
+    constexpr std::array kKeys = {"InjurySettingDescriptionOff", "InjurySettingDescriptionMinor",
+                                  "InjurySettingDescriptionMedium", "InjurySettingDescriptionSevere"};
+    _descriptionState = eDisp::Injuries;
+    if (value < 0 || value >= std::ssize(kKeys)) {
+        return;
+    }
+    engine::Label* label = DescriptionLabel ? DescriptionLabel.Get() : DescriptionLabel_Mobile.Get();
+    if (label != nullptr) {
+        label->SetText(engine::Localize(kKeys[static_cast<std::size_t>(value)]));
+    }
+}
+
+void FranchiseSettingsVariables::OnStepperSelected(engine::Node* selected) {
+    const bool onTrades = TradesStepper && selected == &TradesStepper->GetNode();
+    const bool onInjuries = InjuriesStepper && selected == &InjuriesStepper->GetNode();
+    if (onTrades && _descriptionState != eDisp::Trades) {
+        framework::Log::Info("OnTradesSelect selected: true");
+        ShowTradesDescription(App::M().Settings().Trades().GetValueIndex());
+    } else if (onInjuries && _descriptionState != eDisp::Injuries) {
+        framework::Log::Info("OnInjuriesSelect selected: true");
+        ShowInjuriesDescription(App::M().Settings().Injuries().GetValueIndex());
+    } else if (!onTrades && !onInjuries && _descriptionState == eDisp::Injuries) {
+        _descriptionState = eDisp::None;
+        if (DescriptionLabel) {
+            DescriptionLabel->SetText({});
+        }
+    }
+}
+
+void FranchiseSettingsVariables::OnPopupCurrentViewChanged(PopupUIView*) {
+    // The panel is itself in a popup: only another popup over it takes its input away.
+    PopupUIView* top = App::M().Popup().View();
+    EnableInputs(top == nullptr || GetNode().GetComponentInParent<PopupUIView>() == top);
+}
+
+void FranchiseSettingsVariables::EnableInputs(bool enable) {
+    if (enable == InputsEnabled) {
+        return;
+    }
+    framework::Log::Info("FranchiseSettingsVariables.EnableInputs {0} -> {1}", InputsEnabled, enable);
+    InputsEnabled = enable;
+    for (const engine::Ref<engine::Node>& element : SettingsUIElements) {
+        if (auto* stepper = element ? element->GetComponent<UIButtonStepper>() : nullptr) {
+            stepper->SetEnabled(enable);
+        }
+    }
+}
+
+void FranchiseSettingsVariables::OnResetPopupsClicked() {
+    App::M().Onboarding().Reset();
+}
+
+void FranchiseSettingsVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+    if (static_cast<eAnimationList>(animationId) == eAnimationList::Outro) {
+        engine::Destroy(&GetNode());
+    }
+}
+
+void FranchiseSettingsVariables::OnUpdate() {
+    MenuUIView::OnUpdate();
+    if (IsSettingsSeasonMode(GameSetup::Current().GameMode())) {
+        UpdateSeason();
+        UpdateSeasonInput();
+    }
+}
+
+void FranchiseSettingsVariables::UpdateSeasonInput() {
+    const bool back = InputManagerAbstractionLayer::Instance()->GetButtonDown(
+        InputUtils::GetInputName(InputUtils::eInput::UI_Back, _primaryDevice));
+    if (InputsEnabled && back && !NeedClose) {
+        NeedClose = true;
+        SaveSettings();
+    }
+}
+
+void FranchiseSettingsVariables::SaveSettings() {
+    if (_saveState != eSaveState::Idle || !_dirty) {
+        return;
+    }
+    _saveState = eSaveState::Options;
+    NewSeasonSettingsVariables::SaveSteppers();
+    if (User* user = Session::Current().FindUser(_primaryDevice)) {
+        user->SaveOptionsData();
+    }
+}
+
+void FranchiseSettingsVariables::UpdateSeason() {
+    User* user = Session::Current().FindUser(_primaryDevice);
+    if (_saveState != eSaveState::Idle && (user == nullptr || !user->IsSavingUserData())) {
+        if (_saveState == eSaveState::Options) {
+            _saveState = eSaveState::GameProgress;
+            UISession::MainUser()->SaveGameProgressData();
+            UISession::MainUser()->SaveFranchiseCoreData();
+        } else {
+            _saveState = eSaveState::Idle;
+        }
+    }
+    if (NeedClose && _saveState == eSaveState::Idle) {
+        NeedClose = false;
+        if (MenuMgr) {
+            MenuMgr->DoBack();
+        } else if (auto* popup = GetNode().GetComponentInParent<PopupUIView>();
+                   popup != nullptr && popup->PopupController() != nullptr) {
+            popup->PopupController()->Close();
+        }
+    }
+}
+
+void FranchiseSettingsVariables::OnDestroy() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    if (UICameraController* selection = UIKitExtensions::GetController(_primaryDevice)) {
+        selection->OnCurrentSelectionChanged.RemoveAll(this);
+    }
+    MenuUIView::OnDestroy();
+}
+
+}  // namespace game
