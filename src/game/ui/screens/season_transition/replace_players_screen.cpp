@@ -43,6 +43,7 @@
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/season_hub/leaders/team_position_model.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"

@@ -10,19 +10,4 @@ std::vector<CommonButtonData> FreeAgentsModel::GetCommonDataArray() {
             {.Uid = 2, .Label = engine::Localize("AlumniModern")}};
 }
 
-TeamPositionModel::TeamPositionModel()
-    : StepperModel({eZarvoTeamPosition::StartingPitcher, eZarvoTeamPosition::Catcher, eZarvoTeamPosition::FirstBase,
-                    eZarvoTeamPosition::SecondBase, eZarvoTeamPosition::ThirdBase, eZarvoTeamPosition::Shortstop,
-                    eZarvoTeamPosition::LeftField, eZarvoTeamPosition::CenterField, eZarvoTeamPosition::RightField,
-                    eZarvoTeamPosition::DesignatedHitter, eZarvoTeamPosition::OutFielder}) {}
-
-std::vector<CommonButtonData> TeamPositionModel::GetCommonDataArray() {
-    std::vector<CommonButtonData> choices;
-    for (const eZarvoTeamPosition position : Data().Values) {
-        choices.push_back(
-            {.Uid = engine::ToInt(position), .Label = ZarvoTeamPositionExt::GetPositionShortName(position)});
-    }
-    return choices;
-}
-
 }  // namespace game

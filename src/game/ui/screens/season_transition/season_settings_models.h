@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/players/positions.h"
+#include "engine/core/data/enum.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {
@@ -13,15 +13,6 @@ public:
     FreeAgentsModel()
         : StepperModel({eFreeAgentsPage::FreeAgents, eFreeAgentsPage::AlumniLegends, eFreeAgentsPage::AlumniModern}) {}
     std::vector<CommonButtonData> GetCommonDataArray() override;
-};
-
-/// The position by which a list of players is narrowed, one step per position of a club.
-class TeamPositionModel : public StepperModel<eZarvoTeamPosition> {
-public:
-    TeamPositionModel();
-    std::vector<CommonButtonData> GetCommonDataArray() override;
-    /// The position of the current step.
-    eZarvoTeamPosition CurrentZarvoTeamPosition() { return GetValue(); }
 };
 
 }  // namespace game
