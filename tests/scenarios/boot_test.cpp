@@ -222,6 +222,10 @@ TEST_F(RosterServer, PicturesWhoseDownloadBrokeOffAreFetchedAgainAtTheNextStart)
     BootWithServer();
     Accept("AskRosterUpdate");
     Accept("RosterUpdated");
+    // The new rosters are offered in the roster file list, which back leaves for the main menu.
+    probe::WaitForScreen(*this, eGameFlowContext::eManageRosterListLoadDeleteContext);
+    RunSeconds(0.5f);
+    Press(engine::Key::Escape);
     WaitFor("context", "33", kFramesForNetwork);
     EXPECT_EQ(storedVersion(), 3);
     EXPECT_EQ(engine::ReadTextFile(engine::UserFolder() / path.substr(path.rfind('/') + 1)), pictures);

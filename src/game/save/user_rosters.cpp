@@ -4,8 +4,6 @@
 #include "game/boot/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
-#include "game/localization/ui_localization.h"
-#include "game/save/format/ascii.h"
 #include "game/save/game_progress.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/user.h"
@@ -16,11 +14,6 @@ namespace {
 
 bool HasDebugFlag() {
     return GlobalData::Instance()->CheckConfigDebugFlag();
-}
-
-/// A name that has been through a file has lost whatever was not ASCII.
-bool IsSameRosterName(const std::string& first, const std::string& second) {
-    return EncodeAscii(first) == EncodeAscii(second);
 }
 
 void CallIfSet(const User::Callback& callback) {
@@ -73,7 +66,7 @@ void User::DeleteRoster(const std::string& rosterName, Callback onLoadDone) {
         return;
     }
     _rostersModifications.push_back({RosterActionTypes::Delete, rosterName});
-    if (IsSameRosterName(GameProgress()->ActiveRosterName(), rosterName)) {
+    if (RosterUtils::IsSameRosterName(GameProgress()->ActiveRosterName(), rosterName)) {
         SetActiveRosterName("");
         LoadDefaultRoster();
         SimulationDataManager::Instance()->SetOriginalTeamList();
@@ -141,7 +134,7 @@ void User::FinishRosterRead() {
 
 bool User::ApplyRosterAction(const RosterAction& action) {
     auto& rosters = Rosters()->UserRosters();
-    const auto hasName = [&](const auto& roster) { return IsSameRosterName(roster->Name(), action.Name); };
+    const auto hasName = [&](const auto& roster) { return RosterUtils::IsSameRosterName(roster->Name(), action.Name); };
     switch (action.Type) {
         case RosterActionTypes::Save:
             std::erase_if(rosters, hasName);
@@ -153,7 +146,7 @@ bool User::ApplyRosterAction(const RosterAction& action) {
         case RosterActionTypes::Load:
             if (const auto found = std::ranges::find_if(rosters, hasName); found != rosters.end()) {
                 _loadedRoster = *found;
-            } else if (IsSameRosterName(action.Name, UILocalization::kDownloadedRosterName())) {
+            } else if (RosterUtils::IsDownloadedRosterName(action.Name)) {
                 LoadCurrentRoster();
             }
             return false;

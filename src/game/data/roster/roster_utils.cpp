@@ -25,6 +25,14 @@ void RosterUtils::SetHasDownloadableRoster(bool hasRoster) {
     engine::Global<DownloadedRosterState>().isPresent = hasRoster;
 }
 
+bool RosterUtils::IsDownloadedRosterName(const std::string& name) {
+    return name == kDownloadedRosterName || IsSameRosterName(name, UILocalization::kDownloadedRosterName());
+}
+
+bool RosterUtils::IsSameRosterName(const std::string& first, const std::string& second) {
+    return EncodeAscii(first) == EncodeAscii(second);
+}
+
 std::string RosterUtils::GetCurrentDateString() {
     return engine::DateTime::Now().ToString(UILocalization::kRosterDateFormat());
 }

@@ -17,6 +17,13 @@ public:
     using Names = std::vector<std::string>;
 
     static constexpr std::string_view CustomRosterPrefix = "Custom Roster ";
+    /// The active roster name of the downloaded roster, which no change of language alters.
+    static constexpr std::string_view kDownloadedRosterName = "#DownloadedRoster";
+
+    /// The downloaded roster's name, also as older saves wrote it: in the words of the language then in use.
+    static bool IsDownloadedRosterName(const std::string& name);
+    /// A name that has been through a file has lost whatever was not ASCII.
+    static bool IsSameRosterName(const std::string& first, const std::string& second);
 
     static bool HasDownloadableRoster();
     static void SetHasDownloadableRoster(bool hasRoster);

@@ -146,9 +146,7 @@ void RosterUpdateUIController::GoToRosterList(Device device) const {
     GameSetup::Current().SetDefaultToDownloadRoster(true);
     const eGameFlowContext list = _initialRosterCheck ? eGameFlowContext::eManageRosterListInitialContext
                                                       : eGameFlowContext::eManageRosterListLoadDeleteContext;
-    // TODO(roster-screens): once the list exists, go there without asking.
-    _component->ContextMgr().RequestContextTransition(
-        GameFlowContextEntry::Exists(list) ? list : eGameFlowContext::eTileMainMenuContext, {}, device);
+    _component->ContextMgr().RequestContextTransition(list, {}, device);
 }
 
 void RosterUpdateUIButtonElementController::Init(UIElement* element, framework::GFContextComponent* component,

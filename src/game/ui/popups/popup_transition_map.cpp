@@ -17,7 +17,9 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/season_enums.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/popups/popup_catalogue.h"
+#include "game/ui/screens/roster_files/manage_roster_list_view.h"
 
 namespace game {
 namespace {
@@ -41,8 +43,8 @@ bool IsSignedInOnline(Device device) {
 }
 
 std::string SelectedRosterName() {
-    // TODO(roster-screens): the roster list view's GetSelectedRosterDisplayName().
-    return {};
+    const ManageRosterListView* list = UIScreenFactory::ManageRosterListViewInstance();
+    return list != nullptr ? list->GetSelectedRosterDisplayName() : std::string();
 }
 
 std::string RosterErrorSuffix() {

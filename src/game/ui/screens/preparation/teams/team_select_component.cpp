@@ -11,7 +11,6 @@
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/exhibition.h"
-#include "game/save/format/ascii.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -54,7 +53,7 @@ std::shared_ptr<User> SessionUserOf(Device device) {
 void SwitchToDownloadedRoster(User& user) {
     SimulationDataManager::Instance()->SetUpdatedTeamList();
     SimulationDataManager::Instance()->UpdateUpdatedTeamList();
-    user.SetActiveRosterName(engine::Localize("DownloadedRosterName"));
+    user.SetActiveRosterName(std::string(RosterUtils::kDownloadedRosterName));
     user.LoadCurrentRoster();
     user.Options()->SetRosterType(eRosterType::Current);
 }
@@ -339,8 +338,7 @@ eRosterType TeamSelectComponent::ChooseRoster() const {
         return user.Options()->RosterType();
     }
     const eRosterType chosen = user.Options()->RosterType();
-    // The name has lost whatever was not ASCII if it has been through the file.
-    if (EncodeAscii(user.GameProgress()->ActiveRosterName()) == EncodeAscii(engine::Localize("DownloadedRosterName"))) {
+    if (RosterUtils::IsDownloadedRosterName(user.GameProgress()->ActiveRosterName())) {
         SwitchToDownloadedRoster(user);
     }
     return chosen;

@@ -1,0 +1,354 @@
+#include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/sprite.h"
+#include "framework/core/device.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/roster_files/manage_roster_list_view.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+ENGINE_TYPE(ManageRosterListMenuUIView, MenuUIView) {
+    type.Field("_titleBarAnchor", &ManageRosterListMenuUIView::_titleBarAnchor);
+    type.Field("ScreenTitle", &ManageRosterListMenuUIView::ScreenTitle);
+    type.Field("rowOffset", &ManageRosterListMenuUIView::rowOffset);
+    type.Field("_dataLine", &ManageRosterListMenuUIView::_dataLine);
+    type.Field("_animatorController", &ManageRosterListMenuUIView::_animatorController);
+    type.Field("_mobileNavBarLoadDelete", &ManageRosterListMenuUIView::_mobileNavBarLoadDelete);
+    type.Field("_mobileNavBarSelect", &ManageRosterListMenuUIView::_mobileNavBarSelect);
+    type.Field("_mobileReadyButton", &ManageRosterListMenuUIView::_mobileReadyButton);
+    type.Field("_hint", &ManageRosterListMenuUIView::_hint);
+    type.Field("_hintIcon", &ManageRosterListMenuUIView::_hintIcon);
+}
+
+ENGINE_TYPE(ManageRosterListMenuUIController, MenuUIController) {}
+
+namespace {
+
+Device RosterListPrimaryDevice() {
+    return App::M().Device().Primary();
+}
+
+RosterDataRenderer* RosterRowOf(engine::Node* node) {
+    return node != nullptr ? node->GetComponent<RosterDataRenderer>() : nullptr;
+}
+
+}  // namespace
+
+ManageRosterListView* ManageRosterListMenuUIView::ListView() const {
+    return UIScreenFactory::ManageRosterListViewInstance();
+}
+
+void ManageRosterListMenuUIView::OnStart() {
+    using enum UIInputType;
+    MenuUIView::OnStart();
+    Input().FullManualSuspension = true;
+    Input().Suspend();
+    ApplyScreenMode();
+    if (ManageRosterListView* list = ListView()) {
+        Input().AddEventReceiver(SELECT, list, &ManageRosterListView::HandleSelectInput);
+        Input().AddEventReceiver(BACK, list, &ManageRosterListView::HandleBackInput);
+        Input().AddEventReceiver(ACTION_ONE, list, &ManageRosterListView::HandleActionOneInput);
+    }
+    if (UIController* controller = Controller()) {
+        controller->Init(this, nullptr, nullptr);
+        if (auto* listController = dynamic_cast<ManageRosterListMenuUIController*>(controller)) {
+            AddRepeatingDirectionalInputEventReceiver(ANALOG_VERTICAL, listController,
+                                                      &ManageRosterListMenuUIController::HandleDirectionalInput);
+            Input().AddEventReceiver(DPAD_VERTICAL, listController,
+                                     &ManageRosterListMenuUIController::HandleDirectionalInput);
+        }
+    }
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &ManageRosterListMenuUIView::HandlePopupViewChanged);
+    if (UICameraController* selection = UIKitExtensions::GetController(RosterListPrimaryDevice())) {
+        selection->OnCurrentSelectionChanged.Add(this, &ManageRosterListMenuUIView::HandleSelectionChanged);
+    }
+}
+
+void ManageRosterListMenuUIView::OnDestroy() {
+    MenuUIView::OnDestroy();
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    for (UICameraController& selection : UIKitExtensions::Controllers()) {
+        selection.OnCurrentSelectionChanged.RemoveAll(this);
+    }
+}
+
+void ManageRosterListMenuUIView::ApplyScreenMode() const {
+    SetTitle();
+    ShowNavBars();
+    const ManageRosterListView* view = ListView();
+    if (view == nullptr || view->CurrentScreenMode() == eRosterListMode::None) {
+        return;
+    }
+    struct About {
+        std::string_view hintKey;
+        std::string_view icon;
+    };
+    constexpr About kAbout[] = {{"", ""},
+                                {"ManageRosterListHintLoadDelete", "list"},
+                                {"ManageRosterListHintSave", "save"},
+                                {"ManageRosterListHintSelect", "star"},
+                                {"ManageRosterListHintInitialRosterCheck", "download"}};
+    const About& about = kAbout[engine::ToInt(view->CurrentScreenMode()) % std::size(kAbout)];
+    if (_hint) {
+        _hint->SetKey(std::string(about.hintKey));
+    }
+    if (_hintIcon) {
+        _hintIcon->SetSpriteName(std::string(about.icon));
+    }
+}
+
+void ManageRosterListMenuUIView::ShowNavBars() const {
+    const ManageRosterListView* view = ListView();
+    const bool isLoadDelete = view != nullptr && view->CurrentScreenMode() == eRosterListMode::LoadDelete;
+    if (_mobileNavBarSelect) {
+        _mobileNavBarSelect->GetNode().SetActive(!isLoadDelete);
+    }
+    if (_mobileNavBarLoadDelete) {
+        _mobileNavBarLoadDelete->GetNode().SetActive(isLoadDelete);
+    }
+}
+
+void ManageRosterListMenuUIView::SetTitle() const {
+    const ManageRosterListView* view = ListView();
+    if (!ScreenTitle || view == nullptr) {
+        return;
+    }
+    switch (view->CurrentScreenMode()) {
+        case eRosterListMode::LoadDelete:
+            ScreenTitle->Init("ManageRosterListLoadDeleteTitle", true);
+            break;
+        case eRosterListMode::Save:
+            ScreenTitle->Init("ManageRosterListSaveTitle", true);
+            break;
+        case eRosterListMode::Select:
+            ScreenTitle->Init("ManageRosterListSelectTitle", true);
+            break;
+        case eRosterListMode::InitialRosterCheck:
+            ScreenTitle->Init("ManageRosterListSelectTitle", false);
+            break;
+        default:
+            break;
+    }
+}
+
+void ManageRosterListMenuUIView::Init(const std::vector<RosterData>& rosterData, int numVisibleItems) {
+    InstantiateRows(rosterData, numVisibleItems);
+    SetDataForRows(rosterData);
+    if (_mobileReadyButton) {
+        _mobileReadyButton->SetActive(false);
+    }
+    const Device primary = RosterListPrimaryDevice();
+    SetControllerIndexForButtons(primary);
+    ResetButtonSelection(primary);
+}
+
+void ManageRosterListMenuUIView::InstantiateRows(const std::vector<RosterData>& dataList, int maxVisibleRows) {
+    if (_rosterDataRows.empty()) {
+        _rosterDataRows.push_back(_dataLine);
+    } else {
+        while (_rosterDataRows.size() > 1) {
+            if (RosterDataRenderer* row = _rosterDataRows.back()) {
+                engine::Destroy(&row->GetNode());
+            }
+            _rosterDataRows.pop_back();
+        }
+    }
+    for (int index = 1; index < maxVisibleRows && index < std::ssize(dataList); ++index) {
+        _rosterDataRows.emplace_back(InstantiateRow(*_dataLine, static_cast<float>(index) * rowOffset));
+    }
+    buttons.clear();
+    for (const RosterDataRenderer* row : _rosterDataRows) {
+        buttons.emplace_back(&row->GetNode());
+    }
+    // A row that was touched may have gone with the old rows.
+    if (mobileSelectedRoster && mobileSelectedRoster != _dataLine &&
+        std::ranges::find(_rosterDataRows, mobileSelectedRoster) == _rosterDataRows.end()) {
+        mobileSelectedRoster = nullptr;
+    }
+}
+
+RosterDataRenderer* ManageRosterListMenuUIView::InstantiateRow(const RosterDataRenderer& pattern, float yOffset) const {
+    RosterDataRenderer* row = engine::Instantiate(pattern, pattern.GetNode().Parent());
+    row->GetNode().SetLocalPosition(pattern.GetNode().LocalPosition() - engine::kUp * yOffset);
+    return row;
+}
+
+void ManageRosterListMenuUIView::SetDataForRows(const std::vector<RosterData>& dataList) {
+    if (dataList.empty() || _rosterDataRows.empty()) {
+        return;
+    }
+    _defaultSelection = _rosterDataRows.front();
+    for (std::size_t index = 0; index < _rosterDataRows.size() && index < dataList.size(); ++index) {
+        _rosterDataRows[index]->SetData(dataList[index]);
+        if (dataList[index].CurrentRoster()) {
+            _defaultSelection = _rosterDataRows[index];
+        }
+    }
+}
+
+RosterDataRenderer* ManageRosterListMenuUIView::NeighbourOf(const engine::Node* row, int step) const {
+    const auto found = std::ranges::find_if(
+        _rosterDataRows, [row](const RosterDataRenderer* one) { return one != nullptr && &one->GetNode() == row; });
+    if (found == _rosterDataRows.end()) {
+        return nullptr;
+    }
+    const std::ptrdiff_t index = (found - _rosterDataRows.begin()) + step;
+    return index >= 0 && index < std::ssize(_rosterDataRows) ? _rosterDataRows[index].Get() : nullptr;
+}
+
+void ManageRosterListMenuUIView::SaveButtonSelection(Device device) const {
+    if (const RosterDataRenderer* row = RosterRowOf(UIKitExtensions::GetSelectedObject(device)); row && row->Data()) {
+        ModelMgr::Instance().Menu().SetButtonHitByName(id(), row->Data()->RosterName());
+    }
+}
+
+void ManageRosterListMenuUIView::ResetButtonSelection(Device device) {
+    const Device owner = device == Device::Invalid ? App::M().Device().Default() : device;
+    if (UIKitExtensions::GetController(owner) == nullptr) {
+        return;
+    }
+    const std::string remembered = ModelMgr::Instance().Menu().GetButtonHitByName(id());
+    if (!remembered.empty()) {
+        for (RosterDataRenderer* row : _rosterDataRows) {
+            if (row->Data() && row->Data()->RosterName() == remembered) {
+                UIKitExtensions::SetSelectedObject(&row->GetNode(), owner);
+                mobileSelectedRoster = row;
+                return;
+            }
+        }
+        return;
+    }
+    // Nothing remembered yet: the roster in use, else the first row.
+    RosterDataRenderer* first = _defaultSelection ? _defaultSelection.Get() : RosterRowOf(FirstActiveButton());
+    if (first != nullptr) {
+        UIKitExtensions::SetSelectedObject(&first->GetNode(), owner);
+        mobileSelectedRoster = first;
+        SaveButtonSelection(owner);
+    }
+}
+
+RosterDataRenderer* ManageRosterListMenuUIView::FindHighlightedRow() {
+    engine::Node* selection = UIKitExtensions::GetSelectedObject(RosterListPrimaryDevice());
+    if (RosterDataRenderer* row = RosterRowOf(selection); row != nullptr && selection->IsInside(GetNode())) {
+        return row;
+    }
+    if (selection != nullptr && selection->GetComponent<engine::Button>() != nullptr) {
+        return nullptr;
+    }
+    ResetButtonSelection(RosterListPrimaryDevice());
+    return nullptr;
+}
+
+void ManageRosterListMenuUIView::HandleSelectionChanged(engine::Node* selection) {
+    // A focus marks the row as surely as a touch, so that keys and pads act on what they highlight.
+    if (RosterDataRenderer* row = RosterRowOf(selection); row != nullptr && selection->IsInside(GetNode())) {
+        mobileSelectedRoster = row;
+    }
+}
+
+void ManageRosterListMenuUIView::OnUpdate() {
+    const ManageRosterListView* view = ListView();
+    if (view == nullptr || view->CurrentScreenMode() != eRosterListMode::LoadDelete || !_mobileNavBarLoadDelete) {
+        return;
+    }
+    engine::Node* selection = UIKitExtensions::GetSelectedObject(RosterListPrimaryDevice());
+    const RosterDataRenderer* row = selection != nullptr && selection->IsInside(GetNode()) ? RosterRowOf(selection) : nullptr;
+    if (row == nullptr || !row->Data()) {
+        return;
+    }
+    const bool isUserFile = row->Data()->Type() == eRosterGroupType::UserRosters;
+    if (isUserFile && _mobileNavBarLoadDelete->IsLocked(InputUtils::eInput::UI_Action1)) {
+        _mobileNavBarLoadDelete->UnlockNavbar(InputUtils::eInput::UI_Action1);
+    } else if (!isUserFile && !_mobileNavBarLoadDelete->IsLocked(InputUtils::eInput::UI_Action1)) {
+        _mobileNavBarLoadDelete->LockNavbar(InputUtils::eInput::UI_Action1);
+    }
+}
+
+void ManageRosterListMenuUIView::OnButtonPressed(RosterDataRenderer* selected) {
+    if (selected == nullptr) {
+        return;
+    }
+    mobileSelectedRoster = selected;
+    const Device primary = RosterListPrimaryDevice();
+    ManageRosterListView* view = ListView();
+    if (view != nullptr && view->CurrentScreenMode() != eRosterListMode::LoadDelete) {
+        view->HandleSelectInput(this, primary, UIInputType::SELECT, UIInputState::DOWN);
+    }
+    SaveButtonSelection(primary);
+}
+
+void ManageRosterListMenuUIView::EnableButtonColliders(bool isEnabled) const {
+    for (const RosterDataRenderer* row : _rosterDataRows) {
+        if (auto* hitArea = row != nullptr ? row->GetComponent<engine::HitArea>() : nullptr) {
+            hitArea->SetEnabled(isEnabled);
+        }
+    }
+}
+
+void ManageRosterListMenuUIView::HandlePopupViewChanged(PopupUIView* popup) {
+    const Device primary = RosterListPrimaryDevice();
+    if (UIKitExtensions::GetController(primary) == nullptr) {
+        return;
+    }
+    if (popup == nullptr) {
+        ResetButtonSelection(primary);
+        return;
+    }
+    SaveButtonSelection(primary);
+    Input().Suspend();
+}
+
+void ManageRosterListMenuUIView::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
+    if (UIKitExtensions::GetController(lostDevice) == nullptr) {
+        return;
+    }
+    if (isShown) {
+        SaveButtonSelection(lostDevice);
+        Input().Suspend();
+        return;
+    }
+    ResetButtonSelection(lostDevice);
+    Input().Resume();
+}
+
+void ManageRosterListMenuUIView::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eManageRostersListTransitions>(animationId));
+}
+
+bool ManageRosterListMenuUIController::HandleDirectionalInput(UIElement* element, Device device, UIInputType,
+                                                              UIInputState state) {
+    if ((device != UserDevice() && !framework::DeviceExt::IsPrimary(device)) ||
+        (state != UIInputState::UP && state != UIInputState::DOWN)) {
+        return false;
+    }
+    auto* menu = dynamic_cast<ManageRosterListMenuUIView*>(element);
+    if (menu == nullptr) {
+        return false;
+    }
+    RosterDataRenderer* next =
+        menu->NeighbourOf(UIKitExtensions::GetSelectedObject(device), state == UIInputState::UP ? -1 : 1);
+    if (next == nullptr) {
+        return false;
+    }
+    HoverAndSelect(next->GetNode(), device);
+    return true;
+}
+
+}  // namespace game
