@@ -103,7 +103,7 @@ void DerbyBatterStateController::SetState(DerbyBatterState state, float delay) {
             const engine::AnimationClip* playing = anim->CurrentClip(0);
             const bool swingPlays = playing != nullptr && playing->name.find("Swing") != std::string::npos;
             if (!swingPlays) {
-                anim->Play("Batter.Swing", engine::Animator::kAnyLayer, delay);
+                anim->Play("Batter.DerbySwing", engine::Animator::kAnyLayer, delay);
             }
             return;
         }
@@ -138,16 +138,26 @@ void DerbyBatter::OnStart() {
     }
 }
 
+void DerbyBatter::ApplyAnimatorParameters() {
+    engine::Animator* anim = GetComponentInChildren<engine::Animator>();
+    if (anim == nullptr || !PlayerData()) {
+        return;
+    }
+    anim->SetInt("battingHeight", engine::ToInt(PlayerData()->BattingHeight()));
+    anim->SetInt("battingStance", PlayerData()->BattingStance() == eBattingStance::Signature
+                                      ? kSignatureStance
+                                      : engine::ToInt(PlayerData()->BattingStance()));
+    anim->SetBool("isDerby", true);
+    anim->SetBool("Mirror", !IsBattingRightHanded());
+    anim->SetBool("bRightHanded", IsBattingRightHanded());
+}
+
 void DerbyBatter::OnCharacterSetupComplete() {
     Player::OnCharacterSetupComplete();
     engine::Animator* anim = GetComponentInChildren<engine::Animator>();
     if (!batterStateController) {
-        if (anim != nullptr && PlayerData()) {
-            anim->SetInt("battingHeight", engine::ToInt(PlayerData()->BattingHeight()));
-            anim->SetInt("battingStance", PlayerData()->BattingStance() == eBattingStance::Signature
-                                              ? kSignatureStance
-                                              : engine::ToInt(PlayerData()->BattingStance()));
-            anim->SetBool("isDerby", true);
+        ApplyAnimatorParameters();
+        if (anim != nullptr) {
             anim->GetNode().GetOrAddComponent<DerbyAnimationEventHelper>();
             anim->SetSpeed(1.0f);
         }
@@ -213,6 +223,7 @@ int DerbyBatter::StateSyncSkipPerUpdate() const {
 void DerbyBatter::OnDestroy() {
     // A hand-off that comes after the batter has gone reaches nobody.
     onHitAttempt = [](const DerbyHitInfoData&) {};
+    Dispose();
     Player::OnDestroy();
 }
 

@@ -59,6 +59,8 @@ public:
     void ReturnToIdle();
     void DisarmHitAttempt() { onHitAttempt = nullptr; }
     bool IsBattingRightHanded() const;
+    /// A new controller starts from its defaults: the stance, the side and the derby's flag are set again.
+    void ApplyAnimatorParameters();
 
     void Move(engine::Vec2 battingInput);
     void Swing();

@@ -42,7 +42,12 @@ DerbyGame::DerbyGame() = default;
 DerbyGame::~DerbyGame() = default;
 
 DerbyEvents& DerbyGame::Events() {
-    return engine::Global<DerbyEvents>();
+    DerbyEvents& events = engine::Global<DerbyEvents>();
+    if (!events.starterListens) {
+        events.starterListens = true;
+        events.DerbyContextStart.Add(&DerbyGameStarter::OnDerbyContextTriggered);
+    }
+    return events;
 }
 
 bool DerbyGame::IsRunning() {
@@ -124,7 +129,6 @@ void DerbyGame::Init() {
     if (_pauseMenuManager) {
         events.onPause.Add(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
     }
-    events.DerbyContextStart.Add(&DerbyGameStarter::OnDerbyContextTriggered);
     events.DerbyGameStart.Add(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
     events.DerbyGameEnd.Add(this, &DerbyGame::OnDerbyGameEnd);
     events.DerbyExit.Add(this, &DerbyGame::OnExitDerby);
@@ -149,14 +153,15 @@ void DerbyGame::DoDestroy() {
     if (_pauseMenuManager) {
         events.onPause.Remove(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
     }
-    events.DerbyContextStart.Remove(&DerbyGameStarter::OnDerbyContextTriggered);
     events.DerbyGameStart.Remove(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
     // The two handlers of the turns, and whatever else this manager added.
     events.DerbyGameEnd.RemoveAll(this);
     events.DerbyExit.RemoveAll(this);
     events.DerbyTurnStart.RemoveAll(this);
     events.DerbyTurnOver.RemoveAll(this);
-    Session::Current().OnSessionEnded.Remove(this, &DerbyGame::OnSessionEnded);
+    if (GlobalData::IsValid()) {
+        Session::Current().OnSessionEnded.Remove(this, &DerbyGame::OnSessionEnded);
+    }
     if (_derbyPlayerController) {
         _derbyPlayerController->StopTurn();
     }

@@ -61,6 +61,8 @@ struct DerbyEvents {
     /// The camera's change of view: the previous state, then the new one.
     engine::Event<DerbyCameraState, DerbyCameraState> OnCameraChange;
     engine::Event<engine::Ref<engine::Node>> OnSetVozazezi;
+    /// The load-in of a derby listens from the first use on: it may have to make the manager.
+    bool starterListens = false;
 };
 
 /// The four swing indicators of the HUD, which each new batter gets.

@@ -1,6 +1,7 @@
 #include "game/derby/derby_lifecycle.h"
 
 #include "framework/io/profile_collection.h"
+#include "game/boot/global_data.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_pause_menu_manager.h"
@@ -24,7 +25,8 @@ DerbyPLM::DerbyPLM(DerbyGame& /*derbyGame*/, DerbyPauseMenuManager* manager) : p
 
 DerbyPLM::~DerbyPLM() {
     // The handlers go with the derby manager that owns this, no later than the pause menu they address.
-    if (framework::IProfileCollection* profiles = Session::Current().ProfileCollection()) {
+    if (framework::IProfileCollection* profiles =
+            GlobalData::IsValid() ? Session::Current().ProfileCollection() : nullptr) {
         profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
     }
     DerbyGame::Events().DerbyGameStart.RemoveAll(this);

@@ -11,6 +11,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/characters/parts/part_enums.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
@@ -72,6 +73,10 @@ void DerbyPitcher::OnCharacterSetupComplete() {
         const bool throwsRight = PlayerData() && PlayerData()->ThrowSide() == eHandedness::Right;
         pitcherStateController = std::make_unique<DerbyPitcherStateController>(anim, throwsRight);
         if (anim != nullptr) {
+            // The derby's pitch speaks to the pitcher alone: the match's relay of animation events stays out of it.
+            if (auto* matchEvents = anim->GetNode().GetComponent<game::AnimationEventDispatcher>()) {
+                matchEvents->SetEnabled(false);
+            }
             anim->GetNode().GetOrAddComponent<DerbyAnimationEventHelper>();
             anim->SetSpeed(1.0f);
         }
@@ -121,6 +126,7 @@ void DerbyPitcher::OnDestroy() {
     if (pitcherStateController) {
         pitcherStateController->CleanReferences();
     }
+    Dispose();
     Player::OnDestroy();
 }
 
@@ -261,6 +267,7 @@ void DerbyCatcher::SetAttachedItems(bool /*isSubstitution*/) {
 
 void DerbyCatcher::OnDestroy() {
     DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    Dispose();
     Player::OnDestroy();
 }
 

@@ -123,6 +123,7 @@ engine::Routine DerbyPlayerSpawner::SpawnPlayersRoutine(std::shared_ptr<PlayerDa
         OffAnimHelper::GetBattingIdleData(batterData->BattingHeight(), batterData->BattingStance(), batterData->Id());
     if (AnimatorBridge* bridge = newBatter->AnimatorBridge()) {
         bridge->SetController(newBatter->GetRuntimeAnimationController());
+        newBatter->ApplyAnimatorParameters();
         if (engine::Animator* animator = bridge->Animator()) {
             animator->Play(idle.Hash, 0, 0.0f);
         }

@@ -40,6 +40,39 @@ Motion StanceMotion(const MotionLibrary& library, float crouch, float openness) 
     return motion;
 }
 
+/// The derby's batter stands further off the plate than a match's, to drive the ball: through the turn his hips lean
+/// in and his hands reach out across the plate, and come back for the finish.
+Motion DerbySwingMotion(const MotionLibrary& library) {
+    constexpr float kReachIn = 0.34f;
+    constexpr float kLeanIn = 0.1f;
+    Motion motion = library.Get("Swing");
+    motion.name = "DerbySwing";
+    // How much of the reach holds at each moment, in milliseconds of the clip.
+    const auto share = [](int millisecond) {
+        constexpr int kStart = 40;
+        constexpr int kFull = 150;
+        constexpr int kHold = 330;
+        constexpr int kBack = 800;
+        if (millisecond <= kStart || millisecond >= kBack) {
+            return 0.0f;
+        }
+        if (millisecond < kFull) {
+            return static_cast<float>(millisecond - kStart) / static_cast<float>(kFull - kStart);
+        }
+        if (millisecond <= kHold) {
+            return 1.0f;
+        }
+        return static_cast<float>(kBack - millisecond) / static_cast<float>(kBack - kHold);
+    };
+    for (auto& [millisecond, key] : motion.keys[static_cast<std::size_t>(Channel::Bat)]) {
+        key.value.x += kReachIn * share(millisecond);
+    }
+    for (auto& [millisecond, key] : motion.keys[static_cast<std::size_t>(Channel::Hips)]) {
+        key.value.x += kLeanIn * share(millisecond);
+    }
+    return motion;
+}
+
 Json ToJson(Vec3 vector) {
     return Json::Array({vector.x, vector.y, vector.z});
 }
@@ -123,6 +156,9 @@ void OffenseController::AddStances() {
 void OffenseController::AddSwings() {
     AddBatting("Batter.Swing", "", _studio.Record("Swing"))
         .On("isStrikeOut", "StrikeOut.Whiff", 0.25f)
+        .Then(kStance, 0.2f, "IsToIdle")
+        .Then(kStance, 0.2f);
+    AddBatting("Batter.DerbySwing", "", _studio.Record(DerbySwingMotion(_library)))
         .Then(kStance, 0.2f, "IsToIdle")
         .Then(kStance, 0.2f);
     for (const char* height : kBattingHeights) {

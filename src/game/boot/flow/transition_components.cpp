@@ -1,5 +1,7 @@
 #include "game/boot/flow/transition_components.h"
 
+#include "game/derby/derby_game.h"
+
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
@@ -18,6 +20,7 @@
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/derby/derby_game.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/bundle_utils.h"
@@ -354,8 +357,14 @@ framework::GFAsyncTaskPtr TransitionInDerbyComponent::LoadStadium() {
         WaitStep(),
         Step([code] {
             if (!IsReturningToStart()) {
-                // TODO(derby): hand the fence to the derby, and raise DerbyGameStart.
-                PrepareStadium(code);
+                FenceSimpleCollisionDetection* fence = PrepareStadium(code);
+                if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+                    derby->SetFenceCollisionSystem(fence);
+                }
+                if (BallGameModel* match = BallGameModel::Instance()) {
+                    match->fenceCollisionSystem = fence;
+                }
+                DerbyGame::Events().DerbyGameStart.Raise();
             }
         }),
     });

@@ -1,5 +1,6 @@
 #include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/host.h"
 #include "engine/core/settings.h"
@@ -10,6 +11,9 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
@@ -110,11 +114,11 @@ bool TileMainMenuUIController::IsLocked(eElementID tile) {
             return lacks(NewSeasonContext(eGameMode::Postseason));
         case MainMenu_ManageRosters:
             return lacks(eGameFlowContext::eManageGlobalRostersHubContext);
-        // TODO(derby): these open once its context has an entry.
         case MainMenu_HomeRunDerby:
         case MainMenu_HomeRunDerby_Switch:
-        case MainMenu_DerbyQuicklaunch:
             return lacks(eGameFlowContext::eDerbyLeaderboardContext);
+        case MainMenu_DerbyQuicklaunch:
+            return lacks(eGameFlowContext::eHomeRunDerbyModeContext);
         // TODO(online-play): opens once the platform allows multiplayer; it needs the template of the online popup.
         case MainMenu_OnlineMultiplayer:
             return !Core::IsMultiplayerAllowed(App::M().Device().Default());
@@ -194,8 +198,7 @@ void TileMainMenuUIController::ChooseTile(eElementID tile, Device device) {
         case MainMenu_Controls:
             return GoTo(eGameFlowContext::eControlsContext, eGameMode::None, device);
         case MainMenu_DerbyQuicklaunch:
-            // TODO(derby): raise DerbyContextStart with 3 rounds of 10 seconds and no bracket, and close the wipe.
-            return;
+            return QuickLaunchDerby();
         case MainMenu_Batting:
         case MainMenu_Baserunning:
         case MainMenu_Pitching:
@@ -203,6 +206,15 @@ void TileMainMenuUIController::ChooseTile(eElementID tile, Device device) {
         default:
             return;
     }
+}
+
+void TileMainMenuUIController::QuickLaunchDerby() {
+    // A short derby of drawn batters, straight to its park.
+    Component_Legacy->StopListening();
+    const auto constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/derby_constants.json");
+    DerbyGame::Events().DerbyContextStart.Raise(std::make_shared<DerbyData>(
+        constants, DerbyConstants::DebugNumberOfRounds, DerbyConstants::DebugRoundLength, nullptr));
+    BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(0.0f, BladeScreenWipe::eWipeState::Closed);
 }
 
 void TileMainMenuUIController::GoTo(eGameFlowContext context, Device device) {

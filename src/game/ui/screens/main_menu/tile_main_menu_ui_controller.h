@@ -31,6 +31,8 @@ public:
 private:
     ENGINE_DESCRIBED(TileMainMenuUIController);
 
+    void QuickLaunchDerby();
+
     void GoTo(eGameFlowContext context, Device device);
     void GoTo(eGameFlowContext context, eGameMode mode, Device device);
     void StartExhibition(Device device);

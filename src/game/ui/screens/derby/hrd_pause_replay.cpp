@@ -1,0 +1,220 @@
+#include "game/ui/screens/derby/hrd_pause_replay.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/teams/team_assets.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+
+namespace game {
+
+namespace {
+
+bool BackPressed(framework::Device device) {
+    const InputManagerAbstractionLayer* input = InputManagerAbstractionLayer::Instance();
+    return input != nullptr && device != framework::Device::Invalid &&
+           input->GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Back, device));
+}
+
+void Navigate(engine::Node& root, framework::Device device) {
+    for (engine::KeyNavigation* navigation : root.GetComponentsInChildren<engine::KeyNavigation>(true)) {
+        navigation->SetController(static_cast<int>(device));
+    }
+}
+
+void CloseOrHide(engine::Node& node) {
+    if (engine::Animator* animator = node.GetComponent<engine::Animator>();
+        animator != nullptr && animator->HasState(0, "close")) {
+        if (!animator->CurrentState(0).IsName("close")) {
+            animator->Play("close", 0, 0.0f);
+        }
+        return;
+    }
+    node.SetActive(false);
+}
+
+}  // namespace
+
+// The pause menu ----------------------------------------------------------------------------------------------------
+
+ENGINE_TYPE(HRD_PausePrefab, engine::Component) {
+    type.Field("resumeButtonObject", &HRD_PausePrefab::resumeButtonObject);
+    type.Field("currentScore", &HRD_PausePrefab::currentScore);
+    type.Field("batter1Portrait", &HRD_PausePrefab::batter1Portrait);
+    type.Field("batter2Portrait", &HRD_PausePrefab::batter2Portrait);
+    type.Field("gamerTag", &HRD_PausePrefab::gamerTag);
+    type.Method("OnResume", &HRD_PausePrefab::OnResume);
+    type.Method("OnBracket", &HRD_PausePrefab::OnBracket);
+    type.Method("OnQuit", &HRD_PausePrefab::OnQuit);
+}
+
+void HRD_PausePrefab::SetActions(std::function<void()> resume, std::function<void()> bracket,
+                                 std::function<void()> exitToMenu) {
+    ResumeButton = std::move(resume);
+    BracketButton = std::move(bracket);
+    ExitToMenuButton = std::move(exitToMenu);
+}
+
+void HRD_PausePrefab::SetGamerTag(const std::string& name) {
+    if (gamerTag) {
+        gamerTag->SetText(name);
+    }
+}
+
+void HRD_PausePrefab::SetScore(const std::string& score) {
+    if (currentScore) {
+        currentScore->SetText(score);
+    }
+}
+
+void HRD_PausePrefab::SetPortraits(int batter1Id, int batter2Id) {
+    if (batter1Portrait && batter1Id >= 0) {
+        batter1Portrait->SetTexture(TeamAssets::GetPlayerPicture(batter1Id, -1));
+    }
+    if (batter2Portrait && batter2Id >= 0) {
+        batter2Portrait->SetTexture(TeamAssets::GetPlayerPicture(batter2Id, -1));
+    }
+}
+
+void HRD_PausePrefab::SelectResume(framework::Device device) {
+    if (resumeButtonObject) {
+        engine::UiInput::Get().Select(resumeButtonObject.Get(), static_cast<int>(device));
+    }
+}
+
+void HRD_PausePrefab::OnEnable() {
+    // The menu belongs to whoever paused this time: the contestant in control changes from turn to turn.
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->pauseMenuManager() != nullptr) {
+        _activeDevice = derby->pauseMenuManager()->ActivePlayerDevice();
+    }
+    if (_activeDevice == framework::Device::Invalid) {
+        _activeDevice = App::M().Device().Primary();
+    }
+    Navigate(GetNode(), _activeDevice);
+    SelectResume(_activeDevice);
+    _suspended = false;
+}
+
+void HRD_PausePrefab::OnDisable() {
+    engine::UiInput::Get().Select(nullptr, static_cast<int>(_activeDevice));
+}
+
+void HRD_PausePrefab::Run(const std::function<void()>& action) {
+    if (_suspended) {
+        return;
+    }
+    _suspended = true;
+    if (action) {
+        action();
+    }
+}
+
+void HRD_PausePrefab::OnResume() {
+    Run(ResumeButton);
+}
+
+void HRD_PausePrefab::OnBracket() {
+    Run(BracketButton);
+}
+
+void HRD_PausePrefab::OnQuit() {
+    Run(ExitToMenuButton);
+}
+
+void HRD_PausePrefab::OnUpdate() {
+    if (BackPressed(_activeDevice)) {
+        OnResume();
+    }
+}
+
+// The replay menu ---------------------------------------------------------------------------------------------------
+
+ENGINE_TYPE(HRD_ReplayMenuUIView, engine::Component) {
+    type.Field("replay", &HRD_ReplayMenuUIView::replay);
+    type.Method("Replay", &HRD_ReplayMenuUIView::Replay);
+    type.Method("MainMenu", &HRD_ReplayMenuUIView::MainMenu);
+    type.Method("PlayerSelection", &HRD_ReplayMenuUIView::PlayerSelection);
+}
+
+void HRD_ReplayMenuUIView::OnCreate() {
+    DerbyGame::Events().DerbyExit.Add(this, &HRD_ReplayMenuUIView::OnDerbyExit);
+}
+
+void HRD_ReplayMenuUIView::OnStart() {
+    const framework::Device primary = App::M().Device().Primary();
+    Navigate(GetNode(), primary);
+    if (replay) {
+        engine::UiInput::Get().Select(replay.Get(), static_cast<int>(primary));
+    }
+}
+
+void HRD_ReplayMenuUIView::OnUpdate() {}
+
+void HRD_ReplayMenuUIView::OnDestroy() {
+    DerbyGame::Events().DerbyExit.Remove(this, &HRD_ReplayMenuUIView::OnDerbyExit);
+}
+
+void HRD_ReplayMenuUIView::OnDerbyExit() {
+    CloseOrHide(GetNode());
+}
+
+void HRD_ReplayMenuUIView::Choose(std::function<void()> followUp) {
+    if (_chosen) {
+        return;
+    }
+    _chosen = true;
+    if (onExitDerby) {
+        onExitDerby();
+    }
+    onDisable = std::move(followUp);
+    CloseOrHide(GetNode());
+}
+
+void HRD_ReplayMenuUIView::Replay() {
+    engine::UiInput::Get().Select(nullptr, 0);
+    Choose([] {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        if (!derby || !derby->settings()) {
+            return;
+        }
+        derby->settings()->ClearGameData();
+        derby->settings()->SetInitialPlayerOrder(derby->derbyConstants());
+        DerbyGame::Events().DerbyGameReplay.Raise();
+        DerbyGame::Events().DerbyGameStart.Raise();
+    });
+}
+
+void HRD_ReplayMenuUIView::MainMenu() {
+    // The handlers that hold at the moment of the choice are those that hear of the exit.
+    const DerbyEvents snapshot = DerbyGame::Events();
+    Choose([exit = snapshot.DerbyExit] { exit.Raise(); });
+}
+
+void HRD_ReplayMenuUIView::PlayerSelection() {
+    Choose([] {
+        if (GameFlowContextMgr* flow = BootManager::GameFlow()) {
+            flow->RequestContextTransition(GameFlowContextMgr::ContextUid::eTileMainMenuContext, 0, {}, true);
+        }
+    });
+}
+
+void HRD_ReplayMenuUIView::OnDisable() {
+    if (const auto followUp = std::exchange(onDisable, nullptr)) {
+        followUp();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#include "game/ui/screens/derby/hrd_winner_popup.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/data/registry.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
+#include "game/data/players/player_data.h"
+#include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_extension.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_player_list.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/derby/derby_widgets.h"
+#include "game/ui/theming/match_team_color.h"
+
+namespace game {
+
+namespace {
+
+using DerbyWidgets::PlayState;
+using DerbyWidgets::Show;
+using DerbyWidgets::Write;
+
+}  // namespace
+
+ENGINE_TYPE(DerbyPlayerResults) {
+    type.Field("panel", &DerbyPlayerResults::panel);
+    type.Field("team", &DerbyPlayerResults::team);
+    type.Field("logo", &DerbyPlayerResults::logo);
+    type.Field("name", &DerbyPlayerResults::name);
+    type.Field("photo", &DerbyPlayerResults::photo);
+    type.Field("numberOfHRs", &DerbyPlayerResults::numberOfHRs);
+    type.Field("longestHR", &DerbyPlayerResults::longestHR);
+    type.Field("colorTeam", &DerbyPlayerResults::colorTeam);
+    type.Field("controller", &DerbyPlayerResults::controller);
+    type.Field("tokenPlayer", &DerbyPlayerResults::tokenPlayer);
+    type.Field("uniqueID", &DerbyPlayerResults::uniqueID);
+    type.Field("tokenCPU", &DerbyPlayerResults::tokenCPU);
+}
+
+void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnResult& totals, int homeRunsInFinal) {
+    Write(numberOfHRs, std::to_string(homeRunsInFinal));
+    if (!contestant.batterData) {
+        return;
+    }
+    const PlayerData& batter = *contestant.batterData;
+    Write(name, batter.FirstName() + " " + batter.LastName());
+    if (photo) {
+        photo->SetTexture(TeamAssets::GetPlayerPicture(batter.Id(), -1));
+    }
+    Write(team, eTeamExtension::GetTeamName(batter.Team()));
+    if (logo) {
+        logo->SetSpriteName(eTeamExtension::GetCodeName(batter.Team()));
+    }
+    Write(longestHR, fmt::format("{:.1f}", totals.longestHR.value_or(0.0f)));
+    switch (contestant.playerType) {
+        case eDerbyPlayerType::Player1:
+        case eDerbyPlayerType::Player2:
+            Write(controller, "");
+            Show(tokenPlayer, true);
+            Write(uniqueID, fmt::format("{}{}", HRD_WinnerPopupUIView::_userIcon, contestant.humanID + 1));
+            Show(tokenCPU, false);
+            break;
+        case eDerbyPlayerType::AI:
+            Write(controller, "");
+            Show(tokenPlayer, false);
+            Show(tokenCPU, true);
+            break;
+        default:
+            break;
+    }
+}
+
+ENGINE_TYPE(HRD_WinnerPopupUIView, PopupUIView) {
+    type.Field("player1Win", &HRD_WinnerPopupUIView::player1Win);
+    type.Field("player1Lose", &HRD_WinnerPopupUIView::player1Lose);
+    type.Field("player2Win", &HRD_WinnerPopupUIView::player2Win);
+    type.Field("player2Lose", &HRD_WinnerPopupUIView::player2Lose);
+}
+
+bool HRD_WinnerPopupUIView::Fill() {
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    const DerbyData* data = derby ? derby->settings().get() : nullptr;
+    if (data == nullptr) {
+        return false;
+    }
+    const std::optional<DerbyTurnResult> champion = data->GetWinningTeamResult();
+    const std::vector<std::shared_ptr<DerbyTeamData>> finalists = data->GetCurrentMatchParticipants();
+    const std::vector<DerbyTurnResult> final = data->GetCurrentMatchResults();
+    if (!champion || !champion->team || finalists.size() < 2 || final.size() < 2 || !finalists[0] || !finalists[1]) {
+        return false;
+    }
+    const bool firstWon = final[0].turnIsWinner.value_or(false);
+    const int winnerHomeRuns = (firstWon ? final[0] : final[1]).numberOfHRs.value_or(0);
+    const int loserHomeRuns = (firstWon ? final[1] : final[0]).numberOfHRs.value_or(0);
+    const bool slot1Champion = finalists[0]->contestantUniqueID == champion->team->contestantUniqueID;
+    Show(player1Win.panel, slot1Champion);
+    Show(player2Lose.panel, slot1Champion);
+    Show(player1Lose.panel, !slot1Champion);
+    Show(player2Win.panel, !slot1Champion);
+    if (player1Win.colorTeam && finalists[0]->batterData) {
+        player1Win.colorTeam->SetToTeam(finalists[0]->batterData->Team());
+    }
+    if (player2Win.colorTeam && finalists[1]->batterData) {
+        player2Win.colorTeam->SetToTeam(finalists[1]->batterData->Team());
+    }
+    const DerbyTurnResult slot1Totals =
+        slot1Champion ? *champion : data->GetTeamResult(finalists[0]).value_or(*champion);
+    const DerbyTurnResult slot2Totals =
+        slot1Champion ? data->GetTeamResult(finalists[1]).value_or(*champion) : *champion;
+    (slot1Champion ? player1Win : player1Lose)
+        .Fill(*finalists[0], slot1Totals, slot1Champion ? winnerHomeRuns : loserHomeRuns);
+    (slot1Champion ? player2Lose : player2Win)
+        .Fill(*finalists[1], slot2Totals, slot1Champion ? loserHomeRuns : winnerHomeRuns);
+    return true;
+}
+
+ENGINE_TYPE(HRD_WinnerPopupUIController, PopupUIController) {
+    type.Method("OnContinue", &HRD_WinnerPopupUIController::OnContinue);
+}
+
+void HRD_WinnerPopupUIController::Init(UIElement* element, framework::GFContextComponent* component,
+                                       UIScreenView* screenView) {
+    PopupUIController::Init(element, component, screenView);
+}
+
+void HRD_WinnerPopupUIController::OnStart() {
+    auto* view = GetComponent<HRD_WinnerPopupUIView>();
+    if (view == nullptr || !view->Fill()) {
+        Close();
+    }
+}
+
+bool HRD_WinnerPopupUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
+                                                    UIInputState state) {
+    if (App::M().Popup().IsControllerDisconnectPopupOpen()) {
+        return false;
+    }
+    if (state != UIInputState::DOWN) {
+        return false;
+    }
+    OnContinue();
+    return true;
+}
+
+bool HRD_WinnerPopupUIController::HandleBackInput(UIElement*, Device, UIInputType, UIInputState) {
+    return true;
+}
+
+void HRD_WinnerPopupUIController::OnContinue() {
+    if (!IsClosing()) {
+        Close();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
+#include "engine/core/time/clocks.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/derby/derby_batter.h"
+#include "game/derby/derby_bracket_entry.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_game_starter.h"
+#include "game/derby/derby_player_controller.h"
+#include "game/derby/derby_player_list.h"
+#include "game/derby/derby_vozazezi.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using Control = HRDBracketSetupPlayerModelData::ControlType;
+using probe::kFramesPerSecond;
+
+/// A derby played in the real game, from its start by a setup screen to its champion.
+class Derby : public ScenarioTest {
+public:
+    /// The batters of a club who are not pitchers, as many as asked.
+    static std::vector<int> Batters(eTeam team, int count) {
+        std::vector<int> ids;
+        for (const int id : PlayerDataManager::Instance()->GetPlayerIdsByTeam(team)) {
+            const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+            if (player && player->NaturalPosition() != eZarvoTeamPosition::StartingPitcher &&
+                player->NaturalPosition() != eZarvoTeamPosition::ReliefPitcher &&
+                static_cast<int>(ids.size()) < count) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
+    /// The player of the league with the most pull power who bats from this side.
+    static int Slugger(eHandedness side) {
+        int best = -1;
+        float bestPower = -1.0f;
+        for (const int id : PlayerDataManager::Instance()->GetAllPlayerIds()) {
+            const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+            const auto batting = PlayerDataManager::Instance()->GetPlayerBattingAttributes(id);
+            if (player && batting && player->BatSide() == side &&
+                batting->GetAttribute(eAttributes::Pwr_Pull) > bestPower) {
+                best = id;
+                bestPower = batting->GetAttribute(eAttributes::Pwr_Pull);
+            }
+        }
+        return best;
+    }
+
+    /// Starts a derby as the bracket's setup screen does; `first` takes the first slot when given.
+    std::shared_ptr<DerbyData> StartDerby(int rounds, float turnSeconds, std::vector<Control> control,
+                                          std::optional<eHandedness> firstBatsFrom = std::nullopt) {
+        probe::BootToMainMenu(*this);
+        std::vector<int> ids = Batters(eTeam::KNG, 1 << rounds);
+        if (firstBatsFrom) {
+            ids.front() = Slugger(*firstBatsFrom);
+        }
+        std::vector<std::shared_ptr<HRDBracketSetupPlayerModelData>> slots;
+        for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+            auto entry = std::make_shared<HRDBracketSetupPlayerModelData>();
+            entry->playerID = ids[slot];
+            entry->control = slot < control.size() ? control[slot] : Control::COM;
+            entry->humanNumber = entry->control == Control::P1 ? 0 : -1;
+            slots.push_back(entry);
+        }
+        auto constants = std::make_shared<DerbyConstants>();
+        auto settings = std::make_shared<DerbyData>(constants, rounds, turnSeconds, &slots);
+        DerbyGame::Events().DerbyContextStart.Raise(settings);
+        RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; },
+                 "the derby loads");
+        return settings;
+    }
+
+    /// Confirms the screens between turns, as a player does, until `isDone`.
+    void PlayUntil(const std::function<bool()>& isDone, const std::string& goal, int seconds) {
+        for (int frame = 0; frame < seconds * kFramesPerSecond && !isDone(); frame += kFramesPerSecond / 2) {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            if (derby && derby->derbyUI() != nullptr && derby->derbyUI()->IsShowingResultScreen()) {
+                Press(engine::Key::Enter);
+            }
+            RunFrames(kFramesPerSecond / 2);
+        }
+        ASSERT_TRUE(isDone()) << "in vain for " << goal;
+    }
+
+    static bool HasChampion() {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        return derby && derby->settings() && derby->settings()->winningDerbyTeam != nullptr;
+    }
+};
+
+TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(3, 240.0f, {});
+    RunUntil(&Derby::HasChampion, "a champion", 120 * kFramesPerSecond);
+    int matchesWon = 0;
+    for (const DerbyData::DerbyRoundData& round : settings->rounds) {
+        for (const DerbyData::DerbyMatchData& match : round.matches) {
+            for (const DerbyData::DerbyTurnData& turn : match.turns) {
+                matchesWon += turn.isWinner.value_or(false) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(matchesWon, 7);
+    EXPECT_EQ(settings->winningDerbyTeam->status, eDerbyEliminationStatus::eThroughToNextRound);
+}
+
+TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return derby && derby->derbyPlayerController().currentVozazezi;
+        },
+        "the first pitch", 60);
+    PlayUntil(&Derby::HasChampion, "a champion", 200);
+}
+
+/// The outcome of one pitch for a swing pressed so many frames after the release.
+struct SweptPitch {
+    int frames = 0;
+    std::string outcome;
+    float distance = 0.0f;
+};
+
+constexpr int kFirstSwingFrame = 3;
+constexpr int kLastSwingFrame = 19;
+
+/// Swings at one pitch after another, each a little later after the release than the last, while the picture is
+/// drawn every `framesPerPicture` frames.
+std::vector<SweptPitch> SweepSwingTimes(Derby& test, eHandedness side, int framesPerPicture) {
+    test.StartDerby(1, 240.0f, {Control::P1, Control::COM}, side);
+    std::vector<SweptPitch> sweep;
+    std::optional<DerbyHitInfoData> result;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&result](const DerbyHitInfoData& hit) { result = hit; });
+    test.OpenRenderer();
+    const auto frame = [&test, framesPerPicture](int index) {
+        test.RunFrame();
+        if (index % framesPerPicture == 0) {
+            test.Screenshot();
+        }
+    };
+    test.PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return derby && derby->currentTeam[0] && !derby->cameraSplineInProgress;
+        },
+        "the batter in the box", 60);
+    float lastPitch = -1.0f;
+    // The whole range once, then the middle of it again: each pitch comes a little differently.
+    std::vector<int> offsets;
+    for (int frames = kFirstSwingFrame; frames <= kLastSwingFrame; ++frames) {
+        offsets.push_back(frames);
+    }
+    for (int frames = kFirstSwingFrame + 4; frames <= kLastSwingFrame - 5; ++frames) {
+        offsets.push_back(frames);
+    }
+    for (const int frames : offsets) {
+        engine::Ref<DerbyBatter> batter;
+        test.RunUntil(
+            [&batter, lastPitch] {
+                const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+                batter = derby && derby->currentTeam[0] ? derby->currentTeam[0]->GetComponent<DerbyBatter>() : nullptr;
+                return batter && batter->onHitAttempt && batter->timeOfPitch != lastPitch;
+            },
+            "a pitch", 30 * probe::kFramesPerSecond);
+        lastPitch = batter->timeOfPitch;
+        result.reset();
+        for (int index = 0; index < frames; ++index) {
+            frame(index);
+        }
+        test.Hold(engine::Key::Space, true);
+        frame(0);
+        test.Hold(engine::Key::Space, false);
+        for (int index = 1; !result && index < 3 * probe::kFramesPerSecond; ++index) {
+            frame(index);
+        }
+        EXPECT_TRUE(result.has_value()) << "no result for a swing " << frames << " frames after the release";
+        if (!result) {
+            break;
+        }
+        SweptPitch pitch{frames, "", result->distance};
+        switch (result->hitResult) {
+            case HitResult::Strike:
+                pitch.outcome = batter && batter->swingError.swingWasEarly == false ? "late miss" : "early miss";
+                break;
+            case HitResult::HomeRun:
+                pitch.outcome = "home run";
+                break;
+            default:
+                pitch.outcome = result->FoulTrigger != eFoulTrigger::None ? "foul" : "hit";
+                break;
+        }
+        sweep.push_back(pitch);
+    }
+    return sweep;
+}
+
+std::string Table(const std::vector<SweptPitch>& sweep) {
+    std::ostringstream table;
+    for (const SweptPitch& pitch : sweep) {
+        table << pitch.frames << " frames: " << pitch.outcome;
+        if (pitch.outcome != "early miss" && pitch.outcome != "late miss") {
+            table << " " << pitch.distance << " ft";
+        }
+        table << "\n";
+    }
+    return table.str();
+}
+
+/// Early swings miss, then come fouls and hits with a home run among them, and late swings miss again.
+void ExpectTheTimingWindow(const std::vector<SweptPitch>& sweep) {
+    ASSERT_GE(sweep.size(), static_cast<std::size_t>(kLastSwingFrame - kFirstSwingFrame + 1));
+    const std::vector<SweptPitch> firstPass(sweep.begin(), sweep.begin() + (kLastSwingFrame - kFirstSwingFrame + 1));
+    EXPECT_EQ(firstPass.front().outcome, "early miss") << Table(sweep);
+    EXPECT_EQ(firstPass.back().outcome, "late miss") << Table(sweep);
+    const auto count = [&sweep](std::string_view outcome) {
+        return std::ranges::count(sweep, outcome, &SweptPitch::outcome);
+    };
+    EXPECT_GE(count("home run"), 1) << Table(sweep);
+    EXPECT_GE(count("foul") + count("hit") + count("home run"), 3) << Table(sweep);
+    const auto firstContact =
+        std::ranges::find_if(sweep, [](const SweptPitch& p) { return p.outcome.find("miss") == std::string::npos; });
+    const auto lastContact = std::ranges::find_if(
+        sweep.rbegin(), sweep.rend(), [](const SweptPitch& p) { return p.outcome.find("miss") == std::string::npos; });
+    for (auto pitch = firstPass.begin(); pitch != firstContact; ++pitch) {
+        EXPECT_EQ(pitch->outcome, "early miss") << Table(sweep);
+    }
+    for (auto pitch = firstPass.rbegin(); pitch != lastContact; ++pitch) {
+        EXPECT_EQ(pitch->outcome, "late miss") << Table(sweep);
+    }
+}
+
+using DerbySwingLongTest = Derby;
+
+/// The same pitches, the same swings: the table of outcomes does not depend on how often the picture is drawn.
+void SweepAtThirtyAndSixty(Derby& test, eHandedness side) {
+    const std::vector<SweptPitch> atSixty = SweepSwingTimes(test, side, 1);
+    std::cerr << engine::EnumName(side) << "-handed, 60 pictures a second:\n" << Table(atSixty);
+    ExpectTheTimingWindow(atSixty);
+    test.Restart();
+    const std::vector<SweptPitch> atThirty = SweepSwingTimes(test, side, 2);
+    EXPECT_EQ(Table(atThirty), Table(atSixty));
+}
+
+TEST_F(DerbySwingLongTest, ARightHandedBatterMissesEarlyDrivesTheBallThenMissesLateAtThirtyAndSixtyPictures) {
+    SweepAtThirtyAndSixty(*this, eHandedness::Right);
+}
+
+TEST_F(DerbySwingLongTest, ALeftHandedBatterMissesEarlyDrivesTheBallThenMissesLateAtThirtyAndSixtyPictures) {
+    SweepAtThirtyAndSixty(*this, eHandedness::Left);
+}
+
+}  // namespace
+}  // namespace game
