@@ -48,6 +48,10 @@ engine::Key InputBindings::KeyOf(InputUtils::eInput input) const {
     return FirstControlOf(bindings, input, &InputBinding::keys).value_or(engine::Key::None);
 }
 
+engine::Key InputBindings::NegativeKeyOf(InputUtils::eInput input) const {
+    return FirstControlOf(bindings, input, &InputBinding::negativeKeys).value_or(engine::Key::None);
+}
+
 std::optional<engine::PadButton> InputBindings::ButtonOf(InputUtils::eInput input) const {
     return FirstControlOf(bindings, input, &InputBinding::buttons);
 }

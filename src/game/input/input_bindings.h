@@ -37,6 +37,8 @@ public:
 
     /// The key and the button that prompts show for an input: those of its first binding that has one.
     engine::Key KeyOf(InputUtils::eInput input) const;
+    /// The key that drives an axis the other way.
+    engine::Key NegativeKeyOf(InputUtils::eInput input) const;
     std::optional<engine::PadButton> ButtonOf(InputUtils::eInput input) const;
     /// The same among the bindings that do not hold a short press: a quick tap of these can be let go in time.
     engine::Key UnheldKeyOf(InputUtils::eInput input) const;

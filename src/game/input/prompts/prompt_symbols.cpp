@@ -171,6 +171,14 @@ void PromptSymbols::Refresh() {
         const std::optional<engine::PadButton> button = showsController ? bindings->ButtonOf(input) : std::nullopt;
         theme.SetSymbol(name, button ? SymbolOfButton(*button) : SymbolOfKey(bindings->KeyOf(input)));
     }
+    // The right stick turns pages: its two keys on the keyboard, the stick on a controller, arrows for the pointer.
+    const auto pageSymbol = [&](engine::Key key, std::string_view arrow) {
+        return showsController ? CaptionedCap("RS")
+               : showsTouch    ? PictureSymbol(TextSymbol::Cap::None, arrow)
+                               : SymbolOfKey(key);
+    };
+    theme.SetSymbol("page_prev", pageSymbol(bindings->NegativeKeyOf(eInput::RightStick_Horizontal), "chevron_left"));
+    theme.SetSymbol("page_next", pageSymbol(bindings->KeyOf(eInput::RightStick_Horizontal), "chevron_right"));
     // A swing let go of at once is checked, which only the bindings that do not hold a tap allow.
     const std::optional<engine::PadButton> checkButton =
         showsController ? bindings->UnheldButtonOf(eInput::Batting_Swing) : std::nullopt;
