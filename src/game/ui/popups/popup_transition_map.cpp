@@ -20,6 +20,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/popups/popup_catalogue.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
 
 namespace game {
 namespace {
@@ -58,8 +59,7 @@ std::string RosterErrorSuffix() {
 }
 
 std::string FranchiseGrade() {
-    // TODO(franchise-screens): the season hub view's FranchiseRating.
-    return {};
+    return SeasonHubView::FranchiseRating;
 }
 
 std::string GameSummary() {

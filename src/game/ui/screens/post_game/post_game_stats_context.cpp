@@ -31,7 +31,12 @@
 #include "game/ui/popups/popup_transition.h"
 #include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/post_game/post_game_stats_view.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/notices/injury_notices.h"
+#include "game/season/i_season.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
 
 namespace game {
 
@@ -104,10 +109,38 @@ engine::Routine PostGameStatsComponent::EndDemo() {
 
 void PostGameStatsComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
     if (eventId == UIEventID::eNavContinue) {
-        // TODO(franchise-screens): first show a NewlyInjured popup for each unseen injury of the active season.
-        UIScreenFactory::PostGameStatsViewInstance()->LeavePostGameStats();
+        if (!_noticesRoutine.IsRunning()) {
+            _noticesRoutine = engine::StartRoutine(*this, ShowInjuriesThenLeave());
+        }
     } else if (eventId == UIEventID::eGameSavedOnExitPostGame) {
         LeavePostGameStats();
+    }
+}
+
+engine::Routine PostGameStatsComponent::ShowInjuriesThenLeave() {
+    int unshown = 0;
+    if (Setup().IsSeasonMode()) {
+        if (const auto season = UISession::MainUser()->GameProgress()->ActiveSeason()) {
+            for (const auto& [id, shown] : season->GetNewlyInjuredList()) {
+                unshown += shown ? 0 : 1;
+            }
+        }
+    }
+    NewlyInjuredPopupUIView::ResetDisplayIndex(unshown, GetDevice());
+    // One notice per player; each notice marks its player as shown.
+    while (!NewlyInjuredPopupUIView::IsDisplayCompleted()) {
+        PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
+        if (popup == nullptr) {
+            break;
+        }
+        popup->GetNode().SetActive(true);
+        popup->Init();
+        popup->SetControllerIndex(GetDevice());
+        const engine::Ref<PopupUIView> shown = popup;
+        co_await engine::While([shown] { return static_cast<bool>(shown); });
+    }
+    if (PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance()) {
+        view->LeavePostGameStats();
     }
 }
 

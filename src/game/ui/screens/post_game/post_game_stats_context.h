@@ -36,8 +36,11 @@ private:
     void LeavePostGameStats();
     engine::Routine SaveAndSimToNextGame();
     engine::Routine EndDemo();
+    /// The notices of the players whom the match injured, one at a time, before the mode's next screen.
+    engine::Routine ShowInjuriesThenLeave();
 
     engine::RoutineHandle _exitRoutine;
+    engine::RoutineHandle _noticesRoutine;
     bool _inviteAccepted = false;
 };
 

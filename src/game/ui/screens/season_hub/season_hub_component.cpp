@@ -1,5 +1,7 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/platform/rate_my_app_popup.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 #include <fmt/format.h>
 
@@ -314,6 +316,7 @@ void SeasonHubComponent::InitNewlyRetired() {
 
 framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid) {
     _bypass.Stop();
+    _rateMyApp = nullptr;
     StopListening();
     FeedbackComponent()->onTransitionCompleted.Remove(this, &SeasonHubComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
@@ -351,6 +354,11 @@ void SeasonHubComponent::Run(float deltaTime) {
 }
 
 void SeasonHubComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
+    // The notices of a finished simulation come whatever the screen is doing: Run shows them once no popup is open.
+    if (eventId == UIEventID::eSeasonHubNewlyInjured || eventId == UIEventID::eSeasonHubNewlyHealed) {
+        InitNewlyInjured();
+        return;
+    }
     if (!_view || _view->MenuVariables() == nullptr || _view->MenuVariables()->Input().Suspended() ||
         App::M().Popup().open()) {
         return;
@@ -359,6 +367,10 @@ void SeasonHubComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
     const eSeasonState state = _view->ScreenState;
     switch (eventId) {
         case UIEventID::eIntroAnimationComplete:
+            if (SeasonStateExt::IsPostSeason(state) || OnboardingManager::IsTutorialCompleted("FranchiseMode")) {
+                _rateMyApp = std::make_unique<RateMyAppPopup>(Context(), *FeedbackComponent());
+                _rateMyApp->ShowIfNeeded();
+            }
             break;
         case UIEventID::eMaxSeasonReached:
             if (state == eSeasonState::AllSeasonsCompleted) {
@@ -381,10 +393,6 @@ void SeasonHubComponent::OnUICallback(UIEventID eventId, const std::any& obj) {
                 SuspendMenuInput();
                 FeedbackComponent()->RunGenericTransition(ePopupTransition::SimSingleGameInProgress, device);
             }
-            break;
-        case UIEventID::eSeasonHubNewlyInjured:
-        case UIEventID::eSeasonHubNewlyHealed:
-            InitNewlyInjured();
             break;
         default:
             break;
@@ -621,8 +629,10 @@ void SeasonHubComponent::FinishSimulation() {
         FranchiseYear::Save();
     }
     HideHubLoadingIcon();
-    if (SeasonHubComponent* hub = Current()) {
-        hub->InitNewlyInjured();
+    // The simulated days' injuries and recoveries reach the hub as its screen's own notices.
+    if (SeasonHubView* view = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub)) {
+        view->DispatchEvent(UIEventID::eSeasonHubNewlyInjured);
+        view->DispatchEvent(UIEventID::eSeasonHubNewlyHealed);
     }
 }
 

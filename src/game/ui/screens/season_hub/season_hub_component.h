@@ -19,6 +19,7 @@ namespace game {
 class Franchise;
 class ZarvoTeam;
 class PopupFeedbackComponent;
+class RateMyAppPopup;
 class SeasonHubContext;
 class SeasonHubView;
 
@@ -127,6 +128,7 @@ private:
     void SetRolloverState(eRollover state, std::string_view prefix);
 
     engine::Ref<SeasonHubView> _view;
+    std::unique_ptr<RateMyAppPopup> _rateMyApp;
     engine::RoutineHandle _bypass;
     bool _isStartupDataLoaded = false;
     bool _finishedSimToFirstUserGame = true;

@@ -549,6 +549,7 @@ void SeasonHubView::OnIntroFinished() {
         Component->ShowNewlyHealed() || Component->ShowNewlyInjured() || Component->ShowNewlyRetired();
     const bool noNotice = !noticePending && !Component->ShowNewRostersPopup();
     SetShown(_menuVariables->MenuContainer(), true);
+    DispatchEvent(UIEventID::eIntroAnimationComplete, PrimaryDevice());
     if (endOfSeason) {
         global.SetEndOfSeasonPopupShown(true);
         DispatchEvent(UIEventID::eMaxSeasonReached, PrimaryDevice());

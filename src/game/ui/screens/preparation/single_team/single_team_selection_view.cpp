@@ -17,6 +17,7 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/standee_manager.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 
 namespace game {
@@ -62,7 +63,9 @@ void SingleTeamSelectionPrefabVariables::OnStart() {
     }
     AddRepeatingDirectionalInputEventReceiver(ANALOG_VERTICAL, this,
                                               &SingleTeamSelectionPrefabVariables::HandleDirectionalInput);
-    // TODO(franchise-screens): the popup tutorials FranchiseChooseTeamMenu and PostseasonChooseTeamMenu, by mode.
+    OnboardingManager::Instance()->ProcessPopupTutorial(GameSetup::Current().GameMode() == eGameMode::Franchise
+                                                            ? ePopupTutorialCondition::FranchiseChooseTeamMenu
+                                                            : ePopupTutorialCondition::PostseasonChooseTeamMenu);
 }
 
 void SingleTeamSelectionPrefabVariables::InitializeData() {

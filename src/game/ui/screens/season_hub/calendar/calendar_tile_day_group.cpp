@@ -4,6 +4,7 @@
 #include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
@@ -121,6 +122,10 @@ void CalendarTileDayGroupVariables::FormatSeasonCalendarObjects(const Season& se
             }
         }
         day->SetData(data);
+        // The strip's days only show; a click on them is a click on the calendar tile around them.
+        if (auto* area = copy->GetComponent<engine::HitArea>()) {
+            area->SetEnabled(false);
+        }
     }
     templateNode.SetActive(false);
 }
