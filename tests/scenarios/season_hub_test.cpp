@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/key.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/teams/team_extension.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
+#include "game/ui/screens/season_hub/calendar/calendar_day.h"
+#include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
+#include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/leaders/league_leaders.h"
+#include "game/ui/screens/season_hub/notices/injury_notices.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/statistics/player_stats.h"
+#include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+constexpr int kHubLoadFrames = 60 * 60;
+constexpr int kSimulationFrames = 60 * 120;
+
+/// The season hub and the screens it opens, driven by the presses and clicks of a person.
+class SeasonHub : public ScenarioTest {
+protected:
+    static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
+    static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+    static int UserGames() {
+        const WinLossRecord record = TheSeason().GetWinLossRecord(TheFranchise().UserTeam());
+        return record.Wins() + record.Losses();
+    }
+    static bool IsShown(std::string_view path) {
+        const engine::Node* node = engine::FindNode(path);
+        return node != nullptr && node->IsActiveInHierarchy();
+    }
+    static std::string TextOf(std::string_view path) {
+        const engine::Node* node = engine::FindNode(path);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string();
+    }
+
+    /// Closes whatever notice or tutorial stands over a screen, with the key of its button.
+    void DismissPopups() {
+        for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
+            Press(Key::Enter);
+            RunSeconds(0.6f);
+        }
+    }
+
+    void WaitForHub(bool byMouse = false) {
+        WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
+        RunUntil([] { return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
+                 "the hub's startup data", kHubLoadFrames);
+        RunSeconds(1.0f);
+        if (!byMouse) {
+            DismissPopups();
+            return;
+        }
+        for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
+            probe::ClickText(*this, engine::Localize("NewsPaperContinue"));
+            RunSeconds(0.6f);
+        }
+    }
+
+    void WaitForSimulation() {
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the simulation to end", kSimulationFrames);
+        RunSeconds(1.0f);
+    }
+
+    /// The main menu's Continue Franchise tile, by its key.
+    void ContinueFranchiseByKeys() {
+        probe::BootToMainMenu(*this);
+        Press(Key::Right);
+        RunFrames(5);
+        Press(Key::Enter);
+        WaitForHub();
+    }
+};
+
+TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARestart) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    DismissPopups();
+    Press(Key::Enter);
+    WaitForHub();
+
+    EXPECT_TRUE(IsShown("Franchise/Main/Next/Faces/TwoLogo"));
+    EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/TwoLogo/Starters/Away").empty());
+    EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/TwoLogo/Starters/Home").empty());
+    EXPECT_TRUE(IsShown("Franchise/League/Standings/Face"));
+    const auto* strip = engine::FindNode("Franchise/Main/Calendar/Strip")->GetComponent<CalendarTileDayGroupVariables>();
+    ASSERT_EQ(strip->Days().size(), 4u);
+    EXPECT_STREQ(strip->Days().front()->LookState(), "GameToday");
+
+    const int before = UserGames();
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the question before a game is simulated";
+    Press(Key::Enter);
+    WaitForHub();
+    WaitForSimulation();
+    const int after = UserGames();
+    EXPECT_EQ(after, before + 1);
+
+    Restart();
+    ContinueFranchiseByKeys();
+    EXPECT_EQ(UserGames(), after);
+}
+
+TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandings) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Severe});
+    Restart();
+    ContinueFranchiseByKeys();
+
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    auto* calendar = engine::FindComponents<CalendarVariables>().front();
+    const int month = calendar->CurrentShownMonth();
+    Press(Key::T);
+    RunSeconds(0.3f);
+    ASSERT_EQ(calendar->CurrentShownMonth(), month + 1);
+    ASSERT_NE(calendar->FocusedDay(), nullptr);
+    const engine::DateTime target = *calendar->FocusedDay()->Data().GameDate;
+
+    // Every notice that the simulation owes is counted as it opens.
+    int notices = 0;
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    Press(Key::Enter);
+    for (int frame = 0; frame < kSimulationFrames && (calendar->IsSimulating() || App::M().Popup().open() ||
+                                                      frame < 120);
+         ++frame) {
+        if (App::M().Popup().open() && frame % 30 == 0) {
+            const PopupUIView* popup = App::M().Popup().View();
+            notices += popup != nullptr && popup->GetComponent<NewlyInjuredPopupUIView>() != nullptr ? 1 : 0;
+            Press(Key::Enter);
+        }
+        RunFrame();
+    }
+    Season& season = TheSeason();
+    const auto& schedule = season.UserSchedule();
+    ASSERT_GE(season.GamesPlayed(), 1);
+    EXPECT_GE(schedule.at(season.GamesPlayed() - 1)->Date().DayOfYear(), target.DayOfYear() - 1);
+    EXPECT_TRUE(std::ranges::all_of(season.GetNewlyInjuredList(), [](const auto& entry) { return entry.second; }));
+    EXPECT_LE(notices, static_cast<int>(season.GetNewlyInjuredList().size()));
+
+    int wins = 0;
+    int losses = 0;
+    for (const auto& day : calendar->Days()) {
+        const CalendarDayData& data = day->Data();
+        if (!data.Played()) {
+            continue;
+        }
+        const std::string mark = TextOf(day->GetNode().Find("Game/Mark")->Path());
+        const TeamSide side = data.ScheduledGame->GetPlayerSide(season.ChosenUserTeam());
+        const bool won = data.GameScore->WinningSide() == side;
+        EXPECT_EQ(mark, engine::Localize(won ? "CalendarWinAbbreviation" : "CalendarLoseAbbreviation"));
+        wins += won ? 1 : 0;
+        losses += won ? 0 : 1;
+    }
+    EXPECT_GT(wins + losses, 0);
+    // The month shown holds this month's games; the standings hold them all.
+    const WinLossRecord record = season.GetWinLossRecord(season.ChosenUserTeam());
+    int allWins = 0;
+    for (int game = 0; game < season.GamesPlayed(); ++game) {
+        if (schedule[game]->IsAllStarGame()) {
+            continue;
+        }
+        const TeamSide side = schedule[game]->GetPlayerSide(season.ChosenUserTeam());
+        allWins += season.GetGameScore(game).WinningSide() == side ? 1 : 0;
+    }
+    EXPECT_EQ(record.Wins(), allWins);
+}
+
+TEST_F(SeasonHub, LeadersAtMidSeasonListFiftyQualifiedPitchersByEarnedRunAverage) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    const int half = static_cast<int>(franchise.CurrentSeason()->UserSchedule().size()) / 2;
+    while (franchise.CurrentSeason()->GamesPlayed() < half) {
+        probe::RunRoutine(*this, FranchiseYear::Advance(FranchiseYear::eSaving::Never), "a game", kSimulationFrames);
+    }
+    probe::JumpToScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(0.5f);
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    ASSERT_TRUE(leaders->ShowPitchingStats());
+    ASSERT_EQ(leaders->SortColumn(), StatsListVariables::kDefaultPitcherSortCol);
+    const auto& rows = leaders->StatData();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), static_cast<std::size_t>(LeagueLeadersVariables::kMaxDisplayItems));
+    double previous = -1.0;
+    for (const PlayerStatData& row : rows) {
+        EXPECT_TRUE(leaders->Qualifies(row)) << row.ToString();
+        const double era = StatsListVariables::SortValue(row.GetPitchingStats(ePitchingStat::EarnedRunAverage));
+        EXPECT_GE(era, previous) << row.ToString();
+        previous = era;
+    }
+    EXPECT_EQ(leaders->Rows().size(), rows.size());
+}
+
+TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30, .saves = false});
+    probe::SimulatePostseason(*this);
+    probe::SimulateWinter(*this);
+    const int lastYear = Franchise::kCurrentYear;
+    probe::JumpToScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(0.5f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    ASSERT_EQ(stats->Years().size(), 2u);
+    Press(Key::Q);
+    RunFrames(2);
+    ASSERT_EQ(stats->CurYear(), lastYear);
+    const auto stored = franchise.GetYearlyTeamPlayerStatsForTeam(stats->CurTeam(), lastYear);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_FALSE(stats->StatData().empty());
+    for (const PlayerStatData& row : stats->StatData()) {
+        const auto& records = stored->PlayerStatRecords();
+        EXPECT_TRUE(std::ranges::find(records, row.StatsObj) != records.end()) << row.ToString();
+    }
+}
+
+TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "FranchiseColumn/Franchise");
+    WaitForHub(true);
+
+    const int before = UserGames();
+    probe::ClickNode(*this, "Franchise/Main/Next/Simulate");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(App::M().Popup().open());
+    probe::ClickText(*this, engine::Localize("PopupAnswerConfirm"));
+    WaitForHub(true);
+    WaitForSimulation();
+    WaitForHub(true);
+    EXPECT_EQ(UserGames(), before + 1);
+
+    probe::ClickNode(*this, "Franchise/Main/Calendar");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(engine::FindComponents<CalendarVariables>().empty());
+}
+
+}  // namespace
+}  // namespace game
