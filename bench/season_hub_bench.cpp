@@ -21,6 +21,8 @@ using namespace game;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFrameLimit = 60 * 60 * 10;
+/// The longest that the hub may leave a frame unanswered.
+constexpr double kSlowFrameMs = 50.0;
 
 /// The player's wait when he simulates from the hub to the end of a full regular season: the whole of it, the
 /// longest frame (the hub must answer all along), and how often the progress display moved.
@@ -37,6 +39,8 @@ void SimulateRegularSeasonFromTheHub(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         SeasonHubComponent::StartSeasonRoutine(SeasonHubComponent::SimulateToSeasonDay(lastDay));
         double longestFrameMs = 0.0;
+        int longestFrame = 0;
+        int secondPart = 0;
         int frames = 0;
         int progressMoves = 0;
         float shownProgress = 0.0f;
@@ -44,7 +48,11 @@ void SimulateRegularSeasonFromTheHub(benchmark::State& state) {
             const Clock::time_point frameStart = Clock::now();
             harness.RunFrame();
             const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-            longestFrameMs = std::max(longestFrameMs, frameMs);
+            if (frameMs > longestFrameMs) {
+                longestFrameMs = frameMs;
+                longestFrame = frames;
+            }
+            secondPart += frames > 0 && frameMs > kSlowFrameMs ? 1 : 0;
             const float progress = SeasonHubComponent::SimulationProgress();
             progressMoves += progress > shownProgress ? 1 : 0;
             shownProgress = std::max(shownProgress, progress);
@@ -56,6 +64,8 @@ void SimulateRegularSeasonFromTheHub(benchmark::State& state) {
         state.counters["wait_s"] = seconds;
         state.counters["longest_frame_ms"] = longestFrameMs;
         state.counters["frames"] = frames;
+        state.counters["longest_frame_at"] = longestFrame;
+        state.counters["frames_over_50ms"] = secondPart;
         state.counters["progress_moves"] = progressMoves;
         state.counters["all_played"] = franchise.CurrentSeason()->AllGamesPlayed() ? 1 : 0;
         harness.Finish();

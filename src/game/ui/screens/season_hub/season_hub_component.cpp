@@ -622,11 +622,17 @@ void SeasonHubComponent::RedrawHub() {
     }
 }
 
-void SeasonHubComponent::FinishSimulation() {
-    SimulationUtilities(&SeasonHubComponent::RedrawHub).OnSimulationFinished();
+engine::Routine SeasonHubComponent::FinishSimulation() {
+    // Each file and the redraw take a frame of their own, so that the hub never stops answering for long.
+    SimulationUtilities({}).OnSimulationFinished();
+    co_await engine::NextFrame();
+    RedrawHub();
     if (IsFranchise()) {
-        // The simulation's days belong to the season summary too, which a quit would otherwise lose.
-        FranchiseYear::Save();
+        // The simulated days belong to the season summary too, which a quit would otherwise lose.
+        co_await engine::NextFrame();
+        HubMainUser()->SaveFranchiseCoreData();
+        co_await engine::NextFrame();
+        HubMainUser()->SaveFranchiseSeasonalData();
     }
     HideHubLoadingIcon();
     // The simulated days' injuries and recoveries reach the hub as its screen's own notices.

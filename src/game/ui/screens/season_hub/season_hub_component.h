@@ -123,7 +123,7 @@ private:
     engine::Routine DisplayNewRetireesDismissCleanup();
     /// What every simulation from the hub does at its end: the unfinished game goes, the files are saved, the hub is
     /// drawn again and the notices of the simulated days are worked out.
-    static void FinishSimulation();
+    static engine::Routine FinishSimulation();
     static void RedrawHub();
     void SetRolloverState(eRollover state, std::string_view prefix);
 

@@ -177,7 +177,8 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
         case eSeasonState::InPostSeason:
         case eSeasonState::InPostSeasonMidGame:
             if (IsFranchise()) {
-                co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
+                // The files are written at the end, a frame each.
+                co_await FranchiseYear::Advance(FranchiseYear::eSaving::Never);
             } else {
                 HubProgress()->ActiveSeason()->ClearNewlyHealedList();
                 co_await HubProgress()->ActivePostseason()->SimCurrentUserGame();
@@ -188,7 +189,7 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
             framework::Log::Warning("SeasonHub.SimCurrentUserGame() unexpected ScreenState of {0}", state);
             break;
     }
-    FinishSimulation();
+    co_await FinishSimulation();
 }
 
 engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
@@ -199,7 +200,7 @@ engine::Routine SeasonHubComponent::SimulateToSeasonDay(int simulationEndDay) {
     season->ClearNewlyHealedList();
     co_await season->SimToSeasonDay(simulationEndDay);
     TheSimulationCount() = {};
-    FinishSimulation();
+    co_await FinishSimulation();
 }
 
 engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
@@ -212,7 +213,7 @@ engine::Routine SeasonHubComponent::ResolveRemainderOfPlayoffs() {
         co_await HubProgress()->ActivePostseason()->SimRemainderOfPlayoffs();
         Session::Current().MainUser()->SavePostseasonData();
     }
-    FinishSimulation();
+    co_await FinishSimulation();
     if (_view && _view->MenuVariables() != nullptr) {
         engine::Node* button = _view->MenuVariables()->PostSeasonNextGameButton();
         if (button != nullptr && button->IsActiveInHierarchy()) {
