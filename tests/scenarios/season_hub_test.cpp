@@ -70,8 +70,11 @@ protected:
 
     void WaitForHub(bool byMouse = false) {
         WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
-        RunUntil([] { return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded(); },
-                 "the hub's startup data", kHubLoadFrames);
+        RunUntil(
+            [] {
+                return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded();
+            },
+            "the hub's startup data", kHubLoadFrames);
         RunSeconds(1.0f);
         if (!byMouse) {
             DismissPopups();
@@ -84,7 +87,8 @@ protected:
     }
 
     void WaitForSimulation() {
-        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the simulation to end", kSimulationFrames);
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the simulation to end",
+                 kSimulationFrames);
         RunSeconds(1.0f);
     }
 
@@ -114,7 +118,8 @@ TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARest
     EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/TwoLogo/Starters/Away").empty());
     EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/TwoLogo/Starters/Home").empty());
     EXPECT_TRUE(IsShown("Franchise/League/Standings/Face"));
-    const auto* strip = engine::FindNode("Franchise/Main/Calendar/Strip")->GetComponent<CalendarTileDayGroupVariables>();
+    const auto* strip =
+        engine::FindNode("Franchise/Main/Calendar/Strip")->GetComponent<CalendarTileDayGroupVariables>();
     ASSERT_EQ(strip->Days().size(), 4u);
     EXPECT_STREQ(strip->Days().front()->LookState(), "GameToday");
 
@@ -134,7 +139,8 @@ TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARest
 }
 
 TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandings) {
-    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Severe});
+    probe::StartFranchise(*this,
+                          {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Severe});
     Restart();
     ContinueFranchiseByKeys();
 
@@ -155,9 +161,8 @@ TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandi
     Press(Key::Z);
     RunSeconds(0.5f);
     Press(Key::Enter);
-    for (int frame = 0; frame < kSimulationFrames && (calendar->IsSimulating() || App::M().Popup().open() ||
-                                                      frame < 120);
-         ++frame) {
+    for (int frame = 0;
+         frame < kSimulationFrames && (calendar->IsSimulating() || App::M().Popup().open() || frame < 120); ++frame) {
         if (App::M().Popup().open() && frame % 30 == 0) {
             const PopupUIView* popup = App::M().Popup().View();
             notices += popup != nullptr && popup->GetComponent<NewlyInjuredPopupUIView>() != nullptr ? 1 : 0;

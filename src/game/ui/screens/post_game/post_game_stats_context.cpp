@@ -15,6 +15,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/i_season.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
@@ -22,6 +23,7 @@
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
@@ -29,14 +31,12 @@
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_transition.h"
-#include "game/ui/screens/pause/pause_flow.h"
-#include "game/ui/screens/post_game/post_game_stats_view.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/post_game/post_game_stats_view.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
-#include "game/season/i_season.h"
-#include "game/ui/framework/views/ui_view_mgr.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/standee_manager.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
