@@ -109,9 +109,15 @@ TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARest
     Press(Key::Down);
     RunFrames(5);
     Press(Key::Enter);
-    probe::WaitForScreen(*this, eNewFranchiseContext);
-    DismissPopups();
+    // The roster file, then the club; then the season's settings, each confirmed by the same key.
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
     Press(Key::Enter);
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
+    for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
+        Press(Key::Enter);
+        RunSeconds(1.5f);
+    }
     WaitForHub();
 
     EXPECT_TRUE(IsShown("Franchise/Main/Next/Faces/TwoLogo"));
