@@ -45,6 +45,8 @@ namespace {
 using engine::Key;
 using enum eGameFlowContext;
 
+constexpr int kBattingPages = 4;
+
 class RosterEditors : public ScenarioTest {
 protected:
     static User& MainUser() { return *Session::Current().MainUser(); }
@@ -63,7 +65,8 @@ protected:
         RunUntil([&] { return isSaved; }, "the roster file " + name);
     }
 
-    /// From the roster hub, whose first tile is the one the cursor starts on, into an editor that has its rosters.
+    /// From the roster hub, whose first tile is the one the cursor starts on,
+    /// into an editor that has its rosters.
     template <class View>
     View& OpenEditor(eGameFlowContext editor, int tilesToTheRight, View& (*view)()) {
         probe::JumpToScreen(*this, eManageGlobalRostersHubContext);
@@ -73,6 +76,8 @@ protected:
         Press(Key::Enter);
         probe::WaitForScreen(*this, editor);
         RunUntil([view] { return view().IsDataLoaded() && view().IsIntroAnimFinished(); }, "the editor's rosters");
+        // A screen takes no presses in its first second.
+        RunSeconds(1.0f);
         return view();
     }
 
@@ -116,7 +121,145 @@ protected:
     }
 };
 
-/// Places of every player over all clubs: nobody may be in two clubs, nor twice in one.
+TEST_F(RosterEditors, ABenchPlayerSwappedIntoTheLineupLeadsOffTheNextExhibitionAndNoLeavesTheFileAlone) {
+    probe::BootToMainMenu(*this);
+    const eTeam club = MainUser().Options()->FavoriteTeam();
+
+    // No: nothing is written, and the file of the active roster stays as it was.
+    SaveRosterFile("Before");
+    MainUser().SetActiveRosterName("Before");
+    MainUser().SaveGameProgressData();
+    RunSeconds(0.5f);
+    const auto filesBefore = RosterFiles();
+    ASSERT_FALSE(filesBefore.empty());
+    ManageRostersHubLineupsView* view = &OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    Press(Key::Enter);
+    Press(Key::Right);
+    Press(Key::Enter);
+    ASSERT_TRUE(view->LineupDirty());
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    EXPECT_EQ(RosterFiles(), filesBefore);
+
+    // Yes: on each batting page the leadoff man goes to the bench for its first
+    // bench player.
+    view = &OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    std::set<int> newcomers;
+    for (int page = 0; page < kBattingPages; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_FALSE(view->IsRotationPage());
+        const int leadoff = view->LineupRecords().front()->PlayerId;
+        const int newcomer = view->LowerRecords().front()->PlayerId;
+        Press(Key::Enter);
+        Press(Key::Right);
+        ASSERT_EQ(view->UIView()->CurrentHighlightedRow->data->PlayerId, newcomer);
+        Press(Key::Enter);
+        ASSERT_EQ(view->LineupRecords().front()->PlayerId, newcomer);
+        EXPECT_NE(view->LineupRecords().front()->PlayerId, leadoff);
+        newcomers.insert(newcomer);
+        Press(Key::L);
+        RunFrames(2);
+    }
+    Press(Key::Escape);
+    SaveIntoANewFile();
+    const std::string file = MainUser().GameProgress()->ActiveRosterName();
+    ASSERT_NE(file, "Before");
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    ASSERT_EQ(MainUser().GameProgress()->ActiveRosterName(), file);
+    support::PassExhibitionScreens(*this);
+    const auto roster = RosterInMatch(club);
+    ASSERT_TRUE(roster);
+    EXPECT_TRUE(newcomers.contains(roster->Fielders().front().PlayerId)) << roster->Fielders().front().PlayerId;
+}
+
+TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoadInEverySizeOfRoster) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    const eTeam left = view.SwapComponent()->LeftTeam();
+    const eTeam right = view.SwapComponent()->RightTeam();
+
+    // The first player of the left list, a batter of the shipped clubs, for the first batter of the right.
+    const int fromLeft = view.LeftRecords().front()->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Right);
+    while (roster::IsPitcher(roster::Player(view.UIView()->CurrentHighlightedRow->data->PlayerId))) {
+        Press(Key::Down);
+    }
+    const int fromRight = view.UIView()->CurrentHighlightedRow->data->PlayerId;
+    ASSERT_FALSE(roster::IsPitcher(roster::Player(fromLeft)));
+    ASSERT_FALSE(roster::IsPitcher(roster::Player(fromRight)));
+    // Each takes the other's places in every lineup of both sizes of roster.
+    struct Variant {
+        int size;
+        bool useDH;
+        eHandedness hand;
+    };
+    std::vector<Variant> variants;
+    for (const int size : {kFullRosterSize, kClassicRosterSize}) {
+        for (const bool useDH : {false, true}) {
+            for (const eHandedness hand : {eHandedness::Left, eHandedness::Right}) {
+                variants.push_back({size, useDH, hand});
+            }
+        }
+    }
+    const eRosterType type = MainUser().Options()->RosterType();
+    std::map<int, std::vector<bool>> partnerWasListed;
+    for (const auto& [player, partner, to] :
+         {std::tuple{fromLeft, fromRight, right}, std::tuple{fromRight, fromLeft, left}}) {
+        for (const Variant& variant : variants) {
+            partnerWasListed[player].push_back(Lists(
+                *Database().GetZarvoTeam(to, type)->GetRosterData(variant.useDH, variant.hand, variant.size), partner));
+        }
+    }
+    Press(Key::Enter);
+    ASSERT_TRUE(view.LineupDirty());
+    Press(Key::Escape);
+    SaveIntoANewFile();
+    const std::string file = MainUser().GameProgress()->ActiveRosterName();
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    ASSERT_EQ(MainUser().GameProgress()->ActiveRosterName(), file);
+    const eRosterType loadedType = MainUser().Options()->RosterType();
+    for (const auto& [player, from, to] : {std::tuple{fromLeft, left, right}, std::tuple{fromRight, right, left}}) {
+        SCOPED_TRACE(player);
+        const auto newClub = Database().GetZarvoTeam(to, loadedType);
+        const auto oldClub = Database().GetZarvoTeam(from, loadedType);
+        const auto newRoster = newClub->GetCompleteRosterData(kFullRosterSize);
+        const auto oldRoster = oldClub->GetCompleteRosterData(kFullRosterSize);
+        EXPECT_TRUE(newRoster->Query.IsPresent(player));
+        EXPECT_FALSE(oldRoster->Query.IsPresent(player));
+        for (const CompleteRosterData* roster : {newRoster.get(), oldRoster.get()}) {
+            EXPECT_EQ(roster->Query.GetActiveCount(), CompleteRosterQueries::kActiveLimit);
+            EXPECT_EQ(support::RosterPlaceFaults(*roster), "");
+        }
+        for (std::size_t at = 0; at < variants.size(); ++at) {
+            const Variant& variant = variants[at];
+            SCOPED_TRACE(fmt::format("{} players, DH {}", variant.size, variant.useDH));
+            EXPECT_FALSE(Lists(*oldClub->GetRosterData(variant.useDH, variant.hand, variant.size), player));
+            EXPECT_EQ(Lists(*newClub->GetRosterData(variant.useDH, variant.hand, variant.size), player),
+                      partnerWasListed[player][at]);
+        }
+    }
+
+    // An exhibition of the two clubs has each of them in his new club.
+    support::PassExhibitionScreens(*this);
+    const GameSetup& setup = GameSetup::Current();
+    for (const auto& [player, club] : {std::pair{fromLeft, right}, std::pair{fromRight, left}}) {
+        if (setup.GetTeam(TeamSide::Home) == club || setup.GetTeam(TeamSide::Away) == club) {
+            EXPECT_TRUE(Lists(*RosterInMatch(club), player)) << player;
+        }
+    }
+}
+
+/// Places of every player over all clubs: nobody may be in two clubs, nor twice
+/// in one.
 std::string LeagueFaults(const RosterEditorClubs& clubs) {
     std::string faults;
     std::map<int, eTeam> owner;
@@ -199,7 +342,8 @@ TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInO
     }
     EXPECT_GT(done, kMoves / 10);
 
-    // Saved into the stored clubs and a roster file, and loaded again, the rosters are the same.
+    // Saved into the stored clubs and a roster file, and loaded again, the
+    // rosters are the same.
     std::vector<std::string> edited;
     for (int club = 0; club < kClubCount; ++club) {
         edited.push_back(clubs.Of(static_cast<eTeam>(club)).ToString());
