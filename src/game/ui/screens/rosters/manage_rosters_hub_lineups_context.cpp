@@ -81,6 +81,14 @@ void ManageRostersHubLineupsComponent::OnRostersLoaded() {
     if (!IsGlobalRosterManagement()) {
         SetCurrentTeam(_currentTeam);
     }
+    ShowImportHint();
+}
+
+void ManageRostersHubLineupsComponent::ShowImportHint() const {
+    ManageRostersHubLineupsView* view = LineupsView();
+    if (view != nullptr && view->UIView() != nullptr) {
+        view->UIView()->ShowImportHint(_hasRosterUpdateAvailable);
+    }
 }
 
 void ManageRostersHubLineupsComponent::HandleScreenEvent(UIEventID eventId, const std::any& /*payload*/) {
@@ -139,6 +147,7 @@ void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, co
         ShowRosterPopup(ePopupTransition::ImportRosterComplete);
     } else if (popup == ePopupTransition::ImportRosterComplete) {
         _hasRosterUpdateAvailable = false;
+        ShowImportHint();
     }
 }
 

@@ -27,6 +27,7 @@ protected:
 
 private:
     void StepClub(int direction);
+    void ShowImportHint() const;
     void OnImportAnswer(ePopupTransition popup, const PopupButtonData* button, Device device);
 
     eTeam _currentTeam = eTeam::None;

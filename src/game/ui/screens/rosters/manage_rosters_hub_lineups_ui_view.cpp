@@ -25,6 +25,7 @@
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_button_stepper.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -373,6 +374,18 @@ void ManageRostersHubLineupsUIView::FinishPositionSwap() {
     ResetButtons();
     CloseRightCard();
     CompleteInstruction(eManageRostersInstruction::FinishSwapPosition);
+}
+
+void ManageRostersHubLineupsUIView::ShowImportHint(bool isShown) const {
+    const auto* prompts = GetNode().GetComponentInChildren<NavbarManager>();
+    if (prompts == nullptr) {
+        return;
+    }
+    if (isShown) {
+        prompts->RevealNavbar(InputUtils::eInput::UI_LeftBumper);
+    } else {
+        prompts->RemoveNavbar(InputUtils::eInput::UI_LeftBumper);
+    }
 }
 
 void ManageRostersHubLineupsUIView::CloseRightCard() {

@@ -38,6 +38,8 @@ public:
     /// Closed, the ratings of the players shown, their statistics, closed again.
     void ToggleDetails();
     void CloseRightCard();
+    /// The left bumper's prompt, which imports a newer roster into a franchise, shows only while there is one.
+    void ShowImportHint(bool isShown) const;
 
     engine::Label* TeamTitle() const { return _teamTitle; }
     engine::Label* LineupListTitle() const { return _lineupListTitle; }
