@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 
+#include "engine/core/global.h"
 #include "engine/input/key.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
@@ -13,9 +17,11 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"
+#include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
@@ -24,6 +30,8 @@
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -200,6 +208,153 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
     Press(engine::PadButton::West);
     RunFor(10);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Not a check: writes the pictures of these screens, at the two sizes that the look is judged at, into the folder of
+/// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
+class SeasonTransitionPictures : public PostseasonBracket {
+protected:
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            RunFor(20);
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
+        }
+    }
+};
+
+TEST_F(SeasonTransitionPictures, DISABLED_BracketAndGameSetup) {
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    RunFor(30);
+    Shoot("bracket_before");
+    GameSetup::Current().PrepareGame(postseason.HomeTeam(), postseason.AwayTeam(),
+                                     postseason.CurrentUserTeam() == postseason.HomeTeam(), 9, false);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonGameSetupContext);
+    RunFor(120);
+    Shoot("game_setup");
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    while (!PostSeasonView::IsPostSeasonComplete(postseason)) {
+        SimulateOneGame();
+    }
+    Shoot("bracket_user_done");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A franchise of short seasons, every step taken from the season hub and its screens as a player would take it, with
+/// the user's games simulated.
+class FranchiseThroughTheHub : public PostseasonBracket {
+protected:
+    static SeasonHubComponent& Hub() { return *SeasonHubComponent::Current(); }
+    static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
+
+    void WaitForHub() {
+        probe::WaitForScreen(*this, eSeasonHubContext);
+        RunUntil(
+            [] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                return hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
+                       hub->View()->MenuVariables()->ReadyForInput() && hub->IsStartupDataLoaded() &&
+                       !SeasonHubComponent::IsSeasonRoutineRunning();
+            },
+            60 * 60, "the hub");
+        DismissNotices();
+    }
+
+    void RunHubRoutine(engine::Routine routine, std::string_view goal) {
+        ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(std::move(routine))) << goal;
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, 60 * kFramesPerGame, goal);
+        DismissNotices();
+    }
+
+    /// The page that the hub has put up for a step of the winter, once it is there.
+    FranchiseRolloverPlayerListVariables& WaitForPage() {
+        FranchiseRolloverPlayerListVariables* page = nullptr;
+        RunUntil(
+            [&page] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
+                                         ? hub->View()->MenuVariables()->RolloverScreen()
+                                         : nullptr;
+                page = node != nullptr && node->IsActiveInHierarchy()
+                           ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
+                           : nullptr;
+                return page != nullptr;
+            },
+            60 * 60, "a page of the winter");
+        RunFor(30);
+        return *page;
+    }
+
+    /// One season from the hub, to the first game of the next one; returns the screens of the winter in their order.
+    std::vector<std::string> PlaySeason() {
+        std::vector<std::string> steps;
+        WaitForHub();
+        while (!TheFranchise().CurrentSeason()->AllGamesPlayed()) {
+            RunHubRoutine(Hub().SimCurrentUserGame(), "the user's game");
+        }
+        RunHubRoutine(Hub().SetupPostseason(), "the postseason's set-up");
+        probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+        steps.emplace_back("bracket");
+        while (!PostSeasonView::IsPostSeasonComplete(*TheFranchise().CurrentSeason()->Postseason())) {
+            SimulateOneGame();
+        }
+        Press(engine::PadButton::East);
+        WaitForHub();
+        if (TheFranchise().State() == eSeasonState::PostSeasonEliminated) {
+            RunHubRoutine(Hub().ResolveRemainderOfPlayoffs(), "the rest of the postseason");
+        }
+        if (TheFranchise().State() == eSeasonState::AllSeasonsCompleted) {
+            return steps;
+        }
+        EXPECT_EQ(TheFranchise().State(), eSeasonState::PostSeasonFinished);
+        const int year = TheFranchise().CurrentSeason()->CurrentYear();
+        EXPECT_TRUE(SeasonHubComponent::StartSeasonRoutine(Hub().SetupNextSeason()));
+        for (int page = 0; page < 2; ++page) {
+            FranchiseRolloverPlayerListVariables& shown = WaitForPage();
+            steps.emplace_back(dynamic_cast<FranchiseRetireePlayerListVariables*>(&shown) != nullptr ? "retirees"
+                                                                                                     : "free agents");
+            Press(engine::PadButton::South);
+        }
+        RunUntil(
+            [year] {
+                return TheFranchise().CurrentSeason()->CurrentYear() == year + 1 &&
+                       Hub().GetRolloverScreenState() == SeasonHubComponent::eRollover::Idle &&
+                       !SeasonHubComponent::IsSeasonRoutineRunning();
+            },
+            60 * kFramesPerGame, "the next season's first day");
+        WaitForHub();
+        return steps;
+    }
+};
+
+TEST_F(FranchiseThroughTheHub, AShortSeasonGoesThroughTheBracketAndBothWinterPagesToTheNextSeason) {
+    probe::StartFranchise(*this,
+                          {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    const int year = TheFranchise().CurrentSeason()->CurrentYear();
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    EXPECT_EQ(PlaySeason(), (std::vector<std::string>{"bracket", "retirees", "free agents"}));
+    EXPECT_EQ(TheFranchise().CurrentSeason()->CurrentYear(), year + 1);
+    EXPECT_EQ(TheFranchise().CurrentSeason()->GamesPlayed(), 0);
+    // The new season's hub takes its player's simulation.
+    RunHubRoutine(Hub().SimCurrentUserGame(), "the first game of the new season");
+    EXPECT_EQ(TheFranchise().CurrentSeason()->GamesPlayed(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ float CellAlphaOf(std::string_view state) {
 
 ENGINE_TYPE(BracketCellLook, engine::Component) {
     type.Field("wonMark", &BracketCellLook::wonMark);
+    type.Field("undecidedMark", &BracketCellLook::undecidedMark);
 }
 
 void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
@@ -52,6 +53,9 @@ void BracketCellLook::Apply(std::string_view state) {
     }
     if (wonMark) {
         wonMark->SetActive(state == "Won");
+    }
+    if (undecidedMark) {
+        undecidedMark->SetActive(state == "Inactive" || state == "Disabled");
     }
 }
 

@@ -30,6 +30,8 @@ private:
     std::string _state;
     /// Shown while the club is through.
     engine::Ref<engine::Node> wonMark;
+    /// Shown while the place has no club yet.
+    engine::Ref<engine::Node> undecidedMark;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/season/simulation/simulation_utilities.h"
@@ -198,8 +199,13 @@ engine::Routine PostSeasonComponent::SimCurrentPostSeasonGame(engine::Ref<PostSe
     if (postseason == nullptr) {
         co_return;
     }
-    postseason->ClearNewlyHealedList();
-    co_await postseason->SimCurrentUserGame();
+    if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+        // The franchise's own step of the year, as the hub takes it.
+        co_await FranchiseYear::Advance(FranchiseYear::eSaving::EveryStep);
+    } else {
+        postseason->ClearNewlyHealedList();
+        co_await postseason->SimCurrentUserGame();
+    }
     if (component) {
         component->_simUtilities->OnSimulationFinished();
         if (component->_view) {

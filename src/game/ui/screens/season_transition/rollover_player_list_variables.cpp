@@ -266,6 +266,7 @@ void FranchiseRolloverPlayerListVariables::OnStart() {
         selection->OnCurrentSelectionChanged.Add(this,
                                                  &FranchiseRolloverPlayerListVariables::OnCurrentSelectionChanged);
     }
+    SetFocused(true);
     _started = true;
 }
 
