@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -18,10 +19,12 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
+#include "game/season/season_summary.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
@@ -31,6 +34,7 @@
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
@@ -86,6 +90,19 @@ protected:
                           "the postseason's first game", kFramesPerGame);
         postseason.EnableAutosave();
         return postseason;
+    }
+
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            RunFor(20);
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
+        }
     }
 
     void RunFor(int frames) {
@@ -218,21 +235,7 @@ namespace {
 
 /// Not a check: writes the pictures of these screens, at the two sizes that the look is judged at, into the folder of
 /// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
-class SeasonTransitionPictures : public PostseasonBracket {
-protected:
-    void Shoot(const std::string& name) {
-        const char* folder = std::getenv("ZARVO_SHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        OpenRenderer();
-        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-            engine::Global<engine::Screen>().ReportSize(width, height);
-            RunFor(20);
-            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
-        }
-    }
-};
+class SeasonTransitionPictures : public PostseasonBracket {};
 
 TEST_F(SeasonTransitionPictures, DISABLED_BracketAndGameSetup) {
     Postseason& postseason = StartPostseason(eTeam::SOL);
@@ -261,10 +264,25 @@ namespace {
 /// the user's games simulated.
 class FranchiseThroughTheHub : public PostseasonBracket {
 protected:
+    /// Where the pictures of a season's screens go, when they are taken.
+    std::string _shots = "franchise_";
+
     static SeasonHubComponent& Hub() { return *SeasonHubComponent::Current(); }
     static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
 
     void WaitForHub() {
+        // After a winter in which some of the user's players retired, the hub sends him to his reserves first.
+        RunUntil(
+            [this] {
+                return Observe("context") == std::to_string(engine::ToInt(eSeasonHubContext)) ||
+                       Observe("context") ==
+                           std::to_string(engine::ToInt(eManageGlobalRostersFranchiseReservesContext));
+            },
+            60 * 60, "the hub or the reserves");
+        if (Observe("context") == std::to_string(engine::ToInt(eManageGlobalRostersFranchiseReservesContext))) {
+            RunFor(60);
+            Press(engine::PadButton::East);
+        }
         probe::WaitForScreen(*this, eSeasonHubContext);
         RunUntil(
             [] {
@@ -312,6 +330,7 @@ protected:
         RunHubRoutine(Hub().SetupPostseason(), "the postseason's set-up");
         probe::WaitForScreen(*this, ePostSeasonBracketsContext);
         steps.emplace_back("bracket");
+        Shoot(_shots + "bracket");
         while (!PostSeasonView::IsPostSeasonComplete(*TheFranchise().CurrentSeason()->Postseason())) {
             SimulateOneGame();
         }
@@ -330,6 +349,7 @@ protected:
             FranchiseRolloverPlayerListVariables& shown = WaitForPage();
             steps.emplace_back(dynamic_cast<FranchiseRetireePlayerListVariables*>(&shown) != nullptr ? "retirees"
                                                                                                      : "free agents");
+            Shoot(_shots + (page == 0 ? "rollover_retirees" : "rollover_free_agents"));
             Press(engine::PadButton::South);
         }
         RunUntil(
@@ -355,6 +375,69 @@ TEST_F(FranchiseThroughTheHub, AShortSeasonGoesThroughTheBracketAndBothWinterPag
     // The new season's hub takes its player's simulation.
     RunHubRoutine(Hub().SimCurrentUserGame(), "the first game of the new season");
     EXPECT_EQ(TheFranchise().CurrentSeason()->GamesPlayed(), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+constexpr int kFranchiseSeasons = Franchise::kMaxNumSeasons;
+
+TEST_F(FranchiseThroughTheHub, TenShortSeasonsEndInTheGradeOfTheSameFranchiseRunWithoutScreensLong) {
+    if (!GameFlowContextEntry::Exists(eManageGlobalRostersFranchiseReservesContext)) {
+        GTEST_SKIP() << "a winter that retires the user's players ends on the franchise's reserves screen";
+    }
+    const probe::FranchiseChoice choice{
+        .seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off};
+
+    // The franchise year alone, as the developers' tools run it.
+    probe::StartFranchise(*this, choice);
+    for (int season = 0; season < kFranchiseSeasons; ++season) {
+        probe::RunRoutine(*this, FranchiseYear::PlayOutSeason(), "a season", 600 * kFramesPerGame);
+        if (TheFranchise().State() != eSeasonState::AllSeasonsCompleted) {
+            probe::RunRoutine(*this, FranchiseYear::Rollover(), "a winter", 60 * kFramesPerGame);
+        }
+    }
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::AllSeasonsCompleted);
+    const std::string headlessGrade = FranchiseOverPopupUIView::FranchiseGrade(TheFranchise());
+    std::vector<int> headlessWins;
+    for (const SeasonSummaryItem& summary : TheFranchise().SeasonSummaries()->Summaries()) {
+        headlessWins.push_back(summary.RegularSeasonWins);
+    }
+
+    // The same franchise, from a fresh profile and the same seed, through the hub and its screens.
+    Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    Restart();
+    probe::StartFranchise(*this, choice);
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    for (int season = 0; season < kFranchiseSeasons; ++season) {
+        PlaySeason();
+    }
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::AllSeasonsCompleted);
+    std::vector<int> hubWins;
+    for (const SeasonSummaryItem& summary : TheFranchise().SeasonSummaries()->Summaries()) {
+        hubWins.push_back(summary.RegularSeasonWins);
+    }
+    EXPECT_EQ(hubWins, headlessWins);
+
+    // The summary: ten cards and the grade of the franchise that ran without screens.
+    Hub().View()->MenuVariables()->ShowFranchiseOverPopup({});
+    FranchiseOverPopupUIView* popup = nullptr;
+    RunUntil(
+        [&popup] {
+            popup = engine::FindComponent<FranchiseOverPopupUIView>();
+            return popup != nullptr && popup->GetNode().IsActiveInHierarchy();
+        },
+        10 * 60, "the franchise's summary");
+    RunFor(30);
+    Shoot("franchise_over");
+    EXPECT_EQ(popup->SeasonCardCount(), kFranchiseSeasons);
+    EXPECT_EQ(engine::FindNode("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ constexpr float kRolloverRowPitch = 54.0f;
 constexpr float kRolloverEmptyAlpha = 0.01f;
 constexpr int kRolloverFirstColumnHeader = static_cast<int>(eElementID::PlayerStatsMenu_column01);
 constexpr std::string_view kRolloverLeagueAbbreviation = "VEXA";
+constexpr engine::Color kRolloverFocusColour = engine::Color::FromRgb(0xFFC629);
+constexpr engine::Color kRolloverMutedColour = engine::Color::FromRgb(0x9FB0C8);
 /// The retirees' age is the one they would have on the first of April of the coming season.
 constexpr int kRolloverOpeningMonth = 4;
 
@@ -199,6 +201,26 @@ std::string_view FranchiseRolloverPlayerListVariables::ColumnStateName(int colum
     return kRolloverBatterColumns.at(static_cast<std::size_t>(column));
 }
 
+engine::Node* FranchiseRolloverPlayerListVariables::ColumnHeader() const {
+    return ColumnAnimator.Get();
+}
+
+std::string FranchiseRolloverPlayerListVariables::ColumnHeaderName(int column) const {
+    return "Column" + std::to_string(column);
+}
+
+engine::Node* FranchiseRetireePlayerListVariables::ColumnHeader() const {
+    const auto& header = _showPitchingStats ? HeadersPitching : HeadersBatting;
+    return header ? &header->GetNode() : nullptr;
+}
+
+std::string FranchiseRetireePlayerListVariables::ColumnHeaderName(int column) const {
+    if (column == 0) {
+        return "Age";
+    }
+    return column == 1 ? "Years" : "Stat" + std::to_string(column - 2);
+}
+
 std::string FranchiseRolloverPlayerListVariables::SortText(const PlayerStatData& row, int column) const {
     return _showPitchingStats ? row.GetPitchingStats(static_cast<ePitchingStat>(column))
                               : row.GetBattingStats(static_cast<eBattingStat>(column));
@@ -274,7 +296,9 @@ void FranchiseRolloverPlayerListVariables::SelectTeam(int index) {
     const int count = static_cast<int>(TeamInfoList.size());
     TeamIndex = count > 0 ? (index % count + count) % count : 0;
     if (TeamTitle) {
-        TeamTitle->SetText(eTeamExtension::GetTeamName(CurTeam()));
+        // The new free agents belong to no club: the banner names the season they are free for.
+        TeamTitle->SetText(_freeAgentsShowing ? fmt::format("{0} {1}", engine::Localize("FreeAgents"), CurYear)
+                                              : eTeamExtension::GetTeamName(CurTeam()));
     }
     CachedSortingColumns[_showPitchingStats ? 1 : 0] = _sortColumn;
     FillScrollList();
@@ -283,6 +307,7 @@ void FranchiseRolloverPlayerListVariables::SelectTeam(int index) {
 void FranchiseRolloverPlayerListVariables::FillScrollList() {
     _statData.clear();
     for (PlayerStatData& entry : Source()) {
+        entry.PlayerTeam = _freeAgentsShowing ? eTeam::None : CurTeam();
         if (!_showPitchingStats || IsRolloverPitcher(entry.Position)) {
             _statData.push_back(std::move(entry));
         }
@@ -308,6 +333,7 @@ void FranchiseRolloverPlayerListVariables::FillScrollList() {
     });
     _statData.clear();
     for (auto& [row, entry] : keyed) {
+        entry.RankNumber = static_cast<int>(_statData.size()) + 1;
         _statData.push_back(std::move(entry));
     }
 
@@ -388,6 +414,17 @@ void FranchiseRolloverPlayerListVariables::HighlightColumn(bool withSound) {
         HighlightedColumn < ColumnCount()) {
         if (auto* animator = ColumnAnimator->GetComponent<engine::Animator>()) {
             animator->Play(std::string(ColumnStateName(HighlightedColumn)), 0);
+        }
+    }
+    // A header without clips shows the highlighted column in the focus colour.
+    if (engine::Node* header = ColumnHeader();
+        header != nullptr && header->GetComponent<engine::Animator>() == nullptr) {
+        for (int column = 0; column < ColumnCount(); ++column) {
+            if (engine::Node* title = header->FindDescendant(ColumnHeaderName(column))) {
+                if (auto* label = title->GetComponent<engine::Label>()) {
+                    label->SetColor(column == HighlightedColumn ? kRolloverFocusColour : kRolloverMutedColour);
+                }
+            }
         }
     }
 }

@@ -88,6 +88,9 @@ protected:
     virtual int ColumnCount() const;
     virtual int DefaultSortColumn(bool pitching) const;
     virtual std::string_view ColumnStateName(int column) const;
+    /// The header whose column titles show the highlight, and the name of a column's title in it.
+    virtual engine::Node* ColumnHeader() const;
+    virtual std::string ColumnHeaderName(int column) const;
     /// The figure that the table shows in a column, as the sort reads it.
     virtual std::string SortText(const PlayerStatData& row, int column) const;
     virtual std::vector<PlayerStatData> Source();
@@ -193,6 +196,8 @@ protected:
     int ColumnCount() const override { return kRetireeColumnCount; }
     int DefaultSortColumn(bool) const override { return kRetireeDefaultSortCol; }
     std::string_view ColumnStateName(int column) const override;
+    engine::Node* ColumnHeader() const override;
+    std::string ColumnHeaderName(int column) const override;
     std::string SortText(const PlayerStatData& row, int column) const override;
     std::vector<PlayerStatData> Source() override;
     engine::DateTime AgeDate() const override;
