@@ -257,6 +257,27 @@ TEST_F(SeasonHub, TeamStatisticsShowLastYearAfterARollover) {
     }
 }
 
+TEST_F(SeasonHub, ASecondSimulationWhileOneRunsIsRefusedAndTheDayIsBookedOnce) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    Restart();
+    ContinueFranchiseByKeys();
+    SeasonHubComponent& hub = *SeasonHubComponent::Current();
+    const int before = UserGames();
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(hub.SimCurrentUserGame()));
+    EXPECT_FALSE(SeasonHubComponent::StartSeasonRoutine(hub.SimCurrentUserGame()));
+    // The calendar's own press is turned away the same way while the hub's game is simulated.
+    EXPECT_FALSE(SeasonHubComponent::StartSeasonRoutine(SeasonHubComponent::SimulateToSeasonDay(300)));
+    WaitForSimulation();
+    EXPECT_EQ(UserGames(), before + 1);
+
+    // Leaving the hub half way does not stop the simulation: it runs on the database object to its end.
+    const int next = UserGames();
+    ASSERT_TRUE(SeasonHubComponent::StartSeasonRoutine(hub.SimCurrentUserGame()));
+    probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
+    WaitForSimulation();
+    EXPECT_EQ(UserGames(), next + 1);
+}
+
 TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {
     probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
     Restart();

@@ -170,7 +170,11 @@ engine::Routine SeasonHubComponent::SimCurrentUserGame() {
     framework::Log::Info("SeasonHubComponent.SimCurrentUserGame()");
     ShowHubLoadingIcon();
     co_await engine::NextFrame();
-    const eSeasonState state = _view ? _view->ScreenState : eSeasonState::None;
+    // The hub may have been left since the press; the saved season says where it stands then.
+    eSeasonState state = _view ? _view->ScreenState : eSeasonState::None;
+    if (!_view) {
+        state = IsFranchise() ? HubFranchise().State() : HubProgress()->StandalonePostseason()->State();
+    }
     switch (state) {
         case eSeasonState::InSeason:
         case eSeasonState::InSeasonMidGame:
