@@ -269,7 +269,8 @@ void ManageRosterListMenuUIView::OnUpdate() {
         return;
     }
     engine::Node* selection = UIKitExtensions::GetSelectedObject(RosterListPrimaryDevice());
-    const RosterDataRenderer* row = selection != nullptr && selection->IsInside(GetNode()) ? RosterRowOf(selection) : nullptr;
+    const RosterDataRenderer* row =
+        selection != nullptr && selection->IsInside(GetNode()) ? RosterRowOf(selection) : nullptr;
     if (row == nullptr || !row->Data()) {
         return;
     }
