@@ -64,7 +64,7 @@ ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
     type.Method("GotoPreviousPosition", &LeagueLeadersVariables::GotoPreviousPosition);
 }
 
-ENGINE_TYPE(LeagueLeadersView, UIScreenView) {}
+ENGINE_TYPE(LeagueLeadersView, StatsListView) {}
 
 LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                            UIScreenID uiScreenId, eGameFlowContext prevContext)
@@ -73,62 +73,7 @@ LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskM
 }
 
 LeagueLeadersComponent::LeagueLeadersComponent(eGameFlowContext prevContext)
-    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
-      _prevContext(prevContext) {}
-
-Device LeagueLeadersComponent::GetDevice() {
-    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
-}
-
-framework::GFAsyncTaskPtr LeagueLeadersComponent::Enter(std::uint32_t actionTaskUid) {
-    _view = UIScreenFactory::Get<LeagueLeadersView>(UIScreenID::eLeagueLeaders);
-    _view->OnUIScreenViewEvent.Add(this, &LeagueLeadersComponent::OnUICallback);
-    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
-    return DoneTask();
-}
-
-framework::GFAsyncTaskPtr LeagueLeadersComponent::Leave(std::uint32_t actionTaskUid) {
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
-    _view = nullptr;
-    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
-    return DoneTask();
-}
-
-void LeagueLeadersComponent::OnUICallback(UIEventID eventId, const std::any&) {
-    if (eventId != UIEventID::eNavBack || !_view) {
-        return;
-    }
-    const Device device = _view->PrimaryDevice();
-    _view->OnUIScreenViewEvent.RemoveAll(this);
-    ContextMgr().RequestContextTransition(_prevContext, {}, device, true);
-}
-
-void LeagueLeadersView::ResolveAssets() {
-    _variables = uiObject->GetComponent<LeagueLeadersVariables>();
-    if (_variables) {
-        _variables->SetView(this);
-    }
-}
-
-void LeagueLeadersView::Show() {
-    framework::Log::Info("LeagueLeadersView.Show ");
-    UIScreenView::Show();
-    SetCommonBackgroundVisibility(true);
-    framework::Log::Info("LeagueLeadersVariables.OnViewShow");
-    OnEntered();
-}
-
-void LeagueLeadersView::Hide() {
-    framework::Log::Info("LeagueLeadersView.Hide ");
-    UIScreenView::Hide();
-    OnLeft();
-}
-
-UIScreenView* LeagueLeadersVariables::OwnView() const {
-    return _view.Get();
-}
+    : StatsScreenComponent(prevContext, UIScreenID::eLeagueLeaders) {}
 
 int LeagueLeadersVariables::GamesOfClub(eTeam team) {
     GameProgress& progress = *HubProgress();

@@ -54,7 +54,6 @@ public:
 
     eLeagueToggle CurLeague() const { return _curLeague; }
     eZarvoTeamPosition CurPosition() const { return _curPosition; }
-    void SetView(LeagueLeadersView* view) { _view = view; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -66,14 +65,12 @@ private:
 
     void ToggleBattingPitching() override;
     void ChangeSet(int delta) override { ChangeLeague(delta); }
-    UIScreenView* OwnView() const override;
     void StepFilter() override { GotoNextPosition(); }
     void OnPositionModelChanged();
     void SetPosition(eZarvoTeamPosition position);
 
     engine::Ref<engine::Label> LeagueTitle;
     engine::Ref<engine::Label> PositionTitle;
-    engine::Ref<LeagueLeadersView> _view;
     eLeagueToggle _curLeague = eLeagueToggle::Vexa;
     eZarvoTeamPosition _curPosition = eZarvoTeamPosition::StartingPitcher;
     eZarvoTeamPosition _cachedBatterPositionFilter = eZarvoTeamPosition::FirstBase;
@@ -82,34 +79,17 @@ private:
     std::array<std::string, 3> _sortingHeaders;
 };
 
-class LeagueLeadersView : public UIScreenView {
+class LeagueLeadersView : public StatsListView {
 public:
-    LeagueLeadersVariables* Variables() const { return _variables.Get(); }
-
-    void ResolveAssets() override;
-    void Show() override;
-    void Hide() override;
+    LeagueLeadersVariables* Variables() const { return dynamic_cast<LeagueLeadersVariables*>(_listVariables.Get()); }
 
 private:
     ENGINE_DESCRIBED(LeagueLeadersView);
-
-    engine::Ref<LeagueLeadersVariables> _variables;
 };
 
-class LeagueLeadersComponent : public MultiplayerManagerCallbackListenerComponent {
+class LeagueLeadersComponent : public StatsScreenComponent {
 public:
     explicit LeagueLeadersComponent(eGameFlowContext prevContext);
-    Device GetDevice() override;
-
-protected:
-    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
-    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
-
-private:
-    void OnUICallback(UIEventID eventId, const std::any& obj);
-
-    eGameFlowContext _prevContext;
-    engine::Ref<LeagueLeadersView> _view;
 };
 
 class LeagueLeadersContext : public MainMenuScreenContext {

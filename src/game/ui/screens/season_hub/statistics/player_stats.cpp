@@ -65,7 +65,7 @@ ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
     type.Method("GotoPreviousYear", &PlayerStatsVariables::GotoPreviousYear);
 }
 
-ENGINE_TYPE(PlayerStatsView, UIScreenView) {}
+ENGINE_TYPE(PlayerStatsView, StatsListView) {}
 
 PlayerStatsContext::PlayerStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                        UIScreenID uiScreenId, eGameFlowContext prevContext)
@@ -74,59 +74,7 @@ PlayerStatsContext::PlayerStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, 
 }
 
 PlayerStatsComponent::PlayerStatsComponent(eGameFlowContext prevContext)
-    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
-      _prevContext(prevContext) {}
-
-Device PlayerStatsComponent::GetDevice() {
-    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
-}
-
-framework::GFAsyncTaskPtr PlayerStatsComponent::Enter(std::uint32_t actionTaskUid) {
-    _view = UIScreenFactory::Get<PlayerStatsView>(UIScreenID::ePlayerStats);
-    _view->OnUIScreenViewEvent.Add(this, &PlayerStatsComponent::OnUICallback);
-    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
-    return DoneTask();
-}
-
-framework::GFAsyncTaskPtr PlayerStatsComponent::Leave(std::uint32_t actionTaskUid) {
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
-    _view = nullptr;
-    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
-    return DoneTask();
-}
-
-void PlayerStatsComponent::OnUICallback(UIEventID eventId, const std::any&) {
-    if (eventId != UIEventID::eNavBack || !_view) {
-        return;
-    }
-    const Device device = _view->PrimaryDevice();
-    _view->OnUIScreenViewEvent.RemoveAll(this);
-    ContextMgr().RequestContextTransition(_prevContext, {}, device, true);
-}
-
-void PlayerStatsView::ResolveAssets() {
-    _variables = uiObject->GetComponent<PlayerStatsVariables>();
-    if (_variables) {
-        _variables->SetView(this);
-    }
-}
-
-void PlayerStatsView::Show() {
-    UIScreenView::Show();
-    SetCommonBackgroundVisibility(true);
-    OnEntered();
-}
-
-void PlayerStatsView::Hide() {
-    UIScreenView::Hide();
-    OnLeft();
-}
-
-UIScreenView* PlayerStatsVariables::OwnView() const {
-    return _view.Get();
-}
+    : StatsScreenComponent(prevContext, UIScreenID::ePlayerStats) {}
 
 eTeam PlayerStatsVariables::CurTeam() const {
     return _teamIndex < _teams.size() ? _teams[_teamIndex] : eTeam::None;

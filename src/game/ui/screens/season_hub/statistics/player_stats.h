@@ -37,7 +37,6 @@ public:
     int CurYear() const { return _curYear; }
     const std::vector<int>& Years() const { return _years; }
     const std::vector<eTeam>& Teams() const { return _teams; }
-    void SetView(PlayerStatsView* view) { _view = view; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -53,14 +52,12 @@ private:
     void SortStatData();
     void ToggleBattingPitching() override;
     void ChangeSet(int delta) override;
-    UIScreenView* OwnView() const override;
     void StepFilter() override { GotoNextYear(); }
     void StepYear(int delta);
 
     engine::Ref<engine::Label> TeamTitle;
     engine::Ref<engine::Label> YearTitle;
     engine::Ref<engine::Node> YearToggleGroup;
-    engine::Ref<PlayerStatsView> _view;
     std::vector<eTeam> _teams;
     std::vector<int> _years;
     std::size_t _teamIndex = 0;
@@ -70,34 +67,17 @@ private:
     bool _isStandalonePS = false;
 };
 
-class PlayerStatsView : public UIScreenView {
+class PlayerStatsView : public StatsListView {
 public:
-    PlayerStatsVariables* Variables() const { return _variables.Get(); }
-
-    void ResolveAssets() override;
-    void Show() override;
-    void Hide() override;
+    PlayerStatsVariables* Variables() const { return dynamic_cast<PlayerStatsVariables*>(_listVariables.Get()); }
 
 private:
     ENGINE_DESCRIBED(PlayerStatsView);
-
-    engine::Ref<PlayerStatsVariables> _variables;
 };
 
-class PlayerStatsComponent : public MultiplayerManagerCallbackListenerComponent {
+class PlayerStatsComponent : public StatsScreenComponent {
 public:
     explicit PlayerStatsComponent(eGameFlowContext prevContext);
-    Device GetDevice() override;
-
-protected:
-    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
-    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
-
-private:
-    void OnUICallback(UIEventID eventId, const std::any& obj);
-
-    eGameFlowContext _prevContext;
-    engine::Ref<PlayerStatsView> _view;
 };
 
 class PlayerStatsContext : public MainMenuScreenContext {

@@ -11,10 +11,12 @@
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
+#include "framework/context/gf_context_mgr.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
@@ -49,6 +51,60 @@ ENGINE_TYPE(StatsListVariables, MenuUIView) {
     type.Field("ListContainer", &StatsListVariables::ListContainer);
     type.Method("HandleStatsColumnClick", &StatsListVariables::HandleStatsColumnClick);
     type.Method("OpenAttributesPanel", &StatsListVariables::OpenAttributesPanel);
+}
+
+ENGINE_TYPE(StatsListView, UIScreenView) {}
+
+void StatsListView::ResolveAssets() {
+    _listVariables = uiObject->GetComponent<StatsListVariables>();
+    if (_listVariables) {
+        _listVariables->SetOwnView(this);
+    }
+}
+
+void StatsListView::Show() {
+    UIScreenView::Show();
+    SetCommonBackgroundVisibility(true);
+    OnEntered();
+}
+
+void StatsListView::Hide() {
+    UIScreenView::Hide();
+    OnLeft();
+}
+
+StatsScreenComponent::StatsScreenComponent(eGameFlowContext prevContext, UIScreenID screen)
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
+      _prevContext(prevContext),
+      _screen(screen) {}
+
+Device StatsScreenComponent::GetDevice() {
+    return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
+}
+
+framework::GFAsyncTaskPtr StatsScreenComponent::Enter(std::uint32_t actionTaskUid) {
+    _view = UIScreenFactory::Get(_screen);
+    _view->OnUIScreenViewEvent.Add(this, &StatsScreenComponent::OnUICallback);
+    MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    return DoneTask();
+}
+
+framework::GFAsyncTaskPtr StatsScreenComponent::Leave(std::uint32_t actionTaskUid) {
+    if (_view) {
+        _view->OnUIScreenViewEvent.RemoveAll(this);
+    }
+    _view = nullptr;
+    MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
+    return DoneTask();
+}
+
+void StatsScreenComponent::OnUICallback(UIEventID eventId, const std::any&) {
+    if (eventId != UIEventID::eNavBack || !_view) {
+        return;
+    }
+    const Device device = _view->PrimaryDevice();
+    _view->OnUIScreenViewEvent.RemoveAll(this);
+    ContextMgr().RequestContextTransition(_prevContext, {}, device, true);
 }
 
 double StatsListVariables::SortValue(const std::string& text) {

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <any>
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/time/date_time.h"
 #include "game/data/stats/player_stat_data.h"
+
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace engine {
@@ -74,7 +81,8 @@ protected:
     virtual void ToggleBattingPitching() {}
     virtual void ChangeSet(int delta) {}
     /// The screen view that back leaves.
-    virtual UIScreenView* OwnView() const { return nullptr; }
+    UIScreenView* OwnView() const { return _ownView.Get(); }
+    void SetOwnView(UIScreenView* view) { _ownView = view; }
     /// The left bumper's filter, where the list has one.
     virtual void StepFilter() {}
 
@@ -91,6 +99,7 @@ protected:
     engine::Ref<engine::Node> MessageNoPlayers;
     engine::Ref<PlayerStatColumnHdrVariables> StatColumnHdrVariables;
     engine::Ref<engine::Node> ListContainer;
+    engine::Ref<UIScreenView> _ownView;
 
     engine::Ref<PlayerInfoPanelSidePanelVariables> _playerPanel;
     engine::Ref<AttributesPanelVariables> _attributesPanel;
@@ -116,6 +125,39 @@ protected:
 
 private:
     ENGINE_DESCRIBED(StatsListVariables);
+    friend class StatsListView;
+};
+
+/// The view of a statistics screen: it finds the list's script on its template and shows it over the menus' background.
+class StatsListView : public UIScreenView {
+public:
+    void ResolveAssets() override;
+    void Show() override;
+    void Hide() override;
+
+protected:
+    engine::Ref<StatsListVariables> _listVariables;
+
+private:
+    ENGINE_DESCRIBED(StatsListView);
+};
+
+/// The context component of a statistics screen: back returns to the screen that opened it.
+class StatsScreenComponent : public MultiplayerManagerCallbackListenerComponent {
+public:
+    StatsScreenComponent(eGameFlowContext prevContext, UIScreenID screen);
+    Device GetDevice() override;
+
+protected:
+    framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
+
+private:
+    void OnUICallback(UIEventID eventId, const std::any& obj);
+
+    eGameFlowContext _prevContext;
+    UIScreenID _screen;
+    engine::Ref<UIScreenView> _view;
 };
 
 }  // namespace game
