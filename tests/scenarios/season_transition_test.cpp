@@ -442,3 +442,34 @@ TEST_F(FranchiseThroughTheHub, TenShortSeasonsEndInTheGradeOfTheSameFranchiseRun
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class FranchisePictures : public FranchiseThroughTheHub {};
+
+TEST_F(FranchisePictures, DISABLED_ReplacePlayersAndTheFranchisesEnd) {
+    probe::StartFranchise(*this,
+                          {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Off});
+    probe::JumpToScreen(*this, eReplacePlayersContext);
+    RunFor(120);
+    Shoot("replace_players");
+    for (int season = 0; season < kFranchiseSeasons; ++season) {
+        probe::RunRoutine(*this, FranchiseYear::PlayOutSeason(), "a season", 600 * kFramesPerGame);
+        if (TheFranchise().State() != eSeasonState::AllSeasonsCompleted) {
+            probe::RunRoutine(*this, FranchiseYear::Rollover(), "a winter", 60 * kFramesPerGame);
+        }
+    }
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    RunFor(240);
+    while (App::M().Popup().open()) {
+        Press(engine::PadButton::South);
+        RunFor(60);
+    }
+    Hub().View()->MenuVariables()->ShowFranchiseOverPopup({});
+    RunFor(240);
+    Shoot("franchise_over");
+}
+
+}  // namespace
+}  // namespace game

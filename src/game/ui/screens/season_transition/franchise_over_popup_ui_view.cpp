@@ -72,6 +72,8 @@ void FranchiseOverPopupUIView::Init(std::function<void()> leftListener) {
 
 void FranchiseOverPopupUIView::OnStart() {
     PopupUIView::OnStart();
+    // The labels take their template's texts as the popup comes alive, after its opener has filled it.
+    OnLocalize();
     Input().AddEventReceiver(UIInputType::BACK, this, &FranchiseOverPopupUIView::HandleBackInput);
 }
 
