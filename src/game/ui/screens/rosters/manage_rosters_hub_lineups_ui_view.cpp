@@ -136,16 +136,7 @@ void ManageRostersHubLineupsUIView::BuildList(RosterRowInfo& rowTemplate, Rows& 
     }
     rowTemplate.GetNode().SetActive(true);
     InstantiateRows(rowTemplate, rows, records, maxRows);
-    StartRoutine(ResetScrolling(&rowTemplate));
-}
-
-engine::Routine ManageRostersHubLineupsUIView::ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate) {
-    co_await engine::EndOfFrame();
-    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
-        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
-            scroll->ResetPosition();
-        }
-    }
+    StartRoutine(ResetListScrolling(&rowTemplate));
 }
 
 void ManageRostersHubLineupsUIView::Init(const Records& lineup, const Records& bench) {
@@ -175,23 +166,8 @@ void ManageRostersHubLineupsUIView::Init(const Records& lineup, const Records& b
 }
 
 void ManageRostersHubLineupsUIView::ConnectRow(RosterRowInfo& row) {
-    auto* button = row.GetComponent<engine::Button>();
-    if (button == nullptr) {
-        return;
-    }
-    button->OnClicked.RemoveAll(this);
-    const engine::Ref<RosterRowInfo> clicked = &row;
-    button->OnClicked.Add(this, [this, clicked] {
-        // Keys and buttons reach the rows through the select input; only the pointer clicks.
-        if (!clicked || engine::UiInput::Get().CurrentPointer() == nullptr || Input().Suspended() ||
-            !_buttonCollidersEnabled || !clicked->data || !clicked->data->Enabled) {
-            return;
-        }
-        CurrentHighlightedRow = clicked.Get();
-        RequestSwap(clicked.Get());
-        if (_view) {
-            _view->DisplayPlayerData();
-        }
+    ConnectRowClick(row, [this](const RosterRowInfo& clicked) {
+        return _buttonCollidersEnabled && clicked.data && clicked.data->Enabled;
     });
 }
 
@@ -228,14 +204,7 @@ bool ManageRostersHubLineupsUIView::IsUpperRow(const RosterRowInfo* row) const {
 }
 
 RosterRowInfo* ManageRostersHubLineupsUIView::FindRow(const engine::Node* node) const {
-    for (const Rows* rows : {&_lineupRows, &_benchRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (&row->GetNode() == node) {
-                return row;
-            }
-        }
-    }
-    return nullptr;
+    return FindRowIn({&_lineupRows, &_benchRows}, node);
 }
 
 void ManageRostersHubLineupsUIView::HandleCurrentSelectionChanged(engine::Node* /*selection*/) {
@@ -264,36 +233,11 @@ void ManageRostersHubLineupsUIView::FindHighlightedRow() {
 }
 
 void ManageRostersHubLineupsUIView::SaveButtonSelection(Device device) const {
-    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
-    const auto* row = selection != nullptr ? selection->GetComponent<RosterRowInfo>() : nullptr;
-    if (row != nullptr && row->data) {
-        App::M().Menu().SetButtonHitByName(id(), std::to_string(row->data->PlayerId));
-    }
+    SaveRowSelection(device);
 }
 
 void ManageRostersHubLineupsUIView::ResetButtonSelection(Device device) {
-    const Device used = device == Device::Invalid ? App::M().Device().Default() : device;
-    if (UIKitExtensions::GetController(used) == nullptr) {
-        return;
-    }
-    const std::string remembered = App::M().Menu().GetButtonHitByName(id());
-    if (remembered.empty()) {
-        if (!_lineupRows.empty()) {
-            UIKitExtensions::SetSelectedObject(&_lineupRows.front()->GetNode(), used);
-            CurrentHighlightedRow = _lineupRows.front();
-            SaveButtonSelection(used);
-        }
-        return;
-    }
-    for (const Rows* rows : {&_lineupRows, &_benchRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (row->data && std::to_string(row->data->PlayerId) == remembered) {
-                UIKitExtensions::SetSelectedObject(&row->GetNode(), used);
-                CurrentHighlightedRow = row;
-                return;
-            }
-        }
-    }
+    RestoreRowSelection(device, {&_lineupRows, &_benchRows}, _lineupRows);
 }
 
 void ManageRostersHubLineupsUIView::RequestSwap(RosterRowInfo* row) {
@@ -396,26 +340,7 @@ void ManageRostersHubLineupsUIView::CloseRightCard() {
 }
 
 void ManageRostersHubLineupsUIView::ToggleDetails() {
-    const bool isOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
-    AttributesAndStatsPanelSegmentView* left = LeftPlayerAttributes();
-    AttributesAndStatsPanelSegmentView* right = RightPlayerAttributes();
-    if (isOpen && left != nullptr && left->AttributesActive()) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->TogglePanel();
-            }
-        }
-        return;
-    }
-    if (!isOpen) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->SetAttributesActive(true);
-            }
-        }
-    }
-    OpenAttributesPanelLeft();
-    OpenAttributesPanelRight();
+    ToggleBothDetails();
 }
 
 void ManageRostersHubLineupsUIController::Init(UIElement* element, framework::GFContextComponent* component,

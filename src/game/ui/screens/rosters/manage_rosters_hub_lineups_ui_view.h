@@ -64,7 +64,6 @@ private:
     void ConnectRow(RosterRowInfo& row);
     RosterRowInfo* FindRow(const engine::Node* node) const;
     void OnPageStep(StepperEvent event);
-    engine::Routine ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate);
 
     engine::Ref<engine::Label> _teamTitle;
     engine::Ref<engine::Label> _lineupListTitle;

@@ -56,10 +56,6 @@ std::shared_ptr<RostersPlayerData> SeparatorRow() {
     return separator;
 }
 
-bool HoldsRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
-    return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
-}
-
 }  // namespace
 
 ENGINE_TYPE(ManageRostersHubLineupsView, RosterEditorView) {}
@@ -412,9 +408,10 @@ void ManageRostersHubLineupsView::SetCurrentListHeader() const {
         }
         return;
     }
-    ManageRosterStats* header = HoldsRow(_uiView->LineupRows(), row)  ? _uiView->LineupHeader()
-                                : HoldsRow(_uiView->BenchRows(), row) ? _uiView->BenchHeader()
-                                                                      : nullptr;
+    ManageRosterStats* header =
+        SubstitutionBaseVariables::HoldsRow(_uiView->LineupRows(), row)  ? _uiView->LineupHeader()
+        : SubstitutionBaseVariables::HoldsRow(_uiView->BenchRows(), row) ? _uiView->BenchHeader()
+                                                                         : nullptr;
     if (header != nullptr) {
         header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(row->data->Position) || isRotation);
     }

@@ -82,16 +82,7 @@ void ManageRostersHubReservesUIView::BuildList(RosterRowInfo& rowTemplate, Rows&
     }
     rowTemplate.GetNode().SetActive(true);
     InstantiateRows(rowTemplate, rows, records, static_cast<int>(records.size()));
-    StartRoutine(ResetScrolling(&rowTemplate));
-}
-
-engine::Routine ManageRostersHubReservesUIView::ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate) {
-    co_await engine::EndOfFrame();
-    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
-        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
-            scroll->ResetPosition();
-        }
-    }
+    StartRoutine(ResetListScrolling(&rowTemplate));
 }
 
 void ManageRostersHubReservesUIView::Init(const Records& rosterData, const Records& reservesData) {
@@ -120,21 +111,7 @@ void ManageRostersHubReservesUIView::Init(const Records& rosterData, const Recor
 }
 
 void ManageRostersHubReservesUIView::ConnectRow(RosterRowInfo& row) {
-    auto* button = row.GetComponent<engine::Button>();
-    if (button == nullptr) {
-        return;
-    }
-    button->OnClicked.RemoveAll(this);
-    const engine::Ref<RosterRowInfo> clicked = &row;
-    button->OnClicked.Add(this, [this, clicked] {
-        // Keys and buttons reach the rows through the select input; only the pointer clicks.
-        if (!clicked || engine::UiInput::Get().CurrentPointer() == nullptr || Input().Suspended() ||
-            !_buttonCollidersEnabled) {
-            return;
-        }
-        CurrentHighlightedRow = clicked.Get();
-        RequestSwap(clicked.Get());
-    });
+    ConnectRowClick(row, [this](const RosterRowInfo& clicked) { return clicked.data && _buttonCollidersEnabled; });
 }
 
 void ManageRostersHubReservesUIView::ResetButtons() {
@@ -161,14 +138,7 @@ void ManageRostersHubReservesUIView::EnableButtonColliders(bool enable, bool /*r
 }
 
 RosterRowInfo* ManageRostersHubReservesUIView::FindRow(const engine::Node* node) const {
-    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (&row->GetNode() == node) {
-                return row;
-            }
-        }
-    }
-    return nullptr;
+    return FindRowIn({&_rosterRows, &_reservesRows}, node);
 }
 
 void ManageRostersHubReservesUIView::HandleCurrentSelectionChanged(engine::Node* /*selection*/) {
@@ -198,36 +168,11 @@ void ManageRostersHubReservesUIView::FindHighlightedRow() {
 }
 
 void ManageRostersHubReservesUIView::SaveButtonSelection(Device device) const {
-    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
-    const auto* row = selection != nullptr ? selection->GetComponent<RosterRowInfo>() : nullptr;
-    if (row != nullptr && row->data) {
-        App::M().Menu().SetButtonHitByName(id(), std::to_string(row->data->PlayerId));
-    }
+    SaveRowSelection(device);
 }
 
 void ManageRostersHubReservesUIView::ResetButtonSelection(Device device) {
-    const Device used = device == Device::Invalid ? App::M().Device().Default() : device;
-    if (UIKitExtensions::GetController(used) == nullptr) {
-        return;
-    }
-    const std::string remembered = App::M().Menu().GetButtonHitByName(id());
-    if (remembered.empty()) {
-        if (!_rosterRows.empty()) {
-            UIKitExtensions::SetSelectedObject(&_rosterRows.front()->GetNode(), used);
-            CurrentHighlightedRow = _rosterRows.front();
-            SaveButtonSelection(used);
-        }
-        return;
-    }
-    for (const Rows* rows : {&_rosterRows, &_reservesRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (row->data && std::to_string(row->data->PlayerId) == remembered) {
-                UIKitExtensions::SetSelectedObject(&row->GetNode(), used);
-                CurrentHighlightedRow = row;
-                return;
-            }
-        }
-    }
+    RestoreRowSelection(device, {&_rosterRows, &_reservesRows}, _rosterRows);
 }
 
 void ManageRostersHubReservesUIView::RequestSwap(RosterRowInfo* row) {
@@ -258,27 +203,7 @@ bool ManageRostersHubReservesUIView::CanFinishSwap(RosterRowInfo* row) {
 }
 
 void ManageRostersHubReservesUIView::ToggleDetails() {
-    // Closed, then the ratings of both players, then their statistics, then closed again.
-    const bool isOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
-    AttributesAndStatsPanelSegmentView* left = LeftPlayerAttributes();
-    AttributesAndStatsPanelSegmentView* right = RightPlayerAttributes();
-    if (isOpen && left != nullptr && left->AttributesActive()) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->TogglePanel();
-            }
-        }
-        return;
-    }
-    if (!isOpen) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->SetAttributesActive(true);
-            }
-        }
-    }
-    OpenAttributesPanelLeft();
-    OpenAttributesPanelRight();
+    ToggleBothDetails();
 }
 
 void ManageRostersHubReservesUIController::Init(UIElement* element, framework::GFContextComponent* component,

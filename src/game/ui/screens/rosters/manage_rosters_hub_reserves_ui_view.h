@@ -54,7 +54,6 @@ private:
     void BuildList(RosterRowInfo& rowTemplate, Rows& rows, const Records& records);
     void ConnectRow(RosterRowInfo& row);
     RosterRowInfo* FindRow(const engine::Node* node) const;
-    engine::Routine ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate);
 
     engine::Ref<engine::Label> _teamTitle;
     engine::Ref<engine::Label> _rosterListTitle;

@@ -23,13 +23,7 @@
 
 namespace game {
 
-namespace {
-
-bool IsReservesEditorRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
-    return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ENGINE_TYPE(ManageRostersHubReservesView, RosterEditorView) {}
 
@@ -101,25 +95,7 @@ void ManageRostersHubReservesView::UpdateScreen(CompleteRosterData& roster) {
     _roster.clear();
     _reserves.clear();
     for (const int id : RosterEditorRows::ActiveSide(roster)) {
-        const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id);
-        eZarvoTeamPosition position = player->NaturalPosition();
-        int rotation = ZarvoTeam::kReliefPitcherRotationPosition;
-        if (ZarvoTeamPositionExt::IsPitcher(position)) {
-            const auto staff = roster.Query.GetPitcherRosterInfo(player);
-            position = staff ? eZarvoTeamPosition::StartingPitcher : eZarvoTeamPosition::ReliefPitcher;
-            if (staff) {
-                rotation = staff->Rotation;
-            }
-        } else if (const auto batting = roster.Query.GetBatterRosterInfo(player);
-                   batting && batting->Position != eZarvoTeamPosition::BenchPlayer) {
-            // A plain bench place names no position: his own is shown.
-            position = batting->Position;
-        }
-        auto record = RosterEditorRows::FillPlayerData(id, position);
-        record->NaturalPosition = position;
-        record->PitcherRotation = rotation;
-        record->LineupNumber = 0;
-        record->ShowPForPitcher = false;
+        auto record = RosterEditorRows::RosterRecord(roster, PlayerDataManager::Instance()->GetPlayerData(id));
         // He is not on the active roster, so he cannot be exchanged for a reserve.
         record->Enabled = !roster.Query.OnDL(id);
         _roster.push_back(std::move(record));
@@ -168,11 +144,11 @@ bool ManageRostersHubReservesView::CanStartSwap(const RostersPlayerData& data, b
 }
 
 bool ManageRostersHubReservesView::IsInRosterList(const RosterRowInfo* row) const {
-    return _uiView && IsReservesEditorRow(_uiView->RosterRows(), row);
+    return _uiView && SubstitutionBaseVariables::HoldsRow(_uiView->RosterRows(), row);
 }
 
 bool ManageRostersHubReservesView::IsInReservesList(const RosterRowInfo* row) const {
-    return _uiView && IsReservesEditorRow(_uiView->ReservesRows(), row);
+    return _uiView && SubstitutionBaseVariables::HoldsRow(_uiView->ReservesRows(), row);
 }
 
 bool ManageRostersHubReservesView::CanFinishSwap(const RostersPlayerData& data, bool silently) {
@@ -208,38 +184,12 @@ bool ManageRostersHubReservesView::CanFinishSwap(const RostersPlayerData& data, 
 }
 
 void ManageRostersHubReservesView::DisplayPlayerDataInPanel(const RostersPlayerData& data, eListSide side) {
-    if (!_uiView || UIScreenFactory::GenericPopupViewInstance<UIScreenView>() != nullptr ||
-        data.PlayerId == ZarvoTeam::kPitcherBatterEntryId || data.PlayerId == kEmptyLineupSlotPlayerId) {
+    if (data.PlayerId < 0 || ReservesComponent() == nullptr) {
         return;
     }
-    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
-    if (!player) {
-        return;
-    }
-    const eTeam team = ReservesComponent()->CurrentTeam();
     const bool isLeft = side == eListSide::Left;
     (isLeft ? _leftHighlightedPlayer : _rightHighlightedPlayer) = data.PlayerId;
-    engine::RoutineHandle& refresh = isLeft ? _leftPanelRefresh : _rightPanelRefresh;
-    refresh.Stop();
-    PlayerInfoPanelSidePanelVariables* panel =
-        isLeft ? _uiView->LeftPlayerInfoPanelVariables() : _uiView->RightPlayerInfoPanelVariables();
-    refresh = engine::StartRoutine(*_uiView, RefreshPlayerInfoPanel(panel, data.PlayerId, side, data.Position));
-    if (AttributesAndStatsPanelSegmentView* details =
-            isLeft ? _uiView->LeftPlayerAttributes() : _uiView->RightPlayerAttributes()) {
-        details->ShowPlayer(player.get(), team, -1, nullptr);
-    }
-}
-
-engine::Routine ManageRostersHubReservesView::RefreshPlayerInfoPanel(
-    engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId, eListSide side, eZarvoTeamPosition position) {
-    while (ReservesComponent() != nullptr && ReservesComponent()->IsBundleLoadInProgress()) {
-        co_await engine::NextFrame();
-    }
-    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(playerId);
-    if (panel && player && ReservesComponent() != nullptr) {
-        panel->UpdateAndRedraw(player.get(), side, eStatType::Natural, ReservesComponent()->CurrentTeam(), position,
-                               false, -1);
-    }
+    ShowPlayerOnSide(data, side, ReservesComponent()->CurrentTeam(), isLeft ? _leftPanelRefresh : _rightPanelRefresh);
 }
 
 void ManageRostersHubReservesView::UpdatePlayerSelection() {

@@ -52,8 +52,6 @@ private:
     CompleteRosterData& CurrentRoster() const;
     bool IsInRosterList(const RosterRowInfo* row) const;
     bool IsInReservesList(const RosterRowInfo* row) const;
-    engine::Routine RefreshPlayerInfoPanel(engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId,
-                                           eListSide side, eZarvoTeamPosition position);
 
     engine::Ref<ManageRostersHubReservesUIView> _uiView;
     Records _roster;

@@ -128,7 +128,7 @@ void ManageRostersHubSwapPlayersUIView::InitializeList(const Records& data, Rost
         rows.clear();
     } else {
         SetDataForRows(rows, data, ControllerIndex());
-        StartRoutine(ResetScrolling(&rowTemplate));
+        StartRoutine(ResetListScrolling(&rowTemplate));
     }
     for (RosterRowInfo* row : rows) {
         row->SetSwapping(false);
@@ -147,31 +147,8 @@ void ManageRostersHubSwapPlayersUIView::InitializeList(const Records& data, Rost
     EnableButtonColliders(_buttonCollidersEnabled, false);
 }
 
-engine::Routine ManageRostersHubSwapPlayersUIView::ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate) {
-    co_await engine::EndOfFrame();
-    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
-        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
-            scroll->ResetPosition();
-        }
-    }
-}
-
 void ManageRostersHubSwapPlayersUIView::ConnectRow(RosterRowInfo& row) {
-    auto* button = row.GetComponent<engine::Button>();
-    if (button == nullptr) {
-        return;
-    }
-    button->OnClicked.RemoveAll(this);
-    const engine::Ref<RosterRowInfo> clicked = &row;
-    button->OnClicked.Add(this, [this, clicked] {
-        // Keys and buttons reach the rows through the select input; only the pointer clicks.
-        if (!clicked || engine::UiInput::Get().CurrentPointer() == nullptr || Input().Suspended() ||
-            !_buttonCollidersEnabled) {
-            return;
-        }
-        CurrentHighlightedRow = clicked.Get();
-        RequestSwap(clicked.Get());
-    });
+    ConnectRowClick(row, [this](const RosterRowInfo& clicked) { return _buttonCollidersEnabled; });
 }
 
 void ManageRostersHubSwapPlayersUIView::ResetButtons() {
@@ -191,14 +168,7 @@ void ManageRostersHubSwapPlayersUIView::EnableButtonColliders(bool enable, bool 
 }
 
 RosterRowInfo* ManageRostersHubSwapPlayersUIView::FindRow(const engine::Node* node) const {
-    for (const Rows* rows : {&_leftRows, &_rightRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (&row->GetNode() == node) {
-                return row;
-            }
-        }
-    }
-    return nullptr;
+    return FindRowIn({&_leftRows, &_rightRows}, node);
 }
 
 void ManageRostersHubSwapPlayersUIView::HandleCurrentSelectionChanged(engine::Node* /*selection*/) {
@@ -227,36 +197,11 @@ void ManageRostersHubSwapPlayersUIView::FindHighlightedRow() {
 }
 
 void ManageRostersHubSwapPlayersUIView::SaveButtonSelection(Device device) const {
-    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
-    const auto* row = selection != nullptr ? selection->GetComponent<RosterRowInfo>() : nullptr;
-    if (row != nullptr && row->data) {
-        App::M().Menu().SetButtonHitByName(id(), std::to_string(row->data->PlayerId));
-    }
+    SaveRowSelection(device);
 }
 
 void ManageRostersHubSwapPlayersUIView::ResetButtonSelection(Device device) {
-    const Device used = device == Device::Invalid ? App::M().Device().Default() : device;
-    if (UIKitExtensions::GetController(used) == nullptr) {
-        return;
-    }
-    const std::string remembered = App::M().Menu().GetButtonHitByName(id());
-    if (remembered.empty()) {
-        if (!_leftRows.empty()) {
-            UIKitExtensions::SetSelectedObject(&_leftRows.front()->GetNode(), used);
-            CurrentHighlightedRow = _leftRows.front();
-            SaveButtonSelection(used);
-        }
-        return;
-    }
-    for (const Rows* rows : {&_leftRows, &_rightRows}) {
-        for (RosterRowInfo* row : *rows) {
-            if (row->data && std::to_string(row->data->PlayerId) == remembered) {
-                UIKitExtensions::SetSelectedObject(&row->GetNode(), used);
-                CurrentHighlightedRow = row;
-                return;
-            }
-        }
-    }
+    RestoreRowSelection(device, {&_leftRows, &_rightRows}, _leftRows);
 }
 
 void ManageRostersHubSwapPlayersUIView::RequestSwap(RosterRowInfo* row) {
@@ -288,26 +233,7 @@ bool ManageRostersHubSwapPlayersUIView::CanFinishSwap(RosterRowInfo* row) {
 }
 
 void ManageRostersHubSwapPlayersUIView::ToggleDetails() {
-    const bool isOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
-    AttributesAndStatsPanelSegmentView* left = LeftPlayerAttributes();
-    AttributesAndStatsPanelSegmentView* right = RightPlayerAttributes();
-    if (isOpen && left != nullptr && left->AttributesActive()) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->TogglePanel();
-            }
-        }
-        return;
-    }
-    if (!isOpen) {
-        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
-            if (details != nullptr) {
-                details->SetAttributesActive(true);
-            }
-        }
-    }
-    OpenAttributesPanelLeft();
-    OpenAttributesPanelRight();
+    ToggleBothDetails();
 }
 
 void ManageRostersHubSwapPlayersUIController::Init(UIElement* element, framework::GFContextComponent* component,

@@ -61,7 +61,6 @@ private:
     void ConnectRow(RosterRowInfo& row);
     RosterRowInfo* FindRow(const engine::Node* node) const;
     void RaiseStep(UIEventID event) const;
-    engine::Routine ResetScrolling(engine::Ref<RosterRowInfo> rowTemplate);
 
     engine::Ref<engine::Label> _leftTeamTitle;
     engine::Ref<engine::Label> _rightTeamTitle;

@@ -22,13 +22,7 @@
 
 namespace game {
 
-namespace {
-
-bool IsSwapPlayersRow(const SubstitutionBaseVariables::Rows& rows, const RosterRowInfo* row) {
-    return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ENGINE_TYPE(ManageRostersHubSwapPlayersView, RosterEditorView) {}
 
@@ -92,28 +86,9 @@ ManageRostersHubSwapPlayersView::Records ManageRostersHubSwapPlayersView::Update
         }
     }
     for (const int id : ids) {
-        const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id);
-        if (!player) {
-            continue;
+        if (const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id)) {
+            records.push_back(RosterEditorRows::RosterRecord(roster, player));
         }
-        eZarvoTeamPosition position = player->NaturalPosition();
-        int rotation = ZarvoTeam::kReliefPitcherRotationPosition;
-        if (ZarvoTeamPositionExt::IsPitcher(position)) {
-            const auto staff = roster.Query.GetPitcherRosterInfo(player);
-            position = staff ? eZarvoTeamPosition::StartingPitcher : eZarvoTeamPosition::ReliefPitcher;
-            if (staff) {
-                rotation = staff->Rotation;
-            }
-        } else if (const auto batting = roster.Query.GetBatterRosterInfo(player);
-                   batting && batting->Position != eZarvoTeamPosition::BenchPlayer) {
-            position = batting->Position;
-        }
-        auto record = RosterEditorRows::FillPlayerData(id, position);
-        record->NaturalPosition = position;
-        record->PitcherRotation = rotation;
-        record->LineupNumber = 0;
-        record->ShowPForPitcher = false;
-        records.push_back(std::move(record));
     }
     RosterEditorRows::SortByLastName(records);
     return records;
@@ -177,8 +152,8 @@ bool ManageRostersHubSwapPlayersView::CanFinishSwap(const RostersPlayerData& dat
     if (picked == nullptr || second == nullptr || !picked->data || !second->data) {
         return false;
     }
-    const bool pickedIsLeft = IsSwapPlayersRow(_uiView->LeftRows(), picked);
-    if (pickedIsLeft == IsSwapPlayersRow(_uiView->LeftRows(), second)) {
+    const bool pickedIsLeft = SubstitutionBaseVariables::HoldsRow(_uiView->LeftRows(), picked);
+    if (pickedIsLeft == SubstitutionBaseVariables::HoldsRow(_uiView->LeftRows(), second)) {
         return false;
     }
     const int leftPlayer = (pickedIsLeft ? picked : second)->data->PlayerId;
@@ -207,50 +182,21 @@ bool ManageRostersHubSwapPlayersView::CanFinishSwap(const RostersPlayerData& dat
 
 void ManageRostersHubSwapPlayersView::DisplayPlayerDataInPanel(const RostersPlayerData& data, eListSide side) {
     const ManageRostersHubSwapPlayersComponent* component = SwapComponent();
-    if (!_uiView || component == nullptr || UIScreenFactory::GenericPopupViewInstance<UIScreenView>() != nullptr ||
-        data.PlayerId < 0) {
-        return;
-    }
-    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
-    if (!player) {
+    if (data.PlayerId < 0 || component == nullptr) {
         return;
     }
     const bool isLeft = side == eListSide::Left;
-    const eTeam team = isLeft ? component->LeftTeam() : component->RightTeam();
     (isLeft ? _leftHighlightedPlayerId : _rightHighlightedPlayerId) = data.PlayerId;
-    engine::RoutineHandle& refresh = isLeft ? _leftPanelRefresh : _rightPanelRefresh;
-    refresh.Stop();
-    PlayerInfoPanelSidePanelVariables* panel =
-        isLeft ? _uiView->LeftPlayerInfoPanelVariables() : _uiView->RightPlayerInfoPanelVariables();
-    refresh = engine::StartRoutine(*_uiView, RefreshPlayerInfoPanel(panel, data.PlayerId, team, side, data.Position));
-    if (panel != nullptr) {
-        panel->ChangeColorTheme(team);
-    }
-    if (AttributesAndStatsPanelSegmentView* details =
-            isLeft ? _uiView->LeftPlayerAttributes() : _uiView->RightPlayerAttributes()) {
-        details->ChangeColorTheme(team);
-        details->ShowPlayer(player.get(), team, -1, nullptr);
-    }
-}
-
-engine::Routine ManageRostersHubSwapPlayersView::RefreshPlayerInfoPanel(
-    engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId, eTeam team, eListSide side,
-    eZarvoTeamPosition position) {
-    while (SwapComponent() != nullptr && SwapComponent()->IsBundleLoadInProgress()) {
-        co_await engine::NextFrame();
-    }
-    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(playerId);
-    if (panel && player) {
-        panel->UpdateAndRedraw(player.get(), side, eStatType::Natural, team, position, false, -1);
-    }
+    ShowPlayerOnSide(data, side, isLeft ? component->LeftTeam() : component->RightTeam(),
+                     isLeft ? _leftPanelRefresh : _rightPanelRefresh);
 }
 
 bool ManageRostersHubSwapPlayersView::IsLeftTeamHighlighted() const {
-    return _uiView && IsSwapPlayersRow(_uiView->LeftRows(), _uiView->CurrentHighlightedRow);
+    return _uiView && SubstitutionBaseVariables::HoldsRow(_uiView->LeftRows(), _uiView->CurrentHighlightedRow);
 }
 
 bool ManageRostersHubSwapPlayersView::IsRightTeamHighlighted() const {
-    return _uiView && IsSwapPlayersRow(_uiView->RightRows(), _uiView->CurrentHighlightedRow);
+    return _uiView && SubstitutionBaseVariables::HoldsRow(_uiView->RightRows(), _uiView->CurrentHighlightedRow);
 }
 
 void ManageRostersHubSwapPlayersView::UpdatePlayerSelection() {

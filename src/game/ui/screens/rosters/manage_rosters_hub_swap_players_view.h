@@ -53,8 +53,6 @@ private:
 
     Records UpdateTeamList(eTeam team) const;
     void ColourBothSides() const;
-    engine::Routine RefreshPlayerInfoPanel(engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId,
-                                           eTeam team, eListSide side, eZarvoTeamPosition position);
 
     engine::Ref<ManageRostersHubSwapPlayersUIView> _uiView;
     Records _leftPlayerList;

@@ -60,6 +60,29 @@ std::shared_ptr<RostersPlayerData> RosterEditorRows::FillPlayerData(int playerId
     return record;
 }
 
+std::shared_ptr<RostersPlayerData> RosterEditorRows::RosterRecord(const CompleteRosterData& roster,
+                                                                  const PlayerPtr& player) {
+    eZarvoTeamPosition position = player->NaturalPosition();
+    int rotation = ZarvoTeam::kReliefPitcherRotationPosition;
+    if (ZarvoTeamPositionExt::IsPitcher(position)) {
+        const auto staff = roster.Query.GetPitcherRosterInfo(player);
+        position = staff ? eZarvoTeamPosition::StartingPitcher : eZarvoTeamPosition::ReliefPitcher;
+        if (staff) {
+            rotation = staff->Rotation;
+        }
+    } else if (const auto batting = roster.Query.GetBatterRosterInfo(player);
+               batting && batting->Position != eZarvoTeamPosition::BenchPlayer) {
+        // A plain bench place names no position: his own is shown.
+        position = batting->Position;
+    }
+    auto record = FillPlayerData(player->Id(), position);
+    record->NaturalPosition = position;
+    record->PitcherRotation = rotation;
+    record->LineupNumber = 0;
+    record->ShowPForPitcher = false;
+    return record;
+}
+
 void RosterEditorRows::SortByLastName(Records& records) {
     std::ranges::stable_sort(
         records, [](const auto& first, const auto& second) { return first->PlayerLastName < second->PlayerLastName; });

@@ -1,11 +1,16 @@
 #include "game/ui/screens/rosters/roster_editor_view.h"
 
 #include "engine/core/data/registry.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/i_season.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/theming/team_follower.h"
 
@@ -59,6 +64,44 @@ void RosterEditorView::Display() {
 void RosterEditorView::SuspendInput() const {
     if (SubstitutionBaseVariables* script = Template()) {
         script->Input().Suspend();
+    }
+}
+
+void RosterEditorView::ShowPlayerOnSide(const RostersPlayerData& data, eListSide side, eTeam team,
+                                        engine::RoutineHandle& refresh) {
+    SubstitutionBaseVariables* script = Template();
+    if (script == nullptr || UIScreenFactory::GenericPopupViewInstance<UIScreenView>() != nullptr ||
+        data.PlayerId == ZarvoTeam::kPitcherBatterEntryId || data.PlayerId == kEmptyLineupSlotPlayerId) {
+        return;
+    }
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
+    if (!player) {
+        return;
+    }
+    const bool isLeft = side == eListSide::Left;
+    refresh.Stop();
+    PlayerInfoPanelSidePanelVariables* panel =
+        isLeft ? script->LeftPlayerInfoPanelVariables() : script->RightPlayerInfoPanelVariables();
+    if (panel != nullptr) {
+        panel->ChangeColorTheme(team);
+    }
+    refresh = engine::StartRoutine(*script, RefreshPlayerInfoPanel(panel, data.PlayerId, team, side, data.Position));
+    if (AttributesAndStatsPanelSegmentView* details =
+            isLeft ? script->LeftPlayerAttributes() : script->RightPlayerAttributes()) {
+        details->ChangeColorTheme(team);
+        details->ShowPlayer(player.get(), team, -1, nullptr);
+    }
+}
+
+engine::Routine RosterEditorView::RefreshPlayerInfoPanel(engine::Ref<PlayerInfoPanelSidePanelVariables> panel,
+                                                         int playerId, eTeam team, eListSide side,
+                                                         eZarvoTeamPosition position) {
+    while (_component && _component->IsBundleLoadInProgress()) {
+        co_await engine::NextFrame();
+    }
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(playerId);
+    if (panel && player) {
+        panel->UpdateAndRedraw(player.get(), side, eStatType::Natural, team, position, false, -1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 
@@ -9,6 +10,7 @@ class GFContext;
 
 namespace game {
 
+class PlayerInfoPanelSidePanelVariables;
 class RosterEditorComponent;
 
 /// The view of a screen that edits the stored rosters: the copies of the clubs, the flags of what has changed, and
@@ -51,11 +53,17 @@ public:
     void Destroy() override;
 
 protected:
+    /// Fills one side's card and details with a player of `team`. The card waits for the club's pictures, by a
+    /// routine that `refresh` holds and that a new call stops. Nothing for the pitcher's slot or an empty one.
+    void ShowPlayerOnSide(const RostersPlayerData& data, eListSide side, eTeam team, engine::RoutineHandle& refresh);
     /// Whether an empty slot is left in one of a copy's lineups.
     static bool HasEmptyLineupSlot(const CompleteRosterData& roster);
     void MarkDataLoaded(bool isLoaded) { _isDataLoaded = isLoaded; }
 
 private:
+    engine::Routine RefreshPlayerInfoPanel(engine::Ref<PlayerInfoPanelSidePanelVariables> panel, int playerId,
+                                           eTeam team, eListSide side, eZarvoTeamPosition position);
+
     ENGINE_DESCRIBED(RosterEditorView);
 
     RosterEditorClubs _clubs;

@@ -11,7 +11,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "framework/core/log.h"
 #include "game/match/game_mode.h"
 #include "game/match/setup/game_setup.h"
@@ -22,6 +24,7 @@
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -351,6 +354,104 @@ void SubstitutionBaseMenuUIController::PlayHoverSound() const {
 
 void SubstitutionBaseMenuUIController::PlayLockedSound() const {
     UISound::Play(UISound::SoundType::eError, _highlightSound, _syncSound);
+}
+
+void SubstitutionBaseVariables::ToggleBothDetails() {
+    const bool isOpen = LeftAttributesAndStatsPanelAnchor && LeftAttributesAndStatsPanelAnchor->IsActive();
+    AttributesAndStatsPanelSegmentView* left = _leftPlayerAttributes;
+    AttributesAndStatsPanelSegmentView* right = _rightPlayerAttributes;
+    if (isOpen && left != nullptr && left->AttributesActive()) {
+        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
+            if (details != nullptr) {
+                details->TogglePanel();
+            }
+        }
+        return;
+    }
+    if (!isOpen) {
+        for (AttributesAndStatsPanelSegmentView* details : {left, right}) {
+            if (details != nullptr) {
+                details->SetAttributesActive(true);
+            }
+        }
+    }
+    OpenAttributesPanelLeft();
+    OpenAttributesPanelRight();
+}
+
+bool SubstitutionBaseVariables::HoldsRow(const Rows& rows, const RosterRowInfo* row) {
+    return row != nullptr && std::ranges::any_of(rows, [row](const auto& each) { return each.Get() == row; });
+}
+
+RosterRowInfo* SubstitutionBaseVariables::FindRowIn(Sections sections, const engine::Node* node) {
+    for (const Rows* rows : sections) {
+        for (RosterRowInfo* row : *rows) {
+            if (&row->GetNode() == node) {
+                return row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void SubstitutionBaseVariables::SaveRowSelection(Device device) const {
+    const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
+    const auto* row = selection != nullptr ? selection->GetComponent<RosterRowInfo>() : nullptr;
+    if (row != nullptr && row->data) {
+        App::M().Menu().SetButtonHitByName(id(), std::to_string(row->data->PlayerId));
+    }
+}
+
+void SubstitutionBaseVariables::RestoreRowSelection(Device device, Sections sections, const Rows& firstRows) {
+    const Device used = device == Device::Invalid ? App::M().Device().Default() : device;
+    if (UIKitExtensions::GetController(used) == nullptr) {
+        return;
+    }
+    const std::string remembered = App::M().Menu().GetButtonHitByName(id());
+    if (remembered.empty()) {
+        if (!firstRows.empty()) {
+            UIKitExtensions::SetSelectedObject(&firstRows.front()->GetNode(), used);
+            CurrentHighlightedRow = firstRows.front();
+            SaveRowSelection(used);
+        }
+        return;
+    }
+    // A remembered player who is in no row leaves the cursor where it is.
+    for (const Rows* rows : sections) {
+        for (RosterRowInfo* row : *rows) {
+            if (row->data && std::to_string(row->data->PlayerId) == remembered) {
+                UIKitExtensions::SetSelectedObject(&row->GetNode(), used);
+                CurrentHighlightedRow = row;
+                return;
+            }
+        }
+    }
+}
+
+void SubstitutionBaseVariables::ConnectRowClick(RosterRowInfo& row, std::function<bool(const RosterRowInfo&)> accepts) {
+    auto* button = row.GetComponent<engine::Button>();
+    if (button == nullptr) {
+        return;
+    }
+    button->OnClicked.RemoveAll(this);
+    const engine::Ref<RosterRowInfo> clicked = &row;
+    button->OnClicked.Add(this, [this, clicked, accepts = std::move(accepts)] {
+        if (!clicked || engine::UiInput::Get().CurrentPointer() == nullptr || Input().Suspended() ||
+            (accepts && !accepts(*clicked))) {
+            return;
+        }
+        CurrentHighlightedRow = clicked.Get();
+        RequestSwap(clicked.Get());
+    });
+}
+
+engine::Routine SubstitutionBaseVariables::ResetListScrolling(engine::Ref<RosterRowInfo> rowTemplate) {
+    co_await engine::EndOfFrame();
+    if (rowTemplate && rowTemplate->GetNode().Parent() != nullptr) {
+        if (auto* scroll = rowTemplate->GetNode().Parent()->GetComponent<engine::ScrollView>()) {
+            scroll->ResetPosition();
+        }
+    }
 }
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/routine.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/assets/ui_sound.h"
@@ -101,6 +104,9 @@ public:
     virtual void FindHighlightedRow() {}
     void FlipLeftPanel() {}
     void FlipBothPanels() {}
+    /// The cards of both sides: closed, then the players' ratings, then their statistics, then closed again.
+    void ToggleBothDetails();
+    static bool HoldsRow(const Rows& rows, const RosterRowInfo* row);
 
     MatchTeamLogo* TeamLogo() const { return _teamLogo; }
     PlayerInfoPanelSidePanelVariables* LeftPlayerInfoPanelVariables() const { return _leftPlayerInfoPanelVariables; }
@@ -118,9 +124,20 @@ public:
     void OnStart() override;
 
 protected:
+    using Sections = std::initializer_list<const Rows*>;
+
     /// The title bar is the subclass's; these are the cards and panels of both sides.
     void CreatePanels();
     void ForgetCachedNeighbours();
+    static RosterRowInfo* FindRowIn(Sections sections, const engine::Node* node);
+    /// Remembers, under the template's id, the player of the row that the device's cursor is on.
+    void SaveRowSelection(Device device) const;
+    /// Puts the cursor on the remembered player's row; with nobody remembered, on the first of `firstRows`.
+    void RestoreRowSelection(Device device, Sections sections, const Rows& firstRows);
+    /// A click of the pointer on the row is a pick, while `accepts` agrees; keys and buttons pick through the inputs.
+    void ConnectRowClick(RosterRowInfo& row, std::function<bool(const RosterRowInfo&)> accepts);
+    /// Scrolls a list back to its top once the rows made this frame have been placed.
+    static engine::Routine ResetListScrolling(engine::Ref<RosterRowInfo> rowTemplate);
     /// A copy is named after its template and its index in the list.
     static void NameRow(RosterRowInfo& row, const RosterRowInfo& rowTemplate, int index);
 
