@@ -236,10 +236,9 @@ void ExpectTheTimingWindow(const std::vector<SweptPitch>& sweep) {
     };
     EXPECT_GE(count("home run"), 1) << Table(sweep);
     EXPECT_GE(count("foul") + count("hit") + count("home run"), 3) << Table(sweep);
-    const auto firstContact =
-        std::ranges::find_if(sweep, [](const SweptPitch& p) { return p.outcome.find("miss") == std::string::npos; });
-    const auto lastContact = std::ranges::find_if(
-        sweep.rbegin(), sweep.rend(), [](const SweptPitch& p) { return p.outcome.find("miss") == std::string::npos; });
+    const auto isContact = [](const SweptPitch& pitch) { return pitch.outcome.find("miss") == std::string::npos; };
+    const auto firstContact = std::ranges::find_if(firstPass, isContact);
+    const auto lastContact = std::ranges::find_if(firstPass.rbegin(), firstPass.rend(), isContact);
     for (auto pitch = firstPass.begin(); pitch != firstContact; ++pitch) {
         EXPECT_EQ(pitch->outcome, "early miss") << Table(sweep);
     }

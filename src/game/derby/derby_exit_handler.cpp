@@ -6,6 +6,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/characters/appearance/vexa_player_heads.h"
+#include "game/derby/derby_audio.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_input.h"
@@ -81,7 +82,7 @@ void DerbyExitHandler::OnExitDerby() {
         settings->ClearGameData();
         _derbyGame.SetSettings(nullptr);
     }
-    // TODO(derby): the derby's audio stops everything it plays here (DerbyAudioManager::ExitDerby).
+    DerbyAudioManager::ExitDerby();
     ClearCurrentTeam(_derbyGame.currentTeam);
     if (DerbyInputManager* input = _derbyGame.derbyInputManager()) {
         input->UnregisterAll();

@@ -9,6 +9,7 @@
 #include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/hit/hit_constants.h"
 #include "game/boot/global_data.h"
+#include "game/derby/derby_audio.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -111,6 +112,7 @@ IDerbyCamera* DerbyGame::cameraManager() const {
 }
 
 void DerbyGame::Init() {
+    _derbyAudioManager = std::make_unique<DerbyAudioManager>(_settings);
     if (_battingBox) {
         _battingBox->GetNode().SetActive(false);
     }
@@ -192,7 +194,7 @@ void DerbyGame::OnDerbyGameEnd(bool /*earlyExit*/, std::shared_ptr<DerbyData> /*
     if (_derbySwingDisplay) {
         _derbySwingDisplay->GetNode().SetActive(false);
     }
-    // TODO(derby): the derby's audio stops its game here (DerbyAudioManager::GameEnd).
+    DerbyAudioManager::GameEnd();
     DerbyExitHandler::DestroyStuff(lScreen, _derbyInputManager.Get());
     isExiting = false;
 }

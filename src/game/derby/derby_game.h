@@ -19,6 +19,7 @@ class Template;
 namespace game {
 
 class BallConstants;
+class DerbyAudioManager;
 class DerbyBatter;
 class DerbyBattersBoxBounds;
 class DerbyCatcher;
@@ -117,6 +118,7 @@ public:
     DerbyPlayerController& derbyPlayerController() const { return *_derbyPlayerController; }
     DerbyMultiplayerManager& derbyMultiplayerManager() const { return *_derbyMultiplayerManager; }
     DerbyPLM& derbyPLM() const { return *_derbyPLM; }
+    DerbyAudioManager* derbyAudioManager() const { return _derbyAudioManager.get(); }
     DerbyBattersBoxBounds* battingBox() const;
     DerbySwingDisplay* derbySwingDisplay() const;
 
@@ -187,6 +189,7 @@ private:
     std::unique_ptr<DerbyPlayerSpawner> _derbyPlayerSpawner;
     std::unique_ptr<DerbyPlayerController> _derbyPlayerController;
     std::unique_ptr<DerbyPLM> _derbyPLM;
+    std::unique_ptr<DerbyAudioManager> _derbyAudioManager;
     DerbyIndicatorActions _indicators;
 
     std::shared_ptr<DerbyData> _settings;

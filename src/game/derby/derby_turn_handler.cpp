@@ -5,12 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
+#include "game/audio/sound_components.h"
 #include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/player_data.h"
+#include "game/derby/derby_audio.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
+#include "game/derby/derby_crowd.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_exit_handler.h"
 #include "game/derby/derby_game.h"
@@ -183,8 +186,12 @@ void DerbyTurnHandler::ReactToHitResult(const DerbyHitInfoData& hit) {
         }
     }
     derbyCrowdRoutine.Stop();
-    // TODO(derby): the crowd reacts here (DerbyCrowdController::DerbyCrowdReaction, kept in derbyCrowdRoutine), and
-    // the derby's audio plays its sounds of a hit or a home run (DerbyAudioManager::OnHit).
+    derbyCrowdRoutine =
+        _derbyGame.StartRoutine(DerbyCrowdController::DerbyCrowdReaction(hit, _derbyGame.derbyConstants()));
+    if (DerbyAudioManager* audio = _derbyGame.derbyAudioManager();
+        audio != nullptr && (hit.hitResult == HitResult::Hit || hit.hitResult == HitResult::HomeRun)) {
+        audio->OnHit(hit);
+    }
     if (IDerbyCamera* camera = _derbyGame.cameraManager()) {
         camera->SetCameraPositionForBallTrajectory(&hit);
     }
@@ -220,10 +227,8 @@ void DerbyTurnHandler::RecordHit(DerbyHitInfoData hit) {
 }
 
 void DerbyTurnHandler::OnBallHitGround(bool contact) {
-    // TODO(derby): the derby's audio plays the catcher's pop for a ball that was not hit
-    // (DerbyAudioManager::OnBallHitGround).
-    if (!contact) {
-        engine::Global<engine::Audio>().Play("sfx_gameplay_catcher_catch");
+    if (DerbyAudioManager* audio = _derbyGame.derbyAudioManager()) {
+        audio->OnBallHitGround(contact);
     }
     const DerbyConstants& constants = _derbyGame.derbyConstants();
     const engine::Ref<DerbyGame> derby(&_derbyGame);
@@ -243,7 +248,9 @@ void DerbyTurnHandler::OnBallHitGround(bool contact) {
 
 void DerbyTurnHandler::OnTurnOver(engine::Ref<DerbyBatter> /*batter*/, engine::Ref<DerbyPitcher> /*pitcher*/) {
     OnTurnOverInternal(false);
-    // TODO(derby): the derby's music stops here.
+    if (PlaylistMusic* music = _derbyGame.GetNode().GetComponentInChildren<PlaylistMusic>(true)) {
+        music->Stop();
+    }
 }
 
 void DerbyTurnHandler::OnTurnOverInternal(bool uiClearToContinue) {

@@ -17,6 +17,7 @@
 #include "game/characters/parts/player_references.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
+#include "game/derby/derby_audio.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
@@ -126,7 +127,9 @@ engine::Node* DerbyCameraManager::Anchor(DerbyCameraState state) const {
 // The derby's events ----------------------------------------------------------------------------------------------
 
 void DerbyCameraManager::OnDerbyGameStart() {
-    // TODO(derby): the derby's audio starts the round's sounds here (DerbyAudioManager::StartRound).
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->derbyAudioManager() != nullptr) {
+        derby->derbyAudioManager()->StartRound(derby->settings());
+    }
     gameStarted = true;
     SetupPostProcessing();
 }
@@ -343,7 +346,9 @@ void DerbyCameraManager::StartIntroSpline() {
     }
     introSpline->m_Camera = _derbyCamera;
     introSpline->OnSplineEnd.Add(this, &DerbyCameraManager::OnSplineEnded);
-    // TODO(derby): the derby's audio starts the game's music and announcements here (DerbyAudioManager::GameStart).
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->derbyAudioManager() != nullptr) {
+        derby->derbyAudioManager()->GameStart();
+    }
     introSpline->RunBezier();
     startSplineIntro = true;
 }
