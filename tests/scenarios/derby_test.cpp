@@ -8,7 +8,11 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/ui_input.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
@@ -19,9 +23,12 @@
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_game_starter.h"
+#include "game/derby/derby_pause_menu_manager.h"
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
+#include "game/ui/screens/derby/derby_ui.h"
+#include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -64,10 +71,17 @@ public:
         return best;
     }
 
-    /// Starts a derby as the bracket's setup screen does; `first` takes the first slot when given.
+    /// Starts a derby as the bracket's setup screen does; the first slot takes the league's best slugger who bats from
+    /// the given side, when there is one.
     std::shared_ptr<DerbyData> StartDerby(int rounds, float turnSeconds, std::vector<Control> control,
                                           std::optional<eHandedness> firstBatsFrom = std::nullopt) {
-        probe::BootToMainMenu(*this);
+        return StartDerbyIn(*this, rounds, turnSeconds, std::move(control), firstBatsFrom);
+    }
+
+    static std::shared_ptr<DerbyData> StartDerbyIn(probe::Harness& harness, int rounds, float turnSeconds,
+                                                   std::vector<Control> control,
+                                                   std::optional<eHandedness> firstBatsFrom = std::nullopt) {
+        probe::BootToMainMenu(harness);
         std::vector<int> ids = Batters(eTeam::KNG, 1 << rounds);
         if (firstBatsFrom) {
             ids.front() = Slugger(*firstBatsFrom);
@@ -80,11 +94,11 @@ public:
             entry->humanNumber = entry->control == Control::P1 ? 0 : -1;
             slots.push_back(entry);
         }
-        auto constants = std::make_shared<DerbyConstants>();
+        const auto constants = engine::LoadAsset<DerbyConstants>("HomeRunDerby/DerbyConstants.json");
         auto settings = std::make_shared<DerbyData>(constants, rounds, turnSeconds, &slots);
         DerbyGame::Events().DerbyContextStart.Raise(settings);
-        RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; },
-                 "the derby loads");
+        harness.RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; },
+                         "the derby loads");
         return settings;
     }
 
@@ -98,6 +112,27 @@ public:
             RunFrames(kFramesPerSecond / 2);
         }
         ASSERT_TRUE(isDone()) << "in vain for " << goal;
+    }
+
+    static engine::Ref<DerbyBatter> Batter() {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        return derby && derby->currentTeam[0] ? derby->currentTeam[0]->GetComponent<DerbyBatter>() : nullptr;
+    }
+
+    /// Waits for the next pitch, then swings so many frames after its release; the pitch's result.
+    DerbyHitInfoData SwingAtNextPitch(int frames, float& lastPitch) {
+        std::optional<DerbyHitInfoData> result;
+        engine::Trackable listener;
+        DerbyGame::Events().DerbyHitResult.Add(&listener, [&result](const DerbyHitInfoData& hit) { result = hit; });
+        RunUntil([lastPitch] { return Batter() && Batter()->onHitAttempt && Batter()->timeOfPitch != lastPitch; },
+                 "a pitch", 30 * kFramesPerSecond);
+        lastPitch = Batter()->timeOfPitch;
+        RunFrames(frames);
+        Hold(engine::Key::Space, true);
+        RunFrame();
+        Hold(engine::Key::Space, false);
+        RunUntil([&result] { return result.has_value(); }, "the pitch's result", 3 * kFramesPerSecond);
+        return *result;
     }
 
     static bool HasChampion() {
@@ -132,6 +167,103 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     PlayUntil(&Derby::HasChampion, "a champion", 200);
 }
 
+TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    int bonuses = 0;
+    engine::Trackable listener;
+    float clockBeforeBonus = 0.0f;
+    float clockAfterBonus = 0.0f;
+    DerbyGame::Events().DerbyTimeBonus.Add(&listener, [&] {
+        ++bonuses;
+        clockBeforeBonus = DerbyGame::Instance()->DerbyGameTimeRemaining();
+    });
+    std::vector<float> longOnes;
+    float lastPitch = -1.0f;
+    for (int pitch = 0; longOnes.size() < 2 && pitch < 60 && DerbyGame::Instance()->DerbyGameTimeRemaining() > 5.0f;
+         ++pitch) {
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        if (hit.hitResult == HitResult::HomeRun && hit.distance > 440.0f) {
+            longOnes.push_back(hit.distance);
+            if (longOnes.size() == 2) {
+                // It counts once the ball has reached the fence.
+                RunUntil([&bonuses] { return bonuses > 0; }, "the time bonus", 10 * kFramesPerSecond);
+                clockAfterBonus = DerbyGame::Instance()->DerbyGameTimeRemaining();
+            }
+        }
+    }
+    ASSERT_GE(longOnes.size(), 2u) << "two home runs beyond 440 ft in one turn";
+    EXPECT_EQ(bonuses, 1);
+    EXPECT_NEAR(clockAfterBonus - clockBeforeBonus, 30.0f, 0.5f);
+    const std::array<int, 2> marks = DerbyGame::Instance()->settings()->GetNumBonusCurrentMatch();
+    EXPECT_EQ(marks[0], 2);
+    RunFrames(2);
+    engine::Node* hud = dynamic_cast<DerbyUI*>(DerbyGame::Instance()->derbyUI())->InGameHUDInstance();
+    ASSERT_NE(hud, nullptr);
+    for (const char* mark : {"P1Earned1", "P1Earned2"}) {
+        const engine::Node* node = Player::FindChildRecursive(*hud, mark);
+        ASSERT_NE(node, nullptr) << mark;
+        EXPECT_TRUE(node->IsActiveInHierarchy()) << mark;
+    }
+    for (const char* mark : {"P1Open1", "P1Open2"}) {
+        EXPECT_FALSE(Player::FindChildRecursive(*hud, mark)->IsActiveInHierarchy()) << mark;
+    }
+}
+
+TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::P);
+    const float paused = DerbyGame::Instance()->DerbyGameTimeRemaining();
+    RunFrames(3 * kFramesPerSecond);
+    EXPECT_FLOAT_EQ(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused);
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    EXPECT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+    Press(engine::Key::Enter);
+    RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+    EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+/// The champion and every turn's home runs of an all-computer derby of three rounds.
+std::string PlayComputerDerby(bool drawn) {
+    probe::Harness harness({.seed = 11});
+    if (drawn) {
+        harness.OpenRenderer();
+    }
+    const std::shared_ptr<DerbyData> settings = Derby::StartDerbyIn(harness, 3, 240.0f, {});
+    for (int frame = 0; !Derby::HasChampion() && frame < 120 * kFramesPerSecond; ++frame) {
+        harness.RunFrame();
+        if (drawn && frame % 30 == 0) {
+            harness.Screenshot();
+        }
+    }
+    std::ostringstream record;
+    record << "champion " << (settings->winningDerbyTeam ? settings->winningDerbyTeam->contestantUniqueID : "none");
+    for (const DerbyData::DerbyRoundData& round : settings->rounds) {
+        for (const DerbyData::DerbyMatchData& match : round.matches) {
+            for (const DerbyData::DerbyTurnData& turn : match.turns) {
+                record << " " << (turn.participant ? turn.participant->contestantUniqueID : "-") << ":"
+                       << turn.numberOfHRs.value_or(-1) << "/" << turn.longestHRDistance.value_or(-1.0f);
+            }
+        }
+    }
+    harness.Finish();
+    return record.str();
+}
+
+TEST(DerbyComputer, TheSameSeedCrownsTheSameChampionWithTheSameHomeRunsDrawnOrNot) {
+    const std::string undrawn = PlayComputerDerby(false);
+    EXPECT_NE(undrawn.find("champion"), std::string::npos);
+    EXPECT_EQ(undrawn.find("champion none"), std::string::npos);
+    EXPECT_EQ(PlayComputerDerby(true), undrawn);
+}
+
 /// The outcome of one pitch for a swing pressed so many frames after the release.
 struct SweptPitch {
     int frames = 0;
@@ -154,7 +286,7 @@ std::vector<SweptPitch> SweepSwingTimes(Derby& test, eHandedness side, int frame
     const auto frame = [&test, framesPerPicture](int index) {
         test.RunFrame();
         if (index % framesPerPicture == 0) {
-            test.Screenshot();
+            engine::Global<engine::Graphics>().DrawFrame();
         }
     };
     test.PlayUntil(

@@ -23,10 +23,16 @@ namespace game {
 
 namespace {
 
-bool BackPressed(framework::Device device) {
+bool Pressed(InputUtils::eInput logical, framework::Device device) {
     const InputManagerAbstractionLayer* input = InputManagerAbstractionLayer::Instance();
     return input != nullptr && device != framework::Device::Invalid &&
-           input->GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Back, device));
+           input->GetButtonDown(InputUtils::GetInputName(logical, device));
+}
+
+/// The button of `root` that is the device's selection, or null.
+const engine::Node* SelectedIn(const engine::Node& root, framework::Device device) {
+    const engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
+    return selected != nullptr && selected->IsInside(root) ? selected : nullptr;
 }
 
 void Navigate(engine::Node& root, framework::Device device) {
@@ -135,8 +141,22 @@ void HRD_PausePrefab::OnQuit() {
 }
 
 void HRD_PausePrefab::OnUpdate() {
-    if (BackPressed(_activeDevice)) {
+    if (Pressed(InputUtils::eInput::UI_Back, _activeDevice)) {
         OnResume();
+        return;
+    }
+    if (!Pressed(InputUtils::eInput::UI_Select, _activeDevice)) {
+        return;
+    }
+    if (const engine::Node* button = SelectedIn(GetNode(), _activeDevice)) {
+        const std::string& name = button->Name();
+        if (name == "Resume") {
+            OnResume();
+        } else if (name == "Bracket") {
+            OnBracket();
+        } else if (name == "Quit") {
+            OnQuit();
+        }
     }
 }
 
@@ -161,7 +181,19 @@ void HRD_ReplayMenuUIView::OnStart() {
     }
 }
 
-void HRD_ReplayMenuUIView::OnUpdate() {}
+void HRD_ReplayMenuUIView::OnUpdate() {
+    const framework::Device primary = App::M().Device().Primary();
+    if (!Pressed(InputUtils::eInput::UI_Select, primary)) {
+        return;
+    }
+    if (const engine::Node* button = SelectedIn(GetNode(), primary)) {
+        if (button->Name() == "Replay") {
+            Replay();
+        } else if (button->Name() == "MainMenu") {
+            MainMenu();
+        }
+    }
+}
 
 void HRD_ReplayMenuUIView::OnDestroy() {
     DerbyGame::Events().DerbyExit.Remove(this, &HRD_ReplayMenuUIView::OnDerbyExit);
