@@ -25,7 +25,10 @@
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/element_id.h"
+#include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
@@ -34,6 +37,7 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
 #include "support/game/roster_places.h"
@@ -256,6 +260,26 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
             EXPECT_TRUE(Lists(*RosterInMatch(club), player)) << player;
         }
     }
+}
+
+TEST_F(RosterEditors, TheHubBringsTheCursorBackToTheTileLastPressedAndBackAlwaysLeadsToTheMainMenu) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
+    RunSeconds(1.0f);
+    // Nothing was changed: back leaves without a question.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(UIElementID::Of(selected), eElementID::ManageRostersHub_Reserves);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
