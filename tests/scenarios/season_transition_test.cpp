@@ -28,6 +28,8 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
@@ -454,6 +456,18 @@ TEST_F(FranchisePictures, DISABLED_ReplacePlayersAndTheFranchisesEnd) {
     probe::JumpToScreen(*this, eReplacePlayersContext);
     RunFor(120);
     Shoot("replace_players");
+    probe::JumpToScreen(*this, eSeasonHubContext);
+    RunFor(240);
+    for (const auto [popup, name] : {std::pair{UIElementID::Popup::eID::NewSeasonSettings, "new_season_settings"},
+                                     std::pair{UIElementID::Popup::eID::FranchiseSettings, "franchise_settings"}}) {
+        PopupUIView* view = App::V().Popup().Instantiate(popup);
+        ASSERT_NE(view, nullptr) << name;
+        view->GetNode().SetActive(true);
+        RunFor(60);
+        Shoot(name);
+        Press(engine::PadButton::East);
+        RunFor(90);
+    }
     for (int season = 0; season < kFranchiseSeasons; ++season) {
         probe::RunRoutine(*this, FranchiseYear::PlayOutSeason(), "a season", 600 * kFramesPerGame);
         if (TheFranchise().State() != eSeasonState::AllSeasonsCompleted) {
