@@ -8,13 +8,14 @@
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/menu_base_view.h"
+#include "game/ui/screens/derby/derby_ui.h"
 #include "game/ui/screens/leaderboard/leaderboard_rows.h"
 
 namespace game {
 
 /// The script of the derby's standings: three columns that the person moves between, and in the derby hub the button
 /// that starts a tournament. After a derby the same screen shows the standings until it is confirmed.
-class DerbyLeaderboardVariables : public LeaderboardBaseVariables {
+class DerbyLeaderboardVariables : public LeaderboardBaseVariables, public IDerbyUIFinishedCallback {
 public:
     static constexpr std::array DerbySortingStats{
         eLeaderboardColumn::DerbyWins, eLeaderboardColumn::DerbyTotalHRDistance, eLeaderboardColumn::DerbyHomeRuns};
@@ -29,8 +30,10 @@ public:
 
     bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
     void ResetButtonSelection(Device device) override;
-    void SetFinishCallback(std::function<void(bool)> callback) { OnDerbyEndScreenDestroy = std::move(callback); }
-    void CallAndClearFinishCallback() {}
+    void SetFinishCallback(std::function<void(bool)> callback) override {
+        OnDerbyEndScreenDestroy = std::move(callback);
+    }
+    void CallAndClearFinishCallback() override {}
     virtual bool HandleBumperRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
     void SetLeaderboardMenu(const GenericLeaderboardBehavior::Page* records);
