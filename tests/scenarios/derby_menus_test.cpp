@@ -1,0 +1,132 @@
+#include "engine/input/key.h"
+#include "engine/scene/scene.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/derby/derby_choose_batter_popup.h"
+#include "game/ui/screens/derby/derby_select_batter_screen.h"
+#include "game/ui/screens/derby/derby_settings_models.h"
+#include "game/ui/screens/derby/derby_settings_screen.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+class DerbyMenus : public ScenarioTest {
+protected:
+    static std::string Selection() {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? node->Name() : "nothing";
+    }
+
+    /// The tutorial of the hub opens once, over the hub.
+    void CloseAnyPopup() {
+        RunSeconds(1.0f);
+        if (App::M().Popup().open()) {
+            Press(Key::Enter);
+            RunSeconds(0.6f);
+        }
+        ASSERT_FALSE(App::M().Popup().open());
+    }
+
+    static HRDBracketSetupMenuUIController& Bracket() {
+        return *engine::FindNode("DerbySelectBatter")->GetComponent<HRDBracketSetupMenuUIController>();
+    }
+
+    static const HRDBracketSetupPlayerModelData& Slot(int index) {
+        return *Bracket().Model()->Slot(index).PlayerSlotData();
+    }
+};
+
+TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketAndBack) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    ASSERT_EQ(Selection(), "Derby");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+    EXPECT_EQ(Selection(), "StartTournament");
+
+    // The settings arrive at the regulation derby; another number of rounds warns, the second action puts it back.
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    SettingsModels& settings = App::M().Settings();
+    auto& view = *engine::FindNode("DerbySettings")->GetComponent<HRD_SettingsMenuUIView>();
+    EXPECT_EQ(settings.NumberOfRounds().GetValue(), 3);
+    EXPECT_EQ(settings.RoundTime().GetValue(), 240);
+    EXPECT_FALSE(view.IsWarningBoxShowing());
+    Press(Key::Right);
+    EXPECT_EQ(settings.NumberOfRounds().GetValue(), 1);
+    EXPECT_TRUE(view.IsWarningBoxShowing());
+    Press(Key::C);
+    EXPECT_EQ(settings.NumberOfRounds().GetValue(), 3);
+    EXPECT_FALSE(view.IsWarningBoxShowing());
+    Press(Key::Down);
+    Press(Key::Left);
+    EXPECT_EQ(settings.RoundTime().GetValue(), 180);
+
+    // Eight slots from the pool, the person's first; the cursor starts on the start button.
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    ASSERT_EQ(Bracket().NumberOfPlayerSlots(), 8);
+    EXPECT_EQ(Bracket().CursorIndex(), -1);
+    EXPECT_EQ(Slot(0).control, HRDBracketSetupPlayerModelData::ControlType::P1);
+    EXPECT_EQ(Slot(1).control, HRDBracketSetupPlayerModelData::ControlType::COM);
+    const int firstBatter = Slot(0).playerID;
+
+    // A batter of the popup's list goes into the slot; Back in the popup would have kept the old one.
+    Press(Key::Left);
+    EXPECT_EQ(Bracket().CursorIndex(), 0);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    Press(Key::Down);
+    Press(Key::Down);
+    RunSeconds(0.3f);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_NE(Slot(0).playerID, firstBatter);
+    const int chosen = Slot(0).playerID;
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Slot(0).playerID, chosen);
+
+    // A swap of the first two slots, and a second person for the third slot, which warns.
+    Press(Key::C);
+    EXPECT_EQ(Bracket().PendingSwap(), 0);
+    EXPECT_EQ(Bracket().CursorIndex(), 1);
+    Press(Key::C);
+    EXPECT_EQ(Bracket().PendingSwap(), -1);
+    EXPECT_EQ(Slot(1).playerID, chosen);
+    Press(Key::Down);
+    Press(Key::Z);
+    EXPECT_EQ(Slot(2).control, HRDBracketSetupPlayerModelData::ControlType::P1);
+
+    // Back keeps the settings that were chosen.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    EXPECT_EQ(settings.RoundTime().GetValue(), 180);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    RunSeconds(0.6f);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+}  // namespace
+}  // namespace game
