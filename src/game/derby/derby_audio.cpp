@@ -26,7 +26,7 @@ struct DerbyAudioState {
     engine::Ref<engine::Voice> crowdLoop;
 };
 
-DerbyAudioState& State() {
+DerbyAudioState& DerbyAudioStateOf() {
     return engine::Global<DerbyAudioState>();
 }
 
@@ -49,16 +49,16 @@ PlaylistMusic* HRDMusic() {
 }  // namespace
 
 DerbyAudioManager::DerbyAudioManager(std::shared_ptr<DerbyData> settings) {
-    State().commentator = std::make_unique<DerbyCommentator>(std::move(settings));
+    DerbyAudioStateOf().commentator = std::make_unique<DerbyCommentator>(std::move(settings));
     DerbyGame::Events().DerbyTurnStart.Add(this, &DerbyAudioManager::TurnStart);
 }
 
 DerbyCommentator* DerbyAudioManager::commentator() {
-    return State().commentator.get();
+    return DerbyAudioStateOf().commentator.get();
 }
 
 const engine::Ref<engine::Voice>& DerbyAudioManager::crowdLoop() {
-    return State().crowdLoop;
+    return DerbyAudioStateOf().crowdLoop;
 }
 
 void DerbyAudioManager::TurnStart(engine::Ref<DerbyBatter>, engine::Ref<DerbyPitcher>, engine::Ref<DerbyCatcher>) {
@@ -95,10 +95,10 @@ engine::Routine DerbyAudioManager::StartCrowd() {
         co_return;
     }
     // A replay starts a new derby game: the murmur of the one before stops, so that only one loop plays.
-    if (State().crowdLoop != nullptr) {
-        State().crowdLoop->Stop(0.1f);
+    if (DerbyAudioStateOf().crowdLoop != nullptr) {
+        DerbyAudioStateOf().crowdLoop->Stop(0.1f);
     }
-    State().crowdLoop = audio.Play(constants.crowdAudioLoop);
+    DerbyAudioStateOf().crowdLoop = audio.Play(constants.crowdAudioLoop);
     const float length = cheer->Clip() != nullptr ? cheer->Clip()->Seconds() : 0.0f;
     co_await engine::Seconds(length);
 }
@@ -151,8 +151,8 @@ void DerbyAudioManager::OnBallHitGround(bool contact) {
 }
 
 void DerbyAudioManager::ExitDerby() {
-    if (State().crowdLoop != nullptr) {
-        State().crowdLoop->Stop(0.1f);
+    if (DerbyAudioStateOf().crowdLoop != nullptr) {
+        DerbyAudioStateOf().crowdLoop->Stop(0.1f);
     }
     if (!DerbyGame::IsValid()) {
         return;

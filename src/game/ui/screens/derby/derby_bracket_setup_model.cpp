@@ -5,8 +5,10 @@
 
 namespace game {
 
-using ControlType = HRDBracketSetupPlayerModelData::ControlType;
-using BrakcetPlayerState = HRDBracketSetupPlayerModelData::BrakcetPlayerState;
+namespace {
+using SetupControl = HRDBracketSetupPlayerModelData::ControlType;
+using SetupState = HRDBracketSetupPlayerModelData::BrakcetPlayerState;
+}  // namespace
 
 HRDBracketSetupPlayerModel::HRDBracketSetupPlayerModel(SlotRecord record, ChangeCallback onChanged)
     : SegmentUIModelBase(std::move(record), static_cast<HRDBracketSetupPlayerModel*>(nullptr),
@@ -28,7 +30,7 @@ void HRDBracketSetupPlayerModel::Notify() {
 
 void HRDBracketSetupPlayerModel::UpdateModel(int playerID, const std::string* firstName, const std::string* lastName,
                                              int team, const std::shared_ptr<engine::Texture>* photo,
-                                             ControlType control, BrakcetPlayerState slotState, int humanCountNumber,
+                                             SetupControl control, SetupState slotState, int humanCountNumber,
                                              bool doFlashAnim) {
     if (Record() == nullptr) {
         return;
@@ -55,7 +57,7 @@ void HRDBracketSetupPlayerModel::UpdateModel(int playerID, const std::string* fi
         record.team = static_cast<eTeam>(team);
         changed = true;
     }
-    if (control != ControlType::NONE && control != record.control) {
+    if (control != SetupControl::NONE && control != record.control) {
         ProcessControlAnim(control);
         record.control = control;
         changed = true;
@@ -64,7 +66,7 @@ void HRDBracketSetupPlayerModel::UpdateModel(int playerID, const std::string* fi
         record.photo = *photo;
         changed = true;
     }
-    if (slotState != BrakcetPlayerState::NONE && slotState != record.state) {
+    if (slotState != SetupState::NONE && slotState != record.state) {
         ProcessStateAnim(slotState);
         record.state = slotState;
         changed = true;
@@ -91,17 +93,17 @@ void HRDBracketSetupPlayerModel::IncreaseControlType() {
     if (Record() == nullptr) {
         return;
     }
-    const ControlType current = Record()->control;
-    const ControlType next =
-        current < ControlType::P1 ? static_cast<ControlType>(engine::ToInt(current) + 1) : ControlType::COM;
-    UpdateModel(-1, nullptr, nullptr, -1, nullptr, next, BrakcetPlayerState::NONE, -1, false);
+    const SetupControl current = Record()->control;
+    const SetupControl next =
+        current < SetupControl::P1 ? static_cast<SetupControl>(engine::ToInt(current) + 1) : SetupControl::COM;
+    UpdateModel(-1, nullptr, nullptr, -1, nullptr, next, SetupState::NONE, -1, false);
 }
 
-void HRDBracketSetupPlayerModel::ProcessControlAnim(ControlType control) {
-    Record()->doHumanPlayer = control == ControlType::P1 || control == ControlType::P2;
+void HRDBracketSetupPlayerModel::ProcessControlAnim(SetupControl control) {
+    Record()->doHumanPlayer = control == SetupControl::P1 || control == SetupControl::P2;
 }
 
-void HRDBracketSetupPlayerModel::ProcessStateAnim(BrakcetPlayerState state) {
+void HRDBracketSetupPlayerModel::ProcessStateAnim(SetupState state) {
     auto& record = *Record();
     record.doHover = false;
     record.doLocked = false;
@@ -109,9 +111,9 @@ void HRDBracketSetupPlayerModel::ProcessStateAnim(BrakcetPlayerState state) {
     if (state == record.state) {
         return;
     }
-    record.doHover = state == BrakcetPlayerState::HOVER;
-    record.doLocked = state == BrakcetPlayerState::DISABLED;
-    record.doNormal = state == BrakcetPlayerState::NORMAL;
+    record.doHover = state == SetupState::HOVER;
+    record.doLocked = state == SetupState::DISABLED;
+    record.doNormal = state == SetupState::NORMAL;
 }
 
 // ---- the bracket ----------------------------------------------------------------------------------------------------
@@ -138,8 +140,8 @@ bool HRDBracketSetupModel::UpdatePlayerSlot(int slot, const Record& record) {
 
 bool HRDBracketSetupModel::UpdatePlayerSlot(int slot, int playerID, const std::string* firstName,
                                             const std::string* lastName, int team,
-                                            const std::shared_ptr<engine::Texture>* photo, ControlType control,
-                                            BrakcetPlayerState state) {
+                                            const std::shared_ptr<engine::Texture>* photo, SetupControl control,
+                                            SetupState state) {
     if (!InRange(slot)) {
         return false;
     }
@@ -152,7 +154,7 @@ void HRDBracketSetupModel::SwapBracketPosition(int first, int second) {
         return;
     }
     auto copy = std::make_shared<HRDBracketSetupPlayerModelData>(*Slot(first).PlayerSlotData());
-    copy->state = BrakcetPlayerState::NORMAL;
+    copy->state = SetupState::NORMAL;
     copy->doFlash = true;
     Slot(second).PlayerSlotData()->doFlash = true;
     Slot(first).UpdateModel(Slot(second).PlayerSlotData());
@@ -168,7 +170,7 @@ void HRDBracketSetupModel::RandomizeBracket() {
     for (auto& slot : playerSlots) {
         auto& record = *slot->PlayerSlotData();
         record.doFlash = true;
-        record.state = BrakcetPlayerState::NORMAL;
+        record.state = SetupState::NORMAL;
         slot->UpdateModel(slot->PlayerSlotData());
     }
 }
@@ -179,9 +181,9 @@ void HRDBracketSetupModel::IncreasePlayerSlotControlType(int slot) {
     }
 }
 
-void HRDBracketSetupModel::SetPlayerSlotState(int slot, BrakcetPlayerState state) {
+void HRDBracketSetupModel::SetPlayerSlotState(int slot, SetupState state) {
     if (InRange(slot)) {
-        Slot(slot).UpdateModel(-1, nullptr, nullptr, -1, nullptr, ControlType::NONE, state, -1, false);
+        Slot(slot).UpdateModel(-1, nullptr, nullptr, -1, nullptr, SetupControl::NONE, state, -1, false);
     }
 }
 
@@ -193,7 +195,7 @@ std::shared_ptr<std::vector<HRDBracketSetupModel::Record>> HRDBracketSetupModel:
     int humans = 0;
     for (auto& slot : playerSlots) {
         auto& record = *slot->PlayerSlotData();
-        record.humanNumber = record.control == ControlType::P1 ? humans++ : -1;
+        record.humanNumber = record.control == SetupControl::P1 ? humans++ : -1;
         records->push_back(slot->PlayerSlotData());
     }
     return records;

@@ -33,11 +33,11 @@ namespace game {
 
 namespace {
 
-using Hint = PromptManager::ButtonHint;
+using BracketHint = PromptManager::ButtonHint;
 constexpr int kCellCount = 15;
 constexpr float kWhooshDelay = 0.3f;
 
-void PlaySound(std::string_view id) {
+void PlayBracketSound(std::string_view id) {
     engine::Global<engine::Audio>().Play(id);
 }
 
@@ -73,7 +73,7 @@ void HRD_BracketsVariables::bracketUnit::Play(std::string_view state) const {
 
 engine::Routine HRD_BracketsVariables::Whoosh() {
     co_await engine::RealSeconds(kWhooshDelay);
-    PlaySound("sfx_ui_woosh_banner_out");
+    PlayBracketSound("sfx_ui_woosh_banner_out");
 }
 
 void HRD_BracketsVariables::OnCreate() {
@@ -140,7 +140,7 @@ void HRD_BracketsVariables::SetInitializationCompleteCallback(std::function<void
 
 void HRD_BracketsVariables::ResetPrompt() {
     if (promptManager != nullptr && settings != nullptr && settings->derbyStarted) {
-        promptManager->RemovePrompt(Hint::button_4, false);
+        promptManager->RemovePrompt(BracketHint::button_4, false);
     }
 }
 
@@ -158,9 +158,9 @@ void HRD_BracketsVariables::Init(AnimationPlayType playType) {
     turnNumAtStart = settings->currentTurnNum();
     if (promptManager != nullptr) {
         if (settings->derbyStarted) {
-            promptManager->RemovePrompt(Hint::button_4, false);
+            promptManager->RemovePrompt(BracketHint::button_4, false);
         } else {
-            promptManager->RevealPrompt(Hint::button_4);
+            promptManager->RevealPrompt(BracketHint::button_4);
         }
     }
     const int rounds = settings->numRoundsTotal;
@@ -256,15 +256,15 @@ void HRD_BracketsVariables::SetTeamResultsStatic(const std::optional<DerbyTurnRe
         if (dontShowWinner) {
             cell.pendingWinner = won;
             state = animate ? "Next" : "Normal";
-            PlaySound(kUpdateSound);
+            PlayBracketSound(kUpdateSound);
         } else {
             state = won ? "Winner" : "Loser";
-            PlaySound(won ? kCongratulationSound : kUpdateSound);
+            PlayBracketSound(won ? kCongratulationSound : kUpdateSound);
         }
     } else {
         state = animate ? "Next" : "Normal";
         if (animate) {
-            PlaySound(kCongratulationSound);
+            PlayBracketSound(kCongratulationSound);
         }
     }
     if (animate || snap) {
