@@ -138,7 +138,7 @@ void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, co
         if (!newPlayers || newPlayers->empty()) {
             ShowRosterPopup(ePopupTransition::ImportRosterNoNewPlayers);
         }
-        // TODO(season-transition): open the page of new players to import, which gives the lineups their input back.
+        // TODO(franchise-screens): open the page of new players to import, which gives the lineups their input back.
     } else if (popup == ePopupTransition::ImportRosterOverwriteConfirm && answer == Type::PositiveAnswer && franchise) {
         franchise->ImportUpdatedRosters(eImportRostersType::OverwriteRosters);
         if (ManageRostersHubLineupsView* view = LineupsView()) {
