@@ -30,11 +30,13 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_view.h"
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -280,6 +282,38 @@ TEST_F(RosterEditors, TheHubBringsTheCursorBackToTheTileLastPressedAndBackAlways
     EXPECT_EQ(UIElementID::Of(selected), eElementID::ManageRostersHub_Reserves);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInputBack) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    auto* view = UIScreenFactory::Get<ManageRostersHubView>(UIScreenID::eManageRostersHub);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Component, nullptr);
+    ManageRostersHubUIView* tiles = view->UIView();
+    ASSERT_NE(tiles, nullptr);
+
+    // The download tile suspends the tiles; "no update needed" arriving while the hub has no focus is not shown,
+    // and nothing else would wake the tiles up.
+    struct Case {
+        eRosterUpdateResult result;
+        bool isFocused;
+    };
+    for (const Case& c :
+         {Case{eRosterUpdateResult::UserRefusedUpdate, true}, Case{eRosterUpdateResult::NoUpdateNeeded, false}}) {
+        tiles->Input().Suspend();
+        tiles->SetFocused(c.isFocused);
+        view->Component->HandleRosterUpdateResult(c.result, eRosterUpdateError::None, true, 0, 0, false);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(tiles->Input().Suspended()) << engine::ToInt(c.result);
+        tiles->SetFocused(true);
+    }
+    RunSeconds(0.5f);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice

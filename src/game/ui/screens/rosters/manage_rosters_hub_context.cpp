@@ -128,19 +128,19 @@ void ManageRostersHubComponent::HandleRosterUpdateResult(eRosterUpdateResult res
                                                          bool /*isRosterValid*/, int /*deviceId*/,
                                                          int /*rosterVersion*/, bool /*forceRosterSelection*/) {
     const ePopupTransition popup = PopupOfResult(result);
-    if (popup == ePopupTransition::None) {
-        // Nothing to say, but the tiles take input again.
-        if (_view && _view->UIView()) {
-            _view->UIView()->EnableButtonColliders(true);
-            _view->UIView()->Input().Resume();
+    ManageRostersHubUIView* script = _view ? _view->UIView() : nullptr;
+    // "No update needed" is only said to a hub that has the focus; unsaid, like a result with nothing to say, it
+    // must still give the tiles their input back, or the hub would stay deaf after the download tile.
+    const bool isUnsaid = popup == ePopupTransition::None || (popup == ePopupTransition::NoRosterUpdateNeeded &&
+                                                              (script == nullptr || !script->focused()));
+    if (isUnsaid) {
+        if (script != nullptr) {
+            script->EnableButtonColliders(true);
+            script->Input().Resume();
         }
         return;
     }
     if (popup == ePopupTransition::NoRosterUpdateNeeded) {
-        ManageRostersHubUIView* script = _view ? _view->UIView() : nullptr;
-        if (script == nullptr || !script->focused()) {
-            return;
-        }
         script->SetFocused(false);
     }
     DisplayPopUp(popup, GetDevice(), true, false);
