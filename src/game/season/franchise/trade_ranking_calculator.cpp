@@ -6,6 +6,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/stats/player_stats.h"
+#include "game/season/franchise/trade_rule.h"
 
 namespace game {
 
@@ -44,28 +45,20 @@ float TradeRankingCalculator::GetTradeRanking(std::span<const std::shared_ptr<Pl
     }
     std::ranges::sort(ratings, std::greater());
 
+    // Without its asset the calculator weighs by the class's own curve.
+    static const TradeRankingConstants kDefaultConstants;
+    const TradeRankingConstants& constants = _rankingConstants ? *_rankingConstants : kDefaultConstants;
     float sum = 0.0f;
     float weight = 1.0f;
     for (const float rating : ratings) {
-        sum += weight * _rankingConstants->ValueOf(rating);
-        weight *= _rankingConstants->FalloffWeight();
+        sum += weight * constants.ValueOf(rating);
+        weight *= constants.FalloffWeight();
     }
     return sum;
 }
 
 bool TradeRankingCalculator::AcceptsTrade(eTradesSetting setting, float offeredRanking, float requestedRanking) const {
-    // Something for nothing is an infinite ratio, and nothing for nothing is no number, which exceeds no threshold.
-    const float ratio = offeredRanking / requestedRanking;
-    switch (setting) {
-        case eTradesSetting::Unrestricted:
-            return true;
-        case eTradesSetting::Limited:
-            return ratio > _relaxedTradeThreshhold;
-        case eTradesSetting::Strict:
-            return ratio > _strictTradeThreshhold;
-        default:
-            return false;
-    }
+    return PassesTradeTest(setting, offeredRanking, requestedRanking, _relaxedTradeThreshhold, _strictTradeThreshhold);
 }
 
 }  // namespace game
