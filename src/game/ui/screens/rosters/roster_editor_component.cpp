@@ -134,7 +134,7 @@ void RosterEditorComponent::StartLoadingRosterOfGameMode() {
         return;
     }
     SimulationDataManager& database = *SimulationDataManager::Instance();
-    if (progress->ActiveRosterName() == UILocalization::kDownloadedRosterName()) {
+    if (RosterUtils::IsDownloadedRosterName(progress->ActiveRosterName())) {
         database.UpdateUpdatedTeamList();
     }
     _hasLoadedRoster = false;
