@@ -125,7 +125,11 @@ bool FitsTradeCapacity(int reserveCount, int leaving, int arriving) {
 }
 
 void FixupRemovedPlayer(CompleteRosterData& roster, const PlayerData& departing) {
-    if (roster.Query.FindReserveIndex(departing.Id()) < 0) {
+    // Only a place on the active roster is filled: a minor leaguer or an injured player leaves none, and a reserve
+    // brought up for him would make the roster one too many.
+    const bool isActive =
+        roster.Query.FindActivePitcherIndex(departing.Id()) >= 0 || roster.Query.InBatterLineup(departing.Id());
+    if (isActive && roster.Query.FindReserveIndex(departing.Id()) < 0) {
         const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(GetPlayerTeamPosition(departing, roster));
         for (const ePositionMatchQuality quality : kRepairQualities) {
             const PlayerPtr replacement = roster.Query.FindReserveReplacementForBench(departing, quality, true);

@@ -205,6 +205,18 @@ TEST_F(FranchiseRosterRules, AClubOfFiftyFivePlayersSignsNobody) {
     EXPECT_EQ(club.Query.ReserveCount(), FreeAgentPools::kMostPlayersPerClub);
 }
 
+TEST_F(FranchiseRosterRules, AMinorLeaguerWhoLeavesTakesNoReserveOntoTheActiveRoster) {
+    const auto roster = RosterOf(eTeam::HRB);
+    ASSERT_FALSE(roster->Minors().empty());
+    const int departing = roster->Minors().front();
+    const int activeBefore = roster->Query.ActiveCount();
+    const std::size_t reservesBefore = roster->ReserveIds().size();
+    FixupRemovedPlayer(*roster, *roster::Player(departing));
+    EXPECT_FALSE(roster::Contains(roster->Minors(), departing));
+    EXPECT_EQ(roster->Query.ActiveCount(), activeBefore);
+    EXPECT_EQ(roster->ReserveIds().size(), reservesBefore);
+}
+
 TEST_F(FranchiseRosterRules, ADepartingPlayerLeavesEveryListAndAReserveTakesHisPlace) {
     for (const bool pitcher : {false, true}) {
         const auto roster = RosterOf(eTeam::HRB);
