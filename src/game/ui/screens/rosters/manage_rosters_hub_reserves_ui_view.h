@@ -78,8 +78,8 @@ public:
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
     bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
     bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
-    bool HandleTriggerLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state);
-    bool HandleTriggerRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    virtual bool HandleTriggerLeftInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    virtual bool HandleTriggerRightInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
 private:
     ENGINE_DESCRIBED(ManageRostersHubReservesUIController);
