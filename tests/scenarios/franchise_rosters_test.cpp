@@ -1,5 +1,26 @@
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/file.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_setup.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/season.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/trades/trade_players_prefab_variables.h"
+#include "probe/harness/season_run.h"
+#include "support/game/roster_places.h"
 
 #include "game/boot/boot_manager.h"
 #include "game/data/roster/roster_utils.h"
@@ -112,6 +133,182 @@ TEST_F(FranchiseRosters, SavingIntoANewFileByKeyboardNamesItAndMakesItTheActiveR
     const std::string name = MainUser().RosterNames().front();
     EXPECT_TRUE(name.starts_with(RosterUtils::CustomRosterPrefix));
     EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), name);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class FranchiseTrades : public ScenarioTest {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+
+    static TradePlayersPrefabVariables* TradeScreen() {
+        const auto screens = engine::FindComponents<TradePlayersPrefabVariables>();
+        return screens.empty() ? nullptr : screens.front();
+    }
+
+    void OpenTrades() {
+        // As the main menu's franchise tile leaves it.
+        GameSetup::Current().SetGameMode(eGameMode::Franchise);
+        probe::JumpToScreen(*this, eGameFlowContext::eSeasonHubContext);
+        RunSeconds(1.0f);
+        // What the hub's Trades tile opens over it.
+        MenuUIViewManager::Instance().Instantiate(eElementID::FranchiseTradePlayersMenu, true);
+        RunUntil([] { return TradeScreen() != nullptr; }, "the trade screen");
+        RunSeconds(0.5f);
+    }
+
+    /// Puts the highlight on a row of one side and chooses him.
+    void Choose(TradePlayersPrefabVariables::eActiveSide side, int row) {
+        const auto& rows = TradeScreen()->Side(side)._rowList;
+        ASSERT_LT(row, std::ssize(rows));
+        UIKitExtensions::SetSelectedObject(&rows[row]->GetNode(), App::M().Device().Primary());
+        RunFrames(2);
+        Press(PadButton::South);
+        RunFrames(2);
+    }
+
+    /// The row of the side whose player has the lowest or the highest overall ranking.
+    static int RankedRow(TradePlayersPrefabVariables::eActiveSide side, bool best) {
+        const auto& rows = TradeScreen()->Side(side)._rowList;
+        int found = 0;
+        float foundRanking = best ? -1e9f : 1e9f;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            const auto player = PlayerDataManager::Instance()->GetPlayerData(rows[row]->data->PlayerId);
+            const float ranking = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+            if (best ? ranking > foundRanking : ranking < foundRanking) {
+                found = row;
+                foundRanking = ranking;
+            }
+        }
+        return found;
+    }
+
+    /// Offers the pending players and closes the answer; true when the trade was made.
+    bool Offer() {
+        EXPECT_FALSE(
+            TradeScreen()->Side(TradePlayersPrefabVariables::eActiveSide::Left)._pendingPlayerDataList.empty() &&
+            TradeScreen()->Side(TradePlayersPrefabVariables::eActiveSide::Right)._pendingPlayerDataList.empty());
+        Press(PadButton::Start);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to offer the trade");
+        Press(PadButton::South);
+        RunUntil(
+            [] {
+                const auto* popup = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View());
+                return popup != nullptr &&
+                       popup->PopupDescription().Text() != engine::Localize("TradeConfirmationQuery");
+            },
+            "the answer of the other club");
+        const bool accepted = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View())->PopupDescription().Text() ==
+                              engine::Localize("TradeAccepted");
+        Press(PadButton::South);
+        RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
+        return accepted;
+    }
+
+    static std::shared_ptr<CompleteRosterData> RosterOf(eTeam team) {
+        const auto season = MainUser().FranchiseCoreData()->CurrentSeason();
+        return SimulationDataManager::Instance()
+            ->GetZarvoTeam(team, season->RosterType())
+            ->GetCompleteRosterData(season->RosterSize());
+    }
+
+    /// Both clubs have a full active roster, and nobody stands in both or twice in one.
+    static void ExpectSoundClubs(eTeam first, eTeam second) {
+        const auto left = RosterOf(first);
+        const auto right = RosterOf(second);
+        for (const auto* roster : {left.get(), right.get()}) {
+            EXPECT_EQ(roster->Query.ActiveCount(), CompleteRosterQueries::kActiveLimit)
+                << engine::EnumName(roster->Team());
+            EXPECT_EQ(support::RosterPlaceFaults(*roster), "") << engine::EnumName(roster->Team());
+        }
+        for (const auto& [id, places] : support::PlacesOf(*left)) {
+            EXPECT_FALSE(support::PlacesOf(*right).contains(id)) << id << " is in both clubs";
+        }
+    }
+
+    std::map<std::string, std::string> SaveFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
+            if (entry.is_regular_file()) {
+                files[entry.path().string()] = engine::ReadTextFile(entry.path());
+            }
+        }
+        return files;
+    }
+};
+
+TEST_F(FranchiseTrades, ANewFranchiseIsChosenByControllerThroughTheRosterFileList) {
+    probe::BootToMainMenu(*this);
+    UIKitExtensions::SetSelectedObject(engine::FindNode("NewFranchise"), App::M().Device().Primary());
+    RunFrames(2);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eGameFlowContext::eManageRosterlistNewFranchiseModeContext);
+    RunUntil([] { return UIScreenFactory::ManageRosterListViewInstance()->InputEnabled(); }, "the roster file list");
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eGameFlowContext::eNewFranchiseContext);
+    EXPECT_NE(MainUser().FranchiseCoreData()->ActiveRoster, nullptr);
+    EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), "");
+}
+
+TEST_F(FranchiseTrades, AOneForOneTradeLeavesBothClubsSoundAfterARestartAndTheNextGamePlays) {
+    constexpr eTeam kUser = eTeam::HRB;
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = kUser});
+    franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Unrestricted);
+    OpenTrades();
+    const eTeam other = TradeScreen()->SelectedTeam();
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    // A starting pitcher of each club: the other club's reserves or the free agents hold one to stand in for him.
+    const auto firstStarter = [](Side side) {
+        const auto& rows = TradeScreen()->Side(side)._rowList;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            if (rows[row]->data->NaturalPosition == eZarvoTeamPosition::StartingPitcher) {
+                return row;
+            }
+        }
+        return 0;
+    };
+    const int leftRow = firstStarter(Side::Left);
+    const int rightRow = firstStarter(Side::Right);
+    const int given = TradeScreen()->Side(Side::Left)._rowList[leftRow]->data->PlayerId;
+    const int taken = TradeScreen()->Side(Side::Right)._rowList[rightRow]->data->PlayerId;
+    Choose(Side::Left, leftRow);
+    Choose(Side::Right, rightRow);
+    ASSERT_TRUE(Offer());
+    EXPECT_TRUE(support::PlacesOf(*RosterOf(other)).contains(given));
+    EXPECT_TRUE(support::PlacesOf(*RosterOf(kUser)).contains(taken));
+    ExpectSoundClubs(kUser, other);
+    RunSeconds(1.0f);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    Franchise& loaded = *MainUser().FranchiseCoreData();
+    loaded.LoadSavedRoster(false);
+    EXPECT_TRUE(support::PlacesOf(*RosterOf(other)).contains(given));
+    EXPECT_FALSE(support::PlacesOf(*RosterOf(other)).contains(taken));
+    EXPECT_TRUE(support::PlacesOf(*RosterOf(kUser)).contains(taken));
+    EXPECT_FALSE(support::PlacesOf(*RosterOf(kUser)).contains(given));
+    ExpectSoundClubs(kUser, other);
+    const int played = loaded.CurrentSeason()->GamesPlayed();
+    probe::RunRoutine(*this, loaded.CurrentSeason()->SimCurrentUserGame(), "the next game", 60 * 60 * 10);
+    EXPECT_EQ(loaded.CurrentSeason()->GamesPlayed(), played + 1);
+}
+
+TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingIsSaved) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Strict);
+    OpenTrades();
+    const auto before = SaveFiles();
+    // The club's weakest player for the other's best.
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    Choose(Side::Left, RankedRow(Side::Left, false));
+    Choose(Side::Right, RankedRow(Side::Right, true));
+    EXPECT_FALSE(Offer());
+    RunSeconds(1.0f);
+    EXPECT_EQ(SaveFiles(), before);
 }
 
 }  // namespace

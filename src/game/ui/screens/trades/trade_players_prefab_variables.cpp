@@ -1,0 +1,541 @@
+#include "game/ui/screens/trades/trade_players_prefab_variables.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/text/unicode.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/label.h"
+#include "framework/core/device.h"
+#include "game/boot/global_data.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/franchise/trade_ranking_calculator.h"
+#include "game/season/franchise/trade_rule.h"
+#include "game/season/season.h"
+#include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/menu_ui_controller.h"
+#include "game/ui/framework/elements/element_id.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_view_mgr.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/rosters/player_info_panels.h"
+#include "game/ui/screens/rosters/roster_editor_rows.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/screen_helpers.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
+    using Script = TradePlayersPrefabVariables;
+    type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
+    type.Field("_leftPlayerPanelAnchor", &Script::_leftPlayerPanelAnchor);
+    type.Field("_rightPlayerPanelAnchor", &Script::_rightPlayerPanelAnchor);
+    type.Field("_userTeamLabel", &Script::_userTeamLabel);
+    type.Field("_otherTeamLabel", &Script::_otherTeamLabel);
+    type.Field("_leftRowTemplate", &Script::_leftRowTemplate);
+    type.Field("_rightRowTemplate", &Script::_rightRowTemplate);
+    type.Field("_leftPendingRowTemplate", &Script::_leftPendingRowTemplate);
+    type.Field("_rightPendingRowTemplate", &Script::_rightPendingRowTemplate);
+    type.Field("_leftHeader", &Script::_leftHeader);
+    type.Field("_rightHeader", &Script::_rightHeader);
+    type.Field("_rowSpacing", &Script::_rowSpacing);
+    type.Field("_pendingRowSpacing", &Script::_pendingRowSpacing);
+    type.Method("ChangeTeamRight", &Script::ChangeTeamRight);
+    type.Method("ChangeTeamLeft", &Script::ChangeTeamLeft);
+    type.Method("OnLeftPlayerClicked", &Script::OnLeftPlayerClicked);
+    type.Method("OnRightPlayerClicked", &Script::OnRightPlayerClicked);
+    type.Method("ResetNav", &Script::ResetNav);
+    type.Method("ConfirmExecuteTrade", &Script::ConfirmExecuteTrade);
+}
+
+namespace {
+
+int TradeRowIndex(const TradePlayersPrefabVariables::Rows& rows, const engine::Node* node) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index] && &rows[index]->GetNode() == node) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+std::vector<int> TradeIdsOf(const TradePlayersPrefabVariables::Records& records) {
+    std::vector<int> ids;
+    for (const auto& record : records) {
+        ids.push_back(record->PlayerId);
+    }
+    return ids;
+}
+
+}  // namespace
+
+TradePlayersPrefabVariables::Records TradePlayersPrefabVariables::GenerateTeamPlayerList(eTeam team,
+                                                                                         eRosterType rosterType,
+                                                                                         int rosterSize) {
+    Records records;
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType);
+    if (!club) {
+        return records;
+    }
+    const std::shared_ptr<CompleteRosterData> roster = club->GetCompleteRosterData(rosterSize);
+    std::vector<int> ids;
+    const auto add = [&ids](int id) {
+        if (id != ZarvoTeam::kPitcherBatterEntryId && std::ranges::find(ids, id) == ids.end()) {
+            ids.push_back(id);
+        }
+    };
+    for (const auto& pitcher : roster->Pitchers()) {
+        add(pitcher.PlayerId);
+    }
+    for (const auto& lineup : roster->Lineups()) {
+        for (const auto& entry : lineup) {
+            add(entry.PlayerId);
+        }
+    }
+    const CompleteRosterData& lists = *roster;
+    for (const std::vector<int>* list :
+         {&lists.ReserveIds(), &lists.DL_7Day(), &lists.DL_10Day(), &lists.DL_60Day(), &lists.Minors()}) {
+        std::ranges::for_each(*list, add);
+    }
+    const PlayerDataManager& database = *PlayerDataManager::Instance();
+    std::vector<std::shared_ptr<PlayerData>> players;
+    for (const int id : ids) {
+        if (auto player = database.GetPlayerData(id); player && database.GetPlayerStats(id)) {
+            players.push_back(std::move(player));
+        }
+    }
+    std::ranges::stable_sort(players, {},
+                             [](const auto& player) { return player->LastName() + ", " + player->FirstName(); });
+    for (const auto& player : players) {
+        auto record = RosterEditorRows::FillPlayerData(player->Id(), player->NaturalPosition());
+        record->PitcherRotation = -1;
+        record->ShowPForPitcher = true;
+        record->DisplayLineupNumber = false;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void TradePlayersPrefabVariables::OnStart() {
+    using enum UIInputType;
+    MenuUIView::OnStart();
+    SegmentUIViewManager& segments = SegmentUIViewManager::Instance();
+    if (_titleBarAnchor) {
+        if (auto* title = segments.Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)) {
+            title->Init("TradePlayersTitle", true);
+        }
+    }
+    if (_leftPlayerPanelAnchor) {
+        _left._playerPanel = segments.Instantiate<PlayerInfoPanelSidePanelVariables>(eElementID::HeaderSelectedLeft,
+                                                                                     _leftPlayerPanelAnchor);
+    }
+    if (_rightPlayerPanelAnchor) {
+        _right._playerPanel = segments.Instantiate<PlayerInfoPanelSidePanelVariables>(eElementID::HeaderSelectedRight,
+                                                                                      _rightPlayerPanelAnchor);
+    }
+    _left._rowTemplate = _leftRowTemplate;
+    _right._rowTemplate = _rightRowTemplate;
+    _left._pendingRowTemplate = _leftPendingRowTemplate;
+    _right._pendingRowTemplate = _rightPendingRowTemplate;
+    _left._header = _leftHeader;
+    _right._header = _rightHeader;
+
+    const std::shared_ptr<Franchise> franchise = Franchise::OfMainUser();
+    _teamList = eTeamExtension::GetAllNormalTeamsOrdered();
+    _userTeam = franchise ? franchise->UserTeam() : eTeam::HRB;
+    if (franchise && franchise->CurrentSeason()) {
+        _rosterType = franchise->CurrentSeason()->RosterType();
+        _rosterSize = franchise->CurrentSeason()->RosterSize();
+    }
+    _allSeasonsCompleted = franchise && franchise->AllSeasonsCompleted();
+    if (!_teamList.empty() && _teamList.at(_selectedTeamIndex) == _userTeam) {
+        _selectedTeamIndex = (_selectedTeamIndex + 1) % static_cast<int>(_teamList.size());
+    }
+    _selectedTeam = _teamList.empty() ? eTeam::None : _teamList.at(_selectedTeamIndex);
+    _primaryDevice = App::M().Device().Primary();
+    SetLabel(_userTeamLabel, engine::ToUpper(eTeamExtension::GetTeamName(_userTeam)));
+    SetLabel(_otherTeamLabel, engine::ToUpper(eTeamExtension::GetTeamName(_selectedTeam)));
+    for (SideVariables* side : {&_left, &_right}) {
+        for (RosterRowInfo* rowTemplate : {side->_rowTemplate.Get(), side->_pendingRowTemplate.Get()}) {
+            if (rowTemplate != nullptr) {
+                rowTemplate->GetNode().SetActive(false);
+                if (auto* navigation = rowTemplate->GetComponent<engine::KeyNavigation>()) {
+                    navigation->SetController(engine::ToInt(_primaryDevice));
+                }
+            }
+        }
+    }
+    PopulateLeftList();
+    PopulateRightList(false);
+    ResetNav();
+    if (MenuUIController* controller = MenuController()) {
+        controller->Init(this, nullptr, nullptr);
+    }
+    // A press of select clicks the highlighted row, whose button chooses him: one way for keys, pads and the mouse.
+    for (const UIInputType input : {BACK, START, TRIGGER_LEFT, TRIGGER_RIGHT}) {
+        Input().AddEventReceiver(input, this, &TradePlayersPrefabVariables::HandleButton);
+    }
+    App::M().Popup().Data().View().OnValueChanged.Add(
+        this, [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
+}
+
+void TradePlayersPrefabVariables::OnDestroy() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    MenuUIView::OnDestroy();
+}
+
+void TradePlayersPrefabVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
+void TradePlayersPrefabVariables::PlayCloseViewAnim() {
+    engine::Destroy(&GetNode());
+}
+
+void TradePlayersPrefabVariables::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
+    MenuUIView::OnControllerLostDialogDisplayed(lostDevice, isShown);
+}
+
+void TradePlayersPrefabVariables::BuildRows(RosterRowInfo& rowTemplate, Rows& rows, const Records& records,
+                                            float spacing) {
+    for (RosterRowInfo* row : std::exchange(rows, {})) {
+        if (row != nullptr) {
+            engine::Destroy(&row->GetNode());
+        }
+    }
+    rowTemplate.GetNode().SetActive(false);
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        RosterRowInfo* row = engine::Instantiate(rowTemplate, rowTemplate.GetNode().Parent());
+        row->GetNode().SetLocalPosition(rowTemplate.GetNode().LocalPosition() -
+                                        engine::kUp * (spacing * static_cast<float>(index)));
+        row->GetNode().SetActive(true);
+        row->SetData(records[index], index % 2 == 0);
+        rows.emplace_back(row);
+    }
+}
+
+void TradePlayersPrefabVariables::ResetButtons() {
+    buttons.clear();
+    for (const SideVariables* side : {&_left, &_right}) {
+        for (const RosterRowInfo* row : side->_rowList) {
+            if (row != nullptr) {
+                buttons.emplace_back(&row->GetNode());
+            }
+        }
+    }
+    SetControllerIndexForButtons(_primaryDevice);
+}
+
+void TradePlayersPrefabVariables::PopulateList(eActiveSide sideId, eTeam team) {
+    SideVariables& side = SideOf(sideId);
+    if (!side._rowTemplate) {
+        return;
+    }
+    const Records records = GenerateTeamPlayerList(team, _rosterType, _rosterSize);
+    BuildRows(*side._rowTemplate, side._rowList, records, _rowSpacing);
+    // The pending marks follow the players, whose rows are new.
+    for (const RosterRowInfo* row : side._rowList) {
+        const bool isPending = std::ranges::any_of(side._pendingPlayerDataList, [row](const auto& pending) {
+            return pending->PlayerId == row->data->PlayerId;
+        });
+        row->SetSwapping(isPending);
+    }
+    ResetButtons();
+    if (!records.empty()) {
+        ShowPlayer(sideId, *records.front());
+    }
+}
+
+void TradePlayersPrefabVariables::PopulateLeftList() {
+    PopulateList(eActiveSide::Left, _userTeam);
+}
+
+void TradePlayersPrefabVariables::PopulateRightList(bool resetSelection) {
+    _right._pendingPlayerDataList.clear();
+    if (_right._pendingRowTemplate) {
+        BuildRows(*_right._pendingRowTemplate, _right._selectedRows, {}, _pendingRowSpacing);
+    }
+    PopulateList(eActiveSide::Right, _selectedTeam);
+    if (resetSelection && _highlightedSide == eActiveSide::Right && !_right._rowList.empty()) {
+        UIKitExtensions::SetSelectedObject(&_right._rowList.front()->GetNode(), _primaryDevice);
+    }
+}
+
+void TradePlayersPrefabVariables::ShowPlayer(eActiveSide sideId, const RostersPlayerData& data) {
+    SideVariables& side = SideOf(sideId);
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(data.PlayerId);
+    if (!player) {
+        return;
+    }
+    const bool isLeft = sideId == eActiveSide::Left;
+    if (side._playerPanel) {
+        side._playerPanel->UpdateAndRedraw(player.get(), isLeft ? eListSide::Left : eListSide::Right,
+                                           eStatType::Natural, isLeft ? _userTeam : _selectedTeam,
+                                           eZarvoTeamPosition::None, false, -1);
+    }
+    if (side._header) {
+        side._header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()));
+    }
+}
+
+void TradePlayersPrefabVariables::OnLeftPlayerClicked() {
+    ChoosePlayer(eActiveSide::Left);
+}
+
+void TradePlayersPrefabVariables::OnRightPlayerClicked() {
+    ChoosePlayer(eActiveSide::Right);
+}
+
+void TradePlayersPrefabVariables::ChoosePlayer(eActiveSide sideId) {
+    TrackHighlight();
+    SideVariables& side = SideOf(sideId);
+    if (_allSeasonsCompleted || _highlightedSide != sideId || _highlightedRowIndex < 0 ||
+        _highlightedRowIndex >= std::ssize(side._rowList)) {
+        return;
+    }
+    RosterRowInfo& row = *side._rowList[_highlightedRowIndex];
+    auto& pending = side._pendingPlayerDataList;
+    const auto found =
+        std::ranges::find_if(pending, [&row](const auto& data) { return data->PlayerId == row.data->PlayerId; });
+    if (found != pending.end()) {
+        pending.erase(found);
+        row.SetSwapping(false);
+    } else if (pending.size() < kMostPendingPlayers) {
+        pending.push_back(row.data);
+        row.SetSwapping(true);
+    } else {
+        UISound::Play(UISound::SoundType::eError);
+        return;
+    }
+    if (side._pendingRowTemplate) {
+        BuildRows(*side._pendingRowTemplate, side._selectedRows, pending, _pendingRowSpacing);
+        for (RosterRowInfo* pendingRow : side._selectedRows) {
+            if (auto* hitArea = pendingRow->GetComponent<engine::HitArea>()) {
+                hitArea->SetEnabled(false);
+            }
+        }
+    }
+    UISound::Play(UISound::SoundType::eSelect);
+}
+
+void TradePlayersPrefabVariables::StepTeam(int direction) {
+    const int count = static_cast<int>(_teamList.size());
+    if (count < 2) {
+        return;
+    }
+    _selectedTeamIndex = (_selectedTeamIndex + direction + count) % count;
+    if (_teamList.at(_selectedTeamIndex) == _userTeam) {
+        _selectedTeamIndex = (_selectedTeamIndex + direction + count) % count;
+    }
+    _selectedTeam = _teamList.at(_selectedTeamIndex);
+    SetLabel(_otherTeamLabel, engine::ToUpper(eTeamExtension::GetTeamName(_selectedTeam)));
+    UISound::Play(UISound::SoundType::eSelect,
+                  direction < 0 ? UISound::SoundEvent::eDecrease : UISound::SoundEvent::eIncrease);
+    PopulateRightList(true);
+    ResetNav();
+}
+
+void TradePlayersPrefabVariables::ChangeTeamRight() {
+    StepTeam(1);
+}
+
+void TradePlayersPrefabVariables::ChangeTeamLeft() {
+    StepTeam(-1);
+}
+
+void TradePlayersPrefabVariables::OnUpdate() {
+    if (!_closing) {
+        TrackHighlight();
+    }
+}
+
+void TradePlayersPrefabVariables::TrackHighlight() {
+    engine::Node* selection = UIKitExtensions::GetSelectedObject(_primaryDevice);
+    if (selection == nullptr) {
+        return;
+    }
+    int index = TradeRowIndex(_left._rowList, selection);
+    eActiveSide side = eActiveSide::Left;
+    if (index < 0) {
+        index = TradeRowIndex(_right._rowList, selection);
+        side = eActiveSide::Right;
+    }
+    if (index < 0 || (side == _highlightedSide && index == _highlightedRowIndex)) {
+        return;
+    }
+    _highlightedSide = side;
+    _highlightedRowIndex = index;
+    ShowPlayer(side, *SideOf(side)._rowList[index]->data);
+}
+
+void TradePlayersPrefabVariables::EnableInput(bool enable) {
+    _menuInputEnabled = enable;
+    if (enable) {
+        SetFocused(true);
+        Input().Resume();
+    }
+    for (const SideVariables* side : {&_left, &_right}) {
+        for (const RosterRowInfo* row : side->_rowList) {
+            if (auto* hitArea = row != nullptr ? row->GetComponent<engine::HitArea>() : nullptr) {
+                hitArea->SetEnabled(enable);
+            }
+        }
+    }
+}
+
+void TradePlayersPrefabVariables::ResetNav() {
+    ResetButtons();
+    const Rows& rows = SideOf(_highlightedSide)._rowList;
+    engine::Node* target = nullptr;
+    if (_highlightedRowIndex >= 0 && _highlightedRowIndex < std::ssize(rows)) {
+        target = &rows[_highlightedRowIndex]->GetNode();
+    } else if (!_left._rowList.empty()) {
+        target = &_left._rowList.front()->GetNode();
+    } else if (!_right._rowList.empty()) {
+        target = &_right._rowList.front()->GetNode();
+    }
+    if (target != nullptr) {
+        UIKitExtensions::SetSelectedObject(target, _primaryDevice);
+    }
+}
+
+void TradePlayersPrefabVariables::OnPopupViewChanged() {
+    if (!_closing) {
+        EnableInput(!App::M().Popup().open());
+    }
+}
+
+void TradePlayersPrefabVariables::ConfirmExecuteTrade() {
+    if (_allSeasonsCompleted || (_left._pendingPlayerDataList.empty() && _right._pendingPlayerDataList.empty())) {
+        return;
+    }
+    EnableInput(false);
+    const engine::Ref<TradePlayersPrefabVariables> self = this;
+    GenericPopupUIView* popup = App::V().Popup().Instantiate(
+        ePopupTransition::ConfirmTradePlayer,
+        [self] {
+            if (self) {
+                self->TryExecuteTrade();
+            }
+        },
+        [self] {
+            if (self) {
+                self->EnableInput(true);
+                self->ResetNav();
+            }
+        });
+    if (popup != nullptr) {
+        popup->GetNode().SetActive(true);
+        popup->SetControllerIndex(_primaryDevice);
+    }
+}
+
+void TradePlayersPrefabVariables::TryExecuteTrade() {
+    const TradeSide user = TradeSide::Of(TradeIdsOf(_left._pendingPlayerDataList));
+    const TradeSide other = TradeSide::Of(TradeIdsOf(_right._pendingPlayerDataList));
+    const TradeRankingCalculator& calculator = *TradeRankingCalculator::Instance();
+    const float userRank = calculator.GetTradeRanking(user.players, user.stats);
+    const float otherRank = calculator.GetTradeRanking(other.players, other.stats);
+    EnableInput(false);
+
+    const std::shared_ptr<Franchise> franchise = Franchise::OfMainUser();
+    bool accepted = franchise && franchise->CurrentSeason() &&
+                    calculator.AcceptsTrade(GlobalData::Instance()->TradesSetting(), userRank, otherRank);
+    if (accepted) {
+        accepted =
+            FranchiseTrade(*franchise, *franchise->CurrentSeason()).Execute(_userTeam, user, _selectedTeam, other);
+    }
+    if (accepted) {
+        for (SideVariables* side : {&_left, &_right}) {
+            side->_pendingPlayerDataList.clear();
+            if (side->_pendingRowTemplate) {
+                BuildRows(*side->_pendingRowTemplate, side->_selectedRows, {}, _pendingRowSpacing);
+            }
+        }
+        User& mainUser = *Session::Current().MainUser();
+        mainUser.SaveGameProgressData();
+        mainUser.SaveFranchiseCoreData();
+        mainUser.SaveFranchiseSeasonalData();
+        PopulateLeftList();
+        PopulateRightList(false);
+        EnableInput(false);
+        AchievementStatsTracker::CompletedTrade(&mainUser);
+    }
+    ShowResult(accepted);
+}
+
+void TradePlayersPrefabVariables::ShowResult(bool accepted) {
+    const engine::Ref<TradePlayersPrefabVariables> self = this;
+    const auto resume = [self] {
+        if (self) {
+            self->EnableInput(true);
+            self->ResetNav();
+        }
+    };
+    GenericPopupUIView* popup = App::V().Popup().Instantiate(
+        accepted ? ePopupTransition::PlayerTradeAccepted : ePopupTransition::PlayerTradeDeclined, resume, resume);
+    if (popup != nullptr) {
+        popup->GetNode().SetActive(true);
+        popup->SetControllerIndex(_primaryDevice);
+    }
+}
+
+void TradePlayersPrefabVariables::Close() {
+    if (std::exchange(_closing, true)) {
+        return;
+    }
+    EnableInput(false);
+    Input().Suspend();
+    if (MenuUIController* controller = MenuController()) {
+        controller->Close(false);
+    } else {
+        engine::Destroy(&GetNode());
+    }
+}
+
+bool TradePlayersPrefabVariables::HandleButton(UIElement*, Device device, UIInputType type, UIInputState state) {
+    if (state != UIInputState::DOWN || _closing || App::M().Popup().open()) {
+        return false;
+    }
+    switch (type) {
+        case UIInputType::BACK:
+            if (_menuInputEnabled && framework::DeviceExt::IsPrimary(device)) {
+                UISound::Play(UISound::SoundType::eBack);
+                Close();
+            }
+            return false;
+        case UIInputType::START:
+            ConfirmExecuteTrade();
+            return true;
+        case UIInputType::TRIGGER_LEFT:
+        case UIInputType::TRIGGER_RIGHT:
+            if (_menuInputEnabled && framework::DeviceExt::IsPrimary(device)) {
+                StepTeam(type == UIInputType::TRIGGER_LEFT ? -1 : 1);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace game
