@@ -36,9 +36,12 @@ void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
         return;
     }
     if (auto* animator = cell->GetComponent<engine::Animator>()) {
-        const bool direct = state == "Inactive" || state == "Disabled";
-        if (direct || !animator->CurrentState(0).IsName(state)) {
-            animator->Play(direct ? std::string(state) : "Transition_" + std::string(state), 0);
+        // "Disabled" is played as it stands; "Inactive" has no transition state of its own, and a cell already in
+        // its state is left alone so that a redraw does not restart it.
+        if (state == "Disabled") {
+            animator->Play(std::string(state), 0);
+        } else if (!animator->CurrentState(0).IsName(state)) {
+            animator->Play(state == "Inactive" ? std::string(state) : "Transition_" + std::string(state), 0);
         }
     }
     if (auto* look = cell->GetComponent<BracketCellLook>()) {
