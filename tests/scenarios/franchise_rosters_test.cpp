@@ -1,9 +1,14 @@
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/file.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -309,6 +314,66 @@ TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingI
     EXPECT_FALSE(Offer());
     RunSeconds(1.0f);
     EXPECT_EQ(SaveFiles(), before);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Not a check: writes the pictures of these screens, at the two sizes that the look is judged at, into the folder of
+/// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
+class FranchiseRostersPictures : public FranchiseTrades {
+protected:
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            for (int frame = 0; frame < 20; ++frame) {
+                RunFrame();
+            }
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
+        }
+    }
+
+    void SaveRosterFile(const std::string& name) {
+        bool isSaved = false;
+        MainUser().SaveCurrentTeamListAsRoster(name, eRosterType::Original, [&] { isSaved = true; });
+        RunUntil([&] { return isSaved; }, "the roster file " + name);
+    }
+};
+
+TEST_F(FranchiseRostersPictures, DISABLED_RosterFilesTradesAndFranchiseReserves) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster 12/28/2026");
+    SaveRosterFile("Spring Training");
+    MainUser().SetActiveRosterName("Spring Training");
+    probe::JumpToScreen(*this, eGameFlowContext::eManageRosterListLoadDeleteContext);
+    RunSeconds(1.0f);
+    Shoot("roster_files_load_delete");
+    probe::JumpToScreen(*this, eGameFlowContext::eManageRosterListSaveContext);
+    RunSeconds(1.0f);
+    Shoot("roster_files_save");
+
+    Restart();
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Limited);
+    OpenTrades();
+    using Side = TradePlayersPrefabVariables::eActiveSide;
+    Choose(Side::Left, 2);
+    Choose(Side::Right, 1);
+    Choose(Side::Right, 4);
+    Shoot("trade");
+    Press(PadButton::East);
+    RunSeconds(1.0f);
+    probe::JumpToScreen(*this, eGameFlowContext::eManageGlobalRostersFranchiseReservesContext);
+    RunSeconds(1.5f);
+    Shoot("franchise_reserves");
 }
 
 }  // namespace
