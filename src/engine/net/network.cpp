@@ -14,6 +14,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostHeldCalls = 256;
+// A match spawns a few dozen objects on the other side; a peer that spawns more is not playing.
+constexpr std::size_t kMostPeerObjects = 256;
+// What the peer names goes into the log no longer than this.
+constexpr std::size_t kLongestLoggedName = 64;
 // A flooding peer must not be able to keep a frame from ending.
 constexpr int kMostEventsPerFrame = 4096;
 
@@ -22,6 +26,10 @@ const FrameStep kStreamStep(FramePhase::EndOfFrame, "network streams", [] { Netw
 
 bool IsNetworkGroup(int group) {
     return group >= 0 && group < kNetworkGroupCount;
+}
+
+std::string_view Shortened(std::string_view name) {
+    return name.substr(0, kLongestLoggedName);
 }
 
 }  // namespace
@@ -62,6 +70,25 @@ void Network::Disconnect() {
     _role = Role::None;
     _link.reset();
     _heldCalls.clear();
+    DestroyPeerObjects();
+}
+
+void Network::DestroyPeerObjects() {
+    for (auto& [id, node] : std::exchange(_peerObjects, {})) {
+        engine::Destroy(node.Get());
+    }
+}
+
+int Network::PeerObjectCount() const {
+    return static_cast<int>(std::ranges::count_if(_peerObjects, [](const auto& entry) { return entry.second; }));
+}
+
+void Network::DropPeer() {
+    if (IsServer() && _link) {
+        _link->DropPeer();
+        _heldCalls.clear();
+        DestroyPeerObjects();
+    }
 }
 
 bool Network::HasPeer() const {
@@ -100,7 +127,12 @@ Node* Network::Instantiate(const Template& original, const Vec3& position, const
     packet.views.resize(original.Root().GetComponentsInChildren<NetworkView>(true).size());
     std::ranges::generate(packet.views, [this] { return AllocateViewId(); });
     Send(packet);
-    return Spawn(original, packet);
+    Node* node = Spawn(original, packet);
+    // The peer may call what it spawned, and what the game opens to it; not the rest of what this side spawned.
+    for (NetworkView* view : node->GetComponentsInChildren<NetworkView>(true)) {
+        view->_isSpawnedHere = true;
+    }
+    return node;
 }
 
 Node* Network::Spawn(const Template& original, const InstantiatePacket& packet) {
@@ -223,6 +255,8 @@ void Network::Handle(const LinkEvent& event) {
 void Network::HandleLinkEnd(const LinkEvent& event) {
     using Kind = LinkEvent::Kind;
     _heldCalls.clear();
+    // What the peer made leaves with him.
+    DestroyPeerObjects();
     if (IsServer()) {
         OnPeerDisconnected.Raise();
         return;
@@ -239,10 +273,13 @@ void Network::HandleLinkEnd(const LinkEvent& event) {
 }
 
 void Network::Handle(const CallPacket& packet) {
-    if (NetworkView* view = FindView(packet.view)) {
-        view->Receive(packet.name, packet.arguments);
+    NetworkView* view = FindView(packet.view);
+    if (view == nullptr) {
+        LogInfo("Dropped remote call {}: view {} is gone", Shortened(packet.name), packet.view.value);
+    } else if (view->_isSpawnedHere && !view->AcceptsPeerCalls() && Owns(packet.view)) {
+        LogWarning("Dropped remote call {}: view {} is not the peer's", Shortened(packet.name), packet.view.value);
     } else {
-        LogInfo("Dropped remote call {}: view {} is gone", packet.name, packet.view.value);
+        view->Receive(packet.name, packet.arguments);
     }
 }
 
@@ -251,13 +288,19 @@ void Network::Handle(const InstantiatePacket& packet) {
     try {
         original = LoadAsset<Template>(packet.templatePath);
     } catch (const ContentError& error) {
-        LogWarning("Dropped the peer's object: {}", error.what());
+        LogWarning("Dropped the peer's object: {}", Shortened(error.what()));
         return;
     }
-    const auto isPeersNewId = [this](NetworkViewId id) { return id.IsAssigned() && !Owns(id); };
+    std::erase_if(_peerObjects, [](const auto& entry) { return !entry.second; });
+    if (_peerObjects.size() >= kMostPeerObjects) {
+        LogWarning("Dropped the peer's object {}: it has made {} already", Shortened(packet.templatePath),
+                   _peerObjects.size());
+        return;
+    }
+    const auto isPeersNewId = [this](NetworkViewId id) { return id.IsAssigned() && !Owns(id) && !FindView(id); };
     if (original->GetComponent<NetworkView>() == nullptr || !std::ranges::all_of(packet.views, isPeersNewId) ||
         original->Root().GetComponentsInChildren<NetworkView>(true).size() != packet.views.size()) {
-        LogWarning("Dropped the peer's object {}: its views do not fit", packet.templatePath);
+        LogWarning("Dropped the peer's object {}: its views do not fit", Shortened(packet.templatePath));
         return;
     }
     _peerObjects[packet.views.front()] = Spawn(*original, packet);

@@ -46,6 +46,8 @@ public:
     /// An error here is immediate; one that takes time comes through `OnFailedToConnect`.
     NetworkError Connect(const std::string& host, int port);
     void Disconnect();
+    /// On the host: lets the guest go and goes on listening for another. Nothing is reported.
+    void DropPeer();
 
     bool IsServer() const { return _role == Role::Server; }
     /// Only once the host has accepted the connection.
@@ -66,6 +68,8 @@ public:
     Node* Instantiate(const Template& original, const Vec3& position, const Quat& rotation, int group);
     /// Destroys the node on both peers. Only its owner can.
     void Destroy(Node& node);
+    /// What the peer has made here and that still lives. It is bounded, and it goes when the peer does.
+    int PeerObjectCount() const;
 
     // For the frame loop.
     void Deliver();
@@ -86,6 +90,7 @@ private:
     void Send(const Packet& packet, bool reliable = true);
     NetworkView* FindView(NetworkViewId id) const;
     Node* Spawn(const Template& original, const InstantiatePacket& packet);
+    void DestroyPeerObjects();
 
     void Handle(const LinkEvent& event);
     void HandleLinkEnd(const LinkEvent& event);

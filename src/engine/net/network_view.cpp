@@ -33,7 +33,7 @@ bool TryRemoteMethod(Component& component, std::string_view name, const RemoteAr
     try {
         bound.Call(converted);
     } catch (const ArgumentError& error) {
-        LogWarning("Dropped remote call {}: {}", name, error.what());
+        LogWarning("Dropped remote call {}: {}", name.substr(0, 64), error.what());
     } catch (...) {
         LogCurrentException(typeid(component), name);
     }
@@ -47,6 +47,7 @@ ENGINE_TYPE(NetworkView, Component) {
     type.Field("observed", &NetworkView::_observed);
     type.Field("synchronization", &NetworkView::_synchronization);
     type.Field("allowedCalls", &NetworkView::_allowedCalls);
+    type.Field("acceptsPeerCalls", &NetworkView::_acceptsPeerCalls);
 }
 
 void NetworkView::SetViewId(NetworkViewId id) {
@@ -74,7 +75,9 @@ void NetworkView::Receive(std::string_view name, const RemoteArguments& argument
         }
     }
     if (!isKnown) {
-        LogWarning("Dropped remote call {} with {} arguments: nothing takes it", name, arguments.size());
+        constexpr std::size_t kLongestLoggedName = 64;
+        LogWarning("Dropped remote call {} with {} arguments: nothing takes it", name.substr(0, kLongestLoggedName),
+                   arguments.size());
     }
 }
 

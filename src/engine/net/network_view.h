@@ -61,6 +61,9 @@ public:
     void SetSynchronization(StreamMode mode) { _synchronization = mode; }
 
     void AllowCall(std::string name) { _allowedCalls.push_back(std::move(name)); }
+    /// A view that this side made with `Network::Instantiate` takes calls from the peer only once it says so.
+    bool AcceptsPeerCalls() const { return _acceptsPeerCalls; }
+    void SetAcceptsPeerCalls(bool accepts) { _acceptsPeerCalls = accepts; }
 
     /// Reliable and in order. Nothing is sent without a peer or while the view's group is off; while the view has no
     /// id yet, its calls wait for one.
@@ -76,12 +79,15 @@ public:
 
 private:
     ENGINE_DESCRIBED(NetworkView);
+    friend class Network;
 
     NetworkViewId _viewId;
     int _group = 0;
     Ref<Component> _observed;
     StreamMode _synchronization = StreamMode::Off;
     std::vector<std::string> _allowedCalls;
+    bool _acceptsPeerCalls = false;
+    bool _isSpawnedHere = false;
 };
 
 }  // namespace engine

@@ -30,11 +30,15 @@ bool Server::Init(int enginePort, int proxyPort, unsigned /*userIndex*/, bool ra
     return error == engine::NetworkError::NoError;
 }
 
-void Client::Init(int enginePort, int proxyPort, unsigned /*userIndex*/, bool ranked, int /*gameVersion*/,
+void Client::Init(int enginePort, int proxyPort, unsigned userIndex, bool ranked, int gameVersion, int rosterVersion) {
+    Init(PeerAddress{"127.0.0.1", enginePort}, proxyPort, userIndex, ranked, gameVersion, rosterVersion);
+}
+
+void Client::Init(const PeerAddress& host, int proxyPort, unsigned /*userIndex*/, bool ranked, int /*gameVersion*/,
                   int /*rosterVersion*/) {
-    Connection::Init(enginePort, proxyPort, ranked);
+    Connection::Init(host.port, proxyPort, ranked);
     engine::Network& network = engine::Network::Get();
-    if (const engine::NetworkError error = network.Connect("127.0.0.1", enginePort);
+    if (const engine::NetworkError error = network.Connect(host.host, host.port);
         error != engine::NetworkError::NoError) {
         network.OnFailedToConnect.Raise(error);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/singleton.h"
+#include "game/online/peer_address.h"
 
 namespace game {
 
@@ -37,6 +40,9 @@ class Client : public Connection {
 public:
     /// Connects to this machine's own port.
     void Init(int enginePort, int proxyPort, unsigned userIndex, bool ranked, int gameVersion, int rosterVersion);
+    /// Connects to the game that hosts at this address.
+    void Init(const PeerAddress& host, int proxyPort, unsigned userIndex, bool ranked, int gameVersion,
+              int rosterVersion);
 
     static void HandleDelayedConnection() {}
 };
@@ -46,6 +52,13 @@ class Matching : public Connection {
 public:
     Matching(unsigned /*userIndex*/, unsigned /*minSr*/, unsigned /*maxSr*/, int /*gameVersion*/,
              int /*rosterVersion*/) {}
+
+    /// The opponent whom the search tries first, until it finds him not hosting.
+    const std::optional<PeerAddress>& Peer() const { return _peer; }
+    void SetPeer(std::optional<PeerAddress> peer) { _peer = std::move(peer); }
+
+private:
+    std::optional<PeerAddress> _peer;
 };
 
 }  // namespace Networking

@@ -50,6 +50,7 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     type.Method("RPC_SetNetworkViewIDs", &MultiplayerManager::RPC_SetNetworkViewIDs);
     type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
     type.Method("RPC_SyncClientServerControllerData", &MultiplayerManager::RPC_SyncClientServerControllerData);
+    type.Method("RPC_CompareVersions", &MultiplayerManager::RPC_CompareVersions);
     // The calls of the menus and the match screens are taken by the components beside this one on its view.
 }
 
@@ -62,6 +63,7 @@ MultiplayerManager& MultiplayerManager::Get() {
 
 void MultiplayerManager::Init() {
     engine::KeepAcrossLoads(GetNode());
+    _enginePort = PeerAddress::ConfiguredPort();
     _stateSyncNetworkView->SetGroup(engine::ToInt(Group::StateSync));
     _inputSyncNetworkView->SetGroup(engine::ToInt(Group::InputSync));
     if (GlobalData::IsValid()) {
@@ -121,7 +123,7 @@ void MultiplayerManager::OpenBarrier(BarrierId id, std::function<void()> onCompl
         _earlyNotices.erase(notices);
     }
     _barriers.push_back(std::make_shared<Barrier>(
-        Barrier{id, std::move(onComplete), engine::Time::Now(), isPeerAhead || !IsOnlineGame()}));
+        Barrier{id, std::move(onComplete), engine::Time::Real(), isPeerAhead || !IsOnlineGame()}));
     if (IsOnlineGame() && !_skipBarrier) {
         SendRPC("RPC_Barrier_OnPeerIsReady", id);
     }
@@ -162,7 +164,8 @@ void MultiplayerManager::UpdateBarrier(Barrier& barrier) {
     if (barrier.IsPeerReady || !IsConnected() || _skipBarrier) {
         barrier.IsOver = true;
         barrier.Complete();
-    } else if (engine::Time::Now() - barrier.Time > Barrier::ExpireDelta) {
+    } else if (engine::Time::Real() - barrier.Time > Barrier::ExpireDelta) {
+        // Real time: a paused match stops game time, and the peer may be waiting all the same.
         barrier.IsOver = true;
         framework::Log::Error("Removing expired barrier: {0}", barrier.id);
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/core/singleton.h"
 #include "game/online/barrier_id.h"
 #include "game/online/connection_error.h"
+#include "game/online/peer_address.h"
 #include "game/ui/popups/popup_transition.h"
 
 namespace engine {
@@ -59,6 +61,8 @@ public:
         bool IsQuitting = false;
         bool PendingInvite = false;
         bool InviteFromWithinSession = false;
+        /// The peer's game or roster is not this one's: the match cannot be played.
+        bool IsVersionMismatch = false;
         std::shared_ptr<Networking::Server> HostConnection;
         std::shared_ptr<Networking::Client> GuestConnection;
         std::shared_ptr<Networking::Matching> matching;
@@ -75,6 +79,8 @@ public:
     };
 
     static constexpr int MAX_PLAYERS = 2;
+    /// On the command line, before the address of the game to join.
+    static constexpr const char* kJoinArgument = "--join";
     static constexpr const char* kToggleEnableRPCs = "Toggle enable RPCs";
     static constexpr const char* kLoadingIconId = "DISABLE_INPUT_FOR_LOADING_ICON_TASK_ID";
 
@@ -126,6 +132,8 @@ public:
     /// Tells the peer which device the local user holds.
     static void SyncControllerInput(Device device) { SendRPC("RPC_SyncClientServerControllerData", device); }
     void RPC_SyncClientServerControllerData(int deviceId);
+    /// Each side tells the other its game and roster versions as they connect; the guest answers the host.
+    void RPC_CompareVersions(int gameVersion, int rosterVersion);
 
     game::StateSyncNetworkView& StateSyncNetworkView() const { return *_stateSyncNetworkView; }
     game::StateSyncNetworkView& InputSyncNetworkView() const { return *_inputSyncNetworkView; }
@@ -144,6 +152,12 @@ public:
     void Host(unsigned userIndex, bool ranked);
     void SetHostTerminating();
     void JoinSession();
+    /// An invitation to the match hosted at this address, as a person gives it on the join screen or the command line.
+    void AcceptInvitation(const PeerAddress& host);
+    /// Once, on the first main menu: the address given with --join on the command line.
+    void TakeCommandLineInvitation();
+    void KillJoiningProcess();
+    static bool IsAlreadyInALobbyAsGuest();
     void ClearInviteUserIndex() {}
     void CheckForMainUserSignedInOnline();
     bool ProcessingStopRoutine() const { return _processingStopRoutine; }
@@ -239,6 +253,15 @@ private:
     void OnConnectedToServer();
     void OnPeerLost();
     void OnFailedToConnect(engine::NetworkError error);
+    engine::Routine InvitationRoutine();
+    void CommonOnInviteAcceptedFlow();
+    void RosterUpdateCallback();
+    void CompleteCommonOnInviteAcceptedFlow();
+    void AbandonInvitation();
+    engine::Routine JoinRoutine();
+    void ConnectToInvitingHost();
+    void FinishConnecting();
+    void RefuseVersions();
 
     std::shared_ptr<engine::Template> _multiplayerManagerNVTemplate;
     engine::Ref<game::StateSyncNetworkView> _stateSyncNetworkView;
@@ -258,6 +281,12 @@ private:
     int _mainUserDevice = -1;
     bool _processingStopRoutine = false;
     bool _isInviteInProcess = false;
+    /// Where the accepted invitation leads.
+    std::optional<PeerAddress> _invitingHost;
+    bool _hasTakenCommandLineInvitation = false;
+    /// The peer is linked but has not yet shown that it plays the same game and rosters.
+    bool _areVersionsPending = false;
+    engine::RoutineHandle _joinRoutine;
 };
 
 }  // namespace game

@@ -1,25 +1,41 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
+#include "engine/core/environment.h"
+#include "engine/core/settings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
 #include "game/platform/downloads/roster_info.h"
+#include "game/platform/downloads/roster_update_ui_controller.h"
+#include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
+namespace {
+
+/// The platform's own overlay closes before the game takes an invitation up.
+constexpr float kInvitationDelaySeconds = 1.0f;
+constexpr int kLeastOnlineAge = 6;
+constexpr const char* kNetworkUserName = "Opponent";
+
+}  // namespace
 
 bool MultiplayerManager::IsHost() {
     return engine::Network::Get().IsServer();
@@ -64,6 +80,7 @@ void MultiplayerManager::Host(unsigned userIndex, bool ranked) {
     }
     server = std::make_shared<Networking::Server>();
     if (!server->Init(_enginePort, _proxyPort, userIndex, ranked, MainPlayerSR, GameVersion(), RosterVersion())) {
+        // The menu that asked to host waits for one answer or the other.
         OnHostFailed(0);
     }
 }
@@ -81,14 +98,147 @@ void MultiplayerManager::StartRankedMatch(unsigned userIndex, unsigned minSr, un
 engine::Routine MultiplayerManager::FindOpponent(unsigned userIndex, unsigned minSr, unsigned maxSr) {
     co_await TerminateHostingProcess();
     Shared().matching = std::make_shared<Networking::Matching>(userIndex, minSr, maxSr, GameVersion(), RosterVersion());
+    // With no matchmaking service, the opponent is the peer of the settings, if he hosts, or else whoever joins.
+    const std::optional<PeerAddress> peer = PeerAddress::Parse(
+        engine::Global<engine::Settings>().GetString(PeerAddress::kRankedPeerSetting), PeerAddress::ConfiguredPort());
+    if (!peer) {
+        Host(userIndex, true);
+        co_return;
+    }
+    Shared().matching->SetPeer(*peer);
+    auto& guest = Shared().GuestConnection;
+    guest = std::make_shared<Networking::Client>();
+    guest->Init(*peer, _proxyPort, userIndex, true, GameVersion(), RosterVersion());
 }
 
 void MultiplayerManager::JoinSession() {
-    // TODO(online-play): join the host of the accepted invitation.
+    if (std::exchange(Shared().CanJoin, false)) {
+        _joinRoutine = StartRoutine(JoinRoutine());
+    }
+}
+
+void MultiplayerManager::AcceptInvitation(const PeerAddress& host) {
+    _invitingHost = host;
+    Core::OnInviteAccepted().Raise();
+}
+
+void MultiplayerManager::TakeCommandLineInvitation() {
+    if (std::exchange(_hasTakenCommandLineInvitation, true)) {
+        return;
+    }
+    const std::vector<std::string>& arguments = engine::GetEnvironment().arguments;
+    const auto join = std::ranges::find(arguments, std::string(kJoinArgument));
+    if (join == arguments.end() || join + 1 == arguments.end()) {
+        return;
+    }
+    if (const std::optional<PeerAddress> host = PeerAddress::Parse(*(join + 1), PeerAddress::ConfiguredPort())) {
+        AcceptInvitation(*host);
+    } else {
+        framework::Log::Error("There is no game to join at \"{0}\"", *(join + 1));
+    }
 }
 
 void MultiplayerManager::OnInviteAccepted() {
-    // TODO(online-play): complete the invitation.
+    GameSetup::Current().SetIsFriendlyLobbyCreator(false);
+    StartRoutine(InvitationRoutine());
+}
+
+engine::Routine MultiplayerManager::InvitationRoutine() {
+    co_await engine::RealSeconds(kInvitationDelaySeconds);
+    CommonOnInviteAcceptedFlow();
+}
+
+void MultiplayerManager::CommonOnInviteAcceptedFlow() {
+    DisableInputForLoading(true);
+    SharedState& shared = Shared();
+    const bool isInMatch = GlobalData::IsValid() && GlobalData::Instance()->GamePhase == eGamePhase::IN_GAME;
+    shared.PendingInvite = isInMatch && shared.IsOnlineGame;
+    shared.InviteFromWithinSession = !shared.PendingInvite && IsAlreadyInALobbyAsGuest() && shared.IsOnlineGame;
+    if (!shared.CurrentContextComponent) {
+        // Nobody is there to carry the invitation on; the loading icon must not stay up for good.
+        DisableInputForLoading(false);
+        AbandonInvitation();
+        return;
+    }
+    GameSetup::Current().SetRosterDownloadCompletePoupupString(UILocalization::kRosterUpdateResultRosterUpdated());
+    App::C().RosterUpdate()->Request(*shared.CurrentContextComponent, true, true, {},
+                                     engine::Bind(this, &MultiplayerManager::RosterUpdateCallback));
+}
+
+void MultiplayerManager::RosterUpdateCallback() {
+    if (hasUpdatedRoster) {
+        CompleteCommonOnInviteAcceptedFlow();
+        return;
+    }
+    DisableInputForLoading(false);
+    AbandonInvitation();
+}
+
+void MultiplayerManager::AbandonInvitation() {
+    InviteAcceptedOnIIS = false;
+    _isInviteInProcess = false;
+    Shared().CanJoin = true;
+}
+
+void MultiplayerManager::CompleteCommonOnInviteAcceptedFlow() {
+    if (!Shared().AutoJoin) {
+        _isInviteInProcess = true;
+        Shared().CanJoin = true;
+    } else if (Core::IsVersionUpdated() && !Core::IsRestrictedByParentalControl(kLeastOnlineAge)) {
+        _isInviteInProcess = true;
+        _joinRoutine = StartRoutine(JoinRoutine());
+    } else {
+        DisableInputForLoading(false);
+    }
+    Shared().onInviteAccepted.Raise();
+}
+
+void MultiplayerManager::KillJoiningProcess() {
+    _joinRoutine.Stop();
+    IsProcessingJoin = false;
+}
+
+bool MultiplayerManager::IsAlreadyInALobbyAsGuest() {
+    const GameFlowContextMgr* flow = BootManager::GameFlow();
+    if (flow == nullptr) {
+        return false;
+    }
+    const eGameFlowContext context = flow->Current();
+    return (context == eGameFlowContext::eRankedModeContext || context == eGameFlowContext::eFriendlyModeContext) &&
+           IsGuest();
+}
+
+engine::Routine MultiplayerManager::JoinRoutine() {
+    Shared().CanJoin = false;
+    while (IsProcessingJoin) {
+        co_await engine::NextFrame();
+    }
+    IsProcessingJoin = true;
+    co_await TerminateHostingProcess();
+    while (!GlobalData::IsValid() || !Session::Current().IsReady()) {
+        co_await engine::NextFrame();
+    }
+    const bool isAllowed = Core::IsMultiplayerAllowed(Device::Invalid);
+    IsProcessingJoin = false;
+    if (!isAllowed) {
+        Shared().CanJoin = true;
+        DisableInputForLoading(false);
+        co_return;
+    }
+    ConnectToInvitingHost();
+}
+
+void MultiplayerManager::ConnectToInvitingHost() {
+    if (!_invitingHost) {
+        // An invitation that named nobody to join.
+        DisableInputForLoading(false);
+        DispatchOnFailedToJoin(ConnectionError::EmptyConnectTarget);
+        return;
+    }
+    auto& guest = Shared().GuestConnection;
+    guest = std::make_shared<Networking::Client>();
+    guest->Init(*_invitingHost, _proxyPort, static_cast<unsigned>(std::max(_mainUserDevice, 0)), false, GameVersion(),
+                RosterVersion());
 }
 
 void MultiplayerManager::StartDestroyConnection() {
@@ -138,6 +288,9 @@ void MultiplayerManager::DisposingConnections() {
 
 void MultiplayerManager::Cleanup() {
     DisableSending();
+    if (GlobalData::IsValid()) {
+        Session::Current().RemoveGuestUser(Device::NetworkDevice);
+    }
     Shared().IsConnected = false;
     Shared().HasSentUnansweredInvite = false;
     _earlyNotices.clear();
@@ -160,6 +313,8 @@ void MultiplayerManager::OnServerInitialized() {
     Shared().HasSentUnansweredInvite = true;
     Shared().IsOnlineGame = true;
     onServerInitialized.Raise();
+    // The server listens: as far as this platform goes, the session is hosted.
+    OnHostSucceeded();
 }
 
 void MultiplayerManager::OnPlayerConnected() {
@@ -169,27 +324,80 @@ void MultiplayerManager::OnPlayerConnected() {
         return;
     }
     Shared().HasSentUnansweredInvite = false;
+    Shared().IsVersionMismatch = false;
     ClientStarts();
     DisableSending();
     engine::Network::Get().Instantiate(*_multiplayerManagerNVTemplate, engine::kZero, engine::kNoRotation,
                                        engine::ToInt(Group::Default));
-    server->Start();
-    PlayerConnected();
+    // Players travel as ids, so both games must hold the same database before anything else is said.
+    _areVersionsPending = true;
+    SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
 }
 
 void MultiplayerManager::OnConnectedToServer() {
     Shared().HasSentUnansweredInvite = false;
+    Shared().IsVersionMismatch = false;
     InviteAcceptedOnIIS = false;
     _isInviteInProcess = false;
     ClientStarts();
     DisableSending();
+    // The menus hear of the host once he has shown that he plays the same game and rosters.
+    _areVersionsPending = true;
+}
+
+void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion) {
+    if (!std::exchange(_areVersionsPending, false)) {
+        return;
+    }
+    if (IsGuest()) {
+        SendRPC("RPC_CompareVersions", GameVersion(), RosterVersion());
+    }
+    if (gameVersion != GameVersion() || rosterVersion != RosterVersion()) {
+        framework::Log::Error("The peer plays game {0} with rosters {1}, this game is {2} with rosters {3}",
+                              gameVersion, rosterVersion, GameVersion(), RosterVersion());
+        RefuseVersions();
+        return;
+    }
+    FinishConnecting();
+}
+
+void MultiplayerManager::FinishConnecting() {
+    // The peer plays as the user of the network device, on this side, for as long as the link lasts.
+    if (GlobalData::IsValid()) {
+        Session::Current().AddGuestUser(Device::NetworkDevice, kNetworkUserName);
+    }
+    if (IsHost()) {
+        if (Shared().HostConnection) {
+            Shared().HostConnection->Start();
+        }
+        PlayerConnected();
+        return;
+    }
+    DisableInputForLoading(false);
     if (Shared().GuestConnection) {
         Shared().GuestConnection->Start();
     }
     ConnectedToServer();
 }
 
+void MultiplayerManager::RefuseVersions() {
+    Shared().IsVersionMismatch = true;
+    Shared().IsConnected = false;
+    DisableInputForLoading(false);
+    InputManagerAbstractionLayer::Instance()->SetIsProcessingNetworkError(false);
+    DisplayPopUp(ePopupTransition::FriendlyRosterMismatch, true);
+    if (IsHost() && Shared().HostConnection) {
+        // The host goes on waiting for a guest who has the same game.
+        Cleanup();
+        engine::Network::Get().DropPeer();
+        Shared().HasSentUnansweredInvite = true;
+        return;
+    }
+    StartDestroyConnection();
+}
+
 void MultiplayerManager::OnPeerLost() {
+    _areVersionsPending = false;
     if (std::exchange(Shared().IsConnected, false)) {
         StartDestroyConnection();
         onDisconnected.Raise();
@@ -197,6 +405,15 @@ void MultiplayerManager::OnPeerLost() {
 }
 
 void MultiplayerManager::OnFailedToConnect(engine::NetworkError error) {
+    const std::shared_ptr<Networking::Matching> matching = Shared().matching;
+    if (matching && matching->Peer() && Shared().GuestConnection) {
+        // The ranked peer of the settings is not hosting: this game hosts for him instead.
+        framework::Log::Network("No ranked game at {0}: hosting one", matching->Peer()->ToString());
+        Shared().GuestConnection = nullptr;
+        matching->SetPeer(std::nullopt);
+        Host(static_cast<unsigned>(std::max(_mainUserDevice, 0)), true);
+        return;
+    }
     InviteAcceptedOnIIS = false;
     _isInviteInProcess = false;
     Shared().IsConnected = false;

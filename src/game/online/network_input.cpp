@@ -1,6 +1,7 @@
 #include "game/online/network_input.h"
 
 #include "engine/core/data/registry.h"
+#include "engine/scene/runtime.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/online/binary_stream.h"
@@ -24,6 +25,19 @@ constexpr std::array kStreamedButtons = {
     eInput::Pitching_Pitch,    eInput::Pitching_PickOff, eInput::UI_Back,           eInput::UI_Action2,
     eInput::UI_Action1,        eInput::UI_Select,        eInput::Modern_ThrowFirst, eInput::Modern_ThrowSecond,
     eInput::Modern_ThrowThird, eInput::Modern_ThrowHome};
+
+// Right after the local devices have written their inputs, so that the match reads the peer's presses, and their
+// edges, in the same frame as its own.
+constexpr int kAfterNamedInputsOrder = 101;
+
+const engine::FrameStep kRemoteInputsStep(
+    engine::FramePhase::Devices, "remote inputs",
+    [] {
+        if (MultiplayerManager::IsValid() && MultiplayerManager::IsConnected()) {
+            MultiplayerManager::Get().NetworkInput().WriteRemoteInputs();
+        }
+    },
+    kAfterNamedInputsOrder);
 
 bool IsLocalDeviceNumber(int device) {
     return framework::DeviceExt::IsLocalUser(static_cast<framework::Device>(device));
@@ -75,18 +89,37 @@ void NetworkInput::RPC_InformOfPause(bool pause) {
     InputManagerAbstractionLayer::Instance()->SetAllowOnlyObserverUI(pause);
 }
 
+void NetworkInput::WriteRemoteInputs() const {
+    if (!_isSynced || !IsNetworkObserver()) {
+        return;
+    }
+    InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    const auto network = framework::Device::NetworkDevice;
+    for (std::size_t i = 0; i < kAxisCount; ++i) {
+        if (_remote.axes[i] != 0.0f) {
+            input.AddInput(InputUtils::GetInputName(kStreamedAxes[i], network), _remote.axes[i]);
+        }
+    }
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        if (_remote.buttons[i]) {
+            input.AddInput(InputUtils::GetInputName(kStreamedButtons[i], network), 1.0f);
+        }
+    }
+}
+
 void NetworkInput::OnUpdate() {
     const User* user = _isSynced && !IsNetworkObserver() ? UISession::MainUser() : nullptr;
     if (user == nullptr) {
         return;
     }
-    // TODO(online-play): on the simulating device, write the remote values into the input table.
     const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
     for (std::size_t i = 0; i < kAxisCount; ++i) {
         _local.axes[i] = input.GetAxis(InputUtils::GetInputName(kStreamedAxes[i], user->Device()));
     }
+    // The stream goes out every other frame and carries levels: a tap between two packets is held until it is sent.
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        _local.buttons[i] = input.GetButton(InputUtils::GetInputName(kStreamedButtons[i], user->Device()));
+        _local.buttons[i] =
+            _local.buttons[i] || input.GetButton(InputUtils::GetInputName(kStreamedButtons[i], user->Device()));
     }
 }
 
@@ -97,8 +130,9 @@ void NetworkInput::SerializeNetworkView(BinaryWriter& writer) {
         writer.Write(FloatCompression::FloatToByte(axis, 1));
     }
     int bits = 0;
-    for (const bool isHeld : _local.buttons) {
+    for (bool& isHeld : _local.buttons) {
         bits = bits << 1 | (isHeld ? 1 : 0);
+        isHeld = false;
     }
     writer.Write(static_cast<std::int16_t>(bits));
     writer.WriteByte(static_cast<std::uint8_t>(user != nullptr ? user->Options()->FieldingControlScheme()

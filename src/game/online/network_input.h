@@ -27,6 +27,9 @@ public:
     bool GetButtonUp(std::string_view /*buttonName*/) const { return false; }
 
     eFielderControlScheme FielderControlScheme() const { return _remote.scheme; }
+    /// On the device that simulates: the peer's held buttons and pushed axes go into this frame's inputs under the
+    /// network device's names, where the network's controllers read them.
+    void WriteRemoteInputs() const;
     bool IsNetworkObserver() const;
     void RPC_InformOfPause(bool pause);
     /// Reads one record and keeps nothing.

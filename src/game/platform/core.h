@@ -27,10 +27,13 @@ public:
     static bool IsUserSignedIn(framework::Device device, bool online) {
         return IsUserSignedIn(static_cast<unsigned>(device), online);
     }
+    /// This platform has no parental controls.
     static bool IsRestrictedByParentalControl(int /*minimalAgeRequirement*/) { return false; }
-    static bool IsMultiplayerAllowed(framework::Device /*device*/) { return false; }
-    /// Whether this is the version that the platform's online service asks for.
-    static bool IsVersionUpdated() { return false; }
+    /// Anyone may play online here: a match between two copies of the game needs no account.
+    static bool IsMultiplayerAllowed(framework::Device /*device*/) { return true; }
+    /// Whether this is the version that the platform's online service asks for. There is no such service: the two
+    /// games compare their versions when they connect.
+    static bool IsVersionUpdated() { return true; }
     static SystemLanguage GetAccountLanguage();
 
     // This platform has nothing to do for these.

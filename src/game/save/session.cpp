@@ -5,6 +5,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/net/network.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
@@ -54,7 +55,6 @@ Session::Session(int saveVersion) : _saveVersion(saveVersion) {
     if (const int removed = engine::RemoveAbandonedTemporaryFiles(engine::UserFolder()); removed > 0) {
         engine::LogInfo("Removed {} unfinished copies of saves", removed);
     }
-    // TODO(online-play): subscribe OnMainUserChangeRequired to the multiplayer manager's request.
     RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
     Reset();
 }
@@ -99,8 +99,28 @@ void Session::Execute() {
 }
 
 User* Session::HostUser() const {
-    // TODO(online-play): for the guest of an online match, FindUser(Device::NetworkDevice).
+    if (engine::Network::Get().IsClient()) {
+        if (User* host = FindUser(framework::Device::NetworkDevice)) {
+            return host;
+        }
+    }
     return MainUser();
+}
+
+User& Session::AddGuestUser(framework::Device device, std::string name) {
+    auto profile = std::make_shared<framework::Profile>(std::move(name), device, /*isGuest=*/true,
+                                                        /*isSaveEnabled=*/false);
+    return AddUser(profile, false, {});
+}
+
+void Session::RemoveGuestUser(framework::Device device) {
+    if (device == framework::Device::Ai || (_mainUser && _mainUser->Device() == device)) {
+        return;
+    }
+    if (_secondaryUser && _secondaryUser->Device() == device) {
+        _secondaryUser = nullptr;
+    }
+    std::erase_if(_users, [device](const std::shared_ptr<User>& user) { return user->Device() == device; });
 }
 
 User* Session::FindUser(framework::Device device) const {

@@ -35,6 +35,11 @@ public:
     void CheckAndDispatchOnReady();
     /// Moves the main user to a local device that has no user of its own.
     void BindMainUser(framework::Device device);
+    /// A user with an unsaved profile of his own on a device that has none: the second person at this machine, or
+    /// the peer of an online match. The same device's earlier user is replaced.
+    User& AddGuestUser(framework::Device device, std::string name);
+    /// Forgets the user of a device, unless he is the main user or the computer.
+    void RemoveGuestUser(framework::Device device);
 
     /// The computer first, then one user for each profile.
     const std::vector<std::shared_ptr<User>>& Users() const { return _users; }

@@ -76,7 +76,10 @@ UpdateLocalRosterTask::UpdateLocalRosterTask(eRosterUpdateReason reason, eRoster
 }
 
 void UpdateLocalRosterTask::OnConnectionChecked(bool isConnected) {
-    if (isConnected) {
+    // With no roster server configured there is nothing that could be newer than what is on disk.
+    if (RosterServerTypeExt::GetUrl(_serverType, true).empty()) {
+        DispatchResult({UpdateResult::NoUpdateNeeded});
+    } else if (isConnected) {
         Then<DownloadVersionFileTask>(_serverType, RosterInfo::kVersionFileName, 0,
                                       engine::Bind(this, &UpdateLocalRosterTask::OnVersionFileDownloaded));
     } else {

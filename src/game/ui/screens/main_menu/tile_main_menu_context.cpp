@@ -123,7 +123,9 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
     if (std::exchange(AutoSelectNewStandalonePostSeason, false)) {
         engine::StartRoutine(*View, AutoSelectNewPostSeason());
     }
-    return MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    framework::GFAsyncTaskPtr entered = MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
+    MultiplayerManager::Get().TakeCommandLineInvitation();
+    return entered;
 }
 
 void TileMainMenuComponent::ResetForMenus() {
@@ -310,10 +312,12 @@ void TileMainMenuComponent::OnHostFailed() {
 }
 
 void TileMainMenuComponent::ShowRankedHubLeaderboards(Device device) {
-    if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
-        GamePlatformServicesManager::Instance()->ShowAllLeaderboardScreen();
-    }
     CloseOrdinaryPopup();
+    // The ranked hub is the game's own leaderboard screen, whose entry starts the ranked match.
+    if (Core::IsUserSignedIn(device, true) && !IsOnlinePlayRestricted()) {
+        StopListening();
+        ContextMgr().RequestContextTransition(eGameFlowContext::eLeaderboardContext, {}, device);
+    }
 }
 
 void TileMainMenuComponent::GenericOnConnectedToSomeone() {

@@ -119,7 +119,6 @@ bool TileMainMenuUIController::IsLocked(eElementID tile) {
             return lacks(eGameFlowContext::eDerbyLeaderboardContext);
         case MainMenu_DerbyQuicklaunch:
             return lacks(eGameFlowContext::eHomeRunDerbyModeContext);
-        // TODO(online-play): opens once the platform allows multiplayer; it needs the template of the online popup.
         case MainMenu_OnlineMultiplayer:
             return !Core::IsMultiplayerAllowed(App::M().Device().Default());
         case MainMenu_SetFavoriteTeam:

@@ -25,6 +25,8 @@ public:
 
     void ChooseTile(eElementID tile, Device device);
     void RequestNewPostSeason(Device device);
+    /// The main menu's context component, while the menu is entered.
+    TileMainMenuComponent* Component() const { return Component_Legacy.Get(); }
     /// Replaces the franchise or the stand-alone postseason, as the game mode says, by a new one.
     void StartOver(Device device);
 
