@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
@@ -74,9 +75,20 @@ void Network::Disconnect() {
 }
 
 void Network::DestroyPeerObjects() {
+    _refusedPeerObjects = 0;
     for (auto& [id, node] : std::exchange(_peerObjects, {})) {
-        engine::Destroy(node.Get());
+        DestroyPeerObject(node.Get());
     }
+}
+
+void Network::DestroyPeerObject(Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    for (NetworkInstantiateListener* listener : node->GetComponentsInChildren<NetworkInstantiateListener>(true)) {
+        listener->OnNetworkDestroy();
+    }
+    engine::Destroy(node);
 }
 
 int Network::PeerObjectCount() const {
@@ -293,8 +305,11 @@ void Network::Handle(const InstantiatePacket& packet) {
     }
     std::erase_if(_peerObjects, [](const auto& entry) { return !entry.second; });
     if (_peerObjects.size() >= kMostPeerObjects) {
-        LogWarning("Dropped the peer's object {}: it has made {} already", Shortened(packet.templatePath),
-                   _peerObjects.size());
+        // Said now and then, so that the peer cannot flood the log either.
+        if (std::has_single_bit(++_refusedPeerObjects)) {
+            LogWarning("Dropped the peer's object {}: it has made {} already ({} refused)",
+                       Shortened(packet.templatePath), _peerObjects.size(), _refusedPeerObjects);
+        }
         return;
     }
     const auto isPeersNewId = [this](NetworkViewId id) { return id.IsAssigned() && !Owns(id) && !FindView(id); };
@@ -308,7 +323,7 @@ void Network::Handle(const InstantiatePacket& packet) {
 
 void Network::Handle(const DestroyPacket& packet) {
     if (const auto found = _peerObjects.find(packet.view); found != _peerObjects.end()) {
-        engine::Destroy(found->second.Get());
+        DestroyPeerObject(found->second.Get());
         _peerObjects.erase(found);
     }
 }

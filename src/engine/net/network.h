@@ -91,6 +91,7 @@ private:
     NetworkView* FindView(NetworkViewId id) const;
     Node* Spawn(const Template& original, const InstantiatePacket& packet);
     void DestroyPeerObjects();
+    void DestroyPeerObject(Node* node);
 
     void Handle(const LinkEvent& event);
     void HandleLinkEnd(const LinkEvent& event);
@@ -106,6 +107,7 @@ private:
     std::map<NetworkViewId, Ref<NetworkView>> _views;
     /// What the peer has instantiated here, which is all that it may destroy.
     std::map<NetworkViewId, Ref<Node>> _peerObjects;
+    unsigned _refusedPeerObjects = 0;
     std::vector<HeldCall> _heldCalls;
     bool _mustReportStart = false;
     bool _mustReportDisconnect = false;

@@ -34,6 +34,8 @@ public:
     virtual ~NetworkInstantiateListener() = default;
 
     virtual void OnNetworkInstantiate() = 0;
+    /// The peer that made the object has destroyed it, or left: the copy goes at the end of this frame.
+    virtual void OnNetworkDestroy() {}
 };
 
 /// The address of a node on the network. A remote call runs the described method of its name on the node's components:

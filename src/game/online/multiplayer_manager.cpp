@@ -28,6 +28,11 @@ class MultiplayerManagerNV : public engine::Component, public engine::NetworkIns
 
 public:
     void OnNetworkInstantiate() override {
+        // Only the host makes the relay: one that a guest sends would take the session's view from its owner.
+        if (!GetComponent<engine::NetworkView>()->IsMine() && MultiplayerManager::IsHost()) {
+            engine::Destroy(&GetNode());
+            return;
+        }
         MultiplayerManager& manager = MultiplayerManager::Get();
         manager.View().SetViewId(GetComponent<engine::NetworkView>()->ViewId());
         GetNode().SetParent(&manager.GetNode());

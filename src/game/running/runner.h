@@ -457,6 +457,7 @@ private:
 
     // runner_replication.cpp
     void OnNetworkInstantiate() override;
+    void OnNetworkDestroy() override { Dispose(); }
     void RPC_ActivateNewRunner();
     void RPC_SetupNewBatter(bool battingRightHanded);
     void RPC_DropBat() { DropBat(0); }

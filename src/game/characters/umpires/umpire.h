@@ -60,6 +60,7 @@ public:
     int StateSyncedObjectNumber() const override { return engine::ToInt(UmpirePosition); }
     int StateSyncSkipPerUpdate() const override { return 0; }
     void OnNetworkInstantiate() override;
+    void OnNetworkDestroy() override { Dispose(); }
     void OnCreate() override;
 
 private:
