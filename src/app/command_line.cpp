@@ -4,6 +4,8 @@
 
 #include "app/start_game.h"
 #include "engine/core/text/strings.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/peer_address.h"
 
 namespace game {
 namespace {
@@ -15,8 +17,18 @@ constexpr const char* kWaitForDebugger = "--WaitForDebuggerAttach";
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     CommandLine read;
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") {
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string& argument = *next;
+        if (argument == MultiplayerManager::kJoinArgument) {
+            // The game itself reads the address once it reaches the main menu.
+            if (next + 1 == arguments.end() || !PeerAddress::Parse(*(next + 1), PeerAddress::kDefaultPort)) {
+                return {CommandLine::Action::Refuse,
+                        fmt::format("{} needs the address of a game to join, such as 192.168.1.20 or "
+                                    "192.168.1.20:25000.",
+                                    MultiplayerManager::kJoinArgument)};
+            }
+            ++next;
+        } else if (argument == "--help" || argument == "-h") {
             read.action = CommandLine::Action::ShowHelp;
         } else if (argument == "--version") {
             if (read.action == CommandLine::Action::Play) {
@@ -32,11 +44,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     return fmt::format(
-        "Usage: zarvo [--help] [--version]\n"
+        "Usage: zarvo [--help] [--version] [--join ADDRESS]\n"
         "Starts {0} in a window. Everything else is chosen in the game's own menus.\n"
         "\n"
         "  -h, --help   Shows this text.\n"
         "  --version    Shows the version of the game.\n"
+        "  --join ADDRESS  Joins the friendly match that the game at ADDRESS (host or host:port) hosts.\n"
         "\n"
         "The player's saves and settings are kept in $XDG_DATA_HOME/zarvo.\n",
         kGameTitle);

@@ -64,9 +64,14 @@ TEST_F(Program, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
         const char* said;
         int exitCode;
     } cases[] = {
-        {{"--help"}, "Usage: zarvo", 0},           {{"-h"}, "--version", 0},
-        {{"--version"}, "Zarvo Baseball 1.00", 0}, {{"--fullscreen"}, "does not know the argument \"--fullscreen\"", 2},
+        {{"--help"}, "Usage: zarvo", 0},
+        {{"-h"}, "--version", 0},
+        {{"--version"}, "Zarvo Baseball 1.00", 0},
+        {{"--fullscreen"}, "does not know the argument \"--fullscreen\"", 2},
         {{"--version", "extra"}, "\"extra\"", 2},
+        {{"--join"}, "needs the address of a game to join", 2},
+        {{"--join", "no;such:host"}, "needs the address of a game to join", 2},
+        {{"--help", "--join", "127.0.0.1:25001"}, "--join ADDRESS", 0},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.arguments.front());
