@@ -50,8 +50,8 @@ void CameraManager::LeaveNetwork() {
 
 void CameraManager::SendPackedRPC(std::string_view name, engine::RemoteArguments arguments) {
     if (MultiplayerManager::IsConnected() && GameSetup::Current().IsMultiplayer() && !IsNetworkObserver()) {
-        // TODO(online-play): send through the remote-call manager, as a call of type Camera.
-        GetComponent<engine::NetworkView>()->Send(name, engine::RemoteCallMode::Others, std::move(arguments));
+        RPCManager::SendRPC(*GetComponent<engine::NetworkView>(), eRPCType::Camera, name,
+                            engine::RemoteCallMode::Others, std::move(arguments));
     }
 }
 

@@ -60,6 +60,7 @@
 #include "game/match/base_type.h"
 #include "game/match/controller_factory.h"
 #include "game/match/match_enums.h"
+#include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/match/team_side.h"
@@ -183,7 +184,7 @@ void Fielder::Init(IExecute& executer, eDefensePosition position) {
     _maxThrowDistance = match.PositionStatsList()->GetPositionStats(position).MaxThrowDistance();
     CreateControllers();
     SetCurrentTouchingBase(eBaseType::ke_None);
-    // TODO(online-play): register with the state stream.
+    MatchLink::AddToStateStream(*this);
     SetCharacterSetupState(eCharacterSetupState::Initialized);
 }
 

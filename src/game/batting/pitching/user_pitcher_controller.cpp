@@ -9,6 +9,8 @@
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/network_input.h"
 #include "game/online/rank_mode_constants.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
@@ -40,7 +42,9 @@ UserPitcherController::UserPitcherController(Fielder& pitcher)
 }
 
 eFielderControlScheme UserPitcherController::ChosenControlScheme() const {
-    // TODO(online-play): for the network device, the scheme of the remote input record.
+    if (_deviceNumber == framework::Device::NetworkDevice && MultiplayerManager::IsValid()) {
+        return MultiplayerManager::Get().NetworkInput().FielderControlScheme();
+    }
     const User* user = Session::Current().FindUser(_deviceNumber);
     return user != nullptr ? user->Options()->FieldingControlScheme() : eFielderControlScheme::Classic;
 }

@@ -20,6 +20,8 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/input/input_utils.h"
 #include "game/match/base_type.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/network_input.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -35,7 +37,10 @@ UserFielderController::UserFielderController(game::Fielder& fielder, engine::Cam
 }
 
 eFielderControlScheme UserFielderController::WantedControlScheme() const {
-    // TODO(online-play): the remote player's scheme comes with his input.
+    // The remote player's scheme comes with his input.
+    if (_device == framework::Device::NetworkDevice && MultiplayerManager::IsValid()) {
+        return MultiplayerManager::Get().NetworkInput().FielderControlScheme();
+    }
     const User* user = Session::Current().FindUser(_device);
     return user != nullptr ? user->Options()->FieldingControlScheme() : eFielderControlScheme::Classic;
 }
