@@ -135,6 +135,8 @@ void TileMainMenuComponent::ResetForMenus() {
     Utils::HasEnteredMainMenuLoadingFlow() = false;
     Utils::SetPresenceMenus(GetDevice());
     Utils::SetPresenceIdle(App::M().Device().Secondary());
+    // The second person's unsaved profile lasts for one match.
+    Session::Current().RemoveGuestUser(App::M().Device().Secondary());
     App::M().Device().SetSecondary(Device::Invalid);
     App::M().Opponent().SetPaused(false);
 

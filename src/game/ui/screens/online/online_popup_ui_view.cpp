@@ -24,18 +24,18 @@ namespace {
 
 constexpr const char* kJoinPopupTemplate = "JoinPopupPrefab";
 
-TileMainMenuVariables* MainMenu() {
+TileMainMenuVariables* OnlinePopupsTileMenu() {
     const TileMainMenuView* view = UIScreenFactory::TileMainMenuViewInstance();
     return view != nullptr ? view->Menu() : nullptr;
 }
 
-TileMainMenuComponent* MainMenuComponent() {
-    TileMainMenuVariables* menu = MainMenu();
+TileMainMenuComponent* OnlinePopupsMainMenu() {
+    TileMainMenuVariables* menu = OnlinePopupsTileMenu();
     const auto* controller = menu != nullptr ? menu->GetComponent<TileMainMenuUIController>() : nullptr;
     return controller != nullptr ? controller->Component() : nullptr;
 }
 
-bool IsMainUsersDevice(Device device) {
+bool IsOnlinePopupsUserDevice(Device device) {
     const User* user = Session::Current().MainUser();
     return user != nullptr && (device == user->Device() || device == App::M().Device().Primary());
 }
@@ -62,7 +62,7 @@ void OnlinePopupUIView::OnDisable() {
     if (MultiplayerManager::IsValid()) {
         MultiplayerManager::Get().onHostConnected.Remove(this, &OnlinePopupUIView::OnHostConnected);
     }
-    if (TileMainMenuVariables* menu = MainMenu()) {
+    if (TileMainMenuVariables* menu = OnlinePopupsTileMenu()) {
         menu->EnableButtonColliders(true);
     }
     if (IndependantMenuView* overlay = App::V().IndependentMV()) {
@@ -87,7 +87,7 @@ void OnlinePopupUIView::OnHostConnected() {
 }
 
 void OnlinePopupUIView::Choose(eElementID element) {
-    TileMainMenuComponent* mainMenu = MainMenuComponent();
+    TileMainMenuComponent* mainMenu = OnlinePopupsMainMenu();
     if (_isChoosing || mainMenu == nullptr) {
         return;
     }
@@ -138,7 +138,7 @@ bool OnlinePopupUIController::HandleSelectInput(UIElement* element, Device devic
     if (device == Device::Invalid) {
         device = App::M().Device().Primary();
     }
-    if (!IsMainUsersDevice(device) || App::M().Popup().IsTrc()) {
+    if (!IsOnlinePopupsUserDevice(device) || App::M().Popup().IsTrc()) {
         return false;
     }
     const auto* view = dynamic_cast<const OnlinePopupUIView*>(element);

@@ -53,6 +53,7 @@ ENGINE_TYPE(TeamSelectionPrefabVariables, TeamSelectBaseVariables) {
     type.Field("promptBar", &Script::promptBar);
     type.Field("promptBarNoOptions", &Script::promptBarNoOptions);
     type.Field("P2JoinPrompt", &Script::P2JoinPrompt);
+    type.Field("localJoinHint", &Script::localJoinHint);
     type.Method("Player1MakeSelection", &Script::Player1MakeSelection);
     type.Method("GoUpP1Team", &Script::GoUpP1Team);
     type.Method("GoDownP1Team", &Script::GoDownP1Team);
@@ -202,6 +203,7 @@ void TeamSelectionPrefabVariables::OnUpdate() {
     if (!_isRefreshing) {
         return;
     }
+    WatchForSecondPlayer();
     for (playerTeam* side : {&player1, &player2}) {
         if (side->stepDirty && !_arePlayersDisposed) {
             Refresh(*side);
@@ -262,6 +264,7 @@ void TeamSelectionPrefabVariables::ShowHomeAndAway() {
 
 void TeamSelectionPrefabVariables::ShowUsers() const {
     player2.userLabel->SetKey(player2HasJoined || IsOnlineGame() ? "P2" : "CPUName");
+    MenuUtils::SetActive(localJoinHint, !player2HasJoined && !IsOnlineGame() && !GameSetup::Current().IsSeasonMode());
 }
 
 void TeamSelectionPrefabVariables::ToggleHomeAway() {

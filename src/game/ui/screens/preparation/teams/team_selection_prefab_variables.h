@@ -139,6 +139,9 @@ private:
     void FocusDrivenSide();
     TeamSelectionData ChoiceOf(const playerTeam& side) const;
     void AdvanceToChoosePitcher();
+    /// A second person at this machine takes the computer's club with a press of Start on a device of his own.
+    void WatchForSecondPlayer();
+    void JoinAsSecondPlayer(Device device);
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _songBarAnchor;
@@ -147,6 +150,8 @@ private:
     engine::Ref<engine::Node> promptBar;
     engine::Ref<engine::Node> promptBarNoOptions;
     engine::Ref<engine::Node> P2JoinPrompt;
+    /// The hint, under the computer's club, that a second device can take it.
+    engine::Ref<engine::Node> localJoinHint;
 
     Teams _teamID;
     bool player2HasJoined = false;

@@ -1,10 +1,15 @@
 #include "engine/ui/input/key_navigation.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/session.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
@@ -135,6 +140,36 @@ void TeamSelectionPrefabVariables::AdvanceToChoosePitcher() {
     }
     Screen().SetBothPlayersReady(ChoiceOf(player1), ChoiceOf(player2));
     DisposePlayers();
+}
+
+void TeamSelectionPrefabVariables::WatchForSecondPlayer() {
+    if (player2HasJoined || IsOnlineGame() || _hasHandedOver || GameSetup::Current().IsSeasonMode()) {
+        return;
+    }
+    // The menus hear only the devices of their users, so the press that makes a second user is read here.
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    for (int number = 0; number < engine::ToInt(Device::LocalUserCount); ++number) {
+        const auto device = static_cast<Device>(number);
+        if (device != PrimaryDevice() &&
+            input.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Start, device))) {
+            JoinAsSecondPlayer(device);
+            return;
+        }
+    }
+}
+
+void TeamSelectionPrefabVariables::JoinAsSecondPlayer(Device device) {
+    App::M().Device().SetSecondary(device);
+    if (Session::Current().FindUser(device) == nullptr) {
+        Session::Current().AddGuestUser(device, engine::Localize("P2"));
+    }
+    player2HasJoined = true;
+    if (player2.madeSelection) {
+        SetReady(player2, false);
+    }
+    ActivateTeamSelector(player2, true, device);
+    ShowUsers();
+    Screen().DispatchEvent(UIEventID::ePlayerJoined, device);
 }
 
 void TeamSelectionPrefabVariables::OnReceivedOnlineFriend() {
