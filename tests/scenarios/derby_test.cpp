@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
 #include <map>
 #include <sstream>
 
@@ -228,6 +231,49 @@ TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     RunFrames(kFramesPerSecond);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
     EXPECT_LT(DerbyGame::Instance()->DerbyGameTimeRemaining(), paused - 0.5f);
+}
+
+/// Pictures of a derby swing and the ball's flight, into the folder of ZARVO_SHOTS: the match-up, the batter in the
+/// box, a film strip of the swing a frame apart, and the flight every few frames.
+TEST_F(Derby, DISABLED_PicturesOfASwingAndItsFlight) {
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    OpenRenderer();
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    RunUntil([] { return DerbyGame::Instance()->derbyUI()->IsShowingResultScreen(); }, "the match-up",
+             60 * kFramesPerSecond);
+    RunFrames(20);
+    SaveScreenshot(engine::Path(folder) / "derby_matchup.png");
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    RunFrames(10);
+    SaveScreenshot(engine::Path(folder) / "derby_batting_view.png");
+    float lastPitch = -1.0f;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        std::optional<DerbyHitInfoData> result;
+        engine::Trackable listener;
+        DerbyGame::Events().DerbyHitResult.Add(&listener, [&result](const DerbyHitInfoData& hit) { result = hit; });
+        RunUntil([lastPitch] { return Batter() && Batter()->onHitAttempt && Batter()->timeOfPitch != lastPitch; },
+                 "a pitch", 30 * kFramesPerSecond);
+        lastPitch = Batter()->timeOfPitch;
+        RunFrames(8);
+        Hold(engine::Key::Space, true);
+        for (int frame = 0; frame < 16 && !result; ++frame) {
+            RunFrame();
+            if (frame == 1) {
+                Hold(engine::Key::Space, false);
+            }
+            SaveScreenshot(engine::Path(folder) / fmt::format("derby_swing_{}_{:02}.png", attempt, frame));
+        }
+        Hold(engine::Key::Space, false);
+        for (int frame = 0; result && result->hitResult == HitResult::HomeRun && frame < 5 * kFramesPerSecond;
+             frame += 15) {
+            RunFrames(15);
+            SaveScreenshot(engine::Path(folder) / fmt::format("derby_flight_{}_{:03}.png", attempt, frame));
+        }
+        if (result && result->hitResult == HitResult::HomeRun) {
+            break;
+        }
+    }
 }
 
 /// The champion and every turn's home runs of an all-computer derby of three rounds.

@@ -22,6 +22,7 @@
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_player_spawner.h"
+#include "game/derby/derby_reports.h"
 #include "game/derby/derby_turn_handler.h"
 #include "game/save/session.h"
 
@@ -113,6 +114,7 @@ IDerbyCamera* DerbyGame::cameraManager() const {
 
 void DerbyGame::Init() {
     _derbyAudioManager = std::make_unique<DerbyAudioManager>(_settings);
+    _derbyReports = std::make_unique<DerbyReports>();
     if (_battingBox) {
         _battingBox->GetNode().SetActive(false);
     }

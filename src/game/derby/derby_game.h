@@ -20,6 +20,7 @@ namespace game {
 
 class BallConstants;
 class DerbyAudioManager;
+class DerbyReports;
 class DerbyBatter;
 class DerbyBattersBoxBounds;
 class DerbyCatcher;
@@ -190,6 +191,7 @@ private:
     std::unique_ptr<DerbyPlayerController> _derbyPlayerController;
     std::unique_ptr<DerbyPLM> _derbyPLM;
     std::unique_ptr<DerbyAudioManager> _derbyAudioManager;
+    std::unique_ptr<DerbyReports> _derbyReports;
     DerbyIndicatorActions _indicators;
 
     std::shared_ptr<DerbyData> _settings;

@@ -55,7 +55,6 @@ private:
 };
 
 /// The rule of the derby's achievement. A run has one.
-// TODO(derby): report the start, the hits and the end of a derby.
 class DerbyAchievements {
 public:
     static constexpr int HomeRunStreakCountForAchievement = 3;

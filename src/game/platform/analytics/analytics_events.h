@@ -45,7 +45,7 @@ public:
     static void FielderError() { Analytics::TrackAction("Fielder Error"); }
     static void NewStandalonePostSeason() { Analytics::TrackAction("New Standalone Postseason"); }
 
-    // TODO(derby): call these two.
+    // The derby's reports call these two.
     static void OnDerbyStart(int humanContestants, float turnSeconds, int rounds);
     static void OnDerbyEnd(std::optional<int> winnerHomeRuns, bool isWinnerHuman, std::span<const int> humanHomeRuns);
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/derby/derby_game.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,13 @@ ENGINE_TYPE(FireworksManager, engine::Component) {
 }
 
 void FireworksManager::OnStart() {
-    // TODO(derby): when there is a derby, call CelebrateHomeRun for each DerbyHitResult that is a home run.
     locators.assign(GetNode().Children().begin(), GetNode().Children().end());
+    DerbyGame::Events().DerbyHitResult.Add(this, [this](const DerbyHitInfoData& hit) {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        if (derby && hit.hitResult == HitResult::HomeRun && hit.VozazeziTrajectory()) {
+            CelebrateHomeRun(*hit.VozazeziTrajectory(), *derby);
+        }
+    });
 }
 
 void FireworksManager::CelebrateHomeRun(const VozazeziTrajectory& path, engine::Component& host) {

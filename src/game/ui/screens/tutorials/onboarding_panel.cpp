@@ -22,6 +22,7 @@
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/derby/derby_game.h"
 #include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -165,6 +166,8 @@ void OnboardingPanel::Init() {
     if (OnboardingManager::IsValid()) {
         OnboardingManager::Instance()->OnInstructionCompleted.Add(this, &OnboardingPanel::HandleInstructionCompleted);
     }
+    DerbyGame::Events().DerbyHitResult.Add(
+        this, [this](const DerbyHitInfoData& hit) { OnDerbyHit(hit.hitResult == HitResult::HomeRun); });
     if (!BallGameModel::IsValid()) {
         return;
     }

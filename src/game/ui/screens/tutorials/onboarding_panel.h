@@ -77,7 +77,7 @@ public:
     void OnPitcherFatigued() { ProcessOnboardingTrigger(eTutorialCondition::PitcherIsFatigued); }
 
     void OnBallGot(const Fielder& fielder);
-    // TODO(derby): call this for each hit's result.
+    /// The derby's hits, each as it comes.
     void OnDerbyHit(bool isHomeRun);
     void fireAtBats(int atBat);
 

@@ -1,0 +1,111 @@
+#include "game/derby/derby_reports.h"
+
+#include <vector>
+
+#include "game/data/players/player_data.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_player_list.h"
+#include "game/platform/achievements/gameplay_achievements.h"
+#include "game/platform/analytics/analytics_events.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
+
+namespace game {
+
+namespace {
+
+bool IsHuman(const DerbyTeamData& contestant) {
+    return contestant.playerType == eDerbyPlayerType::Player1 || contestant.playerType == eDerbyPlayerType::Player2;
+}
+
+int HumanContestants(const DerbyData& settings) {
+    int humans = 0;
+    for (const std::shared_ptr<DerbyTeamData>& contestant : settings.derbyTeamDatas) {
+        humans += contestant && IsHuman(*contestant) ? 1 : 0;
+    }
+    return humans;
+}
+
+framework::Device DeviceOf(const DerbyTeamData& contestant) {
+    switch (contestant.playerType) {
+        case eDerbyPlayerType::Player1:
+            return App::M().Device().Primary();
+        case eDerbyPlayerType::Player2:
+            return App::M().Device().Secondary();
+        default:
+            return framework::Device::Ai;
+    }
+}
+
+}  // namespace
+
+DerbyReports::DerbyReports() {
+    DerbyEvents& events = DerbyGame::Events();
+    events.DerbyGameStart.Add(this, &DerbyReports::OnGameStart);
+    events.DerbyHitResult.Add(this, &DerbyReports::OnHit);
+    events.DerbyGameEnd.Add(this, &DerbyReports::OnGameEnd);
+}
+
+DerbyReports::~DerbyReports() {
+    DerbyEvents& events = DerbyGame::Events();
+    events.DerbyGameStart.RemoveAll(this);
+    events.DerbyHitResult.RemoveAll(this);
+    events.DerbyGameEnd.RemoveAll(this);
+}
+
+void DerbyReports::OnGameStart() {
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    const DerbyData* settings = derby ? derby->settings().get() : nullptr;
+    if (settings == nullptr) {
+        return;
+    }
+    AnalyticsEvents::OnDerbyStart(HumanContestants(*settings), settings->startingTurnTime, settings->numRoundsTotal);
+    DerbyAchievements::Instance().OnGameStart(settings->IsUsingDefaultSettings());
+}
+
+void DerbyReports::OnHit(const DerbyHitInfoData& hit) {
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    const DerbyData* settings = derby ? derby->settings().get() : nullptr;
+    const std::shared_ptr<DerbyTeamData> batting =
+        settings != nullptr ? settings->GetCurrentTurnParticipant() : nullptr;
+    if (batting) {
+        DerbyAchievements::Instance().OnDerbyHit(DeviceOf(*batting), hit.hitResult == HitResult::HomeRun);
+    }
+}
+
+void DerbyReports::OnGameEnd(bool earlyExit, std::shared_ptr<DerbyData> settings) {
+    if (!settings) {
+        return;
+    }
+    const std::shared_ptr<DerbyTeamData>& champion = settings->winningDerbyTeam;
+    std::vector<int> humanHomeRuns;
+    for (const std::shared_ptr<DerbyTeamData>& contestant : settings->derbyTeamDatas) {
+        if (contestant && IsHuman(*contestant)) {
+            const std::optional<DerbyTurnResult> totals = settings->GetTeamResult(contestant);
+            humanHomeRuns.push_back(totals ? totals->numberOfHRs.value_or(0) : 0);
+        }
+    }
+    const std::optional<DerbyTurnResult> winner = settings->GetWinningTeamResult();
+    AnalyticsEvents::OnDerbyEnd(winner ? winner->numberOfHRs : std::nullopt, champion && IsHuman(*champion),
+                                humanHomeRuns);
+    if (earlyExit) {
+        return;
+    }
+    DerbyAchievements::DerbyOutcome outcome;
+    outcome.rounds = settings->numRoundsTotal;
+    outcome.humanContestants = HumanContestants(*settings);
+    outcome.winner = champion ? DeviceOf(*champion) : framework::Device::Ai;
+    outcome.isFinalFromPool = true;
+    for (const std::shared_ptr<DerbyTeamData>& finalist : settings->GetCurrentMatchParticipants()) {
+        bool inPool = false;
+        for (const auto& element : ZarvoHomeRunDerbyPlayerList::CurrentHRDPlayerList()) {
+            inPool = inPool || (finalist && finalist->batterData && finalist->batterData->Id() == element.playerID);
+        }
+        outcome.isFinalFromPool = outcome.isFinalFromPool && inPool;
+    }
+    DerbyAchievements::Instance().DerbyEnd(outcome);
+}
+
+}  // namespace game
