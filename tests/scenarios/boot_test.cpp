@@ -6,6 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "framework/context/gf_context.h"
 #include "framework/io/jenkins96.h"
 #include "game/boot/boot_manager.h"
@@ -123,8 +124,15 @@ TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     std::filesystem::resize_file(folder / "exhibition", 10);
 
     Boot();
-    PassStartScreen();
+    WaitFor("context", "3");
     RunUntil([] { return App::M().Popup().open(); }, "the message");
+    RunSeconds(1.0f);
+    // It says which file was damaged and where it now lies.
+    const auto labels = engine::FindComponents<engine::Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const engine::Label* label) {
+        return label->GetNode().IsActiveInHierarchy() && label->Text().find("exhibition.damaged") != std::string::npos;
+    }));
+    EXPECT_TRUE(engine::FileExists(folder / "exhibition.damaged"));
     EXPECT_EQ(engine::ReadTextFile(folder / "franchisecore"), franchise);
 }
 

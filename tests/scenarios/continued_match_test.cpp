@@ -340,6 +340,29 @@ TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAn
     EXPECT_TRUE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
 }
 
+TEST_F(ContinuedMatch, ATutorialSavedAndQuitLeavesTheSavedExhibitionAsItWas) {
+    StartExhibition();
+    SaveAndQuit();
+    const engine::Path match = engine::UserFolder() / "exhibitiongip";
+    const std::string saved = engine::ReadTextFile(match);
+
+    probe::ClickNode(*this, "Baserunning");
+    WaitFor("context", "17", 120 * probe::kFramesPerSecond);
+    AwaitNextPlay();
+    SaveAndQuit();
+    EXPECT_EQ(engine::ReadTextFile(match), saved);
+
+    // The Exhibition tile still offers the exhibition, and after a restart so does the start.
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    const std::shared_ptr<Exhibition> exhibition = Session::Current().MainUser()->GameProgress()->Exhibition();
+    EXPECT_TRUE(exhibition->HasGameInProgress());
+    EXPECT_EQ(engine::ReadTextFile(match), saved);
+}
+
 TEST_F(ContinuedMatch, TheExhibitionTileSumsUpTheSavedMatchWithTheUsersRunsFirst) {
     const auto text = [](std::string_view path) {
         return engine::FindNode("Exhibition")->FindDescendant(path)->GetComponent<engine::Label>()->Text();

@@ -125,15 +125,26 @@ bool RemoveIfAbandoned(const Path& file) {
 
 }  // namespace
 
-Bytes ReadFile(const Path& path) {
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+Bytes ReadFile(const Path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK a pipe with no writer would hold the open for ever.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status{};
     if (!file.IsOpen() || ::fstat(file.Descriptor(), &status) != 0) {
         ThrowFileError("read", path);
     }
+    if (!S_ISREG(status.st_mode)) {
+        throw FileError("Cannot read " + path.string() + ": it is not a regular file", std::errc::invalid_argument);
+    }
+    const auto tooLarge = [&] {
+        return FileError("Cannot read " + path.string() + ": it is larger than " + std::to_string(maxBytes) + " bytes",
+                         std::errc::file_too_large);
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw tooLarge();
+    }
 
     // One byte spare, so that the read which finds the end needs no more room.
-    Bytes bytes(S_ISREG(status.st_mode) ? status.st_size + 1 : 1);
+    Bytes bytes(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size()) {
@@ -148,6 +159,10 @@ Bytes ReadFile(const Path& path) {
             ThrowFileError("read", path);
         }
         filled += std::max<ssize_t>(count, 0);
+        // A file that grows while it is read is held to the same limit.
+        if (filled > maxBytes) {
+            throw tooLarge();
+        }
     }
 }
 

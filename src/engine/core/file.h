@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,8 +28,9 @@ private:
     std::errc _code;
 };
 
-/// These throw FileError.
-Bytes ReadFile(const Path& path);
+/// These throw FileError. Only regular files are read: a pipe, a device or a folder is refused, and so is a file of
+/// more than `maxBytes`.
+Bytes ReadFile(const Path& path, std::size_t maxBytes = SIZE_MAX);
 std::string ReadTextFile(const Path& path);
 
 /// Nothing when the file is missing or cannot be read.

@@ -19,7 +19,14 @@ Settings::Settings() {
     }
     const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
-        LogWarning("{} is damaged; the default settings are used.", _file);
+        // The defaults will be written in its place, so the player's own file is kept beside them.
+        const Path aside = _file + ".damaged";
+        std::error_code failure;
+        std::filesystem::rename(_file, aside, failure);
+        if (!failure) {
+            _setAsideFile = aside.filename().string();
+        }
+        LogWarning("{} is damaged; the default settings are used and it is kept as {}.", _file, aside.string());
         return;
     }
     for (const auto& [key, value] : stored.items()) {

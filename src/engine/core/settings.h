@@ -26,6 +26,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool Has(std::string_view key) const;
+    /// The name under which a damaged settings file was kept when this run began; empty when there was none.
+    const std::string& SetAsideFile() const { return _setAsideFile; }
     void Remove(std::string_view key);
     void Clear();
 
@@ -33,6 +35,7 @@ public:
     bool Save();
 
 private:
+    std::string _setAsideFile;
     using Value = std::variant<int, float, std::string>;
 
     template <class T>

@@ -1,5 +1,7 @@
 #include "game/save/autosave_game_type.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/global.h"
@@ -177,6 +179,13 @@ void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> new
         case eOperationResult::NoSpace:
             Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
             break;
+        case eOperationResult::Other:
+            // The match stays on disk, unread; nothing is written over it.
+            Core::MessageBox(UILocalization::kErrorTitle(),
+                             fmt::format(fmt::runtime(UILocalization::kSaveFileUnreadable_Message()),
+                                         _saveGameInProgress->Filename(), _saveGameInProgress->ReadError()));
+            SwitchSavingOff();
+            break;
         case eOperationResult::InvalidName:
         case eOperationResult::NoData:
             break;
@@ -185,8 +194,11 @@ void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> new
             SwitchSavingOff();
             break;
         case eOperationResult::Corrupted:
-            Core::MessageBox(UILocalization::kDataCorrupted_Title(), UILocalization::kDataCorrupted_Message());
-            _saveGameInProgress->KeepFileAside();
+            if (const std::optional<std::string> aside = _saveGameInProgress->KeepFileAside()) {
+                Core::MessageBox(UILocalization::kSaveFileSetAside_Title(),
+                                 fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
+                                             _saveGameInProgress->Filename(), *aside));
+            }
             break;
         default:
             framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));

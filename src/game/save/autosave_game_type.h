@@ -32,7 +32,8 @@ public:
     void SerializeToBuffer(IBufferSerializer& writer) const override;
 
     virtual eGameMode GameMode() const = 0;
-    virtual bool HasAutoSave() const { return _hasAutoSave; }
+    /// A match whose own file was read whole is offered even when the small record that notes it was lost.
+    virtual bool HasAutoSave() const { return _hasAutoSave || HasGameInProgress(); }
     virtual std::string AutosaveFileName() const = 0;
     virtual void Clear() = 0;
     virtual void PrepareGame(bool continueGame) = 0;

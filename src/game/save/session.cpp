@@ -1,16 +1,21 @@
 #include "game/save/session.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/net/network.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
+#include "game/platform/core.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"
@@ -54,6 +59,10 @@ Session::Session(int saveVersion) : _saveVersion(saveVersion) {
     // A game killed while it saved leaves its unfinished copy behind; the file that it was replacing is whole.
     if (const int removed = engine::RemoveAbandonedTemporaryFiles(engine::UserFolder()); removed > 0) {
         engine::LogInfo("Removed {} unfinished copies of saves", removed);
+    }
+    if (const std::string& aside = engine::Global<engine::Settings>().SetAsideFile(); !aside.empty()) {
+        Core::MessageBox(UILocalization::kErrorTitle(),
+                         fmt::format(fmt::runtime(UILocalization::kSettingsSetAside_Message()), aside));
     }
     RosterUpdateTask::OnResult().Add(this, &Session::OnRosterUpdateResult);
     Reset();

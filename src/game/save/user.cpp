@@ -1,5 +1,7 @@
 #include "game/save/user.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -208,13 +210,19 @@ void User::HandleLoadResult(ISaveContainer& container, std::shared_ptr<IBufferSe
             StartAfresh(container, false);
             break;
         case eOperationResult::Corrupted:
-            Core::MessageBox(UILocalization::kDataCorrupted_Title(), UILocalization::kDataCorrupted_Message());
             StartAfresh(container, true);
             break;
         case eOperationResult::NoSpace:
-        case eOperationResult::Other:
             GiveUpStorage(container, UILocalization::kNotEnoughSpaceCantSave());
             break;
+        case eOperationResult::Other: {
+            // The file is there but cannot be read: nothing may be written over it.
+            const std::shared_ptr<SaveObjectBase>& save = container.SaveObject();
+            GiveUpStorage(container, save ? fmt::format(fmt::runtime(UILocalization::kSaveFileUnreadable_Message()),
+                                                        save->Filename(), save->ReadError())
+                                          : UILocalization::kNotEnoughSpaceCantSave());
+            break;
+        }
         case eOperationResult::BindError:
             GiveUpStorage(container, UILocalization::kWarningNotSaveDataOwner());
             break;
@@ -249,7 +257,11 @@ void User::StartAfresh(ISaveContainer& container, bool saveAtOnce) {
     for (ISaveContainer* each : lost) {
         // A partner that is still being read finds its file gone, and starts afresh as well.
         if (each->SaveObject()) {
-            each->SaveObject()->KeepFileAside();
+            if (const std::optional<std::string> aside = each->SaveObject()->KeepFileAside()) {
+                Core::MessageBox(UILocalization::kSaveFileSetAside_Title(),
+                                 fmt::format(fmt::runtime(UILocalization::kSaveFileSetAside_Message()),
+                                             each->SaveObject()->Filename(), *aside));
+            }
         }
         each->ResetData();
     }

@@ -1,9 +1,15 @@
 #include <sys/resource.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
 
 #include "framework/io/global_storage.h"
 #include "game/data/teams/team_roster.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
 #include "game/save/exhibition.h"
@@ -222,6 +228,90 @@ TEST_F(SavedGames, AnUnfinishedMatchIsKeptByTheOneEnabledRecord) {
     exhibition->LoadGameProgress(nullptr);
     RunUntil([&] { return exhibition->HasGameInProgress(); }, "the snapshot");
     EXPECT_EQ(exhibition->HomeTeam(), eTeam::FRP);
+}
+
+TEST_F(SavedGames, DamageToOneFileIsToldByNameAndNeverHidesTheSavedMatchOrAnotherFile) {
+    PlayAndSave();
+    MainUser().Exhibition()->EnableAutosave();
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
+    RunFrames(kFramesForFileWork);
+    std::map<std::string, std::string> intact;
+    for (const std::string& name : engine::ListFiles(UserFolder())) {
+        intact[name] = engine::ReadTextFile(File(name));
+    }
+    ASSERT_TRUE(intact.contains("exhibitiongip"));
+
+    const auto truncate = [](std::size_t size) {
+        return [size](const engine::Path& file) { std::filesystem::resize_file(file, size); };
+    };
+    const auto flip = [](const engine::Path& file) {
+        std::string bytes = engine::ReadTextFile(file);
+        bytes[bytes.size() / 2] ^= 0x5A;
+        engine::WriteTextFile(file, bytes);
+    };
+    const auto replace = [](const std::function<void(const engine::Path&)>& make) {
+        return [make](const engine::Path& file) {
+            std::filesystem::remove(file);
+            make(file);
+        };
+    };
+    const struct {
+        const char* file;
+        const char* damage;
+        std::function<void(const engine::Path&)> apply;
+    } cases[] = {
+        {"exhibition", "cut to 16 bytes", truncate(16)},
+        {"exhibition", "cut to nothing", truncate(0)},
+        {"exhibition", "a byte flipped", flip},
+        {"exhibition", "a version that no game writes",
+         [](const engine::Path& file) {
+             std::string bytes = engine::ReadTextFile(file);
+             bytes.replace(0, 4, "\xFF\xFF\xFF\x7F");
+             engine::WriteTextFile(file, bytes);
+         }},
+        {"zarvo", "cut to 16 bytes", truncate(16)},
+        {"options", "a pipe", replace([](const engine::Path& file) { ::mkfifo(file.c_str(), 0600); })},
+        {"options", "a link to an endless device",
+         replace([](const engine::Path& file) { std::filesystem::create_symlink("/dev/zero", file); })},
+        {"franchiseseasonal", "a folder",
+         replace([](const engine::Path& file) { std::filesystem::create_directory(file); })},
+        {"exhibitiongip", "a byte flipped", flip},
+    };
+    for (const auto& [name, damage, apply] : cases) {
+        SCOPED_TRACE(std::string(name) + ", " + damage);
+        for (const std::string& stray : engine::ListFiles(UserFolder())) {
+            std::filesystem::remove_all(File(stray));
+        }
+        for (const std::string& aside : {"options.damaged", "franchiseseasonal.damaged"}) {
+            std::filesystem::remove_all(File(aside));
+        }
+        for (const auto& [file, bytes] : intact) {
+            engine::WriteTextFile(File(file), bytes);
+        }
+        apply(File(name));
+        RestartAndSignIn();
+
+        for (const auto& [file, bytes] : intact) {
+            if (file != name && file != "franchisecore") {
+                EXPECT_EQ(engine::TryReadTextFile(File(file)), bytes) << file;
+            }
+        }
+        const auto exhibition = MainUser().Exhibition();
+        exhibition->EnableAutosave();
+        exhibition->LoadGameProgress(nullptr);
+        RunFrames(kFramesForFileWork);
+        // The match is offered whenever its own file is whole.
+        EXPECT_EQ(exhibition->HasAutoSave(), std::string_view(name) != "exhibitiongip");
+        EXPECT_TRUE(std::filesystem::exists(File(std::string(name) + ".damaged")));
+        // The start screen's test reads the words; here the texts are their keys.
+        const std::optional<Core::Message> message = Core::TakeMessage();
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->title, UILocalization::kSaveFileSetAside_Title());
+        while (Core::TakeMessage()) {
+        }
+    }
 }
 
 TEST_F(SavedGames, TheAutosaveRoutinesCompleteWhenSavingIsOff) {

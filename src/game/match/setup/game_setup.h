@@ -48,7 +48,14 @@ public:
 
     // The mode and its options. Some modes keep an option in their own save data.
     eGameMode GameMode() const { return _gameMode; }
-    void SetGameMode(eGameMode value) { _gameMode = value; }
+    /// Every other mode ends a tutorial's match.
+    void SetGameMode(eGameMode value) {
+        _gameMode = value;
+        _isTutorialMatch = false;
+    }
+    /// A tutorial plays an exhibition of its own, which is never saved: it would take the place of the player's.
+    bool IsTutorialMatch() const { return _isTutorialMatch; }
+    void SetIsTutorialMatch(bool value) { _isTutorialMatch = value; }
     int NbInnings() const { return _nbInnings; }
     void SetNbInnings(int value) { _nbInnings = value; }
     bool IsInGame() const { return _isInGame; }
@@ -62,7 +69,7 @@ public:
     /// Whether the match belongs to a franchise or a stand-alone postseason.
     bool IsSeasonMode() const { return _gameMode == eGameMode::Franchise || _gameMode == eGameMode::Postseason; }
     /// Whether an unfinished match of this mode can be continued.
-    bool IsAutosaveMode() const { return _gameMode == eGameMode::Exhibition || IsSeasonMode(); }
+    bool IsAutosaveMode() const { return (_gameMode == eGameMode::Exhibition && !_isTutorialMatch) || IsSeasonMode(); }
     bool GetDayTime() const;
     void SetDayTime(bool dayGame);
     void SetDayTimeForRemoteHost(bool dayGame);
@@ -219,6 +226,7 @@ private:
     std::array<PlayingUserData, 2> _playingUsers;
     std::shared_ptr<SimEngine> _simEngine;
     eGameMode _gameMode = eGameMode::None;
+    bool _isTutorialMatch = false;
     int _nbInnings = kDefaultNbInnings;
     bool _isInGame = false;
     bool _isMercyRuleOn = true;

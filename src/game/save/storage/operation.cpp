@@ -34,17 +34,20 @@ void LoadOperation::Execute() {
 
 Operation::eResult LoadOperation::Read() {
     const engine::Path path = engine::UserFolder() / Filename();
+    _readError.clear();
     try {
-        OutBuffer = engine::ReadFile(path);
+        OutBuffer = engine::ReadFile(path, kMostBytes);
         return eResult::Success;
     } catch (const engine::FileError& error) {
-        std::error_code ignored;
-        if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found) {
+        _readError = error.what();
+        if (error.Code() == std::errc::no_such_file_or_directory) {
             engine::LogInfo("ERROR HAPPENED WHILE LOADING FILE : {}", error.what());
             return eResult::InvalidName;
         }
         engine::LogWarning("ERROR HAPPENED WHILE LOADING FILE : {}", error.what());
-        return eResult::Other;
+        // What is there but is no file of ours is set aside like a damaged one; a file that cannot be opened is left.
+        const bool isNoSave = error.Code() == std::errc::invalid_argument || error.Code() == std::errc::file_too_large;
+        return isNoSave ? eResult::Corrupted : eResult::Other;
     }
 }
 

@@ -74,9 +74,16 @@ public:
     void Execute() override;
 
     SaveBuffer OutBuffer;
+    /// Why the last read failed, in the system's words; empty after a success.
+    const std::string& ReadError() const { return _readError; }
+
+    /// No save of the game comes near this; a larger file is taken as damaged.
+    static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 private:
     eResult Read();
+
+    std::string _readError;
 
     int _pollsLeft = 0;
 };

@@ -62,14 +62,21 @@ void SaveObjectBase::SendSaveOperationCallback(const std::string& operationId) {
     OnSaveDone.Raise(eOperationResult::NoData, nullptr, operationId);
 }
 
-void SaveObjectBase::KeepFileAside() const {
+std::optional<std::string> SaveObjectBase::KeepFileAside() const {
     const engine::Path path = engine::UserFolder() / _saveOperation.Filename();
     engine::Path aside = path.string() + ".damaged";
-    for (int number = 2; engine::FileExists(aside); ++number) {
+    std::error_code ignored;
+    // Whatever lies there, a pipe or a folder as well as a file.
+    for (int number = 2;
+         std::filesystem::symlink_status(aside, ignored).type() != std::filesystem::file_type::not_found; ++number) {
         aside = path.string() + ".damaged" + std::to_string(number);
     }
-    std::error_code missing;
-    std::filesystem::rename(path, aside, missing);
+    std::error_code failure;
+    std::filesystem::rename(path, aside, failure);
+    if (failure) {
+        return std::nullopt;
+    }
+    return aside.filename().string();
 }
 
 void SaveObjectBase::OnSaveCompleted() {

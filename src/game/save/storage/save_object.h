@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/lifetime/event.h"
 #include "game/save/format/record_file.h"
 #include "game/save/storage/save_file.h"
@@ -25,8 +27,12 @@ public:
     /// Reports a failed save without touching the file.
     void SendSaveOperationCallback(const std::string& operationId);
     void DispatchLoadReadyToEnd() { OnLoadReadyToEnd.Raise(); }
-    /// Renames the file, if there is one, so that a fresh record does not replace what may yet be rescued.
-    void KeepFileAside() const;
+    /// Renames the file, if there is one, so that a fresh record does not replace what may yet be rescued. Returns the
+    /// name that it now has, or nothing when there was no file to move.
+    std::optional<std::string> KeepFileAside() const;
+    const std::string& Filename() const { return _loadOperation.Filename(); }
+    /// Why the last read failed, in the system's words.
+    const std::string& ReadError() const { return _loadOperation.ReadError(); }
 
     // The texts are operation ids: "Save_" or "Load_" and the file name.
     engine::Event<const std::string&> OnSaveStart;

@@ -349,6 +349,7 @@ void TileMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevic
     const TeamSide computerSide = isUserHome ? TeamSide::Away : TeamSide::Home;
 
     setup.SetGameMode(eGameMode::Exhibition);
+    setup.SetIsTutorialMatch(true);
     setup.SetUser(userSide, game::PlayingUser::Player1, user.shared_from_this());
     setup.SetUser(computerSide, game::PlayingUser::Player2,
                   Session::Current().FindUser(Device::Ai)->shared_from_this());

@@ -141,8 +141,10 @@ bool PauseMenuComponent::QuitOnlineMatch(Device device) {
 }
 
 void PauseMenuComponent::SaveAndQuitGame(Device device) {
-    // The snapshot is taken first, while the runners are still on their bases.
-    UISession::MainUser()->GameProgress()->UpdateAutosaveTime(Setup().GameMode());
+    // The snapshot is taken first, while the runners are still on their bases. A tutorial's match is not kept.
+    if (Setup().IsAutosaveMode()) {
+        UISession::MainUser()->GameProgress()->UpdateAutosaveTime(Setup().GameMode());
+    }
     Match().UpdateAutosave();
     Match().CacheGameInProgress();
     BeginQuitting();
@@ -158,7 +160,10 @@ void PauseMenuComponent::SaveAndQuitGame(Device device) {
 void PauseMenuComponent::QuitGame(Device device) {
     BeginQuitting();
     SimulationManager::Instance()->SetPause(true);
-    if (const std::shared_ptr<AutosaveGameType> record = UISession::MainUser()->GameProgress()->ActiveAutosaveGame()) {
+    // A tutorial's match was never the saved one, which stays as it is.
+    const std::shared_ptr<AutosaveGameType> record =
+        Setup().IsAutosaveMode() ? UISession::MainUser()->GameProgress()->ActiveAutosaveGame() : nullptr;
+    if (record) {
         record->DisableAutosave();
         record->ResetGameInProgress();
     }
