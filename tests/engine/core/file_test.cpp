@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/settings.h"
@@ -20,6 +21,32 @@ TEST(File, AWriteReplacesWhollyOrNotAtAll) {
     EXPECT_EQ(ReadTextFile(folder / "saves/options"), "second");
     EXPECT_EQ(ListFiles(folder.Location()), std::vector<std::string>{"saves/options"});
     EXPECT_FALSE(TryReadFile(folder / "saves"));
+}
+
+TEST(File, AReadTakesOnlyARegularFileWithinItsLimit) {
+    const TemporaryFolder folder;
+    WriteTextFile(folder / "save", "twelve bytes");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "endless");
+    std::filesystem::create_directory(folder / "folder");
+
+    EXPECT_EQ(ReadFile(folder / "save", 12).size(), 12u);
+    const struct {
+        const char* name;
+        std::errc code;
+    } refused[] = {{"save", std::errc::file_too_large},
+                   {"pipe", std::errc::invalid_argument},
+                   {"endless", std::errc::invalid_argument},
+                   {"folder", std::errc::invalid_argument},
+                   {"missing", std::errc::no_such_file_or_directory}};
+    for (const auto& [name, code] : refused) {
+        try {
+            ReadFile(folder / name, 11);
+            ADD_FAILURE() << name << " was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Code(), code) << name << ": " << error.what();
+        }
+    }
 }
 
 TEST(File, ACleanUpRemovesTheCopiesOfDeadWritersAndSparesThoseAtWork) {
@@ -67,9 +94,15 @@ TEST_F(StoredSettings, OutlastTheRunWithTheirKinds) {
     EXPECT_EQ(settings.GetInt("language", -1), -1);
 }
 
-TEST_F(StoredSettings, ADamagedFileGivesTheDefaults) {
+TEST_F(StoredSettings, ADamagedFileGivesTheDefaultsAndIsKeptBesideThem) {
     WriteTextFile(UserFolder() / "settings.json", "{\"frames\": 3");
     EXPECT_EQ(Global<Settings>().GetInt("frames", 60), 60);
+    EXPECT_EQ(Global<Settings>().SetAsideFile(), "settings.json.damaged");
+    Global<Settings>().SetInt("frames", 30);
+    Restart();
+    EXPECT_EQ(ReadTextFile(UserFolder() / "settings.json.damaged"), "{\"frames\": 3");
+    EXPECT_EQ(Global<Settings>().GetInt("frames"), 30);
+    EXPECT_EQ(Global<Settings>().SetAsideFile(), "");
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ void GameSetup::SetMercyRule(bool isOn) {
 }
 
 bool GameSetup::IsFlyBallIndicatorOn() const {
-    if (IsAutosaveMode()) {
+    // A tutorial's exhibition is not saved, but it shows the indicator as any exhibition does.
+    if (_gameMode == eGameMode::Exhibition || IsSeasonMode()) {
         const auto& user = GetUserDefense();
         return user && user->Options()->BallHeightIndicator() != eBallHeightIndicator::Off;
     }
