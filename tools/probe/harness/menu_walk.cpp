@@ -54,6 +54,30 @@ void ClickNode(Harness& harness, std::string_view nameOrPath) {
     ClickMiddle(harness, *node->GetComponent<engine::Widget>());
 }
 
+void DragAcross(Harness& harness, std::string_view nameOrPath, float fromShare, float toShare) {
+    const engine::Node* node = engine::FindNode(nameOrPath);
+    if (node == nullptr || !node->IsActiveInHierarchy()) {
+        throw std::invalid_argument("There is no node " + std::string(nameOrPath) + " to drag across");
+    }
+    const engine::UiRect rect = node->GetComponent<engine::Widget>()->WorldRect();
+    const auto placeAt = [&rect](float share) {
+        const engine::Vec2 world = rect.At({share, 0.5f});
+        const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({world, 0.0f});
+        return engine::Vec2(place.x, 1.0f - place.y);
+    };
+    constexpr int kDragSteps = 6;
+    harness.MoveMouse(placeAt(fromShare));
+    harness.RunFrames(2);
+    harness.Hold(engine::MouseButton::Left);
+    harness.RunFrames(2);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        harness.MoveMouse(placeAt(fromShare + (toShare - fromShare) * static_cast<float>(step) / kDragSteps));
+        harness.RunFrames(1);
+    }
+    harness.Hold(engine::MouseButton::Left, false);
+    harness.RunFrames(Harness::kPressFrames);
+}
+
 void ClickText(Harness& harness, std::string_view text) {
     std::vector<const engine::Label*> found;
     for (const engine::Label* label : engine::FindComponents<engine::Label>()) {

@@ -16,6 +16,9 @@ void BootToStartScreen(Harness& harness);
 void BootToMainMenu(Harness& harness);
 /// Clicks the middle of the active node with this name or path.
 void ClickNode(Harness& harness, std::string_view nameOrPath);
+/// Drags the mouse across the active node with this name or path, at its middle height, from one share of its width
+/// to another.
+void DragAcross(Harness& harness, std::string_view nameOrPath, float fromShare, float toShare);
 /// Clicks the one active label that reads this text, whatever its case: a prompt of a bar, the caption of a button.
 void ClickText(Harness& harness, std::string_view text);
 /// For a screen to which no button leads.

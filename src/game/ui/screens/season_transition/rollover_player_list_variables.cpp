@@ -19,6 +19,7 @@
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/input/prompts/prompt_manager.h"
+#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
@@ -94,6 +95,8 @@ ENGINE_TYPE(FranchiseRolloverPlayerListVariables, MenuUIView) {
     type.Field("RowTemplateBatting", &V::RowTemplateBatting);
     type.Field("ColumnAnimator", &V::ColumnAnimator);
     type.Field("TeamToggleGroup", &V::TeamToggleGroup);
+    type.Field("TeamSwipeMonitor", &V::TeamSwipeMonitor);
+    type.Field("YearSwipeMonitor", &V::YearSwipeMonitor);
     type.Field("YearToggleGroup", &V::YearToggleGroup);
     type.Field("MessageNoRetirees", &V::MessageNoRetirees);
     type.Field("_injuryPanel", &V::_injuryPanel);
@@ -175,10 +178,43 @@ void FranchiseRolloverPlayerListVariables::OnLocalize() {
 }
 
 void FranchiseRolloverPlayerListVariables::EnableInput(bool enable) {
-    if (enable != IsInputEnabled) {
-        framework::Log::Warning("FranchiseRolloverPlayerListVariables.EnableInput {0} -> {1}", IsInputEnabled, enable);
-        IsInputEnabled = enable;
+    if (enable == IsInputEnabled) {
+        return;
     }
+    framework::Log::Warning("FranchiseRolloverPlayerListVariables.EnableInput {0} -> {1}", IsInputEnabled, enable);
+    IsInputEnabled = enable;
+    for (UISwipeMonitor* monitor : {TeamSwipeMonitor.Get(), YearSwipeMonitor.Get()}) {
+        if (monitor == nullptr) {
+            continue;
+        }
+        if (enable) {
+            monitor->OnSwipeStarted.Add(this, &FranchiseRolloverPlayerListVariables::OnSwipeStarted);
+            monitor->OnSwipeEnded.Add(this, &FranchiseRolloverPlayerListVariables::OnSwipeEnded);
+        } else {
+            monitor->OnSwipeStarted.RemoveAll(this);
+            monitor->OnSwipeEnded.RemoveAll(this);
+        }
+    }
+}
+
+void FranchiseRolloverPlayerListVariables::OnSwipeStarted(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    if (monitor == TeamSwipeMonitor.Get()) {
+        TeamSwipeCache = position.x;
+    }
+}
+
+void FranchiseRolloverPlayerListVariables::OnSwipeEnded(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    if (monitor != TeamSwipeMonitor.Get()) {
+        return;
+    }
+    const float start = TeamSwipeCache;
+    TeamSwipeCache = 0.0f;
+    if (!_started || _closing || position.x == start) {
+        return;
+    }
+    UISound::Play(UISound::SoundType::eSelect,
+                  position.x > start ? UISound::SoundEvent::eIncrease : UISound::SoundEvent::eDecrease);
+    SelectTeam(TeamIndex + (position.x > start ? 1 : -1));
 }
 
 eTeam FranchiseRolloverPlayerListVariables::CurTeam() const {
@@ -623,6 +659,7 @@ void FranchiseRolloverPlayerListVariables::OnDestroy() {
     if (UICameraController* selection = UIKitExtensions::GetController(App::M().Device().Primary())) {
         selection->OnCurrentSelectionChanged.RemoveAll(this);
     }
+    EnableInput(false);
     MenuUIView::OnDestroy();
 }
 

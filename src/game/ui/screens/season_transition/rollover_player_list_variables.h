@@ -30,6 +30,7 @@ class PlayerStatsRowInfo;
 class PromptManager;
 class SeasonHubView;
 class TitleBarView;
+class UISwipeMonitor;
 
 /// How the winter's player lists order their rows: by the figure in the sort column, the best first. Figures are
 /// compared as numbers; for the pitching averages, where lower is better, a pitcher with no outs recorded and one whose
@@ -118,6 +119,8 @@ protected:
     bool HandleBumperRight(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleColumnStep(UIElement* element, Device device, UIInputType type, UIInputState state);
     void OnCurrentSelectionChanged(engine::Node* selected);
+    void OnSwipeStarted(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
+    void OnSwipeEnded(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _songBarAnchor;
@@ -129,6 +132,9 @@ protected:
     engine::Ref<engine::Node> ColumnAnimator;
     engine::Ref<engine::Node> TeamToggleGroup;
     engine::Ref<engine::Node> YearToggleGroup;
+    /// Swipes over the team's selector step the team; those over the year's are not followed.
+    engine::Ref<UISwipeMonitor> TeamSwipeMonitor;
+    engine::Ref<UISwipeMonitor> YearSwipeMonitor;
     engine::Ref<engine::Node> MessageNoRetirees;
     engine::Ref<InjuryPanelVariables> _injuryPanel;
     engine::Ref<engine::Node> _table;
@@ -150,6 +156,7 @@ protected:
     std::array<int, 2> CachedSortingColumns{kDefaultBatterSortCol, kDefaultPitcherSortCol};
     bool AttributesActive = true;
     bool IsInputEnabled = false;
+    float TeamSwipeCache = 0.0f;
     bool _dismissed = false;
     bool _closing = false;
     bool _started = false;

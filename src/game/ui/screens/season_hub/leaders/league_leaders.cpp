@@ -12,6 +12,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
@@ -58,6 +59,8 @@ eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
 ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
     type.Field("LeagueTitle", &LeagueLeadersVariables::LeagueTitle);
     type.Field("PositionTitle", &LeagueLeadersVariables::PositionTitle);
+    type.Field("LeagueSwipeMonitor", &LeagueLeadersVariables::LeagueSwipeMonitor);
+    type.Field("PositionSwipeMonitor", &LeagueLeadersVariables::PositionSwipeMonitor);
     type.Method("ChangeLeagueNext", &LeagueLeadersVariables::ChangeLeagueNext);
     type.Method("ChangeLeaguePrevious", &LeagueLeadersVariables::ChangeLeaguePrevious);
     type.Method("GotoNextPosition", &LeagueLeadersVariables::GotoNextPosition);
@@ -133,6 +136,7 @@ void LeagueLeadersVariables::OnStart() {
         this, [this](const eTeamPosition&) { OnPositionModelChanged(); });
     UISound::Play(UISound::SoundType::eHighlight);
     HighlightColumn(_sortColumn);
+    FollowSwipes(true);
     FillScrollList();
     _initialized = true;
     RegisterListInputs();
@@ -140,7 +144,49 @@ void LeagueLeadersVariables::OnStart() {
 
 void LeagueLeadersVariables::OnDestroy() {
     App::M().TeamPosition().Data().Value().OnValueChanged.RemoveAll(this);
+    FollowSwipes(false);
     StatsListVariables::OnDestroy();
+}
+
+void LeagueLeadersVariables::OnViewHide() {
+    FollowSwipes(false);
+    _playerPanel = nullptr;
+}
+
+void LeagueLeadersVariables::FollowSwipes(bool follow) {
+    for (UISwipeMonitor* monitor : {LeagueSwipeMonitor.Get(), PositionSwipeMonitor.Get()}) {
+        if (monitor == nullptr) {
+            continue;
+        }
+        monitor->OnSwipeStarted.RemoveAll(this);
+        monitor->OnSwipeEnded.RemoveAll(this);
+        if (follow) {
+            monitor->OnSwipeStarted.Add(this, &LeagueLeadersVariables::OnSwipeStarted);
+            monitor->OnSwipeEnded.Add(this, &LeagueLeadersVariables::OnSwipeEnded);
+        }
+    }
+}
+
+void LeagueLeadersVariables::OnSwipeStarted(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    (monitor == LeagueSwipeMonitor.Get() ? LeagueSwipeCache : PositionSwipeCache) = position.x;
+}
+
+void LeagueLeadersVariables::OnSwipeEnded(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    const bool isLeague = monitor == LeagueSwipeMonitor.Get();
+    float& cache = isLeague ? LeagueSwipeCache : PositionSwipeCache;
+    const float start = cache;
+    cache = 0.0f;
+    if (position.x == start) {
+        return;
+    }
+    const bool forward = position.x > start;
+    if (isLeague) {
+        ChangeLeague(forward ? 1 : -1);
+    } else if (forward) {
+        GotoNextPosition();
+    } else {
+        GotoPreviousPosition();
+    }
 }
 
 void LeagueLeadersVariables::OnUpdate() {

@@ -19,6 +19,7 @@ class Label;
 namespace game {
 
 class LeagueLeadersView;
+class UISwipeMonitor;
 
 /// Which league the leaders are drawn from: both together, or one.
 ENGINE_ENUM(eLeagueToggle, None = -1, Vexa, American, National, Count);
@@ -55,6 +56,7 @@ public:
     eLeagueToggle CurLeague() const { return _curLeague; }
     eZarvoTeamPosition CurPosition() const { return _curPosition; }
 
+    void OnViewHide() override;
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -62,6 +64,10 @@ public:
 
 private:
     ENGINE_DESCRIBED(LeagueLeadersVariables);
+
+    void FollowSwipes(bool follow);
+    void OnSwipeStarted(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
+    void OnSwipeEnded(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
 
     void ToggleBattingPitching() override;
     void ChangeSet(int delta) override { ChangeLeague(delta); }
@@ -71,6 +77,11 @@ private:
 
     engine::Ref<engine::Label> LeagueTitle;
     engine::Ref<engine::Label> PositionTitle;
+    /// Swipes over the league's and the position's selectors step them.
+    engine::Ref<UISwipeMonitor> LeagueSwipeMonitor;
+    engine::Ref<UISwipeMonitor> PositionSwipeMonitor;
+    float LeagueSwipeCache = 0.0f;
+    float PositionSwipeCache = 0.0f;
     eLeagueToggle _curLeague = eLeagueToggle::Vexa;
     eZarvoTeamPosition _curPosition = eZarvoTeamPosition::StartingPitcher;
     eZarvoTeamPosition _cachedBatterPositionFilter = eZarvoTeamPosition::FirstBase;

@@ -10,7 +10,9 @@
 #include "framework/context/gf_context_mgr.h"
 #include "framework/core/log.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
@@ -19,6 +21,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
@@ -49,7 +52,9 @@ ENGINE_TYPE(SeasonStandingVariables, MenuUIView) {
     type.Field("_westRowTemplate", &SeasonStandingVariables::_westRowTemplate);
     type.Field("_ALIndicator", &SeasonStandingVariables::_ALIndicator);
     type.Field("_NLIndicator", &SeasonStandingVariables::_NLIndicator);
+    type.Field("LeagueSwipeMonitor", &SeasonStandingVariables::LeagueSwipeMonitor);
     type.Method("ChangeLeague", &SeasonStandingVariables::ChangeLeague);
+    type.Method("OnLocalize", &SeasonStandingVariables::OnLocalize);
 }
 
 ENGINE_TYPE(SeasonStandingView, UIScreenView) {}
@@ -74,6 +79,7 @@ framework::GFAsyncTaskPtr SeasonStandingComponent::Enter(std::uint32_t actionTas
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     const std::shared_ptr<Season> season = HubFranchise().CurrentSeason();
     _view->ShowStandings(season, eTeamExtension::GetLeague(season->CurrentUserTeam()) == eLeague::American);
+    _view->PlayIntroAnim();
     return DoneTask();
 }
 
@@ -127,6 +133,12 @@ void SeasonStandingVariables::ChangeLeague() {
     }
 }
 
+void SeasonStandingVariables::OnLocalize() {
+    if (_view) {
+        _view->OnLocalize();
+    }
+}
+
 void SeasonStandingVariables::OnAnimationCallback(int animationId) {
     OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
 }
@@ -169,12 +181,86 @@ void SeasonStandingView::Show() {
     UIScreenView::Show();
     SetCommonBackgroundVisibility(true);
     OnEntered();
+    if (_variables) {
+        _variables->OnAnimationFinished.Add(this, &SeasonStandingView::OnAnimationFinished);
+    }
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &SeasonStandingView::OnPopupCurrentViewChanged);
 }
 
 void SeasonStandingView::Hide() {
     framework::Log::Info("SeasonStandingView.Hide");
-    UIScreenView::Hide();
-    OnLeft();
+    EnableInput(false);
+    OnAnimationFinished(SeasonStandingVariables::eAnimationList::Outro);
+}
+
+void SeasonStandingView::Destroy() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    _variables = nullptr;
+    UIScreenView::Destroy();
+}
+
+void SeasonStandingView::OnAnimationFinished(SeasonStandingVariables::eAnimationList clip) {
+    using enum SeasonStandingVariables::eAnimationList;
+    framework::Log::Info("SeasonStandingView.OnAnimationFinished clip: {0}", clip);
+    if (clip == Intro) {
+        EnableInput(true);
+    } else if (clip == Outro) {
+        if (_variables) {
+            _variables->OnAnimationFinished.RemoveAll(this);
+        }
+        UIScreenView::Hide();
+        OnLeft();
+    }
+}
+
+void SeasonStandingView::PlayIntroAnim() {
+    framework::Log::Info("SeasonStandingView.PlayIntroAnim");
+    // Hosted by the database object, which outlives the screen.
+    SimulationDataManager::Instance()->StartRoutine([](engine::Ref<SeasonStandingView> view) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (view) {
+            view->OnAnimationFinished(SeasonStandingVariables::eAnimationList::Intro);
+        }
+    }(this));
+}
+
+void SeasonStandingView::EnableInput(bool enable) {
+    framework::Log::Info("SeasonStandingView.EnableInput {0} -> {1}", InputEnabled, enable);
+    if (enable == InputEnabled) {
+        return;
+    }
+    InputEnabled = enable;
+    UISwipeMonitor* monitor = _variables ? _variables->LeagueSwipeMonitor.Get() : nullptr;
+    if (monitor == nullptr) {
+        return;
+    }
+    if (enable) {
+        monitor->OnSwipeStarted.Add(this, &SeasonStandingView::OnSwipeStarted);
+        monitor->OnSwipeEnded.Add(this, &SeasonStandingView::OnSwipeEnded);
+    } else {
+        monitor->OnSwipeStarted.RemoveAll(this);
+        monitor->OnSwipeEnded.RemoveAll(this);
+    }
+}
+
+void SeasonStandingView::OnPopupCurrentViewChanged(PopupUIView* view) {
+    EnableInput(view == nullptr);
+}
+
+void SeasonStandingView::OnSwipeStarted(UISwipeMonitor*, int, engine::Vec2 position) {
+    LeagueSwipeCache = position.x;
+}
+
+void SeasonStandingView::OnSwipeEnded(UISwipeMonitor*, int, engine::Vec2 position) {
+    // Either way round flips between the two leagues.
+    if (position.x != LeagueSwipeCache) {
+        ShowStandings(HubFranchise().CurrentSeason(), !ShowAmericanStandings);
+    }
+    LeagueSwipeCache = 0.0f;
+}
+
+void SeasonStandingView::OnLocalize() {
+    ShowStandings(CurrentSeason, ShowAmericanStandings);
 }
 
 void SeasonStandingView::ShowStandings(std::shared_ptr<Season> season, bool showAmericanStandings) {
@@ -225,6 +311,7 @@ bool SeasonStandingView::HandleBackInput(UIElement*, Device device, UIInputType,
     if (state != UIInputState::DOWN || device != PrimaryDevice()) {
         return false;
     }
+    EnableInput(false);
     OnBackSelected(this, true);
     return true;
 }

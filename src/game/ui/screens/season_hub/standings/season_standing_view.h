@@ -22,8 +22,10 @@ namespace game {
 
 class LeagueStandingData;
 class LeagueStandingsRowInfo;
+class PopupUIView;
 class Season;
 class SeasonStandingView;
+class UISwipeMonitor;
 
 /// The template's script of the standings: three division tables of one league.
 class SeasonStandingVariables : public MenuUIView {
@@ -35,6 +37,8 @@ public:
 
     /// The on-screen league button.
     void ChangeLeague();
+    /// A change of language draws the tables again.
+    void OnLocalize();
     void OnAnimationCallback(int animationId) override;
     void SetView(SeasonStandingView* view) { _view = view; }
 
@@ -58,6 +62,7 @@ private:
     engine::Ref<LeagueStandingsRowInfo> _westRowTemplate;
     engine::Ref<engine::Node> _ALIndicator;
     engine::Ref<engine::Node> _NLIndicator;
+    engine::Ref<UISwipeMonitor> LeagueSwipeMonitor;
     std::vector<engine::Ref<LeagueStandingsRowInfo>> _rows[3];
     engine::Ref<SeasonStandingView> _view;
 };
@@ -67,9 +72,16 @@ class SeasonStandingView : public UIScreenView {
 public:
     std::shared_ptr<Season> CurrentSeason;
     bool ShowAmericanStandings = true;
+    /// Where the current swipe over the tables began; 0 when none.
+    float LeagueSwipeCache = 0.0f;
+    /// Whether the swipes are followed.
+    bool InputEnabled = false;
 
     void ShowStandings(std::shared_ptr<Season> season, bool showAmericanStandings);
     void ToggleLeague();
+    void EnableInput(bool enable);
+    void PlayIntroAnim();
+    void OnLocalize();
     SeasonStandingVariables* Variables() const { return _variables.Get(); }
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleTriggerInput(UIElement* element, Device device, UIInputType type, UIInputState state);
@@ -77,9 +89,15 @@ public:
     void ResolveAssets() override;
     void Show() override;
     void Hide() override;
+    void Destroy() override;
 
 private:
     ENGINE_DESCRIBED(SeasonStandingView);
+
+    void OnAnimationFinished(SeasonStandingVariables::eAnimationList clip);
+    void OnPopupCurrentViewChanged(PopupUIView* view);
+    void OnSwipeStarted(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
+    void OnSwipeEnded(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
 
     engine::Ref<SeasonStandingVariables> _variables;
 };

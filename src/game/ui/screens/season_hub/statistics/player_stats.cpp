@@ -17,6 +17,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
@@ -59,6 +60,8 @@ ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
     type.Field("TeamTitle", &PlayerStatsVariables::TeamTitle);
     type.Field("YearTitle", &PlayerStatsVariables::YearTitle);
     type.Field("YearToggleGroup", &PlayerStatsVariables::YearToggleGroup);
+    type.Field("TeamSwipeMonitor", &PlayerStatsVariables::TeamSwipeMonitor);
+    type.Field("YearSwipeMonitor", &PlayerStatsVariables::YearSwipeMonitor);
     type.Method("GotoNextTeam", &PlayerStatsVariables::GotoNextTeam);
     type.Method("GotoPreviousTeam", &PlayerStatsVariables::GotoPreviousTeam);
     type.Method("GotoNextYear", &PlayerStatsVariables::GotoNextYear);
@@ -186,6 +189,54 @@ void PlayerStatsVariables::GotoNextTeam() {
 
 void PlayerStatsVariables::GotoPreviousTeam() {
     ChangeSet(-1);
+}
+
+void PlayerStatsVariables::OnViewShow() {
+    FollowSwipes(true);
+}
+
+void PlayerStatsVariables::OnViewHide() {
+    FollowSwipes(false);
+    _playerPanel = nullptr;
+}
+
+void PlayerStatsVariables::OnDestroy() {
+    FollowSwipes(false);
+    StatsListVariables::OnDestroy();
+}
+
+void PlayerStatsVariables::FollowSwipes(bool follow) {
+    for (UISwipeMonitor* monitor : {TeamSwipeMonitor.Get(), YearSwipeMonitor.Get()}) {
+        if (monitor == nullptr) {
+            continue;
+        }
+        monitor->OnSwipeStarted.RemoveAll(this);
+        monitor->OnSwipeEnded.RemoveAll(this);
+        if (follow) {
+            monitor->OnSwipeStarted.Add(this, &PlayerStatsVariables::OnSwipeStarted);
+            monitor->OnSwipeEnded.Add(this, &PlayerStatsVariables::OnSwipeEnded);
+        }
+    }
+}
+
+void PlayerStatsVariables::OnSwipeStarted(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    (monitor == TeamSwipeMonitor.Get() ? TeamSwipeCache : YearSwipeCache) = position.x;
+}
+
+void PlayerStatsVariables::OnSwipeEnded(UISwipeMonitor* monitor, int, engine::Vec2 position) {
+    const bool isTeam = monitor == TeamSwipeMonitor.Get();
+    float& cache = isTeam ? TeamSwipeCache : YearSwipeCache;
+    const float start = cache;
+    cache = 0.0f;
+    if (!_initialized || position.x == start) {
+        return;
+    }
+    const int direction = position.x > start ? 1 : -1;
+    if (isTeam) {
+        ChangeSet(direction);
+    } else if (!_isStandalonePS) {
+        StepYear(direction);
+    }
 }
 
 std::vector<std::shared_ptr<PlayerStats>> PlayerStatsVariables::RecordsOfYear() const {

@@ -20,6 +20,7 @@ namespace game {
 
 class PlayerStats;
 class PlayerStatsView;
+class UISwipeMonitor;
 
 /// One club's player statistics, batting or pitching, for a season of the franchise or for the postseason.
 class PlayerStatsVariables : public StatsListVariables {
@@ -38,12 +39,19 @@ public:
     const std::vector<int>& Years() const { return _years; }
     const std::vector<eTeam>& Teams() const { return _teams; }
 
+    void OnViewShow() override;
+    void OnViewHide() override;
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     ENGINE_DESCRIBED(PlayerStatsVariables);
+
+    void FollowSwipes(bool follow);
+    void OnSwipeStarted(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
+    void OnSwipeEnded(UISwipeMonitor* monitor, int fingerId, engine::Vec2 position);
 
     void BuildTeamList();
     void BuildYears();
@@ -58,6 +66,11 @@ private:
     engine::Ref<engine::Label> TeamTitle;
     engine::Ref<engine::Label> YearTitle;
     engine::Ref<engine::Node> YearToggleGroup;
+    /// Swipes over the club's and the year's selectors step them.
+    engine::Ref<UISwipeMonitor> TeamSwipeMonitor;
+    engine::Ref<UISwipeMonitor> YearSwipeMonitor;
+    float TeamSwipeCache = 0.0f;
+    float YearSwipeCache = 0.0f;
     std::vector<eTeam> _teams;
     std::vector<int> _years;
     std::size_t _teamIndex = 0;

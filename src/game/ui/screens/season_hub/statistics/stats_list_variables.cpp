@@ -66,9 +66,15 @@ void StatsListView::Show() {
     UIScreenView::Show();
     SetCommonBackgroundVisibility(true);
     OnEntered();
+    if (_listVariables) {
+        _listVariables->OnViewShow();
+    }
 }
 
 void StatsListView::Hide() {
+    if (_listVariables) {
+        _listVariables->OnViewHide();
+    }
     UIScreenView::Hide();
     OnLeft();
 }

@@ -56,6 +56,9 @@ public:
     void OpenAttributesPanel();
 
     virtual void FillScrollList() {}
+    /// The view has been shown or is being hidden.
+    virtual void OnViewShow() {}
+    virtual void OnViewHide() {}
 
     const std::vector<PlayerStatData>& StatData() const { return _statData; }
     const std::vector<engine::Ref<PlayerStatsRowInfo>>& Rows() const { return _rows; }
