@@ -16,6 +16,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
+#include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
@@ -105,11 +106,16 @@ public:
         return settings;
     }
 
+    /// A screen of the derby stands in place of play and waits for its confirm.
+    static bool IsShowingAScreen() {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        return derby && derby->derbyUI() != nullptr && derby->derbyUI()->IsShowingResultScreen();
+    }
+
     /// Confirms the screens between turns, as a player does, until `isDone`.
     void PlayUntil(const std::function<bool()>& isDone, const std::string& goal, int seconds) {
         for (int frame = 0; frame < seconds * kFramesPerSecond && !isDone(); frame += kFramesPerSecond / 2) {
-            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
-            if (derby && derby->derbyUI() != nullptr && derby->derbyUI()->IsShowingResultScreen()) {
+            if (IsShowingAScreen()) {
                 Press(engine::Key::Enter);
             }
             RunFrames(kFramesPerSecond / 2);
@@ -146,7 +152,7 @@ public:
 
 TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {
     const std::shared_ptr<DerbyData> settings = StartDerby(3, 240.0f, {});
-    RunUntil(&Derby::HasChampion, "a champion", 120 * kFramesPerSecond);
+    PlayUntil(&Derby::HasChampion, "a champion", 120);
     int matchesWon = 0;
     for (const DerbyData::DerbyRoundData& round : settings->rounds) {
         for (const DerbyData::DerbyMatchData& match : round.matches) {
@@ -211,6 +217,37 @@ TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTh
     for (const char* mark : {"P1Open1", "P1Open2"}) {
         EXPECT_FALSE(Player::FindChildRecursive(*hud, mark)->IsActiveInHierarchy()) << mark;
     }
+}
+
+TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheCameraComesBack) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    float lastPitch = -1.0f;
+    std::optional<DerbyHitInfoData> homeRun;
+    for (int pitch = 0; !homeRun && pitch < 40; ++pitch) {
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        if (hit.hitResult == HitResult::HomeRun) {
+            homeRun = hit;
+        }
+    }
+    ASSERT_TRUE(homeRun.has_value()) << "a home run in forty swings";
+    const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+    auto& screens = dynamic_cast<DerbyUI&>(*derby->derbyUI());
+    RunFrames(2);
+    EXPECT_NE(derby->cameraManager()->CurrentState(), DerbyCameraState::Batting);
+    EXPECT_TRUE(screens.HasHitOverlay());
+    RunFrames(kFramesPerSecond);
+    EXPECT_NE(derby->cameraManager()->CurrentState(), DerbyCameraState::Batting) << "while the ball flies";
+    EXPECT_TRUE(screens.HasHitOverlay()) << "while the ball flies";
+    // The chips of earlier misses have gone by now and do not crowd the view of the flight.
+    for (const char* chip : {"Early", "Late", "Inside", "Outside"}) {
+        const engine::Node* node = Player::FindChildRecursive(*screens.InGameHUDInstance(), chip);
+        ASSERT_NE(node, nullptr) << chip;
+        EXPECT_FALSE(node->IsActiveInHierarchy()) << chip;
+    }
+    RunUntil([&] { return derby->cameraManager()->CurrentState() == DerbyCameraState::Batting; },
+             "the batting view again", 15 * kFramesPerSecond);
+    RunUntil([&] { return !screens.HasHitOverlay(); }, "the overlay gone", 10 * kFramesPerSecond);
 }
 
 TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
@@ -284,6 +321,10 @@ std::string PlayComputerDerby(bool drawn) {
     }
     const std::shared_ptr<DerbyData> settings = Derby::StartDerbyIn(harness, 3, 240.0f, {});
     for (int frame = 0; !Derby::HasChampion() && frame < 120 * kFramesPerSecond; ++frame) {
+        // The bracket waits for its confirm, as a player gives it.
+        if (frame % (kFramesPerSecond / 2) == 0 && Derby::IsShowingAScreen()) {
+            harness.Press(engine::Key::Enter);
+        }
         harness.RunFrame();
         if (drawn && frame % 30 == 0) {
             harness.Screenshot();

@@ -204,9 +204,6 @@ void DerbyTurnHandler::ReactToHitResult(const DerbyHitInfoData& hit) {
     if (IDerbyScreens* screens = _derbyGame.derbyUI()) {
         screens->ShowHitResultUI(hit);
     }
-    if (IDerbyCamera* camera = _derbyGame.cameraManager()) {
-        camera->SetCameraPositionForBallTrajectory(&hit);
-    }
 }
 
 void DerbyTurnHandler::RecordHit(DerbyHitInfoData hit) {
