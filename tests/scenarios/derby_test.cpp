@@ -31,7 +31,16 @@
 #include "game/derby/derby_player_controller.h"
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_vozazezi.h"
+#include "game/match/setup/game_setup.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/derby/derby_select_batter_screen.h"
+#include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -149,6 +158,137 @@ public:
         return derby && derby->settings() && derby->settings()->winningDerbyTeam != nullptr;
     }
 };
+
+/// The way a player goes with the keyboard alone: from the derby's hub through its settings and its bracket, a changed
+/// batter, his own turn with a home run, the winner, a replay and the way out, and an exhibition after it.
+TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlaysNormally) {
+    using engine::Key;
+    using enum eGameFlowContext;
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up, Key::Enter}) {
+        Press(step);
+    }
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    RunSeconds(1.0f);
+    if (App::M().Popup().open()) {
+        Press(Key::Enter);
+        RunSeconds(0.6f);
+    }
+
+    // One round of a minute: the settings wrap from three rounds to one, and the clock steps down to its shortest.
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySettingsMenuContext);
+    for (const Key step : {Key::Right, Key::Down, Key::Left, Key::Left, Key::Left}) {
+        Press(step);
+    }
+    EXPECT_EQ(App::M().Settings().NumberOfRounds().GetValue(), 1);
+    EXPECT_EQ(App::M().Settings().RoundTime().GetValue(), 60);
+
+    // The person's slot takes another batter from the list.
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbySelectBatterContext);
+    auto& setup = *engine::FindNode("DerbySelectBatter")->GetComponent<HRDBracketSetupMenuUIController>();
+    const int firstBatter = setup.Model()->Slot(0).PlayerSlotData()->playerID;
+    Press(Key::Down);
+    ASSERT_EQ(setup.CursorIndex(), 0);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open());
+    Press(Key::Down);
+    Press(Key::Down);
+    RunSeconds(0.3f);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(App::M().Popup().open());
+    const int chosen = setup.Model()->Slot(0).PlayerSlotData()->playerID;
+    EXPECT_NE(chosen, firstBatter);
+    Press(Key::Up);
+    ASSERT_EQ(setup.CursorIndex(), -1);
+    Press(Key::Enter);
+    WaitFor("context", std::to_string(engine::ToInt(eHomeRunDerbyModeContext)), 60 * kFramesPerSecond);
+    RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; }, "the derby");
+    const std::shared_ptr<DerbyData> settings = DerbyGame::Instance()->settings();
+    ASSERT_EQ(settings->numRoundsTotal, 1);
+    EXPECT_EQ(settings->derbyTeamDatas.front()->batterData->Id(), chosen);
+
+    // The bracket comes first, then the match-up; his turn begins after the flight round the park.
+    RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 30 * kFramesPerSecond);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    EXPECT_EQ(Batter()->derbyTeamData->batterData->Id(), chosen);
+
+    // Swings at the pitches until one leaves the park; it counts with its distance once it has reached the fence.
+    float lastPitch = -1.0f;
+    std::optional<DerbyHitInfoData> homeRun;
+    for (int pitch = 0; !homeRun && pitch < 20 && DerbyGame::Instance()->DerbyGameTimeRemaining() > 5.0f; ++pitch) {
+        const DerbyHitInfoData hit = SwingAtNextPitch(8 + pitch % 4, lastPitch);
+        if (hit.hitResult == HitResult::HomeRun) {
+            homeRun = hit;
+        }
+    }
+    ASSERT_TRUE(homeRun.has_value()) << "a home run in the person's turn";
+    const auto turn = [&settings] { return settings->GetCurrentMatch()->turns.front(); };
+    RunUntil([&] { return turn().numberOfHRs.value_or(0) >= 1; }, "the home run counted", 10 * kFramesPerSecond);
+    EXPECT_FLOAT_EQ(turn().longestHRDistance.value_or(0.0f), homeRun->distance);
+    EXPECT_GT(homeRun->distance, 300.0f);
+
+    // The computer bats, the winner is named, the standings follow, then the replay menu.
+    PlayUntil([] { return App::M().Popup().open(); }, "the winner", 120);
+    ASSERT_TRUE(HasChampion());
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunUntil([] { return engine::FindNode("HRD_Leaderboard") != nullptr; }, "the standings", 10 * kFramesPerSecond);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the replay menu", 10 * kFramesPerSecond);
+    RunSeconds(1.0f);
+
+    // Replay starts the same two again from the bracket; the pause menu's last entry leaves for the main menu.
+    Press(Key::Enter);
+    RunUntil([&settings] { return !settings->derbyStarted && engine::FindNode("HRD_Brackets") != nullptr; },
+             "the bracket of the replay", 10 * kFramesPerSecond);
+    EXPECT_FALSE(settings->winningDerbyTeam);
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the replay's first turn", 60);
+    Press(Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+    Press(Key::Down);
+    Press(Key::Down);
+    EXPECT_EQ(engine::UiInput::Get().Selected(0)->Name(), "Quit");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+
+    // An exhibition of one inning, played through its box score.
+    RunSeconds(1.0f);
+    for (const Key step : {Key::Down, Key::Left, Key::Left, Key::Up}) {
+        Press(step);
+    }
+    ASSERT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary())->Name(), "Exhibition");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    Press(Key::C);
+    RunSeconds(1.0f);
+    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+        Press(Key::Left);
+        RunFrames(4);
+    }
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+    EXPECT_EQ(GameSetup::Current().GameMode(), eGameMode::Exhibition);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+    Press(Key::P);
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), 120 * kFramesPerSecond);
+    for (int presses = 0; presses < 2000 && UIScreenFactory::Get(UIScreenID::ePostGameStats) == nullptr; ++presses) {
+        Press(Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePostGameStats), nullptr) << "the exhibition reached its box score";
+    EXPECT_FALSE(DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr);
+}
 
 TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {
     const std::shared_ptr<DerbyData> settings = StartDerby(3, 240.0f, {});

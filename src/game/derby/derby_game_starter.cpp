@@ -105,8 +105,10 @@ void DerbyGameStarter::OnGameStart() {
     }
     _derbyGame.firstTime = true;
     engine::ReleaseUnusedAssets();
+    // The paths of a replay replace those of the game before at once: the first manager made is the one that is
+    // found, so the old one must be gone before the new one comes.
     if (_derbyGame.cameraSplineManager) {
-        engine::Destroy(_derbyGame.cameraSplineManager.Get());
+        engine::DestroyNow(_derbyGame.cameraSplineManager.Get());
     }
     if (_derbyGame.cameraSplineTemplate()) {
         _derbyGame.cameraSplineManager = _derbyGame.cameraSplineTemplate()->Instantiate(&_derbyGame.GetNode());

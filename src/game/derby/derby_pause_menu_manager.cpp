@@ -86,8 +86,9 @@ void DerbyPauseMenuManager::MakeMenu() {
     if (!pauseMenuTemplate) {
         return;
     }
-    engine::Node* camera = engine::FindWithTag(UITags::kMainCamera);
-    pauseMenuInstance = pauseMenuTemplate->Instantiate(camera);
+    // The interface's own pause layer, which the UI camera draws over the screens.
+    engine::Node* layer = engine::FindWithTag(UITags::kPauseMenuLayer);
+    pauseMenuInstance = pauseMenuTemplate->Instantiate(layer);
     pauseMenuInstance->SetPosition(engine::kZero);
     pauseMenuInstance->SetLocalScale(engine::kOne);
     SetCallbacks();

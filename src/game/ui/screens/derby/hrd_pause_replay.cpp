@@ -7,6 +7,7 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget_layout.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
@@ -16,8 +17,11 @@
 #include "game/derby/derby_game.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/selection/ui_camera_controller.h"
 
 namespace game {
 
@@ -101,6 +105,38 @@ void HRD_PausePrefab::SelectResume(framework::Device device) {
     }
 }
 
+void HRD_PausePrefab::OnCreate() {
+    UIInputListener::Instance().OnInputEvent.Add(this, &HRD_PausePrefab::HandleDirectionalInput);
+}
+
+void HRD_PausePrefab::OnDestroy() {
+    UIInputListener::Instance().OnInputEvent.Remove(this, &HRD_PausePrefab::HandleDirectionalInput);
+    engine::UiInput::Get().SetIgnoresControllerInput(false);
+}
+
+/// The menu moves its own selection, for its own device only: the kit's navigation is off while it is shown, so
+/// that another player's controller cannot move it.
+void HRD_PausePrefab::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
+    const bool direction = type == UIInputType::ANALOG_HORIZONTAL || type == UIInputType::ANALOG_VERTICAL ||
+                           type == UIInputType::DPAD_HORIZONTAL || type == UIInputType::DPAD_VERTICAL;
+    if (!direction || state == UIInputState::NONE || device != _activeDevice || !GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
+    if (selected == nullptr || !selected->IsInside(GetNode())) {
+        return;
+    }
+    UISound::Play(UISound::SoundType::eHighlight);
+    std::vector<engine::Node*> buttons;
+    for (engine::KeyNavigation* button : GetNode().GetComponentsInChildren<engine::KeyNavigation>()) {
+        buttons.push_back(&button->GetNode());
+    }
+    engine::WidgetLayout::Update();
+    if (engine::Node* next = UICameraController::GetNeighbor(buttons, *selected, state)) {
+        engine::UiInput::Get().Select(next, static_cast<int>(device));
+    }
+}
+
 void HRD_PausePrefab::OnEnable() {
     // The menu belongs to whoever paused this time: the contestant in control changes from turn to turn.
     if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->pauseMenuManager() != nullptr) {
@@ -112,10 +148,12 @@ void HRD_PausePrefab::OnEnable() {
     Navigate(GetNode(), _activeDevice);
     SelectResume(_activeDevice);
     _suspended = false;
+    engine::UiInput::Get().SetIgnoresControllerInput(true);
 }
 
 void HRD_PausePrefab::OnDisable() {
     engine::UiInput::Get().Select(nullptr, static_cast<int>(_activeDevice));
+    engine::UiInput::Get().SetIgnoresControllerInput(false);
 }
 
 void HRD_PausePrefab::Run(const std::function<void()>& action) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
 #include "game/derby/derby_pause_menu_manager.h"
+#include "game/ui/framework/elements/ui_input.h"
 
 namespace engine {
 class Label;
@@ -43,10 +44,13 @@ public:
 private:
     ENGINE_DESCRIBED(HRD_PausePrefab);
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void Run(const std::function<void()>& action);
+    void HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state);
 
     engine::Ref<engine::Node> resumeButtonObject;
     engine::Ref<engine::Label> currentScore;
