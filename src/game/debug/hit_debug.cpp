@@ -82,7 +82,7 @@ void ReportContact(const HitConstants& constants, const DerbyHitInfoData& hit, c
                                     constants.ContactQualityFactorGood()};
     const int quality = engine::ToInt(hit.hitQuality);
     Report("Timing", Choose(hit.timingQuality, {"Early", "Good", "Late"}));
-    Report("ContactPoint", Choose(hit.distanceQuality, {"Jammed", "Good", "Off The End"}));
+    Report("ContactPoint", HitDebug::ContactPointText(hit.distanceQuality));
     Report("BattingContactRating", rating);
     Report("PitcherStaminaBonus", hit.pitcherLowStaminaBonus);
     Report("SweetSpotSize", constants.SwingConstants().DistanceQualityToleranceRatio() *
@@ -117,6 +117,11 @@ std::vector<std::string> HitDebugPopup::Lines() const {
         lines.push_back(fmt::format("{}: {}", label, value == _values.end() ? "" : value->second));
     }
     return lines;
+}
+
+std::string_view HitDebug::ContactPointText(HitComponentQuality location) {
+    // `Near` lies towards the tip and `Far` towards the handle, as the HUD's panel says.
+    return Choose(location, {"Off The End", "Good", "Jammed"});
 }
 
 void HitDebug::SetHitDebugPopupParameter(std::string_view keyword, std::string_view value) {

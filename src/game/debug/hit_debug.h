@@ -41,6 +41,8 @@ private:
 
 /// Explains a swing after the fact.
 struct HitDebug {
+    /// Where on the bat the ball was met.
+    static std::string_view ContactPointText(HitComponentQuality location);
     static void SetHitDebugPopupParameter(std::string_view keyword, std::string_view value);
     static void SetHitDebugPopupParameter(std::string_view keyword, float value);
     static void SetHitDebugPopupParameter(std::string_view keyword, engine::Vec3 value);

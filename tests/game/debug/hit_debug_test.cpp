@@ -28,5 +28,20 @@ TEST(HitInfoPanel, LeavesOutALineWhoseGradeHasNoText) {
               "On Time\nHandle\n30°\n88 mph");
 }
 
+TEST(HitWindow, NamesTheSameEndOfTheBatAsTheHudPanel) {
+    struct Case {
+        HitComponentQuality location;
+        std::string_view window;
+        std::string_view panel;
+    };
+    for (const Case test :
+         {Case{Near, "Off The End", "Tip"}, Case{Middle, "Good", "Barrel"}, Case{Far, "Jammed", "Handle"}}) {
+        EXPECT_EQ(HitDebug::ContactPointText(test.location), test.window);
+        const std::string panel =
+            HUDDebugHitInfo::HitInfoText(Middle, test.location, HitQuality::Good, eHitType::FlyBall, 0.0f, 0.0f);
+        EXPECT_NE(panel.find(test.panel), std::string::npos) << panel;
+    }
+}
+
 }  // namespace
 }  // namespace game
