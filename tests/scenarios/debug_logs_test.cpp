@@ -8,6 +8,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/math.h"
+#include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
@@ -18,6 +19,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/running/runner_collection.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -122,6 +124,58 @@ TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
     EXPECT_TRUE(log.CounterText().starts_with("Half Inning 1/2 Play 1/")) << log.CounterText();
     log.ShowHide();
     EXPECT_TRUE(log.CounterText().starts_with("Half Inning 2/2 ")) << log.CounterText();
+}
+
+TEST_F(DebugLogsOfAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheThrowAndTheOut) {
+    constexpr float kSpeed = 24.0f;
+    constexpr float kElevationDegrees = -8.0f;
+    constexpr float kBearingDegrees = -12.0f;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    match.SetBatterNoSwing(true);
+    match.SetAlwaysPitchStraight(true);
+
+    // The request ends the play, and the runner stands on first when the next one is set up.
+    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
+    page.Apply();
+    GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+    BattingPracticeDebug::ChangeRunner(eBaseType::ke_FirstBase);
+    RunUntil(
+        [&] { return match.RunnerCollection() && match.RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase); },
+        "a runner on first", 60 * probe::kFramesPerSecond);
+    const int outsBefore = match.Outs();
+
+    // A grounder towards short, which the defence turns into an out.
+    const float up = kElevationDegrees * engine::kDegToRad;
+    const float round = (45.0f - kBearingDegrees) * engine::kDegToRad;
+    page.forceHitVelocity = true;
+    page.hitVelocity =
+        kSpeed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round));
+    page.Apply();
+    match.SetBatterNoSwing(false);
+    RunUntil([&] { return Has(log.CurrentPlay(), Action::HitResult); }, "the forced hit in the play log",
+             60 * probe::kFramesPerSecond);
+    const PlayReplay* play = log.CurrentPlay();
+    RunUntil([&] { return match.Outs() > outsBefore || log.CurrentPlay() != play; }, "the out",
+             60 * probe::kFramesPerSecond);
+    RunFrames(2);
+
+    EXPECT_TRUE(Has(play, Action::HitResult));
+    EXPECT_TRUE(Has(play, Action::ThrowingInfo));
+    EXPECT_TRUE(Has(play, Action::Out));
+    std::vector<std::string> text;
+    for (const PlayReplay::PlayerRecord& record : play->PlayerRecords()) {
+        for (std::string& line : record.Lines()) {
+            text.push_back(std::move(line));
+        }
+    }
+    const auto hasLine = [&](std::string_view part) {
+        return std::ranges::any_of(text, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(hasLine(" made hit with velocity:"));
+    EXPECT_TRUE(hasLine(" throwing to location:"));
+    EXPECT_TRUE(hasLine(" out: Forced out") || hasLine(" out: Tagged out")) << engine::Join(text, "\n");
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ std::string ExtraText(const PlayReplay::Extras& extras, std::string_view key, in
 
 std::vector<std::string> PlayReplay::PlayerRecord::Lines() const {
     const std::string_view place = TextAt(kPositionTexts, static_cast<int>(position));
-    const std::string who = fmt::format("{} {} {}", place, FirstName, LastName);
+    // A lineup slot without a defensive position, such as the designated hitter's, is named without one.
+    const std::string who =
+        place.empty() ? fmt::format("{} {}", FirstName, LastName) : fmt::format("{} {} {}", place, FirstName, LastName);
     const std::string deed = fmt::format("{} {}", who, TextAt(kActionTexts, static_cast<int>(actionType)));
     const auto extra = [this](std::string_view key, int decimals = 1) { return ExtraText(extraInfo, key, decimals); };
     switch (actionType) {

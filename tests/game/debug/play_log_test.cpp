@@ -33,6 +33,8 @@ TEST(PlayLog, EachKindOfRecordReadsAsTheLogWritesIt) {
         {RecordOf(Position::ShortStop, Action::Selected), {"Selected Ana Brill at SS"}},
         {RecordOf(Position::CenterField, Action::PlayingAnimation, -1, {{PlayReplay::AnimationNameKey, ""}}),
          {"CF Ana Brill playing animation:"}},
+        {RecordOf(Position::None, Action::Sub, 0, {{PlayReplay::SubKey, std::string("Cory Dunn")}}),
+         {"Ana Brill", "was subbed by: Cory Dunn"}},
         {RecordOf(Position::SecondBase, Action::ExecuteCutoff, -1,
                   {{PlayReplay::CutoffBaseKey, eBaseType::ke_HomePlate}, {PlayReplay::CutoffBaseDistanceKey, 0.4f}}),
          {"2B Ana Brill executing cutoff to base: ke_HomePlate", "with distance: 0.4"}},
