@@ -6,6 +6,7 @@
 #include "game/season/i_season.h"
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
+#include "game/season/simulation/sim_game_injury_utilities.h"
 
 namespace game {
 namespace {
@@ -83,9 +84,11 @@ std::shared_ptr<PlayerInjury> SimEngineInjuries::GetInjury(HitResultType hitResu
     if (!_draw->IsEnabled()) {
         return nullptr;
     }
-    int& forcedCount = SimCheats::Current().forceUserTeamInjuryCount;
+    const int forcedCount = SimGameInjuryUtilities::ForceUserTeamInjuryCount();
     const bool forced = forcedCount > 0 && _simEngine.UserTeam() != eTeam::None;
-    forcedCount -= forced ? 1 : 0;
+    if (forced) {
+        SimGameInjuryUtilities::SetCount(forcedCount - 1);
+    }
     LogCapsOnce();
 
     const AtBatInjuryConstants& constants = _draw->Constants().ByAtBatResult;

@@ -1,20 +1,59 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/data/enum.h"
 
 namespace game {
 
-/// What a season screen does after it has simulated.
-// TODO(debug-pages): the page "Simulation", which forces results, and the page "SimGameInjuries", which forces
-// injuries on the user's club or heals its players, and prints the report of simulated injuries.
+/// What a season screen does after it has simulated, and the developers' page that books the user's games as wins or
+/// losses to reach any point of a franchise or a postseason.
+// TODO(debug-pages): the page "Simulation" over this object.
 class SimulationUtilities {
 public:
+    ENGINE_NESTED_ENUM(eSimResult, ForceWin, ForceLose, Count);
+
+    static constexpr std::string_view kToggleNextSimWillLose = "Next Simmed User Game Will Result In Loss";
+    static constexpr std::string_view kToggleNextSimWillWin = "Next Simmed User Game Will Result In Win";
+
     explicit SimulationUtilities(std::function<void()> redrawView) : RedrawView(std::move(redrawView)) {}
 
     /// Drops the unfinished match, saves the progress and redraws the screen.
     void OnSimulationFinished() const;
 
+    std::string GetDebugPageName() const { return "Simulation"; }
+
+    /// While on, every simulated game of the user's club ends as a loss, or as a win.
+    static bool ForceSimLoss();
+    static bool ForceSimWin();
+
+    // The page's buttons. Each books the user's games at once and leaves the other clubs' games to simulations that
+    // run over the following frames.
+    void WinAllExceptVexaSeries();
+    void WinNextGame();
+    void LoseNextGame();
+    void WinUntilAllStarGame();
+    void WinAllExceptLastRegSeason();
+    void LooseAllExceptLastRegSeason();
+    static void ToggleNextSimWillLose();
+    static void ToggleNextSimWillWin();
+
+    /// Whether the user's next postseason game is the last of the final series. True without a postseason.
+    static bool IsLastPostSeasonGame();
+
     std::function<void()> RedrawView;
+
+private:
+    static void SimAllRegularSeasonMatchesExcept(eSimResult simResult, int gamesToLeaveUnfinished,
+                                                 bool stopBeforeAllStar);
+    /// Whether a game was booked.
+    static bool SimulateRegularSeasonMatch(eSimResult simResult, int gamesToLeaveUnfinished);
+    static void WinAllPostSeasonGamesExceptLast();
+    /// Whether the user's series took the result.
+    static bool SimPostSeasonMatch(eSimResult simResult);
+    void BookNextGame(eSimResult simResult);
 };
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include "game/season/simulation/sim_game_injury_utilities.h"
+
+#include <memory>
+
+#include "game/data/roster/roster_lookup.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/match/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/season/injuries/zarvo_player_injury_list.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season.h"
+#include "game/season/simulation/sim_engine.h"
+#include "game/season/simulation/sim_engine_injuries_report.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kRotationInjuryDays = 14.0f;
+
+/// The main user's franchise season, only in franchise mode and once the franchise is set up.
+std::shared_ptr<Season> FranchiseSeasonInPlay() {
+    if (GameSetup::Current().GameMode() != eGameMode::Franchise) {
+        return nullptr;
+    }
+    const auto user = Session::Current().MainUser();
+    const auto franchise = user && user->GameProgress() ? user->GameProgress()->Franchise() : nullptr;
+    return franchise && franchise->Initialized() ? franchise->CurrentSeason() : nullptr;
+}
+
+}  // namespace
+
+SimGameInjuryUtilities::SimGameInjuryUtilities() : ForceUserTeamInjuryCountDisplay(ForceUserTeamInjuryCount()) {
+    _instance = this;
+}
+
+SimGameInjuryUtilities::~SimGameInjuryUtilities() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+int SimGameInjuryUtilities::ForceUserTeamInjuryCount() {
+    return SimCheats::Current().forceUserTeamInjuryCount;
+}
+
+void SimGameInjuryUtilities::SetCount(int newCount) {
+    SimCheats::Current().forceUserTeamInjuryCount = newCount;
+    if (_instance) {
+        _instance->ForceUserTeamInjuryCountDisplay = newCount;
+    }
+}
+
+void SimGameInjuryUtilities::ForceInjury() {
+    SetCount(ForceUserTeamInjuryCount() + 1);
+}
+
+void SimGameInjuryUtilities::ClearForceInjury() {
+    SetCount(0);
+}
+
+void SimGameInjuryUtilities::InjureStartingRotation() {
+    const std::shared_ptr<Season> season = FranchiseSeasonInPlay();
+    if (!season) {
+        return;
+    }
+    const auto next = season->NextGame();
+    const auto last = season->UserSchedule().empty() ? nullptr : season->UserSchedule().back();
+    if (!next && !last) {
+        return;
+    }
+    const engine::DateTime date = next ? next->Date().Date().AddDays(-1) : last->Date().Date();
+    const eRosterType rosterType =
+        season->RosterType() == eRosterType::Current ? eRosterType::Current : eRosterType::Original;
+    const auto club = SimulationDataManager::Instance()->GetZarvoTeam(season->ChosenUserTeam(), rosterType);
+    if (!club) {
+        return;
+    }
+    for (const ZarvoTeam::PitcherInfo& pitcher : club->FullPitcherList()) {
+        const bool isHurt =
+            roster::IsInjured(pitcher.PlayerId) || season->PlayerInjuries()->GetInjury(pitcher.PlayerId);
+        if (pitcher.RotationPosition == ZarvoTeam::kReliefPitcherRotationPosition || isHurt) {
+            continue;
+        }
+        season->PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(pitcher.PlayerId, eInjury::AnkleSprain,
+                                                                           eBodySide::Left, eInjurySeverity::Minor,
+                                                                           kRotationInjuryDays, date));
+    }
+}
+
+void SimGameInjuryUtilities::HealAllUserPlayers() {
+    if (const std::shared_ptr<Season> season = FranchiseSeasonInPlay()) {
+        season->PlayerInjuries()->Clear();
+    }
+}
+
+void SimGameInjuryUtilities::ClearReportStats() {
+    SimEngineInjuriesReport::Clear();
+}
+
+void SimGameInjuryUtilities::DoStatsReport() {
+    SimEngineInjuriesReport::Report("SimGameUtils");
+}
+
+}  // namespace game
