@@ -4,6 +4,8 @@
 #include "game/season/injuries/injury_draw.h"
 #include "game/season/injuries/player_injury.h"
 
+#include <string>
+
 namespace game {
 
 /// Gives the players of a played match their chances of injury: at most one injury a play, within the user's caps.
@@ -18,6 +20,27 @@ public:
     std::shared_ptr<PlayerInjury> GenerateInjury(eInjurySimEvent event, eDefensePosition position, bool& force);
 
     bool HasInjuryOccuredThisPlay = false;
+
+    // The page "Injuries": each button arms or disarms a certain injury at the next check of its kind.
+    void ArmInjurePitcher() { Arm(Cheat_InjurePitcher); }
+    void ArmInjureCatcher() { Arm(Cheat_InjureCatcher); }
+    void ArmInjureFielder() { Arm(Cheat_InjureFielder); }
+    void ArmInjureBatter() { Arm(Cheat_InjureBatter); }
+    void ArmInjureRunner() { Arm(Cheat_InjureRunner); }
+    void ArmInjureSlidIntoBase() { Arm(Cheat_InjureSlidIntoBase); }
+    void ArmInjureRanIntoBase() { Arm(Cheat_InjureRanIntoBase); }
+    void ArmInjureRunnerTagged() { Arm(Cheat_InjureRunnerTagged); }
+    void ArmInjureStunned() { Arm(Cheat_InjureStunned); }
+    void ArmInjureCatchFailed() { Arm(Cheat_InjureCatchFailed); }
+    void ArmInjureFielderAlways() { Arm(Cheat_InjureFielderAlways); }
+    /// Runs every injury moment 10,000 times for the second baseman under each setting and writes the frequencies to
+    /// the log; nobody is hurt.
+    void UnitTest();
+    /// The report of one setting.
+    std::string DoUnitTest(eInjurySetting setting);
+
+    bool NoMoreInjuriesTotal() const;
+    bool NoMoreInjuriesTeam() const;
 
     // For the debug pages.
     bool DoTest = false;
@@ -46,6 +69,7 @@ private:
     void OnRunnerTouchedBase(Runner* runner, eBaseType base);
     void OnThrowAttempt(Fielder* thrower, Fielder* receiver, eThrowType type, float catchTime);
 
+    void Arm(bool& flag);
     void RollForBatter(eInjurySimEvent event);
     void RollForRunner(eInjurySimEvent event, const Runner& runner, bool& force);
     void RollForFoul();
@@ -55,6 +79,7 @@ private:
 
     BallGameModel& _model;
     InjuryDraw _draw;
+    bool _unitTest = false;
 };
 
 }  // namespace game
