@@ -99,5 +99,15 @@ TEST_F(SimulatedGames, TheLogOfAGameListsItsTeamsItsPlayersAndItsResult) {
     });
 }
 
+TEST_F(SimulatedGames, TheSummaryAloneWritesNothingSinceNoGameWasTimed) {
+    // The tuning asset can ask for the summary without the log.
+    SimDataContext& tuning = *GlobalData::Instance()->SimDataContext();
+    tuning.ShowDebugSimInfo = false;
+    tuning.DisplaySimGameResults = true;
+    SimEngine& engine = GameSetup::Current().SimGameEngine();
+    engine.SimulateAiGame(eTeam::HRB, eTeam::SOL, eRosterType::Original, _season->TimeOfNextGame());
+    EXPECT_EQ(engine.Logging().SimLog(), "");
+}
+
 }  // namespace
 }  // namespace game
