@@ -105,8 +105,8 @@ TEST_F(FranchiseInjuryCheats, APitcherCheatArmedTwiceDoesNothingAndOnceHurtsHimO
         model.OnPitchResult.Add(this, [&](PlayResult) {
             if (hurtOnThePitch < 0) {
                 const auto& injuries = GameSetup::Current().GetTeamPlayerInjuries(model.GetDefenseSide());
-                hurtOnThePitch = injuries && model.GetCurrentPitcher() &&
-                                 injuries->GetPlayerInjury(model.GetCurrentPitcher()->Id());
+                hurtOnThePitch =
+                    injuries && model.GetCurrentPitcher() && injuries->GetPlayerInjury(model.GetCurrentPitcher()->Id());
             }
         });
     });

@@ -7,6 +7,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/characters/uniforms/uniform_info.h"
+#include "game/debug/scenes/leaderboard_unit_test.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -114,6 +115,9 @@ void DerbyGameStarter::OnGameStart() {
         _derbyGame.cameraSplineManager = _derbyGame.cameraSplineTemplate()->Instantiate(&_derbyGame.GetNode());
     }
     DerbyExitHandler::Reset(_derbyGame);
+    if (_derbyGame.derbyConstants().UnitTestLeaderboards) {
+        _derbyGame.StartRoutine(LeaderboardUnitTest::TestLeaderboards());
+    }
     IDerbyScreens* screens = _derbyGame.derbyUI();
     if (screens == nullptr) {
         _derbyGame.derbyTurnHandler().CheckIfShouldPlay();

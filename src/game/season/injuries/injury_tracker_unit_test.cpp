@@ -70,8 +70,8 @@ std::string InjuryTracker::DoUnitTest(eInjurySetting setting) {
     for (int event = 0; event < eventCount; ++event) {
         for (int attempt = 0; attempt < kUnitTestAttempts; ++attempt) {
             bool notForced = false;
-            if (const auto injury = GenerateInjury(static_cast<eInjurySimEvent>(event), eDefensePosition::ke_SecondBase,
-                                                   notForced)) {
+            if (const auto injury =
+                    GenerateInjury(static_cast<eInjurySimEvent>(event), eDefensePosition::ke_SecondBase, notForced)) {
                 ++counts[engine::ToInt(injury->InjuryType())][event];
             }
         }
@@ -111,8 +111,8 @@ std::string InjuryTracker::DoUnitTest(eInjurySetting setting) {
         for (const int count : counts[kind]) {
             cells.push_back(count >= 1 ? std::to_string(count) : std::string());
         }
-        lines.push_back(fmt::format("{:<{}}{:<{}}", engine::EnumName(injury), kUnitTestTypeWidth,
-                                    allowed ? " Yes" : "", kUnitTestAllowedWidth) +
+        lines.push_back(fmt::format("{:<{}}{:<{}}", engine::EnumName(injury), kUnitTestTypeWidth, allowed ? " Yes" : "",
+                                    kUnitTestAllowedWidth) +
                         EventColumns(cells));
     }
     lines.emplace_back();

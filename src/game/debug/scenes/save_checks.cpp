@@ -1,0 +1,190 @@
+#include "game/debug/scenes/save_checks.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/data/registry.h"
+#include "engine/core/log.h"
+#include "game/save/format/record_file.h"
+
+namespace game::ZarvoTests {
+
+namespace {
+
+/// Every integer array reads alike, whatever it holds.
+constexpr std::string_view kIntArrayText = "System.Int32[]";
+/// The end of a stream reads as -1, which a byte keeps as 255.
+constexpr std::uint8_t kEndOfStream = 0xFF;
+
+void LogCheck(std::string_view text) {
+    engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel, text, true);
+}
+
+std::string Joined(int i, float f, const std::string& s) {
+    return fmt::format("{}{}{}{}", i, f, s, kIntArrayText);
+}
+
+void WriteInts(IBufferSerializer& writer, FieldId countId, FieldId firstId, const std::vector<int>& values) {
+    writer.WriteList(countId, firstId, values);
+}
+
+std::vector<int> ReadInts(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
+    std::vector<int> values(reader.ReadCount(countId));
+    for (int& value : values) {
+        value = reader.ReadInt32(firstId++);
+    }
+    return values;
+}
+
+}  // namespace
+
+ClassB::ClassB(IBufferDeserializer& reader)
+    : i(reader.ReadInt32("I"_id)),
+      f(reader.ReadSingle("F"_id)),
+      s(reader.ReadString("S"_id)),
+      array_i(ReadInts(reader, "AN"_id, "AA"_id)),
+      _i(reader.ReadInt32("UI"_id)),
+      _f(reader.ReadSingle("UF"_id)),
+      _s(reader.ReadString("US"_id)),
+      _array_i(ReadInts(reader, "UAN"_id, "UAA"_id)),
+      _var(reader.ReadInt32("V"_id)) {}
+
+void ClassB::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.WriteInt32("I"_id, i);
+    writer.WriteSingle("F"_id, f);
+    writer.WriteString("S"_id, s);
+    WriteInts(writer, "AN"_id, "AA"_id, array_i);
+    writer.WriteInt32("UI"_id, _i);
+    writer.WriteSingle("UF"_id, _f);
+    writer.WriteString("US"_id, _s);
+    WriteInts(writer, "UAN"_id, "UAA"_id, _array_i);
+    writer.WriteInt32("V"_id, _var);
+}
+
+std::string ClassB::ToString() const {
+    return Joined(i, f, s) + Joined(_i, _f, _s) + std::to_string(_var);
+}
+
+template <class Nested>
+SampleRecord<Nested>::SampleRecord(IBufferDeserializer& reader)
+    : i(reader.ReadInt32("I"_id)),
+      f(reader.ReadSingle("F"_id)),
+      s(reader.ReadString("S"_id)),
+      array_i(ReadInts(reader, "AN"_id, "AA"_id)),
+      classB(*reader.ReadRequiredObject<Nested>("B"_id)),
+      _i(reader.ReadInt32("UI"_id)),
+      _f(reader.ReadSingle("UF"_id)),
+      _s(reader.ReadString("US"_id)),
+      _array_i(ReadInts(reader, "UAN"_id, "UAA"_id)),
+      _classB(*reader.ReadRequiredObject<Nested>("UB"_id)) {}
+
+template <class Nested>
+void SampleRecord<Nested>::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.WriteInt32("I"_id, i);
+    writer.WriteSingle("F"_id, f);
+    writer.WriteString("S"_id, s);
+    WriteInts(writer, "AN"_id, "AA"_id, array_i);
+    writer.WriteObject("B"_id, &classB);
+    writer.WriteInt32("UI"_id, _i);
+    writer.WriteSingle("UF"_id, _f);
+    writer.WriteString("US"_id, _s);
+    WriteInts(writer, "UAN"_id, "UAA"_id, _array_i);
+    writer.WriteObject("UB"_id, &_classB);
+}
+
+template <class Nested>
+std::string SampleRecord<Nested>::ToString() const {
+    return Joined(i, f, s) + classB.ToString() + Joined(_i, _f, _s) + _classB.ToString();
+}
+
+template class SampleRecord<ClassB>;
+template class SampleRecord<ClassSaveObjectTestB>;
+
+bool SerializationTest::Test() {
+    const ClassA written;
+    const std::vector<std::uint8_t> bytes = EncodeRecord(written);
+    const std::unique_ptr<ClassA> copy = DecodeRecord<ClassA>(bytes);
+    const bool same = copy && copy->ToString() == written.ToString();
+    LogCheck(same ? "Serialization succeeded" : "Serialization failed");
+    return same;
+}
+
+ENGINE_TYPE(SaveFileTests, engine::Component) {}
+
+std::vector<std::uint8_t> SaveFileTests::GetBytes(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size() * 2);
+    for (const char letter : text) {
+        bytes.push_back(static_cast<std::uint8_t>(letter));
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+std::string SaveFileTests::GetString(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        text.push_back(static_cast<char>(bytes[at]));
+    }
+    return text;
+}
+
+void SaveFileTests::Test() {
+    LogCheck("SaveGameTests - Begin");
+    LogCheck("SaveGameTests - Save - Begin");
+}
+
+void SaveFileTests::OnSaveOperationCompleted() {
+    LogCheck("SaveGameTests - Save - End");
+    LogCheck("SaveGameTests - Load - Begin");
+}
+
+bool SaveFileTests::OnLoadOperationCompleted(bool succeeded, const std::vector<std::uint8_t>* output) {
+    LogCheck("SaveGameTests - Load - End");
+    const std::string loaded = output ? GetString(*output) : std::string();
+    const bool same = succeeded && loaded == kTestSavedString;
+    if (same) {
+        LogCheck("SaveGameTests - End - Success");
+        return true;
+    }
+    LogCheck("SaveGameTests - End - Failure");
+    LogCheck(fmt::format("    - Saved string: {}", kTestSavedString));
+    LogCheck(fmt::format("    - Loaded string: {}", loaded));
+    return false;
+}
+
+void SaveObjectTest::Version::SetFrom(std::span<const std::uint8_t> stream) {
+    _version = stream.empty() ? kEndOfStream : stream.front();
+}
+
+void SaveObjectTest::Version::Serialize(std::span<std::uint8_t> stream) const {
+    if (!stream.empty()) {
+        stream.front() = _version;
+    }
+}
+
+bool SaveObjectTest::Version::IsCompatible(const IVersion& other) const {
+    const auto* same = dynamic_cast<const Version*>(&other);
+    return same && same->_version == _version;
+}
+
+void SaveObjectTest::Test() {
+    LogCheck("SaveGameTests - Begin");
+    _saveData = std::make_unique<ClassSaveObjectTestA>();
+    LogCheck("SaveGameTests - Save- Begin");
+}
+
+void SaveObjectTest::SaveDone(eOperationResult result) {
+    LogCheck("SaveGameTests - Save- End");
+    LogCheck(result == eOperationResult::Success ? "SaveGameTests - Save - Success" : "SaveGameTests - Save - Failed");
+}
+
+bool SaveObjectTest::LoadDone(const ClassSaveObjectTestA* loaded, eOperationResult result) {
+    LogCheck("SaveGameTests - Load - End");
+    const bool same =
+        result == eOperationResult::Success && loaded && _saveData && loaded->ToString() == _saveData->ToString();
+    LogCheck(same ? "SaveGameTests - Success" : "SaveGameTests - Failure");
+    LogCheck("SaveGameTests - End");
+    return same;
+}
+
+}  // namespace game::ZarvoTests

@@ -1,0 +1,61 @@
+#include "game/debug/scenes/save_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "game/save/format/record_file.h"
+
+namespace game::ZarvoTests {
+namespace {
+
+TEST(SaveChecks, TheSampleRecordComesBackFieldForField) {
+    EXPECT_TRUE(SerializationTest::Test());
+    const ClassA written;
+    const auto copy = DecodeRecord<ClassA>(EncodeRecord(written));
+    EXPECT_EQ(copy->ToString(), written.ToString());
+    EXPECT_EQ(written.ToString(),
+              "11StringTest1System.Int32[]22StringTest3System.Int32[]-2-2StringTest2System.Int32[]4"
+              "-1-1StringTest2System.Int32[]22StringTest3System.Int32[]-2-2StringTest2System.Int32[]5");
+}
+
+TEST(SaveChecks, ARecordReadBackCountsAsTheSameUnlessANumberATextOrTheNestedValueDiffers) {
+    SaveObjectTest check;
+    check.Test();
+    ClassSaveObjectTestA loaded;
+    loaded.array_i = {9};
+    EXPECT_TRUE(check.LoadDone(&loaded, eOperationResult::Success)) << "arrays are not compared";
+    EXPECT_FALSE(check.LoadDone(&loaded, eOperationResult::Corrupted));
+    EXPECT_FALSE(check.LoadDone(nullptr, eOperationResult::Success));
+    ClassSaveObjectTestA other;
+    other.s = "StringTest9";
+    EXPECT_FALSE(check.LoadDone(&other, eOperationResult::Success));
+    ClassSaveObjectTestA nested;
+    nested.classB.i = 3;
+    EXPECT_FALSE(check.LoadDone(&nested, eOperationResult::Success));
+}
+
+TEST(SaveChecks, TheTestStringTakesTwoBytesALetterAndReadsBack) {
+    const auto bytes = SaveFileTests::GetBytes(SaveFileTests::kTestSavedString);
+    EXPECT_EQ(bytes.size(), 88u);
+    EXPECT_EQ(SaveFileTests::GetString(bytes), SaveFileTests::kTestSavedString);
+    SaveFileTests check;
+    EXPECT_TRUE(check.OnLoadOperationCompleted(true, &bytes));
+    EXPECT_FALSE(check.OnLoadOperationCompleted(false, &bytes)) << "a failed load fails even when the text matches";
+    const auto other = SaveFileTests::GetBytes("Another string");
+    EXPECT_FALSE(check.OnLoadOperationCompleted(true, &other));
+    EXPECT_FALSE(check.OnLoadOperationCompleted(true, nullptr));
+}
+
+TEST(SaveChecks, AnEmptyStreamReadsAsVersion255) {
+    SaveObjectTest::Version version;
+    version.SetFrom({});
+    EXPECT_EQ(version.Number(), 255);
+    SaveObjectTest::Version same;
+    same.SetFrom(std::vector<std::uint8_t>{255});
+    EXPECT_TRUE(version.IsCompatible(same));
+    same.SetFrom(std::vector<std::uint8_t>{3});
+    EXPECT_FALSE(version.IsCompatible(same));
+    EXPECT_FALSE(version.IsCompatible(game::Version(255)));
+}
+
+}  // namespace
+}  // namespace game::ZarvoTests
