@@ -4,6 +4,7 @@
 
 #include "app/start_game.h"
 #include "engine/core/text/strings.h"
+#include "game/debug/automation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/peer_address.h"
 
@@ -34,6 +35,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
             if (read.action == CommandLine::Action::Play) {
                 read.action = CommandLine::Action::ShowVersion;
             }
+        } else if (argument == kHeadlessArgument) {
+            read.headless = true;
+        } else if (argument == AutomationManager::kSmokeTestArgument ||
+                   argument == AutomationManager::kStadiumPassArgument) {
+            // The game starts the script itself.
         } else if (!engine::EqualsIgnoreCase(argument, kWaitForDebugger)) {
             return {CommandLine::Action::Refuse,
                     fmt::format("{} does not know the argument \"{}\".", kGameTitle, argument)};
@@ -44,12 +50,17 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     return fmt::format(
-        "Usage: zarvo [--help] [--version] [--join ADDRESS]\n"
+        "Usage: zarvo [--help] [--version] [--join ADDRESS] [--smoke-test | --stadium-pass] [--headless]\n"
         "Starts {0} in a window. Everything else is chosen in the game's own menus.\n"
         "\n"
         "  -h, --help   Shows this text.\n"
         "  --version    Shows the version of the game.\n"
         "  --join ADDRESS  Joins the friendly match that the game at ADDRESS (host or host:port) hosts.\n"
+        "  --smoke-test    Plays itself into an exhibition match and out again, then quits: status 0 when\n"
+        "                  all went well, 1 when not.\n"
+        "  --stadium-pass  Plays itself into a match in every park in turn, writes a picture of each to the\n"
+        "                  folder stadium_pass of the player's folder, then quits as --smoke-test does.\n"
+        "  --headless      Runs with no window and no sound, as fast as the machine allows.\n"
         "\n"
         "The player's saves and settings are kept in $XDG_DATA_HOME/zarvo.\n",
         kGameTitle);

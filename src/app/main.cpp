@@ -38,13 +38,27 @@ void RunUntilQuit(engine::Runtime& runtime) {
     }
 }
 
-int Play(std::vector<std::string> arguments) {
+/// Every frame as soon as the last one is done, none of them drawn.
+void RunHeadlessUntilQuit(engine::Runtime& runtime) {
+    while (!engine::IsQuitRequested()) {
+        runtime.RunFrame();
+    }
+}
+
+int Play(std::vector<std::string> arguments, bool headless) {
     const engine::Path dataFolder = engine::DefaultDataFolder();
     if (!std::filesystem::is_directory(dataFolder / "resources")) {
         throw engine::FileError("The game's content is not in " + dataFolder.string() + ". Start it with ./play.sh.");
     }
     engine::Runtime runtime({dataFolder.string(), engine::DefaultUserFolder().string(), std::move(arguments)},
                             std::random_device()());
+    if (headless) {
+        // Off screen, so that what the game draws into textures is there when a script takes a picture.
+        engine::Global<engine::Graphics>().Open(engine::GraphicsMode::OffScreen);
+        game::StartGame();
+        RunHeadlessUntilQuit(runtime);
+        return engine::RequestedExitCode();
+    }
     engine::Global<engine::Graphics>().Open(engine::GraphicsMode::Window, game::kGameTitle);
     if (!engine::Global<engine::Audio>().OpenDevice()) {
         fmt::print(stderr, "No sound device was found, so the game is silent.\n");
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
             break;
     }
     try {
-        return Play(arguments);
+        return Play(arguments, commandLine.headless);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot run: {}\n", game::kGameTitle, error.what());
         return EXIT_FAILURE;

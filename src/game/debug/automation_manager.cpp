@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/environment.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
 
@@ -25,6 +27,21 @@ void AutomationManager::Init() {
         AddInputEvents({&InputUtils::GetInputName(static_cast<eInput>(input), 0), 1});
     }
     // TODO(debug-pages): the page "Automation", and the two scripts that it starts.
+    if (const char* script = ScriptOfCommandLine()) {
+        _quitsWithScript = true;
+        BeginTest(script);
+    }
+}
+
+const char* AutomationManager::ScriptOfCommandLine() {
+    const std::vector<std::string>& arguments = engine::GetEnvironment().arguments;
+    if (std::ranges::count(arguments, std::string(kSmokeTestArgument)) > 0) {
+        return "AutosmokeScript";
+    }
+    if (std::ranges::count(arguments, std::string(kStadiumPassArgument)) > 0) {
+        return "AutoStadiumScript";
+    }
+    return nullptr;
 }
 
 void AutomationManager::AddInputEvents(std::span<const std::string> inputs) {
@@ -36,7 +53,12 @@ void AutomationManager::AddInputEvents(std::span<const std::string> inputs) {
 }
 
 void AutomationManager::SetButtonDown(eInput button, int device) {
-    InputManagerAbstractionLayer::Instance()->AddInput(InputUtils::GetInputName(button, device), 1.0f);
+    // The table forgets a press written after its readers, so it waits for the driver's next update.
+    std::vector<std::string>& pending = Get()._pendingPresses;
+    const std::string& name = InputUtils::GetInputName(button, device);
+    if (std::ranges::count(pending, name) == 0) {
+        pending.push_back(name);
+    }
 }
 
 void AutomationManager::SetButtonsDown(std::span<const eInput> buttons, int device) {
@@ -88,6 +110,9 @@ void AutomationManager::InputState::Advance(float deltaTime) {
 }
 
 void AutomationManager::OnUpdate() {
+    for (const std::string& name : std::exchange(_pendingPresses, {})) {
+        InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);
+    }
     const float deltaTime = engine::Time::Delta();
     for (InputState& state : _buttonStates) {
         state.Advance(deltaTime);
@@ -105,13 +130,27 @@ void AutomationManager::BeginTest(std::string_view scriptType) {
     }
 }
 
+void AutomationManager::OnApplicationQuit() {
+    if (std::exchange(_quitsWithScript, false)) {
+        engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
+                         "------ The game ended before its script :: RESULT : FAILURE---------", true);
+    }
+}
+
 void AutomationManager::OnScriptComplete(IAutomationScript* script, bool isSuccess) {
     script->ScriptComplete.Remove(this, &AutomationManager::OnScriptComplete);
     // The script that finished goes, and not another of its class that may still be running.
     engine::Destroy(dynamic_cast<engine::Component*>(script));
     _isAutomating = false;
-    engine::LogInfo("------ {} :: RESULT : {}---------", engine::ClassName(typeid(*script)),
-                    isSuccess ? "SUCCESS" : "FAILURE");
+    // From the command line the result is printed as well, and ends the game.
+    const bool quits = std::exchange(_quitsWithScript, false);
+    engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
+                     fmt::format("------ {} :: RESULT : {}---------", engine::ClassName(typeid(*script)),
+                                 isSuccess ? "SUCCESS" : "FAILURE"),
+                     quits);
+    if (quits) {
+        engine::RequestQuit(isSuccess ? 0 : kFailureExitCode);
+    }
 }
 
 }  // namespace game

@@ -28,12 +28,19 @@ public:
 
     /// Its writes come before anything reads the input table.
     static constexpr int kDefaultOrder = -300;
+    /// On the command line, each starts its script at boot; the game quits when the script ends, with status 0
+    /// only on success.
+    static constexpr const char* kSmokeTestArgument = "--smoke-test";
+    static constexpr const char* kStadiumPassArgument = "--stadium-pass";
+    /// The status with which a script started from the command line ends the game when it fails.
+    static constexpr int kFailureExitCode = 1;
 
     /// Made on first use, with a record for each input of the first controller.
     static AutomationManager& Get();
 
     void AddInputEvents(std::span<const std::string> inputs);
-    /// A press in this frame.
+    /// A press that the menus see as new in the next update of the driver, which comes before any reader: in this
+    /// frame when called before the readers, in the next one when called after them, as from a script's routine.
     static void SetButtonDown(eInput button, int device);
     static void SetButtonsDown(std::span<const eInput> buttons, int device);
     /// Holds an input at a strength for `duration`, after `delay`.
@@ -48,10 +55,14 @@ public:
     void BeginTest(std::string_view scriptType);
     void OnScriptComplete(IAutomationScript* script, bool isSuccess);
     bool IsAutomating() const { return _isAutomating; }
+    /// Whether the running script was started by the command line, whose user reads its steps as they come.
+    bool IsRunFromCommandLine() const { return _quitsWithScript; }
     void DoDebugAutosmoke() { BeginTest("AutosmokeScript"); }
     void DoDebugAutoStadium() { BeginTest("AutoStadiumScript"); }
 
     void OnUpdate() override;
+    /// A game that ends under a script of the command line, before the script did, has failed it.
+    void OnApplicationQuit() override;
 
 protected:
     void Init() override;
@@ -70,8 +81,15 @@ private:
 
     const InputState* FindActive(std::string_view buttonName) const;
 
+    /// The script that the command line asked for, if any.
+    static const char* ScriptOfCommandLine();
+
     std::vector<InputState> _buttonStates;
+    /// The names pressed since the driver last wrote the input table.
+    std::vector<std::string> _pendingPresses;
     bool _isAutomating = false;
+    /// A script started by the command line ends the game with its result.
+    bool _quitsWithScript = false;
 };
 
 }  // namespace game

@@ -43,6 +43,19 @@ TEST_F(Automation, AnArmedRecordHoldsForItsDurationAndNotWithoutOne) {
     }
 }
 
+TEST_F(Automation, APressMadeAfterTheReadersOfAFrameIsSeenAsNewInTheNextFrame) {
+    constexpr auto kButton = InputUtils::eInput::UI_Start;
+    const std::string& name = InputUtils::GetInputName(kButton, 0);
+    RunFrames(1);
+    AutomationManager::SetButtonDown(kButton, 0);
+    AutomationManager::SetButtonDown(kButton, 0);
+    RunFrames(1);
+    EXPECT_TRUE(InputManagerAbstractionLayer::Instance()->GetButtonDown(name));
+    RunFrames(1);
+    EXPECT_FALSE(InputManagerAbstractionLayer::Instance()->GetButtonDown(name)) << "one press, not two";
+    EXPECT_TRUE(InputManagerAbstractionLayer::Instance()->GetButtonUp(name));
+}
+
 TEST_F(Automation, InputsOutsideTheTableAreNeverHeldAndNoInputsAreAllHeld) {
     const AutomationManager& driver = AutomationManager::Get();
     EXPECT_FALSE(driver.GetButtonDown(static_cast<InputUtils::eInput>(InputUtils::kInputCount)));

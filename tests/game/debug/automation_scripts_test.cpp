@@ -1,0 +1,95 @@
+#include <optional>
+
+#include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
+#include "game/debug/automation/base_automation_script.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "support/engine_test.h"
+
+namespace game {
+
+/// Runs one of the shared routines of the scripts by itself, in a game that shows no screen and plays no match.
+class OneRoutineScript : public BaseAutomationScript {
+    ENGINE_DESCRIBED(OneRoutineScript);
+
+public:
+    enum class Walk { MainMenu, TeamSelection, MatchSetup };
+
+    Walk walk = Walk::MainMenu;
+
+protected:
+    engine::Routine Run() override {
+        InitControls();
+        switch (walk) {
+            case Walk::MainMenu:
+                co_await GoToMainMenu();
+                break;
+            case Walk::TeamSelection:
+                co_await EnterTeamSelectScreen();
+                break;
+            case Walk::MatchSetup:
+                AwaitMatchSetup();
+                co_await WaitForBackEndToLoad();
+                break;
+        }
+        ScriptCompleted(true);
+    }
+};
+
+ENGINE_TYPE(OneRoutineScript, BaseAutomationScript) {}
+
+namespace {
+
+class AutomationScripts : public EngineTest, public engine::Trackable {
+protected:
+    void Start(OneRoutineScript::Walk walk) {
+        AutomationManager& driver = AutomationManager::Get();
+        _script = driver.GetNode().AddComponent<OneRoutineScript>();
+        _script->walk = walk;
+        _script->ScriptComplete.Add(&driver, &AutomationManager::OnScriptComplete);
+        _script->ScriptComplete.Add(this, [this](IAutomationScript*, bool isSuccess) { _result = isSuccess; });
+    }
+
+    /// Game seconds until the script reported, with its result.
+    std::optional<bool> RunSeconds(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * probe::kFramesPerSecond) && !_result; ++frame) {
+            RunFrame();
+            _backPresses += InputManagerAbstractionLayer::Instance()->GetButtonDown(
+                InputUtils::GetInputName(InputUtils::eInput::UI_Back, 0));
+        }
+        return _result;
+    }
+
+    engine::Ref<OneRoutineScript> _script;
+    std::optional<bool> _result;
+    int _backPresses = 0;
+};
+
+TEST_F(AutomationScripts, WithNoScreenUpTheWayToTheMainMenuPressesBackEveryThreeSecondsAndGivesUpAtTheTwentieth) {
+    Start(OneRoutineScript::Walk::MainMenu);
+    EXPECT_EQ(RunSeconds(3 * 19 + 1), std::nullopt);
+    EXPECT_EQ(_backPresses, 20);
+    EXPECT_EQ(RunSeconds(3), false);
+    EXPECT_EQ(_backPresses, 20);
+    RunFrame();
+    EXPECT_FALSE(_script) << "the driver removes a script that has failed";
+}
+
+TEST_F(AutomationScripts, ATeamSelectionThatNeverOpensFailsTheScriptAfterAMinute) {
+    ExpectError("the team selection did not open within 60 seconds");
+    Start(OneRoutineScript::Walk::TeamSelection);
+    EXPECT_EQ(RunSeconds(60), std::nullopt);
+    EXPECT_EQ(RunSeconds(2), false);
+    EXPECT_FALSE(_script) << "it stopped where it failed";
+}
+
+TEST_F(AutomationScripts, AMatchThatIsNeverSetUpFailsTheScriptAfterFiftySecondsInsteadOfGoingOn) {
+    ExpectError("the match was not set up within 50 seconds");
+    Start(OneRoutineScript::Walk::MatchSetup);
+    EXPECT_EQ(RunSeconds(49), std::nullopt);
+    EXPECT_EQ(RunSeconds(2), false);
+    EXPECT_FALSE(_script) << "it stopped where it failed";
+}
+
+}  // namespace
+}  // namespace game
