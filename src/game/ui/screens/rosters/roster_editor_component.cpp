@@ -177,6 +177,9 @@ void RosterEditorComponent::OnPopupFeedback(ePopupTransition popup, const PopupB
     if (IsRosterUpdateQuestion(popup) && !isNegative) {
         return;
     }
+    if (HandleRosterPopupAnswer(popup, button)) {
+        return;
+    }
     if (_view) {
         _view->EnableInput(true);
     }

@@ -41,6 +41,8 @@ protected:
     virtual void OnRostersLoaded() = 0;
     /// A screen event that this base does not handle.
     virtual void HandleScreenEvent(UIEventID eventId, const std::any& payload) {}
+    /// An answer to a popup of the screen's own; true when the screen has dealt with it, input included.
+    virtual bool HandleRosterPopupAnswer(ePopupTransition popup, const PopupButtonData* button) { return false; }
 
     /// Loads the pictures of a club's players; the screen waits for them before it redraws its cards.
     void QueueClubPictures(eTeam team);

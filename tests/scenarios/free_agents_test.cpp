@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <string>
+
+#include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_free_agents_context.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_free_agents_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_free_agents_view.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/season_transition/season_settings_models.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using enum eGameFlowContext;
+
+class FreeAgentsScreen : public ScenarioTest {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+    static ManageRostersHubFreeAgentsView& View() {
+        return *UIScreenFactory::Get<ManageRostersHubFreeAgentsView>(UIScreenID::eManageRostersHubFreeAgents);
+    }
+    static ManageRostersHubFreeAgentsUIView& Script() { return *View().UIView(); }
+    static int Highlighted() { return View().HighlightedPlayerId(); }
+    static eTeam Club() { return View().FreeAgentsComponent()->CurrentTeam(); }
+    static const CompleteRosterData& Copy() { return View().Clubs().Of(Club()); }
+    static bool HasReserve(const CompleteRosterData& roster, int player) {
+        return std::ranges::find(roster.ReserveIds(), player) != roster.ReserveIds().end();
+    }
+    static bool Lists(const ManageRostersHubFreeAgentsView::Records& records, int player) {
+        return std::ranges::any_of(records, [player](const auto& record) { return record->PlayerId == player; });
+    }
+    static bool StoredHasReserve(eTeam team, int player) {
+        const auto club = SimulationDataManager::Instance()->GetZarvoTeam(team, MainUser().Options()->RosterType());
+        return HasReserve(*club->GetCompleteRosterData(kFullRosterSize), player);
+    }
+
+    /// From the main menu's tile by the mouse, then the hub's Free Agents tile by the keyboard.
+    void OpenScreen() {
+        probe::ClickNode(*this, "Rosters");
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+        Press(Key::Down);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubFreeAgentsContext);
+        RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
+        RunSeconds(1.0f);
+    }
+
+    /// The question is open; the answer given, the lists take input again.
+    void WaitForQuestion(const std::string& popup) {
+        WaitFor("popup", popup, 300);
+        RunSeconds(0.5f);
+    }
+    void AfterAnswer() {
+        WaitFor("popup", "", 300);
+        RunUntil([] { return Script().ButtonCollidersEnabled() && !Script().Input().Suspended(); }, "the lists");
+        RunSeconds(0.2f);
+    }
+};
+
+TEST_F(FreeAgentsScreen, SigningAndReleasingByKeysAndMouseChangeOnlyTheCopiesUntilYesSavesThem) {
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    ASSERT_TRUE(View().IsReservesHighlighted());
+    ASSERT_FALSE(View().FreeAgentRecords().empty());
+    const eTeam club = Club();
+    const std::size_t reserves = View().ReserveRecords().size();
+
+    // Cancel changes nothing. The question opens on its first button, Confirm.
+    Press(Key::Right);
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    const int signing = Highlighted();
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(Key::Right);
+    Press(Key::Enter);
+    AfterAnswer();
+    EXPECT_FALSE(HasReserve(Copy(), signing));
+    EXPECT_FALSE(View().LineupDirty());
+
+    // Confirm: he joins the reserves and leaves the pool, so that no other club can have him.
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    EXPECT_TRUE(HasReserve(Copy(), signing));
+    EXPECT_TRUE(Lists(View().ReserveRecords(), signing));
+    EXPECT_EQ(View().ReserveRecords().size(), reserves + 1);
+    EXPECT_FALSE(Lists(View().FreeAgentRecords(), signing));
+    EXPECT_FALSE(View().Pools().Contains(signing));
+    EXPECT_TRUE(View().IsFreeAgentsHighlighted()) << "the cursor goes back to the list acted on";
+    Press(Key::T);
+    RunSeconds(0.3f);
+    ASSERT_NE(Club(), club);
+    EXPECT_FALSE(Lists(View().FreeAgentRecords(), signing));
+    Press(Key::R);
+    RunSeconds(0.3f);
+    ASSERT_EQ(Club(), club);
+
+    // A click on his row offers him for release, and he goes back to his pool.
+    const auto& rows = Script().ReservesRows();
+    const auto row = std::ranges::find_if(rows, [signing](const auto& one) { return one->data->PlayerId == signing; });
+    ASSERT_NE(row, rows.end());
+    probe::ClickNode(*this, (*row)->GetNode().Path());
+    WaitForQuestion("ConfirmReleasePlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    EXPECT_FALSE(HasReserve(Copy(), signing));
+    EXPECT_TRUE(View().Pools().Contains(signing));
+    EXPECT_TRUE(Lists(View().FreeAgentRecords(), signing));
+    EXPECT_TRUE(View().IsReservesHighlighted());
+
+    // Signed again, then No to the question on leaving: the stored club never had him.
+    Press(Key::Right);
+    while (Highlighted() != signing) {
+        Press(Key::Down);
+    }
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    ASSERT_TRUE(HasReserve(Copy(), signing));
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    EXPECT_FALSE(StoredHasReserve(club, signing));
+
+    // The same signing and Yes: the stored club has him, and the roster file list follows to keep it.
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubFreeAgentsContext);
+    RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
+    RunSeconds(1.0f);
+    ASSERT_EQ(Club(), club);
+    ASSERT_TRUE(View().Pools().Contains(signing));
+    Press(Key::Right);
+    while (Highlighted() != signing) {
+        Press(Key::Down);
+    }
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListSaveContext);
+    EXPECT_TRUE(StoredHasReserve(club, signing));
+}
+
+TEST_F(FreeAgentsScreen, AControllerSignsALegendAndThePoolChosenOutlastsTheVisit) {
+    probe::BootToMainMenu(*this);
+    App::M().FreeAgents().SetValue(eFreeAgentsPage::FreeAgents);
+    OpenScreen();
+    Press(PadButton::Right);
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    Press(PadButton::RightBumper);
+    RunSeconds(0.3f);
+    ASSERT_EQ(View().FreeAgentsComponent()->CurrentFreeAgentsType(), eFreeAgentsType::AlumniLegends);
+    ASSERT_FALSE(View().FreeAgentRecords().empty());
+    for (const auto& record : View().FreeAgentRecords()) {
+        EXPECT_TRUE(View().Pools().Of(eFreeAgentsType::AlumniLegends).end() !=
+                    std::ranges::find_if(View().Pools().Of(eFreeAgentsType::AlumniLegends),
+                                         [&record](const auto& player) { return player->Id() == record->PlayerId; }))
+            << record->PlayerId;
+    }
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    const int legend = Highlighted();
+    Press(PadButton::South);
+    WaitForQuestion("ConfirmAddPlayer");
+    Press(PadButton::South);
+    AfterAnswer();
+    EXPECT_TRUE(HasReserve(Copy(), legend));
+    EXPECT_FALSE(View().Pools().Contains(legend));
+
+    Press(PadButton::East);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(PadButton::Right);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubFreeAgentsContext);
+    RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
+    EXPECT_EQ(View().FreeAgentsComponent()->CurrentFreeAgentsType(), eFreeAgentsType::AlumniLegends);
+    EXPECT_TRUE(View().Pools().Contains(legend)) << "No dropped the signing with the copies";
+}
+
+}  // namespace
+}  // namespace game
