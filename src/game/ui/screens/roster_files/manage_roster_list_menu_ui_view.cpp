@@ -9,7 +9,9 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
+#include "game/match/game_mode.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
@@ -130,21 +132,26 @@ void ManageRosterListMenuUIView::SetTitle() const {
     if (!ScreenTitle || view == nullptr) {
         return;
     }
+    const auto show = [this](std::string_view key, bool showMode) {
+        // Outside every mode (the roster editor and its saving) the path leads through the roster hub; a mode's
+        // name would leave the title empty there.
+        if (showMode && UISession::GameMode() == eGameMode::None) {
+            ScreenTitle->InitWithPath("TitlebarManageRosters", key);
+        } else {
+            ScreenTitle->Init(key, showMode);
+        }
+    };
     switch (view->CurrentScreenMode()) {
         case eRosterListMode::LoadDelete:
-            ScreenTitle->Init("ManageRosterListLoadDeleteTitle", true);
-            break;
+            return show("ManageRosterListLoadDeleteTitle", true);
         case eRosterListMode::Save:
-            ScreenTitle->Init("ManageRosterListSaveTitle", true);
-            break;
+            return show("ManageRosterListSaveTitle", true);
         case eRosterListMode::Select:
-            ScreenTitle->Init("ManageRosterListSelectTitle", true);
-            break;
+            return show("ManageRosterListSelectTitle", true);
         case eRosterListMode::InitialRosterCheck:
-            ScreenTitle->Init("ManageRosterListSelectTitle", false);
-            break;
+            return show("ManageRosterListSelectTitle", false);
         default:
-            break;
+            return;
     }
 }
 
@@ -187,6 +194,12 @@ void ManageRosterListMenuUIView::InstantiateRows(const std::vector<RosterData>& 
 RosterDataRenderer* ManageRosterListMenuUIView::InstantiateRow(const RosterDataRenderer& pattern, float yOffset) const {
     RosterDataRenderer* row = engine::Instantiate(pattern, pattern.GetNode().Parent());
     row->GetNode().SetLocalPosition(pattern.GetNode().LocalPosition() - engine::kUp * yOffset);
+    // A copy of the highlighted pattern would start highlighted without its focus showing, and then never show it
+    // when the cursor comes to it.
+    if (auto* button = row->GetComponent<engine::Button>();
+        button != nullptr && button->State() != engine::ButtonLook::Disabled) {
+        button->SetState(engine::ButtonLook::Normal, true);
+    }
     return row;
 }
 

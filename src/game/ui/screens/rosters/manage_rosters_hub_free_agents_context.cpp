@@ -26,7 +26,7 @@ const auto kFreeAgentsEntry = GameFlowContextEntry::Of<ManageRostersHubFreeAgent
     eGameFlowContext::eManageGlobalRostersHubFreeAgentsContext, UIScreenID::eManageRostersHubFreeAgents,
     framework::GFId(eGameFlowContext::eManageGlobalRostersHubContext), true);
 
-bool IsFormerPlayer(const PlayerData& player) {
+bool IsAlumnusToRelease(const PlayerData& player) {
     return player.PlayerType() == ePlayerDataType::AlumniLegend || player.PlayerType() == ePlayerDataType::AlumniModern;
 }
 
@@ -94,7 +94,7 @@ void ManageRostersHubFreeAgentsComponent::HandleScreenEvent(UIEventID eventId, c
             }
             return AskToConfirm(
                 ePopupTransition::ConfirmReleasePlayer,
-                engine::Localize(IsFormerPlayer(*player) ? "ReleaseLegendConfirm" : "ReleaseFreeAgentConfirm"));
+                engine::Localize(IsAlumnusToRelease(*player) ? "ReleaseLegendConfirm" : "ReleaseFreeAgentConfirm"));
         }
         default:
             return;

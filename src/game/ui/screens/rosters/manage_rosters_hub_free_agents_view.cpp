@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<RostersPlayerData> FreeAgentRecord(const PlayerData& player) {
+std::shared_ptr<RostersPlayerData> FreeAgentRowRecord(const PlayerData& player) {
     auto record = RosterEditorRows::FillPlayerData(player.Id(), player.NaturalPosition());
     record->NaturalPosition = player.NaturalPosition();
     record->ShowPForPitcher = true;
@@ -132,7 +132,7 @@ void ManageRostersHubFreeAgentsView::UpdateReserves() {
     _reserves.clear();
     for (const int id : CurrentRoster().ReserveIds()) {
         if (const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(id)) {
-            _reserves.push_back(FreeAgentRecord(*player));
+            _reserves.push_back(FreeAgentRowRecord(*player));
         }
     }
     RosterEditorRows::SortByLastName(_reserves);
@@ -151,7 +151,7 @@ void ManageRostersHubFreeAgentsView::UpdateFreeAgents(eFreeAgentsType type) {
     _freeAgents.clear();
     const eZarvoTeamPosition position = App::M().TeamPosition().CurrentZarvoTeamPosition();
     for (const auto& player : _pools.Filtered(type, position)) {
-        _freeAgents.push_back(FreeAgentRecord(*player));
+        _freeAgents.push_back(FreeAgentRowRecord(*player));
     }
     RosterEditorRows::SortByLastName(_freeAgents);
     if (_uiView) {

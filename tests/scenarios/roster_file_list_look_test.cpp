@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/text/unicode.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
+#include "game/ui/screens/roster_files/manage_roster_list_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+class RosterFileListLook : public ScenarioTest {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+    static ManageRosterListView& List() { return *UIScreenFactory::ManageRosterListViewInstance(); }
+
+    void SaveRosterFile(const std::string& name) {
+        bool isSaved = false;
+        MainUser().SaveCurrentTeamListAsRoster(name, eRosterType::Original, [&] { isSaved = true; });
+        RunUntil([&] { return isSaved; }, "the roster file " + name);
+    }
+
+    /// The rows that are drawn with the focus colour, by their place in the list.
+    static std::vector<int> FocusedRows() {
+        std::vector<int> focused;
+        const auto& rows = List().Menu()->buttons;
+        for (int index = 0; index < std::ssize(rows); ++index) {
+            const auto* look = rows[index]->GetComponent<engine::Button>();
+            if (look != nullptr && look->FocusAmount() > 0.5f) {
+                focused.push_back(index);
+            }
+        }
+        return focused;
+    }
+
+    static int SelectedRow() {
+        const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        const auto& rows = List().Menu()->buttons;
+        const auto found = std::ranges::find(rows, selected);
+        return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    }
+
+    /// Whether an active label holds the text, whatever its case.
+    static bool ShowsText(const std::string& text) {
+        return std::ranges::any_of(engine::FindComponents<engine::Label>(), [&text](const engine::Label* label) {
+            return label->GetNode().IsActiveInHierarchy() &&
+                   engine::ToUpper(label->Text()).find(engine::ToUpper(text)) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(RosterFileListLook, FromTheHubTheTitleNamesTheListAndTheFocusFollowsTheCursorToEveryRow) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster A");
+    SaveRosterFile("Custom Roster B");
+    // The file in use is the last row, so the cursor starts on a row copied from the first.
+    MainUser().SetActiveRosterName("Custom Roster B");
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Down);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+    RunUntil([] { return List().InputEnabled() && !List().Entries().empty(); }, "the roster file list");
+    RunSeconds(0.5f);
+
+    EXPECT_TRUE(ShowsText(engine::Localize("ManageRosterListLoadDeleteTitle")));
+    EXPECT_TRUE(ShowsText(engine::Localize("TitlebarManageRosters")));
+    ASSERT_EQ(List().Menu()->buttons.size(), 3u);
+    for (const int expected : {2, 1, 0, 1}) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(SelectedRow(), expected);
+        EXPECT_EQ(FocusedRows(), std::vector<int>{expected});
+        Press(expected == 0 ? Key::Down : Key::Up);
+        RunSeconds(0.3f);
+    }
+}
+
+}  // namespace
+}  // namespace game
