@@ -211,6 +211,22 @@ TEST_F(Menus, TheControlsScreenStoresTheScheme) {
     EXPECT_EQ(MainOptions().FieldingControlScheme(), eFielderControlScheme::Modern);
 }
 
+// The settings can be opened by a device that no player has signed in with: the controller that closes a system
+// popup in a match, or a second controller. Leaving them after a change once crashed the game.
+TEST_F(Menus, SettingsOpenedByADeviceOfNoPlayerAreLeftSafely) {
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eSettingsContext, {}, Device::LocalPadDevice2);
+    probe::WaitForScreen(*this, eSettingsContext);
+    RunSeconds(1.5f);
+    // The pointer works whoever opened the screen: a setting changed, then on to the controls.
+    probe::ClickNode(*this, "Scheme/Next");
+    RunSeconds(0.5f);
+    probe::ClickNode(*this, "ViewControls");
+    probe::WaitForScreen(*this, eControlsContext);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
 TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     using enum PauseMenuFlowContextMgr::ContextUid;
     const auto waitForPauseScreen = [this](PauseMenuFlowContextMgr::ContextUid screen) {

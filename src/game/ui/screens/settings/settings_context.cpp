@@ -68,6 +68,12 @@ framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
     _rankedTimer.Start();
 
     _currentDevice = std::any_cast<Device>(Context().UserData());
+    // A device that no player has signed in with (a pointer, or the controller that closed a system popup in a
+    // match) changes the main player's settings.
+    const User* mainUser = Session::Current().MainUser();
+    if (Session::Current().FindUser(_currentDevice) == nullptr && mainUser != nullptr) {
+        _currentDevice = mainUser->Device();
+    }
     for (UIElement* row : _view->MenuVariables()->SettingsUIElements) {
         InitUIElement(*row);
     }
