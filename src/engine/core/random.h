@@ -31,6 +31,8 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
+    /// Where the stream stands: two streams in the same state give the same numbers from here on.
+    uint64_t State() const { return _state; }
 
     /// The list must not be empty.
     template <class List>
