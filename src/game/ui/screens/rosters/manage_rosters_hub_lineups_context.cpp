@@ -9,6 +9,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
 #include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
@@ -126,6 +127,25 @@ void ManageRostersHubLineupsComponent::GenericPopupFeedback(ePopupTransition pop
     OnImportAnswer(popup, button, device);
 }
 
+void ManageRostersHubLineupsComponent::OpenNewPlayersPage() {
+    ManageRostersHubLineupsView* view = LineupsView();
+    if (view == nullptr) {
+        return;
+    }
+    // The page takes the lineups' place until it gives their input back.
+    view->SuspendInput();
+    if (ManageRostersHubLineupsUIView* page = view->UIView()) {
+        page->EnableButtonColliders(false, false);
+    }
+    if (MenuUIViewManager::Instance().Instantiate(eElementID::FranchiseImportNewPlayerOptionsMenu, true) == nullptr) {
+        view->EnableInput(true);
+        return;
+    }
+    if (view->UIObject() != nullptr) {
+        view->UIObject()->SetActive(false);
+    }
+}
+
 void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, const PopupButtonData* button,
                                                       Device /*device*/) {
     using Type = PopupButtonData::eButtonType;
@@ -137,8 +157,9 @@ void ManageRostersHubLineupsComponent::OnImportAnswer(ePopupTransition popup, co
         const auto newPlayers = franchise ? franchise->GetNewPlayerListFromUpdatedRosters() : std::nullopt;
         if (!newPlayers || newPlayers->empty()) {
             ShowRosterPopup(ePopupTransition::ImportRosterNoNewPlayers);
+        } else {
+            OpenNewPlayersPage();
         }
-        // TODO(franchise-screens): open the page of new players to import, which gives the lineups their input back.
     } else if (popup == ePopupTransition::ImportRosterOverwriteConfirm && answer == Type::PositiveAnswer && franchise) {
         franchise->ImportUpdatedRosters(eImportRostersType::OverwriteRosters);
         if (ManageRostersHubLineupsView* view = LineupsView()) {

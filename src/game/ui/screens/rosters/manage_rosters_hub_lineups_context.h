@@ -29,6 +29,8 @@ private:
     void StepClub(int direction);
     void ShowImportHint() const;
     void OnImportAnswer(ePopupTransition popup, const PopupButtonData* button, Device device);
+    /// Where the downloaded roster's new players go: the page that asks, in the lineups' place.
+    void OpenNewPlayersPage();
 
     eTeam _currentTeam = eTeam::None;
     bool _hasRosterUpdateAvailable = false;

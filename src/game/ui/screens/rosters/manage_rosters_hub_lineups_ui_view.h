@@ -49,6 +49,7 @@ public:
     const Rows& LineupRows() const { return _lineupRows; }
     const Rows& BenchRows() const { return _benchRows; }
     ManageRostersHubLineupsView* View() const { return _view; }
+    UIButtonStepper* RightStickStepper() const { return _rightStickStepper; }
     void SetView(ManageRostersHubLineupsView* view) { _view = view; }
     bool ButtonCollidersEnabled() const { return _buttonCollidersEnabled; }
     bool IsInitialized() const { return _initialized; }
