@@ -18,11 +18,13 @@ constexpr const char* kMainMenu = "33";
 /// Undrawn frames pass much faster than a server answers, and each request may take its whole time.
 constexpr int kFramesForNetwork = 200'000;
 
-/// Every file of the player's folder but the settings, which the test itself changes, and the downloads.
+/// Every file of the player's folder but the settings, which the test itself changes, the downloads, and the copies of
+/// writes still under way.
 std::map<std::string, std::string> Saves() {
     std::map<std::string, std::string> saves;
     for (const std::string& name : engine::ListFiles(engine::UserFolder())) {
-        if (name != "settings.json" && name != "bundles.txt" && !name.ends_with(".pak3d")) {
+        if (name != "settings.json" && name != "bundles.txt" && !name.ends_with(".pak3d") &&
+            !engine::IsTemporaryFileName(name)) {
             saves[name] = engine::ReadTextFile(engine::UserFolder() / name);
         }
     }

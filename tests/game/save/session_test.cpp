@@ -58,6 +58,7 @@ protected:
         MainUser().SaveGameProgressData();
         MainUser().SaveExhibitionData();
         MainUser().SaveFranchiseSeasonalData();
+        RunFrames(kFramesForFileWork);
     }
 
     static int LeadOffMan() {
@@ -119,6 +120,7 @@ TEST_F(SavedGames, ASaveThatFailsTellsThePlayerAndLeavesTheOldFile) {
     std::filesystem::rename(UserFolder(), moved);
     engine::WriteTextFile(UserFolder(), "");
     MainUser().SaveOptionsData();
+    RunFrames(kFramesForFileWork);
     engine::RemoveFile(UserFolder());
     std::filesystem::rename(moved, UserFolder());
     ExpectError("Error is not managed yet : 6");
@@ -138,6 +140,7 @@ TEST_F(SavedGames, AWriteCutShortByAFullDiskLeavesThePreviousSaveLoadable) {
         // The system stops the write a few bytes in, as a full disk would.
         const CutShortWrites cut(16);
         MainUser().SaveGameProgressData();
+        RunFrames(kFramesForFileWork);
     }
     ExpectError("Error is not managed yet : 6");
     EXPECT_TRUE(Core::TakeMessage());
@@ -161,6 +164,39 @@ TEST_F(SavedGames, TheUnfinishedCopyOfAKilledSaveIsClearedAtTheNextStartAndNever
     EXPECT_EQ(engine::ListFiles(UserFolder()).size(), 6u);
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 12);
     EXPECT_FALSE(Core::TakeMessage());
+}
+
+TEST_F(SavedGames, AWriteIsOnTheDiskBeforeItIsReportedAndTheLaterOfTwoQuickSavesIsTheOneKept) {
+    PlayAndSave();
+    const engine::Bytes before = engine::ReadFile(File("zarvo"));
+    MainUser().GameProgress()->totalHits = 20;
+    MainUser().SaveGameProgressData();
+    MainUser().GameProgress()->totalHits = 21;
+    MainUser().SaveGameProgressData();
+    int frames = 0;
+    for (; MainUser().IsSavingUserData(); ++frames) {
+        ASSERT_LT(frames, kFramesForFileWork) << "the saves do not end";
+        RunFrame();
+    }
+    EXPECT_NE(engine::ReadFile(File("zarvo")), before);
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 21);
+}
+
+TEST_F(SavedGames, WhatIsSavedInTheLastFrameBeforeTheGameClosesIsThereAtTheNextStart) {
+    PlayAndSave();
+    MainUser().GameProgress()->totalHits = 30;
+    MainUser().SaveGameProgressData();
+    MainUser().Options()->SetFavoriteTeam(eTeam::HRB);
+    MainUser().SaveOptionsData();
+    RunFrame();
+    // The second save of the same file waits for the first, and the game closes before either has ended.
+    MainUser().GameProgress()->totalHits = 31;
+    MainUser().SaveGameProgressData();
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 31);
+    EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::HRB);
+    EXPECT_EQ(engine::ListFiles(UserFolder()).size(), 6u);
 }
 
 TEST_F(SavedGames, ASaveDuringTheReadWaitsAndDoesNotWriteDefaultsOverTheFile) {

@@ -10,6 +10,8 @@ namespace {
 
 /// The first poll can fall in the frame of the launch.
 constexpr int kPollsPerRead = 2;
+/// The writer has the rest of the frame of the launch and the whole of the next one before the game waits for it.
+constexpr int kPollsPerWrite = 2;
 
 }  // namespace
 
@@ -51,16 +53,41 @@ Operation::eResult LoadOperation::Read() {
     }
 }
 
+SaveOperation::~SaveOperation() {
+    WaitForWrite();
+}
+
+void SaveOperation::WaitForWrite() const {
+    if (_writing.valid()) {
+        _writing.wait();
+    }
+}
+
 void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     Operation::Launch(std::move(onCompleted));
-    eResult result = eResult::Success;
-    try {
-        engine::WriteFile(engine::UserFolder() / Filename(), InBuffer);
-    } catch (const engine::FileError& error) {
-        engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", error.what());
-        result = eResult::Other;
+    _pollsLeft = kPollsPerWrite;
+    // The path is taken now: the player's folder is the game's to change between frames.
+    _writing =
+        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::exchange(InBuffer, {})] {
+            try {
+                engine::WriteFile(path, bytes);
+                return std::string();
+            } catch (const engine::FileError& error) {
+                return std::string(error.what());
+            }
+        });
+}
+
+void SaveOperation::Execute() {
+    if (_pollsLeft == 0 || --_pollsLeft > 0) {
+        return;
     }
-    Complete(result);
+    // Nobody is told that the file is saved before it is on the disk.
+    const std::string failure = _writing.get();
+    if (!failure.empty()) {
+        engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
+    }
+    Complete(failure.empty() ? eResult::Success : eResult::Other);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,15 +89,26 @@ private:
     int _pollsLeft = 0;
 };
 
-/// Writes a file within `Launch`. A write that fails leaves the old file as it was.
+/// Writes a file beside the frames, and completes on a later frame, the same one in every run: the frame that asked
+/// for a large save need not also wait for the disk. A write that fails leaves the old file as it was.
 class SaveOperation : public Operation {
 public:
     SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
+    /// A write that is under way when the game closes still reaches the disk.
+    ~SaveOperation() override;
 
+    /// Takes the bytes of `InBuffer`, which may then be filled for the next write.
     void Launch(OnOperationCompleted onCompleted) override;
-    void Execute() override {}
+    void Execute() override;
+    /// Waits for the write under way, if there is one, without completing it.
+    void WaitForWrite() const;
 
     SaveBuffer InBuffer;
+
+private:
+    /// The system's words when the write failed, empty when it succeeded.
+    std::future<std::string> _writing;
+    int _pollsLeft = 0;
 };
 
 }  // namespace game

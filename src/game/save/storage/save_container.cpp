@@ -74,7 +74,8 @@ void ISaveContainer::Dispose() {
 }
 
 void ISaveContainer::OnSaveDone(eOperationResult, ISaveContainer*, const std::string&) {
-    _isSaving = _saveAfterRead;
+    // A save asked for while the last one was being written is still to come.
+    _isSaving = _saveAfterRead || (_saveObject && _saveObject->IsSaveWaiting());
 }
 
 void ISaveContainer::OnLoadDone(SaveObjectBase::Record, eOperationResult, ISaveContainer*, const std::string&) {

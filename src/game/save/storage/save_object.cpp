@@ -14,6 +14,19 @@ SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveC
       _saveOperation(info, [this] { OnSaveCompleted(); }),
       _loadOperation(info, [this] { OnLoadCompleted(); }) {}
 
+SaveObjectBase::~SaveObjectBase() {
+    if (!_isSaveWaiting) {
+        return;
+    }
+    // After the write under way, so that the later bytes are the ones that stay.
+    _saveOperation.WaitForWrite();
+    try {
+        engine::WriteFile(engine::UserFolder() / _saveOperation.Filename(), _saveOperation.InBuffer);
+    } catch (const engine::FileError& error) {
+        engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", error.what());
+    }
+}
+
 void SaveObjectBase::Save(const IBufferSerializable* record) {
     const auto keepAlive = shared_from_this();
     OnSaveStart.Raise(SaveId());
@@ -80,7 +93,7 @@ std::optional<std::string> SaveObjectBase::KeepFileAside() const {
 }
 
 void SaveObjectBase::OnSaveCompleted() {
-    _saveOperation.InBuffer = SaveBuffer();
+    // InBuffer holds nothing now but the bytes of a later save, which is waiting for its turn.
     OnSaveDone.Raise(_saveOperation.Result(), _userData, SaveId());
 }
 

@@ -16,13 +16,16 @@ class SaveObjectBase : public std::enable_shared_from_this<SaveObjectBase> {
 public:
     using Record = std::shared_ptr<IBufferSerializable>;
 
-    virtual ~SaveObjectBase() = default;
+    /// Bytes that were still waiting for the file when the game closes are written before it goes.
+    virtual ~SaveObjectBase();
 
     void Save(const IBufferSerializable* record);
     void Load();
     void Execute();
     bool HasPendingOperations() const { return _file.HasPendingOperations() || _isSaveWaiting || _isLoadWaiting; }
     bool IsReading() const { return _isReading; }
+    /// A later save waits for the write under way to end.
+    bool IsSaveWaiting() const { return _isSaveWaiting; }
 
     /// Reports a failed save without touching the file.
     void SendSaveOperationCallback(const std::string& operationId);

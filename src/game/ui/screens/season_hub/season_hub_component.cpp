@@ -84,6 +84,11 @@ engine::Routine RunSeasonRoutine(engine::Routine routine) {
     TheSeasonRoutine().running = false;
 }
 
+/// The files are written beside the frames; the loading icon says "saving" until they are on the disk.
+engine::Wait FilesWritten() {
+    return engine::While([] { return HubMainUser() != nullptr && HubMainUser()->IsSavingUserData(); });
+}
+
 void SaveProgressAndCore() {
     User& user = *HubMainUser();
     user.SaveGameProgressData();
@@ -573,6 +578,7 @@ engine::Routine SeasonHubComponent::DisplayNewInjuredDismissCleanup() {
     ShowHubLoadingIcon();
     co_await engine::RealSeconds(kHubNoticeCleanupSeconds);
     SaveProgressAndCore();
+    co_await FilesWritten();
     HideHubLoadingIcon();
     co_await engine::RealSeconds(kHubShortPauseSeconds);
     ResumeMenuInput();
@@ -599,6 +605,7 @@ engine::Routine SeasonHubComponent::DisplayNewRetireesDismissCleanup() {
     framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup clearing retired list");
     HubProgress()->Franchise()->ClearNewlyRetiredList();
     SaveProgressAndCore();
+    co_await FilesWritten();
     HideHubLoadingIcon();
     co_await engine::RealSeconds(kHubShortPauseSeconds);
     framework::Log::Info("Hub.DisplayNewRetireesDismissCleanup naving to reserves screen");
@@ -633,6 +640,7 @@ engine::Routine SeasonHubComponent::FinishSimulation() {
         HubMainUser()->SaveFranchiseCoreData();
         co_await engine::NextFrame();
         HubMainUser()->SaveFranchiseSeasonalData();
+        co_await FilesWritten();
     }
     HideHubLoadingIcon();
     // The simulated days' injuries and recoveries reach the hub as its screen's own notices.
