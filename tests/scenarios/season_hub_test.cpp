@@ -18,6 +18,7 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
+#include "game/season/season_state.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -28,6 +29,7 @@
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -276,6 +278,31 @@ TEST_F(SeasonHub, ASecondSimulationWhileOneRunsIsRefusedAndTheDayIsBookedOnce) {
     probe::JumpToScreen(*this, eFranchiseSeasonStandingContext);
     WaitForSimulation();
     EXPECT_EQ(UserGames(), next + 1);
+}
+
+TEST_F(SeasonHub, APlayerWhoLeavesWhileThePostseasonIsSetUpStaysWhereHeWent) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30});
+    Restart();
+    ContinueFranchiseByKeys();
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::SeasonFinished);
+
+    // The next step sets up the bracket on the database; the player goes back to the main menu meanwhile.
+    Press(Key::Enter);
+    ASSERT_TRUE(SeasonHubComponent::IsSeasonRoutineRunning());
+    Press(Key::Escape);
+    WaitForSimulation();
+    RunSeconds(2.0f);
+    EXPECT_EQ(Observe("context"), std::to_string(engine::ToInt(eTileMainMenuContext)));
+    const eSeasonState state = TheFranchise().State();
+    EXPECT_TRUE(SeasonStateExt::IsPostSeason(state)) << engine::EnumName(state);
+
+    // The franchise takes him on from its own hub.
+    Press(Key::Up);
+    RunFrames(5);
+    Press(Key::Enter);
+    WaitForHub();
+    EXPECT_EQ(SeasonHubComponent::Current()->View()->ScreenState, state);
 }
 
 TEST_F(SeasonHub, TheMouseAloneReachesTheHubTheCalendarAndASimulatedGame) {

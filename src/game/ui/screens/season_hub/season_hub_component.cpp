@@ -169,6 +169,12 @@ void SeasonHubComponent::FillWorkingReferences() {
 }
 
 void SeasonHubComponent::GoTo(eGameFlowContext context, Device device) {
+    // A routine on the database outlives the hub: once the player has left, or is leaving, for another screen, its end
+    // takes him nowhere, least of all into a season screen from outside the season.
+    if (ContextMgr().CurrentContext() != &Context() || ContextMgr().PendingContextTransitionCount() > 0) {
+        framework::Log::Info("SeasonHubComponent: the hub was left; no move to context {0}", engine::ToInt(context));
+        return;
+    }
     ContextMgr().RequestContextTransition(context, {}, device, true);
 }
 
