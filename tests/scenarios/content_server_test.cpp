@@ -6,6 +6,8 @@
 #include "framework/io/crc32.h"
 #include "framework/io/file_requests.h"
 #include "game/platform/downloads/download_tasks.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
@@ -64,6 +66,8 @@ protected:
         RunSeconds(2.0f);
         Press(engine::Key::Enter);
         WaitFor("context", kMainMenu, kFramesForNetwork);
+        // The files that the start asked for are written beside the frames.
+        RunUntil([] { return !Session::Current().MainUser()->IsSavingUserData(); }, "the saves of the start");
     }
 
     void ExpectSavesUnchanged() {
