@@ -143,16 +143,16 @@ void SettingsComponent::ResetFocus() {
 }
 
 void SettingsComponent::SaveSettings() {
-    if (!std::exchange(_aSettingHasChanged, false)) {
+    User* user = Session::Current().FindUser(_currentDevice);
+    if (user == nullptr || !std::exchange(_aSettingHasChanged, false)) {
         return;
     }
     for (const UIElement* row : ShownRows()) {
         row->Controller()->Save();
     }
-    User& user = *Session::Current().FindUser(_currentDevice);
-    user.SaveOptionsData();
+    user->SaveOptionsData();
     if (UISession::GameMode() == eGameMode::Friendly) {
-        const Options& options = *user.Options();
+        const Options& options = *user->Options();
         MultiplayerManager::SendRPC("RPC_UpdateSettings", engine::ToInt(options.FieldingControlType()),
                                     engine::ToInt(options.BallHeightIndicator()),
                                     engine::ToInt(options.CpuDifficulty()));
@@ -174,6 +174,10 @@ void SettingsComponent::Exit() {
 }
 
 void SettingsComponent::LeaveFor(NextScreen next) {
+    // A click that reaches a button while the screen is already on its way out finds it left.
+    if (_currentDevice == Device::Invalid) {
+        return;
+    }
     _view->MenuVariables()->Input().Suspend();
     SaveSettings();
     if (IsInPauseFlow()) {
