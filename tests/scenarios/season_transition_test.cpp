@@ -6,11 +6,13 @@
 #include <functional>
 #include <iostream>
 
+#include "engine/animation/animator.h"
 #include "engine/core/global.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
@@ -137,6 +139,24 @@ protected:
         return bar->IsShowing(InputUtils::eInput::UI_Action1);
     }
 
+    /// Game by game from the bracket while the user's club plays, then the rest from the hub, back on the bracket.
+    void PlayOutThePostseason(Postseason& postseason) {
+        for (int games = 0; !PostSeasonView::IsPostSeasonComplete(postseason); ++games) {
+            ASSERT_LT(games, 40) << "the postseason does not end";
+            SimulateOneGame();
+        }
+        if (!postseason.GetVexaSeries()->IsComplete()) {
+            Press(engine::PadButton::East);
+            probe::WaitForScreen(*this, eSeasonHubContext);
+            ASSERT_TRUE(
+                SeasonHubComponent::StartSeasonRoutine(SeasonHubComponent::Current()->ResolveRemainderOfPlayoffs()));
+            RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, 20 * kFramesPerGame,
+                     "the last series");
+            probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+        }
+        ASSERT_TRUE(postseason.GetVexaSeries()->IsComplete());
+    }
+
     /// Simulate, then confirm, by the controller's buttons; returns once the bracket has been drawn again.
     void SimulateOneGame() {
         Press(engine::PadButton::West);
@@ -227,6 +247,43 @@ TEST_F(PostseasonBracket, BeforeAnyGameShowsTheSeedsWithoutScoresAndSimulatesToT
     Press(engine::PadButton::West);
     RunFor(10);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+TEST_F(PostseasonBracket, TheCellsAndChampionsSettleInTheirLooksAndARedrawDoesNotReplayThem) {
+    const auto stateOf = [](std::string_view cell) {
+        return Cell(cell).GetComponent<engine::Animator>()->CurrentState(0);
+    };
+    const auto alphaOf = [](std::string_view cell) { return Cell(cell).GetComponent<engine::Widget>()->Alpha(); };
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonBracketsContext);
+    RunFor(30);
+    // A seeded club plays; a place whose club is not known waits faded; no champion yet.
+    EXPECT_TRUE(stateOf("ALDS2Top").IsName("Active"));
+    EXPECT_FLOAT_EQ(alphaOf("ALDS2Top"), 1.0f);
+    EXPECT_TRUE(stateOf("ALCSTop").IsName("Inactive"));
+    EXPECT_LT(alphaOf("ALCSTop"), 0.5f);
+    EXPECT_TRUE(stateOf("ALTeam").IsName("Disabled"));
+    EXPECT_TRUE(IsShown("ALTeam/Undecided"));
+    EXPECT_FALSE(IsShown("ALTeam/Crown"));
+
+    PlayOutThePostseason(postseason);
+    RunFor(30);
+    const bool americanWon =
+        postseason.GetVexaSeries()->Winner() == postseason.GetVexaSeries()->ChildSeries1()->Winner();
+    const std::string winner = americanWon ? "ALTeam" : "NLTeam";
+    const std::string loser = americanWon ? "NLTeam" : "ALTeam";
+    EXPECT_TRUE(stateOf(winner).IsName("Won"));
+    EXPECT_TRUE(IsShown(winner + "/Crown"));
+    EXPECT_FALSE(IsShown(winner + "/Undecided"));
+    EXPECT_TRUE(stateOf(loser).IsName("Lost"));
+    EXPECT_FALSE(IsShown(loser + "/Crown"));
+    EXPECT_LT(alphaOf(loser), 0.5f);
+
+    // Drawn again, every place keeps its look rather than going through its change once more.
+    View().DrawMatchUp(postseason);
+    RunFor(1);
+    EXPECT_TRUE(stateOf(winner).IsName("Won"));
+    EXPECT_TRUE(stateOf(loser).IsName("Lost"));
 }
 
 }  // namespace

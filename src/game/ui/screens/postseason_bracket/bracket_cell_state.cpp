@@ -35,7 +35,8 @@ void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
     if (cell == nullptr) {
         return;
     }
-    if (auto* animator = cell->GetComponent<engine::Animator>()) {
+    auto* animator = cell->GetComponent<engine::Animator>();
+    if (animator != nullptr) {
         // "Disabled" is played as it stands; "Inactive" has no transition state of its own, and a cell already in
         // its state is left alone so that a redraw does not restart it.
         if (state == "Disabled") {
@@ -45,7 +46,11 @@ void BracketCellLook::Set(engine::Node* cell, std::string_view state) {
         }
     }
     if (auto* look = cell->GetComponent<BracketCellLook>()) {
-        look->Apply(state);
+        look->_state = state;
+        // The animator's states give the look where there is one.
+        if (animator == nullptr) {
+            look->Apply(state);
+        }
     }
 }
 

@@ -13,7 +13,8 @@ class Node;
 namespace game {
 
 /// The look of a bracket cell or of a league champion: "Active", "Inactive", "Won", "Lost" or "Disabled". The cell
-/// fades with the state and lights its mark when its club went through.
+/// fades with the state and lights its mark when its club went through: by its animator's states, or, for a template
+/// without an animator, by itself.
 class BracketCellLook : public engine::Component {
 public:
     /// Plays the state on the cell's animator, if it has one (through its "Transition_" state, except for "Inactive"
