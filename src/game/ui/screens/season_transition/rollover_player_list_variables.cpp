@@ -437,8 +437,11 @@ void FranchiseRolloverPlayerListVariables::FillScrollList() {
 }
 
 void FranchiseRolloverPlayerListVariables::OnEmptyList(bool empty) {
-    if (ColumnAnimator) {
-        ColumnAnimator->SetActive(!empty);
+    engine::Node* columns = ColumnAnimatorNode();
+    if (auto* animator = columns != nullptr ? columns->GetComponent<engine::Animator>() : nullptr) {
+        animator->SetBool("show", !empty);
+    } else if (columns != nullptr) {
+        columns->SetActive(!empty);
     }
 }
 
@@ -446,9 +449,10 @@ void FranchiseRolloverPlayerListVariables::HighlightColumn(bool withSound) {
     if (withSound) {
         UISound::Play(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric);
     }
-    if (ColumnAnimator && ColumnAnimator->IsActiveInHierarchy() && HighlightedColumn >= 0 &&
+    engine::Node* columns = ColumnAnimatorNode();
+    if (columns != nullptr && columns->IsActiveInHierarchy() && HighlightedColumn >= 0 &&
         HighlightedColumn < ColumnCount()) {
-        if (auto* animator = ColumnAnimator->GetComponent<engine::Animator>()) {
+        if (auto* animator = columns->GetComponent<engine::Animator>()) {
             animator->Play(std::string(ColumnStateName(HighlightedColumn)), 0);
         }
     }

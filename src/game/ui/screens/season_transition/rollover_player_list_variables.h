@@ -91,6 +91,8 @@ protected:
     virtual std::string_view ColumnStateName(int column) const;
     /// The header whose column titles show the highlight, and the name of a column's title in it.
     virtual engine::Node* ColumnHeader() const;
+    /// The node of the animator with a state a column and the "show" parameter.
+    virtual engine::Node* ColumnAnimatorNode() const { return ColumnAnimator.Get(); }
     virtual std::string ColumnHeaderName(int column) const;
     /// The figure that the table shows in a column, as the sort reads it.
     virtual std::string SortText(const PlayerStatData& row, int column) const;
@@ -204,6 +206,7 @@ protected:
     int DefaultSortColumn(bool) const override { return kRetireeDefaultSortCol; }
     std::string_view ColumnStateName(int column) const override;
     engine::Node* ColumnHeader() const override;
+    engine::Node* ColumnAnimatorNode() const override { return ColumnHeader(); }
     std::string ColumnHeaderName(int column) const override;
     std::string SortText(const PlayerStatData& row, int column) const override;
     std::vector<PlayerStatData> Source() override;

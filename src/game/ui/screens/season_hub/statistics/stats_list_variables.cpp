@@ -245,7 +245,8 @@ void StatsListVariables::HighlightColumn(int column) {
     if (ColumnAnimator && column >= 0 && column < kColumnCount) {
         ColumnAnimator->Play(kColumnAnimatorNames[column]);
     }
-    if (!StatColumnHdrVariables) {
+    // A header without the animator shows the highlighted column in the focus colour itself.
+    if (!StatColumnHdrVariables || ColumnAnimator) {
         return;
     }
     for (int index = 0; index < kColumnCount; ++index) {
