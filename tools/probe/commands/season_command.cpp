@@ -8,6 +8,7 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "probe/command.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/season_record.h"
@@ -48,11 +49,23 @@ game::eSeasonType SeasonTypeOf(int games) {
     }
 }
 
+game::eInjurySetting InjurySettingOf(const std::string& name) {
+    if (name == "off") {
+        return game::eInjurySetting::Off;
+    }
+    if (name == "minor") {
+        return game::eInjurySetting::Minor;
+    }
+    return name == "medium" ? game::eInjurySetting::Medium : game::eInjurySetting::Severe;
+}
+
 class SeasonCommand : public Command {
 public:
     void Declare(Arguments& arguments) override {
         arguments.Add("--games", _games, "The games of each club in a season").OneOf({"162", "81", "52"});
         arguments.Add("--years", _years, "The seasons to play").Between(1, game::Franchise::kMaxNumSeasons);
+        arguments.Add("--injuries", _injuries, "How often and how badly players are hurt")
+            .OneOf({"off", "minor", "medium", "severe"});
         arguments.Add("--report", _reportFile, "Where to write the figures").InExistingFolder();
     }
 
@@ -60,7 +73,8 @@ public:
         const int seed = static_cast<int>(options.seed & 0x7fffffff);
         Harness harness(options);
         const FranchiseChoice choice{.seasonType = SeasonTypeOf(std::stoi(_games)),
-                                     .team = static_cast<game::eTeam>(seed % game::kClubCount)};
+                                     .team = static_cast<game::eTeam>(seed % game::kClubCount),
+                                     .injuries = InjurySettingOf(_injuries)};
         game::Franchise& franchise = StartFranchise(harness, choice);
 
         engine::Json years = engine::Json::Array();
@@ -91,14 +105,19 @@ public:
             fmt::print(stderr, "{}: {} games, {}\n", season.CurrentYear(), totals.Games(),
                        RatesReport(totals).Dump(false));
         }
-        const engine::Json report =
+        engine::Json report =
             engine::Json::Object({{"seed", seed}, {"cpu_seconds", CpuSeconds()}, {"years", std::move(years)}});
+        // The franchise's summary grades it once its last season is over.
+        if (franchise.State() == game::eSeasonState::AllSeasonsCompleted) {
+            report["grade"] = game::FranchiseOverPopupUIView::FranchiseGrade(franchise);
+        }
         PrintOrWrite(report, _reportFile);
         harness.Finish();
     }
 
 private:
     std::string _games = "162";
+    std::string _injuries = "severe";
     int _years = 1;
     std::string _reportFile;
 };
