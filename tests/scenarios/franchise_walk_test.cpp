@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/input/key.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/schedule/game_schedule.h"
+#include "game/season/season.h"
+#include "game/season/season_state.h"
+#include "game/season/season_summary.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/postseason_bracket/post_season_component.h"
+#include "game/ui/screens/postseason_bracket/post_season_view.h"
+#include "game/ui/screens/season_hub/calendar/calendar_day.h"
+#include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
+#include "game/ui/screens/season_transition/retirees_replaced_popup_ui_view.h"
+#include "game/ui/screens/season_transition/rollover_player_list_variables.h"
+#include "game/ui/screens/season_transition/season_settings_popups.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+constexpr int kScreenFrames = 60 * 60;
+constexpr int kSimulationFrames = 60 * 240;
+/// As far past the next game as the probe's season command simulates at a time.
+constexpr int kCalendarStepDays = 14;
+
+std::string ContextText(eGameFlowContext context) {
+    return std::to_string(engine::ToInt(context));
+}
+
+/// A franchise played as a person plays it with the keyboard alone: every step is a key, and the test only looks.
+class FranchiseWalk : public ScenarioTest {
+protected:
+    explicit FranchiseWalk(probe::RunOptions options = {}) : ScenarioTest(std::move(options)) {}
+
+    // The season's settings as the new-franchise popup offers them, each a number of presses to the right.
+    struct Settings {
+        int injurySteps = 0;
+        int lengthSteps = 2;
+    };
+
+    static Franchise& TheFranchise() { return *Session::Current().MainUser()->GameProgress()->Franchise(); }
+    static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+    static SeasonHubComponent& Hub() { return *SeasonHubComponent::Current(); }
+    bool IsIn(eGameFlowContext context) { return Observe("context") == ContextText(context); }
+
+    void Tap(Key key, int times = 1) {
+        for (int tap = 0; tap < times; ++tap) {
+            Press(key);
+            RunFrames(4);
+        }
+    }
+
+    /// From the main menu of a fresh profile: the roster file, the first club, the season's settings, the hub.
+    void NewFranchise(const Settings& settings) {
+        probe::BootToMainMenu(*this);
+        Tap(Key::Right);
+        Tap(Key::Down);
+        Tap(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+        Tap(Key::Enter);
+        probe::WaitForScreen(*this, eNewFranchiseContext);
+        // A first visit may open with a word about the mode, which the same key closes.
+        const auto settingsShown = [] {
+            const auto* settings = engine::FindComponent<NewSeasonSettingsVariables>();
+            return settings != nullptr && settings->GetNode().IsActiveInHierarchy();
+        };
+        for (int press = 0; press < 4 && !settingsShown(); ++press) {
+            RunSeconds(1.0f);
+            Tap(Key::Enter);
+            RunSeconds(1.0f);
+        }
+        ASSERT_TRUE(settingsShown()) << "the season's settings";
+        RunSeconds(1.0f);
+        Tap(Key::Right, settings.injurySteps);
+        Tap(Key::Down, 2);
+        Tap(Key::Right, settings.lengthSteps);
+        Tap(Key::Enter);
+        for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
+            RunSeconds(1.5f);
+            if (!IsIn(eSeasonHubContext) && App::M().Popup().open()) {
+                Tap(Key::Enter);
+            }
+        }
+        WaitForHub();
+    }
+
+    /// The hub, once it takes presses; the tutorials and notices over it are closed with the key of their button.
+    void WaitForHub() {
+        RunUntil(
+            [this] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
+                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
+                       !SeasonHubComponent::IsSeasonRoutineRunning();
+            },
+            "the hub", kSimulationFrames);
+        RunSeconds(1.0f);
+        CloseNotices();
+        RunUntil([] { return SeasonHubComponent::Current()->View()->MenuVariables()->ReadyForInput(); },
+                 "the hub's tiles", kScreenFrames);
+    }
+
+    void CloseNotices() {
+        for (int notice = 0; notice < 40 && App::M().Popup().open(); ++notice) {
+            Tap(Key::Enter);
+            RunSeconds(0.6f);
+        }
+        ASSERT_FALSE(App::M().Popup().open()) << "the notices do not end";
+    }
+
+    void WaitForSimulation() {
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the simulation", kSimulationFrames);
+        RunSeconds(0.5f);
+    }
+
+    /// The simulate key on the next game, and its question answered.
+    void SimulateNextGame() {
+        FocusNextGame();
+        Tap(Key::Z);
+        RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+        RunSeconds(0.3f);
+        Tap(Key::Enter);
+        WaitForHub();
+        WaitForSimulation();
+        CloseNotices();
+    }
+
+    /// The calendar from the hub: its tile is below the next game's.
+    CalendarVariables& OpenCalendar() {
+        FocusNextGame();
+        Tap(Key::Down);
+        Tap(Key::Enter);
+        RunUntil([] { return !engine::FindComponents<CalendarVariables>().empty(); }, "the calendar", kScreenFrames);
+        RunSeconds(1.0f);
+        return *engine::FindComponents<CalendarVariables>().front();
+    }
+
+    /// Months with the triggers' keys and days with the arrows, to the cell of the day, or to the season's last day
+    /// when the day lies past the months of its games; then simulate and confirm.
+    void SimulateToDayByCalendar(const engine::DateTime& day) {
+        CalendarVariables& calendar = OpenCalendar();
+        for (int step = 0; step < 12 && calendar.CurrentShownMonth() < day.Month(); ++step) {
+            const int shown = calendar.CurrentShownMonth();
+            Tap(Key::T);
+            if (calendar.CurrentShownMonth() == shown) {
+                break;
+            }
+        }
+        ASSERT_NE(calendar.FocusedDay(), nullptr);
+        const int last = engine::DateTime::DaysInMonth(day.Year(), calendar.CurrentShownMonth());
+        const int target = calendar.CurrentShownMonth() == day.Month() ? day.Day() : last;
+        const int from = calendar.FocusedDay()->Data().GameDate->Day();
+        Tap(target >= from ? Key::Right : Key::Left, std::abs(target - from));
+        ASSERT_EQ(calendar.FocusedDay()->Data().GameDate->Day(), target);
+        const int played = TheSeason().GamesPlayed();
+        Tap(Key::Z);
+        // A return of injured players may be asked about first, then the simulation itself.
+        const auto started = [&calendar, played] {
+            return calendar.IsSimulating() || SeasonHubComponent::IsSeasonRoutineRunning() ||
+                   TheSeason().GamesPlayed() != played;
+        };
+        for (int question = 0; question < 4 && !started(); ++question) {
+            RunUntil([&started] { return App::M().Popup().open() || started(); }, "the calendar's question",
+                     kScreenFrames);
+            RunSeconds(0.3f);
+            if (App::M().Popup().open()) {
+                Tap(Key::Enter);
+            }
+        }
+        RunUntil([&calendar] { return !calendar.IsSimulating() && !SeasonHubComponent::IsSeasonRoutineRunning(); },
+                 "the calendar's simulation", kSimulationFrames);
+        RunSeconds(1.0f);
+        CloseNotices();
+        Tap(Key::Escape);
+        RunSeconds(1.0f);
+        WaitForHub();
+    }
+
+    /// The regular season to its end, as the probe's season command goes through it: from the calendar, two weeks
+    /// past the next game at a time.
+    void PlayOutRegularSeason() {
+        for (int step = 0; step < 30 && !TheSeason().AllGamesPlayed(); ++step) {
+            SimulateToDayByCalendar(TheSeason().NextGame()->Date().AddDays(kCalendarStepDays));
+        }
+        ASSERT_TRUE(TheSeason().AllGamesPlayed());
+    }
+
+    static eElementID HubTileInFocus() {
+        return UIElementID::Of(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()));
+    }
+
+    /// The arrows up and left lead to the hub's first tile, that of the next game.
+    void FocusNextGame() {
+        for (int step = 0; step < 6 && HubTileInFocus() != eElementID::FranchiseHubMenu_Next; ++step) {
+            Tap(step % 2 == 0 ? Key::Up : Key::Left);
+        }
+        ASSERT_EQ(HubTileInFocus(), eElementID::FranchiseHubMenu_Next);
+    }
+
+    /// The next step of the hub: its first tile, then the select key.
+    void NextStep() {
+        FocusNextGame();
+        Tap(Key::Enter);
+        RunSeconds(0.5f);
+    }
+
+    /// From the hub of a finished regular season through the bracket, by keys, to the hub of a finished postseason.
+    void PlayPostseason() {
+        ASSERT_EQ(Hub().View()->ScreenState, eSeasonState::SeasonFinished);
+        NextStep();
+        probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+        RunSeconds(1.0f);
+        CloseNotices();
+        Shoot("franchise_bracket");
+        const auto postseason = TheSeason().Postseason();
+        for (int game = 0; game < 30 && !PostSeasonView::IsPostSeasonComplete(*postseason); ++game) {
+            Tap(Key::Z);
+            RunUntil([] { return App::M().Popup().open(); }, "the bracket's question", kScreenFrames);
+            RunSeconds(0.3f);
+            Tap(Key::Enter);
+            WaitForSimulation();
+            RunSeconds(0.5f);
+            CloseNotices();
+        }
+        ASSERT_TRUE(PostSeasonView::IsPostSeasonComplete(*postseason));
+        Tap(Key::Escape);
+        WaitForHub();
+        if (Hub().View()->ScreenState == eSeasonState::PostSeasonEliminated) {
+            NextStep();
+            WaitForHub();
+        }
+    }
+
+    /// The page of the winter on top of the hub, once it has come up.
+    FranchiseRolloverPlayerListVariables& WaitForWinterPage() {
+        FranchiseRolloverPlayerListVariables* page = nullptr;
+        RunUntil(
+            [&page] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
+                                         ? hub->View()->MenuVariables()->RolloverScreen()
+                                         : nullptr;
+                page = node != nullptr && node->IsActiveInHierarchy()
+                           ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
+                           : nullptr;
+                return page != nullptr;
+            },
+            "a page of the winter", kSimulationFrames);
+        RunSeconds(1.0f);
+        return *page;
+    }
+
+    /// From the hub of a finished postseason: both pages of the winter, each left with the select key, then the next
+    /// season's hub, through the notice of the replaced retirees and the reserves that it leads to when there is one.
+    /// Returns the screens in the order in which they came.
+    std::vector<std::string> PlayWinter() {
+        std::vector<std::string> screens;
+        const int year = TheSeason().CurrentYear();
+        NextStep();
+        for (int page = 0; page < 2; ++page) {
+            FranchiseRolloverPlayerListVariables& shown = WaitForWinterPage();
+            const bool retirees = dynamic_cast<FranchiseRetireePlayerListVariables*>(&shown) != nullptr;
+            screens.emplace_back(retirees ? "retirees" : "free agents");
+            Shoot(retirees ? "franchise_rollover_retirees" : "franchise_rollover_free_agents");
+            Tap(Key::Enter);
+        }
+        RunUntil([this, year] { return TheSeason().CurrentYear() == year + 1 && IsIn(eSeasonHubContext); },
+                 "the next season's hub", kSimulationFrames);
+        // The notice of the retirees and their replacements leads to the reserves, whose back returns to the hub.
+        for (int step = 0; step < 600 && !IsIn(eManageGlobalRostersFranchiseReservesContext); ++step) {
+            if (App::M().Popup().open()) {
+                const bool replaced = engine::FindComponent<RetireesReplacedPopupUIView>() != nullptr;
+                if (replaced && (screens.empty() || screens.back() != "retirees replaced")) {
+                    screens.emplace_back("retirees replaced");
+                }
+                Tap(Key::Enter);
+                RunSeconds(0.5f);
+            } else if (Hub().IsStartupDataLoaded() && !Hub().ShowNewlyRetired() &&
+                       TheFranchise().GetNewlyRetiredList().empty() && !SeasonHubComponent::IsSeasonRoutineRunning()) {
+                break;
+            }
+            RunFrame();
+        }
+        if (IsIn(eManageGlobalRostersFranchiseReservesContext) || Observe("context") == "60-changing") {
+            probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+            screens.emplace_back("reserves");
+            RunSeconds(1.0f);
+            Tap(Key::Escape);
+        }
+        WaitForHub();
+        return screens;
+    }
+
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            RunFrames(20);
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
+        }
+    }
+};
+
+TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNextSeasonsHub) {
+    NewFranchise({});
+    const auto& schedule = TheSeason().UserSchedule();
+    ASSERT_EQ(std::ranges::count_if(schedule, [](const auto& game) { return !game->IsAllStarGame(); }), 52);
+    const int year = TheSeason().CurrentYear();
+    PlayOutRegularSeason();
+    PlayPostseason();
+    ASSERT_EQ(Hub().View()->ScreenState, eSeasonState::PostSeasonFinished);
+    const std::vector<std::string> winter = PlayWinter();
+
+    ASSERT_GE(winter.size(), 2u);
+    EXPECT_EQ(winter[0], "retirees");
+    EXPECT_EQ(winter[1], "free agents");
+    if (winter.size() > 2) {
+        EXPECT_EQ(winter[2], "retirees replaced");
+        EXPECT_EQ(winter.back(), "reserves");
+    }
+    EXPECT_EQ(TheSeason().CurrentYear(), year + 1);
+    EXPECT_EQ(TheSeason().GamesPlayed(), 0);
+    EXPECT_EQ(Hub().View()->ScreenState, eSeasonState::InSeason);
+
+    // The new season's hub takes its player's keys: the free agents' tile, right of the reserves under the roster,
+    // opens the screen where players are replaced, and a game is simulated.
+    FocusNextGame();
+    Tap(Key::Right, 2);
+    Tap(Key::Down);
+    Tap(Key::Right);
+    ASSERT_EQ(HubTileInFocus(), eElementID::FranchiseHubMenu_AddFreeAgents);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eReplacePlayersContext);
+    Shoot("franchise_replace_players");
+    Tap(Key::Escape);
+    WaitForHub();
+    SimulateNextGame();
+    EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+}
+
+/// The seed of `zarvo-probe season --seed 60 --games 52 --years 10 --injuries off`, whose club is the first.
+class TenSeasonWalk : public FranchiseWalk {
+protected:
+    static constexpr int kSeed = 60;
+
+    TenSeasonWalk() : FranchiseWalk({.seed = kSeed}) {}
+};
+
+TEST_F(TenSeasonWalk, TenShortSeasonsByKeysEndInTenCardsAndTheGradeOfTheSameSeedRunWithoutScreensLong) {
+    // The franchise as the probe's season command runs it, a fortnight at a time, without a screen.
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short,
+                                  .team = static_cast<eTeam>(kSeed % kClubCount),
+                                  .injuries = eInjurySetting::Off});
+    for (int year = 1; year <= Franchise::kMaxNumSeasons; ++year) {
+        if (year > 1) {
+            probe::SimulateWinter(*this);
+        }
+        probe::SimulateRegularSeason(*this, TheFranchise(), {.daysPerStep = kCalendarStepDays});
+        probe::SimulatePostseason(*this);
+    }
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::AllSeasonsCompleted);
+    const std::string headlessGrade = FranchiseOverPopupUIView::FranchiseGrade(TheFranchise());
+    std::vector<int> headlessWins;
+    for (const SeasonSummaryItem& summary : TheFranchise().SeasonSummaries()->Summaries()) {
+        headlessWins.push_back(summary.RegularSeasonWins);
+    }
+
+    // The same franchise from a fresh profile, by keys from the main menu: the first club, injuries off, 52 games.
+    Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    Restart();
+    NewFranchise({});
+    ASSERT_EQ(TheFranchise().UserTeam(), static_cast<eTeam>(kSeed % kClubCount));
+    for (int season = 0; season < Franchise::kMaxNumSeasons; ++season) {
+        PlayOutRegularSeason();
+        PlayPostseason();
+        if (TheFranchise().State() != eSeasonState::AllSeasonsCompleted) {
+            PlayWinter();
+        }
+    }
+    ASSERT_EQ(TheFranchise().State(), eSeasonState::AllSeasonsCompleted);
+    std::vector<int> hubWins;
+    for (const SeasonSummaryItem& summary : TheFranchise().SeasonSummaries()->Summaries()) {
+        hubWins.push_back(summary.RegularSeasonWins);
+    }
+    EXPECT_EQ(hubWins, headlessWins);
+
+    // The next game's tile of a finished franchise shows its summary.
+    ASSERT_EQ(Hub().View()->ScreenState, eSeasonState::AllSeasonsCompleted);
+    NextStep();
+    FranchiseOverPopupUIView* popup = nullptr;
+    RunUntil(
+        [&popup] {
+            popup = engine::FindComponent<FranchiseOverPopupUIView>();
+            return popup != nullptr && popup->GetNode().IsActiveInHierarchy();
+        },
+        "the franchise's summary", kScreenFrames);
+    RunSeconds(1.0f);
+    Shoot("franchise_over");
+    EXPECT_EQ(popup->SeasonCardCount(), Franchise::kMaxNumSeasons);
+    EXPECT_EQ(engine::FindNode("Grade")->GetComponent<engine::Label>()->Text(), headlessGrade);
+}
+
+}  // namespace
+}  // namespace game
