@@ -9,6 +9,7 @@
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/core/device.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
@@ -17,6 +18,9 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_model.h"
+#include "game/input/input_utils.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -32,9 +36,11 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/roster_editor_rows.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
@@ -50,6 +56,8 @@ ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
     type.Field("_titleBarAnchor", &Script::_titleBarAnchor);
     type.Field("_leftPlayerPanelAnchor", &Script::_leftPlayerPanelAnchor);
     type.Field("_rightPlayerPanelAnchor", &Script::_rightPlayerPanelAnchor);
+    type.Field("_leftAttributesAndStatsPanelAnchor", &Script::_leftAttributesAndStatsPanelAnchor);
+    type.Field("_rightAttributesAndStatsPanelAnchor", &Script::_rightAttributesAndStatsPanelAnchor);
     type.Field("_userTeamLabel", &Script::_userTeamLabel);
     type.Field("_otherTeamLabel", &Script::_otherTeamLabel);
     type.Field("_leftRowTemplate", &Script::_leftRowTemplate);
@@ -62,6 +70,9 @@ ENGINE_TYPE(TradePlayersPrefabVariables, MenuUIView) {
     type.Field("_pendingRowSpacing", &Script::_pendingRowSpacing);
     type.Method("ChangeTeamRight", &Script::ChangeTeamRight);
     type.Method("ChangeTeamLeft", &Script::ChangeTeamLeft);
+    type.Method("OpenAttributesPanelLeft", &Script::OpenAttributesPanelLeft);
+    type.Method("OpenAttributesPanelRight", &Script::OpenAttributesPanelRight);
+    type.Method("ToggleHighlightedPanel", &Script::ToggleHighlightedPanel);
     type.Method("OnLeftPlayerClicked", &Script::OnLeftPlayerClicked);
     type.Method("OnRightPlayerClicked", &Script::OnRightPlayerClicked);
     type.Method("ResetNav", &Script::ResetNav);
@@ -153,6 +164,24 @@ void TradePlayersPrefabVariables::OnStart() {
         _right._playerPanel = segments.Instantiate<PlayerInfoPanelSidePanelVariables>(eElementID::HeaderSelectedRight,
                                                                                       _rightPlayerPanelAnchor);
     }
+    for (auto [side, anchor, open] : {std::tuple{&_left, _leftAttributesAndStatsPanelAnchor.Get(),
+                                                 &TradePlayersPrefabVariables::OpenAttributesPanelLeft},
+                                      std::tuple{&_right, _rightAttributesAndStatsPanelAnchor.Get(),
+                                                 &TradePlayersPrefabVariables::OpenAttributesPanelRight}}) {
+        side->_attributesAnchor = anchor;
+        if (anchor == nullptr) {
+            continue;
+        }
+        side->_attributesPanel = segments.Instantiate<AttributesAndStatsPanelSegmentView>(
+            eElementID::SegmentAttributesAndStatsPanel, anchor);
+        if (side->_attributesPanel) {
+            side->_attributesPanel->EnableCloseButton(true);
+            if (engine::Button* close = side->_attributesPanel->CloseButton()) {
+                close->OnClicked.Add(this, [this, open] { (this->*open)(); });
+            }
+        }
+        anchor->SetActive(false);
+    }
     _left._rowTemplate = _leftRowTemplate;
     _right._rowTemplate = _rightRowTemplate;
     _left._pendingRowTemplate = _leftPendingRowTemplate;
@@ -192,7 +221,7 @@ void TradePlayersPrefabVariables::OnStart() {
         controller->Init(this, nullptr, nullptr);
     }
     // A press of select clicks the highlighted row, whose button chooses him: one way for keys, pads and the mouse.
-    for (const UIInputType input : {BACK, START, TRIGGER_LEFT, TRIGGER_RIGHT}) {
+    for (const UIInputType input : {BACK, START, TRIGGER_LEFT, TRIGGER_RIGHT, ACTION_ONE}) {
         Input().AddEventReceiver(input, this, &TradePlayersPrefabVariables::HandleButton);
     }
     App::M().Popup().Data().View().OnValueChanged.Add(
@@ -288,10 +317,14 @@ void TradePlayersPrefabVariables::ShowPlayer(eActiveSide sideId, const RostersPl
         return;
     }
     const bool isLeft = sideId == eActiveSide::Left;
+    const eTeam team = isLeft ? _userTeam : _selectedTeam;
     if (side._playerPanel) {
         side._playerPanel->UpdateAndRedraw(player.get(), isLeft ? eListSide::Left : eListSide::Right,
-                                           eStatType::Natural, isLeft ? _userTeam : _selectedTeam,
-                                           eZarvoTeamPosition::None, false, -1);
+                                           eStatType::Natural, team, eZarvoTeamPosition::None, false, -1);
+    }
+    if (side._attributesPanel) {
+        side._attributesPanel->ChangeColorTheme(team);
+        side._attributesPanel->ShowPlayer(player.get(), team, -1);
     }
     if (side._header) {
         side._header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(player->NaturalPosition()));
@@ -363,8 +396,77 @@ void TradePlayersPrefabVariables::ChangeTeamLeft() {
     StepTeam(-1);
 }
 
+void TradePlayersPrefabVariables::OpenAttributesPanelLeft() {
+    TogglePanelVisibility(_left);
+}
+
+void TradePlayersPrefabVariables::OpenAttributesPanelRight() {
+    TogglePanelVisibility(_right);
+}
+
+void TradePlayersPrefabVariables::TogglePanelVisibility(SideVariables& side) {
+    if (side._attributesAnchor) {
+        side._attributesAnchor->SetActive(!side._attributesAnchor->IsActive());
+    }
+}
+
+void TradePlayersPrefabVariables::ToggleHighlightedPanel() {
+    SideVariables& side = SideOf(_highlightedSide);
+    if (!side._attributesAnchor || side._rowList.empty()) {
+        return;
+    }
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen, true);
+    if (!side._attributesAnchor->IsActive()) {
+        side._attributesActive = true;
+        side._attributesAnchor->SetActive(true);
+    } else if (side._attributesActive) {
+        side._attributesActive = false;
+    } else {
+        side._attributesActive = true;
+        side._attributesAnchor->SetActive(false);
+    }
+    if (side._attributesPanel) {
+        side._attributesPanel->SetAttributesActive(side._attributesActive);
+    }
+}
+
+float TradePlayersPrefabVariables::TriggerAxis() const {
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    const auto axis = [&input, this](InputUtils::eInput trigger) {
+        return input.GetAxis(InputUtils::GetInputName(trigger, _primaryDevice));
+    };
+    return axis(InputUtils::eInput::RightTrigger) - axis(InputUtils::eInput::LeftTrigger);
+}
+
+bool TradePlayersPrefabVariables::IsPanelButtonHeld() const {
+    return InputManagerAbstractionLayer::Instance()->GetButton(
+        InputUtils::GetInputName(InputUtils::eInput::UI_Action1, _primaryDevice));
+}
+
+void TradePlayersPrefabVariables::ReadHeldInputs() {
+    if (!_menuInputEnabled || _closing || App::M().Popup().open()) {
+        return;
+    }
+    const float axis = TriggerAxis();
+    const float deadZone = App::M().Input().DeadZone();
+    if (std::abs(axis) < deadZone) {
+        _otherTeamStepDebounce = false;
+    } else if (!_otherTeamStepDebounce) {
+        // One step per pull: the trigger must come back inside the dead zone before the next.
+        _otherTeamStepDebounce = true;
+        StepTeam(axis > 0.0f ? 1 : -1);
+        ResetButtons();
+    }
+    const bool held = IsPanelButtonHeld();
+    if (held && !_sidePanelToggleDebounce) {
+        ToggleHighlightedPanel();
+    }
+    _sidePanelToggleDebounce = held;
+}
+
 void TradePlayersPrefabVariables::OnUpdate() {
     if (!_closing) {
+        ReadHeldInputs();
         TrackHighlight();
     }
 }
@@ -529,8 +631,16 @@ bool TradePlayersPrefabVariables::HandleButton(UIElement*, Device device, UIInpu
             return true;
         case UIInputType::TRIGGER_LEFT:
         case UIInputType::TRIGGER_RIGHT:
-            if (_menuInputEnabled && framework::DeviceExt::IsPrimary(device)) {
+            // A pull of a trigger or its key is read from the table each frame; what comes here alone is a click
+            // of its prompt.
+            if (_menuInputEnabled && framework::DeviceExt::IsPrimary(device) &&
+                std::abs(TriggerAxis()) < App::M().Input().DeadZone()) {
                 StepTeam(type == UIInputType::TRIGGER_LEFT ? -1 : 1);
+            }
+            return true;
+        case UIInputType::ACTION_ONE:
+            if (_menuInputEnabled && framework::DeviceExt::IsPrimary(device) && !IsPanelButtonHeld()) {
+                ToggleHighlightedPanel();
             }
             return true;
         default:

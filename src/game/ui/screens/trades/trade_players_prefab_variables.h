@@ -13,6 +13,7 @@ class Label;
 
 namespace game {
 
+class AttributesAndStatsPanelSegmentView;
 class ManageRosterStats;
 class PlayerInfoPanelSidePanelVariables;
 class PopupUIView;
@@ -37,7 +38,11 @@ public:
         engine::Ref<RosterRowInfo> _rowTemplate;
         engine::Ref<RosterRowInfo> _pendingRowTemplate;
         engine::Ref<PlayerInfoPanelSidePanelVariables> _playerPanel;
+        /// The card of ratings and statistics; its anchor's being active is its being shown.
+        engine::Ref<engine::Node> _attributesAnchor;
+        engine::Ref<AttributesAndStatsPanelSegmentView> _attributesPanel;
         engine::Ref<ManageRosterStats> _header;
+        bool _attributesActive = true;
         Rows _rowList;
         Records _pendingPlayerDataList;
         Rows _selectedRows;
@@ -55,6 +60,11 @@ public:
     // What the template's buttons call.
     void ChangeTeamRight();
     void ChangeTeamLeft();
+    /// Shows or hides a side's card of ratings and statistics.
+    void OpenAttributesPanelLeft();
+    void OpenAttributesPanelRight();
+    /// The highlighted side's card: shown with the ratings, then the statistics, then hidden again.
+    void ToggleHighlightedPanel();
     void OnLeftPlayerClicked();
     void OnRightPlayerClicked();
     void PopulateLeftList();
@@ -87,11 +97,18 @@ private:
     void ShowResult(bool accepted);
     void Close();
     bool HandleButton(UIElement* element, Device device, UIInputType type, UIInputState state);
+    /// The triggers step the other club once per pull, and the panel button turns the card once per press.
+    void ReadHeldInputs();
+    float TriggerAxis() const;
+    bool IsPanelButtonHeld() const;
+    void TogglePanelVisibility(SideVariables& side);
     void OnPopupViewChanged();
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _leftPlayerPanelAnchor;
     engine::Ref<engine::Node> _rightPlayerPanelAnchor;
+    engine::Ref<engine::Node> _leftAttributesAndStatsPanelAnchor;
+    engine::Ref<engine::Node> _rightAttributesAndStatsPanelAnchor;
     engine::Ref<engine::Label> _userTeamLabel;
     engine::Ref<engine::Label> _otherTeamLabel;
     engine::Ref<RosterRowInfo> _leftRowTemplate;
@@ -108,6 +125,8 @@ private:
     SideVariables _right;
     Device _primaryDevice = Device::Invalid;
     bool _menuInputEnabled = true;
+    bool _otherTeamStepDebounce = false;
+    bool _sidePanelToggleDebounce = false;
     bool _closing = false;
     std::vector<eTeam> _teamList;
     eTeam _userTeam = eTeam::None;

@@ -1,0 +1,406 @@
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/file.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
+#include "game/boot/boot_manager.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/season.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/roster_files/manage_roster_list_view.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/trades/trade_players_prefab_variables.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "probe/harness/season_run.h"
+#include "support/game/roster_places.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::PadButton;
+using enum eGameFlowContext;
+using Side = TradePlayersPrefabVariables::eActiveSide;
+
+constexpr int kHubLoadFrames = 60 * 60;
+
+class TradeScreen : public ScenarioTest {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+    static TradePlayersPrefabVariables* Screen() {
+        const auto screens = engine::FindComponents<TradePlayersPrefabVariables>();
+        return screens.empty() ? nullptr : screens.front();
+    }
+    static eElementID SelectedId() {
+        return UIElementID::Of(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()));
+    }
+
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            for (int frame = 0; frame < 20; ++frame) {
+                RunFrame();
+            }
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}x{}.png", name, width, height));
+        }
+    }
+
+    void WaitForHub() {
+        WaitFor("context", std::to_string(engine::ToInt(eSeasonHubContext)), kHubLoadFrames);
+        RunUntil(
+            [] {
+                return SeasonHubComponent::Current() != nullptr && SeasonHubComponent::Current()->IsStartupDataLoaded();
+            },
+            "the hub's startup data", kHubLoadFrames);
+        RunSeconds(1.0f);
+        for (int guard = 0; guard < 20 && App::M().Popup().open(); ++guard) {
+            Press(PadButton::South);
+            RunSeconds(0.6f);
+        }
+    }
+
+    /// From the main menu's New Franchise tile to the hub, by the pad alone: the roster file list, the club and the
+    /// season's settings are each confirmed by its button.
+    void NewFranchiseByPad() {
+        probe::BootToMainMenu(*this);
+        Press(PadButton::Right);
+        RunFrames(5);
+        Press(PadButton::Down);
+        RunFrames(5);
+        Press(PadButton::South);
+        probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+        RunUntil([] { return UIScreenFactory::ManageRosterListViewInstance()->InputEnabled(); },
+                 "the roster file list");
+        Press(PadButton::South);
+        probe::WaitForScreen(*this, eNewFranchiseContext);
+        const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
+        for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
+            Press(PadButton::South);
+            RunSeconds(1.5f);
+        }
+        WaitForHub();
+    }
+
+    static Franchise& TheFranchise() { return *MainUser().GameProgress()->Franchise(); }
+
+    static std::shared_ptr<CompleteRosterData> RosterOf(eTeam team) {
+        const auto season = TheFranchise().CurrentSeason();
+        return SimulationDataManager::Instance()
+            ->GetZarvoTeam(team, season->RosterType())
+            ->GetCompleteRosterData(season->RosterSize());
+    }
+
+    /// Both clubs have a full active roster, and nobody stands in both or twice in one.
+    static void ExpectSoundClubs(eTeam first, eTeam second) {
+        const auto left = RosterOf(first);
+        const auto right = RosterOf(second);
+        for (const auto* roster : {left.get(), right.get()}) {
+            EXPECT_EQ(roster->Query.ActiveCount(), CompleteRosterQueries::kActiveLimit)
+                << engine::EnumName(roster->Team());
+            EXPECT_EQ(support::RosterPlaceFaults(*roster), "") << engine::EnumName(roster->Team());
+        }
+        for (const auto& [id, places] : support::PlacesOf(*left)) {
+            EXPECT_FALSE(support::PlacesOf(*right).contains(id)) << id << " is in both clubs";
+        }
+    }
+
+    /// The row of a side whose starting pitcher has the lowest or the highest overall ranking.
+    static int StarterRow(Side side, bool best) {
+        const auto& rows = Screen()->Side(side)._rowList;
+        int found = -1;
+        float foundRanking = 0.0f;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            if (rows[row]->data->NaturalPosition != eZarvoTeamPosition::StartingPitcher) {
+                continue;
+            }
+            const auto player = PlayerDataManager::Instance()->GetPlayerData(rows[row]->data->PlayerId);
+            const float ranking = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Overall, *player);
+            if (found < 0 || (best ? ranking > foundRanking : ranking < foundRanking)) {
+                found = row;
+                foundRanking = ranking;
+            }
+        }
+        return found;
+    }
+
+    /// The pad's cursor down or up a roster list to a row, which is then chosen.
+    void ChooseByPad(Side side, int row) {
+        const auto& rows = Screen()->Side(side)._rowList;
+        ASSERT_GE(row, 0);
+        ASSERT_LT(row, std::ssize(rows));
+        const auto at = [&rows] {
+            const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+            const auto found =
+                std::ranges::find_if(rows, [selected](const auto& one) { return &one->GetNode() == selected; });
+            return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+        };
+        if (at() < 0) {
+            Press(side == Side::Left ? PadButton::Left : PadButton::Right);
+            RunFrames(2);
+        }
+        for (int guard = 0; guard < 200 && at() >= 0 && at() != row; ++guard) {
+            Press(at() < row ? PadButton::Down : PadButton::Up);
+            RunFrames(2);
+        }
+        ASSERT_EQ(at(), row);
+        Press(PadButton::South);
+        RunFrames(2);
+    }
+
+    /// Offers the pending players and closes the answer, by the pad; true when the trade was made.
+    bool OfferByPad() {
+        Press(PadButton::Start);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to offer the trade");
+        RunSeconds(0.3f);
+        Press(PadButton::South);
+        RunUntil(
+            [] {
+                const auto* popup = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View());
+                return popup != nullptr &&
+                       popup->PopupDescription().Text() != engine::Localize("TradeConfirmationQuery");
+            },
+            "the answer of the other club");
+        const bool accepted = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View())->PopupDescription().Text() ==
+                              engine::Localize("TradeAccepted");
+        RunSeconds(0.3f);
+        Press(PadButton::South);
+        RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
+        RunSeconds(0.3f);
+        return accepted;
+    }
+
+    std::map<std::string, std::string> SaveFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
+            if (entry.is_regular_file()) {
+                files[entry.path().string()] = engine::ReadTextFile(entry.path());
+            }
+        }
+        return files;
+    }
+
+    /// Moves the hub's cursor with the pad's directions to one of its tiles.
+    void GoToTileByPad(eElementID tile) {
+        for (const PadButton step :
+             {PadButton::Left, PadButton::Down, PadButton::Down, PadButton::Down, PadButton::Right, PadButton::Down,
+              PadButton::Down, PadButton::Right, PadButton::Down, PadButton::Right}) {
+            if (SelectedId() == tile) {
+                break;
+            }
+            Press(step);
+            RunFrames(3);
+        }
+        ASSERT_EQ(SelectedId(), tile);
+    }
+
+    /// The trade setting of the hub's settings popup, stepped by the pad.
+    void ChooseTradeSettingByPad(eTradesSetting wanted) {
+        GoToTileByPad(eElementID::FranchiseHubMenu_Settings);
+        Press(PadButton::South);
+        RunUntil([] { return App::M().Popup().open(); }, "the franchise's settings");
+        RunSeconds(0.5f);
+        Press(PadButton::Down);
+        for (int step = 0; step < engine::ToInt(wanted); ++step) {
+            Press(PadButton::Right);
+            RunSeconds(0.3f);
+        }
+        Press(PadButton::East);
+        RunUntil([] { return !App::M().Popup().open(); }, "the settings to close");
+        RunSeconds(0.5f);
+    }
+
+    /// Moves the hub's cursor with the pad's directions to its Trades tile, and opens it.
+    void OpenTradesByPad() {
+        GoToTileByPad(eElementID::FranchiseHubMenu_Trades);
+        Press(PadButton::South);
+        RunUntil([] { return Screen() != nullptr; }, "the trade screen");
+        RunSeconds(1.0f);
+    }
+};
+
+TEST_F(TradeScreen,
+       ANewFranchiseByPadTradesOneForOneAndAfterARestartBothClubsAreSoundTheNextGamePlaysAndStrictDeclines) {
+    NewFranchiseByPad();
+    ASSERT_NE(TheFranchise().ActiveRoster, nullptr) << "the roster file list gave the franchise its roster";
+    const eTeam user = TheFranchise().UserTeam();
+    OpenTradesByPad();
+    const eTeam other = Screen()->SelectedTeam();
+
+    // The club's best starting pitcher for the other's weakest: a trade that any setting accepts.
+    const int leftRow = StarterRow(Side::Left, true);
+    const int rightRow = StarterRow(Side::Right, false);
+    const int given = Screen()->Side(Side::Left)._rowList[leftRow]->data->PlayerId;
+    const int taken = Screen()->Side(Side::Right)._rowList[rightRow]->data->PlayerId;
+    ChooseByPad(Side::Left, leftRow);
+    ChooseByPad(Side::Right, rightRow);
+    ASSERT_EQ(Screen()->Side(Side::Left)._pendingPlayerDataList.size(), 1u);
+    ASSERT_EQ(Screen()->Side(Side::Right)._pendingPlayerDataList.size(), 1u);
+    ASSERT_TRUE(OfferByPad());
+    ExpectSoundClubs(user, other);
+    Press(PadButton::East);
+    RunUntil([] { return Screen() == nullptr; }, "the trade screen to close");
+    RunSeconds(1.0f);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    Press(PadButton::Right);
+    RunFrames(5);
+    Press(PadButton::South);
+    WaitForHub();
+    for (const auto& [player, club, former] : {std::tuple{given, other, user}, std::tuple{taken, user, other}}) {
+        EXPECT_TRUE(support::PlacesOf(*RosterOf(club)).contains(player)) << player;
+        EXPECT_FALSE(support::PlacesOf(*RosterOf(former)).contains(player)) << player;
+    }
+    ExpectSoundClubs(user, other);
+
+    // The next game is simulated from the hub, as a person asks for it.
+    const int played = TheFranchise().CurrentSeason()->GamesPlayed();
+    Press(PadButton::West);
+    RunUntil([] { return App::M().Popup().open(); }, "the question before a game is simulated");
+    RunSeconds(0.3f);
+    Press(PadButton::South);
+    RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the simulation to end", 60 * 120);
+    WaitForHub();
+    EXPECT_EQ(TheFranchise().CurrentSeason()->GamesPlayed(), played + 1);
+
+    // Strict, chosen on the hub's settings: the weakest for the best is declined and no file changes.
+    ChooseTradeSettingByPad(eTradesSetting::Strict);
+    ASSERT_EQ(TheFranchise().CurrentSeason()->TradesSetting(), eTradesSetting::Strict);
+    OpenTradesByPad();
+    RunSeconds(1.0f);
+    const auto before = SaveFiles();
+    ChooseByPad(Side::Left, StarterRow(Side::Left, false));
+    ChooseByPad(Side::Right, StarterRow(Side::Right, true));
+    EXPECT_FALSE(OfferByPad());
+    RunSeconds(1.0f);
+    EXPECT_EQ(SaveFiles(), before);
+}
+
+TEST_F(TradeScreen, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAndMouseOncePerPress) {
+    NewFranchiseByPad();
+    OpenTradesByPad();
+    const auto anchor = [](Side side) {
+        return Screen()->GetNode().FindDescendant(side == Side::Left ? "LeftDetails" : "RightDetails");
+    };
+    const auto details = [&anchor](Side side) {
+        return anchor(side)->GetComponentInChildren<AttributesAndStatsPanelSegmentView>();
+    };
+    ASSERT_NE(anchor(Side::Left), nullptr);
+    EXPECT_FALSE(anchor(Side::Left)->IsActive());
+
+    // The key of the ratings cycles the highlighted side's card: ratings, statistics, hidden.
+    for (const auto& [shown, ratings] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+        Press(engine::Key::Z);
+        RunFrames(3);
+        EXPECT_EQ(anchor(Side::Left)->IsActive(), shown);
+        EXPECT_EQ(details(Side::Left)->AttributesActive(), ratings);
+        EXPECT_FALSE(anchor(Side::Right)->IsActive());
+    }
+    // The pad's button does the same on the side the cursor is on, and so does a click of its prompt.
+    Press(PadButton::Right);
+    Press(PadButton::West);
+    RunFrames(3);
+    ASSERT_TRUE(anchor(Side::Right)->IsActive());
+    EXPECT_FALSE(anchor(Side::Left)->IsActive());
+    Press(PadButton::West);
+    Press(PadButton::West);
+    RunFrames(3);
+    ASSERT_FALSE(anchor(Side::Right)->IsActive());
+    // The prompts are laid out anew for the pointer once it moves; a person clicks what he then sees.
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(5);
+    probe::ClickText(*this, engine::Localize("PromptRatings"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(anchor(Side::Right)->IsActive());
+    EXPECT_TRUE(details(Side::Right)->AttributesActive());
+
+    // A trigger held down steps the other club once, and so does its key; the user's club is never offered.
+    const auto stepsOf = [this](const std::function<void(bool)>& hold) {
+        const eTeam before = Screen()->SelectedTeam();
+        hold(true);
+        RunSeconds(0.5f);
+        hold(false);
+        RunFrames(3);
+        const std::vector<eTeam> order = eTeamExtension::GetAllNormalTeamsOrdered();
+        auto next = (std::ranges::find(order, before) - order.begin() + 1) % std::ssize(order);
+        if (order[next] == Screen()->UserTeam()) {
+            next = (next + 1) % std::ssize(order);
+        }
+        return order[next] == Screen()->SelectedTeam();
+    };
+    EXPECT_TRUE(stepsOf([this](bool down) { Tilt(engine::PadAxis::RightTrigger, down ? 1.0f : 0.0f); }));
+    EXPECT_TRUE(stepsOf([this](bool down) { Hold(engine::Key::T, down); }));
+    EXPECT_TRUE(stepsOf([this](bool down) {
+        if (down) {
+            MoveMouse({0.5f, 0.5f});
+            RunFrames(5);
+            probe::ClickText(*this, engine::Localize("PromptNextClub"));
+        }
+    }));
+    for (int step = 0; step < 40; ++step) {
+        Press(engine::Key::T);
+        RunFrames(2);
+        ASSERT_NE(Screen()->SelectedTeam(), Screen()->UserTeam());
+    }
+}
+
+/// Not a check: writes the pictures of the trade screen at the two sizes that the look is judged at into the folder of
+/// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
+TEST_F(TradeScreen, DISABLED_Pictures) {
+    NewFranchiseByPad();
+    OpenTradesByPad();
+    Shoot("trade_pad");
+    ChooseByPad(Side::Left, 1);
+    ChooseByPad(Side::Left, 3);
+    ChooseByPad(Side::Right, 2);
+    Press(PadButton::Left);
+    Press(PadButton::West);
+    RunSeconds(0.5f);
+    Shoot("trade_pending_ratings_pad");
+    Press(engine::Key::Right);
+    Press(engine::Key::Z);
+    Press(engine::Key::Z);
+    RunSeconds(0.5f);
+    Shoot("trade_ratings_and_stats_keys");
+    Press(engine::Key::P);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to offer the trade");
+    RunSeconds(0.5f);
+    Shoot("trade_question_keys");
+}
+
+}  // namespace
+}  // namespace game
