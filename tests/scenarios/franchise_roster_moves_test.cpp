@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
@@ -25,6 +27,8 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/injuries/player_injury.h"
+#include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
@@ -53,12 +57,17 @@ using Side = TradePlayersPrefabVariables::eActiveSide;
 
 constexpr int kHubLoadFrames = 60 * 60;
 
-class TradeScreen : public ScenarioTest {
+class FranchiseRosterMoves : public ScenarioTest {
 protected:
     static User& MainUser() { return *Session::Current().MainUser(); }
     static TradePlayersPrefabVariables* Screen() {
         const auto screens = engine::FindComponents<TradePlayersPrefabVariables>();
         return screens.empty() ? nullptr : screens.front();
+    }
+    /// The text of the widget popup that is open, or nothing.
+    static std::string PopupText() {
+        const auto* popup = dynamic_cast<GenericPopupUIView*>(App::M().Popup().View());
+        return popup != nullptr ? popup->PopupDescription().Text() : std::string();
     }
     static eElementID SelectedId() {
         return UIElementID::Of(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()));
@@ -213,18 +222,51 @@ protected:
         return files;
     }
 
-    /// Moves the hub's cursor with the pad's directions to one of its tiles.
+    /// Moves the hub's cursor with the pad's directions to one of its tiles, looking over the tiles as a person does
+    /// who does not know the way: each direction from each tile reached, and back again.
     void GoToTileByPad(eElementID tile) {
-        for (const PadButton step :
-             {PadButton::Left, PadButton::Down, PadButton::Down, PadButton::Down, PadButton::Right, PadButton::Down,
-              PadButton::Down, PadButton::Right, PadButton::Down, PadButton::Right}) {
-            if (SelectedId() == tile) {
-                break;
-            }
-            Press(step);
-            RunFrames(3);
-        }
+        std::set<eElementID> seen{SelectedId()};
+        SeekTile(tile, seen, 0);
         ASSERT_EQ(SelectedId(), tile);
+    }
+
+    bool SeekTile(eElementID tile, std::set<eElementID>& seen, int depth) {
+        if (SelectedId() == tile) {
+            return true;
+        }
+        if (depth > 8) {
+            return false;
+        }
+        constexpr std::pair<PadButton, PadButton> kDirections[] = {{PadButton::Down, PadButton::Up},
+                                                                   {PadButton::Right, PadButton::Left},
+                                                                   {PadButton::Up, PadButton::Down},
+                                                                   {PadButton::Left, PadButton::Right}};
+        for (const auto& [there, back] : kDirections) {
+            const eElementID from = SelectedId();
+            Press(there);
+            RunFrames(3);
+            const eElementID reached = SelectedId();
+            if (reached == from) {
+                continue;
+            }
+            if (seen.insert(reached).second && SeekTile(tile, seen, depth + 1)) {
+                return true;
+            }
+            Press(back);
+            RunFrames(3);
+            if (SelectedId() != from) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// The hub's tile, chosen by the pad; the next screen is a context of its own.
+    void OpenTileByPad(eElementID tile, eGameFlowContext context) {
+        GoToTileByPad(tile);
+        Press(PadButton::South);
+        probe::WaitForScreen(*this, context);
+        RunSeconds(1.5f);
     }
 
     /// The trade setting of the hub's settings popup, stepped by the pad.
@@ -252,7 +294,7 @@ protected:
     }
 };
 
-TEST_F(TradeScreen,
+TEST_F(FranchiseRosterMoves,
        ANewFranchiseByPadTradesOneForOneAndAfterARestartBothClubsAreSoundTheNextGamePlaysAndStrictDeclines) {
     NewFranchiseByPad();
     ASSERT_NE(TheFranchise().ActiveRoster, nullptr) << "the roster file list gave the franchise its roster";
@@ -310,7 +352,7 @@ TEST_F(TradeScreen,
     EXPECT_EQ(SaveFiles(), before);
 }
 
-TEST_F(TradeScreen, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAndMouseOncePerPress) {
+TEST_F(FranchiseRosterMoves, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAndMouseOncePerPress) {
     NewFranchiseByPad();
     OpenTradesByPad();
     const auto anchor = [](Side side) {
@@ -378,9 +420,136 @@ TEST_F(TradeScreen, TheCardsOfRatingsAndStatisticsAndTheTriggersAnswerKeysPadAnd
     }
 }
 
+/// The user's club on the saved rosters of the franchise, as the hub and the next game see it.
+std::shared_ptr<CompleteRosterData> UserRoster() {
+    Franchise& franchise = *Session::Current().MainUser()->GameProgress()->Franchise();
+    return SimulationDataManager::Instance()
+        ->GetZarvoTeam(franchise.UserTeam(), franchise.CurrentSeason()->RosterType())
+        ->GetCompleteRosterData(franchise.CurrentSeason()->RosterSize());
+}
+
+TEST_F(FranchiseRosterMoves, AFreeAgentSignedAndSwappedInForAnInjuredStarterClearsTheFixRosterPopupForGood) {
+    NewFranchiseByPad();
+    Franchise& franchise = TheFranchise();
+    // A hurt starting pitcher: the club must mend its roster before it plays.
+    int hurt = -1;
+    const auto atStart = UserRoster();
+    for (const auto& pitcher : atStart->Pitchers()) {
+        if (pitcher.RotationPosition != ZarvoTeam::kReliefPitcherRotationPosition && hurt < 0) {
+            hurt = pitcher.PlayerId;
+        }
+    }
+    ASSERT_GT(hurt, 0);
+    const auto next = franchise.CurrentSeason()->NextGame();
+    ASSERT_NE(next, nullptr);
+    franchise.CurrentSeason()->PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+        hurt, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Severe, 60, next->Date().AddDays(-1)));
+    MainUser().SaveFranchiseSeasonalData();
+    ASSERT_TRUE(SeasonHubComponent::MustFixRoster());
+    // A free agent pitcher signed on the hub's Free Agents screen goes to the reserves and leaves the pool.
+    const std::vector<int> reservesBefore = UserRoster()->ReserveIds();
+    OpenTileByPad(eElementID::FranchiseHubMenu_AddFreeAgents, eReplacePlayersContext);
+    Press(PadButton::Right);
+    RunFrames(3);
+    Press(PadButton::South);
+    WaitFor("popup", "ConfirmAddPlayer", 300);
+    RunSeconds(0.5f);
+    Press(PadButton::South);
+    WaitFor("popup", "", 300);
+    RunSeconds(1.0f);
+    std::vector<int> newcomers;
+    const auto afterSigning = UserRoster();
+    for (const int id : afterSigning->ReserveIds()) {
+        if (std::ranges::find(reservesBefore, id) == reservesBefore.end()) {
+            newcomers.push_back(id);
+        }
+    }
+    ASSERT_EQ(newcomers.size(), 1u) << "the signing reached the club's reserves";
+    const int signed_ = newcomers.front();
+    ASSERT_TRUE(
+        ZarvoTeamPositionExt::IsPitcher(PlayerDataManager::Instance()->GetPlayerData(signed_)->NaturalPosition()));
+    EXPECT_EQ(std::ranges::count(franchise.FreeAgentPlayers(), signed_), 0);
+    Press(PadButton::East);
+    WaitForHub();
+
+    // The next game asks to mend the roster first, and its answer leads to the reserves screen, where the hurt
+    // starter goes out for him.
+    GoToTileByPad(eElementID::FranchiseHubMenu_Next);
+    Press(PadButton::South);
+    RunUntil([] { return App::M().Popup().open(); }, "the popup that asks to mend the roster");
+    EXPECT_EQ(PopupText(), engine::Localize("IllegalRosterDesc"));
+    RunSeconds(0.5f);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+    RunSeconds(1.5f);
+    const auto rowOf = [](int player) -> engine::Node* {
+        for (RosterRowInfo* row : engine::FindComponents<RosterRowInfo>()) {
+            if (row->GetNode().IsActiveInHierarchy() && row->data && row->data->PlayerId == player) {
+                return &row->GetNode();
+            }
+        }
+        return nullptr;
+    };
+    const auto moveTo = [this, &rowOf](int player, PadButton across) {
+        const engine::Node* target = rowOf(player);
+        ASSERT_NE(target, nullptr) << player;
+        Press(across);
+        RunFrames(3);
+        for (const PadButton direction : {PadButton::Up, PadButton::Down}) {
+            for (int guard = 0; guard < 60 && UIKitExtensions::GetSelectedObject(App::M().Device().Primary()) != target;
+                 ++guard) {
+                const engine::Node* before = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+                Press(direction);
+                RunFrames(3);
+                if (UIKitExtensions::GetSelectedObject(App::M().Device().Primary()) == before) {
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()), target);
+    };
+    moveTo(hurt, PadButton::Left);
+    Press(PadButton::South);
+    moveTo(signed_, PadButton::Right);
+    Press(PadButton::South);
+    RunFrames(5);
+    Press(PadButton::East);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    RunSeconds(0.3f);
+    Press(PadButton::South);
+    WaitForHub();
+    EXPECT_FALSE(SeasonHubComponent::MustFixRoster());
+    GoToTileByPad(eElementID::FranchiseHubMenu_Next);
+    Press(PadButton::South);
+    RunSeconds(1.0f);
+    EXPECT_NE(PopupText(), engine::Localize("IllegalRosterDesc"));
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    const auto roster = UserRoster();
+    EXPECT_TRUE(
+        std::ranges::any_of(roster->Pitchers(), [signed_](const auto& one) { return one.PlayerId == signed_; }));
+    EXPECT_FALSE(std::ranges::any_of(roster->Pitchers(), [hurt](const auto& one) { return one.PlayerId == hurt; }));
+
+    // After a restart the next game goes to its set-up with no popup, and he is still out of the pool.
+    Restart();
+    probe::BootToMainMenu(*this);
+    Press(PadButton::Right);
+    RunFrames(5);
+    Press(PadButton::South);
+    WaitForHub();
+    EXPECT_FALSE(SeasonHubComponent::MustFixRoster());
+    EXPECT_EQ(std::ranges::count(TheFranchise().FreeAgentPlayers(), signed_), 0);
+    EXPECT_TRUE(
+        std::ranges::any_of(UserRoster()->Pitchers(), [signed_](const auto& one) { return one.PlayerId == signed_; }));
+    GoToTileByPad(eElementID::FranchiseHubMenu_Next);
+    Press(PadButton::South);
+    RunSeconds(1.0f);
+    EXPECT_NE(PopupText(), engine::Localize("IllegalRosterDesc"));
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+}
+
 /// Not a check: writes the pictures of the trade screen at the two sizes that the look is judged at into the folder of
 /// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
-TEST_F(TradeScreen, DISABLED_Pictures) {
+TEST_F(FranchiseRosterMoves, DISABLED_Pictures) {
     NewFranchiseByPad();
     OpenTradesByPad();
     Shoot("trade_pad");
