@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -18,15 +19,22 @@
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster/club_exchange.h"
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/roster/lineup_swaps.h"
 #include "game/data/roster/player_ranking_calculator.h"
+#include "game/data/roster/reserve_swap.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/data/teams/zarvo_team_list.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/franchise/free_agent_pools.h"
+#include "game/season/franchise/trade_rule.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/season.h"
@@ -41,6 +49,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_transition/replace_players_screen.h"
 #include "game/ui/screens/trades/trade_players_prefab_variables.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -545,6 +554,179 @@ TEST_F(FranchiseRosterMoves, AFreeAgentSignedAndSwappedInForAnInjuredStarterClea
     RunSeconds(1.0f);
     EXPECT_NE(PopupText(), engine::Localize("IllegalRosterDesc"));
     probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+}
+
+/// What is wrong with the clubs of the franchise and its pool of free agents: a club without 25 active players or
+/// with more than a signing allows, a player in two places of one club, in two clubs, or in a club and the pool.
+std::string LeagueFaults(Franchise& franchise) {
+    std::string faults;
+    std::map<int, int> owner;
+    const auto season = franchise.CurrentSeason();
+    for (int club = 0; club < kClubCount; ++club) {
+        const auto roster = SimulationDataManager::Instance()
+                                ->GetZarvoTeam(static_cast<eTeam>(club), season->RosterType())
+                                ->GetCompleteRosterData(season->RosterSize());
+        faults += support::RosterPlaceFaults(*roster);
+        if (roster->Query.ActiveCount() != CompleteRosterQueries::kActiveLimit) {
+            faults += fmt::format("club {} has {} active; ", club, roster->Query.ActiveCount());
+        }
+        if (roster->Query.ReserveCount() > FreeAgentPools::kMostPlayersPerClub) {
+            faults += fmt::format("club {} holds {}; ", club, roster->Query.ReserveCount());
+        }
+        for (const auto& [id, places] : support::PlacesOf(*roster)) {
+            if (const auto [at, isNew] = owner.emplace(id, club); !isNew) {
+                faults += fmt::format("{} is in clubs {} and {}; ", id, at->second, club);
+            }
+        }
+    }
+    for (const int id : franchise.FreeAgentPlayers()) {
+        if (owner.contains(id)) {
+            faults += fmt::format("{} is a free agent of club {}; ", id, owner[id]);
+        }
+    }
+    return faults;
+}
+
+TEST_F(FranchiseRosterMoves, RandomEditorMovesSigningsReleasesAndTradesOnEveryClubKeepTheLimitsThroughASaveAndALoad) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    ISeason& season = *franchise.CurrentSeason();
+    ASSERT_EQ(LeagueFaults(franchise), "");
+    SimulationDataManager& database = *SimulationDataManager::Instance();
+    // Read afresh each time: a restart makes the game's objects anew.
+    const auto clubOf = [](int club) {
+        return SimulationDataManager::Instance()->GetZarvoTeam(static_cast<eTeam>(club),
+                                                               TheFranchise().CurrentSeason()->RosterType());
+    };
+    const auto copyOf = [&clubOf](int club) {
+        return clubOf(club)->GetCompleteRosterData(TheFranchise().CurrentSeason()->RosterSize());
+    };
+    const auto storeCopy = [&clubOf](int club, const CompleteRosterData& copy) {
+        clubOf(club)->UpdateRosterData(TheFranchise().CurrentSeason()->RosterSize(), copy);
+    };
+
+    std::mt19937 random(20261229);
+    const auto pick = [&random](const std::vector<int>& ids) {
+        return ids.empty() ? -1 : ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
+    };
+    const auto activeOf = [](const CompleteRosterData& roster) {
+        std::vector<int> ids;
+        for (const auto& lineup : roster.Lineups()) {
+            for (const auto& entry : lineup) {
+                if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId) {
+                    ids.push_back(entry.PlayerId);
+                }
+            }
+        }
+        for (const auto& pitcher : roster.Pitchers()) {
+            ids.push_back(pitcher.PlayerId);
+        }
+        return ids;
+    };
+
+    constexpr int kMoves = 400;
+    std::map<int, int> done;
+    for (int move = 0; move < kMoves; ++move) {
+        const int club = std::uniform_int_distribution<int>(0, kClubCount - 1)(random);
+        const auto roster = copyOf(club);
+        const std::vector<int> active = activeOf(*roster);
+        bool isDone = false;
+        const int kind = std::uniform_int_distribution<int>(0, 6)(random);
+        switch (kind) {
+            case 0:
+                isDone = SwapWithReserve(*roster, pick(active), pick(roster->ReserveIds())) == eReserveSwapResult::Done;
+                break;
+            case 1: {
+                const auto order = static_cast<eDatabaseLineupOrder>(std::uniform_int_distribution<int>(0, 3)(random));
+                isDone = SwapInLineup(*roster, order, pick(active), pick(active)).isDone;
+                break;
+            }
+            case 2:
+                isDone = SwapOnStaff(*roster, pick(active), pick(active)).isDone;
+                break;
+            case 3: {
+                const int otherClub =
+                    (club + 1 + std::uniform_int_distribution<int>(0, kClubCount - 2)(random)) % kClubCount;
+                const auto otherRoster = copyOf(otherClub);
+                std::vector<int> theirs = activeOf(*otherRoster);
+                theirs.insert(theirs.end(), otherRoster->ReserveIds().begin(), otherRoster->ReserveIds().end());
+                isDone =
+                    ExchangePlayers(*roster, pick(active), *otherRoster, pick(theirs)) == eClubExchangeResult::Done;
+                if (isDone) {
+                    storeCopy(otherClub, *otherRoster);
+                }
+                break;
+            }
+            case 4: {
+                // Inside a franchise only the user's club signs, from the franchise's own pools.
+                const eReplacePlayersPage page =
+                    move % 2 == 0 ? eReplacePlayersPage::FreeAgents : eReplacePlayersPage::AlumniLegends;
+                const std::vector<int>& pool =
+                    page == eReplacePlayersPage::FreeAgents ? franchise.FreeAgentPlayers() : franchise.AlumniPlayers();
+                const int player = pick(pool);
+                isDone = player != -1 && !ReplacePlayersPrefabVariables::IsTeamFull(franchise.UserTeam()) &&
+                         ReplacePlayersComponent::AddPlayerToTeamReserves(franchise, player, page);
+                break;
+            }
+            case 5:
+                isDone = ReplacePlayersComponent::ReleasePlayerFromTeam(
+                    franchise, pick(copyOf(engine::ToInt(franchise.UserTeam()))->ReserveIds()));
+                break;
+            default: {
+                // One to three players of each side, of any club with any other, under the loosest setting.
+                const int otherClub =
+                    (club + 1 + std::uniform_int_distribution<int>(0, kClubCount - 2)(random)) % kClubCount;
+                const auto otherRoster = copyOf(otherClub);
+                const auto sideOf = [&](const CompleteRosterData& from) {
+                    std::vector<int> ids = activeOf(from);
+                    ids.insert(ids.end(), from.ReserveIds().begin(), from.ReserveIds().end());
+                    std::vector<int> chosen;
+                    const int count = std::uniform_int_distribution<int>(1, 3)(random);
+                    for (int one = 0; one < count; ++one) {
+                        if (const int id = pick(ids); std::ranges::find(chosen, id) == chosen.end()) {
+                            chosen.push_back(id);
+                        }
+                    }
+                    return TradeSide::Of(chosen);
+                };
+                isDone = FranchiseTrade(franchise, season)
+                             .Execute(static_cast<eTeam>(club), sideOf(*roster), static_cast<eTeam>(otherClub),
+                                      sideOf(*otherRoster));
+                break;
+            }
+        }
+        // The franchise's own signings, releases and trades write the stored clubs themselves.
+        if (isDone && kind < 4) {
+            storeCopy(club, *roster);
+        }
+        done[kind] += isDone ? 1 : 0;
+        ASSERT_EQ(LeagueFaults(franchise), "") << "after move " << move << " of kind " << kind;
+    }
+    for (int kind = 0; kind <= 6; ++kind) {
+        EXPECT_GT(done[kind], 0) << "no move of kind " << kind << " was made";
+    }
+
+    // Saved with the franchise and loaded again after a restart, the rosters are the same.
+    std::vector<std::string> edited;
+    for (int club = 0; club < kClubCount; ++club) {
+        edited.push_back(copyOf(club)->ToString());
+    }
+    if (franchise.ActiveRoster) {
+        franchise.ActiveRoster->SetTeamList(season.RosterType() == eRosterType::Current
+                                                ? database.ZarvoTeamListUpdated()->ZarvoTeams()
+                                                : database.ZarvoTeamList()->ZarvoTeams());
+    }
+    MainUser().SaveGameProgressData();
+    MainUser().SaveFranchiseCoreData();
+    MainUser().SaveFranchiseSeasonalData();
+    RunSeconds(1.0f);
+    Restart();
+    probe::BootToMainMenu(*this);
+    Franchise& loaded = TheFranchise();
+    loaded.LoadSavedRoster(false);
+    for (int club = 0; club < kClubCount; ++club) {
+        EXPECT_EQ(copyOf(club)->ToString(), edited[club]) << club;
+    }
+    EXPECT_EQ(LeagueFaults(loaded), "");
 }
 
 /// Not a check: writes the pictures of the trade screen at the two sizes that the look is judged at into the folder of

@@ -24,6 +24,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/franchise/free_agent_pools.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/element_id.h"
 #include "game/ui/framework/elements/ui_element.h"
@@ -317,8 +318,9 @@ TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInp
 }
 
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
-/// in one.
-std::string LeagueFaults(const RosterEditorClubs& clubs) {
+/// in one. A club that has signed players may hold as many as a signing allows,
+/// past the protected limit.
+std::string LeagueFaults(const RosterEditorClubs& clubs, const std::set<int>& signingClubs = {}) {
     std::string faults;
     std::map<int, eTeam> owner;
     for (int club = 0; club < kClubCount; ++club) {
@@ -327,7 +329,9 @@ std::string LeagueFaults(const RosterEditorClubs& clubs) {
         if (roster.Query.GetActiveCount() != CompleteRosterQueries::kActiveLimit) {
             faults += fmt::format("club {} has {} active; ", club, roster.Query.GetActiveCount());
         }
-        if (roster.Query.ReserveCount() > CompleteRosterQueries::kProtectedLimit) {
+        const int most =
+            signingClubs.contains(club) ? FreeAgentPools::kMostPlayersPerClub : CompleteRosterQueries::kProtectedLimit;
+        if (roster.Query.ReserveCount() > most) {
             faults += fmt::format("club {} protects {}; ", club, roster.Query.ReserveCount());
         }
         for (const auto& [id, places] : support::PlacesOf(roster)) {
@@ -339,7 +343,8 @@ std::string LeagueFaults(const RosterEditorClubs& clubs) {
     return faults;
 }
 
-TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInOnePlaceThroughASaveAndALoad) {
+TEST_F(RosterEditors,
+       RandomEditorMovesSigningsAndReleasesOnEveryClubKeepTheLimitsAndEveryPlayerInOnePlaceThroughASaveAndALoad) {
     probe::BootToMainMenu(*this);
     RosterEditorClubs clubs;
     clubs.Cache(eRosterType::Original);
@@ -361,14 +366,37 @@ TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInO
         }
         return ids;
     };
+    // The players whom no club holds, as the free agents screen gathers them; signing and releasing keep them apart.
+    std::vector<const CompleteRosterData*> copies;
+    for (int club = 0; club < kClubCount; ++club) {
+        copies.push_back(&clubs.Of(static_cast<eTeam>(club)));
+    }
+    PlayerDataManager& players = *PlayerDataManager::Instance();
+    const std::vector<int> everyone = players.GetAllPlayerIds();
+    FreeAgentPools pools =
+        FreeAgentPools::Build(everyone, copies, [&players](int id) { return players.GetPlayerData(id); });
+    const auto poolFaults = [&pools, &clubs] {
+        std::string faults;
+        for (int club = 0; club < kClubCount; ++club) {
+            for (const auto& [id, places] : support::PlacesOf(clubs.Of(static_cast<eTeam>(club)))) {
+                if (pools.Contains(id)) {
+                    faults += fmt::format("{} is in club {} and a pool; ", id, club);
+                }
+            }
+        }
+        return faults;
+    };
+
     constexpr int kMoves = 600;
     int done = 0;
+    std::map<int, int> doneOfKind;
+    std::set<int> signingClubs;
     for (int move = 0; move < kMoves; ++move) {
         const auto team = static_cast<eTeam>(std::uniform_int_distribution<int>(0, kClubCount - 1)(random));
         CompleteRosterData& roster = clubs.Of(team);
         const std::vector<int> active = activeOf(roster);
         bool isDone = false;
-        const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+        const int kind = std::uniform_int_distribution<int>(0, 5)(random);
         switch (kind) {
             case 0:
                 isDone = SwapWithReserve(roster, pick(active), pick(roster.ReserveIds())) == eReserveSwapResult::Done;
@@ -380,6 +408,20 @@ TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInO
             }
             case 2:
                 isDone = SwapOnStaff(roster, pick(active), pick(active)).isDone;
+                break;
+            case 4: {
+                std::vector<int> ids;
+                for (const auto& player : pools.Of(static_cast<eFreeAgentsType>(move % 3))) {
+                    ids.push_back(player->Id());
+                }
+                isDone = pools.Sign(roster, pick(ids));
+                if (isDone) {
+                    signingClubs.insert(engine::ToInt(team));
+                }
+                break;
+            }
+            case 5:
+                isDone = pools.Release(roster, players.GetPlayerData(pick(roster.ReserveIds())));
                 break;
             default: {
                 const eTeam other = RosterEditorClubs::Step(team, 1);
@@ -396,9 +438,14 @@ TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInO
             }
         }
         done += isDone ? 1 : 0;
-        ASSERT_EQ(LeagueFaults(clubs), "") << "after move " << move << " of kind " << kind;
+        doneOfKind[kind] += isDone ? 1 : 0;
+        ASSERT_EQ(LeagueFaults(clubs, signingClubs), "") << "after move " << move << " of kind " << kind;
+        ASSERT_EQ(poolFaults(), "") << "after move " << move << " of kind " << kind;
     }
     EXPECT_GT(done, kMoves / 10);
+    for (int kind = 0; kind <= 5; ++kind) {
+        EXPECT_GT(doneOfKind[kind], 0) << "no move of kind " << kind << " was made";
+    }
 
     // Saved into the stored clubs and a roster file, and loaded again, the
     // rosters are the same.
@@ -418,7 +465,7 @@ TEST_F(RosterEditors, RandomEditorMovesOnEveryClubKeepTheLimitsAndEveryPlayerInO
     for (int club = 0; club < kClubCount; ++club) {
         EXPECT_EQ(loaded.Of(static_cast<eTeam>(club)).ToString(), edited[club]) << club;
     }
-    EXPECT_EQ(LeagueFaults(loaded), "");
+    EXPECT_EQ(LeagueFaults(loaded, signingClubs), "");
 }
 
 }  // namespace
