@@ -78,4 +78,36 @@ std::shared_ptr<engine::AnimatorGraph> PreviewController(ClipStudio& studio) {
     return graph;
 }
 
+std::shared_ptr<engine::AnimatorGraph> CharacterViewerController(ClipStudio& studio) {
+    constexpr float kFade = 0.2f;
+    auto graph = NewFigureGraph("CharacterViewerController");
+    graph->mirrorParameter = "Mirror";
+    DeclareParameters(*graph, ParameterKind::Int, "anim");
+    DeclareParameters(*graph, ParameterKind::Trigger, "changeAnim");
+    DeclareParameters(*graph, ParameterKind::Bool, "loop stressTest");
+    DeclareParameters(*graph, ParameterKind::Float, "speedMultiplier");
+    graph->parameters.back().defaultValue = 1.0f;
+
+    // A clip of each family: batting, pitching, fielding, running and the moments between plays.
+    Motion pitch = DeliveryMotion(studio.Library(), "Windup", "DriveOverhand");
+    pitch.name = "ViewerPitch";
+    const std::string clips[] = {
+        studio.Record("Swing"),      studio.Record(pitch),          studio.Record("CheckSwing"),
+        studio.Record("SpinAway"),   studio.Record("DiveBack"),     studio.Record("GetUp"),
+        studio.Record("HitByPitch"), studio.Record("WatchHomeRun"), studio.Record("CrossPlatePointing"),
+        studio.Record("Trudge"),     studio.Record("Alert"),        studio.Record("PitcherIdleTired")};
+
+    LayerBuilder base(studio, "Base Layer");
+    base.Add("Idle", "", studio.Record("HandsOnHips"));
+    for (int number = 0; number < static_cast<int>(std::size(clips)); ++number) {
+        const std::string name = fmt::format("Anim {:02}", number + 1);
+        StateBuilder state = base.Add(name, "", clips[number]);
+        state.State().speedParameter = "speedMultiplier";
+        state.Then(name, kFade, "loop").Then("Idle", kFade);
+        base.FromAnyState(fmt::format("changeAnim, anim == {}", number), name, kFade);
+    }
+    graph->layers.push_back(base.Build());
+    return graph;
+}
+
 }  // namespace bake

@@ -132,8 +132,8 @@ void UniformTextRenderer::GenerateUniformTextTexture(const PlayerData& playerDat
 
 void UniformTextRenderer::ReloadRenderTexture() {
     framework::Log::Info("UniformTextRenderer ReloadRenderTexture called");
-    // TODO(debug-pages): only with a CharacterViewerPlayer in the scene, who then reloads his lettering.
     _slices.clear();
+    OnRenderTextureReloaded.Raise();
 }
 
 }  // namespace game

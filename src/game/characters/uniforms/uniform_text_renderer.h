@@ -29,6 +29,8 @@ public:
 
     /// Raised in its first frame.
     engine::Event<UniformTextRenderer*> Initialized;
+    /// The lettering has been thrown away; a figure shown outside a match letters itself again.
+    engine::Event<> OnRenderTextureReloaded;
 
     struct Key {
         int PlayerId = 0;

@@ -29,6 +29,7 @@ constexpr InputSymbol kInputSymbols[] = {
     {"b_R1", eInput::UI_RightBumper},
     {"b_L2", eInput::UI_LeftTrigger},
     {"b_R2", eInput::UI_RightTrigger},
+    {"b_L3", eInput::UI_LeftStickClick},
     {"swing", eInput::Batting_Swing},
     {"bunt", eInput::Batting_Bunt},
     {"pitch", eInput::Pitching_Pitch},

@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "game/boot/boot_manager.h"
+#include "game/characters/uniforms/uniform_info.h"
+#include "game/data/players/zarvo_player_list.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/debug/viewer/character_viewer_player.h"
+#include "game/debug/viewer/character_viewer_ui_controller.h"
+#include "game/debug/viewer/viewer_widgets.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+
+class CharacterViewer : public ScenarioTest {
+protected:
+    void Open() {
+        OpenRenderer();
+        probe::BootToMainMenu(*this);
+        probe::JumpToScreen(*this, eGameFlowContext::eCharacterViewerContext);
+        RunUntil(
+            [] {
+                return CharacterViewerPlayer::Find() != nullptr &&
+                       CharacterViewerPlayer::Find()->CurrentPlayerId() != -1;
+            },
+            "the viewer's first player");
+        RunSeconds(2.0f);
+    }
+
+    static constexpr int kDressingFrames = 6;
+
+    static ViewerPopupList& List(const std::string& row) {
+        engine::Node* node = engine::FindNode(row);
+        if (node == nullptr || node->GetComponent<ViewerPopupList>() == nullptr) {
+            throw std::runtime_error("The viewer has no list " + row);
+        }
+        return *node->GetComponent<ViewerPopupList>();
+    }
+
+    /// As the direction pad does on an open list: the entry becomes its value.
+    void Choose(const std::string& row, const std::string& entry) {
+        ViewerPopupList& list = List(row);
+        ASSERT_NE(std::ranges::find(list.Items(), entry), list.Items().end()) << row << ": " << entry;
+        list.SetValue(entry);
+        RunFrames(1);
+    }
+
+    void Press(const std::string& row) {
+        engine::FindNode(row)->GetComponent<ViewerButton>()->Click();
+        RunFrames(1);
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("VIEWER_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+};
+
+TEST_F(CharacterViewer, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAnimation) {
+    Open();
+    CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
+    Shot("viewer_open");
+    for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+        SCOPED_TRACE(engine::EnumName(club));
+        // The player panel, by a click of the left stick: the club's players, and the first of them.
+        Harness::Press(Key::N);
+        Choose("PlayerTeamButton", engine::EnumName(club));
+        ViewerPopupList& players = List("PlayerListButton");
+        ASSERT_FALSE(players.Items().empty());
+        Choose("PlayerListButton", players.Items().front());
+        RunFrames(kDressingFrames);
+        EXPECT_EQ(figure.Team(), club);
+        Harness::Press(Key::N);
+        // The appearance panel: his club's uniform, at home and away.
+        for (const eUniformType type : {eUniformType::Home, eUniformType::Away}) {
+            Choose("TeamUniformTypeButton", engine::EnumName(type));
+            RunFrames(kDressingFrames);
+            EXPECT_EQ(figure.CurrentUniform(), eUniformExtension::GetUniform(club, type));
+            Shot(fmt::format("club_{}_{}", engine::EnumName(club), engine::EnumName(type)));
+        }
+    }
+    const std::vector<std::string>& animations = List("AnimButton").Items();
+    ASSERT_EQ(animations.size(), 1u + CharacterViewerPlayer::kTestAnimationCount);
+    for (std::size_t entry = 1; entry < animations.size(); ++entry) {
+        Choose("AnimButton", animations[entry]);
+        Press("PlayButton");
+        RunSeconds(0.25f);
+        EXPECT_TRUE(figure.ActiveAnimator()->CurrentState().IsName(animations[entry]) ||
+                    figure.ActiveAnimator()->NextState().IsName(animations[entry]))
+            << animations[entry];
+        Shot(fmt::format("clip_{:02}", entry));
+    }
+}
+
+TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
+    Open();
+    const CharacterViewerUIController& controls = *engine::FindComponent<CharacterViewerUIController>();
+    const int count = static_cast<int>(controls.CurrentButtons().size());
+    // The highlight wraps at both ends.
+    Harness::Press(Key::Up);
+    EXPECT_EQ(controls.CurrentButton(), count - 1);
+    Harness::Press(Key::Down);
+    EXPECT_EQ(controls.CurrentButton(), 0);
+    // Right goes across to the other column, left comes back.
+    Harness::Press(Key::Right);
+    EXPECT_EQ(controls.CurrentButtons()[controls.CurrentButton()].m_Button->Name(), "TeamButton");
+    Harness::Press(Key::Left);
+    EXPECT_EQ(controls.CurrentButton(), 0);
+
+    // The pad opens the list of poses, steps it to the runner and closes it again.
+    CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
+    Harness::Press(engine::PadButton::South);
+    EXPECT_TRUE(controls.IsOperating());
+    Harness::Press(engine::PadButton::Down);
+    EXPECT_EQ(figure.CurrentPlayerState(), CharacterViewerPlayer::ePlayerState::Runner);
+    Harness::Press(engine::PadButton::South);
+    EXPECT_FALSE(controls.IsOperating());
+
+    // Enter on a toggle flips it, and the navigation goes on.
+    Harness::Press(Key::Down);
+    Harness::Press(Key::Enter);
+    EXPECT_TRUE(List("PoseButton").Items().size() == 4u);
+    EXPECT_TRUE(engine::FindNode("StretchButton")->GetComponent<ViewerToggle>()->Value());
+    EXPECT_FALSE(controls.IsOperating());
+
+    // A click on a row operates it.
+    probe::ClickNode(*this, "TurntableButton");
+    EXPECT_TRUE(engine::FindNode("TurntableButton")->GetComponent<ViewerToggle>()->Value());
+
+    // Start hides the panels, which then take no Select, and Action 2 brings them back.
+    Harness::Press(Key::P);
+    EXPECT_TRUE(controls.IsHidden());
+    const int highlighted = controls.CurrentButton();
+    Harness::Press(Key::Down);
+    EXPECT_EQ(controls.CurrentButton(), highlighted);
+    Harness::Press(Key::C);
+    EXPECT_FALSE(controls.IsHidden());
+
+    // The left stick switches to the player panel, at its first control.
+    Harness::Press(engine::PadButton::LeftStick);
+    EXPECT_FALSE(controls.IsModelViewerShown());
+    EXPECT_EQ(controls.CurrentButton(), 0);
+    Shot("viewer_player_panel");
+}
+
+}  // namespace
+}  // namespace game
