@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "framework/core/log.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
@@ -29,6 +31,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_feedback_component.h"
+#include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/options/lighting_segment.h"
@@ -48,11 +51,12 @@ namespace {
 
 constexpr float kSetupFirstUpdateSeconds = 0.1f;
 
-const auto kFranchiseEntry = GameFlowContextEntry::Of<GameSetupScreenContext>(
-    eGameFlowContext::eFranchiseGameSetupContext, UIScreenID::eFranchiseGameSetup, &FranchiseGameSetupView::kKind);
-const auto kPostseasonEntry =
-    GameFlowContextEntry::Of<GameSetupScreenContext>(eGameFlowContext::eStandAlonePostSeasonGameSetupContext,
-                                                     UIScreenID::ePostSeasonGameSetup, &PostSeasonGameSetupView::kKind);
+const auto kFranchiseEntry = GameFlowContextEntry::Of<FranchiseGameSetupContext>(
+    eGameFlowContext::eFranchiseGameSetupContext, UIScreenID::eFranchiseGameSetup,
+    eGameFlowContext::eFranchiseGameSetupContext);
+const auto kPostseasonEntry = GameFlowContextEntry::Of<PostSeasonGameSetupContext>(
+    eGameFlowContext::eStandAlonePostSeasonGameSetupContext, UIScreenID::ePostSeasonGameSetup,
+    eGameFlowContext::eStandAlonePostSeasonGameSetupContext);
 
 std::shared_ptr<ISeason> SetupSeason() {
     return UISession::MainUser()->GameProgress()->ActiveSeason();
@@ -85,8 +89,8 @@ ENGINE_TYPE(GameSetupScreenView, UIScreenView) {}
 ENGINE_TYPE(FranchiseGameSetupView, GameSetupScreenView) {}
 ENGINE_TYPE(PostSeasonGameSetupView, GameSetupScreenView) {}
 
-ENGINE_TYPE(GameSetupScreenVariables::playerTeam, TeamSelectBaseVariables::singleTeam) {
-    using Side = GameSetupScreenVariables::playerTeam;
+ENGINE_TYPE(FranchiseGameSetupVariables::playerTeam, TeamSelectBaseVariables::singleTeam) {
+    using Side = FranchiseGameSetupVariables::playerTeam;
     type.Field("portrait", &Side::portrait);
     type.Field("homeAwayIndicator", &Side::homeAwayIndicator);
     type.Field("modelAnchor", &Side::modelAnchor);
@@ -94,8 +98,8 @@ ENGINE_TYPE(GameSetupScreenVariables::playerTeam, TeamSelectBaseVariables::singl
     type.Field("rightStickCallout", &Side::rightStickCallout);
 }
 
-ENGINE_TYPE(GameSetupScreenVariables, TeamSelectBaseVariables) {
-    using V = GameSetupScreenVariables;
+ENGINE_TYPE(FranchiseGameSetupVariables, TeamSelectBaseVariables) {
+    using V = FranchiseGameSetupVariables;
     type.Field("_titleBarAnchor", &V::_titleBarAnchor);
     type.Field("_songBarAnchor", &V::_songBarAnchor);
     type.Field("_lightingAnchor", &V::_lightingAnchor);
@@ -104,40 +108,56 @@ ENGINE_TYPE(GameSetupScreenVariables, TeamSelectBaseVariables) {
     type.Field("player2", &V::player2);
 }
 
-GameSetupScreenContext::GameSetupScreenContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
-                                               UIScreenID uiScreenId, const GameSetupScreenKind* kind)
+FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
+                                                     std::string_view uiLayerName, UIScreenID uiScreenId,
+                                                     eGameFlowContext /*prevContext*/)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
-    AddScreenComponent<GameSetupScreenComponent>(*kind);
+    AddScreenComponent<FranchiseGameSetupComponent>(FranchiseGameSetupView::kKind);
 }
+
+FranchiseGameSetupContext::FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
+                                                     std::string_view uiLayerName, UIScreenID uiScreenId)
+    : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {}
+
+PostSeasonGameSetupContext::PostSeasonGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr,
+                                                       std::string_view uiLayerName, UIScreenID uiScreenId,
+                                                       eGameFlowContext /*prevContext*/)
+    : FranchiseGameSetupContext(asyncTaskMgr, uiLayerName, uiScreenId) {
+    AddScreenComponent<PostSeasonGameSetupComponent>();
+}
+
+PostSeasonGameSetupComponent::PostSeasonGameSetupComponent()
+    : FranchiseGameSetupComponent(PostSeasonGameSetupView::kKind) {}
 
 // The component.
 
-GameSetupScreenComponent::GameSetupScreenComponent(const GameSetupScreenKind& kind)
+FranchiseGameSetupComponent::FranchiseGameSetupComponent(const GameSetupScreenKind& kind)
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
       _kind(kind) {}
 
-Device GameSetupScreenComponent::GetDevice() {
+Device FranchiseGameSetupComponent::GetDevice() {
     return _view ? _view->PrimaryDevice() : App::M().Device().Primary();
 }
 
-framework::GFAsyncTaskPtr GameSetupScreenComponent::Enter(std::uint32_t actionTaskUid) {
+framework::GFAsyncTaskPtr FranchiseGameSetupComponent::Enter(std::uint32_t actionTaskUid) {
     _leaving = false;
     _view = UIScreenFactory::Get<GameSetupScreenView>(_kind.screen);
     _view->IsInitialized = false;
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnControllerLostDialogDisplayed.Add(this, &GameSetupScreenComponent::OnControllerLostDialogDisplayed);
+        profiles->OnControllerLostDialogDisplayed.Add(this,
+                                                      &FranchiseGameSetupComponent::OnControllerLostDialogDisplayed);
     }
-    _view->OnUIScreenViewEvent.Add(this, &GameSetupScreenComponent::OnUICallback);
-    _view->OnPlayerReady.Add(this, &GameSetupScreenComponent::OnPlayerReady);
-    _view->OnBackToMainMenu.Add(this, &GameSetupScreenComponent::OnBackToMainMenu);
+    _view->OnUIScreenViewEvent.Add(this, &FranchiseGameSetupComponent::OnUICallback);
+    _view->OnPlayerReady.Add(this, &FranchiseGameSetupComponent::OnPlayerReady);
+    _view->OnBackToMainMenu.Add(this, &FranchiseGameSetupComponent::OnBackToMainMenu);
     dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
-        this, &GameSetupScreenComponent::OnPopupFeedback);
+        this, &FranchiseGameSetupComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     _load = SimulationDataManager::Instance()->StartRoutine(LoadScreen());
     return DoneTask();
 }
 
-framework::GFAsyncTaskPtr GameSetupScreenComponent::Leave(std::uint32_t actionTaskUid) {
+framework::GFAsyncTaskPtr FranchiseGameSetupComponent::Leave(std::uint32_t actionTaskUid) {
     if (_view) {
         _view->OnUIScreenViewEvent.RemoveAll(this);
         _view->OnPlayerReady.RemoveAll(this);
@@ -153,41 +173,55 @@ framework::GFAsyncTaskPtr GameSetupScreenComponent::Leave(std::uint32_t actionTa
     return DoneTask();
 }
 
-engine::Routine GameSetupScreenComponent::LoadScreen() {
+engine::Routine FranchiseGameSetupComponent::LoadScreen() {
     InitScreen();
     co_await engine::While([this] { return !UITextureManager::Instance()->AssetsLoaded() || !_view->IsInitialized; });
 }
 
-void GameSetupScreenComponent::InitScreen() {
+void FranchiseGameSetupComponent::InitScreen() {
     const Device* device = Context().UserDataAs<Device>();
     _view->Setup(this, device != nullptr ? *device : App::M().Device().Primary());
 }
 
-void GameSetupScreenComponent::StopOwnRoutines() {
+void FranchiseGameSetupComponent::StopOwnRoutines() {
     // The database object also runs the season's simulations and saves; only this screen's own work stops here.
     _load.Stop();
 }
 
-void GameSetupScreenComponent::OnUICallback(UIEventID eventId, const std::any&) {
+void FranchiseGameSetupComponent::OnUICallback(UIEventID eventId, const std::any& payload) {
     switch (eventId) {
         case UIEventID::eNavBack:
             OnBackToMainMenu();
+            break;
+        case UIEventID::ePlayerJoined:
+            if (_view) {
+                Utils::SetPresenceMenus(_view->GetPlayingUserDevice(PlayingUser::Player1));
+            }
+            break;
+        case UIEventID::eOpenGameOptions:
+            DisplayGameOptions(payload);
             break;
         default:
             break;
     }
 }
 
-void GameSetupScreenComponent::OnPopupFeedback(ePopupTransition, const PopupButtonData*, Device) {}
+void FranchiseGameSetupComponent::DisplayGameOptions(const std::any& device) {
+    BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().RequestContextTransition(
+        PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {}, device);
+    UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
+}
 
-void GameSetupScreenComponent::OnControllerLostDialogDisplayed(Device, bool isShown) {
+void FranchiseGameSetupComponent::OnPopupFeedback(ePopupTransition, const PopupButtonData*, Device) {}
+
+void FranchiseGameSetupComponent::OnControllerLostDialogDisplayed(Device, bool isShown) {
     if (!isShown && _view) {
-        _view->OnUIScreenViewEvent.Remove(this, &GameSetupScreenComponent::OnUICallback);
-        _view->OnUIScreenViewEvent.Add(this, &GameSetupScreenComponent::OnUICallback);
+        _view->OnUIScreenViewEvent.Remove(this, &FranchiseGameSetupComponent::OnUICallback);
+        _view->OnUIScreenViewEvent.Add(this, &FranchiseGameSetupComponent::OnUICallback);
     }
 }
 
-void GameSetupScreenComponent::OnBackToMainMenu() {
+void FranchiseGameSetupComponent::OnBackToMainMenu() {
     if (std::exchange(_leaving, true)) {
         return;
     }
@@ -196,11 +230,12 @@ void GameSetupScreenComponent::OnBackToMainMenu() {
     ReturnToPreviousContext(_view ? _view->PrimaryDevice() : GetDevice());
 }
 
-void GameSetupScreenComponent::ReturnToPreviousContext(Device device) {
+void FranchiseGameSetupComponent::ReturnToPreviousContext(Device device) {
+    FranchiseGameSetupBlackboardData::Instance().ShouldUse = false;
     ContextMgr().RequestContextTransition(eGameFlowContext::eSeasonHubContext, {}, device);
 }
 
-void GameSetupScreenComponent::OnPlayerReady(const TeamSelectionData& ready) {
+void FranchiseGameSetupComponent::OnPlayerReady(const TeamSelectionData& ready) {
     // A press may reach the screen by two paths; the first one decides.
     if (std::exchange(_leaving, true)) {
         return;
@@ -230,9 +265,14 @@ void GameSetupScreenComponent::OnPlayerReady(const TeamSelectionData& ready) {
     ContextMgr().RequestContextTransition(_kind.choosePitcher, {}, ready.Device);
 }
 
+FranchiseGameSetupBlackboardData& FranchiseGameSetupBlackboardData::Instance() {
+    static FranchiseGameSetupBlackboardData record;
+    return record;
+}
+
 // The view.
 
-void GameSetupScreenView::Setup(GameSetupScreenComponent* component, Device device) {
+void GameSetupScreenView::Setup(FranchiseGameSetupComponent* component, Device device) {
     _component = component;
     IsInitialized = true;
     _team.Device = device;
@@ -285,15 +325,15 @@ void GameSetupScreenView::Reset() {
 
 // The template.
 
-UIButtonStepper* GameSetupScreenVariables::playerTeam::Stepper() const {
+UIButtonStepper* FranchiseGameSetupVariables::playerTeam::Stepper() const {
     return button ? button->GetComponent<UIButtonStepper>() : nullptr;
 }
 
-UniformUIButtonStepperController* GameSetupScreenVariables::playerTeam::Uniforms() const {
+UniformUIButtonStepperController* FranchiseGameSetupVariables::playerTeam::Uniforms() const {
     return button ? button->GetComponent<UniformUIButtonStepperController>() : nullptr;
 }
 
-GameSetupScreenView* GameSetupScreenVariables::Screen() const {
+GameSetupScreenView* FranchiseGameSetupVariables::Screen() const {
     if (View) {
         return View.Get();
     }
@@ -311,11 +351,11 @@ GameSetupScreenView* GameSetupScreenVariables::Screen() const {
     return nullptr;
 }
 
-bool GameSetupScreenVariables::IsPrimary(Device device) const {
+bool FranchiseGameSetupVariables::IsPrimary(Device device) const {
     return device == App::M().Device().Primary() || device == PrimaryDevice;
 }
 
-int GameSetupScreenVariables::DrawComputerUniformEntry(const std::vector<int>& timesWorn, int draw) {
+int FranchiseGameSetupVariables::DrawComputerUniformEntry(const std::vector<int>& timesWorn, int draw) {
     int sum = 0;
     std::vector<int> sums;
     for (const int worn : timesWorn) {
@@ -333,7 +373,7 @@ int GameSetupScreenVariables::DrawComputerUniformEntry(const std::vector<int>& t
     return 0;
 }
 
-void GameSetupScreenVariables::OnCreate() {
+void FranchiseGameSetupVariables::OnCreate() {
     using enum TeamSelectUniformModel::eTeamSelectModelType;
     View = Screen();
     ScreenParts::AddTitleBar(_titleBarAnchor, View ? View->Kind().titleKey : "SeasonHubTitle", true);
@@ -346,7 +386,7 @@ void GameSetupScreenVariables::OnCreate() {
         ->Init(PlayerTwo, player2.playerModel, lighting->P2Camera->GetNode(), *player2.Uniforms());
 }
 
-void GameSetupScreenVariables::OnStart() {
+void FranchiseGameSetupVariables::OnStart() {
     MenuUIView::OnStart();
     View = Screen();
     PrimaryDevice = View->GetPlayingUserDevice(PlayingUser::Player1);
@@ -362,20 +402,21 @@ void GameSetupScreenVariables::OnStart() {
     _advanced = false;
     InitializeUI();
     InitializeData();
-    Input().AddEventReceiver(UIInputType::SELECT, this, &GameSetupScreenVariables::HandleSelectInput);
-    Input().AddEventReceiver(UIInputType::BACK, this, &GameSetupScreenVariables::HandleBackInput);
-    Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &GameSetupScreenVariables::HandleActionOneInput);
-    Input().AddEventReceiver(UIInputType::ACTION_TWO, this, &GameSetupScreenVariables::HandleActionTwoInput);
-    Input().AddEventReceiver(UIInputType::ANALOG_HORIZONTAL, this, &GameSetupScreenVariables::HandleDirectionalInput);
-    Input().AddEventReceiver(UIInputType::DPAD_HORIZONTAL, this, &GameSetupScreenVariables::HandleDirectionalInput);
+    Input().AddEventReceiver(UIInputType::SELECT, this, &FranchiseGameSetupVariables::HandleSelectInput);
+    Input().AddEventReceiver(UIInputType::BACK, this, &FranchiseGameSetupVariables::HandleBackInput);
+    Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &FranchiseGameSetupVariables::HandleActionOneInput);
+    Input().AddEventReceiver(UIInputType::ACTION_TWO, this, &FranchiseGameSetupVariables::HandleActionTwoInput);
+    Input().AddEventReceiver(UIInputType::ANALOG_HORIZONTAL, this,
+                             &FranchiseGameSetupVariables::HandleDirectionalInput);
+    Input().AddEventReceiver(UIInputType::DPAD_HORIZONTAL, this, &FranchiseGameSetupVariables::HandleDirectionalInput);
 }
 
-void GameSetupScreenVariables::OnEnable() {
+void FranchiseGameSetupVariables::OnEnable() {
     StartRoutine(FirstUpdate());
     GlobalData::Instance()->ClearAutoFranchiseTimer();
 }
 
-engine::Routine GameSetupScreenVariables::FirstUpdate() {
+engine::Routine FranchiseGameSetupVariables::FirstUpdate() {
     co_await engine::Seconds(kSetupFirstUpdateSeconds);
     const bool withSound = View && !View->Kind().followsSchedule;
     SetStatsPanelPage(0, player1, &player2, withSound);
@@ -384,7 +425,7 @@ engine::Routine GameSetupScreenVariables::FirstUpdate() {
     SetFocused(true);
 }
 
-void GameSetupScreenVariables::InitializeUI() {
+void FranchiseGameSetupVariables::InitializeUI() {
     UICameraController* selection = UIKitExtensions::GetController(PrimaryDevice);
     for (playerTeam* side : {&player1, &player2}) {
         if (side->captionReady) {
@@ -396,12 +437,12 @@ void GameSetupScreenVariables::InitializeUI() {
     }
 }
 
-void GameSetupScreenVariables::SetHome(bool leftIsHome) const {
+void FranchiseGameSetupVariables::SetHome(bool leftIsHome) const {
     ScreenParts::Play(player1.homeAwayIndicator, leftIsHome ? "Home" : "Road");
     ScreenParts::Play(player2.homeAwayIndicator, leftIsHome ? "Road" : "Home");
 }
 
-void GameSetupScreenVariables::InitializeData() {
+void FranchiseGameSetupVariables::InitializeData() {
     const std::shared_ptr<ISeason> season = SetupSeason();
     const GameSetup& setup = GameSetup::Current();
     const bool userIsHome = season->CurrentUserTeam() == season->HomeTeam();
@@ -426,7 +467,7 @@ void GameSetupScreenVariables::InitializeData() {
     GameSetup::Current().SetDayTime(isDayGame);
 }
 
-void GameSetupScreenVariables::InitializeUniforms(playerTeam& side, TeamSide teamSide, eTeam team, Device device) {
+void FranchiseGameSetupVariables::InitializeUniforms(playerTeam& side, TeamSide teamSide, eTeam team, Device device) {
     UIButtonStepper* stepper = side.Stepper();
     UniformUIButtonStepperController* controller = side.Uniforms();
     if (stepper == nullptr || controller == nullptr) {
@@ -476,7 +517,7 @@ void GameSetupScreenVariables::InitializeUniforms(playerTeam& side, TeamSide tea
     }
 }
 
-void GameSetupScreenVariables::UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) {
+void FranchiseGameSetupVariables::UpdateSelectionInfo(singleTeam& p, const Teams& teamID, bool firstUpdate) {
     TeamSelectBaseVariables::UpdateSelectionInfo(p, teamID, firstUpdate);
     const playerTeam& side = &p == &player1 ? player1 : player2;
     if (UniformUIButtonStepperController* uniforms = side.Uniforms(); uniforms != nullptr && !teamID.empty()) {
@@ -484,7 +525,7 @@ void GameSetupScreenVariables::UpdateSelectionInfo(singleTeam& p, const Teams& t
     }
 }
 
-void GameSetupScreenVariables::OnUpdate() {
+void FranchiseGameSetupVariables::OnUpdate() {
     UpdateLogoPositions(player1);
     UpdateLogoPositions(player2);
     if (!focused() || _advanced || View == nullptr) {
@@ -495,7 +536,7 @@ void GameSetupScreenVariables::OnUpdate() {
     }
 }
 
-void GameSetupScreenVariables::AdvanceToChoosePitcher() {
+void FranchiseGameSetupVariables::AdvanceToChoosePitcher() {
     if (std::exchange(_advanced, true) || View == nullptr) {
         return;
     }
@@ -510,7 +551,7 @@ void GameSetupScreenVariables::AdvanceToChoosePitcher() {
     DisposePlayers();
 }
 
-void GameSetupScreenVariables::DisposePlayers() {
+void FranchiseGameSetupVariables::DisposePlayers() {
     if (std::exchange(_playersDisposed, true)) {
         return;
     }
@@ -524,7 +565,7 @@ void GameSetupScreenVariables::DisposePlayers() {
     }
 }
 
-bool GameSetupScreenVariables::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool FranchiseGameSetupVariables::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN || !IsPrimary(device)) {
         return false;
     }
@@ -533,7 +574,7 @@ bool GameSetupScreenVariables::HandleSelectInput(UIElement*, Device device, UIIn
     return true;
 }
 
-bool GameSetupScreenVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool FranchiseGameSetupVariables::HandleBackInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN || !IsPrimary(device) || _advanced) {
         return false;
     }
@@ -546,7 +587,7 @@ bool GameSetupScreenVariables::HandleBackInput(UIElement*, Device device, UIInpu
     return true;
 }
 
-bool GameSetupScreenVariables::HandleActionOneInput(UIElement*, Device, UIInputType, UIInputState state) {
+bool FranchiseGameSetupVariables::HandleActionOneInput(UIElement*, Device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN) {
         return false;
     }
@@ -554,11 +595,11 @@ bool GameSetupScreenVariables::HandleActionOneInput(UIElement*, Device, UIInputT
     return true;
 }
 
-bool GameSetupScreenVariables::HandleActionTwoInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool FranchiseGameSetupVariables::HandleActionTwoInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if (state != UIInputState::DOWN || _advanced || (View && !View->Kind().followsSchedule && !IsPrimary(device))) {
         return false;
     }
-    App::M().Popup().Data().View().OnValueChanged.Add(this, &GameSetupScreenVariables::OnPopupCurrentViewChanged);
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &FranchiseGameSetupVariables::OnPopupCurrentViewChanged);
     PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::TeamSelectionOptions);
     if (popup == nullptr) {
         App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
@@ -571,7 +612,7 @@ bool GameSetupScreenVariables::HandleActionTwoInput(UIElement*, Device device, U
     return true;
 }
 
-bool GameSetupScreenVariables::HandleDirectionalInput(UIElement*, Device device, UIInputType, UIInputState state) {
+bool FranchiseGameSetupVariables::HandleDirectionalInput(UIElement*, Device device, UIInputType, UIInputState state) {
     if ((state != UIInputState::LEFT && state != UIInputState::RIGHT) || !IsPrimary(device)) {
         return false;
     }
@@ -583,7 +624,7 @@ bool GameSetupScreenVariables::HandleDirectionalInput(UIElement*, Device device,
     return false;
 }
 
-void GameSetupScreenVariables::EnableUniformSteppers(bool enable) const {
+void FranchiseGameSetupVariables::EnableUniformSteppers(bool enable) const {
     for (const playerTeam* side : {&player1, &player2}) {
         if (UIButtonStepper* stepper = side->Stepper()) {
             stepper->SetEnabled(enable);
@@ -591,7 +632,7 @@ void GameSetupScreenVariables::EnableUniformSteppers(bool enable) const {
     }
 }
 
-void GameSetupScreenVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
+void FranchiseGameSetupVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
     const bool open = App::M().Popup().open();
     if (promptBar) {
         promptBar->SetActive(!open);
@@ -603,12 +644,12 @@ void GameSetupScreenVariables::OnPopupCurrentViewChanged(PopupUIView* value) {
     TeamSelectBaseVariables::OnPopupCurrentViewChanged(value);
 }
 
-void GameSetupScreenVariables::HandlePopupClosed() {
+void FranchiseGameSetupVariables::HandlePopupClosed() {
     EnableButtons(true);
     InitializeUI();
 }
 
-void GameSetupScreenVariables::OnDestroy() {
+void FranchiseGameSetupVariables::OnDestroy() {
     App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
     if (View && View->Kind().followsSchedule) {
         VexaPlayerHeads::UnloadBundles();

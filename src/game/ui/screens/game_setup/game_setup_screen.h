@@ -36,11 +36,20 @@ struct GameSetupScreenKind {
     bool autoAdvances;
 };
 
+/// A club and uniform that a set-up may be asked to start from; the screen only ever clears `ShouldUse`.
+struct FranchiseGameSetupBlackboardData {
+    static FranchiseGameSetupBlackboardData& Instance();
+
+    eTeam Team = eTeam::None;
+    int UniformIndex = 0;
+    bool ShouldUse = false;
+};
+
 /// The flow of the next game's set-up: it brings the screen up from the hub, writes the users, uniforms and clubs into
 /// the match set-up once the player is ready, and goes on to the starting pitchers or back to the hub.
-class GameSetupScreenComponent : public MultiplayerManagerCallbackListenerComponent {
+class FranchiseGameSetupComponent : public MultiplayerManagerCallbackListenerComponent {
 public:
-    explicit GameSetupScreenComponent(const GameSetupScreenKind& kind);
+    explicit FranchiseGameSetupComponent(const GameSetupScreenKind& kind);
 
     Device GetDevice() override;
     std::string GetContextDescription() const override { return {}; }
@@ -59,6 +68,8 @@ private:
     void OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData* buttonData, Device device);
     void OnControllerLostDialogDisplayed(Device device, bool isShown);
     void ReturnToPreviousContext(Device device);
+    /// The match options popup, for the device in the payload.
+    void DisplayGameOptions(const std::any& device);
     /// Stops the routines that this screen started, and no others.
     void StopOwnRoutines();
     engine::Routine LoadScreen();
@@ -80,8 +91,8 @@ public:
     /// The names and ways of the franchise's screen or of the stand-alone postseason's.
     virtual const GameSetupScreenKind& Kind() const = 0;
 
-    void Setup(GameSetupScreenComponent* component, Device device);
-    GameSetupScreenComponent* Component() const { return _component.Get(); }
+    void Setup(FranchiseGameSetupComponent* component, Device device);
+    FranchiseGameSetupComponent* Component() const { return _component.Get(); }
     bool SetupFinished() const { return _setupFinished; }
     const TeamSelectionData& Team() const { return _team; }
     /// The user's device, whichever user is asked for: the opponent is always the computer.
@@ -99,7 +110,7 @@ public:
 private:
     ENGINE_DESCRIBED(GameSetupScreenView);
 
-    engine::Ref<GameSetupScreenComponent> _component;
+    engine::Ref<FranchiseGameSetupComponent> _component;
     TeamSelectionData _team{PlayingUser::Player1};
     bool _setupFinished = false;
     bool _inputsEnabled = false;
@@ -107,7 +118,7 @@ private:
 
 /// The script of the set-up's template: the two clubs side by side, each with its logo, name, colours, two pages of
 /// team statistics, the home or road mark and a 3D player in the chosen uniform; the user steps his own uniforms.
-class GameSetupScreenVariables : public TeamSelectBaseVariables {
+class FranchiseGameSetupVariables : public TeamSelectBaseVariables {
 public:
     struct playerTeam : singleTeam {
         ENGINE_DESCRIBED(playerTeam);
@@ -147,7 +158,7 @@ public:
     void OnDestroy() override;
 
 private:
-    ENGINE_DESCRIBED(GameSetupScreenVariables);
+    ENGINE_DESCRIBED(FranchiseGameSetupVariables);
 
     GameSetupScreenView* Screen() const;
     bool IsPrimary(Device device) const;
@@ -192,10 +203,27 @@ private:
     ENGINE_DESCRIBED(PostSeasonGameSetupView);
 };
 
-class GameSetupScreenContext : public MainMenuScreenContext {
+/// The stand-alone postseason's twin of the franchise's component, its own contexts and names.
+class PostSeasonGameSetupComponent : public FranchiseGameSetupComponent {
 public:
-    GameSetupScreenContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName, UIScreenID uiScreenId,
-                           const GameSetupScreenKind* kind);
+    PostSeasonGameSetupComponent();
+};
+
+class FranchiseGameSetupContext : public MainMenuScreenContext {
+public:
+    FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                              UIScreenID uiScreenId, eGameFlowContext prevContext);
+
+protected:
+    /// Without the franchise's component, for the twin to add its own.
+    FranchiseGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                              UIScreenID uiScreenId);
+};
+
+class PostSeasonGameSetupContext : public FranchiseGameSetupContext {
+public:
+    PostSeasonGameSetupContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
+                               UIScreenID uiScreenId, eGameFlowContext prevContext);
 };
 
 }  // namespace game
