@@ -7,7 +7,9 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
+#include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -64,6 +66,42 @@ TEST_F(StatsColumns, TheHighlightedTitleLightsAndAnEmptyListFadesTheTitlesOut) {
     ASSERT_FALSE(leaders->StatData().empty());
     EXPECT_TRUE(animator->GetBool("show"));
     EXPECT_FLOAT_EQ(header->GetComponent<engine::Widget>()->Alpha(), 1.0f);
+}
+
+TEST_F(StatsColumns, TheBattingAndPitchingSwitchFillsAClubsListAFewRowsAFrameBehindAHiddenList) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::JumpToScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(0.5f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    ASSERT_FALSE(stats->ShowPitchingStats());
+    const engine::Node* list = stats->Rows().front()->GetNode().Parent();
+
+    Hold(Key::C);
+    std::vector<std::size_t> rowsByFrame;
+    for (int frame = 0; frame < 60 && (rowsByFrame.empty() || !list->IsActive()); ++frame) {
+        RunFrame();
+        if (!list->IsActive()) {
+            rowsByFrame.push_back(stats->Rows().size());
+        }
+    }
+    Hold(Key::C, false);
+    RunFrames(2);
+    ASSERT_TRUE(stats->ShowPitchingStats());
+    const std::size_t pitchers = stats->StatData().size();
+    ASSERT_GT(pitchers, StatsListVariables::kRowsPerFrame * 2);
+    // The template and four copies in the first frame, four more in each of the next; then the list is shown whole.
+    ASSERT_FALSE(rowsByFrame.empty());
+    EXPECT_EQ(rowsByFrame.front(), 1 + StatsListVariables::kRowsPerFrame);
+    for (std::size_t frame = 1; frame < rowsByFrame.size(); ++frame) {
+        EXPECT_LE(rowsByFrame[frame] - rowsByFrame[frame - 1], StatsListVariables::kRowsPerFrame);
+    }
+    EXPECT_TRUE(list->IsActive());
+    EXPECT_EQ(stats->Rows().size(), pitchers);
+    EXPECT_FALSE(stats->Input().Suspended());
+    // Each row shows its own pitcher.
+    for (std::size_t row = 0; row < pitchers; ++row) {
+        EXPECT_EQ(stats->Rows()[row]->Data().StatsObj, stats->StatData()[row].StatsObj) << row;
+    }
 }
 
 }  // namespace

@@ -262,6 +262,10 @@ std::vector<std::shared_ptr<PlayerStats>> PlayerStatsVariables::RecordsOfYear() 
 }
 
 void PlayerStatsVariables::FillScrollList() {
+    ShowRows(BuildStatData());
+}
+
+engine::DateTime PlayerStatsVariables::BuildStatData() {
     _statData.clear();
     const PlayerDataManager& players = *PlayerDataManager::Instance();
     int misses = 0;
@@ -299,7 +303,7 @@ void PlayerStatsVariables::FillScrollList() {
     if (date.Year() <= 1) {
         date = engine::DateTime(HubFranchise().CurrentSeason()->CurrentYear() + 1, kSeasonOpeningMonth, 1);
     }
-    ShowRows(date);
+    return date;
 }
 
 void PlayerStatsVariables::SortStatData() {
@@ -343,18 +347,27 @@ void PlayerStatsVariables::SortStatData() {
 }
 
 void PlayerStatsVariables::ToggleBattingPitching() {
+    if (_toggling) {
+        return;
+    }
+    _toggling = true;
     Input().Suspend();
     _showPitchingStats = !_showPitchingStats;
     UISound::Play(UISound::SoundType::eSelect);
     _sortColumn = CachedSortColumn(ShownKind());
     CachedSortColumn(ShownKind()) = _sortColumn;
-    FillScrollList();
+    StartRoutine(FillAndShowOtherKind());
+}
+
+engine::Routine PlayerStatsVariables::FillAndShowOtherKind() {
+    co_await ShowRowsOverFrames(BuildStatData());
     if (StatColumnHdrVariables) {
         StatColumnHdrVariables->SetLabels(_showPitchingStats);
     }
     UISound::Play(UISound::SoundType::eHighlight);
     HighlightColumn(_sortColumn);
     Input().Resume();
+    _toggling = false;
 }
 
 void PlayerStatsVariables::OnUpdate() {

@@ -59,6 +59,10 @@ private:
     std::vector<std::shared_ptr<PlayerStats>> RecordsOfYear() const;
     void SortStatData();
     void ToggleBattingPitching() override;
+    /// The data of the shown club, year and kind, sorted; gives the date that the rows' ages are counted to.
+    engine::DateTime BuildStatData();
+    /// The batting and pitching switch fills the rows over a few frames, with the input held meanwhile.
+    engine::Routine FillAndShowOtherKind();
     void ChangeSet(int delta) override;
     void StepFilter() override { GotoNextYear(); }
     void StepYear(int delta);
@@ -78,6 +82,7 @@ private:
     int _curYear = 0;
     bool _isPlayoffs = false;
     bool _isStandalonePS = false;
+    bool _toggling = false;
 };
 
 class PlayerStatsView : public StatsListView {

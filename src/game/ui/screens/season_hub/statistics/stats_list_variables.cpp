@@ -7,6 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -20,6 +21,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
@@ -183,16 +185,62 @@ void StatsListVariables::RegisterListInputs() {
     for (const UIInputType input : {ANALOG_HORIZONTAL, DPAD_HORIZONTAL}) {
         AddRepeatingDirectionalInputEventReceiver(input, this, &StatsListVariables::HandleDirections);
     }
+    App::M().Popup().Data().View().OnValueChanged.Add(this, &StatsListVariables::OnPopupCurrentViewChanged);
     // The list moves its own selection, up and down by row and sideways by column.
     engine::UiInput::Get().SetIgnoresControllerInput(true);
 }
 
+void StatsListVariables::OnPopupCurrentViewChanged(PopupUIView*) {
+    // Under a popup the rows take no touch and the list no press.
+    const bool open = App::M().Popup().open();
+    for (const engine::Ref<PlayerStatsRowInfo>& row : _rows) {
+        if (auto* collider = row ? row->GetComponent<engine::HitArea>() : nullptr) {
+            collider->SetEnabled(!open);
+        }
+    }
+    if (open && !Input().Suspended()) {
+        Input().Suspend();
+        _suspendedForPopup = true;
+    } else if (!open && std::exchange(_suspendedForPopup, false)) {
+        Input().Resume();
+    }
+    SetFocused(!open);
+}
+
 void StatsListVariables::OnDestroy() {
+    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
     engine::UiInput::Get().SetIgnoresControllerInput(false);
     MenuUIView::OnDestroy();
 }
 
 void StatsListVariables::ShowRows(engine::DateTime date) {
+    if (!BeginRows()) {
+        return;
+    }
+    for (std::size_t index = 1; index < _statData.size(); ++index) {
+        AddRow(index, date);
+    }
+    FinishRows(date);
+}
+
+engine::Routine StatsListVariables::ShowRowsOverFrames(engine::DateTime date) {
+    if (!BeginRows()) {
+        co_return;
+    }
+    // The list stays hidden until it is whole.
+    engine::Node* list = RowTemplateBatting->GetNode().Parent();
+    SetShown(list, false);
+    for (std::size_t index = 1; index < _statData.size(); ++index) {
+        AddRow(index, date);
+        if (index % kRowsPerFrame == 0) {
+            co_await engine::NextFrame();
+        }
+    }
+    SetShown(list, true);
+    FinishRows(date);
+}
+
+bool StatsListVariables::BeginRows() {
     HighlightColumn(_highlightedColumn);
     for (std::size_t index = 1; index < _rows.size(); ++index) {
         if (_rows[index]) {
@@ -202,7 +250,7 @@ void StatsListVariables::ShowRows(engine::DateTime date) {
     _rows.clear();
     _highlightedRow = nullptr;
     if (!RowTemplateBatting) {
-        return;
+        return false;
     }
     engine::Node& rowTemplate = RowTemplateBatting->GetNode();
     if (auto* navigation = rowTemplate.GetComponent<engine::KeyNavigation>()) {
@@ -216,17 +264,25 @@ void StatsListVariables::ShowRows(engine::DateTime date) {
     }
     if (empty) {
         buttons.clear();
-        return;
+        return false;
     }
-    rowTemplate.SetActive(true);
     _rows.emplace_back(RowTemplateBatting);
+    return true;
+}
+
+void StatsListVariables::AddRow(std::size_t index, engine::DateTime date) {
+    engine::Node& rowTemplate = RowTemplateBatting->GetNode();
+    engine::Node* copy = engine::Instantiate(rowTemplate, rowTemplate.Parent());
+    copy->SetActive(true);
+    auto* row = copy->GetComponent<PlayerStatsRowInfo>();
+    row->SetData(_statData[index], date, _showPitchingStats, index % 2 == 0);
+    _rows.emplace_back(row);
+}
+
+void StatsListVariables::FinishRows(engine::DateTime date) {
+    engine::Node& rowTemplate = RowTemplateBatting->GetNode();
+    rowTemplate.SetActive(true);
     RowTemplateBatting->SetData(_statData[0], date, _showPitchingStats, true);
-    for (std::size_t index = 1; index < _statData.size(); ++index) {
-        engine::Node* copy = engine::Instantiate(rowTemplate, rowTemplate.Parent());
-        auto* row = copy->GetComponent<PlayerStatsRowInfo>();
-        row->SetData(_statData[index], date, _showPitchingStats, index % 2 == 0);
-        _rows.emplace_back(row);
-    }
     buttons.clear();
     for (const auto& row : _rows) {
         buttons.emplace_back(&row->GetNode());

@@ -31,6 +31,7 @@ class NavbarManager;
 class PlayerInfoPanelSidePanelVariables;
 class PlayerStatColumnHdrVariables;
 class PlayerStatsRowInfo;
+class PopupUIView;
 class StatsPanelVariables;
 
 /// What the league leaders and a club's player statistics share: a list of players' batting or pitching lines under
@@ -41,6 +42,8 @@ public:
     static constexpr int kColumnCount = 15;
     static constexpr int kDefaultBatterSortCol = 12;
     static constexpr int kDefaultPitcherSortCol = 8;
+    /// Rows made in one frame when the list is filled over several.
+    static constexpr std::size_t kRowsPerFrame = 4;
 
     /// A column's figure as a number to sort by; "INF", an average with no out behind it, is larger than any.
     static double SortValue(const std::string& text);
@@ -75,6 +78,8 @@ protected:
     void RegisterListInputs();
     /// Makes one row per entry of the data, from the template down, and puts the focus on the first.
     void ShowRows(engine::DateTime date);
+    /// The same, a few rows a frame, with the list hidden until it is whole.
+    engine::Routine ShowRowsOverFrames(engine::DateTime date);
     void HighlightColumn(int column);
     void StepColumn(int delta);
     void ToggleAttributesFace();
@@ -89,6 +94,11 @@ protected:
     /// The left bumper's filter, where the list has one.
     virtual void StepFilter() {}
 
+    void OnPopupCurrentViewChanged(PopupUIView* view);
+    /// Clears the old rows; false when there is nothing to show.
+    bool BeginRows();
+    void AddRow(std::size_t index, engine::DateTime date);
+    void FinishRows(engine::DateTime date);
     bool HandleBack(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleButtons(UIElement* element, Device device, UIInputType type, UIInputState state);
     bool HandleDirections(UIElement* element, Device device, UIInputType type, UIInputState state);
@@ -120,6 +130,7 @@ protected:
     bool _showPitchingStats = false;
     bool _attributesActive = true;
     bool _initialized = false;
+    bool _suspendedForPopup = false;
 
     int& CachedSortColumn(ePlayerStatTypes kind) { return _cachedSortingColumns[static_cast<std::size_t>(kind)]; }
     ePlayerStatTypes ShownKind() const {
