@@ -19,18 +19,18 @@ constexpr float kGameplayFieldOfView = 41.0f;
 constexpr engine::Vec3 kResetPlace{0.0f, 1.0f, 0.0f};
 constexpr engine::Vec3 kGameplayPlace{-2.99f, 3.3f, -2.99f};
 constexpr engine::Vec3 kGameplayAngles{19.1f, 45.0f, 0.0f};
-constexpr int kPad = 0;
+constexpr int kNavigationPad = 0;
 
 bool IsDown(InputUtils::eInput input) {
-    return InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(input, kPad));
+    return InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(input, kNavigationPad));
 }
 
-bool WasPressed(InputUtils::eInput input) {
-    return InputManagerAbstractionLayer::Instance()->GetButtonDown(InputUtils::GetInputName(input, kPad));
+bool WasNavigationKeyPressed(InputUtils::eInput input) {
+    return InputManagerAbstractionLayer::Instance()->GetButtonDown(InputUtils::GetInputName(input, kNavigationPad));
 }
 
 float Axis(InputUtils::eInput input) {
-    return InputManagerAbstractionLayer::Instance()->GetAxis(InputUtils::GetInputName(input, kPad));
+    return InputManagerAbstractionLayer::Instance()->GetAxis(InputUtils::GetInputName(input, kNavigationPad));
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ void ViewerNavigation::Move(engine::Vec3 local) {
 
 void ViewerNavigation::OnLateUpdate() {
     using enum InputUtils::eInput;
-    const engine::Vec2 pad = InputUtils::GetInputDirection(kPad, false, true);
-    const engine::Vec2 stick = InputUtils::GetRightStickDirection(kPad);
+    const engine::Vec2 pad = InputUtils::GetInputDirection(kNavigationPad, false, true);
+    const engine::Vec2 stick = InputUtils::GetRightStickDirection(kNavigationPad);
     if (stick != engine::Vec2(0.0f)) {
         xRot -= stick.x * xRotSpeed * kStepPerFrame;
         yRot -= stick.y * yRotSpeed * kStepPerFrame;
@@ -113,7 +113,7 @@ void ViewerNavigation::OnLateUpdate() {
             modelTransform->Rotate({0.0f, charRot, 0.0f});
         }
     }
-    if (WasPressed(UI_Action2)) {
+    if (WasNavigationKeyPressed(UI_Action2)) {
         ResetCamera();
     }
 }
