@@ -1,6 +1,7 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/platform/rate_my_app_popup.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
+#include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 
 #include <fmt/format.h>
@@ -344,7 +345,15 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid)
 
 void SeasonHubComponent::Run(float deltaTime) {
     FillWorkingReferences();
-    if (!App::M().Popup().open()) {
+    // The calendar tells the news of its own simulation; the hub waits until it is in front again, and then tells
+    // only what is still untold, one notice at a time.
+    const auto* menu = _view && _view->MenuVariables() != nullptr
+                           ? _view->MenuVariables()->GetComponent<SeasonHubMenuUIController>()
+                           : nullptr;
+    if (!App::M().Popup().open() && (menu == nullptr || !menu->IsCovered())) {
+        if (_showNewlyInjured || _showNewlyHealed) {
+            InitNewlyInjured();
+        }
         if (_showNewlyInjured) {
             _showNewlyInjured = false;
             ShowNewlyInjuredPopup();

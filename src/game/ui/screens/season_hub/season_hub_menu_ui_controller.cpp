@@ -296,6 +296,7 @@ void SeasonHubMenuUIController::OpenOverHub(eElementID menuView) {
 }
 
 void SeasonHubMenuUIController::Hide_HACK_Internal() {
+    _covered = true;
     if (MenuUIView* menu = MenuView()) {
         if (engine::Animator* animator = menu->GetComponent<engine::Animator>()) {
             animator->Play("close");
@@ -319,6 +320,7 @@ void SeasonHubMenuUIController::Hide_HACK_Internal() {
 
 void SeasonHubMenuUIController::Show_HACK_Internal(int) {
     App::M().Menu().OnMenuClose.RemoveAll(this);
+    _covered = false;
     MenuUIView* menu = MenuView();
     if (menu == nullptr) {
         return;

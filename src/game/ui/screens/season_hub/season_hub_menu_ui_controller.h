@@ -24,6 +24,8 @@ public:
     bool ChooseTile(eElementID tile, Device device);
     void Hide_HACK_Internal();
     void Show_HACK_Internal(int menuID);
+    /// A menu view (the calendar, the trades, a page of the winter) stands over the hidden hub menu.
+    bool IsCovered() const { return _covered; }
     /// Puts up the rollover page for the state and hides the hub menu under it.
     MenuUIView* ShowRolloverScreen(SeasonHubComponent::eRollover state);
 
@@ -41,6 +43,7 @@ private:
     engine::Routine ClearSelectedOnFrame();
     engine::Routine ResumeAtEndOfFrame();
 
+    bool _covered = false;
     engine::Ref<SeasonHubView> _seasonHubScreenView;
     engine::Ref<SeasonHubComponent> _seasonHubComponent;
     bool _selectedOnFrame = false;
