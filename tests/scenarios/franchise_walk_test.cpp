@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/text/text_format.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/match/team_side.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -23,6 +27,7 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/season_summary.h"
+#include "game/season/standings/game_result.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/models/device_model.h"
@@ -31,6 +36,8 @@
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/league_standings_row_info.h"
+#include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
@@ -370,6 +377,118 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
     WaitForHub();
     SimulateNextGame();
     EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+}
+
+/// Notes each injury notice as it comes up, by the player it names.
+class InjuryNoticeLog {
+public:
+    void Look() {
+        const NewlyInjuredPopupUIView* popup = nullptr;
+        for (const NewlyInjuredPopupUIView* shown : engine::FindComponents<NewlyInjuredPopupUIView>()) {
+            popup = shown->GetNode().IsActiveInHierarchy() ? shown : popup;
+        }
+        const engine::Node* name = popup != nullptr ? popup->GetNode().FindDescendant("Name") : nullptr;
+        const std::string text = name != nullptr ? name->GetComponent<engine::Label>()->Text() : std::string();
+        if (popup != nullptr && (popup != _last || text != _lastName)) {
+            names.push_back(text);
+        }
+        _last = popup;
+        _lastName = text;
+    }
+
+    std::vector<std::string> names;
+
+private:
+    const NewlyInjuredPopupUIView* _last = nullptr;
+    std::string _lastName;
+};
+
+/// A seed under which two of the first club's players are hurt in the next month.
+class CalendarWalk : public FranchiseWalk {
+protected:
+    CalendarWalk() : FranchiseWalk({.seed = 14}) {}
+};
+
+TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
+    NewFranchise({.injurySteps = 3});
+    ASSERT_EQ(TheSeason().InjurySetting(), eInjurySetting::Severe);
+    InjuryNoticeLog notices;
+    auto watching = std::make_unique<engine::Trackable>();
+    OnFrameRun.Add(watching.get(), [&notices](double) { notices.Look(); });
+
+    CalendarVariables& calendar = OpenCalendar();
+    const int month = calendar.CurrentShownMonth();
+    Tap(Key::T);
+    ASSERT_EQ(calendar.CurrentShownMonth(), month + 1);
+    ASSERT_NE(calendar.FocusedDay(), nullptr);
+    // The last day of the next month.
+    const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
+    const engine::DateTime day =
+        first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
+    Tap(Key::Escape);
+    WaitForHub();
+    SimulateToDayByCalendar(day);
+    watching.reset();
+    ASSERT_GT(TheSeason().GamesPlayed(), 0);
+    EXPECT_EQ(TheSeason().NextGame()->Date().Date() > day.Date(), true) << "every game up to the day was played";
+
+    // Each new injury of the user's club was told once, by its own notice, whichever screen told it.
+    ASSERT_GE(TheSeason().GetNewlyInjuredList().size(), 2u) << "the seed hurts two of the club's players";
+    std::vector<std::string> told = notices.names;
+    std::ranges::sort(told);
+    EXPECT_EQ(std::ranges::adjacent_find(told), told.end()) << "a notice came twice";
+    for (const auto& [id, shown] : TheSeason().GetNewlyInjuredList()) {
+        EXPECT_TRUE(shown) << id;
+    }
+    EXPECT_GE(static_cast<int>(told.size()), static_cast<int>(TheSeason().GetNewlyInjuredList().size()));
+
+    // The calendar's months back to the first: every played game's mark and score, from the user's side.
+    CalendarVariables& again = OpenCalendar();
+    int wins = 0;
+    int losses = 0;
+    for (int shown = again.CurrentShownMonth(); shown >= month; --shown) {
+        for (const auto& cell : again.Days()) {
+            const CalendarDayData& data = cell->Data();
+            if (!data.Played()) {
+                continue;
+            }
+            const TeamSide side = data.ScheduledGame->GetPlayerSide(TheSeason().ChosenUserTeam());
+            const bool won = data.GameScore->WinningSide() == side;
+            const engine::Node* mark = cell->GetNode().Find("Game/Mark");
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->GetComponent<engine::Label>()->Text(),
+                      engine::Localize(won ? "CalendarWinAbbreviation" : "CalendarLoseAbbreviation"));
+            const int winner = data.GameScore->GetTeamRuns(data.GameScore->WinningSide());
+            const int loser = data.GameScore->GetTeamRuns(TeamSideExt::OtherSide(data.GameScore->WinningSide()));
+            EXPECT_EQ(cell->GetNode().Find("Game/Info")->GetComponent<engine::Label>()->Text(),
+                      engine::FormatText(engine::Localize("CalendarScoreFormat"), winner, loser));
+            wins += won ? 1 : 0;
+            losses += won ? 0 : 1;
+        }
+        if (shown > month) {
+            Tap(Key::R);
+        }
+    }
+    EXPECT_EQ(wins + losses, TheSeason().GamesPlayed() - (TheSeason().LastGame()->IsAllStarGame() ? 1 : 0));
+    Tap(Key::Escape);
+    WaitForHub();
+
+    // The standings screen, right of the next game, shows the same record.
+    FocusNextGame();
+    Tap(Key::Right);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseSeasonStandingContext);
+    RunSeconds(1.0f);
+    int rows = 0;
+    for (const LeagueStandingsRowInfo* row : engine::FindComponents<LeagueStandingsRowInfo>()) {
+        if (!row->GetNode().IsActiveInHierarchy() || row->data.Team() != TheSeason().ChosenUserTeam()) {
+            continue;
+        }
+        ++rows;
+        EXPECT_EQ(row->GetNode().Find("Line/W")->GetComponent<engine::Label>()->Text(), std::to_string(wins));
+        EXPECT_EQ(row->GetNode().Find("Line/L")->GetComponent<engine::Label>()->Text(), std::to_string(losses));
+    }
+    EXPECT_GE(rows, 1);
 }
 
 /// The seed of `zarvo-probe season --seed 60 --games 52 --years 10 --injuries off`, whose club is the first.
