@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -43,6 +44,7 @@
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/monkey.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -489,6 +491,84 @@ TEST(DerbyComputer, TheSameSeedCrownsTheSameChampionWithTheSameHomeRunsDrawnOrNo
     EXPECT_NE(undrawn.find("champion"), std::string::npos);
     EXPECT_EQ(undrawn.find("champion none"), std::string::npos);
     EXPECT_EQ(PlayComputerDerby(true), undrawn);
+}
+
+/// Random presses leave every screen of a derby and move every turn on well within this time.
+constexpr int kDerbyDeadEndFrames = 10 * 60 * kFramesPerSecond;
+constexpr int kMostFramesForOneDerby = 90 * 60 * kFramesPerSecond;
+
+/// From the main menu to the derby's hub, as a player goes there: a click on its tile.
+void GoToTheDerbyHub(probe::Harness& harness) {
+    if (engine::FindNode("Derby") != nullptr) {
+        probe::ClickNode(harness, "Derby");
+    }
+}
+
+bool IsADerbyScreen(const std::string& context) {
+    using enum eGameFlowContext;
+    for (const eGameFlowContext derby :
+         {eDerbyLeaderboardContext, eDerbySettingsMenuContext, eDerbySelectBatterContext, eHomeRunDerbyModeContext}) {
+        if (context == std::to_string(engine::ToInt(derby))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Presses at random from the derby's hub until a derby has begun and ended, by its winner or by leaving it. Whenever
+/// the presses find the way out of the derby's screens, the player walks back to the hub from the main menu. A derby
+/// whose screen and progress stand still for ten minutes of game time is a dead end.
+bool PlayOneDerbyAtRandom(std::uint64_t seed) {
+    probe::Harness harness({.seed = seed});
+    probe::BootToMainMenu(harness);
+    GoToTheDerbyHub(harness);
+    probe::WaitForScreen(harness, eGameFlowContext::eDerbyLeaderboardContext);
+    int derbyEnds = 0;
+    bool left = false;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyGameEnd.Add(&listener, [&derbyEnds, &left](bool earlyExit, std::shared_ptr<DerbyData>) {
+        ++derbyEnds;
+        left = earlyExit;
+    });
+    probe::Monkey monkey(harness, seed);
+    std::string lastMove;
+    int lastMoveFrame = 0;
+    bool began = false;
+    for (int frame = 0; frame < kMostFramesForOneDerby && !(began && derbyEnds > 0); ++frame) {
+        monkey.RunFrame();
+        const std::string context = harness.Observe("context");
+        began |= context == std::to_string(engine::ToInt(eGameFlowContext::eHomeRunDerbyModeContext));
+        if (engine::IsQuitRequested()) {
+            harness.Restart();
+            probe::BootToMainMenu(harness);
+        }
+        if (context == std::to_string(engine::ToInt(eGameFlowContext::eTileMainMenuContext)) &&
+            harness.Observe("popup").empty() && frame % kFramesPerSecond == 0) {
+            GoToTheDerbyHub(harness);
+        }
+        if (std::string move = context + " " + harness.Observe("popup") + " " + harness.Observe("derby");
+            move != lastMove) {
+            lastMove = std::move(move);
+            lastMoveFrame = frame;
+        } else if (frame - lastMoveFrame > kDerbyDeadEndFrames && IsADerbyScreen(context)) {
+            ADD_FAILURE() << "seed " << seed << ": the game has stood still since frame " << lastMoveFrame << " in "
+                          << lastMove;
+            break;
+        }
+    }
+    std::cerr << "seed " << seed << ": "
+              << (began && derbyEnds > 0 ? (left ? "left" : "played to its winner") : "not done") << " after "
+              << lastMoveFrame << " frames, last seen " << lastMove << "\n";
+    harness.Finish();
+    return began && derbyEnds > 0;
+}
+
+TEST(DerbyMonkeyLongTest, TenDerbiesOfRandomPressesFromTheHubEndWithoutACrashAStallOrAnError) {
+    int derbies = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        derbies += PlayOneDerbyAtRandom(seed) ? 1 : 0;
+    }
+    EXPECT_EQ(derbies, 10);
 }
 
 /// The outcome of one pitch for a swing pressed so many frames after the release.

@@ -1,4 +1,5 @@
 #include "game/derby/derby_game.h"
+#include "game/match/setup/game_setup.h"
 
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
@@ -149,6 +150,14 @@ void DerbyGame::Init() {
 void DerbyGame::OnStart() {
     if (Instance().Get() == this) {
         Session::Current().OnSessionEnded.Add(this, &DerbyGame::OnSessionEnded);
+        Session::Current().OnMainProfileLost.Add(this, &DerbyGame::OnMainProfileLost);
+    }
+}
+
+void DerbyGame::OnMainProfileLost() {
+    // In the derby's menus there is nothing of a derby to undo yet; the game goes back to its start screen alone.
+    if (settings() != nullptr && GameSetup::Current().GameMode() == eGameMode::Derby) {
+        HandleMainProfileSignOut();
     }
 }
 
@@ -165,6 +174,7 @@ void DerbyGame::DoDestroy() {
     events.DerbyTurnOver.RemoveAll(this);
     if (GlobalData::IsValid()) {
         Session::Current().OnSessionEnded.Remove(this, &DerbyGame::OnSessionEnded);
+        Session::Current().OnMainProfileLost.Remove(this, &DerbyGame::OnMainProfileLost);
     }
     if (_derbyPlayerController) {
         _derbyPlayerController->StopTurn();

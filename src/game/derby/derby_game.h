@@ -143,6 +143,7 @@ public:
     void OnExitDerby();
     void HandleMainProfileSignOut();
     void OnSessionEnded();
+    void OnMainProfileLost();
     /// Every later batter raises these for his swing feedback.
     void SetEarlyLateIndicatorActions(std::function<void()> showEarlyIndicator, std::function<void()> showLateIndicator,
                                       std::function<void()> showInsideIndicator,

@@ -122,8 +122,8 @@ engine::Routine BallGameModel::AnnounceAfterCreation(std::function<void()> annou
 
 void BallGameModel::OnIntroSplineEnded() {
     Presentation::ChangeCamera(CameraMode::Bat, 0.0f, false);
-    // TODO(derby): also while a home-run derby runs, by day as well.
-    if (IsNightScene()) {
+    // A derby's figures block the lens flares during its flights by day as well.
+    if (IsNightScene() || GameSetup::Current().GameMode() == eGameMode::Derby) {
         SetFlareBlockColliders(false, nullptr);
     }
     _didIntroCutscenePlay = true;

@@ -335,7 +335,7 @@ void Session::OnProfileCollectionRefresh(const framework::ProfileUpdates& update
 }
 
 void Session::HandleMainProfileLost() {
-    // TODO(derby): outside its three menus, a derby handles this itself (DerbyGame::HandleMainProfileSignOut).
+    OnMainProfileLost.Raise();
     if (BootManager::GameFlow() != nullptr) {
         Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
     }

@@ -74,6 +74,9 @@ public:
     /// The user, and whether he is the main one. None of his loads has started yet.
     engine::Event<User&, bool> OnNewAddUser;
     engine::Event<> OnSessionEnded;
+    /// The main profile has signed out and may not be changed: the game goes back to its start screen. A mode that
+    /// has its own things to undo listens.
+    engine::Event<> OnMainProfileLost;
     engine::Event<> OnSessionEndedDuringSignIn;
     engine::Event<> OnStorageSelectionFailure;
 

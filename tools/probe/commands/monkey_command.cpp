@@ -38,13 +38,14 @@ std::string WhereTheGameIs(Harness& harness) {
     return place;
 }
 
-/// What changes while the game goes on: the place, or the state of the match being played.
-std::string WhatMovesOn(const std::string& place) {
+/// What changes while the game goes on: the place, the state of the match being played, or how far a derby has gone.
+std::string WhatMovesOn(Harness& harness, const std::string& place) {
+    const std::string derby = harness.Observe("derby");
     if (!game::BallGameModel::IsValid()) {
-        return place;
+        return fmt::format("{} {}", place, derby);
     }
     const game::BallGameModel& match = *game::BallGameModel::Instance();
-    return fmt::format("{} {} {} {}", place, match.State(), match.Inning(), match.Outs());
+    return fmt::format("{} {} {} {} {}", place, match.State(), match.Inning(), match.Outs(), derby);
 }
 
 class MonkeyCommand : public Command {
@@ -92,7 +93,7 @@ public:
                 std::fflush(log.get());
             }
             lastPlace = place;
-            if (std::string move = WhatMovesOn(place); move != lastMove) {
+            if (std::string move = WhatMovesOn(harness, place); move != lastMove) {
                 lastMove = std::move(move);
                 lastMoveFrame = frame;
             } else if (frame - lastMoveFrame > kDeadEndFrames) {

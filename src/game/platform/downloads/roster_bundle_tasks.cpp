@@ -1,9 +1,11 @@
 #include "game/platform/downloads/roster_bundle_tasks.h"
 
+#include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/levels/level_tasks.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/derby/derby_player_list.h"
 #include "game/platform/bundle_utils.h"
 #include "game/platform/downloads/storage_tasks.h"
 
@@ -62,7 +64,15 @@ void BootLoadDownloadedRosterTask::Install() const {
 }
 
 void InstallDownloadedDerbyPool(const RosterInfo& rosterInfo) {
-    // TODO(derby): the streamer's asset at rosterInfo.pathToOriginalAsset becomes the pool of players.
+    const auto pool =
+        framework::ResourceStreamer::Instance()->GetAsset<ZarvoHomeRunDerbyPlayerList>(rosterInfo.pathToOriginalAsset);
+    // A bundle without its pool, or with an empty one, leaves the derby the batters that it ships with.
+    if (pool == nullptr || pool->HRDPlayerList.empty()) {
+        framework::Log::Warning("The downloaded derby roster holds no batters at {}", rosterInfo.pathToOriginalAsset);
+        return;
+    }
+    ZarvoHomeRunDerbyPlayerList::SetHRDPlayerList(
+        std::make_shared<std::vector<ZarvoHomeRunDerbyPlayerList::HRDPlayerElement>>(pool->HRDPlayerList));
 }
 
 }  // namespace game

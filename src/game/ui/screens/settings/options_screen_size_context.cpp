@@ -8,6 +8,8 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/global_data.h"
+#include "game/camera/derby/derby_camera_manager.h"
+#include "game/derby/derby_game.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/menu_utils.h"
@@ -170,7 +172,12 @@ void OptionsScreenSizeComponent::SetRectRatio(float ratio) {
     const engine::Rect viewport{margin, margin, ratio, ratio};
     UIManager::Instance()->UIKitCamera->viewport = viewport;
     UIManager::Instance()->UIKitForegroundCamera()->viewport = viewport;
-    // TODO(derby): the derby's camera takes the viewport too.
+    if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
+        if (const auto* camera = dynamic_cast<DerbyCameraManager*>(derby->cameraManager());
+            camera != nullptr && camera->DerbyCamera() != nullptr) {
+            camera->DerbyCamera()->viewport = viewport;
+        }
+    }
 }
 
 void OptionsScreenSizeComponent::NavigateBack() {
