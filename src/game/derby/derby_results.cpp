@@ -139,8 +139,7 @@ void DerbyStatsSaver::SaveStats(const DerbyData& settings) {
         if (user == nullptr || !GlobalData::IsValid()) {
             continue;
         }
-        // The leaderboard service of this platform keeps no derby figures; it only checks the user.
-        GlobalData::Instance()->StartRoutine(Leaderboard::RecordDerbyStats(user, [](Leaderboard::Status) {}));
+        GlobalData::Instance()->StartRoutine(Leaderboard::RecordDerbyStats(user, *stats, [](Leaderboard::Status) {}));
     }
 }
 

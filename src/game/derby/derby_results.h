@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ball/hit/hit_records.h"
+#include "game/platform/leaderboards/derby_leaderboard_stats.h"
 
 namespace game {
 
@@ -34,13 +35,6 @@ struct DerbyTurnResult {
 /// The results of one match, a turn each, in batting order.
 struct DerbyMatchResult {
     std::vector<DerbyTurnResult> results;
-};
-
-/// What a side hands to the leaderboards after a derby.
-struct DerbyLeaderboardStats {
-    int numHRs = 0;
-    int win = 0;
-    float totalDistance = 0.0f;
 };
 
 /// Hands the statistics of the person's side to the leaderboards once a derby with the regulation settings is over.

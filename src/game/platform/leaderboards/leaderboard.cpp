@@ -84,11 +84,14 @@ engine::Routine Leaderboard::RecordRegularStats(UserPtr user, StatusCallback cal
     }
 }
 
-engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, StatusCallback callback) {
+engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, DerbyLeaderboardStats derbyStats, StatusCallback callback) {
     if (!HasProfile(user)) {
         callback(Status::Failed);
         co_return;
     }
+    framework::Log::Leaderboards("A derby of device {}: {} home runs, {:.1f} ft in all, {} won",
+                                 static_cast<int>(user->Device()), derbyStats.numHRs, derbyStats.totalDistance,
+                                 derbyStats.win);
     co_await engine::NextFrame();
     callback(Status::Succeeded);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 #include "game/match/game_mode.h"
+#include "game/platform/leaderboards/derby_leaderboard_stats.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 
 namespace game {
@@ -31,7 +32,8 @@ public:
     static engine::Routine RecordStandardGameplayStats(eGameMode mode, std::shared_ptr<TeamPlayerStats> teamPlayerStats,
                                                        UserPtr user, StatusCallback callback);
     static engine::Routine RecordRegularStats(UserPtr user, StatusCallback callback);
-    static engine::Routine RecordDerbyStats(UserPtr user, StatusCallback callback);
+    /// This platform keeps no derby boards: the figures are noted in the log and the record reports success.
+    static engine::Routine RecordDerbyStats(UserPtr user, DerbyLeaderboardStats derbyStats, StatusCallback callback);
     static engine::Routine RecordStats(LeaderboardData stats, UserPtr user, StatusCallback callback);
     static void RecordInitialStats(LeaderboardData stats, UserPtr user, StatusCallback callback);
     static engine::Routine RetrieveStats(UserPtr user, RecordCallback callback);
