@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/derby/derby_batter.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "probe/harness/observation.h"
@@ -21,6 +22,14 @@ const Observation kDerby("derby", []() -> std::string {
                        data.currentRoundNum + 1, data.currentMatchNum() + 1, data.currentTurnNum() + 1,
                        turn != nullptr ? turn->hits.size() : 0, static_cast<int>(derby->DerbyGameTimeRemaining()),
                        data.winningDerbyTeam != nullptr ? " won" : "");
+});
+
+/// "on its way" from the pitcher's release until the pitch has its result, else "none": a script swings after it.
+const Observation kDerbyPitch("derby-pitch", []() -> std::string {
+    const engine::Ref<game::DerbyGame> derby = game::DerbyGame::Instance();
+    const game::DerbyBatter* batter =
+        derby && derby->currentTeam[0] ? derby->currentTeam[0]->GetComponent<game::DerbyBatter>() : nullptr;
+    return batter != nullptr && batter->onHitAttempt ? "on its way" : "none";
 });
 
 }  // namespace

@@ -68,7 +68,7 @@ void InstallDownloadedDerbyPool(const RosterInfo& rosterInfo) {
         framework::ResourceStreamer::Instance()->GetAsset<ZarvoHomeRunDerbyPlayerList>(rosterInfo.pathToOriginalAsset);
     // A bundle without its pool, or with an empty one, leaves the derby the batters that it ships with.
     if (pool == nullptr || pool->HRDPlayerList.empty()) {
-        framework::Log::Warning("The downloaded derby roster holds no batters at {}", rosterInfo.pathToOriginalAsset);
+        framework::Log::Warning("The downloaded derby roster holds no batters at {0}", rosterInfo.pathToOriginalAsset);
         return;
     }
     ZarvoHomeRunDerbyPlayerList::SetHRDPlayerList(

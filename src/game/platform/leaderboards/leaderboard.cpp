@@ -1,5 +1,7 @@
 #include "game/platform/leaderboards/leaderboard.h"
 
+#include <cmath>
+
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
@@ -89,9 +91,9 @@ engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, DerbyLeaderboardStat
         callback(Status::Failed);
         co_return;
     }
-    framework::Log::Leaderboards("A derby of device {}: {} home runs, {:.1f} ft in all, {} won",
-                                 static_cast<int>(user->Device()), derbyStats.numHRs, derbyStats.totalDistance,
-                                 derbyStats.win);
+    framework::Log::Leaderboards("A derby of device {0}: {1} home runs, {2} ft in all, {3} won",
+                                 static_cast<int>(user->Device()), derbyStats.numHRs,
+                                 static_cast<int>(std::lround(derbyStats.totalDistance)), derbyStats.win);
     co_await engine::NextFrame();
     callback(Status::Succeeded);
 }
