@@ -1,6 +1,7 @@
 #include "game/batting/runner_state_swing.h"
 
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/batting/batter_controller.h"
@@ -19,6 +20,14 @@
 #include "game/save/user.h"
 
 namespace game {
+namespace {
+
+struct SwingTimerEvents {
+    engine::Event<> began;
+    engine::Event<> ended;
+};
+
+}  // namespace
 
 ENGINE_TYPE(RunnerStateSwing, RunnerStateBatting) {}
 
@@ -52,8 +61,11 @@ bool RunnerStateSwing::In() {
     batter.StatusFlags().SetFlag(Runner::eStatusFlags::Swinging);
     Record(batter.IsBunting() ? PlayReplay::PlayerActionType::Bunt : PlayReplay::PlayerActionType::Swing);
     SimulationManager::Instance()->OnBatLogic.Add(this, &RunnerStateSwing::BatLogic);
-    // TODO(debug-pages): for smoke-test reports, the profiler's bat timer runs from here to Out, for the first swing
-    // only.
+    if (!_hasTimedSwing) {
+        _hasTimedSwing = true;
+        _isTimingSwing = true;
+        OnFirstSwingBegan().Raise();
+    }
     return true;
 }
 
@@ -117,7 +129,18 @@ float RunnerStateSwing::GetBuntAngle() const {
     return Match().CurrentAtBat()->BattingRightHanded() ? towardsLeft : -towardsLeft;
 }
 
+engine::Event<>& RunnerStateSwing::OnFirstSwingBegan() {
+    return engine::Global<SwingTimerEvents>().began;
+}
+
+engine::Event<>& RunnerStateSwing::OnFirstSwingEnded() {
+    return engine::Global<SwingTimerEvents>().ended;
+}
+
 void RunnerStateSwing::Out() {
+    if (std::exchange(_isTimingSwing, false)) {
+        OnFirstSwingEnded().Raise();
+    }
     SimulationManager::Instance()->OnBatLogic.RemoveAll(this);
     _runner->StatusFlags().ClearFlag(Runner::eStatusFlags::Swinging);
     _runner->AnimatorBridge()->SetFloat(OffAnimHelper::BuntAngleHash, 0.0f);

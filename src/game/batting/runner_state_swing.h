@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/lifetime/event.h"
+
 #include "game/ball/hit/batting_simulation.h"
 #include "game/running/states/runner_state_batting.h"
 
@@ -13,6 +15,10 @@ class RunnerStateSwing : public RunnerStateBatting {
     ENGINE_DESCRIBED(RunnerStateSwing);
 
 public:
+    /// The first swing of each swing state begins, and ends as the state is left; the profiling run times it.
+    static engine::Event<>& OnFirstSwingBegan();
+    static engine::Event<>& OnFirstSwingEnded();
+
     bool In() override;
     void Out() override;
 
@@ -26,6 +32,8 @@ private:
     bool _runCommandSent = false;
     std::optional<BattingSimulation> _batSimulation;
     bool _checkEarlyOrLate = false;
+    bool _hasTimedSwing = false;
+    bool _isTimingSwing = false;
 };
 
 }  // namespace game
