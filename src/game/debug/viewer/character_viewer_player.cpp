@@ -42,13 +42,6 @@ constexpr int kNoPlayer = -1;
     throw std::logic_error("CharacterViewerPlayer takes no part in a match");
 }
 
-/// A list entry as it is compared: without the line breaks that the entries of the scene may keep.
-std::string Entry(const std::string& value) {
-    std::string text = value;
-    std::erase(text, '\r');
-    return text;
-}
-
 }  // namespace
 
 ENGINE_TYPE(CharacterViewerPlayer, Player) {
@@ -410,7 +403,7 @@ void CharacterViewerPlayer::SetAttachedItems(bool /*isSubstitution*/) {
 void CharacterViewerPlayer::ChangePlayerState() {
     const ViewerPopupList* list = ViewerPopupList::CurrentScrollable();
     if (list != nullptr) {
-        if (const auto state = engine::ParseEnum<ePlayerState>(Entry(list->Value()))) {
+        if (const auto state = engine::ParseEnum<ePlayerState>(ViewerPopupList::WithoutLineBreaks(list->Value()))) {
             currentPlayerState = *state;
             ApplyPlayerState();
         }
@@ -447,7 +440,7 @@ void CharacterViewerPlayer::ChangePlayer() {
     if (list == nullptr) {
         return;
     }
-    const std::vector<std::string> parts = engine::Split(Entry(list->Value()), ' ');
+    const std::vector<std::string> parts = engine::Split(ViewerPopupList::WithoutLineBreaks(list->Value()), ' ');
     const std::shared_ptr<ZarvoPlayerList> roster =
         SimulationDataManager::Instance()->GetPlayerList(eRosterType::Current);
     if (parts.size() < 2 || !roster) {
@@ -463,7 +456,9 @@ void CharacterViewerPlayer::ChangePlayer() {
 
 void CharacterViewerPlayer::ChangeModelType() {
     const ViewerPopupList* list = ViewerPopupList::Current();
-    const auto model = list != nullptr ? engine::ParseEnum<eCurrentModelType>(Entry(list->Value())) : std::nullopt;
+    const auto model = list != nullptr
+                           ? engine::ParseEnum<eCurrentModelType>(ViewerPopupList::WithoutLineBreaks(list->Value()))
+                           : std::nullopt;
     if (!model) {
         engine::LogError("ChangeModelType does not contain the correct fields.");
     } else {
@@ -477,7 +472,8 @@ void CharacterViewerPlayer::ChangeModelType() {
 
 void CharacterViewerPlayer::ChangeRulerMode() {
     const ViewerPopupList* list = ViewerPopupList::Current();
-    const auto mode = list != nullptr ? engine::ParseEnum<eRulerMode>(Entry(list->Value())) : std::nullopt;
+    const auto mode = list != nullptr ? engine::ParseEnum<eRulerMode>(ViewerPopupList::WithoutLineBreaks(list->Value()))
+                                      : std::nullopt;
     if (!mode) {
         engine::LogError("ChangeRulerMode does not contain the correct fields.");
         return;

@@ -21,16 +21,10 @@ using Group = ePlayerRendererGroupType;
 constexpr int kSpecialTeamsBeforeLegends = 3;
 constexpr int kNeutralBodySize = 50;
 
-std::string Entry(const std::string& value) {
-    std::string text = value;
-    std::erase(text, '\r');
-    return text;
-}
-
 /// The entry of a plain list whose change is being delivered, without line breaks.
 std::optional<std::string> PlainEntry() {
     const ViewerPopupList* list = ViewerPopupList::Current();
-    return list != nullptr ? std::optional(Entry(list->Value())) : std::nullopt;
+    return list != nullptr ? std::optional(ViewerPopupList::WithoutLineBreaks(list->Value())) : std::nullopt;
 }
 
 struct NamedMesh {
@@ -76,7 +70,7 @@ void CharacterViewerPlayer::ChangeTeamUniform() {
     if (list == nullptr || IsTearingDown()) {
         return;
     }
-    const std::string value = Entry(list->Value());
+    const std::string value = ViewerPopupList::WithoutLineBreaks(list->Value());
     int number = list->ValueIndex() - 1;
     if (value.find("Classic") != std::string::npos || value.find("Legends") != std::string::npos) {
         number += kSpecialTeamsBeforeLegends;
@@ -450,7 +444,7 @@ void CharacterViewerPlayer::ChangeHead() {
     if (list == nullptr || IsTearingDown()) {
         return;
     }
-    const std::string value = Entry(list->Value());
+    const std::string value = ViewerPopupList::WithoutLineBreaks(list->Value());
     if (value == PopulateHeadToDropdown::kGenericEntry) {
         currentPlayerId = -1;
         LoadCustomHead(DetermineGenericHeadId(skinTone));

@@ -30,20 +30,20 @@ namespace {
 using NavigationButton = CharacterViewerUIController::NavigationButton;
 using eInput = InputUtils::eInput;
 
-constexpr int kPad = 0;
+constexpr int kPanelsPad = 0;
 
-InputManagerAbstractionLayer& Inputs() {
+InputManagerAbstractionLayer& PanelInputs() {
     return *InputManagerAbstractionLayer::Instance();
 }
 
-bool WasPressed(eInput input) {
-    return Inputs().GetButtonDown(InputUtils::GetInputName(input, kPad));
+bool WasPanelInputPressed(eInput input) {
+    return PanelInputs().GetButtonDown(InputUtils::GetInputName(input, kPanelsPad));
 }
 
 /// The direction pad, or where it is still the stick or the arrow keys.
 float Direction(eInput dpad, eInput analog) {
-    const float pad = Inputs().GetAxis(InputUtils::GetInputName(dpad, kPad));
-    return pad != 0.0f ? pad : Inputs().GetAxis(InputUtils::GetInputName(analog, kPad));
+    const float pad = PanelInputs().GetAxis(InputUtils::GetInputName(dpad, kPanelsPad));
+    return pad != 0.0f ? pad : PanelInputs().GetAxis(InputUtils::GetInputName(analog, kPanelsPad));
 }
 
 engine::Trackable* FindTarget(NavigationButton::eUIEventTargetType kind) {
@@ -235,7 +235,7 @@ void CharacterViewerUIController::Navigate(float vertical, float horizontal) {
             MoveHighlight(next);
         }
     }
-    if (WasPressed(eInput::UI_Select)) {
+    if (WasPanelInputPressed(eInput::UI_Select)) {
         Operate();
     }
 }
@@ -311,7 +311,7 @@ void CharacterViewerUIController::UpdateOperated(float vertical) {
         if (Repeats(vertical, dpadDownVertical)) {
             StepList(*list, vertical > 0.0f ? -1 : 1);
         }
-        if (WasPressed(eInput::UI_Select)) {
+        if (WasPanelInputPressed(eInput::UI_Select)) {
             list->Close();
             BackToNavigation();
         }
@@ -383,7 +383,7 @@ void CharacterViewerUIController::ReadMouse(float& vertical) {
 
 void CharacterViewerUIController::OnLateUpdate() {
     if (disabledUI) {
-        if (WasPressed(eInput::UI_Action2)) {
+        if (WasPanelInputPressed(eInput::UI_Action2)) {
             if (currentViewer) {
                 currentViewer->SetActive(true);
             }
@@ -401,18 +401,18 @@ void CharacterViewerUIController::OnLateUpdate() {
         Navigate(vertical, horizontal);
     } else {
         UpdateOperated(vertical);
-        if (currentWidget && WasPressed(eInput::UI_Back)) {
+        if (currentWidget && WasPanelInputPressed(eInput::UI_Back)) {
             Release();
             BackToNavigation();
         }
     }
-    if (WasPressed(eInput::UI_Start)) {
+    if (WasPanelInputPressed(eInput::UI_Start)) {
         if (currentViewer) {
             currentViewer->SetActive(false);
         }
         disabledUI = true;
     }
-    if (WasPressed(eInput::UI_LeftStickClick)) {
+    if (WasPanelInputPressed(eInput::UI_LeftStickClick)) {
         if (currentWidget) {
             Release();
             currentWidget = nullptr;

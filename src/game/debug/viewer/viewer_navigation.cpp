@@ -21,15 +21,15 @@ constexpr engine::Vec3 kGameplayPlace{-2.99f, 3.3f, -2.99f};
 constexpr engine::Vec3 kGameplayAngles{19.1f, 45.0f, 0.0f};
 constexpr int kNavigationPad = 0;
 
-bool IsDown(InputUtils::eInput input) {
+bool IsNavigationInputHeld(InputUtils::eInput input) {
     return InputManagerAbstractionLayer::Instance()->GetButton(InputUtils::GetInputName(input, kNavigationPad));
 }
 
-bool WasNavigationKeyPressed(InputUtils::eInput input) {
+bool WasNavigationInputPressed(InputUtils::eInput input) {
     return InputManagerAbstractionLayer::Instance()->GetButtonDown(InputUtils::GetInputName(input, kNavigationPad));
 }
 
-float Axis(InputUtils::eInput input) {
+float NavigationAxis(InputUtils::eInput input) {
     return InputManagerAbstractionLayer::Instance()->GetAxis(InputUtils::GetInputName(input, kNavigationPad));
 }
 
@@ -97,23 +97,23 @@ void ViewerNavigation::OnLateUpdate() {
         yMove = pad.y * yMoveSpeed * kStepPerFrame;
         Move({xMove, yMove, 0.0f});
     }
-    if (IsDown(UI_LeftBumper)) {
+    if (IsNavigationInputHeld(UI_LeftBumper)) {
         zMove = zMoveSpeed * kStepPerFrame;
         Move({0.0f, 0.0f, zMove});
-    } else if (IsDown(UI_RightBumper)) {
+    } else if (IsNavigationInputHeld(UI_RightBumper)) {
         zMove = -zMoveSpeed * kStepPerFrame;
         Move({0.0f, 0.0f, zMove});
     }
     if (modelTransform) {
-        if (Axis(LeftTrigger) != 0.0f) {
+        if (NavigationAxis(LeftTrigger) != 0.0f) {
             charRot = -charRotationSpeed * kStepPerFrame;
             modelTransform->Rotate({0.0f, charRot, 0.0f});
-        } else if (Axis(RightTrigger) != 0.0f) {
+        } else if (NavigationAxis(RightTrigger) != 0.0f) {
             charRot = charRotationSpeed * kStepPerFrame;
             modelTransform->Rotate({0.0f, charRot, 0.0f});
         }
     }
-    if (WasNavigationKeyPressed(UI_Action2)) {
+    if (WasNavigationInputPressed(UI_Action2)) {
         ResetCamera();
     }
 }

@@ -101,6 +101,11 @@ ViewerPopupList* ViewerPopupList::CurrentScrollable() {
     return Delivering().scrollableList;
 }
 
+std::string ViewerPopupList::WithoutLineBreaks(std::string entry) {
+    std::erase(entry, '\r');
+    return entry;
+}
+
 bool ViewerPopupList::IsAnyOpen() {
     std::erase_if(OpenLists(), [](const engine::Ref<ViewerPopupList>& list) { return !list || !list->IsOpen(); });
     return std::ranges::any_of(OpenLists(),

@@ -71,6 +71,9 @@ public:
     /// Whether some plain list is open.
     static bool IsAnyOpen();
 
+    /// An entry as the handlers compare it: without the line breaks that entries written as lines of text keep.
+    static std::string WithoutLineBreaks(std::string entry);
+
     bool IsScrollable() const { return _scrollable; }
     const std::vector<std::string>& Items() const { return _items; }
     void Clear();
