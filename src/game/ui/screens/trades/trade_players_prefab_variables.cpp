@@ -46,6 +46,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
@@ -230,6 +231,11 @@ void TradePlayersPrefabVariables::OnStart() {
 
 void TradePlayersPrefabVariables::OnDestroy() {
     App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    // A trade may have mended or broken the club's roster: the hub's roster tile says which.
+    if (const auto* hub = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
+        hub != nullptr && hub->MenuVariables() != nullptr) {
+        hub->MenuVariables()->UpdateRosterTile();
+    }
     MenuUIView::OnDestroy();
 }
 
