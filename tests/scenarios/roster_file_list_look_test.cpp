@@ -12,6 +12,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -68,7 +69,7 @@ TEST_F(RosterFileListLook, FromTheHubTheTitleNamesTheListAndTheFocusFollowsTheCu
     probe::BootToMainMenu(*this);
     SaveRosterFile("Custom Roster A");
     SaveRosterFile("Custom Roster B");
-    // The file in use is the last row, so the cursor starts on a row copied from the first.
+    // The cursor starts on the first row and goes down to rows copied from it.
     MainUser().SetActiveRosterName("Custom Roster B");
     probe::ClickNode(*this, "Rosters");
     probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
@@ -83,7 +84,38 @@ TEST_F(RosterFileListLook, FromTheHubTheTitleNamesTheListAndTheFocusFollowsTheCu
     EXPECT_TRUE(ShowsText(engine::Localize("ManageRosterListLoadDeleteTitle")));
     EXPECT_TRUE(ShowsText(engine::Localize("TitlebarManageRosters")));
     ASSERT_EQ(List().Menu()->buttons.size(), 3u);
-    for (const int expected : {2, 1, 0, 1}) {
+    for (const auto& [expected, next] : {std::pair{0, Key::Down}, std::pair{1, Key::Down}, std::pair{2, Key::Up},
+                                         std::pair{1, Key::Up}, std::pair{0, Key::Up}}) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(SelectedRow(), expected);
+        EXPECT_EQ(FocusedRows(), std::vector<int>{expected});
+        Press(next);
+        RunSeconds(0.3f);
+    }
+}
+
+TEST_F(RosterFileListLook, AfterSavingANewFileTheFocusStillFollowsTheCursor) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    probe::JumpToScreen(*this, eManageRosterListSaveContext);
+    RunUntil([] { return List().InputEnabled() && !List().Entries().empty(); }, "the roster file list");
+    Press(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Down);
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+    RunUntil([] { return List().InputEnabled() && !List().Entries().empty(); }, "the roster file list");
+    RunSeconds(0.5f);
+    ASSERT_EQ(List().Menu()->buttons.size(), 2u);
+    // Saving remembered its "New Roster", which this list has not: the cursor starts on the first row all the same.
+    ASSERT_TRUE(List().Entries().back().CurrentRoster());
+    for (const int expected : {0, 1, 0}) {
         SCOPED_TRACE(expected);
         EXPECT_EQ(SelectedRow(), expected);
         EXPECT_EQ(FocusedRows(), std::vector<int>{expected});

@@ -246,14 +246,22 @@ void ManageRosterListMenuUIView::ResetButtonSelection(Device device) {
                 return;
             }
         }
+        // The row remembered is not in this list (the modes share the memory: "New Roster" of saving, a deleted
+        // file). Left where it is, the cursor would rest on none of the rows and no key could act.
+    }
+    SelectFirstRow(owner);
+}
+
+void ManageRosterListMenuUIView::SelectFirstRow(Device device) {
+    RosterDataRenderer* first = RosterRowOf(FirstActiveButton());
+    if (first == nullptr) {
         return;
     }
-    // Nothing remembered yet: the roster in use, else the first row.
-    RosterDataRenderer* first = _defaultSelection ? _defaultSelection.Get() : RosterRowOf(FirstActiveButton());
-    if (first != nullptr) {
-        UIKitExtensions::SetSelectedObject(&first->GetNode(), owner);
-        mobileSelectedRoster = first;
-        SaveButtonSelection(owner);
+    UIKitExtensions::SetSelectedObject(&first->GetNode(), device);
+    mobileSelectedRoster = first;
+    // The selection moves at the end of the frame: the row is remembered by its own name.
+    if (first->Data()) {
+        ModelMgr::Instance().Menu().SetButtonHitByName(id(), first->Data()->RosterName());
     }
 }
 

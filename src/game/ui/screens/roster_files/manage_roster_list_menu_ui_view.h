@@ -49,6 +49,8 @@ public:
 
     void SaveButtonSelection(Device device) const;
     void ResetButtonSelection(Device device) override;
+    /// The first row, remembered as the one last touched.
+    void SelectFirstRow(Device device);
     /// The primary device's selection when it is one of the rows.
     RosterDataRenderer* FindHighlightedRow();
 
