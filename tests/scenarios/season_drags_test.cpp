@@ -65,6 +65,11 @@ TEST_F(SeasonDrags, ADragAcrossASelectorStepsItAndAClickOnItDoesNot) {
     EXPECT_EQ(stats->CurTeam(), *next);
     probe::DragAcross(*this, "Filters/Club", 0.65f, 0.35f);
     EXPECT_EQ(stats->CurTeam(), eTeam::SOL);
+    // The arrows beside the club are its touch buttons.
+    probe::ClickNode(*this, "Filters/Club/Next");
+    EXPECT_EQ(stats->CurTeam(), *next);
+    probe::ClickNode(*this, "Filters/Club/Prev");
+    EXPECT_EQ(stats->CurTeam(), eTeam::SOL);
     ASSERT_FALSE(stats->StatData().empty());
 }
 

@@ -98,6 +98,10 @@ ENGINE_TYPE(FranchiseBracketsVariables, MenuUIView) {
 
 ENGINE_TYPE(PostSeasonView, UIScreenView) {}
 
+ENGINE_TYPE(PostSeasonVariables, FranchiseBracketsVariables) {
+    type.Field("Title", &PostSeasonVariables::Title);
+}
+
 void FranchiseBracketsVariables::OnCreate() {
     ScreenParts::AddTitleBar(_titleBarAnchor, kBracketBreadcrumb, true);
     ScreenParts::AddSongBar(_songBarAnchor);

@@ -61,6 +61,18 @@ private:
     engine::Ref<PostSeasonView> View;
 };
 
+/// An older script of the bracket's template: the same places, final and champions, with a title of its own and
+/// neither title bar nor navigation bar. The view does not look it up; on a template it takes the same two inputs.
+class PostSeasonVariables : public FranchiseBracketsVariables {
+public:
+    void OnCreate() override {}
+
+    engine::Ref<engine::Label> Title;
+
+private:
+    ENGINE_DESCRIBED(PostSeasonVariables);
+};
+
 /// The playoff bracket of the active postseason, from which the user club's next game is simulated.
 class PostSeasonView : public UIScreenView {
 public:

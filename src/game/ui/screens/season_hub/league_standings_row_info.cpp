@@ -6,6 +6,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
+#include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
@@ -110,6 +111,44 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
         _home->SetText(fmt::format("{}-{}", record.HomeWins(), record.HomeLosses()));
         WriteLabel(_road.Get(),
                    fmt::format("{}-{}", record.Wins() - record.HomeWins(), record.Losses() - record.HomeLosses()));
+    }
+}
+
+ENGINE_TYPE(DivisionPanelRow, engine::Component) {
+    type.Field("_teamName", &DivisionPanelRow::_teamName);
+    type.Field("_wins", &DivisionPanelRow::_wins);
+    type.Field("_losses", &DivisionPanelRow::_losses);
+    type.Field("_gamesBack", &DivisionPanelRow::_gamesBack);
+    type.Field("_highlight", &DivisionPanelRow::_highlight);
+}
+
+void DivisionPanelRow::SetTeamName(const std::string& name) const {
+    if (_teamName) {
+        _teamName->SetText(name);
+    }
+}
+
+void DivisionPanelRow::SetWins(int wins) const {
+    if (_wins) {
+        _wins->SetText(std::to_string(wins));
+    }
+}
+
+void DivisionPanelRow::SetLosses(int losses) const {
+    if (_losses) {
+        _losses->SetText(std::to_string(losses));
+    }
+}
+
+void DivisionPanelRow::SetGamesBack(float gamesBack) const {
+    if (_gamesBack) {
+        _gamesBack->SetText(fmt::format("{:.1f}", gamesBack));
+    }
+}
+
+void DivisionPanelRow::SetHighlight(bool shown) const {
+    if (_highlight) {
+        _highlight->SetActive(shown);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "game/season/standings/standings_entry.h"
 
@@ -48,6 +50,26 @@ private:
     engine::Ref<engine::Label> _road;
     engine::Ref<engine::Node> _lightBackground;
     engine::Ref<engine::Node> _darkBackground;
+    engine::Ref<engine::Node> _highlight;
+};
+
+/// A smaller standings row: a club's name, wins, losses and games behind, and its highlight. No screen fills it.
+class DivisionPanelRow : public engine::Component {
+public:
+    void SetTeamName(const std::string& name) const;
+    void SetWins(int wins) const;
+    void SetLosses(int losses) const;
+    /// With one decimal: "2.5", "0.0".
+    void SetGamesBack(float gamesBack) const;
+    void SetHighlight(bool shown) const;
+
+private:
+    ENGINE_DESCRIBED(DivisionPanelRow);
+
+    engine::Ref<engine::Label> _teamName;
+    engine::Ref<engine::Label> _wins;
+    engine::Ref<engine::Label> _losses;
+    engine::Ref<engine::Label> _gamesBack;
     engine::Ref<engine::Node> _highlight;
 };
 

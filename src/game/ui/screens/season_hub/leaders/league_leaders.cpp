@@ -69,6 +69,10 @@ ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
 
 ENGINE_TYPE(LeagueLeadersView, StatsListView) {}
 
+ENGINE_TYPE(LeagueLeadersButton, engine::Component) {
+    type.Field("buttonId", &LeagueLeadersButton::buttonId);
+}
+
 LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                            UIScreenID uiScreenId, eGameFlowContext prevContext)
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {

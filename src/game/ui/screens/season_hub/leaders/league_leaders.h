@@ -90,6 +90,19 @@ private:
     std::array<std::string, 3> _sortingHeaders;
 };
 
+ENGINE_ENUM(LeagueLeaderButtonsActions, NextLeague, PreviousLeague, NextPosition, PreviousPosition, SortGames,
+            SortAtBat, SortRuns, SortHits, SortDoubles, SortTriples, SortHR, SortRunsBattedIn, SortBB, SortSO, SortSB,
+            SortCS, SortAVG, SortOBP, SortOPS);
+
+/// Marks a touch button of the leaders with what it does; the buttons' own clicks do it.
+class LeagueLeadersButton : public engine::Component {
+public:
+    LeagueLeaderButtonsActions buttonId = LeagueLeaderButtonsActions::NextLeague;
+
+private:
+    ENGINE_DESCRIBED(LeagueLeadersButton);
+};
+
 class LeagueLeadersView : public StatsListView {
 public:
     LeagueLeadersVariables* Variables() const { return dynamic_cast<LeagueLeadersVariables*>(_listVariables.Get()); }

@@ -68,6 +68,11 @@ ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
     type.Method("GotoPreviousYear", &PlayerStatsVariables::GotoPreviousYear);
 }
 
+ENGINE_TYPE(PlayerStatsButton, engine::Component) {
+    type.Field("buttonId", &PlayerStatsButton::buttonId);
+    type.Method("OnClick", &PlayerStatsButton::OnClick);
+}
+
 ENGINE_TYPE(PlayerStatsView, StatsListView) {}
 
 PlayerStatsContext::PlayerStatsContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
@@ -189,6 +194,36 @@ void PlayerStatsVariables::GotoNextTeam() {
 
 void PlayerStatsVariables::GotoPreviousTeam() {
     ChangeSet(-1);
+}
+
+void PlayerStatsButton::OnClick() const {
+    auto* view = UIScreenFactory::Get<PlayerStatsView>(UIScreenID::ePlayerStats);
+    PlayerStatsVariables* stats = view != nullptr ? view->Variables() : nullptr;
+    if (stats == nullptr) {
+        return;
+    }
+    using enum PlayerStatsButtons;
+    using SoundEvent = UISound::SoundEvent;
+    switch (buttonId) {
+        case NextTeam:
+            UISound::Play(UISound::SoundType::eSelect, SoundEvent::eIncrease);
+            return stats->GotoNextTeam();
+        case PreviousTeam:
+            UISound::Play(UISound::SoundType::eSelect, SoundEvent::eDecrease);
+            return stats->GotoPreviousTeam();
+        case NextYear:
+            UISound::Play(UISound::SoundType::eSelect, SoundEvent::eIncrease);
+            return stats->GotoNextYear();
+        case PreviousYear:
+            UISound::Play(UISound::SoundType::eSelect, SoundEvent::eDecrease);
+            return stats->GotoPreviousYear();
+        default: {
+            const int column = engine::ToInt(buttonId) - engine::ToInt(SortGames);
+            UISound::Play(UISound::SoundType::eSelect);
+            stats->UpdateSortColumn(column, false);
+            stats->SetColumnFocus(column);
+        }
+    }
 }
 
 void PlayerStatsVariables::OnViewShow() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "game/boot/flow/screen_contexts.h"
 #include "game/data/teams/team.h"
 #include "game/online/multiplayer_listener_components.h"
@@ -83,6 +84,21 @@ private:
     bool _isPlayoffs = false;
     bool _isStandalonePS = false;
     bool _toggling = false;
+};
+
+/// A touch button of the club statistics: the clubs, the years, or a column to sort by.
+ENGINE_ENUM(PlayerStatsButtons, NextTeam, PreviousTeam, NextYear, PreviousYear, SortGames, SortAtBat, SortRuns,
+            SortHits, SortDoubles, SortTriples, SortHR, SortRunsBattedIn, SortBB, SortSO, SortSB, SortCS, SortAVG,
+            SortOBP, SortOPS);
+
+class PlayerStatsButton : public engine::Component {
+public:
+    PlayerStatsButtons buttonId = PlayerStatsButtons::NextTeam;
+
+    void OnClick() const;
+
+private:
+    ENGINE_DESCRIBED(PlayerStatsButton);
 };
 
 class PlayerStatsView : public StatsListView {
