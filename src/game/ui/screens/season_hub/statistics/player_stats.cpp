@@ -31,6 +31,7 @@
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
+#include "game/ui/widgets/navbar_manager.h"
 
 namespace game {
 
@@ -123,6 +124,14 @@ void PlayerStatsVariables::BuildYears() {
     }
     _yearIndex = _years.empty() ? 0 : _years.size() - 1;
     SetShown(YearToggleGroup.Get(), _years.size() > 1);
+    // The left bumper steps the years; with one year there is nothing to step to.
+    if (const auto* prompts = GetNode().GetComponentInChildren<NavbarManager>()) {
+        if (_years.size() > 1) {
+            prompts->RevealNavbar(InputUtils::eInput::UI_LeftBumper);
+        } else {
+            prompts->RemoveNavbar(InputUtils::eInput::UI_LeftBumper);
+        }
+    }
 }
 
 void PlayerStatsVariables::OnStart() {
