@@ -17,6 +17,9 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/stats/player_stat_data.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/match/team_side.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -36,10 +39,12 @@
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_hub/statistics/player_stats.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"
 #include "game/ui/screens/season_transition/retirees_replaced_popup_ui_view.h"
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
@@ -363,6 +368,29 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
     EXPECT_EQ(TheSeason().GamesPlayed(), 0);
     EXPECT_EQ(Hub().View()->ScreenState, eSeasonState::InSeason);
 
+    // Team statistics, under the standings, step back with the left bumper's key to the season just ended.
+    FocusNextGame();
+    Tap(Key::Right);
+    Tap(Key::Down);
+    ASSERT_EQ(HubTileInFocus(), eElementID::FranchiseHubMenu_TeamStats);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchisePlayerStatsContext);
+    RunSeconds(1.0f);
+    auto* stats = engine::FindComponents<PlayerStatsVariables>().front();
+    ASSERT_EQ(stats->Years().size(), 2u);
+    Tap(Key::Q);
+    ASSERT_EQ(stats->CurYear(), year);
+    const auto stored = TheFranchise().GetYearlyTeamPlayerStatsForTeam(stats->CurTeam(), year);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_FALSE(stats->StatData().empty());
+    for (const PlayerStatData& row : stats->StatData()) {
+        const auto& records = stored->PlayerStatRecords();
+        EXPECT_NE(std::ranges::find(records, row.StatsObj), records.end()) << row.ToString();
+    }
+    Shoot("franchise_statistics_last_year");
+    Tap(Key::Escape);
+    WaitForHub();
+
     // The new season's hub takes its player's keys: the free agents' tile, right of the reserves under the roster,
     // opens the screen where players are replaced, and a game is simulated.
     FocusNextGame();
@@ -377,6 +405,58 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
     WaitForHub();
     SimulateNextGame();
     EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+}
+
+/// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.
+int OutsOf(const std::string& innings) {
+    const std::size_t point = innings.find('.');
+    const int whole = std::atoi(innings.substr(0, point).c_str());
+    return whole * 3 + (point == std::string::npos ? 0 : std::atoi(innings.substr(point + 1).c_str()));
+}
+
+TEST_F(FranchiseWalk, LeadersAtMidSeasonListAtMostFiftyQualifiedPitchersByEarnedRunAverage) {
+    NewFranchise({});
+    SimulateToDayByCalendar(TheSeason().UserSchedule().at(TheSeason().UserSchedule().size() / 2)->Date());
+
+    // Pitchers with an inning for each game of their club, counted from the statistics of every club.
+    int qualified = 0;
+    for (int club = 0; club < kClubCount; ++club) {
+        const eTeam team = static_cast<eTeam>(club);
+        const int games = TheSeason().GetGamesPlayed(team);
+        for (const int id : PlayerDataManager::Instance()->GetPlayerIdsByTeam(team)) {
+            const auto stats = PlayerDataManager::Instance()->GetPlayerStats(id);
+            if (stats == nullptr || games == 0) {
+                continue;
+            }
+            const PlayerStatData row{.StatsObj = stats, .PlayerTeam = team};
+            qualified += OutsOf(row.GetPitchingStats(ePitchingStat::InningsPitched)) >= 3 * games ? 1 : 0;
+        }
+    }
+    ASSERT_GT(qualified, 0);
+
+    // The leaders' tile is the last of the middle column.
+    FocusNextGame();
+    Tap(Key::Right);
+    Tap(Key::Down, 2);
+    ASSERT_EQ(HubTileInFocus(), eElementID::FranchiseHubMenu_Leaders);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseLeagueLeadersContext);
+    RunSeconds(1.0f);
+    Shoot("franchise_leaders");
+    auto* leaders = engine::FindComponents<LeagueLeadersVariables>().front();
+    ASSERT_TRUE(leaders->ShowPitchingStats());
+    const auto& rows = leaders->StatData();
+    EXPECT_EQ(static_cast<int>(rows.size()), std::min(qualified, LeagueLeadersVariables::kMaxDisplayItems));
+    double previous = -1.0;
+    for (const PlayerStatData& row : rows) {
+        EXPECT_GE(OutsOf(row.GetPitchingStats(ePitchingStat::InningsPitched)),
+                  3 * TheSeason().GetGamesPlayed(row.PlayerTeam))
+            << row.ToString();
+        const double era = std::atof(row.GetPitchingStats(ePitchingStat::EarnedRunAverage).c_str());
+        EXPECT_GE(era, previous) << row.ToString();
+        previous = era;
+    }
+    EXPECT_EQ(leaders->Rows().size(), rows.size());
 }
 
 /// Notes each injury notice as it comes up, by the player it names.
