@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
+#include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
@@ -50,6 +52,7 @@
 #include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
@@ -405,6 +408,140 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
     WaitForHub();
     SimulateNextGame();
     EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+}
+
+/// A stand-alone postseason, from the main menu to its champion, with the controller's buttons alone.
+class PostseasonByController : public FranchiseWalk {
+protected:
+    using Pad = engine::PadButton;
+
+    void Push(Pad button, int times = 1) {
+        for (int push = 0; push < times; ++push) {
+            Press(button);
+            RunFrames(4);
+        }
+    }
+
+    /// Steps the focus with the pad's arrows until it rests on the tile, trying each direction in turn.
+    void FocusTile(eElementID tile) {
+        constexpr std::array kWays = {Pad::Down, Pad::Right, Pad::Up, Pad::Left};
+        for (int step = 0; step < 24 && HubTileInFocus() != tile; ++step) {
+            Push(kWays[(step / 3) % kWays.size()]);
+        }
+        ASSERT_EQ(HubTileInFocus(), tile);
+    }
+
+    static Postseason& ThePostseason() {
+        return *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    }
+
+    void CloseNoticesByPad() {
+        for (int notice = 0; notice < 40 && App::M().Popup().open(); ++notice) {
+            Push(Pad::South);
+            RunSeconds(0.6f);
+        }
+        ASSERT_FALSE(App::M().Popup().open()) << "the notices do not end";
+    }
+
+    void WaitForPostseasonHub() {
+        RunUntil(
+            [this] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
+                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
+                       !SeasonHubComponent::IsSeasonRoutineRunning();
+            },
+            "the postseason's hub", kSimulationFrames);
+        RunSeconds(1.0f);
+        CloseNoticesByPad();
+    }
+
+    static std::string TextOf(const engine::Node& cell, std::string_view child) {
+        const engine::Node* node = cell.FindDescendant(child);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string();
+    }
+};
+
+TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimulatedToItsChampion) {
+    probe::BootToStartScreen(*this);
+    Push(Pad::South);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    // Right of the exhibition the franchise's column, right of it the postseason's, whose lower strip starts anew.
+    Push(Pad::Right, 2);
+    Push(Pad::Down);
+    ASSERT_EQ(HubTileInFocus(), eElementID::MainMenu_NewPostSeason);
+    Push(Pad::South);
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    Push(Pad::South);
+    probe::WaitForScreen(*this, eStandAlonePostSeasonModeContext);
+    RunSeconds(1.0f);
+    for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
+        Push(Pad::South);
+        RunSeconds(1.5f);
+    }
+    WaitForPostseasonHub();
+    ASSERT_TRUE(ThePostseason().Initialized());
+
+    FocusTile(eElementID::PostSeasonHubMenu_Brackets);
+    Push(Pad::South);
+    probe::WaitForScreen(*this, eStandAlonePostSeasonBracketsContext);
+    RunSeconds(1.0f);
+    CloseNoticesByPad();
+    Shoot("bracket_before");
+
+    // Before the user's first game: every series that has not begun shows its seeded clubs and no score.
+    int seeded = 0;
+    for (const TeamBracketVariables* cell : engine::FindComponents<TeamBracketVariables>()) {
+        if (!cell->GetNode().IsActiveInHierarchy() || cell->teamName == nullptr || cell->teamName->Text().empty()) {
+            continue;
+        }
+        ++seeded;
+        const std::string score = cell->score != nullptr ? cell->score->Text() : std::string();
+        // Only the other league's wild card may have been played on the way to the user's first game.
+        if (cell->GetNode().Name().find("WC") == std::string::npos) {
+            EXPECT_EQ(score, "") << cell->GetNode().Name();
+        }
+    }
+    // Five a league: both wild cards and the three division series' seeds that wait for them.
+    EXPECT_GE(seeded, 10) << "the seeded clubs of both leagues";
+    EXPECT_EQ(ThePostseason().GetUserSeries()->GamesPlayed(), 0);
+
+    // West asks whether to simulate, South confirms, game by game while the user's club is in it.
+    for (int game = 0; game < 30 && !PostSeasonView::IsPostSeasonComplete(ThePostseason()); ++game) {
+        Push(Pad::West);
+        RunUntil([] { return App::M().Popup().open(); }, "the question whether to simulate", kScreenFrames);
+        RunSeconds(0.3f);
+        Push(Pad::South);
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the game", kSimulationFrames);
+        RunSeconds(0.5f);
+        CloseNoticesByPad();
+    }
+    ASSERT_TRUE(PostSeasonView::IsPostSeasonComplete(ThePostseason()));
+    if (!ThePostseason().GetVexaSeries()->IsComplete()) {
+        // Out before the end: the hub's next step plays the rest of the bracket out.
+        Push(Pad::East);
+        WaitForPostseasonHub();
+        FocusTile(eElementID::PostSeasonHubMenu_Game);
+        Push(Pad::South);
+        RunSeconds(0.5f);
+        WaitForPostseasonHub();
+        FocusTile(eElementID::PostSeasonHubMenu_Brackets);
+        Push(Pad::South);
+        probe::WaitForScreen(*this, eStandAlonePostSeasonBracketsContext);
+        RunSeconds(1.0f);
+    }
+    ASSERT_TRUE(ThePostseason().GetVexaSeries()->IsComplete());
+    Shoot("bracket_champion");
+    const eTeam champion = ThePostseason().GetVexaSeries()->Winner();
+    const std::string name = engine::FindNode("WSTeamName1")->GetComponent<engine::Label>()->Text();
+    EXPECT_FALSE(name.empty()) << "the champion is named";
+    const auto* bar = engine::FindNode("Prompts")->GetComponent<NavbarManager>();
+    EXPECT_FALSE(bar->IsShowing(InputUtils::eInput::UI_Action1)) << "nothing is left to simulate";
+    const engine::Node* indicator = engine::FindNode("WSWinIndicatorUser");
+    EXPECT_EQ(indicator != nullptr && indicator->IsActiveInHierarchy(), champion == ThePostseason().ChosenUserTeam());
+    Push(Pad::West);
+    RunFrames(10);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.
