@@ -11,6 +11,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/text/text_format.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -87,6 +88,15 @@ protected:
     static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
     static SeasonHubComponent& Hub() { return *SeasonHubComponent::Current(); }
     bool IsIn(eGameFlowContext context) { return Observe("context") == ContextText(context); }
+
+    /// The one active label that reads the text, as the mouse would find it.
+    static bool CanClickText(const std::string& text) {
+        int found = 0;
+        for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+            found += label->GetNode().IsActiveInHierarchy() && engine::ToUpper(label->Text()) == engine::ToUpper(text);
+        }
+        return found == 1;
+    }
 
     void Tap(Key key, int times = 1) {
         for (int tap = 0; tap < times; ++tap) {
@@ -542,6 +552,59 @@ TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimul
     Push(Pad::West);
     RunFrames(10);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAndTheCalendar) {
+    probe::BootToStartScreen(*this);
+    probe::ClickNode(*this, "StartMenu/StartButton");
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    probe::ClickNode(*this, "FranchiseColumn/NewFranchise");
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    probe::ClickText(*this, engine::Localize("Select"));
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    RunSeconds(1.0f);
+    // The club shown, then the season's settings as they are offered, each by the prompt that goes on.
+    for (int click = 0; click < 6 && !IsIn(eSeasonHubContext); ++click) {
+        for (const char* prompt : {"Select", "PromptContinue", "NewsPaperContinue"}) {
+            if (!IsIn(eSeasonHubContext) && CanClickText(engine::Localize(prompt))) {
+                probe::ClickText(*this, engine::Localize(prompt));
+                RunSeconds(1.5f);
+            }
+        }
+    }
+    RunUntil([this] { return IsIn(eSeasonHubContext); }, "the hub", kSimulationFrames);
+    for (int notice = 0;
+         notice < 20 && !(SeasonHubComponent::Current() != nullptr &&
+                          SeasonHubComponent::Current()->IsStartupDataLoaded() && !App::M().Popup().open());
+         ++notice) {
+        RunSeconds(1.0f);
+        if (CanClickText(engine::Localize("NewsPaperContinue"))) {
+            probe::ClickText(*this, engine::Localize("NewsPaperContinue"));
+        }
+    }
+    RunSeconds(1.0f);
+    ASSERT_FALSE(App::M().Popup().open());
+
+    probe::ClickNode(*this, "Franchise/Main/Next/Simulate");
+    RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+    RunSeconds(0.3f);
+    probe::ClickText(*this, engine::Localize("PopupAnswerConfirm"));
+    RunUntil([] { return TheSeason().GamesPlayed() == 1; }, "the simulated game", kSimulationFrames);
+    RunUntil([this] { return IsIn(eSeasonHubContext) && !SeasonHubComponent::IsSeasonRoutineRunning(); },
+             "the hub again", kSimulationFrames);
+    RunSeconds(1.0f);
+    for (int notice = 0; notice < 20 && App::M().Popup().open(); ++notice) {
+        probe::ClickText(*this, engine::Localize("NewsPaperContinue"));
+        RunSeconds(0.6f);
+    }
+    EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+
+    probe::ClickNode(*this, "Franchise/Main/Calendar");
+    RunUntil([] { return !engine::FindComponents<CalendarVariables>().empty(); }, "the calendar", kScreenFrames);
+    RunSeconds(1.0f);
+    CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
+    ASSERT_NE(calendar.FocusedDay(), nullptr);
+    EXPECT_TRUE(calendar.FocusedDay()->Data().IsNextUnplayedGame());
 }
 
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.
