@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/ui/text/text_table.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/match/team_side.h"
@@ -35,11 +37,15 @@
 #include "game/season/standings/game_result.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_reserves_view.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
+#include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
@@ -769,6 +775,116 @@ TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandi
         EXPECT_EQ(row->GetNode().Find("Line/L")->GetComponent<engine::Label>()->Text(), std::to_string(losses));
     }
     EXPECT_GE(rows, 1);
+}
+
+/// The rows of a reserves list, as the screen built them.
+int RowOf(const ManageRostersHubReservesView::Records& rows, const std::function<bool(const RostersPlayerData&)>& is) {
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (rows[row] != nullptr && is(*rows[row])) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+const ManageRostersHubReservesView* ReservesView() {
+    return UIScreenFactory::Get<ManageRostersHubReservesView>(UIScreenID::eManageRostersFranchiseReserves);
+}
+
+TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGameIsInTheStandings) {
+    NewFranchise({.injurySteps = 3});
+    CalendarVariables& calendar = OpenCalendar();
+    Tap(Key::T);
+    const engine::DateTime first = *calendar.FocusedDay()->Data().GameDate;
+    const engine::DateTime day =
+        first.AddDays(engine::DateTime::DaysInMonth(first.Year(), first.Month()) - first.Day());
+    Tap(Key::Escape);
+    WaitForHub();
+    SimulateToDayByCalendar(day);
+    ASSERT_TRUE(SeasonHubComponent::MustFixRoster()) << "the seed hurts players of the club's lineups or staff";
+
+    // The next game asks for the roster to be fixed first, and its button leads to the reserves.
+    NextStep();
+    RunUntil([] { return App::M().Popup().open(); }, "the fix-roster question", kScreenFrames);
+    EXPECT_TRUE(IsIn(eSeasonHubContext));
+    RunSeconds(0.3f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersFranchiseReservesContext);
+    RunSeconds(1.0f);
+    Shoot("franchise_reserves");
+
+    // Each hurt player of the active side for a healthy reserve of his kind: his row, select, the reserves' list
+    // to the right, its row, select.
+    const auto isHurt = [](const RostersPlayerData& row) { return row.HasInjury; };
+    ASSERT_NE(ReservesView(), nullptr);
+    ASSERT_GE(RowOf(ReservesView()->RosterRecords(), isHurt), 0) << "the screen shows the hurt players";
+    for (int swap = 0; swap < 6 && RowOf(ReservesView()->RosterRecords(), isHurt) >= 0; ++swap) {
+        const auto* view = ReservesView();
+        const int hurt = RowOf(view->RosterRecords(), isHurt);
+        const bool pitcher = ZarvoTeamPositionExt::IsPitcher(view->RosterRecords()[hurt]->NaturalPosition);
+        const int reserve = RowOf(view->ReserveRecords(), [pitcher](const RostersPlayerData& row) {
+            return !row.HasInjury && ZarvoTeamPositionExt::IsPitcher(row.NaturalPosition) == pitcher;
+        });
+        ASSERT_GE(reserve, 0);
+        const int hurtId = view->RosterRecords()[hurt]->PlayerId;
+        Tap(Key::Down, hurt);
+        Tap(Key::Enter);
+        Tap(Key::Right);
+        Tap(Key::Down, reserve);
+        Tap(Key::Enter);
+        RunSeconds(1.5f);
+        const auto* after = ReservesView();
+        ASSERT_GE(
+            RowOf(after->ReserveRecords(), [hurtId](const RostersPlayerData& row) { return row.PlayerId == hurtId; }),
+            0)
+            << "the hurt player went to the reserves";
+        // Back to the top of the active side for the next one.
+        Tap(Key::Left);
+        Tap(Key::Up, 60);
+    }
+    // Leaving the screen asks whether to keep the moves; yes, and nothing stands in the way of the next game.
+    Tap(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save", kScreenFrames);
+    RunSeconds(0.3f);
+    Tap(Key::Enter);
+    WaitForHub();
+    EXPECT_FALSE(SeasonHubComponent::MustFixRoster());
+
+    // Now the next game goes to its set-up, and the game is played there, with the keys of the match.
+    const WinLossRecord before = TheSeason().GetWinLossRecord(TheSeason().ChosenUserTeam());
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    Shoot("franchise_game_setup");
+    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
+        Tap(press % 2 == 0 ? Key::Enter : Key::P);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eInGameContext);
+    for (int press = 0; press < 4000 && !IsIn(ePostGameStatsContext); ++press) {
+        Tap(Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(IsIn(ePostGameStatsContext)) << "the match never reached its box score";
+    RunSeconds(2.0f);
+    for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
+        Tap(Key::Enter);
+        RunSeconds(2.0f);
+    }
+    WaitForHub();
+    const WinLossRecord after = TheSeason().GetWinLossRecord(TheSeason().ChosenUserTeam());
+    EXPECT_EQ(after.Wins() + after.Losses(), before.Wins() + before.Losses() + 1);
+    EXPECT_FALSE(TheSeason().GetGameScore(TheSeason().GamesPlayed() - 1).WasGameSimmed()) << "it was played";
+    // The hub's standings show the record with the game in it.
+    int shown = 0;
+    for (const LeagueStandingsRowInfo* row : engine::FindComponents<LeagueStandingsRowInfo>()) {
+        if (row->GetNode().IsActiveInHierarchy() && row->data.Team() == TheSeason().ChosenUserTeam()) {
+            ++shown;
+            EXPECT_EQ(row->data.Record().Wins(), after.Wins());
+            EXPECT_EQ(row->data.Record().Losses(), after.Losses());
+        }
+    }
+    EXPECT_GE(shown, 1);
 }
 
 /// The seed of `zarvo-probe season --seed 60 --games 52 --years 10 --injuries off`, whose club is the first.
