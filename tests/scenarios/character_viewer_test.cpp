@@ -11,6 +11,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/debug/viewer/character_viewer_player.h"
+#include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/viewer_widgets.h"
 #include "probe/harness/menu_walk.h"
@@ -101,6 +102,31 @@ TEST_F(CharacterViewer, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAn
             << animations[entry];
         Shot(fmt::format("clip_{:02}", entry));
     }
+}
+
+TEST_F(CharacterViewer, PutsTheFigureInAParkByNightAndTakesHimBackToItsOwnGround) {
+    Open();
+    const CharacterViewerSceneChanger& parks = *engine::FindComponent<CharacterViewerSceneChanger>();
+    const engine::Ref<engine::Node> ground = engine::FindNode("ViewerGround");
+    const engine::Ref<engine::Node> lighting = engine::FindNode("ViewerLighting");
+    Choose("ParkButton", "Stadium_HRB_N");
+    RunUntil([&] { return parks.IsSettled(); }, "the park's load");
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(parks.CurrentScene(), "Stadium_HRB_N");
+    EXPECT_FALSE(ground->IsActive());
+    Shot("viewer_park_night");
+    // An umpire in the park, and the player again.
+    Choose("ModelButton", "Umpire_HomePlate");
+    RunFrames(kDressingFrames);
+    EXPECT_EQ(CharacterViewerPlayer::Find()->CurrentModelType(),
+              CharacterViewerPlayer::eCurrentModelType::Umpire_HomePlate);
+    Shot("viewer_umpire");
+    Choose("ModelButton", "Player");
+    Choose("ParkButton", "None");
+    RunUntil([&] { return parks.IsSettled(); }, "the park's unload");
+    EXPECT_EQ(parks.CurrentScene(), "None");
+    EXPECT_TRUE(ground->IsActive());
+    EXPECT_TRUE(lighting->IsActive());
 }
 
 TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {

@@ -1,5 +1,6 @@
 #include "game/debug/viewer/character_viewer_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -154,6 +155,21 @@ void CharacterViewerPlayer::OnStart() {
 void CharacterViewerPlayer::OnDestroy() {
     isDestroying = true;
     Player::OnDestroy();
+}
+
+void CharacterViewerPlayer::DisposeUmpires(bool hiddenOnly) {
+    // As every figure, the umpires take their part out of the frame before they go; one never shown was never made.
+    for (engine::Ref<Character>& umpire : _shownUmpires) {
+        if (umpire && !(hiddenOnly && umpire->GetNode().IsActiveInHierarchy())) {
+            std::exchange(umpire, nullptr)->Dispose();
+        }
+    }
+}
+
+void CharacterViewerPlayer::OnApplicationQuit() {
+    // One that is shown does it himself as the game quits.
+    DisposeUmpires(true);
+    Player::OnApplicationQuit();
 }
 
 void CharacterViewerPlayer::OnUpdate() {
@@ -466,6 +482,12 @@ void CharacterViewerPlayer::ChangeModelType() {
         playerModel->SetActive(*model == eCurrentModelType::Player);
         umpireHomePlateModel->SetActive(*model == eCurrentModelType::Umpire_HomePlate);
         umpireFieldModel->SetActive(*model == eCurrentModelType::Umpire_Field);
+        for (engine::Node* shown : {umpireHomePlateModel.Get(), umpireFieldModel.Get()}) {
+            auto* umpire = shown->IsActive() ? shown->GetComponent<Character>() : nullptr;
+            if (umpire != nullptr && std::ranges::count(_shownUmpires, engine::Ref<Character>(umpire)) == 0) {
+                _shownUmpires.emplace_back(umpire);
+            }
+        }
     }
     TakeAnimator();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/data/enum.h"
 #include "game/characters/figures/player.h"
@@ -128,6 +129,9 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
+    /// Before the viewer's scene goes.
+    void DisposeUmpires(bool hiddenOnly = false);
 
 protected:
     Purpose GetPurpose() const override { return Purpose::CharacterViewer; }
@@ -191,6 +195,8 @@ private:
     engine::Ref<engine::Node> rulerHeightMarker;
     float rulerMarkerJointHatOffsetY = 0.098f;
     bool _listensToControls = false;
+    /// The umpires made by being shown, until they are disposed of.
+    std::vector<engine::Ref<Character>> _shownUmpires;
 };
 
 }  // namespace game

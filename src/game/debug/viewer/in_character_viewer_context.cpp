@@ -4,6 +4,7 @@
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/flow/transition_components.h"
 #include "game/boot/game_utils.h"
+#include "game/debug/viewer/character_viewer_player.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,9 @@ framework::GFAsyncTaskPtr InCharacterViewerComponent::Enter(std::uint32_t action
 }
 
 framework::GFAsyncTaskPtr InCharacterViewerComponent::Leave(std::uint32_t actionTaskUid) {
+    if (CharacterViewerPlayer* figure = CharacterViewerPlayer::Find()) {
+        figure->DisposeUmpires();
+    }
     GFContextComponent::Leave(actionTaskUid);
     return DoneTask();
 }
