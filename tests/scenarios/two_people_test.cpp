@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/time/clocks.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/runner.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using enum eGameFlowContext;
+
+constexpr Device kKeyboard = Device::LocalPadDevice1;
+constexpr Device kSecondPad = Device::LocalPadDevice2;
+constexpr int kSecondPadSlot = 1;
+
+// Two people on one machine: one on the keyboard, one on a controller of his own, each with his own club. The
+// controller joins on the club selection with Start, and from there on each device's presses move only its own club:
+// a pitch is started only by the fielding side's device, a swing only by the batting side's.
+class TwoPeople : public ScenarioTest, public engine::Trackable {
+protected:
+    static constexpr int kMostPresses = 1500;
+    static constexpr int kLongestMatchFrames = 60 * 60 * probe::kFramesPerSecond;
+    /// A pitch or a swing answers its press within this many frames.
+    static constexpr int kAnswerFrames = 8;
+
+    void PressOf(Device device) {
+        _lastPress = {device, engine::Time::Frame()};
+        if (device == kKeyboard) {
+            Press(Key::Space);
+        } else {
+            Press(PadButton::South, kSecondPadSlot);
+        }
+    }
+
+    /// The device whose press has just been made, if one was.
+    std::optional<Device> RecentPresser() const {
+        if (_lastPress && engine::Time::Frame() - _lastPress->second <= kAnswerFrames) {
+            return _lastPress->first;
+        }
+        return std::nullopt;
+    }
+
+    void FollowTheMatch(BallGameModel& match) {
+        match.OnPitchStarted.Add(this, [this] {
+            if (const std::optional<Device> presser = RecentPresser()) {
+                const Device fielding = GameSetup::Current().GetDefenseDevice();
+                EXPECT_EQ(*presser, fielding) << "a pitch was started by the batting side's device";
+                ++_pitchesBy[*presser];
+            }
+        });
+        OnFrameRun.Add(this, [this](double) { NoteSwing(); });
+    }
+
+    void NoteSwing() {
+        if (!BallGameModel::IsValid()) {
+            return;
+        }
+        const Runner* batter = BallGameModel::Instance()->CurrentBatter().Get();
+        const bool isSwinging = batter != nullptr && batter->IsSwinging();
+        if (isSwinging && !_wasSwinging) {
+            if (const std::optional<Device> presser = RecentPresser()) {
+                const Device batting = GameSetup::Current().GetOffenseDevice();
+                EXPECT_EQ(*presser, batting) << "a swing was made by the fielding side's device";
+                ++_swingsBy[*presser];
+            }
+        }
+        _wasSwinging = isSwinging;
+    }
+
+    std::map<Device, int> _pitchesBy;
+    std::map<Device, int> _swingsBy;
+
+private:
+    std::optional<std::pair<Device, int>> _lastPress;
+    bool _wasSwinging = false;
+};
+
+TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwnClub) {
+    probe::BootToMainMenu(*this);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+
+    // The second person joins with Start on his own controller.
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+
+    // A one-inning match, chosen on the options as a person would, once both are there.
+    Press(Key::C);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(1.0f);
+    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+        Press(Key::Left);
+        RunFrames(4);
+    }
+    Press(Key::Escape);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+    RunSeconds(1.0f);
+
+    // Each readies his own club, then his pitcher.
+    Press(Key::Enter);
+    RunSeconds(0.5f);
+    Press(PadButton::South, kSecondPadSlot);
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
+                                         GameSetup::Current().GetUser(TeamSide::Away)->Device()};
+    EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the keyboard has no club";
+    EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
+    const std::string lineups = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
+    for (int presses = 0; presses < 20 && Observe("context") != lineups; ++presses) {
+        Press(Key::Enter);
+        RunSeconds(0.5f);
+        Press(PadButton::South, kSecondPadSlot);
+        RunSeconds(0.5f);
+    }
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+    // Each starts the match from his own lineup.
+    const std::string lineupsScreen = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
+    for (int presses = 0; presses < 20 && Observe("context") == lineupsScreen; ++presses) {
+        Press(Key::P);
+        RunSeconds(0.5f);
+        Press(PadButton::Start, kSecondPadSlot);
+        RunSeconds(0.5f);
+    }
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    FollowTheMatch(*BallGameModel::Instance());
+
+    // The two take turns at their buttons through the first inning: a one-inning match that is level goes on.
+    const auto hasPlayedAnInning = [] {
+        return UIScreenFactory::Get(UIScreenID::ePostGameStats) != nullptr ||
+               (BallGameModel::IsValid() && BallGameModel::Instance()->Inning() > 1);
+    };
+    for (int presses = 0; presses < kMostPresses && !hasPlayedAnInning(); ++presses) {
+        PressOf(presses % 2 == 0 ? kKeyboard : kSecondPad);
+        RunSeconds(0.65f);
+    }
+    ASSERT_TRUE(hasPlayedAnInning()) << "the first inning never ended; context " << Observe("context") << ", outs "
+                                     << (BallGameModel::IsValid() ? BallGameModel::Instance()->Outs() : -1);
+    EXPECT_GT(_pitchesBy[kKeyboard], 0) << "the keyboard never pitched";
+    EXPECT_GT(_pitchesBy[kSecondPad], 0) << "the second controller never pitched";
+    EXPECT_GT(_swingsBy[kKeyboard], 0) << "the keyboard never swung";
+    EXPECT_GT(_swingsBy[kSecondPad], 0) << "the second controller never swung";
+}
+
+}  // namespace
+}  // namespace game
