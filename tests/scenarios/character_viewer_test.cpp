@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
 #include "game/characters/uniforms/uniform_info.h"
@@ -178,6 +179,11 @@ TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
     EXPECT_FALSE(controls.IsModelViewerShown());
     EXPECT_EQ(controls.CurrentButton(), 0);
     Shot("viewer_player_panel");
+    engine::Global<engine::Screen>().ReportSize(1920, 1080);
+    RunFrames(3);
+    Shot("viewer_player_panel_1920");
+    Harness::Press(engine::PadButton::LeftStick);
+    Shot("viewer_model_panel_1920");
 }
 
 }  // namespace
