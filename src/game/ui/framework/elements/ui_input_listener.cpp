@@ -149,7 +149,8 @@ void UIInputListener::PollDPad(Device device, UIInputType reportedAs) {
     InputCache& cache = CacheOf(device);
     const UIInputState state =
         ToInputState(InputUtils::ConvertVector2ToQuadrant(InputUtils::GetInputDirectionDpad(device)));
-    const bool hasSettled = engine::Time::Now() - cache.dPadTimer > kDPadDebounceSeconds;
+    // The hand's time, not the game's: a paused game stands still, and its menus are worked with the pad too.
+    const bool hasSettled = engine::Time::Real() - cache.dPadTimer > kDPadDebounceSeconds;
     const bool wasHeld = cache.lastDPadState != UIInputState::NONE;
     const auto forget = [&cache] {
         cache.lastDPadState = UIInputState::NONE;
@@ -164,7 +165,7 @@ void UIInputListener::PollDPad(Device device, UIInputType reportedAs) {
         }
     } else if (RunsAlong(state, reportedAs)) {
         const bool isNew = state != cache.lastDPadState && hasSettled;
-        cache.dPadTimer = engine::Time::Now();
+        cache.dPadTimer = engine::Time::Real();
         if (isNew) {
             cache.lastDPadState = state;
             DispatchInputEvent(reportedAs, device, state);
