@@ -84,6 +84,7 @@ TEST_F(CharacterViewer, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAn
         RunFrames(kDressingFrames);
         EXPECT_EQ(figure.Team(), club);
         Harness::Press(Key::N);
+        EXPECT_EQ(List("TeamButton").Value(), engine::EnumName(club)) << "the appearance panel shows his club";
         // The appearance panel: his club's uniform, at home and away.
         for (const eUniformType type : {eUniformType::Home, eUniformType::Away}) {
             Choose("TeamUniformTypeButton", engine::EnumName(type));

@@ -257,7 +257,7 @@ void CharacterViewerPlayer::LoadPlayer(int playerId) {
 
 void CharacterViewerPlayer::ShowDressInPanel() const {
     // The team list holds no team first, then the teams in their order.
-    if (engine::Node* row = engine::FindNode("TeamButton")) {
+    if (engine::Node* row = CharacterViewerUIController::FindRow("TeamButton")) {
         if (auto* teams = row->GetComponent<ViewerPopupList>()) {
             const auto entry = static_cast<std::size_t>(engine::ToInt(team) + 1);
             if (entry < teams->Items().size()) {
@@ -265,7 +265,7 @@ void CharacterViewerPlayer::ShowDressInPanel() const {
             }
         }
     }
-    if (engine::Node* row = engine::FindNode("TeamUniformTypeButton")) {
+    if (engine::Node* row = CharacterViewerUIController::FindRow("TeamUniformTypeButton")) {
         if (auto* types = row->GetComponent<ViewerPopupList>()) {
             types->SetValueQuietly(engine::EnumName(uniformType));
         }
@@ -304,7 +304,7 @@ void CharacterViewerPlayer::UpdateUniformInfo(bool updateUniformNameTexture, boo
         }
     }
     if (updateUniformTypeList) {
-        engine::Node* list = engine::FindNode("TeamUniformTypeButton");
+        engine::Node* list = CharacterViewerUIController::FindRow("TeamUniformTypeButton");
         if (auto* types = list != nullptr ? list->GetComponent<ViewerPopupList>() : nullptr) {
             types->Clear();
             for (int type = engine::ToInt(eUniformType::Home); type <= engine::ToInt(eUniformType::Alternate04);

@@ -112,7 +112,7 @@ void CharacterViewerPlayer::ChangeTop() {
     } else if (*value == "Pullover") {
         UniformInfo()->JerseyCut = UniformLook::kPulloverCut;
         mesh = Mesh::Jersey_Standard_Pullover;
-        if (engine::Node* undershirt = engine::FindNode("UndershirtButton")) {
+        if (engine::Node* undershirt = CharacterViewerUIController::FindRow("UndershirtButton")) {
             if (auto* list = undershirt->GetComponent<ViewerPopupList>()) {
                 list->SetValue("No");
             }
@@ -152,7 +152,7 @@ void CharacterViewerPlayer::ChangeUndershirt() {
     if (list->Value() == "Yes") {
         TogglePlayerRendererGroupVisibility(Group::Undershirt, true);
         if (UniformInfo()->JerseyCut == UniformLook::kPulloverCut) {
-            if (engine::Node* top = engine::FindNode("TopButton")) {
+            if (engine::Node* top = CharacterViewerUIController::FindRow("TopButton")) {
                 if (auto* tops = top->GetComponent<ViewerPopupList>(); tops != nullptr && !tops->Items().empty()) {
                     tops->SetValue(tops->Items().front());
                 }

@@ -152,6 +152,22 @@ void CharacterViewerUIController::OnCreate() {
     }
 }
 
+engine::Node* CharacterViewerUIController::FindRow(std::string_view name) {
+    const auto* controls = engine::FindComponent<CharacterViewerUIController>();
+    if (controls == nullptr) {
+        return nullptr;
+    }
+    for (const std::vector<NavigationButton>* panel :
+         {&controls->m_NavigationButtons, &controls->m_PlayerViewerButtons}) {
+        for (const NavigationButton& control : *panel) {
+            if (control.m_Button && control.m_Button->Name() == name) {
+                return control.m_Button;
+            }
+        }
+    }
+    return nullptr;
+}
+
 ViewerSlider* CharacterViewerUIController::FindModelViewerSlider(std::string_view methodName) const {
     for (const NavigationButton& control : m_NavigationButtons) {
         if (control.m_MethodName == methodName) {

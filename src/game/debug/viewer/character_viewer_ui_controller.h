@@ -71,6 +71,8 @@ public:
     /// Whether the appearance panel is now shown. The figure listens.
     engine::Event<bool> OnToggleViewer;
 
+    /// The row of a control of either panel by its name, shown or not; null when there is none.
+    static engine::Node* FindRow(std::string_view name);
     /// The slider of the first control of the appearance panel that calls this handler, or null.
     ViewerSlider* FindModelViewerSlider(std::string_view methodName) const;
 
