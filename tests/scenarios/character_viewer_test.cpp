@@ -179,6 +179,16 @@ TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
     Harness::Press(engine::PadButton::LeftStick);
     EXPECT_FALSE(controls.IsModelViewerShown());
     EXPECT_EQ(controls.CurrentButton(), 0);
+    // The number pad of a typeable input: the id typed loads that player.
+    for (int step = 0; step < 4; ++step) {
+        Harness::Press(Key::Down);
+    }
+    EXPECT_EQ(controls.CurrentButtons()[controls.CurrentButton()].m_Button->Name(), "LoadIdButton");
+    Harness::Press(Key::Enter);
+    Type("5\n");
+    RunFrames(3);
+    EXPECT_EQ(figure.CurrentPlayerId(), 5);
+    EXPECT_FALSE(controls.IsOperating());
     Shot("viewer_player_panel");
     engine::Global<engine::Screen>().ReportSize(1920, 1080);
     RunFrames(3);
