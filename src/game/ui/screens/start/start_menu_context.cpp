@@ -1,6 +1,7 @@
 #include "game/ui/screens/start/start_menu_context.h"
 
 #include "engine/ui/text/text_table.h"
+#include "framework/core/log.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
@@ -15,6 +16,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/i_season.h"
 #include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -46,6 +48,29 @@ std::shared_ptr<AutosaveGameType> AutosaveRecordOf(const GameProgress& progress,
         default:
             return progress.Exhibition();
     }
+}
+
+/// A franchise or postseason begun anew, or given up, leaves the file of its last unfinished match behind; that match
+/// belongs to no competition any more and cannot be continued.
+bool HasCompetitionFor(const GameProgress& progress, eGameMode mode) {
+    switch (mode) {
+        case eGameMode::Franchise:
+            return progress.Franchise()->Initialized();
+        case eGameMode::Postseason:
+            return progress.StandalonePostseason()->Initialized();
+        default:
+            return true;
+    }
+}
+
+/// The unfinished match is the next game of its competition, the one that the competition would set up.
+bool IsNextGameOfItsCompetition(const GameProgress& progress, const AutosaveGameType& record) {
+    if (record.GameMode() == eGameMode::Exhibition) {
+        return true;
+    }
+    const std::shared_ptr<ISeason> season = progress.ActiveSeason();
+    return season != nullptr && season->HomeTeam() != eTeam::None && season->HomeTeam() == record.HomeTeam() &&
+           season->AwayTeam() == record.AwayTeam();
 }
 
 }  // namespace
@@ -156,7 +181,8 @@ eGameMode StartMenuComponent::FindLatestGameInProgress(const GameProgress& progr
     std::shared_ptr<AutosaveGameType> best;
     for (const eGameMode mode : {eGameMode::Exhibition, eGameMode::Franchise, eGameMode::Postseason}) {
         const std::shared_ptr<AutosaveGameType> record = AutosaveRecordOf(progress, mode);
-        if (record->HasAutoSave() && (!best || record->SaveTime() > best->SaveTime())) {
+        if (record->HasAutoSave() && HasCompetitionFor(progress, mode) &&
+            (!best || record->SaveTime() > best->SaveTime())) {
             best = record;
         }
     }
@@ -191,6 +217,13 @@ engine::Routine StartMenuComponent::ContinueGame(eGameMode mode, Device device) 
     }
     GameSetup::Current().SetDoStartupDownloadRosterCheck(false);
     GameSetup::Current().SetGameMode(record->GameMode());
+    if (!IsNextGameOfItsCompetition(*progress, *record)) {
+        framework::Log::Warning("StartMenuComponent: the saved {0} match is no longer its competition's next game",
+                                record->GameMode());
+        GameSetup::Current().SetGameMode(eGameMode::None);
+        TransitionToRosterOrScreenSize();
+        co_return;
+    }
     UIScreenFactory::StartMenuViewInstance()->ContinuingGame = true;
     record->PrepareGame(true);
     ContextMgr().RequestContextTransition(eGameFlowContext::eInGameSetupContext, {}, device);
