@@ -24,6 +24,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/match/ball_game_model.h"
 #include "game/match/team_side.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -613,6 +614,56 @@ TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAn
     EXPECT_TRUE(calendar.FocusedDay()->Data().IsNextUnplayedGame());
 }
 
+TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    for (int press = 0; press < 10 && !IsIn(eInGameContext); ++press) {
+        Tap(press % 2 == 0 ? Key::Enter : Key::P);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eInGameContext);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", kSimulationFrames);
+    RunSeconds(2.0f);
+    // The pause menu's save and quit, and its question answered.
+    Tap(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Tap(Key::Left);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_TRUE(TheFranchise().HasAutoSave());
+
+    // A new franchise over it, given up at the roster file.
+    RunSeconds(1.0f);
+    for (int step = 0; step < 6 && HubTileInFocus() != eElementID::MainMenu_NewFranchise; ++step) {
+        Tap(step < 2 ? Key::Right : Key::Down);
+    }
+    ASSERT_EQ(HubTileInFocus(), eElementID::MainMenu_NewFranchise);
+    Tap(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the warning before the franchise is replaced", kScreenFrames);
+    RunSeconds(0.3f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    Tap(Key::Escape);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+
+    // The next start goes on to the main menu: the old franchise's match is no game of any franchise.
+    Restart();
+    probe::BootToStartScreen(*this);
+    Tap(Key::Enter);
+    RunSeconds(2.0f);
+    for (int press = 0; press < 3 && App::M().Popup().open(); ++press) {
+        Tap(Key::Enter);
+        RunSeconds(2.0f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_FALSE(BallGameModel::IsValid());
+}
+
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.
 int OutsOf(const std::string& innings) {
     const std::size_t point = innings.find('.');
@@ -698,6 +749,7 @@ protected:
 TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
     NewFranchise({.injurySteps = 3});
     ASSERT_EQ(TheSeason().InjurySetting(), eInjurySetting::Severe);
+    Shoot("franchise_hub_first_day");
     InjuryNoticeLog notices;
     auto watching = std::make_unique<engine::Trackable>();
     OnFrameRun.Add(watching.get(), [&notices](double) { notices.Look(); });
@@ -715,6 +767,7 @@ TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandi
     WaitForHub();
     SimulateToDayByCalendar(day);
     watching.reset();
+    Shoot("franchise_hub");
     ASSERT_GT(TheSeason().GamesPlayed(), 0);
     EXPECT_EQ(TheSeason().NextGame()->Date().Date() > day.Date(), true) << "every game up to the day was played";
 
@@ -756,6 +809,8 @@ TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandi
         }
     }
     EXPECT_EQ(wins + losses, TheSeason().GamesPlayed() - (TheSeason().LastGame()->IsAllStarGame() ? 1 : 0));
+    Tap(Key::T, 2);
+    Shoot("franchise_calendar");
     Tap(Key::Escape);
     WaitForHub();
 
@@ -765,6 +820,7 @@ TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandi
     Tap(Key::Enter);
     probe::WaitForScreen(*this, eFranchiseSeasonStandingContext);
     RunSeconds(1.0f);
+    Shoot("franchise_standings");
     int rows = 0;
     for (const LeagueStandingsRowInfo* row : engine::FindComponents<LeagueStandingsRowInfo>()) {
         if (!row->GetNode().IsActiveInHierarchy() || row->data.Team() != TheSeason().ChosenUserTeam()) {
