@@ -555,6 +555,8 @@ void FranchiseGameSetupVariables::DisposePlayers() {
     if (std::exchange(_playersDisposed, true)) {
         return;
     }
+    // The figures go with the screen: their steppers take no more steps.
+    EnableUniformSteppers(false);
     for (playerTeam* side : {&player1, &player2}) {
         if (side->playerModel) {
             side->playerModel->Dispose();
@@ -639,7 +641,7 @@ void FranchiseGameSetupVariables::OnPopupCurrentViewChanged(PopupUIView* value) 
     }
     // Only the user's stepper takes input, with the popup closed as before it opened.
     if (UIButtonStepper* stepper = player1.Stepper()) {
-        stepper->SetEnabled(!open);
+        stepper->SetEnabled(!open && !_playersDisposed);
     }
     TeamSelectBaseVariables::OnPopupCurrentViewChanged(value);
 }

@@ -142,7 +142,7 @@ void UniformUIButtonStepperController::HandleTeamValueChanged(TeamSide side, eTe
         framework::Log::Warning(
             "HandleTeamValueChanged called for teamSelectModelType: {0} but _side: {1} does not match side: {2} for "
             "team: {3}",
-            teamSelectUniformModel->ModelType(), _side, side, team);
+            teamSelectUniformModel ? teamSelectUniformModel->ModelType() : FigureKind::Unknown, _side, side, team);
         return;
     }
     if (!_stepper) {
@@ -162,6 +162,10 @@ void UniformUIButtonStepperController::HandleTeamValueChanged(TeamSide side, eTe
 }
 
 void UniformUIButtonStepperController::SetUniformTexture(eTeam team, eUniformType type) {
+    // Once the screen has let go of its figure (on its way out), a step changes the choice only.
+    if (!teamSelectUniformModel) {
+        return;
+    }
     const eUniform uniform = eUniformExtension::GetUniform(team, type);
     const TeamSelectionView* view = UIScreenFactory::TeamSelectionViewInstance();
     if (view == nullptr) {
