@@ -69,8 +69,9 @@ bool IsNextGameOfItsCompetition(const GameProgress& progress, const AutosaveGame
         return true;
     }
     const std::shared_ptr<ISeason> season = progress.ActiveSeason();
-    return season != nullptr && season->HomeTeam() != eTeam::None && season->HomeTeam() == record.HomeTeam() &&
-           season->AwayTeam() == record.AwayTeam();
+    // A bracket whose next game still waits for one of its clubs has no game to go on with.
+    return season != nullptr && season->HomeTeam() != eTeam::None && season->AwayTeam() != eTeam::None &&
+           season->HomeTeam() == record.HomeTeam() && season->AwayTeam() == record.AwayTeam();
 }
 
 }  // namespace
