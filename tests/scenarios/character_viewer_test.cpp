@@ -155,6 +155,20 @@ TEST_F(CharacterViewer, ThePanelsAreWorkedByKeysThePadAndTheMouse) {
     Harness::Press(engine::PadButton::South);
     EXPECT_FALSE(controls.IsOperating());
 
+    // A plain list is closed by the choice of an entry.
+    for (int step = 0; step < 2; ++step) {
+        Harness::Press(Key::Down);
+    }
+    Harness::Press(Key::Enter);
+    Harness::Press(Key::Down);
+    EXPECT_EQ(List("ModelButton").Value(), "Umpire_HomePlate");
+    Harness::Press(Key::Up);
+    Harness::Press(Key::Enter);
+    EXPECT_FALSE(controls.IsOperating());
+    EXPECT_EQ(List("ModelButton").Value(), "Player");
+    Harness::Press(Key::Up);
+    Harness::Press(Key::Up);
+
     // Enter on a toggle flips it, and the navigation goes on.
     Harness::Press(Key::Down);
     Harness::Press(Key::Enter);

@@ -315,6 +315,10 @@ void CharacterViewerUIController::UpdateOperated(float vertical) {
         }
     }
     if (ViewerPopupList* list = control.PopupList()) {
+        // Select on the open list is the choice of its entry, which closes it.
+        if (WasPanelInputPressed(eInput::UI_Select)) {
+            list->Close();
+        }
         if (!ViewerPopupList::IsAnyOpen()) {
             BackToNavigation();
             return;
