@@ -4,6 +4,7 @@
 
 #include "app/start_game.h"
 #include "engine/core/text/strings.h"
+#include "game/boot/global_data.h"
 #include "game/debug/automation_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/peer_address.h"
@@ -29,6 +30,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
                                     MultiplayerManager::kJoinArgument)};
             }
             ++next;
+        } else if (argument == GlobalData::kDebugArgument) {
+            // The game reads it itself when it starts.
         } else if (argument == "--help" || argument == "-h") {
             read.action = CommandLine::Action::ShowHelp;
         } else if (argument == "--version") {
@@ -50,7 +53,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     return fmt::format(
-        "Usage: zarvo [--help] [--version] [--join ADDRESS] [--smoke-test | --stadium-pass] [--headless]\n"
+        "Usage: zarvo [--help] [--version] [--join ADDRESS] [--smoke-test | --stadium-pass] [--headless] [--debug]\n"
         "Starts {0} in a window. Everything else is chosen in the game's own menus.\n"
         "\n"
         "  -h, --help   Shows this text.\n"
@@ -61,6 +64,7 @@ std::string HelpText() {
         "  --stadium-pass  Plays itself into a match in every park in turn, writes a picture of each to the\n"
         "                  folder stadium_pass of the player's folder, then quits as --smoke-test does.\n"
         "  --headless      Runs with no window and no sound, as fast as the machine allows.\n"
+        "  --debug      Offers the developers' debug menu: F1, or Back and Start together on a controller.\n"
         "\n"
         "The player's saves and settings are kept in $XDG_DATA_HOME/zarvo.\n",
         kGameTitle);

@@ -9,6 +9,7 @@
 
 #include "engine/core/data/json.h"
 #include "engine/core/file.h"
+#include "game/boot/global_data.h"
 
 namespace probe {
 namespace {
@@ -98,6 +99,10 @@ int RunProbe(std::vector<std::string> commandLine) {
         CLI::App& subcommand = *parser.add_subcommand(entry->Name(), entry->help);
         subcommand.add_option("--seed", options.seed, "Seeds everything random")
             ->check(CLI::Validator(CheckSeed, "UINT64"));
+        subcommand.add_flag_callback(
+            game::GlobalData::kDebugArgument,
+            [&options] { options.arguments.emplace_back(game::GlobalData::kDebugArgument); },
+            "Starts the game with its debug flag, which offers the developers' debug menu");
         Arguments arguments(subcommand);
         arguments.Add("--user-dir", options.userFolder, "The player's folder; a temporary one by default")
             .InExistingFolder();

@@ -140,6 +140,10 @@ void Graphics::DrawFrame() {
     }
 }
 
+std::weak_ptr<const void> Graphics::DeviceContext() const {
+    return _device ? _device->Context() : std::weak_ptr<const void>();
+}
+
 Image Graphics::Screenshot() {
     Open(GraphicsMode::OffScreen);
     DrawFrame();

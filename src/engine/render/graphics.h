@@ -57,6 +57,8 @@ public:
     void FillBlankTargets();
     /// Of the last picture, shadow maps included.
     DrawStats Stats() const { return _stats; }
+    /// Lives as long as the drawing device; OpenGL objects made by others belong to it.
+    std::weak_ptr<const void> DeviceContext() const;
     /// Counts the pictures drawn.
     std::int64_t PictureNumber() const { return _pictureNumber; }
 

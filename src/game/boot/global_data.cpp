@@ -1,7 +1,10 @@
 #include "game/boot/global_data.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/environment.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/audio/video/kelm_movie_player.h"
@@ -75,7 +78,7 @@ void GlobalData::OnStart() {
         LocalizationManager::Instance()->SetOverrideLanguage(config.languageOverride);
     }
     engine::Global<engine::Audio>().SetMuted(config.disableAudio);
-    _useDebug = config.useDebug;
+    _useDebug = config.useDebug || std::ranges::count(engine::GetEnvironment().arguments, kDebugArgument) > 0;
     // TODO(debug-pages): enable the debug menu, and add the pages "Network Disconnection", "Character Viewer", "Log
     // Manager" and "Console Overlay".
     if (QualityManager::IsValid()) {

@@ -97,6 +97,8 @@ public:
     // The configuration file.
     const ConfigurationFile& RosterUpdateSettings() const;
     bool CheckConfigDebugFlag() const { return _useDebug; }
+    /// The command-line switch that sets the debug flag whatever the configuration file says.
+    static constexpr const char* kDebugArgument = "--debug";
     bool CheckConfigOverrideLanguage() const { return RosterUpdateSettings().overrideLanguage; }
     SystemLanguage CheckConfigLanguageOverride() const { return RosterUpdateSettings().languageOverride; }
     bool CheckConfigDisableStackTrace() const { return RosterUpdateSettings().disableStackTrace; }

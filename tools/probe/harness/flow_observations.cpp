@@ -1,4 +1,5 @@
 #include "game/boot/boot_manager.h"
+#include "game/debug/menu/debug_menu.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_transition.h"
 #include "probe/harness/observation.h"
@@ -15,6 +16,14 @@ const Observation kContext("context", []() -> std::string {
     }
     const bool isEntered = context->EnterStatus() == framework::GFContextEnterStatus::eEntered;
     return std::to_string(flow->CurrentContextUid().Value()) + (isEntered ? "" : "-changing");
+});
+
+/// The title of the debug page on show, or nothing while the debug menu is hidden or absent.
+const Observation kDebugPage("debug-page", []() -> std::string {
+    if (!game::debug::DebugMenu::IsValid() || !game::debug::DebugMenu::Instance()->IsVisible()) {
+        return {};
+    }
+    return game::debug::DebugMenu::Instance()->TopPage()->Title();
 });
 
 /// The name of the catalogue's popup that is open, or of the other screen that the popup flow has put in front.

@@ -81,6 +81,9 @@ void CopyFields(Reflected to, Reflected from, CopyContext& context) {
         CopyFields(to.Base(), from.Base(), context);
     }
     for (const FieldInfo& field : to.type->fields) {
+        if (field.debugOnly) {
+            continue;
+        }
         field.Copy(to.object, from.object, context);
     }
 }
@@ -90,6 +93,9 @@ void WriteFields(Reflected object, Json& json) {
         WriteFields(object.Base(), json);
     }
     for (const FieldInfo& field : object.type->fields) {
+        if (field.debugOnly) {
+            continue;
+        }
         json[field.name] = field.Write(object.object);
     }
 }
@@ -184,7 +190,7 @@ BoundField Reflected::FindField(std::string_view name) const {
     }
     for (Reflected level = *this; level; level = level.Base()) {
         const auto found = std::ranges::find(level.type->fields, name, &FieldInfo::name);
-        if (found != level.type->fields.end()) {
+        if (found != level.type->fields.end() && !found->debugOnly) {
             return {&*found, level.object};
         }
     }

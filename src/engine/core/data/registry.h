@@ -19,6 +19,27 @@
 
 namespace engine {
 
+/// How a member shows on a debug page of its object. A member may carry several marks.
+struct DebugMark {
+    enum class Kind {
+        /// A method: a push button, or a toggle whose state the page looks up by its text.
+        Invoke,
+        /// A field or property: a row with its name and current value.
+        Inspect,
+        /// A float: a field in which a number is typed.
+        FloatField,
+        /// An enumeration: a button that steps through its names.
+        EnumField,
+    };
+
+    Kind kind = Kind::Inspect;
+    std::string displayName;
+    bool isToggle = false;
+    std::string category;
+    /// The names that an enumeration field offers; null for the member's own enumeration.
+    const EnumInfo& (*enumType)() = nullptr;
+};
+
 /// A data member, or a pair of getter and setter. `object` is always a pointer to the class that declares it.
 struct FieldInfo {
     void Read(void* object, const Json& json, ReadContext& context) const;
@@ -36,6 +57,11 @@ struct FieldInfo {
     /// Null for a data member.
     void (*callGetter)(const MemberKey& getter, const void* object, void* value) = nullptr;
     void (*callSetter)(const MemberKey& setter, void* object, const void* value) = nullptr;
+    /// Shown on debug pages only: content neither reads, writes nor clones it.
+    bool debugOnly = false;
+    /// Not shown on the debug pages of derived classes.
+    bool ownClassOnly = false;
+    std::vector<DebugMark> debugMarks;
 };
 
 /// An argument of a call by name: a value of the parameter's own type, a Json that reads as one, or a Ref<Trackable>
@@ -62,6 +88,7 @@ struct MethodInfo {
     std::vector<ParameterInfo> parameters;
     MemberKey method;
     void (*thunk)(const MemberKey& method, void* object, const Argument* arguments) = nullptr;
+    std::vector<DebugMark> debugMarks;
 };
 
 struct TypeInfo {
@@ -205,6 +232,63 @@ bool AddTypeRecipe(const TypeRecipe& recipe);
 
 }  // namespace detail
 
+/// What a description says of a field for the debug pages: `type.Field(...).Inspect("Outs")`.
+class FieldMarks {
+public:
+    FieldMarks(TypeInfo& info, size_t index) : _info(info), _index(index) {}
+
+    /// A row with the value; nested objects show their own marked members.
+    FieldMarks& Inspect(std::string displayName = "No name", std::string category = "No Category") {
+        return Add({.kind = DebugMark::Kind::Inspect, .displayName = std::move(displayName), .category = category});
+    }
+    /// An editable number, for a float.
+    FieldMarks& FloatField(std::string displayName = "no name") {
+        return Add({.kind = DebugMark::Kind::FloatField, .displayName = std::move(displayName)});
+    }
+    /// A picker of the enumeration's names; `Names` when the member holds another type.
+    template <class Names = void>
+    FieldMarks& EnumField(std::string displayName = "no name") {
+        DebugMark mark{.kind = DebugMark::Kind::EnumField, .displayName = std::move(displayName)};
+        if constexpr (!std::is_void_v<Names>) {
+            mark.enumType = &EnumInfoOf<Names>;
+        }
+        return Add(std::move(mark));
+    }
+    /// As a private member: pages of derived classes leave it out.
+    FieldMarks& OwnClassOnly() {
+        Field().ownClassOnly = true;
+        return *this;
+    }
+
+private:
+    FieldInfo& Field() { return _info.fields.at(_index); }
+    FieldMarks& Add(DebugMark mark) {
+        Field().debugMarks.push_back(std::move(mark));
+        return *this;
+    }
+
+    TypeInfo& _info;
+    size_t _index;
+};
+
+/// What a description says of a method for the debug pages: `type.Method(...).Invoke("Reset", false)`.
+class MethodMarks {
+public:
+    MethodMarks(TypeInfo& info, size_t index) : _info(info), _index(index) {}
+
+    /// A button that calls the method, which takes no arguments. A toggle shows the state that the page's table of
+    /// switches gives for its text.
+    MethodMarks& Invoke(std::string displayName = "No name", bool isToggle = false) {
+        _info.methods.at(_index).debugMarks.push_back(
+            {.kind = DebugMark::Kind::Invoke, .displayName = std::move(displayName), .isToggle = isToggle});
+        return *this;
+    }
+
+private:
+    TypeInfo& _info;
+    size_t _index;
+};
+
 /// The `type` of an ENGINE_TYPE body.
 template <class T>
 class TypeBuilder {
@@ -212,16 +296,17 @@ public:
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
     template <class Value, class Owner>
-    void Field(const char* name, Value Owner::* member) {
+    FieldMarks Field(const char* name, Value Owner::* member) {
         static_assert(!std::is_function_v<Value>, "Use Method or Property");
         // A pointer to a data member is the member's offset.
         Value T::* const own = member;
         detail::AddField(_info, name, ValueType::Of<Value>(), std::bit_cast<std::ptrdiff_t>(own));
+        return {_info, _info.fields.size() - 1};
     }
 
     /// A field that goes through a getter and a setter. Loading and cloning call the setter before any hook has run.
     template <class Getter, class Setter>
-    void Property(const char* name, Getter getter, Setter setter) {
+    FieldMarks Property(const char* name, Getter getter, Setter setter) {
         using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
         detail::AddField(_info, name, ValueType::Of<Value>(), 0);
         FieldInfo& field = _info.fields.back();
@@ -233,16 +318,47 @@ public:
         field.callSetter = [](const MemberKey& key, void* object, const void* value) {
             (static_cast<T*>(object)->*key.As<Setter>())(*static_cast<const Value*>(value));
         };
+        return {_info, _info.fields.size() - 1};
+    }
+
+    /// A data member that only the debug pages see.
+    template <class Value, class Owner>
+    FieldMarks DebugField(const char* name, Value Owner::* member) {
+        FieldMarks marks = Field(name, member);
+        _info.fields.back().debugOnly = true;
+        return marks;
+    }
+
+    /// A value that only the debug pages see, read through a getter; with a setter, the page may change it.
+    template <class Getter>
+    FieldMarks DebugProperty(const char* name, Getter getter) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        detail::AddField(_info, name, ValueType::Of<Value>(), 0);
+        FieldInfo& field = _info.fields.back();
+        field.debugOnly = true;
+        field.getter = MemberKey(getter);
+        field.callGetter = [](const MemberKey& key, const void* object, void* value) {
+            *static_cast<Value*>(value) = (static_cast<const T*>(object)->*key.As<Getter>())();
+        };
+        return {_info, _info.fields.size() - 1};
+    }
+    template <class Getter, class Setter>
+    FieldMarks DebugProperty(const char* name, Getter getter, Setter setter) {
+        FieldMarks marks = Property(name, getter, setter);
+        _info.fields.back().debugOnly = true;
+        return marks;
     }
 
     template <class Result, class Owner, class... Parameters>
-    void Method(const char* name, Result (Owner::*method)(Parameters...)) {
+    MethodMarks Method(const char* name, Result (Owner::*method)(Parameters...)) {
         AddMethod<std::remove_cvref_t<Parameters>...>(name, method, std::index_sequence_for<Parameters...>());
+        return {_info, _info.methods.size() - 1};
     }
 
     template <class Result, class Owner, class... Parameters>
-    void Method(const char* name, Result (Owner::*method)(Parameters...) const) {
+    MethodMarks Method(const char* name, Result (Owner::*method)(Parameters...) const) {
         AddMethod<std::remove_cvref_t<Parameters>...>(name, method, std::index_sequence_for<Parameters...>());
+        return {_info, _info.methods.size() - 1};
     }
 
 private:

@@ -23,6 +23,27 @@ std::array<float, Count> ReadFloats(const Json& json, ReadContext& context) {
 
 }  // namespace
 
+namespace detail {
+
+std::string FloatText(float value) {
+    // Seven significant digits are all that a float holds.
+    return fmt::format("{:.7g}", value);
+}
+
+std::string FloatText(double value) {
+    return fmt::format("{:.15g}", value);
+}
+
+std::string VectorText(std::span<const float> components) {
+    std::string text = "(";
+    for (size_t i = 0; i < components.size(); ++i) {
+        text += (i > 0 ? ", " : "") + FloatText(components[i]);
+    }
+    return text + ")";
+}
+
+}  // namespace detail
+
 ReadContext::Scope::Scope(ReadContext& context, std::string_view field)
     : _context(context), _length(context._field.size()) {
     context._field.append(_length > 0 ? "." : "").append(field);

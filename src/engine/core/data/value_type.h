@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -333,6 +334,58 @@ bool ReadMember(T& value, const Json& object, std::string_view key, ReadContext&
     return member != nullptr;
 }
 
+std::string ClassName(const std::type_info& type);
+
+namespace detail {
+
+std::string FloatText(float value);
+std::string FloatText(double value);
+std::string VectorText(std::span<const float> components);
+
+/// For a field that holds an object by reference or by owner: the whole object and its class, or null.
+template <class T>
+void* HeldObject(const void* value, const std::type_info** type) {
+    const T& holder = *static_cast<const T*>(value);
+    if (!holder) {
+        return nullptr;
+    }
+    const auto& object = *holder;
+    *type = &typeid(object);
+    return WholeObject(object);
+}
+
+}  // namespace detail
+
+/// A value as the debug pages show it: floats with seven significant digits, True or False, an enumeration's name,
+/// "(x, y, z)" for a vector and "null" for an empty reference.
+template <class T>
+std::string DebugText(const T& value) {
+    using namespace detail;
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return FloatText(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else if constexpr (NamedEnum<T>) {
+        return EnumName(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<int64_t>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4>) {
+        return VectorText(std::span<const float>(&value.x, T::length()));
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return VectorText(std::span<const float>(&value.r, 4));
+    } else if constexpr (kIsA<T, Ref> || Owner<T>) {
+        return value ? ClassName(typeid(*value)) : "null";
+    } else if constexpr (kIsA<T, std::optional>) {
+        return value ? DebugText(*value) : "null";
+    } else {
+        return WriteValue(value).Dump();
+    }
+}
+
 /// ReadValue, CopyValue and WriteValue for one type, callable without knowing it.
 struct ValueType {
     template <class T>
@@ -349,6 +402,8 @@ struct ValueType {
                     CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), context);
                 },
             .write = [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
+            .text = [](const void* value) { return DebugText(*static_cast<const T*>(value)); },
+            .heldObject = HeldObjectGetter<T>(),
         };
         return kType;
     }
@@ -366,8 +421,27 @@ struct ValueType {
     void (*read)(void* value, const Json& json, ReadContext& context);
     void (*copy)(void* to, const void* from, CopyContext& context);
     Json (*write)(const void* value);
+    /// The debug pages' text of a value.
+    std::string (*text)(const void* value);
+    /// Null for a value; for a reference or an owner, the object it holds, or null when it holds none.
+    void* (*heldObject)(const void* value, const std::type_info** type);
 
 private:
+    template <class T>
+    static constexpr auto HeldObjectGetter() -> void* (*)(const void*, const std::type_info**) {
+        if constexpr (detail::kIsA<T, Ref>) {
+            return &detail::HeldObject<T>;
+        } else if constexpr (detail::Owner<T>) {
+            if constexpr (std::is_class_v<detail::Target<T>>) {
+                return &detail::HeldObject<T>;
+            } else {
+                return nullptr;
+            }
+        } else {
+            return nullptr;
+        }
+    }
+
     template <class T>
     static constexpr auto EnumInfoGetter() -> const EnumInfo& (*)() {
         if constexpr (NamedEnum<T>) {

@@ -2,7 +2,10 @@
 
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
+#include "game/boot/global_data.h"
 #include "game/boot/loading/loading_flow_context_mgr.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/debug_menu_context_mgr.h"
 #include "game/save/save_game_context.h"
 #include "game/save/session.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
@@ -25,7 +28,11 @@ GameContextSystem::GameContextSystem(Session& session) {
     _idle = Register<game::IdleContextMgr>(ContextMgrUid::eIdleContextMgr);
     _pauseMenuFlow = Register<game::PauseMenuFlowContextMgr>(ContextMgrUid::ePauseMenuContextMgr);
     _saveGame = Register<game::SaveGameContextMgr>(ContextMgrUid::eSaveGameContextMgr);
-    // TODO(debug-pages): with the debug flag, the debug menu's manager, entered at its hidden context.
+    // Without the debug flag nothing of the debug menu exists.
+    debug::DebugMenuContextMgr* debugMenu = nullptr;
+    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag()) {
+        debugMenu = Register<debug::DebugMenuContextMgr>(ContextMgrUid::eDebugMenuContextMgr);
+    }
     _popupFlow = Register<game::PopupFlowContextMgr>(ContextMgrUid::ePopupContextMgr);
     _settingsFlow = Register<game::SettingsFlowContextMgr>(ContextMgrUid::eSettingsContextMgr);
     _loadingFlow = Register<game::LoadingFlowContextMgr>(ContextMgrUid::eLoadingContextMgr);
@@ -36,6 +43,10 @@ GameContextSystem::GameContextSystem(Session& session) {
     _saveGame->AddFocusPriority(*_gameFlow);
 
     SetEntryPoint<game::GameFlowContextMgr>(eGameFlowContext::eLogosContext);
+    if (debugMenu != nullptr) {
+        debug::DebugMenu::Create();
+        debugMenu->RequestContextTransition(debug::DebugMenuContextMgr::ContextUid::eHiddenContext, {}, {}, true);
+    }
     _gameFlow->PreloadContexts();
 }
 

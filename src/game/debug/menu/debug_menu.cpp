@@ -1,0 +1,216 @@
+#include "game/debug/menu/debug_menu.h"
+
+#include <algorithm>
+
+#include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/immediate/immediate_gui.h"
+#include "game/boot/global_data.h"
+#include "game/debug/menu/button.h"
+#include "game/debug/menu/panel.h"
+#include "game/debug/menu/scroll_view.h"
+
+namespace game::debug {
+namespace {
+
+constexpr float kBackButtonX = 5.0f;
+constexpr float kButtonY = 5.0f;
+/// The page area reaches this far below the screen's bottom edge.
+constexpr float kPageAreaBottomSlack = 20.0f;
+
+}  // namespace
+
+ENGINE_TYPE(DebugMenu, engine::Component) {
+    type.Field("buildName", &DebugMenu::buildName);
+}
+
+DebugMenu* DebugMenu::Create() {
+    if (!GlobalData::IsValid() || !GlobalData::Instance()->CheckConfigDebugFlag()) {
+        return nullptr;
+    }
+    if (IsValid()) {
+        return Instance().Get();
+    }
+    engine::Node* node = engine::CreateNode("DebugMenu");
+    return node->AddComponent<DebugMenu>();
+}
+
+void DebugMenu::Init() {
+    Build();
+    engine::KeepAcrossLoads(GetNode());
+}
+
+void DebugMenu::Build() {
+    const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
+    const float third = static_cast<float>(static_cast<int>(screen.x) / 3);
+    _stack.clear();
+    _root = std::make_shared<Container>(0, 0);
+    _background = std::make_shared<Panel>(0, 0, third, screen.y, "Debug Menu");
+    backButton = std::make_shared<Button>(kBackButtonX, kButtonY, kButtonWidth, kButtonHeight, "<");
+    backButton->OnClickEvent.Add(this, &DebugMenu::OnPrev);
+    _closeButton = std::make_shared<Button>((third - kEdge) - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight, "X");
+    _closeButton->OnClickEvent.Add(this, &DebugMenu::OnClose);
+    _pageHolder =
+        std::make_shared<ScrollView>(kEdge, kPageTop, third - kEdge, screen.y - kPageTop + kPageAreaBottomSlack);
+    _root->Add({_background, backButton, _closeButton, _pageHolder});
+
+    _rootPage = std::make_shared<Page>("Root");
+    Push(_rootPage);
+    Hide();
+}
+
+void DebugMenu::DoDestroy() {
+    if (_rootPage) {
+        _rootPage->Dispose();
+    }
+}
+
+void DebugMenu::OnEnable() {
+    engine::Global<engine::ImmediateGui>().OnPass().Add(this, &DebugMenu::OnGui);
+}
+
+void DebugMenu::OnDisable() {
+    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &DebugMenu::OnGui);
+}
+
+void DebugMenu::Show() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnFocus();
+    }
+    _root->SetVisible(true);
+}
+
+void DebugMenu::Hide() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnUnfocus();
+    }
+    _root->SetVisible(false);
+    OnHidden.Raise();
+}
+
+bool DebugMenu::IsVisible() const {
+    return _root && _root->Visible();
+}
+
+void DebugMenu::Add(const std::shared_ptr<Page>& page) {
+    page->SetStack(this);
+    _rootPage->Add(page);
+}
+
+void DebugMenu::AddAtIndex(const std::shared_ptr<Page>& page, size_t index) {
+    page->SetStack(this);
+    _rootPage->Insert(index, page);
+}
+
+void DebugMenu::Remove(const std::shared_ptr<Page>& page) {
+    _rootPage->Remove(page);
+    page->SetStack(nullptr);
+    const auto found = std::ranges::find(_stack, page);
+    if (found == _stack.end()) {
+        return;
+    }
+    const size_t position = static_cast<size_t>(found - _stack.begin());
+    while (_stack.size() > position) {
+        Pop();
+    }
+}
+
+void DebugMenu::Push(const std::shared_ptr<Page>& page) {
+    page->SetStack(this);
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnUnfocus();
+    }
+    _stack.push_back(page);
+    page->OnFocus();
+    UpdateTop();
+}
+
+void DebugMenu::Pop() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnUnfocus();
+        top->SetStack(nullptr);
+        _stack.pop_back();
+    }
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnFocus();
+    }
+    UpdateTop();
+}
+
+void DebugMenu::SetTop(const std::shared_ptr<Page>& page) {
+    if (!_stack.empty()) {
+        _stack.back()->SetStack(nullptr);
+        _stack.pop_back();
+    }
+    Push(page);
+}
+
+std::shared_ptr<Page> DebugMenu::TopPage() const {
+    return _stack.empty() ? nullptr : _stack.back();
+}
+
+std::string DebugMenu::FrameTitle() const {
+    return _background ? _background->Title() : std::string();
+}
+
+engine::Rect DebugMenu::Frame() const {
+    return _background ? _background->Rect() : engine::Rect{};
+}
+
+void DebugMenu::UpdateTop() {
+    const std::shared_ptr<Page> top = TopPage();
+    if (!top) {
+        return;
+    }
+    _background->SetTitle(buildName.empty() ? top->Title() : buildName + "\n" + top->Title());
+    _pageHolder->SetControl(top);
+}
+
+void DebugMenu::OnPrev(Button& /*button*/) {
+    if (_stack.size() > 1) {
+        Pop();
+    }
+}
+
+void DebugMenu::OnClose(Button& /*button*/) {
+    Hide();
+}
+
+void DebugMenu::OnUp() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnUp();
+    }
+}
+
+void DebugMenu::OnDown() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnDown();
+    }
+}
+
+void DebugMenu::OnEnter() {
+    if (const std::shared_ptr<Page> top = TopPage()) {
+        top->OnEnter();
+    }
+}
+
+void DebugMenu::OnBack() {
+    if (_stack.size() < 2) {
+        Hide();
+    } else {
+        Pop();
+    }
+}
+
+void DebugMenu::OnGui() {
+    if (!IsVisible()) {
+        return;
+    }
+    _root->Layout();
+    _root->Render();
+}
+
+}  // namespace game::debug

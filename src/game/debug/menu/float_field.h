@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/data/registry.h"
+#include "game/debug/menu/base_control.h"
+
+namespace game::debug {
+
+/// A caption and a one-line field in which a number is typed. The field starts from the member's value and writes
+/// into the member whenever an edit leaves a number in it; a text that is no number is shown and not written.
+class FloatField : public BaseControl {
+public:
+    static constexpr float kCaptionWidth = 200.0f;
+    static constexpr float kFieldWidth = 100.0f;
+
+    FloatField(float x, float y, float width, float height, std::string text, engine::BoundField member);
+
+    const std::string& Text() const { return _strValue; }
+    float Value() const { return _value; }
+    /// As if the user had typed this text into the field.
+    void Edit(std::string text);
+
+    /// Takes the text of a pad's or touch screen's keyboard, where the platform has one.
+    void OnEnter() override {}
+    void OnUnfocus() override { SetHasFocus(false); }
+
+protected:
+    void DoRender() override;
+
+private:
+    float MemberValue() const;
+
+    std::string _title;
+    std::string _strValue;
+    float _value = 0.0f;
+    engine::BoundField _member;
+};
+
+}  // namespace game::debug

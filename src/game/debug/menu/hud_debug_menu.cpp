@@ -1,0 +1,90 @@
+#include "game/debug/menu/hud_debug_menu.h"
+
+#include "engine/core/data/registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text/label.h"
+#include "game/boot/configuration_file.h"
+#include "game/boot/global_data.h"
+
+namespace game::debug {
+namespace {
+
+bool OutsideMatches() {
+    return GlobalData::Instance()->GamePhase != eGamePhase::IN_GAME;
+}
+
+/// Whether the configuration switches anything on that a player's file would not.
+bool ConfigurationIsUnusual(const ConfigurationFile& config) {
+    const engine::Reflected record{engine::FindType(typeid(ConfigurationFile)),
+                                   const_cast<ConfigurationFile*>(&config)};
+    for (const engine::FieldInfo& field : record.type->fields) {
+        if (field.type->Is<bool>()) {
+            bool value = false;
+            field.Get(record.object, &value);
+            if (value && field.name != "errorChannel") {
+                return true;
+            }
+        }
+    }
+    return config.RosterServer != eServer::AWSExternal || config.RosterServerType != eRosterServerType::Live;
+}
+
+}  // namespace
+
+ENGINE_TYPE(HUDDebugMenu, engine::Component) {
+    type.Field("debugMenuLabel", &HUDDebugMenu::debugMenuLabel);
+    type.Field("debug", &HUDDebugMenu::debug);
+}
+
+ENGINE_TYPE(HUDEmbedMenu, engine::Component) {
+    type.Field("embedMenuLabel", &HUDEmbedMenu::embedMenuLabel);
+}
+
+void HUDDebugMenu::OnUpdate() {
+    if (!GlobalData::IsValid()) {
+        return;
+    }
+    if (debugMenuLabel) {
+        debugMenuLabel->SetEnabled(OutsideMatches());
+        return;
+    }
+    Init();
+}
+
+void HUDDebugMenu::Init() {
+    engine::Label* label = GetComponent<engine::Label>();
+    if (label != nullptr && (GlobalData::Instance()->CheckConfigDebugFlag() || debug)) {
+        debugMenuLabel = label;
+        label->SetEnabled(true);
+        return;
+    }
+    GetNode().SetActive(false);
+}
+
+void HUDEmbedMenu::OnUpdate() {
+    if (!GlobalData::IsValid()) {
+        return;
+    }
+    if (embedMenuLabel) {
+        embedMenuLabel->SetEnabled(OutsideMatches());
+        return;
+    }
+    Init();
+}
+
+void HUDEmbedMenu::Init() {
+    engine::Label* label = GetComponent<engine::Label>();
+    if (label == nullptr) {
+        GetNode().SetActive(false);
+        return;
+    }
+    const bool wanted = ConfigurationIsUnusual(GlobalData::Instance()->RosterUpdateSettings()) ||
+                        GlobalData::Instance()->CheckConfigDebugFlag();
+    label->SetEnabled(wanted);
+    GetNode().SetActive(wanted);
+    if (wanted) {
+        embedMenuLabel = label;
+    }
+}
+
+}  // namespace game::debug

@@ -1,0 +1,149 @@
+#include "game/debug/menu/toggle_states.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "framework/core/log.h"
+#include "game/ball/vozazezi.h"
+#include "game/match/ball_game_model.h"
+#include "game/online/rpc_manager.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+
+namespace game::debug {
+namespace {
+
+using Reader = std::function<std::optional<bool>()>;
+using Table = std::map<std::string, Reader, std::less<>>;
+using Channel = framework::Log::Channel;
+
+/// A switch of the match; none while no match runs.
+Reader MatchSwitch(bool (BallGameModel::*read)() const) {
+    return [read]() -> std::optional<bool> {
+        if (!BallGameModel::IsValid()) {
+            return std::nullopt;
+        }
+        return (*BallGameModel::Instance().*read)();
+    };
+}
+
+/// A switch of the match's ball; the toggle keeps its last state while the match has none.
+Reader BallSwitch(bool (Vozazezi::*read)() const) {
+    return [read]() -> std::optional<bool> {
+        if (!BallGameModel::IsValid() || !BallGameModel::Instance()->Vozazezi()) {
+            return std::nullopt;
+        }
+        return (*BallGameModel::Instance()->Vozazezi().*read)();
+    };
+}
+
+Reader ChannelSwitch(Channel channel) {
+    return [channel]() -> std::optional<bool> { return framework::Log::IsChannelActive(channel); };
+}
+
+Reader OnboardingSwitch(bool OnboardingManager::* flag) {
+    return [flag]() -> std::optional<bool> {
+        if (!OnboardingManager::IsValid()) {
+            return std::nullopt;
+        }
+        return *OnboardingManager::Instance().*flag;
+    };
+}
+
+void AddMatchRows(Table& rows) {
+    rows.emplace("Always throw strikes", MatchSwitch(&BallGameModel::AlwaysThrowStrikes));
+    rows.emplace("Always throw balls", MatchSwitch(&BallGameModel::AlwaysThrowBalls));
+    rows.emplace("Always hit homerun", BallSwitch(&Vozazezi::AlwaysHitHomeRun));
+    rows.emplace("Always hit", BallSwitch(&Vozazezi::AlwaysHit));
+    rows.emplace("Always hit pitcher line drive", BallSwitch(&Vozazezi::AlwaysHitPitcherLineDrive));
+    rows.emplace("Toggle Infinite Fielding", MatchSwitch(&BallGameModel::InfiniteFieldingCheat));
+    rows.emplace("Toggle No End Half Inning", MatchSwitch(&BallGameModel::NoEndHalfInning));
+    rows.emplace("Toggle Fielder Info Tips", MatchSwitch(&BallGameModel::ShowInfoTip));
+    rows.emplace("Show Fielder Animation States", MatchSwitch(&BallGameModel::ShowFielderAnimationStates));
+    rows.emplace("Toggle AI Runner Always Steal", MatchSwitch(&BallGameModel::AlwaysStealCheat));
+    rows.emplace("Toggle Fielding Always Error", MatchSwitch(&BallGameModel::AlwaysErrorCheat));
+    rows.emplace("Toggle Debug Menu Pitcher Sub Info", MatchSwitch(&BallGameModel::ShowPitcherSubDebugInfo));
+    rows.emplace("Toggle Debug Menu Player Stat Changes", MatchSwitch(&BallGameModel::ShowHRStatChangesDebug));
+    rows.emplace("Toggle Batter No Swing", MatchSwitch(&BallGameModel::BatterNoSwing));
+    rows.emplace("Batter don't move", MatchSwitch(&BallGameModel::BatterDontMove));
+    rows.emplace("Always pitch straight", MatchSwitch(&BallGameModel::AlwaysPitchStraight));
+    rows.emplace("Fielders Always Dive Catch", MatchSwitch(&BallGameModel::AlwaysFielderDiveCatch));
+    rows.emplace("Toggle No AI Fielder Reaction", MatchSwitch(&BallGameModel::NoAIFielderReactionCheat));
+}
+
+void AddChannelRows(Table& rows) {
+    const std::pair<const char*, Channel> channels[] = {
+        {"Warning Channel", Channel::Warning},
+        {"Error Channel", Channel::Error},
+        {"Info Channel", Channel::Info},
+        {"Network Channel", Channel::Network},
+        {"AI Channel", Channel::AI},
+        {"Animation Channel", Channel::Animation},
+        {"Bundles Channel", Channel::Bundles},
+        {"Gameplay Channel", Channel::Gameplay},
+        {"Fielding Camera Channel", Channel::FieldingCamera},
+        {"IO Channel", Channel::IO},
+        {"Leaderboards Channel", Channel::Leaderboards},
+        {"Achievements Channel", Channel::Achievements},
+        {"Mobile Channel", Channel::Mobile},
+        {"Console System 1 Channel", Channel::ConsoleSystem1},
+        {"QOS Channel", Channel::QOS},
+        {"Rendering Channel", Channel::Rendering},
+        {"Replay Manager Channel", Channel::Replay},
+        {"Console System 2 Channel", Channel::ConsoleSystem2},
+        {"Trace Channel", Channel::Trace},
+        {"UI Channel", Channel::UI},
+        {"UnitTest Channel", Channel::UnitTest},
+        {"Voice Chat Channel", Channel::VoiceChat},
+        {"Console System 3 Channel", Channel::ConsoleSystem3},
+        {"Smoke Test Channel", Channel::SmokeTest},
+        {"Release Log Channel", Channel::ReleaseLog},
+        // The developers' own channels.
+        {"Personal 1 Channel", Channel::Personal1},
+        {"Personal 2 Channel", Channel::Personal2},
+        {"Personal 3 Channel", Channel::Personal3},
+        {"Personal 5 Channel", Channel::Personal5},
+        {"Personal 7 Channel", Channel::Personal7},
+        {"Personal 8 Channel", Channel::Personal8},
+        {"Personal 9 Channel", Channel::Personal9},
+    };
+    for (const auto& [label, channel] : channels) {
+        rows.emplace(label, ChannelSwitch(channel));
+    }
+}
+
+void AddOtherRows(Table& rows) {
+    rows.emplace("Toggle enable RPCs", []() -> std::optional<bool> {
+        if (!RPCManager::IsValid()) {
+            return std::nullopt;
+        }
+        return RPCManager::Instance()->Enabled;
+    });
+    rows.emplace("Trigger Batting Tutorial", OnboardingSwitch(&OnboardingManager::DebugIntoBattingTutorial));
+    rows.emplace("Trigger Baserunning Tutorial", OnboardingSwitch(&OnboardingManager::DebugIntoBaserunningTutorial));
+    rows.emplace("Trigger Pitching Tutorial", OnboardingSwitch(&OnboardingManager::DebugIntoPitchingTutorial));
+}
+
+/// Label to switch; built on first use.
+const Table& Rows() {
+    static const Table table = [] {
+        Table rows;
+        AddMatchRows(rows);
+        AddChannelRows(rows);
+        AddOtherRows(rows);
+        // TODO(debug-pages): the rows of the rendering metrics, the batting-practice overrides and the simulation.
+        return rows;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::optional<bool> ToggleStates::Find(std::string_view label) {
+    const Table& table = Rows();
+    const auto row = table.find(label);
+    return row == table.end() ? std::nullopt : row->second();
+}
+
+}  // namespace game::debug

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/boot/global_data.h"
+#include "game/debug/menu/button.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/label.h"
+#include "game/debug/menu/layouts.h"
+#include "game/debug/menu/scroll_view.h"
+#include "support/engine_test.h"
+
+namespace game::debug {
+namespace {
+
+/// A control of a fixed size that draws nothing.
+class Block : public BaseControl {
+public:
+    Block(float width, float height) : BaseControl(0, 0, width, height) {}
+
+protected:
+    void DoRender() override {}
+};
+
+/// Through the control's own interface: a row or a column also is a `Layout`, whose name hides the operation.
+void LayOut(BaseControl& control) {
+    control.Layout();
+}
+
+/// The debug menu on a 1920 by 1080 screen, with or without the debug flag.
+class DebugMenuTest : public EngineTest {
+protected:
+    explicit DebugMenuTest(bool debugFlag = true)
+        : EngineTest({.arguments = debugFlag ? std::vector<std::string>{GlobalData::kDebugArgument}
+                                             : std::vector<std::string>{}}) {
+        engine::Global<engine::Screen>().ReportSize(1920, 1080);
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        RunFrame();
+    }
+
+    DebugMenu& Menu() {
+        if (!DebugMenu::IsValid()) {
+            engine::CreateNode("DebugMenu")->AddComponent<DebugMenu>();
+        }
+        return *DebugMenu::Instance();
+    }
+
+    /// A click of the mouse at a point of the screen, counted from the top-left corner as the GUI counts.
+    void ClickAt(engine::Vec2 point) {
+        engine::Devices& devices = engine::Global<engine::Devices>();
+        const engine::Vec2 position(point.x, 1080.0f - point.y);
+        devices.ReportMouseMove(position);
+        RunFrame();
+        devices.ReportMouseButton(engine::MouseButton::Left, true);
+        RunFrame();
+        devices.ReportMouseButton(engine::MouseButton::Left, false);
+        RunFrames(2);
+    }
+};
+
+class DebugMenuWithoutFlag : public DebugMenuTest {
+protected:
+    DebugMenuWithoutFlag() : DebugMenuTest(false) {}
+};
+
+TEST(DebugControls, AColumnPlacesItsChildrenFromItsMarginsAndFitsAroundThem) {
+    VLayout column(0, 0);
+    column.SetGap(10);
+    column.SetMarginX(105);
+    column.Add(std::make_shared<Block>(40, 20));
+    column.Add(std::make_shared<Block>(60, 30));
+    LayOut(column);
+    EXPECT_EQ(column.Controls()[0]->Rect(), (engine::Rect{105, 0, 40, 20}));
+    EXPECT_EQ(column.Controls()[1]->Rect(), (engine::Rect{105, 30, 60, 30}));
+    EXPECT_EQ(column.Rect(), (engine::Rect{0, 0, 270, 60}));
+
+    HLayout row(0, 0);
+    row.SetGap(5);
+    auto hidden = std::make_shared<Block>(40, 20);
+    hidden->SetVisible(false);
+    row.Add({hidden, std::make_shared<Block>(10, 10)});
+    LayOut(row);
+    EXPECT_EQ(row.Controls()[1]->X(), 45) << "a hidden child keeps its place";
+
+    Container empty(7, 8);
+    empty.Layout();
+    EXPECT_EQ(empty.Rect(), (engine::Rect{7, 8, 0, 0}));
+    EXPECT_THROW(empty.Insert(1, std::make_shared<Block>(1, 1)), std::out_of_range);
+}
+
+TEST(DebugControls, AColumnStepsItsSelectionWithoutWrapping) {
+    VLayout column(0, 0);
+    for (int i = 0; i < 3; ++i) {
+        column.Add(std::make_shared<Block>(10, 10));
+    }
+    column.OnFocus();
+    EXPECT_EQ(column.SelectedIndex(), 0);
+    EXPECT_TRUE(column.Controls()[0]->HasFocus());
+    EXPECT_FALSE(column.OnUp());
+    EXPECT_TRUE(column.OnDown());
+    EXPECT_TRUE(column.OnDown());
+    EXPECT_FALSE(column.OnDown());
+    EXPECT_EQ(column.SelectedIndex(), 2);
+    EXPECT_FALSE(column.Controls()[0]->HasFocus());
+    EXPECT_TRUE(column.Controls()[2]->HasFocus());
+    column.OnUnfocus();
+    EXPECT_EQ(column.Selected(), nullptr);
+}
+
+TEST_F(DebugMenuTest, ButtonsGrowToTheirTextAndLabelsFollowIt) {
+    Button root(0, 0, 0, 0, "Root");
+    root.Layout();
+    const engine::Vec2 text = engine::Global<engine::ImmediateGui>().MeasureText("Root");
+    EXPECT_EQ(root.Width(), text.x + 20);
+    EXPECT_EQ(root.Height(), text.y + 10);
+    Button back(0, 0, 30, 40, "<");
+    back.Layout();
+    EXPECT_EQ(back.Rect(), (engine::Rect{0, 0, 30, 40})) << "a button never shrinks";
+
+    Label label("ab");
+    label.Layout();
+    const float shortWidth = label.Width();
+    label.SetText("a longer text");
+    label.Layout();
+    EXPECT_GT(label.Width(), shortWidth);
+}
+
+TEST_F(DebugMenuTest, TheMenuTakesTheLeftThirdOfTheScreen) {
+    DebugMenu& menu = Menu();
+    EXPECT_FALSE(menu.IsVisible());
+    EXPECT_EQ(menu.Frame(), (engine::Rect{0, 0, 640, 1080}));
+    EXPECT_EQ(menu.FrameTitle(), "Root");
+    auto page = std::make_shared<Page>("Match");
+    EXPECT_EQ(page->List()->MarginX(), 105);
+    menu.Add(page);
+    menu.Show();
+    RunFrame();
+    const auto& entry = *menu.RootPage()->EntryButton(*page);
+    EXPECT_EQ(entry.Text(), "Match");
+    EXPECT_EQ(entry.X(), 105);
+}
+
+TEST_F(DebugMenuTest, EntriesOpenTheirPagesAndTheFrameButtonsGoBackAndClose) {
+    DebugMenu& menu = Menu();
+    int hidden = 0;
+    menu.OnHidden.Add(&menu, [&hidden] { ++hidden; });
+    auto match = std::make_shared<Page>("Match");
+    menu.Add(match);
+    menu.Show();
+    RunFrame();
+
+    // The root page's first entry lies at the page area's corner plus the page's left margin.
+    ClickAt({5 + 105 + 10, 50 + 5});
+    EXPECT_EQ(menu.TopPage(), match);
+    EXPECT_EQ(menu.FrameTitle(), "Match");
+    ClickAt({5 + 15, 5 + 10});
+    EXPECT_EQ(menu.TopPage(), menu.RootPage());
+    ClickAt({5 + 15, 5 + 10});
+    EXPECT_EQ(menu.TopPage(), menu.RootPage()) << "the root page stays";
+    EXPECT_EQ(hidden, 0);
+    ClickAt({605 + 15, 5 + 10});
+    EXPECT_FALSE(menu.IsVisible());
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
+    DebugMenu& menu = Menu();
+    auto first = std::make_shared<Page>("First");
+    auto second = std::make_shared<Page>("Second");
+    menu.Add(first);
+    menu.Add(first);
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), 1U);
+    menu.AddAtIndex(second, 0);
+    EXPECT_EQ(menu.RootPage()->FindPage([](const Page&) { return true; }), second);
+    EXPECT_THROW(menu.AddAtIndex(std::make_shared<Page>("Far"), 5), std::out_of_range);
+
+    auto deeper = std::make_shared<Page>("Deeper");
+    auto deepest = std::make_shared<Page>("Deepest");
+    first->Add(deeper);
+    deeper->Add(deepest);
+    menu.Push(first);
+    menu.Push(deeper);
+    menu.Push(deepest);
+    menu.Remove(first);
+    EXPECT_EQ(menu.TopPage(), menu.RootPage());
+    EXPECT_EQ(menu.FrameTitle(), "Root");
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), 1U);
+    EXPECT_EQ(first->SubPageCount(), 0U) << "removing a page disposes its sub-pages";
+
+    menu.buildName = "Nightly";
+    menu.Push(second);
+    EXPECT_EQ(menu.FrameTitle(), "Nightly\nSecond");
+}
+
+TEST_F(DebugMenuTest, KeysStepThroughTheShownPage) {
+    DebugMenu& menu = Menu();
+    auto first = std::make_shared<Page>("First");
+    auto second = std::make_shared<Page>("Second");
+    menu.Add(first);
+    menu.Add(second);
+    menu.Show();
+    menu.OnDown();
+    menu.OnEnter();
+    EXPECT_EQ(menu.TopPage(), second);
+    menu.OnBack();
+    EXPECT_EQ(menu.TopPage(), menu.RootPage());
+    menu.OnBack();
+    EXPECT_FALSE(menu.IsVisible());
+}
+
+TEST_F(DebugMenuWithoutFlag, PagesTakeNoEntries) {
+    DebugMenu& menu = Menu();
+    menu.Add(std::make_shared<Page>("Match"));
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), 0U);
+    EXPECT_EQ(DebugMenu::Create(), nullptr) << "the game makes no menu without the flag";
+}
+
+}  // namespace
+}  // namespace game::debug
