@@ -94,6 +94,10 @@ void UniformUIButtonStepperController::Init(UIElement* element, framework::GFCon
 
     const eUniformType remembered = UniformType();
     PlayerModelUpdated();
+    // A screen that has let its figures go keeps its steppers, which then dress nobody.
+    if (!teamSelectUniformModel) {
+        return;
+    }
     teamSelectUniformModel->OnUniformModelLoaded.Add(this, [this] {
         if (UIScreenFactory::TeamSelectionViewInstance() != nullptr) {
             PlayerModelUpdated();
