@@ -664,6 +664,33 @@ TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew)
     EXPECT_FALSE(BallGameModel::IsValid());
 }
 
+TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoesOnAsBefore) {
+    NewFranchise({});
+    NextStep();
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(1.0f);
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    RunSeconds(1.0f);
+    // On to the lineup and back to the pitchers, then back to the set-up.
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherToModifyLineupContext);
+    RunSeconds(1.0f);
+    Tap(Key::Escape);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+    RunSeconds(1.0f);
+    Tap(Key::Escape);
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    RunSeconds(2.0f);
+    // Both uniforms can still be stepped through, and the figures wear them.
+    Tap(Key::Right);
+    Tap(Key::Left);
+    RunSeconds(1.0f);
+    Shoot("franchise_game_setup_again");
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eFranchiseChoosePitcherContext);
+}
+
 /// The innings of a pitcher's column, whole innings then the outs of the last one as its decimal: "12.1" is 37 outs.
 int OutsOf(const std::string& innings) {
     const std::size_t point = innings.find('.');
