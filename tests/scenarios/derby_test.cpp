@@ -392,6 +392,37 @@ TEST_F(Derby, AHomeRunsFlightIsWatchedFromTheFieldWithItsFiguresOverlaidThenTheC
     RunUntil([&] { return !screens.HasHitOverlay(); }, "the overlay gone", 10 * kFramesPerSecond);
 }
 
+TEST_F(Derby, TheMouseSwingsAtThePitchesAndPausesWithTheButtonsOfItsTurn) {
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    // The buttons show once the mouse is in use.
+    MoveMouse({0.5f, 0.5f});
+    RunFrames(2);
+    ASSERT_NE(engine::FindNode("Touch/Layout/Swing"), nullptr);
+    float lastPitch = -1.0f;
+    int swings = 0;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyHitResult.Add(&listener, [&swings](const DerbyHitInfoData& hit) {
+        const DerbyBatter* batter = Batter().Get();
+        const bool missed = batter != nullptr && (batter->swingError.swingWasEarly.has_value() ||
+                                                  batter->swingError.swingWasInside.has_value());
+        swings += hit.hitResult != HitResult::Strike || missed ? 1 : 0;
+    });
+    for (int pitch = 0; pitch < 6; ++pitch) {
+        RunUntil([&lastPitch] { return Batter() && Batter()->onHitAttempt && Batter()->timeOfPitch != lastPitch; },
+                 "a pitch", 30 * kFramesPerSecond);
+        lastPitch = Batter()->timeOfPitch;
+        RunFrames(4);
+        probe::ClickNode(*this, "Touch/Layout/Swing");
+        RunUntil([] { return !Batter()->onHitAttempt; }, "the pitch's result", 3 * kFramesPerSecond);
+    }
+    EXPECT_EQ(swings, 6) << "every click of the swing button swings";
+    RunFrames(3 * kFramesPerSecond);
+    probe::ClickNode(*this, "Touch/Layout/ButtonPause");
+    RunFrames(kFramesPerSecond / 2);
+    EXPECT_TRUE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+}
+
 TEST_F(Derby, PauseStopsTheClockAndResumeStartsItAgain) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM});
     PlayUntil(
