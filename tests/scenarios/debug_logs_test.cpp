@@ -178,5 +178,25 @@ TEST_F(DebugLogsOfAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheTh
     EXPECT_TRUE(hasLine(" out: Forced out") || hasLine(" out: Tagged out")) << engine::Join(text, "\n");
 }
 
+TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileTheSwitchIsOn) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    RunUntil([&] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    const auto labels = engine::FindComponents<engine::Label>(true);
+    const auto found = std::ranges::find(labels, "DebugPitcherSubText",
+                                         [](const engine::Label* label) { return label->GetNode().Name(); });
+    ASSERT_NE(found, labels.end());
+    engine::Node* line = &(*found)->GetNode();
+    EXPECT_FALSE(line->IsActiveInHierarchy());
+
+    match.SetShowPitcherSubDebugInfo(true);
+    RunUntil([&] { return line->IsActiveInHierarchy(); }, "the reason on the HUD", 120 * probe::kFramesPerSecond);
+    const std::string reason = line->GetComponent<engine::Label>()->Text();
+    EXPECT_TRUE(reason.starts_with("no pinch hitter") || reason.starts_with("pinch hit")) << reason;
+
+    MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
+    EXPECT_FALSE(match.ShowPitcherSubDebugInfo());
+    EXPECT_FALSE(line->IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace game

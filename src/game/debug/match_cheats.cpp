@@ -96,6 +96,14 @@ void MatchCheats::ToggleFielderAnimationStates() {
     }
 }
 
+void MatchCheats::ToggleShowDebugMenuPitcherSubInfo() {
+    BallGameModel& model = *BallGameModel::Instance();
+    model.SetShowPitcherSubDebugInfo(!model.ShowPitcherSubDebugInfo());
+    if (!model.ShowPitcherSubDebugInfo()) {
+        Presentation::HideSubstitutionDebugText();
+    }
+}
+
 void MatchCheats::TriggerAiSubstitution() {
     BallGameModel& model = *BallGameModel::Instance();
     if (model.PitcherSubstitutionController()) {

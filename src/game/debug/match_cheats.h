@@ -25,6 +25,8 @@ struct MatchCheats {
     static void IncrementInning();
     static void ToggleInfoTips();
     static void ToggleFielderAnimationStates();
+    /// Switched off, the HUD's line on the computer's substitutions goes too.
+    static void ToggleShowDebugMenuPitcherSubInfo();
     static void TriggerAiSubstitution();
     static void DepletePitcherStamina();
     /// Forces every hit towards that foul pole, or stops forcing hits.

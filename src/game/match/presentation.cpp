@@ -63,6 +63,24 @@ void Presentation::SetHudVisible(bool visible) {
     }
 }
 
+bool Presentation::ShowSubstitutionDebugText(const std::string& text) {
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    if (hud) {
+        hud->SetDebugSubPitcherText(text);
+    }
+    return hud != nullptr;
+}
+
+bool Presentation::HasHud() {
+    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
+}
+
+void Presentation::HideSubstitutionDebugText() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideDebugSubPitcherText();
+    }
+}
+
 void Presentation::SetPauseButtonVisible(bool visible) {
     if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
         hud->SetPauseButtonVisibility(visible);

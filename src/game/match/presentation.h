@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/camera/camera_mode.h"
 
@@ -34,6 +35,10 @@ struct Presentation {
     static void PlayEndOfGameScoreboardIntro();
     static bool CanShowHomeRunSequence();
     static void SetHomeRunStats(float distance, float launchAngle, float exitVelocity);
+    /// The developers' line on the computer's substitutions; false when there is no HUD to show it.
+    static bool ShowSubstitutionDebugText(const std::string& text);
+    static bool HasHud();
+    static void HideSubstitutionDebugText();
 
     // Pausing and popups.
     static bool IsPauseMenuOpen();

@@ -1,5 +1,8 @@
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "game/ball/hit/hit_constants.h"
 #include "game/ball/hit/swing_constants.h"
 #include "game/boot/global_data.h"
@@ -8,6 +11,7 @@
 #include "game/data/players/player_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/tuning/attribute_editor_context.h"
@@ -63,13 +67,12 @@ void AIBatterSubstitionController::OnAiBatterReadyToListen() {
     }
 }
 
-// TODO(debug-pages): while ShowPitcherSubDebugInfo(), each answer writes its reason on the HUD's debug line.
 bool AIBatterSubstitionController::ShouldSubstituteBatter() {
     const BallGameModel& match = Match();
     const int lead = match.Score()->GetTotalTeamRuns(match.GetOffenseSide()) -
                      match.Score()->GetTotalTeamRuns(match.GetDefenseSide());
     if (lead >= 0) {
-        return false;
+        return Explain(false, fmt::format("no pinch hitter: not behind (lead {})", lead));
     }
     return ZarvoTeamPositionExt::IsPitcher(match.GetCurrentBatter()->NaturalPosition()) ? ShouldHitForPitcher()
                                                                                         : ShouldHitForFielder(lead);
@@ -79,18 +82,33 @@ bool AIBatterSubstitionController::ShouldHitForPitcher() {
     const BallGameModel& match = Match();
     const bool mustSpareStaff =
         GlobalData::Instance()->RosterSize() == kClassicRosterSize && match.Inning() < kPinchHitForAnybodyInning;
-    return match.Inning() >= kPinchHitForPitcherInning &&
-           std::ssize(match.GetOffenseLineup()->GetAvailablePitchers()) >= (mustSpareStaff ? 2 : 1);
+    const int pitchers = static_cast<int>(std::ssize(match.GetOffenseLineup()->GetAvailablePitchers()));
+    const bool hits = match.Inning() >= kPinchHitForPitcherInning && pitchers >= (mustSpareStaff ? 2 : 1);
+    return Explain(hits, fmt::format("{} for the pitcher: inning {}, {} pitchers left",
+                                     hits ? "pinch hit" : "no pinch hitter", match.Inning() + 1, pitchers));
 }
 
 bool AIBatterSubstitionController::ShouldHitForFielder(int lead) {
     const BallGameModel& match = Match();
     const int leadAfterHomeRun = lead + match.RunnerCollection()->ActiveRunners().Count();
     if (match.Inning() < kPinchHitForAnybodyInning || leadAfterHomeRun < -1) {
-        return false;
+        return Explain(false, fmt::format("no pinch hitter: inning {}, lead after a home run {}", match.Inning() + 1,
+                                          leadAfterHomeRun));
     }
     // The last man on the bench is kept for the pitcher's turn.
-    return match.GetOffenseLineup()->Bench().size() != 1 || !PitcherBatsWithin(match.OutsRemainingInHalfInning());
+    const bool hits =
+        match.GetOffenseLineup()->Bench().size() != 1 || !PitcherBatsWithin(match.OutsRemainingInHalfInning());
+    return Explain(hits,
+                   fmt::format("{}: lead after a home run {}, {} on the bench", hits ? "pinch hit" : "no pinch hitter",
+                               leadAfterHomeRun, match.GetOffenseLineup()->Bench().size()));
+}
+
+bool AIBatterSubstitionController::Explain(bool answer, const std::string& reason) {
+    // The developers' switch of the match puts the reason on the HUD and in the log.
+    if (Match().ShowPitcherSubDebugInfo() && Presentation::ShowSubstitutionDebugText(reason)) {
+        engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel, "[PITCHER DEBUG INFO]: " + reason, true);
+    }
+    return answer;
 }
 
 int AIBatterSubstitionController::BatterAggregate(const PlayerData& player, bool asPinchHitter) {

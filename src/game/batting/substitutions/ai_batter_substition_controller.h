@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/lifetime/trackable.h"
 
@@ -27,6 +28,7 @@ public:
 private:
     static bool ShouldHitForPitcher();
     static bool ShouldHitForFielder(int lead);
+    static bool Explain(bool answer, const std::string& reason);
 
     bool _forceSubstitution = false;
 };

@@ -1,7 +1,12 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
@@ -12,6 +17,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/season/simulation/sim_data_context.h"
@@ -25,6 +31,19 @@ using Pitcher = ZarvoTeam::PitcherInfo;
 
 constexpr int kRegulationInnings = 9;
 constexpr int kPercent = 100;
+
+/// The developers' switch of the match writes each step of the choice to the log.
+void ExplainStep(std::string_view step, const Pitchers& pitchers) {
+    if (!BallGameModel::IsValid() || !Match().ShowPitcherSubDebugInfo() || !Presentation::HasHud()) {
+        return;
+    }
+    std::string ids;
+    for (const auto& pitcher : pitchers) {
+        ids += (ids.empty() ? "" : ", ") + std::to_string(pitcher.PlayerId);
+    }
+    engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
+                     fmt::format("[PITCHER DEBUG INFO]: {}: {} pitchers [{}]", step, pitchers.size(), ids), true);
+}
 
 const SimDataContext& SimTuning() {
     return SimDataContext::Current();
@@ -70,7 +89,6 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByPredicate(const Pitchers& p
     return passed;
 }
 
-// TODO(debug-pages): while the match's ShowPitcherSubDebugInfo(), the filters and selections log their steps.
 Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitchers& pitchers,
                                                                       const TeamPlayerStats& stats) {
     Pitchers passed;
@@ -81,6 +99,7 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitc
             break;
         }
     }
+    ExplainStep("fresh enough", passed);
     return passed;
 }
 
@@ -88,9 +107,11 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const P
                                                                          const TeamPlayerStats& stats, int inning) {
     const float needed = static_cast<float>((kRegulationInnings + 1 - inning) * SimTuning().AvgPitchesPerInning) *
                          GetAvergePitchCost(GlobalData::Instance()->RosterSize());
-    return FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
+    Pitchers passed = FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
         return stats.GetPlayerStatsRecord(pitcher.PlayerId)->SavedStamina() >= needed;
     });
+    ExplainStep(fmt::format("stamina {:.7g} to finish from inning {}", needed, inning + 1), passed);
+    return passed;
 }
 
 float PitcherSubstitutionUtility::GetAvergePitchCost(int rosterSize) {
@@ -108,8 +129,10 @@ Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(
     for (const Pitcher& pitcher : pitchers) {
         best = std::max(best, FreshnessOf(pitcher, stats));
     }
-    return FilterPitchersByPredicate(pitchers,
-                                     [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) == best; });
+    Pitchers passed = FilterPitchersByPredicate(
+        pitchers, [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) == best; });
+    ExplainStep("freshest", passed);
+    return passed;
 }
 
 std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectSubstitutePitcher(const Pitchers& candidates,
@@ -157,6 +180,10 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate
             choice = std::move(player);
             mark = aggregate;
         }
+    }
+    if (choice) {
+        ExplainStep(fmt::format("{} aggregate {} chooses {}", best ? "best" : "least", mark, choice->ToString()),
+                    pitchers);
     }
     return choice;
 }

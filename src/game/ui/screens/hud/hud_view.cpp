@@ -598,6 +598,10 @@ void HUDView::SetDebugSubPitcherText(const std::string& subInfo) {
     SetLabel(_menuVariables->DebugPitcherSubText, subInfo);
 }
 
+void HUDView::HideDebugSubPitcherText() {
+    SetShown(_menuVariables->DebugPitcherSubText, false);
+}
+
 void HUDView::SetUpdaterTeamRunScore(int teamScore, bool isHomeTeam, bool justHitHomeRun) {
     MirrorHud("RPC_HUDView_SetUpdaterTeamRunScore", teamScore, isHomeTeam, justHitHomeRun);
 }

@@ -151,7 +151,7 @@ public:
 
     void SetAchievementVisibility(bool isVisible, eTeam team) {}
 
-    void HideDebugSubPitcherText() {}
+    void HideDebugSubPitcherText();
 
     void SetFirstBaseRunnerCalloutPosition() {}
 
