@@ -239,6 +239,20 @@ TEST_F(ForcedPlays, AWalkOffSingleEndsTheMatchAtOnce) {
     RunUntil([this] { return _match.IsOver(); }, "the outro", 120 * probe::kFramesPerSecond);
 }
 
+TEST_F(ForcedPlays, AlwaysHitHomeRunSendsTheNextSwingOutOfThePark) {
+    Model().ToggleAlwaysHitHomeRun();
+    ASSERT_TRUE(Model().Vozazezi()->AlwaysHitHomeRun());
+    bool homeRun = false;
+    Model().OnOffenseEvent.Add(this, [&](eOffenseEvent event, Runner*, int) {
+        homeRun |= event == eOffenseEvent::HomeRun || event == eOffenseEvent::GrandSlam;
+    });
+    Model().SetBatterNoSwing(false);
+    const int away = Runs(TeamSide::Away);
+    RunUntil([&] { return homeRun; }, "a home run", 120 * probe::kFramesPerSecond);
+    AwaitNextPlay();
+    EXPECT_EQ(Runs(TeamSide::Away), away + 1);
+}
+
 TEST_F(ForcedPlays, AWalkOffHomeRunPlaysItsSequenceBeforeTheMatchEnds) {
     GoToTheBottomOfTheLastInning(4, 4);
     ForceHit(52.0f, 30.0f, 0.0f);

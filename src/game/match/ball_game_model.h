@@ -676,6 +676,40 @@ public:
     void HomeTeamWins() { ForceWin(TeamSide::Home); }
     void AwayTeamWins() { ForceWin(TeamSide::Away); }
 
+    // The page "Ball game", in the order of its entries (ball_game_model_cheats.cpp).
+    void DebugMenuEndPlay();
+    void EndHalfInningCheat();
+    void ToggleAlwaysThrowStrikes();
+    void ToggleAlwaysThrowBalls();
+    void ToggleAlwaysHitHomeRun();
+    void ToggleAlwaysHit();
+    void ToggleAlwaysHitPitcherLineDrive();
+    void ToggleInfiniteFielding();
+    void ToggleNoEndHalfInning();
+    void ToggleInfoTips();
+    void IncNumberOutsCheat();
+    void DecNumberOutsCheat();
+    void BaseOnBallCheat();
+    void ReplayIntroSequence();
+    void HomeRunCutscene() {}
+    void ToggleAlwaysSteal();
+    void ToggleAlwaysError();
+    void ToggleShowDebugMenuPitcherSubInfo();
+    void ToggleShowDebugMenuStatChanges();
+    void ToggleBatterNoSwing();
+    void AddOneRunAwayTeam();
+    void AddOneRunLocalTeam();
+    void ToggleBatterDontMove();
+    void ToggleAlwaysPitchStraight();
+    void IncrementInning();
+    void ToggleNoAIFielderReaction();
+    void TriggerAiSubstitution();
+    void Cheat_DepletePitcherStamina();
+    void ToggleDebugHitLeftFoulPole();
+    void ToggleDebugHitRightFoulPole();
+    void ToggleFielderAnimationStates();
+    void ToggleFieldersAlwaysDiveCatch();
+
     void OnCreate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;

@@ -216,7 +216,9 @@ SwingErrorMarginInfo BattingSimulation::UpdateSimulation(bool rightHanded, BatHi
 }
 
 bool BattingSimulation::TryToHit(bool rightHanded, BatHitInfo& debugInfo, SwingErrorMarginInfo& swingError) {
-    const bool alwaysHits = _vozazezi->AlwaysHit() || _vozazezi->AlwaysHitPitcherLineDrive();
+    // The developers' home-run switch sends every swing out of the park, so every swing meets the ball.
+    const bool alwaysHits =
+        _vozazezi->AlwaysHit() || _vozazezi->AlwaysHitPitcherLineDrive() || _vozazezi->AlwaysHitHomeRun();
     if (_runner->WillAvoidPitch() || _runner->WillBeHitByPitch() || !(alwaysHits || IsAcceptableSwingTime())) {
         return false;
     }

@@ -1,0 +1,148 @@
+#include "game/ball/vozazezi.h"
+#include "game/debug/match_cheats.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/team_side.h"
+
+namespace game {
+
+namespace {
+
+void Flip(bool (BallGameModel::*get)() const, void (BallGameModel::*set)(bool)) {
+    BallGameModel& model = *BallGameModel::Instance();
+    (model.*set)(!(model.*get)());
+}
+
+/// The switches of the ball wait for a ball.
+void FlipBall(bool (Vozazezi::*get)() const, void (Vozazezi::*set)(bool)) {
+    if (const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi()) {
+        (ball.Get()->*set)(!(ball.Get()->*get)());
+    }
+}
+
+}  // namespace
+
+void BallGameModel::DebugMenuEndPlay() {
+    MatchCheats::EndPlay();
+}
+
+void BallGameModel::EndHalfInningCheat() {
+    MatchCheats::EndHalfInning();
+}
+
+void BallGameModel::ToggleAlwaysThrowStrikes() {
+    Flip(&BallGameModel::AlwaysThrowStrikes, &BallGameModel::SetAlwaysThrowStrikes);
+}
+
+void BallGameModel::ToggleAlwaysThrowBalls() {
+    Flip(&BallGameModel::AlwaysThrowBalls, &BallGameModel::SetAlwaysThrowBalls);
+}
+
+void BallGameModel::ToggleAlwaysHitHomeRun() {
+    FlipBall(&Vozazezi::AlwaysHitHomeRun, &Vozazezi::SetAlwaysHitHomeRun);
+}
+
+void BallGameModel::ToggleAlwaysHit() {
+    FlipBall(&Vozazezi::AlwaysHit, &Vozazezi::SetAlwaysHit);
+}
+
+void BallGameModel::ToggleAlwaysHitPitcherLineDrive() {
+    FlipBall(&Vozazezi::AlwaysHitPitcherLineDrive, &Vozazezi::SetAlwaysHitPitcherLineDrive);
+}
+
+void BallGameModel::ToggleInfiniteFielding() {
+    Flip(&BallGameModel::InfiniteFieldingCheat, &BallGameModel::SetInfiniteFieldingCheat);
+}
+
+void BallGameModel::ToggleNoEndHalfInning() {
+    Flip(&BallGameModel::NoEndHalfInning, &BallGameModel::SetNoEndHalfInning);
+}
+
+void BallGameModel::ToggleInfoTips() {
+    MatchCheats::ToggleInfoTips();
+}
+
+void BallGameModel::IncNumberOutsCheat() {
+    MatchCheats::ChangeOuts(1);
+}
+
+void BallGameModel::DecNumberOutsCheat() {
+    MatchCheats::ChangeOuts(-1);
+}
+
+void BallGameModel::BaseOnBallCheat() {
+    MatchCheats::WalkBatter();
+}
+
+void BallGameModel::ReplayIntroSequence() {
+    MatchCheats::ReplayIntroSequence();
+}
+
+void BallGameModel::ToggleAlwaysSteal() {
+    Flip(&BallGameModel::AlwaysStealCheat, &BallGameModel::SetAlwaysStealCheat);
+}
+
+void BallGameModel::ToggleAlwaysError() {
+    Flip(&BallGameModel::AlwaysErrorCheat, &BallGameModel::SetAlwaysErrorCheat);
+}
+
+void BallGameModel::ToggleShowDebugMenuPitcherSubInfo() {
+    MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
+}
+
+void BallGameModel::ToggleShowDebugMenuStatChanges() {
+    Flip(&BallGameModel::ShowHRStatChangesDebug, &BallGameModel::SetShowHRStatChangesDebug);
+}
+
+void BallGameModel::ToggleBatterNoSwing() {
+    Flip(&BallGameModel::BatterNoSwing, &BallGameModel::SetBatterNoSwing);
+}
+
+void BallGameModel::AddOneRunAwayTeam() {
+    MatchCheats::AddRun(TeamSide::Away);
+}
+
+void BallGameModel::AddOneRunLocalTeam() {
+    MatchCheats::AddRun(TeamSide::Home);
+}
+
+void BallGameModel::ToggleBatterDontMove() {
+    Flip(&BallGameModel::BatterDontMove, &BallGameModel::SetBatterDontMove);
+}
+
+void BallGameModel::ToggleAlwaysPitchStraight() {
+    Flip(&BallGameModel::AlwaysPitchStraight, &BallGameModel::SetAlwaysPitchStraight);
+}
+
+void BallGameModel::IncrementInning() {
+    MatchCheats::IncrementInning();
+}
+
+void BallGameModel::ToggleNoAIFielderReaction() {
+    Flip(&BallGameModel::NoAIFielderReactionCheat, &BallGameModel::SetNoAIFielderReactionCheat);
+}
+
+void BallGameModel::TriggerAiSubstitution() {
+    MatchCheats::TriggerAiSubstitution();
+}
+
+void BallGameModel::Cheat_DepletePitcherStamina() {
+    MatchCheats::DepletePitcherStamina();
+}
+
+void BallGameModel::ToggleDebugHitLeftFoulPole() {
+    MatchCheats::ToggleFoulPoleHit(FieldSide::Left);
+}
+
+void BallGameModel::ToggleDebugHitRightFoulPole() {
+    MatchCheats::ToggleFoulPoleHit(FieldSide::Right);
+}
+
+void BallGameModel::ToggleFielderAnimationStates() {
+    MatchCheats::ToggleFielderAnimationStates();
+}
+
+void BallGameModel::ToggleFieldersAlwaysDiveCatch() {
+    Flip(&BallGameModel::AlwaysFielderDiveCatch, &BallGameModel::SetAlwaysFielderDiveCatch);
+}
+
+}  // namespace game
