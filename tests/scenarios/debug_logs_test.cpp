@@ -12,7 +12,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
+#include "game/debug/fielder_infotip.h"
 #include "game/debug/hit_debug.h"
+#include "game/fielding/fielder.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/debug/play_replay.h"
 #include "game/debug/replay_manager.h"
@@ -196,6 +199,31 @@ TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileThe
     MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
     EXPECT_FALSE(match.ShowPitcherSubDebugInfo());
     EXPECT_FALSE(line->IsActiveInHierarchy());
+}
+
+TEST_F(DebugLogsOfAMatch, FielderTipsShowEachFieldersStateWhileTheSwitchIsOn) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    RunUntil([&] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    const auto tips = engine::FindComponents<FielderInfotip>(true);
+    ASSERT_EQ(tips.size(), 9u) << "one over each fielder";
+
+    match.ToggleInfoTips();
+    ASSERT_TRUE(match.ShowInfoTip());
+    RunFrames(2);
+    const Fielder& shortstop = *match.GetFielder(eDefensePosition::ke_Shortstop);
+    const auto* tip = shortstop.GetNode().GetComponentInChildren<FielderInfotip>(true);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->GetNode().IsActiveInHierarchy());
+    const auto labels = tip->GetNode().GetComponentsInChildren<engine::Label>();
+    ASSERT_EQ(labels.size(), FielderInfotip::kLabelCount);
+    EXPECT_EQ(labels[0]->Text(), shortstop.PlayerData()->FirstName());
+    EXPECT_EQ(labels[2]->Text(), std::to_string(shortstop.PlayerData()->Number()));
+    EXPECT_EQ(labels[3]->Text(), "False");
+    EXPECT_TRUE(labels[4]->Text().starts_with("game::")) << labels[4]->Text();
+    EXPECT_TRUE(labels[7]->Text().starts_with("ke_")) << labels[7]->Text();
+
+    match.ToggleInfoTips();
+    EXPECT_FALSE(tip->GetNode().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/ui/immediate/immediate_gui.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
@@ -108,6 +110,45 @@ ENGINE_TYPE(HUDDebugHitInfo, engine::Component) {}
 
 bool HitDebugPopup::IsRecording() {
     return IsValid() && GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories();
+}
+
+void HitDebugPopup::Init() {
+    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
+        engine::Global<engine::ImmediateGui>().OnPass().Add(this, &HitDebugPopup::OnGui);
+    }
+}
+
+void HitDebugPopup::DoDestroy() {
+    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
+        engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &HitDebugPopup::OnGui);
+    }
+}
+
+void HitDebugPopup::ToggleClosed() {
+    _closed = !_closed;
+    _buttonText = _closed ? "Show Hit Info" : "Close Hit Info";
+}
+
+void HitDebugPopup::OnGui() {
+    constexpr engine::Rect kWindow{0.0f, 0.0f, 400.0f, 650.0f};
+    constexpr engine::Rect kButton{0.0f, 0.0f, 100.0f, 20.0f};
+    constexpr float kTopSpace = 20.0f;
+    engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    if (!_closed && BallGameModel::IsValid()) {
+        gui.Box(kWindow, "");
+        gui.BeginArea(kWindow);
+        gui.BeginVertical();
+        gui.Space(kTopSpace);
+        for (const std::string& line : Lines()) {
+            // The indented lines are the details of the one above.
+            gui.LayoutLabel(line.starts_with('\t') ? "    " + line.substr(1) : line);
+        }
+        gui.EndVertical();
+        gui.EndArea();
+    }
+    if (gui.Button(kButton, _buttonText)) {
+        ToggleClosed();
+    }
 }
 
 std::vector<std::string> HitDebugPopup::Lines() const {

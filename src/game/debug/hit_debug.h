@@ -22,8 +22,8 @@ struct PerformHitConstants;
 struct PossibleHitInfo;
 struct SwingConditions;
 
-/// The values of the last swing, for the developers' window. It keeps them only while trajectories are shown.
-// TODO(debug-pages): draw Lines() in a window with a button that closes it.
+/// The values of the last swing, for the developers' window in the top-left corner, with a button that closes and
+/// opens it. It keeps and shows them only while trajectories are shown.
 class HitDebugPopup : public framework::ManagerSingleton<HitDebugPopup> {
     ENGINE_DESCRIBED(HitDebugPopup);
 
@@ -34,9 +34,20 @@ public:
         _values.insert_or_assign(std::string(keyword), std::move(value));
     }
     std::vector<std::string> Lines() const;
+    bool IsClosed() const { return _closed; }
+    const std::string& ButtonText() const { return _buttonText; }
+    /// What the window's button does.
+    void ToggleClosed();
+
+    void Init() override;
+    void DoDestroy() override;
 
 private:
+    void OnGui();
+
     std::map<std::string, std::string, std::less<>> _values;
+    bool _closed = false;
+    std::string _buttonText = "Close Hit Info";
 };
 
 /// Explains a swing after the fact.

@@ -1,8 +1,16 @@
 #include "game/debug/match_cheats.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/physics/physics.h"
+#include "engine/render/effects/debug_lines.h"
+#include "game/debug/menu/debug_flag.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -27,6 +35,40 @@
 #include "game/running/runner_collection.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kPreviewSegments = 30;
+constexpr float kPreviewSeconds = 10.0f;
+constexpr float kPreviewMarkSize = 0.5f;
+constexpr engine::Color kPreviewColor{1.0f, 0.78f, 0.16f, 1.0f};
+
+/// The path of a forced hit without drag or spin, in segments, with a marker where it comes down.
+void DrawPreview(engine::Vec3 start, engine::Vec3 velocity) {
+    const float gravity = -engine::physics::Gravity().y;
+    // The later of the two times at which the ball is at the height of the ground.
+    const float discriminant = velocity.y * velocity.y + 2.0f * gravity * start.y;
+    if (gravity <= 0.0f || discriminant < 0.0f) {
+        return;
+    }
+    const float landing = (velocity.y + std::sqrt(discriminant)) / gravity;
+    const auto at = [&](float time) {
+        return start + velocity * time + engine::Vec3(0.0f, -0.5f * gravity * time * time, 0.0f);
+    };
+    for (int segment = 0; segment < kPreviewSegments; ++segment) {
+        const float from = landing * static_cast<float>(segment) / kPreviewSegments;
+        const float to = landing * static_cast<float>(segment + 1) / kPreviewSegments;
+        engine::Global<engine::DebugLines>().Line(at(from), at(to), kPreviewColor, kPreviewSeconds, false);
+    }
+    // A cross where it lands.
+    const engine::Vec3 end = at(landing);
+    for (const engine::Vec3 arm : {engine::Vec3(kPreviewMarkSize, 0.0f, 0.0f), engine::Vec3(0.0f, kPreviewMarkSize, 0.0f),
+                                   engine::Vec3(0.0f, 0.0f, kPreviewMarkSize)}) {
+        engine::Global<engine::DebugLines>().Line(end - arm, end + arm, kPreviewColor, kPreviewSeconds, false);
+    }
+}
+
+}  // namespace
 
 void MatchCheats::EndPlay() {
     BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
@@ -147,7 +189,52 @@ void MatchCheats::ToggleFoulPoleHit(FieldSide side) {
                                                : engine::Vec3(-0.2713721f, 1.129936f, 0.06360906f));
 }
 
-ENGINE_TYPE(BattingPracticeDebug, engine::Component) {}
+ENGINE_TYPE(BattingPracticeDebug, engine::Component) {
+    using Page = BattingPracticeDebug;
+    type.Method("ToggleForcePitchType", &Page::ToggleForcePitchType).Invoke("Force Pitch Type", true);
+    type.Method("ToggleForcePitchLateralSpeed", &Page::ToggleForcePitchLateralSpeed)
+        .Invoke("Force Pitch Lateral Speed", true);
+    type.Method("ToggleIgnorePitcherStaminaCost", &Page::ToggleIgnorePitcherStaminaCost)
+        .Invoke("Ignore Pitcher Stamina Cost", true);
+    type.Method("ToggleForceHitQuality", &Page::ToggleForceHitQuality).Invoke("Force Hit Quality", true);
+    type.Method("ToggleForceHitType", &Page::ToggleForceHitType).Invoke("Force Hit Type", true);
+    type.Method("ToggleForceHitVelocity", &Page::ToggleForceHitVelocity).Invoke("Force Hit Velocity", true);
+    type.Method("ToggleForceOffsetVelocity", &Page::ToggleForceOffsetVelocity).Invoke("Force Offset Velocity", true);
+    type.Method("ChangeFirstBaseRunner", &Page::ChangeFirstBaseRunner).Invoke("Runner At First Base");
+    type.Method("ChangeSecondBaseRunner", &Page::ChangeSecondBaseRunner).Invoke("Runner At Second Base");
+    type.Method("ChangeThirdBaseRunner", &Page::ChangeThirdBaseRunner).Invoke("Runner At Third Base");
+    type.Method("Apply", &Page::ApplyFromPage).Invoke("Apply");
+    type.Method("UpdateTrajectory", &Page::UpdateTrajectoryFromPage).Invoke("Update Debug Trajectory");
+    type.Method("EndBattingPractice", &Page::EndBattingPracticeFromPage).Invoke("End Batting Practice");
+    type.DebugField("pitchType", &Page::pitchType).EnumField("Pitch Type");
+    type.DebugField("pitchLateralSpeed", &Page::pitchLateralSpeed).FloatField("Pitch Lateral Speed");
+    type.DebugField("pitchStamina", &Page::pitchStamina).FloatField("Pitcher Stamina");
+    type.DebugField("hitQuality", &Page::hitQuality).EnumField("Hit Quality");
+    type.DebugField("hitType", &Page::hitType).EnumField("Hit Type");
+    type.DebugProperty("hitVelocityX", &Page::HitVelocityX, &Page::SetHitVelocityX).FloatField("Hit Velocity X");
+    type.DebugProperty("hitVelocityY", &Page::HitVelocityY, &Page::SetHitVelocityY).FloatField("Hit Velocity Y");
+    type.DebugProperty("hitVelocityZ", &Page::HitVelocityZ, &Page::SetHitVelocityZ).FloatField("Hit Velocity Z");
+    type.DebugProperty("offsetVelocityX", &Page::OffsetVelocityX, &Page::SetOffsetVelocityX)
+        .FloatField("Offset Velocity X");
+    type.DebugProperty("offsetVelocityY", &Page::OffsetVelocityY, &Page::SetOffsetVelocityY)
+        .FloatField("Offset Velocity Y");
+    type.DebugProperty("offsetVelocityZ", &Page::OffsetVelocityZ, &Page::SetOffsetVelocityZ)
+        .FloatField("Offset Velocity Z");
+}
+
+void BattingPracticeDebug::Init() {
+    if (debug::DebugFlagOn() && debug::DebugMenu::IsValid()) {
+        _page = std::make_shared<debug::ObjectPage>("Batting Practice", *this);
+        debug::DebugMenu::Instance()->Add(_page);
+    }
+}
+
+void BattingPracticeDebug::DoDestroy() {
+    if (_page && debug::DebugMenu::IsValid()) {
+        debug::DebugMenu::Instance()->Remove(_page);
+    }
+    _page.reset();
+}
 
 void BattingPracticeDebug::ChangeRunner(eBaseType baseType) {
     if (Runner* runner = BallGameModel::Instance()->RunnerCollection()
@@ -196,6 +283,7 @@ void BattingPracticeDebug::UpdateTrajectory() {
         setup.SetBattingPracticeHitVelocity((target->Position() - setup.BattingPracticeHitStartPos()) /
                                             kSecondsToTarget);
     }
+    DrawPreview(setup.BattingPracticeHitStartPos(), setup.BattingPracticeHitVelocity());
 }
 
 void BattingPracticeDebug::EndBattingPractice() {

@@ -1,6 +1,7 @@
 #include "game/debug/replay_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -10,6 +11,11 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/ui/immediate/immediate_gui.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/label.h"
+#include "game/debug/menu/panel.h"
 #include "engine/scene/component.h"
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
@@ -40,6 +46,15 @@ constexpr std::size_t kMaxHalfInningsRecorded = 2;
 constexpr float kScrollSeconds = 0.3f;
 /// The first local controller browses the log.
 constexpr int kBrowsingDevice = 0;
+/// Of the window's width and height, before the counter.
+constexpr float kCounterMargin = 0.05f;
+/// Below the records.
+constexpr float kGameInfoHeight = 36.0f;
+constexpr float kRecordOffset = 80.0f;
+constexpr float kRecordHeight = 21.0f;
+constexpr engine::Color kRecord{1.0f, 1.0f, 1.0f, 1.0f};
+/// Errors and runs: a blue that reads on the dark window.
+constexpr engine::Color kHighlightedRecord{0.42f, 0.7f, 1.0f, 1.0f};
 
 bool IsPlayLogOn() {
     return GlobalData::IsValid() && GlobalData::Instance()->CheckConfigDebugFlag();
@@ -47,13 +62,17 @@ bool IsPlayLogOn() {
 
 }  // namespace
 
-ENGINE_TYPE(ReplayManager, engine::Component) {}
+ENGINE_TYPE(ReplayManager, engine::Component) {
+    type.Method("ShowHide", &ReplayManager::ShowHide).Invoke("Show/Hide");
+}
 
 void ReplayManager::Init() {
     if (!IsPlayLogOn()) {
         framework::Log::Warning("Replay Debug info will not work unless Debug Flag is set in config file");
         return;
     }
+    BuildWindow();
+    engine::Global<engine::ImmediateGui>().OnPass().Add(this, &ReplayManager::OnGui);
     BallGameModel& model = *BallGameModel::Instance();
     model.OnSetupCompleted.Add(this, &ReplayManager::OnSetupCompleted);
     model.OnIntroStarted.Add(this, &ReplayManager::StartHalfInning);
@@ -226,9 +245,66 @@ void ReplayManager::PreviousPlay() {
     }
 }
 
+void ReplayManager::DoDestroy() {
+    if (!IsPlayLogOn()) {
+        return;
+    }
+    if (BallGameModel::IsValid()) {
+        BallGameModel::Instance()->OnSetupCompleted.RemoveAll(this);
+        BallGameModel::Instance()->OnIntroStarted.RemoveAll(this);
+        BallGameModel::Instance()->OnHalfInningChanged.RemoveAll(this);
+        BallGameModel::Instance()->OnOut.RemoveAll(this);
+        BallGameModel::Instance()->OnOffenseEvent.RemoveAll(this);
+        BallGameModel::Instance()->OnStealAttempt.RemoveAll(this);
+        BallGameModel::Instance()->OnFocusedFielderChanged.RemoveAll(this);
+    }
+    if (SimulationManager::IsValid()) {
+        SimulationManager::Instance()->OnDebugReplay.RemoveAll(this);
+    }
+    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &ReplayManager::OnGui);
+}
+
+void ReplayManager::BuildWindow() {
+    const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
+    const float third = std::floor(screen.x / 3.0f);
+    _background = std::make_shared<debug::Panel>(2.0f * third, 0.0f, third, screen.y, "Replay Manager");
+    _gameInfo = std::make_shared<debug::Label>(_background->X() + kCounterMargin * _background->Width(),
+                                               kCounterMargin * _background->Height(), 0.0f, 0.0f);
+    _recordsDisplayHeight = screen.y - _gameInfo->Y() - kGameInfoHeight;
+}
+
+void ReplayManager::OnGui() {
+    if (!_isVisible || !_background) {
+        return;
+    }
+    engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    _gameInfo->SetText(CounterText());
+    _background->Render();
+    _gameInfo->Layout();
+    _gameInfo->Render();
+    PlayReplay* play = CurrentPlay();
+    if (!play) {
+        return;
+    }
+    const float top = _gameInfo->Y() + _gameInfo->Height();
+    const int rowCount = std::max(static_cast<int>((_recordsDisplayHeight - top) / kRecordHeight) - 1, 1);
+    float y = top;
+    for (const PlayReplay::Row& row : play->Render(rowCount)) {
+        const engine::GuiTextStyle style{.color = row.isHighlighted ? kHighlightedRecord : kRecord};
+        if (!row.time.empty()) {
+            gui.Label({_gameInfo->X(), y, kRecordOffset, kRecordHeight}, row.time, {.color = kRecord});
+        }
+        gui.Label({_gameInfo->X() + kRecordOffset, y, _background->Width() - kRecordOffset, kRecordHeight}, row.text,
+                  style);
+        y += kRecordHeight;
+    }
+}
+
 void ReplayManager::Execute(float deltaTime) {
-    // TODO(debug-pages): draw CounterText() and CurrentPlay()->Render() in the window, and hide the window when the
-    // debug menu closes.
+    // Closing the debug menu closes the window, and the match goes on.
+    if (_isVisible && !(debug::DebugMenu::IsValid() && debug::DebugMenu::Instance()->IsVisible())) {
+        ShowHide();
+    }
     if (!_isVisible) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -12,6 +13,11 @@
 #include "game/match/match_enums.h"
 
 namespace game {
+
+namespace debug {
+class Label;
+class Panel;
+}  // namespace debug
 
 class Fielder;
 class PlayerData;
@@ -50,6 +56,7 @@ public:
     void PreviousPlay();
 
     void Init() override;
+    void DoDestroy() override;
 
 private:
     void StartHalfInning();
@@ -61,11 +68,16 @@ private:
     void Add(const PlayerData* player, PositionType position, PlayerActionType actionType, int result,
              PlayReplay::Extras extraInfo = {});
     void Execute(float deltaTime);
+    void OnGui();
+    void BuildWindow();
 
     std::deque<HalfInningReplay> _records;
     int _currentHalfInningIndex = -1;
     float _scrollTimer = 0.0f;
     bool _isVisible = false;
+    std::shared_ptr<debug::Panel> _background;
+    std::shared_ptr<debug::Label> _gameInfo;
+    float _recordsDisplayHeight = 0.0f;
 };
 
 }  // namespace game

@@ -305,6 +305,9 @@ void Fielder::Execute(float deltaTime) {
     if (match.IsHomeRunSequencePlaying() || IsNetworkObserver()) {
         return;
     }
+    if (match.ShowInfoTip()) {
+        UpdateInfoTip();
+    }
 
     if (_lastBehaviorTreeAnimationEndTime > 0.0f) {
         _lastBehaviorTreeAnimationEndTime -= deltaTime;

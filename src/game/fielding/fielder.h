@@ -353,6 +353,8 @@ public:
     void ShowInjuryIcon();
     void HideInjuryIcon();
     void ToggleInfoTip(bool on);
+    /// The developers' tip, while it shows.
+    void UpdateInfoTip();
     void ToggleAnimationDebugText(bool on);
     void OnAnimatorIKEvent(int layerIndex) override;
     void LookAtTargetObject();

@@ -28,6 +28,7 @@
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/camera/camera_manager.h"
+#include "game/debug/fielder_infotip.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/parts/part_enums.h"
@@ -228,10 +229,17 @@ void Fielder::HideInjuryIcon() {
     }
 }
 
-// TODO(debug-pages): add the info tip and the animation text to the fielder's template.
 void Fielder::ToggleInfoTip(bool on) {
     if (_fielderInfoTip) {
         _fielderInfoTip->SetActive(on);
+    }
+}
+
+void Fielder::UpdateInfoTip() {
+    FielderInfotip* tip = _fielderInfoTip && _fielderInfoTip->IsActive() ? _fielderInfoTip->GetComponent<FielderInfotip>()
+                                                                          : nullptr;
+    if (tip) {
+        tip->UpdateInfoTip(*this);
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
+#include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/online/rpc_manager.h"
+#include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game::debug {
@@ -125,6 +127,30 @@ void AddOtherRows(Table& rows) {
     rows.emplace("Trigger Pitching Tutorial", OnboardingSwitch(&OnboardingManager::DebugIntoPitchingTutorial));
 }
 
+Reader PracticeSwitch(bool (BattingPracticeDebug::*read)() const) {
+    return [read]() -> std::optional<bool> {
+        if (!BattingPracticeDebug::IsValid()) {
+            return std::nullopt;
+        }
+        return (*BattingPracticeDebug::Instance().*read)();
+    };
+}
+
+void AddPracticeAndSimulationRows(Table& rows) {
+    rows.emplace("Force Pitch Type", PracticeSwitch(&BattingPracticeDebug::ForcePitchType));
+    rows.emplace("Force Pitch Lateral Speed", PracticeSwitch(&BattingPracticeDebug::ForcePitchLateralSpeed));
+    rows.emplace("Ignore Pitcher Stamina Cost", PracticeSwitch(&BattingPracticeDebug::IgnorePitcherStaminaCost));
+    rows.emplace("Force Hit Quality", PracticeSwitch(&BattingPracticeDebug::ForceHitQuality));
+    rows.emplace("Force Hit Type", PracticeSwitch(&BattingPracticeDebug::ForceHitType));
+    rows.emplace("Force Hit Velocity", PracticeSwitch(&BattingPracticeDebug::ForceHitVelocity));
+    rows.emplace("Force Offset Velocity", PracticeSwitch(&BattingPracticeDebug::ForceOffsetVelocity));
+    rows.emplace(std::string(SimulationUtilities::kToggleNextSimWillLose),
+                 []() -> std::optional<bool> { return SimulationUtilities::ForceSimLoss(); });
+    rows.emplace(std::string(SimulationUtilities::kToggleNextSimWillWin),
+                 []() -> std::optional<bool> { return SimulationUtilities::ForceSimWin(); });
+    rows.emplace("Franchise Channel", ChannelSwitch(Channel::Franchise));
+}
+
 /// Label to switch; built on first use.
 const Table& Rows() {
     static const Table table = [] {
@@ -132,7 +158,8 @@ const Table& Rows() {
         AddMatchRows(rows);
         AddChannelRows(rows);
         AddOtherRows(rows);
-        // TODO(debug-pages): the rows of the rendering metrics, the batting-practice overrides and the simulation.
+        AddPracticeAndSimulationRows(rows);
+        // TODO(debug-pages): the rows of the rendering metrics.
         return rows;
     }();
     return table;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/data/registry.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
@@ -35,6 +36,18 @@ std::shared_ptr<Season> FranchiseSeasonInPlay() {
 }
 
 }  // namespace
+
+ENGINE_TYPE(SimGameInjuryUtilities) {
+    using Page = SimGameInjuryUtilities;
+    type.Method("ForceInjury", &Page::ForceInjury).Invoke("Force Injury");
+    type.Method("ClearForceInjury", &Page::ClearForceInjury).Invoke("Clear Force Injury");
+    type.Method("InjureStartingRotation", &Page::InjureStartingRotation).Invoke("Injure Users Starting Rotation");
+    type.Method("HealAllUserPlayers", &Page::HealAllUserPlayers).Invoke("Heal All User Players");
+    type.Method("ClearReportStats", &Page::ClearReportStats).Invoke("Reset Report Stats");
+    type.Method("DoStatsReport", &Page::DoStatsReport).Invoke("Do Stats Report");
+    type.DebugField("ForceUserTeamInjuryCountDisplay", &Page::ForceUserTeamInjuryCountDisplay)
+        .Inspect("Force User Team Injury Count");
+}
 
 SimGameInjuryUtilities::SimGameInjuryUtilities() : ForceUserTeamInjuryCountDisplay(ForceUserTeamInjuryCount()) {
     _instance = this;

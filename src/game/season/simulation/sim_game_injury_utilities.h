@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "engine/core/data/described.h"
+#include "game/debug/menu/debuggable_component.h"
+
 namespace game {
 
 /// The developers' page of a season screen that forces injuries on the user's club in simulated games, heals or hurts
 /// its players at once, and prints the report of simulated injuries.
-// TODO(debug-pages): the page "SimGameInjuries" over this object.
-class SimGameInjuryUtilities {
+class SimGameInjuryUtilities : public debug::DebuggableComponent {
+    ENGINE_DESCRIBED(SimGameInjuryUtilities);
+
 public:
     SimGameInjuryUtilities();
-    ~SimGameInjuryUtilities();
+    ~SimGameInjuryUtilities() override;
     SimGameInjuryUtilities(const SimGameInjuryUtilities&) = delete;
     SimGameInjuryUtilities& operator=(const SimGameInjuryUtilities&) = delete;
 
@@ -20,7 +24,7 @@ public:
     static int ForceUserTeamInjuryCount();
     static void SetCount(int newCount);
 
-    std::string GetDebugPageName() const { return "SimGameInjuries"; }
+    std::string GetDebugPageName() const override { return "SimGameInjuries"; }
 
     // The page's buttons.
     void ForceInjury();

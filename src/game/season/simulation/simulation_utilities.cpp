@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/game_mode.h"
@@ -50,6 +51,21 @@ bool IsFranchiseMode() {
 }
 
 }  // namespace
+
+ENGINE_TYPE(SimulationUtilities) {
+    using Page = SimulationUtilities;
+    type.Method("WinAllExceptVexaSeries", &Page::WinAllExceptVexaSeries).Invoke("Win All Except Vexa Series");
+    type.Method("WinNextGame", &Page::WinNextGame).Invoke("Win Next");
+    type.Method("LoseNextGame", &Page::LoseNextGame).Invoke("Lose Next");
+    type.Method("WinUntilAllStarGame", &Page::WinUntilAllStarGame).Invoke("Win Until AllStar");
+    type.Method("WinAllExceptLastRegSeason", &Page::WinAllExceptLastRegSeason).Invoke("Win All Except Last Reg Season");
+    type.Method("LooseAllExceptLastRegSeason", &Page::LooseAllExceptLastRegSeason)
+        .Invoke("Lose All Except Last Reg Season");
+    type.Method("ToggleNextSimWillLose", &Page::ToggleNextSimWillLoseFromPage)
+        .Invoke(std::string(kToggleNextSimWillLose), true);
+    type.Method("ToggleNextSimWillWin", &Page::ToggleNextSimWillWinFromPage)
+        .Invoke(std::string(kToggleNextSimWillWin), true);
+}
 
 bool SimulationUtilities::ForceSimLoss() {
     return SimCheats::Current().forceSimLoss;

@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/data/described.h"
 #include "engine/core/data/enum.h"
+#include "game/debug/menu/debuggable_component.h"
 
 namespace game {
 
 /// What a season screen does after it has simulated, and the developers' page that books the user's games as wins or
 /// losses to reach any point of a franchise or a postseason.
-// TODO(debug-pages): the page "Simulation" over this object.
-class SimulationUtilities {
+class SimulationUtilities : public debug::DebuggableComponent {
+    ENGINE_DESCRIBED(SimulationUtilities);
+
 public:
     ENGINE_NESTED_ENUM(eSimResult, ForceWin, ForceLose, Count);
 
@@ -23,7 +26,7 @@ public:
     /// Drops the unfinished match, saves the progress and redraws the screen.
     void OnSimulationFinished() const;
 
-    std::string GetDebugPageName() const { return "Simulation"; }
+    std::string GetDebugPageName() const override { return "Simulation"; }
 
     /// While on, every simulated game of the user's club ends as a loss, or as a win.
     static bool ForceSimLoss();
@@ -39,6 +42,8 @@ public:
     void LooseAllExceptLastRegSeason();
     static void ToggleNextSimWillLose();
     static void ToggleNextSimWillWin();
+    void ToggleNextSimWillLoseFromPage() { ToggleNextSimWillLose(); }
+    void ToggleNextSimWillWinFromPage() { ToggleNextSimWillWin(); }
 
     /// Whether the user's next postseason game is the last of the final series. True without a postseason.
     static bool IsLastPostSeasonGame();

@@ -11,6 +11,7 @@
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
+#include "game/season/simulation/sim_game_injury_utilities.h"
 #include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
@@ -45,7 +46,8 @@ PostSeasonContext::PostSeasonContext(framework::GFAsyncTaskMgr& asyncTaskMgr, st
 
 PostSeasonComponent::PostSeasonComponent()
     : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered),
-      _simUtilities(std::make_unique<SimulationUtilities>([this] { InitGraph(); })) {}
+      _simUtilities(std::make_unique<SimulationUtilities>([this] { InitGraph(); })),
+      _injuryUtilities(std::make_unique<SimGameInjuryUtilities>()) {}
 
 PostSeasonComponent::~PostSeasonComponent() = default;
 
@@ -107,6 +109,10 @@ framework::GFAsyncTaskPtr PostSeasonComponent::Enter(std::uint32_t actionTaskUid
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     const Session* session = UISession::Current();
     _shouldShowSignOutPopup = session == nullptr || !session->IsReady();
+    if (!_shouldShowSignOutPopup) {
+        _simUtilities->CreateDebugMenu();
+        _injuryUtilities->CreateDebugMenu();
+    }
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
     return DoneTask();
 }
@@ -114,6 +120,8 @@ framework::GFAsyncTaskPtr PostSeasonComponent::Enter(std::uint32_t actionTaskUid
 framework::GFAsyncTaskPtr PostSeasonComponent::Leave(std::uint32_t actionTaskUid) {
     framework::Log::Info("PostSeasonComponent.Leave");
     Listen(false);
+    _simUtilities->DestroyDebugMenu();
+    _injuryUtilities->DestroyDebugMenu();
     dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.RemoveAll(this);
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     if (_view) {

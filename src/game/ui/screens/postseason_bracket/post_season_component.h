@@ -14,6 +14,7 @@ namespace game {
 
 class Postseason;
 class PostSeasonView;
+class SimGameInjuryUtilities;
 class SimulationUtilities;
 
 /// The flow of the playoff bracket: it answers the screen's back and simulate requests, asks for the confirmation and
@@ -60,6 +61,7 @@ private:
 
     engine::Ref<PostSeasonView> _view;
     std::unique_ptr<SimulationUtilities> _simUtilities;
+    std::unique_ptr<SimGameInjuryUtilities> _injuryUtilities;
     bool _shouldShowSignOutPopup = false;
     bool _listening = false;
 };

@@ -29,6 +29,7 @@
 #include "game/season/i_season.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
+#include "game/season/simulation/sim_game_injury_utilities.h"
 #include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
@@ -121,7 +122,9 @@ SeasonHubContext::SeasonHubContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std:
     : MainMenuScreenContext(asyncTaskMgr, uiLayerName, uiScreenId), _hub(AddScreenComponent<SeasonHubComponent>()) {}
 
 SeasonHubComponent::SeasonHubComponent()
-    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive) {}
+    : MultiplayerManagerCallbackListenerComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
+      _simulationPage(std::make_unique<SimulationUtilities>([] { RedrawHub(); })),
+      _injuryPage(std::make_unique<SimGameInjuryUtilities>()) {}
 
 SeasonHubComponent::~SeasonHubComponent() {
     if (CurrentHub() == this) {
@@ -296,6 +299,12 @@ void SeasonHubComponent::LoadStartupData() {
         PrepareGame(false);
     }
     _isStartupDataLoaded = true;
+    // Loaded again, the hub keeps one page of each.
+    for (debug::DebuggableComponent* page : {static_cast<debug::DebuggableComponent*>(_simulationPage.get()),
+                                             static_cast<debug::DebuggableComponent*>(_injuryPage.get())}) {
+        page->DestroyDebugMenu();
+        page->CreateDebugMenu();
+    }
 
     if (IsFranchise()) {
         Franchise& franchise = *progress->Franchise();
@@ -328,6 +337,8 @@ void SeasonHubComponent::InitNewlyRetired() {
 
 framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid) {
     _bypass.Stop();
+    _simulationPage->DestroyDebugMenu();
+    _injuryPage->DestroyDebugMenu();
     _rateMyApp = nullptr;
     StopListening();
     FeedbackComponent()->onTransitionCompleted.Remove(this, &SeasonHubComponent::OnPopupFeedback);

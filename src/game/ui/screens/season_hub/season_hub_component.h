@@ -16,6 +16,9 @@
 
 namespace game {
 
+class SimGameInjuryUtilities;
+class SimulationUtilities;
+
 class Franchise;
 class ZarvoTeam;
 class PopupFeedbackComponent;
@@ -129,6 +132,9 @@ private:
 
     engine::Ref<SeasonHubView> _view;
     std::unique_ptr<RateMyAppPopup> _rateMyApp;
+    // The developers' pages of the hub, from the loaded start-up data until the hub is left.
+    std::unique_ptr<SimulationUtilities> _simulationPage;
+    std::unique_ptr<SimGameInjuryUtilities> _injuryPage;
     engine::RoutineHandle _bypass;
     bool _isStartupDataLoaded = false;
     bool _finishedSimToFirstUserGame = true;

@@ -1,0 +1,88 @@
+#include "game/debug/fielder_infotip.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text/label.h"
+#include "game/data/players/player_data.h"
+#include "game/fielding/dispatch/fielder_roles.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/trees/fielder_bt.h"
+
+namespace game {
+
+namespace {
+
+/// The class of an object as the compiler names it.
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+/// Turned as the camera looks, its text reads from the camera.
+void FaceCamera(engine::Node& node) {
+    if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) {
+        node.SetForward(camera->GetNode().Forward());
+    }
+}
+
+}  // namespace
+
+ENGINE_TYPE(FielderInfotip, engine::Component) {
+    type.Field("_fielderInfoFirstName", &FielderInfotip::_fielderInfoFirstName);
+    type.Field("_fielderInfoLastName", &FielderInfotip::_fielderInfoLastName);
+    type.Field("_fielderInfoNumber", &FielderInfotip::_fielderInfoNumber);
+    type.Field("_fielderInfoHasBall", &FielderInfotip::_fielderInfoHasBall);
+    type.Field("_fielderInfoRole", &FielderInfotip::_fielderInfoRole);
+    type.Field("_fielderInfoAction", &FielderInfotip::_fielderInfoAction);
+    type.Field("_fielderInfoState", &FielderInfotip::_fielderInfoState);
+    type.Field("_fielderInfoLTC", &FielderInfotip::_fielderInfoLTC);
+}
+
+ENGINE_TYPE(FielderAnimationText, engine::Component) {
+    type.Field("_label", &FielderAnimationText::_label);
+}
+
+std::array<std::string, FielderInfotip::kLabelCount> FielderInfotip::Texts(const Fielder& fielder) {
+    const PlayerData* player = fielder.PlayerData().get();
+    const FielderRoleBase* role = fielder.FielderRole();
+    return {player ? player->FirstName() : std::string(),
+            player ? player->LastName() : std::string(),
+            player ? std::to_string(player->Number()) : std::string(),
+            fielder.HasBall() ? "True" : "False",
+            role ? ClassName(typeid(*role)) : std::string(),
+            role ? std::string(role->GetCurrentAction()) : std::string(),
+            fielder.FielderBT() ? std::string(engine::EnumName(fielder.FielderBT()->CurrentBranch())) : std::string(),
+            std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
+}
+
+void FielderInfotip::UpdateInfoTip(const Fielder& fielder) {
+    const auto texts = Texts(fielder);
+    const engine::Ref<engine::Label>* labels[] = {&_fielderInfoFirstName, &_fielderInfoLastName, &_fielderInfoNumber,
+                                                  &_fielderInfoHasBall,   &_fielderInfoRole,     &_fielderInfoAction,
+                                                  &_fielderInfoState,     &_fielderInfoLTC};
+    for (std::size_t line = 0; line < kLabelCount; ++line) {
+        if (*labels[line]) {
+            (*labels[line])->SetText(texts[line]);
+        }
+    }
+    FaceCamera(GetNode());
+}
+
+void FielderAnimationText::OnUpdate() {
+    const Fielder* fielder = GetComponentInParent<Fielder>();
+    if (_label && fielder) {
+        _label->SetText(fielder->GetCurrentAnimName());
+    }
+    FaceCamera(GetNode());
+}
+
+}  // namespace game

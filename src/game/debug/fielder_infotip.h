@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/data/described.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class Fielder;
+
+/// The developers' tip over a fielder: his names, number, whether he holds the ball, his role, its current action, the
+/// branch of his behaviour tree and the base he touches. His logic step refreshes it while the match's switch is on.
+class FielderInfotip : public engine::Component {
+    ENGINE_DESCRIBED(FielderInfotip);
+
+public:
+    static constexpr std::size_t kLabelCount = 8;
+
+    /// Fills the labels and turns the tip to the camera.
+    void UpdateInfoTip(const Fielder& fielder);
+    static std::array<std::string, kLabelCount> Texts(const Fielder& fielder);
+
+private:
+    engine::Ref<engine::Label> _fielderInfoFirstName;
+    engine::Ref<engine::Label> _fielderInfoLastName;
+    engine::Ref<engine::Label> _fielderInfoNumber;
+    engine::Ref<engine::Label> _fielderInfoHasBall;
+    engine::Ref<engine::Label> _fielderInfoRole;
+    engine::Ref<engine::Label> _fielderInfoAction;
+    engine::Ref<engine::Label> _fielderInfoState;
+    engine::Ref<engine::Label> _fielderInfoLTC;
+};
+
+/// The name of the clip that a fielder's animator plays, shown over him while the match's switch is on.
+class FielderAnimationText : public engine::Component {
+    ENGINE_DESCRIBED(FielderAnimationText);
+
+public:
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::Label> _label;
+};
+
+}  // namespace game
