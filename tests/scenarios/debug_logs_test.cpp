@@ -12,13 +12,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/fielder_infotip.h"
 #include "game/debug/hit_debug.h"
-#include "game/fielding/fielder.h"
-#include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/debug/play_replay.h"
 #include "game/debug/replay_manager.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
@@ -209,13 +209,14 @@ TEST_F(DebugLogsOfAMatch, FielderTipsShowEachFieldersStateWhileTheSwitchIsOn) {
 
     match.ToggleInfoTips();
     ASSERT_TRUE(match.ShowInfoTip());
-    RunFrames(2);
     const Fielder& shortstop = *match.GetFielder(eDefensePosition::ke_Shortstop);
     const auto* tip = shortstop.GetNode().GetComponentInChildren<FielderInfotip>(true);
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(tip->GetNode().IsActiveInHierarchy());
     const auto labels = tip->GetNode().GetComponentsInChildren<engine::Label>();
     ASSERT_EQ(labels.size(), FielderInfotip::kLabelCount);
+    // The fielder's logic step fills it.
+    RunUntil([&] { return !labels[0]->Text().empty(); }, "the shortstop's tip", 30 * probe::kFramesPerSecond);
     EXPECT_EQ(labels[0]->Text(), shortstop.PlayerData()->FirstName());
     EXPECT_EQ(labels[2]->Text(), std::to_string(shortstop.PlayerData()->Number()));
     EXPECT_EQ(labels[3]->Text(), "False");

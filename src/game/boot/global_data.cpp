@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/video/kelm_movie_player.h"
 #include "game/boot/boot_manager.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_statistic.h"
@@ -22,6 +23,8 @@
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/assets/ui_constants.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 namespace game {
 
@@ -271,11 +274,15 @@ void GlobalData::OnSuspended() {
 }
 
 void GlobalData::CreateOnboardingDebugMenu() {
-    // TODO(debug-pages): the page "Gameplay Onboarding".
+    if (OnboardingManager::IsValid()) {
+        debug::AddPageWhileAlive("Gameplay Onboarding", *OnboardingManager::Instance());
+    }
 }
 
 void GlobalData::CreateUIOnboardingDebugMenu() {
-    // TODO(debug-pages): the page "UI Onboarding".
+    if (UIOnboardingManager::IsValid()) {
+        debug::AddPageWhileAlive("UI Onboarding", *UIOnboardingManager::Instance());
+    }
 }
 
 void GlobalData::DebugMenuFriendly() {

@@ -6,13 +6,10 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
-#include "engine/physics/physics.h"
-#include "engine/render/effects/debug_lines.h"
-#include "game/debug/menu/debug_flag.h"
-#include "game/debug/menu/debug_menu.h"
-#include "game/debug/menu/object_page.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
@@ -21,6 +18,9 @@
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_mode.h"
 #include "game/data/players/positions.h"
+#include "game/debug/menu/debug_flag.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
@@ -62,8 +62,9 @@ void DrawPreview(engine::Vec3 start, engine::Vec3 velocity) {
     }
     // A cross where it lands.
     const engine::Vec3 end = at(landing);
-    for (const engine::Vec3 arm : {engine::Vec3(kPreviewMarkSize, 0.0f, 0.0f), engine::Vec3(0.0f, kPreviewMarkSize, 0.0f),
-                                   engine::Vec3(0.0f, 0.0f, kPreviewMarkSize)}) {
+    for (const engine::Vec3& arm :
+         {engine::Vec3(kPreviewMarkSize, 0.0f, 0.0f), engine::Vec3(0.0f, kPreviewMarkSize, 0.0f),
+          engine::Vec3(0.0f, 0.0f, kPreviewMarkSize)}) {
         engine::Global<engine::DebugLines>().Line(end - arm, end + arm, kPreviewColor, kPreviewSeconds, false);
     }
 }
@@ -123,8 +124,6 @@ void MatchCheats::IncrementInning() {
 }
 
 void MatchCheats::ToggleInfoTips() {
-    // TODO(debug-pages): the tips themselves, a panel of eight labels over each fielder that his logic step refreshes
-    // while the switch is on: names, number, ball, role, action, tree branch and base.
     BallGameModel::Instance()->SetShowInfoTip(!BallGameModel::Instance()->ShowInfoTip());
     for (Fielder* fielder : BallGameModel::Instance()->AllFielders()) {
         fielder->ToggleInfoTip(BallGameModel::Instance()->ShowInfoTip());

@@ -28,13 +28,13 @@
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/camera/camera_manager.h"
-#include "game/debug/fielder_infotip.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/parts/part_enums.h"
 #include "game/characters/parts/player_references.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/debug/fielder_infotip.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"
@@ -236,8 +236,8 @@ void Fielder::ToggleInfoTip(bool on) {
 }
 
 void Fielder::UpdateInfoTip() {
-    FielderInfotip* tip = _fielderInfoTip && _fielderInfoTip->IsActive() ? _fielderInfoTip->GetComponent<FielderInfotip>()
-                                                                          : nullptr;
+    FielderInfotip* tip =
+        _fielderInfoTip && _fielderInfoTip->IsActive() ? _fielderInfoTip->GetComponent<FielderInfotip>() : nullptr;
     if (tip) {
         tip->UpdateInfoTip(*this);
     }

@@ -83,13 +83,17 @@ ENGINE_TYPE(BallGameModel, engine::Component) {
     // The page "Ball game".
     type.Method("DebugMenuEndPlay", &BallGameModel::DebugMenuEndPlay).Invoke("End Play");
     type.Method("EndHalfInningCheat", &BallGameModel::EndHalfInningCheat).Invoke("End half inning");
-    type.Method("ToggleAlwaysThrowStrikes", &BallGameModel::ToggleAlwaysThrowStrikes).Invoke("Always throw strikes", true);
+    type.Method("ToggleAlwaysThrowStrikes", &BallGameModel::ToggleAlwaysThrowStrikes)
+        .Invoke("Always throw strikes", true);
     type.Method("ToggleAlwaysThrowBalls", &BallGameModel::ToggleAlwaysThrowBalls).Invoke("Always throw balls", true);
     type.Method("ToggleAlwaysHitHomeRun", &BallGameModel::ToggleAlwaysHitHomeRun).Invoke("Always hit homerun", true);
     type.Method("ToggleAlwaysHit", &BallGameModel::ToggleAlwaysHit).Invoke("Always hit", true);
-    type.Method("ToggleAlwaysHitPitcherLineDrive", &BallGameModel::ToggleAlwaysHitPitcherLineDrive).Invoke("Always hit pitcher line drive", true);
-    type.Method("ToggleInfiniteFielding", &BallGameModel::ToggleInfiniteFielding).Invoke("Toggle Infinite Fielding", true);
-    type.Method("ToggleNoEndHalfInning", &BallGameModel::ToggleNoEndHalfInning).Invoke("Toggle No End Half Inning", true);
+    type.Method("ToggleAlwaysHitPitcherLineDrive", &BallGameModel::ToggleAlwaysHitPitcherLineDrive)
+        .Invoke("Always hit pitcher line drive", true);
+    type.Method("ToggleInfiniteFielding", &BallGameModel::ToggleInfiniteFielding)
+        .Invoke("Toggle Infinite Fielding", true);
+    type.Method("ToggleNoEndHalfInning", &BallGameModel::ToggleNoEndHalfInning)
+        .Invoke("Toggle No End Half Inning", true);
     type.Method("ToggleInfoTips", &BallGameModel::ToggleInfoTips).Invoke("Toggle Fielder Info Tips", true);
     type.Method("IncNumberOutsCheat", &BallGameModel::IncNumberOutsCheat).Invoke("Inc number outs");
     type.Method("DecNumberOutsCheat", &BallGameModel::DecNumberOutsCheat).Invoke("Dec number outs");
@@ -100,21 +104,29 @@ ENGINE_TYPE(BallGameModel, engine::Component) {
     type.Method("HomeRunCutscene", &BallGameModel::HomeRunCutscene).Invoke("HomeRun Cutscene");
     type.Method("ToggleAlwaysSteal", &BallGameModel::ToggleAlwaysSteal).Invoke("Toggle AI Runner Always Steal", true);
     type.Method("ToggleAlwaysError", &BallGameModel::ToggleAlwaysError).Invoke("Toggle Fielding Always Error", true);
-    type.Method("ToggleShowDebugMenuPitcherSubInfo", &BallGameModel::ToggleShowDebugMenuPitcherSubInfo).Invoke("Toggle Debug Menu Pitcher Sub Info", true);
-    type.Method("ToggleShowDebugMenuStatChanges", &BallGameModel::ToggleShowDebugMenuStatChanges).Invoke("Toggle Debug Menu Player Stat Changes", true);
+    type.Method("ToggleShowDebugMenuPitcherSubInfo", &BallGameModel::ToggleShowDebugMenuPitcherSubInfo)
+        .Invoke("Toggle Debug Menu Pitcher Sub Info", true);
+    type.Method("ToggleShowDebugMenuStatChanges", &BallGameModel::ToggleShowDebugMenuStatChanges)
+        .Invoke("Toggle Debug Menu Player Stat Changes", true);
     type.Method("ToggleBatterNoSwing", &BallGameModel::ToggleBatterNoSwing).Invoke("Toggle Batter No Swing", true);
     type.Method("AddOneRunAwayTeam", &BallGameModel::AddOneRunAwayTeam).Invoke("adding 1 run to away team");
     type.Method("AddOneRunLocalTeam", &BallGameModel::AddOneRunLocalTeam).Invoke("adding 1 run to local team");
     type.Method("ToggleBatterDontMove", &BallGameModel::ToggleBatterDontMove).Invoke("Batter don't move", true);
-    type.Method("ToggleAlwaysPitchStraight", &BallGameModel::ToggleAlwaysPitchStraight).Invoke("Always pitch straight", true);
+    type.Method("ToggleAlwaysPitchStraight", &BallGameModel::ToggleAlwaysPitchStraight)
+        .Invoke("Always pitch straight", true);
     type.Method("IncrementInning", &BallGameModel::IncrementInning).Invoke("IncrementInning");
-    type.Method("ToggleNoAIFielderReaction", &BallGameModel::ToggleNoAIFielderReaction).Invoke("Toggle No AI Fielder Reaction", true);
+    type.Method("ToggleNoAIFielderReaction", &BallGameModel::ToggleNoAIFielderReaction)
+        .Invoke("Toggle No AI Fielder Reaction", true);
     type.Method("TriggerAiSubstitution", &BallGameModel::TriggerAiSubstitution).Invoke("Trigger Ai Substitution");
-    type.Method("Cheat_DepletePitcherStamina", &BallGameModel::Cheat_DepletePitcherStamina).Invoke("Deplete Pitcher Stamina");
+    type.Method("Cheat_DepletePitcherStamina", &BallGameModel::Cheat_DepletePitcherStamina)
+        .Invoke("Deplete Pitcher Stamina");
     type.Method("ToggleDebugHitLeftFoulPole", &BallGameModel::ToggleDebugHitLeftFoulPole).Invoke("HRB left foul pole");
-    type.Method("ToggleDebugHitRightFoulPole", &BallGameModel::ToggleDebugHitRightFoulPole).Invoke("HRB right foul pole");
-    type.Method("ToggleFielderAnimationStates", &BallGameModel::ToggleFielderAnimationStates).Invoke("Show Fielder Animation States", true);
-    type.Method("ToggleFieldersAlwaysDiveCatch", &BallGameModel::ToggleFieldersAlwaysDiveCatch).Invoke("Fielders Always Dive Catch", true);
+    type.Method("ToggleDebugHitRightFoulPole", &BallGameModel::ToggleDebugHitRightFoulPole)
+        .Invoke("HRB right foul pole");
+    type.Method("ToggleFielderAnimationStates", &BallGameModel::ToggleFielderAnimationStates)
+        .Invoke("Show Fielder Animation States", true);
+    type.Method("ToggleFieldersAlwaysDiveCatch", &BallGameModel::ToggleFieldersAlwaysDiveCatch)
+        .Invoke("Fielders Always Dive Catch", true);
     type.DebugProperty("Current Inning", &BallGameModel::CurrentInningCheat).Inspect("Current Inning");
 }
 

@@ -9,6 +9,7 @@
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/core.h"
@@ -60,7 +61,9 @@ User::User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserCon
     if (HasRosterFile()) {
         _containers.rosters->SaveObject()->OnLoadStart.Add(this, &User::OnLoadStartRosters);
     }
-    // TODO(debug-pages): the main user's page "MainUser", with the debug flag.
+    if (IsMainUser()) {
+        debug::AddPageWhileAlive("MainUser", *this);
+    }
 }
 
 void User::Execute() {

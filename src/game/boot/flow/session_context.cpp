@@ -2,6 +2,7 @@
 
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
@@ -10,7 +11,7 @@ namespace game {
 
 SessionComponent::SessionComponent(Session& session)
     : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenLeaving), _session(&session) {
-    // TODO(debug-pages): the page "Session".
+    debug::AddPageWhileAlive("Session", session);
 }
 
 framework::GFAsyncTaskPtr SessionComponent::Enter(std::uint32_t actionTask) {

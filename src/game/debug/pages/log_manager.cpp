@@ -13,8 +13,10 @@ namespace {
 using enum framework::Log::Channel;
 
 // The developers keep six channels of their own.
-constexpr std::array kChannelToggles = {
-    LogManager::ChannelToggle{"Warning Channel", Warning},
+using Toggle = LogManager::ChannelToggle;
+
+constexpr std::array<Toggle, 32> kChannelToggles = {{
+    {"Warning Channel", Warning},
     {"Error Channel", Error},
     {"Info Channel", Info},
     {"AI Channel", AI},
@@ -46,7 +48,7 @@ constexpr std::array kChannelToggles = {
     {"Personal 5 Channel", Personal5},
     {"Personal 7 Channel", Personal7},
     {"Personal 8 Channel", Personal8},
-};
+}};
 
 template <std::size_t... kIndex>
 void DescribeToggles(engine::TypeBuilder<LogManager>& type, std::index_sequence<kIndex...>) {

@@ -3,6 +3,7 @@
 #include "framework/io/jenkins96.h"
 #include "game/boot/global_data.h"
 #include "game/data/teams/team_extension.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/save/game_progress.h"
@@ -74,7 +75,7 @@ GameContentAcessibilityManager& GameContentAcessibilityManager::Instance() {
 GameContentAcessibilityManager::GameContentAcessibilityManager()
     : _rosterServerType(GlobalData::Instance()->RosterUpdateSettings().RosterServerType) {
     RosterUpdateTask::OnResult().Add(this, &GameContentAcessibilityManager::OnRosterUpdateResult);
-    // TODO(debug-pages): the page "Game Content Manager".
+    debug::AddPageWhileAlive("Game Content Manager", *this);
 }
 
 void GameContentAcessibilityManager::OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError /*error*/,

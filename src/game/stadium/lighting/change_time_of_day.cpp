@@ -11,6 +11,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/boot/global_data.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/stadium/lighting/level_lighting_data.h"
@@ -57,6 +58,11 @@ ENGINE_TYPE(ChangeTimeOfDay, engine::Component) {
     type.Field("dayCrowdMeshes", &ChangeTimeOfDay::dayCrowdMeshes);
     type.Field("swapMaterialObjects", &ChangeTimeOfDay::swapMaterialObjects);
     type.Field("detailsObject", &ChangeTimeOfDay::detailsObject);
+    type.Method("DebugChangeTODLightmaps", &ChangeTimeOfDay::DebugChangeTODLightmaps)
+        .Invoke("Change Time Of Day (Lightmaps)");
+    type.Method("DebugChangeTODNoLightmaps", &ChangeTimeOfDay::DebugChangeTODNoLightmaps)
+        .Invoke("Change Time Of Day (No Lightmaps)");
+    type.DebugProperty("IsLitForDay", &ChangeTimeOfDay::IsLitForDay).Inspect("Lit For Day");
     type.Field("dugoutAway", &ChangeTimeOfDay::dugoutAway);
     type.Field("dugoutHome", &ChangeTimeOfDay::dugoutHome);
     type.Method("DebugChangeTODLightmaps", &ChangeTimeOfDay::DebugChangeTODLightmaps);
@@ -70,7 +76,7 @@ void ChangeTimeOfDay::OnCreate() {
     ChangeTOD(true);
     PlaceDugout(dugoutAway, "Dugout_Away", "dugoutAway");
     PlaceDugout(dugoutHome, "Dugout_Home", "dugoutHome");
-    // TODO(debug-pages): an object page for this component.
+    debug::AddPageWhileAlive("Time Of Day", *this);
 }
 
 void ChangeTimeOfDay::OnDestroy() {

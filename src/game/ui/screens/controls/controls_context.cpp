@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/debug/pages/controls_debug_menu.h"
 #include "game/save/session.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
@@ -13,6 +14,16 @@
 #include "game/ui/steppers/ui_button_stepper.h"
 
 namespace game {
+
+namespace {
+
+/// The developers' page of the screen, while it is entered.
+ControlsDebugMenu& ControlsPage() {
+    static ControlsDebugMenu page;
+    return page;
+}
+
+}  // namespace
 
 namespace {
 
@@ -50,7 +61,7 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
     if (!framework::DeviceExt::IsValid(App::M().Device().Secondary())) {
         MenuUtils::PlayUnlessCurrent(menu.controlsPlayer2.prompt, "Lock");
     }
-    // TODO(debug-pages): add the controls page here, and remove it on leaving.
+    ControlsPage().CreateDebugMenu();
     _aSettingHasChanged = false;
     menu.Input().AddEventReceiver(UIInputType::SELECT, this, &ControlsComponent::HandleSelectInput);
     _rankedTimer.Start();
@@ -58,6 +69,7 @@ framework::GFAsyncTaskPtr ControlsComponent::Enter(std::uint32_t actionTaskUid) 
 }
 
 framework::GFAsyncTaskPtr ControlsComponent::Leave(std::uint32_t actionTaskUid) {
+    ControlsPage().DestroyDebugMenu();
     SaveSettings();
     ControlsVariables& menu = *View->Menu();
     MenuUtils::PlayUnlessCurrent(menu.controlsPlayer1.panel, "hide");

@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -22,6 +23,7 @@
 #include "game/camera/camera_mode.h"
 #include "game/characters/figures/player.h"
 #include "game/data/players/positions.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
@@ -74,6 +76,13 @@ bool CameraShows(CameraMode mode) {
 
 }  // namespace
 
+ENGINE_TYPE(HUDComponent) {
+    type.Method("ToggleFirstBaseCamera", &HUDComponent::ToggleFirstBaseCamera).Invoke("Toggle First Base Camera");
+    type.Method("ToggleThirdBaseCamera", &HUDComponent::ToggleThirdBaseCamera).Invoke("Toggle Third Base Camera");
+    type.Method("HideHUD", &HUDComponent::HideHUDFromPage).Invoke("Hide HUD");
+    type.Method("ShowHUD", &HUDComponent::ShowHUDFromPage).Invoke("Show HUD");
+}
+
 HUDComponent::HUDComponent()
     : MultiplayerGlobalDataListenerComponent({0, 0, 1, 1, 1, 1}, framework::GFContextRunScope::eRunWhenEntered) {}
 
@@ -95,6 +104,8 @@ void HUDComponent::DisplayMessage(const EventPanelContent& content, int swingTim
 
 framework::GFAsyncTaskPtr HUDComponent::Enter(std::uint32_t actionTaskUid) {
     _state = {};
+    debug::RemovePage(_debugPage);
+    _debugPage = debug::AddPageWhileAlive("Hud", *this);
     Subscribe();
     for (const TeamSide side : kBothSides) {
         Hud().SetScorePanelTeams(Setup().GetTeam(side), side == TeamSide::Home);
@@ -202,6 +213,7 @@ void HUDComponent::Unsubscribe() {
 }
 
 framework::GFAsyncTaskPtr HUDComponent::Leave(std::uint32_t actionTaskUid) {
+    debug::RemovePage(_debugPage);
     MultiplayerGlobalDataListenerComponent::Leave(actionTaskUid);
     Unsubscribe();
     _state = {};

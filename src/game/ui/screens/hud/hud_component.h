@@ -2,8 +2,10 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
@@ -27,6 +29,10 @@ class Node;
 
 namespace game {
 
+namespace debug {
+class Page;
+}  // namespace debug
+
 class Fielder;
 class HUDView;
 struct PitchData;
@@ -36,6 +42,8 @@ class Runner;
 
 /// Decides what the display of a match shows, and when. Its source is split by topic.
 class HUDComponent : public MultiplayerGlobalDataListenerComponent {
+    ENGINE_DESCRIBED(HUDComponent);
+
 public:
     static constexpr float kGameEventDelay = 2.0f;
     static constexpr float kTopScorePanelDelay = 2.0f;
@@ -72,11 +80,13 @@ public:
     /// Asks whether this device can still reach the internet, and tells the user who lost the ranked match.
     engine::Routine ValidateOnlineConnection();
 
-    // TODO(debug-pages): the page "Hud", with these four.
+    // The page "Hud", while the match's display is entered.
     void ToggleFirstBaseCamera();
     void ToggleThirdBaseCamera();
     static void HideHUD();
     static void ShowHUD();
+    void HideHUDFromPage() { HideHUD(); }
+    void ShowHUDFromPage() { ShowHUD(); }
 
     int showSwingTiming = SwingTimingCode::kNone;
     bool firstBaseCameraAlwaysVisible = false;
@@ -92,6 +102,7 @@ protected:
     void ReactivateInputs() override;
 
 private:
+    std::shared_ptr<debug::Page> _debugPage;
     /// Real time, which goes on through a pause.
     static framework::TaskPtr Timer(float delay, std::function<void()> onFinished);
     static HUDView& Hud();

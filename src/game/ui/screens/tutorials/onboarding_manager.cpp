@@ -9,6 +9,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text/text_table.h"
+#include "game/boot/global_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
@@ -77,13 +78,16 @@ ENGINE_TYPE(OnboardingManager, engine::Component) {
     type.Field("DebugIntoBaserunningTutorial", &OnboardingManager::DebugIntoBaserunningTutorial);
     type.Field("DebugIntoPitchingTutorial", &OnboardingManager::DebugIntoPitchingTutorial);
     type.Method("DebugExitOnboarding", &OnboardingManager::DebugExitOnboarding);
-    type.Method("ToggleBattingTutorial", &OnboardingManager::ToggleBattingTutorial);
-    type.Method("ToggleBaserunningTutorial", &OnboardingManager::ToggleBaserunningTutorial);
-    type.Method("TogglePitchingTutorial", &OnboardingManager::TogglePitchingTutorial);
+    type.Method("ToggleBattingTutorial", &OnboardingManager::ToggleBattingTutorial)
+        .Invoke("Trigger Batting Tutorial", true);
+    type.Method("ToggleBaserunningTutorial", &OnboardingManager::ToggleBaserunningTutorial)
+        .Invoke("Trigger Baserunning Tutorial", true);
+    type.Method("TogglePitchingTutorial", &OnboardingManager::TogglePitchingTutorial)
+        .Invoke("Trigger Pitching Tutorial", true);
 }
 
 void OnboardingManager::Init() {
-    // TODO(debug-pages): the page "Gameplay Onboarding".
+    GlobalData::Instance()->CreateOnboardingDebugMenu();
     StartLastingRoutine(AddCongratulations());
 }
 

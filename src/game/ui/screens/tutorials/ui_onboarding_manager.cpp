@@ -10,6 +10,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/boot/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/input/prompts/prompt_manager.h"
@@ -65,8 +66,12 @@ ENGINE_TYPE(Popup_Onboarding_Manager, SegmentUIView) {
 
 ENGINE_TYPE(UIOnboardingManager, engine::Component) {
     type.Field("OnboardingDataObj", &UIOnboardingManager::OnboardingDataObj);
-    type.Method("ManageRostersTutorial", &UIOnboardingManager::ManageRostersTutorial);
-    type.Method("ExitTutorial", &UIOnboardingManager::ExitTutorial);
+    type.Method("ManageRostersTutorial", &UIOnboardingManager::ManageRostersTutorial).Invoke("Manage Rosters Tutorial");
+    type.Method("ExitTutorial", &UIOnboardingManager::ExitTutorial).Invoke("Exit Tutorial");
+}
+
+void UIOnboardingManager::Init() {
+    GlobalData::Instance()->CreateUIOnboardingDebugMenu();
 }
 
 void UIOnboardingPointerArrow::RecalculateArrow() const {

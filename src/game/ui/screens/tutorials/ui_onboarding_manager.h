@@ -69,6 +69,7 @@ public:
     /// Null when there is none.
     const UIOnboardingItem* CurrentInstruction() const;
 
+    void Init() override;
     void OnUpdate() override;
 
     std::shared_ptr<OnboardingData> OnboardingDataObj;

@@ -7,6 +7,8 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/pages/debug_pages.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
@@ -29,6 +31,16 @@
 #include "game/ui/theming/match_team_background.h"
 
 namespace game {
+
+namespace {
+
+/// The developers' page over the multiplayer manager, while the ranked team selection is shown.
+std::shared_ptr<debug::Page>& NetworkRankedPage() {
+    static std::shared_ptr<debug::Page> page;
+    return page;
+}
+
+}  // namespace
 
 namespace {
 
@@ -112,8 +124,8 @@ void TeamSelectComponent::EnterMode() {
             _teamSelectMode = TeamSelectMode::OnlineRanked;
             setup.SetGameMode(eGameMode::Ranked);
             Networking::Client::HandleDelayedConnection();
-            // TODO(debug-pages): the page "Network Ranked", which shows the multiplayer manager until the screen is
-            // left.
+            debug::RemovePage(NetworkRankedPage());
+            NetworkRankedPage() = debug::AddPageWhileAlive("Network Ranked", MultiplayerManager::Get());
             break;
         case eGameFlowContext::eFriendlyModeContext:
             _teamSelectMode = TeamSelectMode::OnlineFriendly;
@@ -162,6 +174,12 @@ framework::GFAsyncTaskPtr TeamSelectComponent::Leave(std::uint32_t actionTaskUid
     if (IsRanked()) {
         MultiplayerManager::Get().onPlayerConnected.Remove(this, &TeamSelectComponent::OnPlayerConnected);
         MultiplayerManager::Get().onConnectedToServer.Remove(this, &TeamSelectComponent::OnConnectedToServer);
+    }
+    if (NetworkRankedPage()) {
+        debug::RemovePage(NetworkRankedPage());
+        if (debug::DebugMenu::IsValid()) {
+            debug::DebugMenu::Instance()->Hide();
+        }
     }
     PreparationComponent::Leave(actionTaskUid);
     engine::StopAllRoutines(*this);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
+#include "game/debug/menu/object_page.h"
+
+namespace game::debug {
+
+/// Puts a reflection page over the object into the debug menu, and takes it out again once the object is gone. Null,
+/// and nothing added, without the debug flag.
+std::shared_ptr<Page> AddPageWhileAlive(std::string title, ShownObject object, engine::Ref<engine::Trackable> owner);
+
+template <class T>
+std::shared_ptr<Page> AddPageWhileAlive(std::string title, T& object) {
+    return AddPageWhileAlive(std::move(title), ShownObject::Of(object), engine::Ref<engine::Trackable>(&object));
+}
+
+/// Takes the page out of the menu, if both are still there.
+void RemovePage(std::shared_ptr<Page>& page);
+
+}  // namespace game::debug
