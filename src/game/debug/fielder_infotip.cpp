@@ -1,13 +1,10 @@
 #include "game/debug/fielder_infotip.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 #include "game/data/players/player_data.h"
@@ -18,14 +15,6 @@
 namespace game {
 
 namespace {
-
-/// The class of an object as the compiler names it.
-std::string ClassName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 /// Turned as the camera looks, its text reads from the camera.
 void FaceCamera(engine::Node& node) {
@@ -58,7 +47,7 @@ std::array<std::string, FielderInfotip::kLabelCount> FielderInfotip::Texts(const
             player ? player->LastName() : std::string(),
             player ? std::to_string(player->Number()) : std::string(),
             fielder.HasBall() ? "True" : "False",
-            role ? ClassName(typeid(*role)) : std::string(),
+            role ? engine::ClassName(typeid(*role)) : std::string(),
             role ? std::string(role->GetCurrentAction()) : std::string(),
             fielder.FielderBT() ? std::string(engine::EnumName(fielder.FielderBT()->CurrentBranch())) : std::string(),
             std::string(engine::EnumName(fielder.CurrentTouchingBase()))};
