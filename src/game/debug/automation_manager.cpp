@@ -8,13 +8,15 @@
 #include "engine/core/time/clocks.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "game/input/input_manager_abstraction_layer.h"
 
 namespace game {
 
 ENGINE_TYPE(AutomationManager, engine::Component) {
-    type.Method("DoDebugAutosmoke", &AutomationManager::DoDebugAutosmoke);
-    type.Method("DoDebugAutoStadium", &AutomationManager::DoDebugAutoStadium);
+    type.Method("DoDebugAutosmoke", &AutomationManager::DoDebugAutosmoke).Invoke("Autosmoke Test");
+    type.Method("DoDebugAutoStadium", &AutomationManager::DoDebugAutoStadium).Invoke("Auto-Stadium-Pass");
 }
 
 AutomationManager& AutomationManager::Get() {
@@ -26,10 +28,28 @@ void AutomationManager::Init() {
     for (int input = 0; input < InputUtils::kInputCount; ++input) {
         AddInputEvents({&InputUtils::GetInputName(static_cast<eInput>(input), 0), 1});
     }
-    // TODO(debug-pages): the page "Automation", and the two scripts that it starts.
     if (const char* script = ScriptOfCommandLine()) {
         _quitsWithScript = true;
         BeginTest(script);
+    }
+}
+
+void AutomationManager::OnStart() {
+    CreateAutomationDebugMenu();
+}
+
+void AutomationManager::CreateAutomationDebugMenu() {
+    // The debug menu comes with the context system, after the driver; without the debug flag there is none.
+    if (_automationDebugMenuPage || !debug::DebugMenu::IsValid()) {
+        return;
+    }
+    _automationDebugMenuPage = std::make_shared<debug::ObjectPage>("Automation", *this);
+    debug::DebugMenu::Instance()->Add(_automationDebugMenuPage);
+}
+
+void AutomationManager::DestroyAutomationDebugMenu() {
+    if (_automationDebugMenuPage && debug::DebugMenu::IsValid()) {
+        debug::DebugMenu::Instance()->Remove(std::exchange(_automationDebugMenuPage, nullptr));
     }
 }
 
@@ -110,6 +130,9 @@ void AutomationManager::InputState::Advance(float deltaTime) {
 }
 
 void AutomationManager::OnUpdate() {
+    if (!_automationDebugMenuPage) {
+        CreateAutomationDebugMenu();
+    }
     for (const std::string& name : std::exchange(_pendingPresses, {})) {
         InputManagerAbstractionLayer::Instance()->AddInput(name, 1.0f);
     }

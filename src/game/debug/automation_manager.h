@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "game/input/input_utils.h"
 
 namespace game {
+
+namespace debug {
+class ObjectPage;
+}  // namespace debug
 
 /// The second base of a component that walks through the game by itself.
 class IAutomationScript {
@@ -60,6 +65,11 @@ public:
     void DoDebugAutosmoke() { BeginTest("AutosmokeScript"); }
     void DoDebugAutoStadium() { BeginTest("AutoStadiumScript"); }
 
+    /// The page "Automation" of the debug menu, over the driver, with the buttons that start the two scripts.
+    void CreateAutomationDebugMenu();
+    void DestroyAutomationDebugMenu();
+
+    void OnStart() override;
     void OnUpdate() override;
     /// A game that ends under a script of the command line, before the script did, has failed it.
     void OnApplicationQuit() override;
@@ -90,6 +100,7 @@ private:
     bool _isAutomating = false;
     /// A script started by the command line ends the game with its result.
     bool _quitsWithScript = false;
+    std::shared_ptr<debug::ObjectPage> _automationDebugMenuPage;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/text/strings.h"
 #include "engine/core/time/clocks.h"
 #include "engine/ui/text/label.h"
+#include "game/debug/menu/debug_menu.h"
 #include "game/match/ball_game_model.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -125,8 +126,18 @@ void BaseAutomationScript::SetTeamStrings() {
 }
 
 engine::Routine BaseAutomationScript::CloseDebugMenu() {
-    // TODO(debug-pages): press Back while the debug menu is visible, at most ten times.
-    co_return;
+    for (int presses = 0; debug::DebugMenu::IsValid() && debug::DebugMenu::Instance()->IsVisible();) {
+        Log("Debug Menu is Open. Attempting to close");
+        PressButton(UI_Back);
+        // The menu reads the devices themselves, so a scripted Back does not reach it: the script closes it as Back
+        // would.
+        debug::DebugMenu::Instance()->Hide();
+        co_await engine::RealSeconds(0.5f);
+        if (++presses == kDebugMenuCloseAttempts) {
+            ScriptCompleted(false);
+            co_await Halt();
+        }
+    }
 }
 
 engine::Routine BaseAutomationScript::GoToMainMenu() {
