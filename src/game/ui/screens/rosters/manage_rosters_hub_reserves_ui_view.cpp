@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "framework/core/device.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/setup/game_setup.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
@@ -44,7 +45,12 @@ void ManageRostersHubReservesUIView::OnStart() {
     if (_titleBarAnchor) {
         if (auto* titleBar = SegmentUIViewManager::Instance().Instantiate<TitleBarView>(eElementID::SegmentTitleBar,
                                                                                         _titleBarAnchor)) {
-            titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubReserves");
+            // Reached from a franchise's hub, the path is the franchise's.
+            if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+                titleBar->Init("TitlebarManageRostersHubReserves", true);
+            } else {
+                titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubReserves");
+            }
         }
     }
     if (_songBarAnchor) {
