@@ -836,7 +836,6 @@ TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandi
         }
     }
     EXPECT_EQ(wins + losses, TheSeason().GamesPlayed() - (TheSeason().LastGame()->IsAllStarGame() ? 1 : 0));
-    Tap(Key::T, 2);
     Shoot("franchise_calendar");
     Tap(Key::Escape);
     WaitForHub();
