@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/settings.h"
 #include "engine/render/screen.h"
 
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/io/jenkins96.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/platform/downloads/download_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -26,12 +30,16 @@
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
+#include "support/loopback.h"
 
 namespace game {
 namespace {
 
 using engine::Key;
 using enum eGameFlowContext;
+
+/// Undrawn frames pass much faster than a server answers.
+constexpr int kFramesForNetwork = 200'000;
 
 /// A franchise's lineups, a downloaded roster with players that the franchise lacks, and the pages that take them in.
 class FranchiseNewPlayers : public ScenarioTest {
@@ -166,6 +174,83 @@ TEST_F(FranchiseNewPlayers, FreeAgencyTakesEveryNewPlayerAndBackLeavesTheFranchi
     EXPECT_NE(std::ranges::find(freeAgents, newcomer), freeAgents.end());
     const auto& reserves = TheFranchise().ActiveRoster->TeamList()->at(engine::ToInt(_club))->ReservePlayers();
     EXPECT_EQ(std::ranges::find(reserves, newcomer), reserves.end());
+    RunSeconds(0.5f);
+    Press(Key::Enter);
+    RunUntil([] { return TheOnly<FranchiseImportNewPlayerOptionsVariables>() == nullptr; }, "the choices to go");
+    EXPECT_TRUE(Lineups().UIObject()->IsActive());
+}
+
+/// A newer roster on the content server than the franchise's, with no club's pictures: the start downloads it, and the
+/// lineups, which show a club's downloaded pictures where there are any, take its new players in without a fault.
+TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineups) {
+    const int older =
+        probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL}).ActiveRosterVersion;
+    RunSeconds(1.0f);
+
+    support::LoopbackServer server;
+    const auto words = [](const std::vector<std::int32_t>& values) {
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(std::int32_t));
+    };
+    const auto hashed = [&words](const std::string& data) {
+        return words({framework::Jenkins96::ComputeHash(engine::AsBytes(data))}) + data;
+    };
+    const int newer = older + 1;
+    const std::string bundle = engine::ReadTextFile(engine::DataFolder() / "bundles/commonshaders");
+    std::string entry = "UpdatedTeamInfo.rtcheck";
+    entry.resize(128);
+    const std::string folder = "/zarvo_19/rosters/live/PhoneA/";
+    server.Serve(folder + "UpdatedRoster.archive",
+                 hashed(words({newer, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + entry) + hashed(bundle));
+    // Every club's pictures stay as they are: the server has none.
+    std::vector<std::int32_t> records{newer, 0};
+    for (int club = 0; club < kTeamCount; ++club) {
+        records.insert(records.end(), {-1, 0});
+    }
+    server.Serve(folder + "Version.rtcheck", hashed(words(records)));
+
+    Restart();
+    const std::string url = server.Url("");
+    engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,
+                                                 url.substr(url.find("//") + 2));
+    Boot();
+    WaitFor("context", "3");
+    RunSeconds(2.0f);
+    Press(Key::Enter);
+    for (const char* popup : {"AskRosterUpdate", "RosterUpdated"}) {
+        WaitFor("popup", popup, kFramesForNetwork);
+        RunSeconds(1.5f);
+        Press(Key::Enter);
+    }
+    // The new rosters are offered in the roster file list, which back leaves for the main menu.
+    probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+    RunSeconds(0.5f);
+    Press(Key::Escape);
+    WaitFor("context", "33", kFramesForNetwork);
+    ASSERT_EQ(Session::Current().MainUser()->GameProgress()->GetStandardLocalRosterVersion(), newer);
+
+    // On to the franchise, one of whose reserves the download now lists as new.
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eSeasonHubContext);
+    // The hub tells of the new rosters first.
+    WaitFor("popup", "NewRostersAvailable");
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunSeconds(0.5f);
+    ASSERT_EQ(TheFranchise().ActiveRosterVersion, older);
+    std::vector<int>& reserves = TheFranchise().ActiveRoster->TeamList()->at(engine::ToInt(_club))->ReservePlayers();
+    ASSERT_FALSE(reserves.empty());
+    const int newcomer = reserves.back();
+    reserves.pop_back();
+
+    OpenLineups();
+    AskForTheNewPlayers();
+    RunSeconds(0.6f);
+    Press(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the word that the import is done");
+    EXPECT_NE(std::ranges::find(reserves, newcomer), reserves.end());
+    EXPECT_EQ(TheFranchise().ActiveRosterVersion, newer);
     RunSeconds(0.5f);
     Press(Key::Enter);
     RunUntil([] { return TheOnly<FranchiseImportNewPlayerOptionsVariables>() == nullptr; }, "the choices to go");

@@ -43,6 +43,11 @@ std::span<const std::uint8_t> FindEntryBlock(const BytesPtr& file, const std::st
     return offset + size <= file->size() ? std::span(*file).subspan(offset, size) : std::span<const std::uint8_t>();
 }
 
+bool IsStored(const std::string& fileName) {
+    const std::optional<std::filesystem::path> path = GlobalStorage::PathOf(fileName);
+    return path && engine::FileExists(*path);
+}
+
 /// Gets the bundle's bytes from a shipped file or from global storage, and checks their hash where they have one.
 class FileLoadTask : public Task {
 public:
@@ -51,6 +56,13 @@ public:
 protected:
     void DoStart() override {
         const BundlePath& path = _load.path;
+        if (path.LoadFromGlobalStorage() && path.SharedStorage() && !IsStored(path.FilePath())) {
+            // A roster download stores pictures only for the clubs that the server had them for; the rest keep the
+            // pictures that the game has, so a club without any is a load that fails, not a faulty file.
+            Log::BundleRuntime("{0} was never downloaded", path.FilePath());
+            _status = Status::Failed;
+            return;
+        }
         if (path.LoadFromGlobalStorage()) {
             _storageReader.Read(
                 path.FilePath(), 0, GlobalStorage::Reader::kFullLength, path.DeviceID(),
