@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/lifetime/trackable.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
@@ -18,6 +21,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
 
 namespace game {
@@ -27,7 +31,7 @@ using engine::Key;
 using engine::PadButton;
 using enum eGameFlowContext;
 
-class FreeAgentsScreen : public ScenarioTest {
+class FreeAgentsScreen : public ScenarioTest, public engine::Trackable {
 protected:
     static User& MainUser() { return *Session::Current().MainUser(); }
     static ManageRostersHubFreeAgentsView& View() {
@@ -65,6 +69,8 @@ protected:
         WaitFor("popup", popup, 300);
         RunSeconds(0.5f);
     }
+    engine::Ref<BallGameModel> _followed;
+
     void AfterAnswer() {
         WaitFor("popup", "", 300);
         RunUntil([] { return Script().ButtonCollidersEnabled() && !Script().Input().Suspended(); }, "the lists");
@@ -200,6 +206,72 @@ TEST_F(FreeAgentsScreen, AControllerSignsALegendAndThePoolChosenOutlastsTheVisit
     RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
     EXPECT_EQ(View().FreeAgentsComponent()->CurrentFreeAgentsType(), eFreeAgentsType::AlumniLegends);
     EXPECT_TRUE(View().Pools().Contains(legend)) << "No dropped the signing with the copies";
+}
+
+TEST_F(FreeAgentsScreen, AMatchSavedBeforeSigningsAndReleasesIsContinuedWithTheClubAsItIsNow) {
+    // An exhibition of the favourite club, saved and left after its first play.
+    probe::BootToMainMenu(*this);
+    const eTeam club = MainUser().Options()->FavoriteTeam();
+    support::PassExhibitionScreens(*this);
+    ASSERT_TRUE(GameSetup::Current().GetTeam(TeamSide::Home) == club ||
+                GameSetup::Current().GetTeam(TeamSide::Away) == club);
+    Press(Key::P);
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), 60 * 60);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", 120 * probe::kFramesPerSecond);
+    RunSeconds(3.0f);
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Press(Key::Left);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+
+    // Three signings and a release for that club, kept in a new roster file.
+    OpenScreen();
+    ASSERT_EQ(Club(), club);
+    for (int signing = 0; signing < 3; ++signing) {
+        Press(Key::Right);
+        Press(Key::Enter);
+        WaitForQuestion("ConfirmAddPlayer");
+        Press(Key::Enter);
+        AfterAnswer();
+    }
+    Press(Key::Left);
+    Press(Key::Enter);
+    WaitForQuestion("ConfirmReleasePlayer");
+    Press(Key::Enter);
+    AfterAnswer();
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterListSaveContext);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save a new file");
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+
+    // The saved match goes on, and every play keeps its figures for the players it now has, without an error.
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), 60 * 60);
+    int plays = 0;
+    RunUntil(
+        [this, &plays] {
+            if (BallGameModel::IsValid() && !_followed) {
+                _followed = BallGameModel::Instance();
+                BallGameModel::Instance()->OnPlayStarted.Add(this, [&plays] { ++plays; });
+            }
+            return plays >= 3;
+        },
+        "three plays of the continued match", 300 * probe::kFramesPerSecond);
 }
 
 }  // namespace

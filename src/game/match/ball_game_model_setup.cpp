@@ -177,8 +177,13 @@ void BallGameModel::TakeOverSavedMatch() {
     saved.CopyDataFrom(*progress.ActiveGameInProgress());
     for (const TeamSide side : kBothSides) {
         GetLineup(side)->RestoreForGameInProgress(saved.GetTeamInfo(side));
-        setup.GetTeamPlayerStats(side)->UpdatePlayerStats(*saved.GetTeamInfo(side).PlayerStats,
-                                                          eStatUpdateMode::eNormal);
+        // A player who has left the club since the match was saved takes no part in it any more.
+        TeamPlayerStats& stats = *setup.GetTeamPlayerStats(side);
+        for (const auto& record : saved.GetTeamInfo(side).PlayerStats->PlayerStatRecords()) {
+            if (record->Id() != PlayerStats::kEmptyId && stats.Holds(record->Id())) {
+                stats.GetPlayerStatsRecord(record->Id())->UpdatePlayerStats(*record, eStatUpdateMode::eNormal);
+            }
+        }
     }
     setup.SetHomeTeamPitcherId(saved.HomeTeamInfo.PitcherId);
     setup.SetAwayTeamPitcherId(saved.AwayTeamInfo.PitcherId);

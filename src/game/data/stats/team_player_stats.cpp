@@ -100,6 +100,10 @@ void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRos
     }
 }
 
+bool TeamPlayerStats::Holds(int playerId) const {
+    return std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id) != _playerStatsRecords.end();
+}
+
 std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId) const {
     const auto slot = std::ranges::find(_playerStatsRecords, playerId, &PlayerStats::Id);
     if (slot != _playerStatsRecords.end()) {
@@ -114,6 +118,15 @@ std::shared_ptr<PlayerStats> TeamPlayerStats::GetPlayerStatsRecord(int playerId)
 void TeamPlayerStats::UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode) {
     for (const auto& fromGame : gameStats._playerStatsRecords) {
         if (fromGame->Id() == PlayerStats::kEmptyId) {
+            continue;
+        }
+        if (mode == eStatUpdateMode::eOverwrite && !Holds(fromGame->Id())) {
+            // A copy of the game's figures holds every player of the game, also one who came to the club after
+            // the copy was first made (a match continued after the rosters were edited).
+            auto added = std::make_shared<PlayerStats>();
+            added->InitRecord(fromGame->Id(), fromGame->MaxStamina());
+            added->SetPlayerStats(*fromGame);
+            AddPlayer(added);
             continue;
         }
         const auto stats = GetPlayerStatsRecord(fromGame->Id());

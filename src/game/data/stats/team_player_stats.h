@@ -31,6 +31,7 @@ public:
     const Records& PlayerStatRecords() const { return _playerStatsRecords; }
 
     void InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH);
+    bool Holds(int playerId) const;
     /// Never null: a player without a slot gets a record that belongs to no team.
     std::shared_ptr<PlayerStats> GetPlayerStatsRecord(int playerId) const;
     void UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode);
