@@ -231,43 +231,17 @@ protected:
         return files;
     }
 
-    /// Moves the hub's cursor with the pad's directions to one of its tiles, looking over the tiles as a person does
-    /// who does not know the way: each direction from each tile reached, and back again.
+    /// Moves the hub's cursor with the pad's directions to one of its tiles, as a person does who does not know the
+    /// way.
     void GoToTileByPad(eElementID tile) {
-        std::set<eElementID> seen{SelectedId()};
-        SeekTile(tile, seen, 0);
+        // From each tile reached, each direction in turn.
+        constexpr PadButton kDirections[] = {PadButton::Down, PadButton::Right, PadButton::Up, PadButton::Left};
+        std::map<eElementID, int> tried;
+        for (int press = 0; press < 80 && SelectedId() != tile; ++press) {
+            Press(kDirections[tried[SelectedId()]++ % 4]);
+            RunFrames(3);
+        }
         ASSERT_EQ(SelectedId(), tile);
-    }
-
-    bool SeekTile(eElementID tile, std::set<eElementID>& seen, int depth) {
-        if (SelectedId() == tile) {
-            return true;
-        }
-        if (depth > 8) {
-            return false;
-        }
-        constexpr std::pair<PadButton, PadButton> kDirections[] = {{PadButton::Down, PadButton::Up},
-                                                                   {PadButton::Right, PadButton::Left},
-                                                                   {PadButton::Up, PadButton::Down},
-                                                                   {PadButton::Left, PadButton::Right}};
-        for (const auto& [there, back] : kDirections) {
-            const eElementID from = SelectedId();
-            Press(there);
-            RunFrames(3);
-            const eElementID reached = SelectedId();
-            if (reached == from) {
-                continue;
-            }
-            if (seen.insert(reached).second && SeekTile(tile, seen, depth + 1)) {
-                return true;
-            }
-            Press(back);
-            RunFrames(3);
-            if (SelectedId() != from) {
-                return false;
-            }
-        }
-        return false;
     }
 
     /// The hub's tile, chosen by the pad; the next screen is a context of its own.
