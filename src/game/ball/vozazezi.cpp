@@ -68,6 +68,16 @@ ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
     type.Field("_foulTipThresholdTimeInSec", &Vozazezi::_foulTipThresholdTimeInSec);
     type.Field("_syncThreshold", &Vozazezi::_syncThreshold);
     type.Method("RPC_Vozazezi_ChangeCurrentState", &Vozazezi::RPC_Vozazezi_ChangeCurrentState);
+    // The page "Ball".
+    type.DebugProperty("IsPitched", &Vozazezi::IsPitched).Inspect("IsPitched");
+    type.DebugProperty("IsHit", &Vozazezi::IsHit).Inspect("IsHit");
+    type.DebugProperty("IsCaught", &Vozazezi::IsCaught).Inspect("IsCaught");
+    type.DebugProperty("IsThrown", &Vozazezi::IsThrown).Inspect("IsThrown");
+    type.DebugProperty("WasPitched", &Vozazezi::WasPitched).Inspect("WasPitched");
+    type.DebugProperty("WasHit", &Vozazezi::WasHit).Inspect("WasHit");
+    type.DebugProperty("WasCaught", &Vozazezi::WasCaught).Inspect("WasCaught");
+    type.DebugProperty("WasThrown", &Vozazezi::WasThrown).Inspect("WasThrown");
+    type.DebugProperty("CatchCount", &Vozazezi::CatchCount).Inspect("CatchCount");
     type.Method("RPC_Pitch", &Vozazezi::RPC_Pitch);
     type.Method("RPC_Throw", &Vozazezi::RPC_Throw);
     type.Method("RPC_ReleaseFromOwner", &Vozazezi::ReleaseFromOwner);

@@ -36,6 +36,14 @@ ENGINE_TYPE(CameraManager, engine::Component) {
     type.Method("RPC_ChangeMode_With_Vozazezi_Velocity", &CameraManager::RPC_ChangeMode_With_Vozazezi_Velocity);
     type.Method("RPC_CameraManager_SetSideCameraActive", &CameraManager::RPC_CameraManager_SetSideCameraActive);
     DescribeHudRelays(type);
+    // The page "Camera".
+    type.Method("SetCameraOnNextPlayer", &CameraManager::SetCameraOnNextPlayer).Invoke("Move camera On players");
+    type.Method("switchPlayerSide", &CameraManager::switchPlayerSide).Invoke("Switch view side of players");
+    type.Method("FreeCamera", &CameraManager::FreeCamera).Invoke("FreeCam Mode");
+    type.Method("PauseGameForCamera", &CameraManager::PauseGameForCamera).Invoke("Pause/Resume");
+    type.DebugField("_isFreeCam", &CameraManager::_isFreeCam).Inspect("Free cam");
+    type.DebugField("_isShowingBack", &CameraManager::_isShowingBack).Inspect("Showing back");
+    type.DebugField("_currentPlayer", &CameraManager::_currentPlayer).Inspect("Current player");
 }
 
 void CameraManager::OnCreate() {

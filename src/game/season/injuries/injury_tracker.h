@@ -1,15 +1,19 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/data/described.h"
+
 #include "game/match/ball_game_model.h"
 #include "game/season/injuries/injury_draw.h"
 #include "game/season/injuries/player_injury.h"
-
-#include <string>
 
 namespace game {
 
 /// Gives the players of a played match their chances of injury: at most one injury a play, within the user's caps.
 class InjuryTracker : public engine::Trackable {
+    ENGINE_DESCRIBED(InjuryTracker);
+
 public:
     explicit InjuryTracker(BallGameModel& model);
 

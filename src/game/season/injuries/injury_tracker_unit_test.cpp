@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "framework/core/log.h"
 #include "game/data/roster_type.h"
@@ -31,6 +32,39 @@ std::string EventColumns(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+ENGINE_TYPE(InjuryTracker) {
+    using Tracker = InjuryTracker;
+    type.Method("_Cheat_InjurePitcher", &Tracker::ArmInjurePitcher).Invoke("Pitcher");
+    type.Method("_Cheat_InjureCatcher", &Tracker::ArmInjureCatcher).Invoke("Catcher");
+    type.Method("_Cheat_InjureFielder", &Tracker::ArmInjureFielder).Invoke("Fielder");
+    type.Method("_Cheat_InjureBatter", &Tracker::ArmInjureBatter).Invoke("Batter");
+    type.Method("_Cheat_InjureRunner", &Tracker::ArmInjureRunner).Invoke("Runner");
+    type.Method("_Cheat_InjureSlidIntoBase", &Tracker::ArmInjureSlidIntoBase).Invoke("Runner slid");
+    type.Method("_Cheat_InjureRanInfoBase", &Tracker::ArmInjureRanIntoBase).Invoke("Runner ran into base");
+    type.Method("_Cheat_InjureRunnerTagged", &Tracker::ArmInjureRunnerTagged).Invoke("Runner tagged");
+    type.Method("_Cheat_InjureStunned", &Tracker::ArmInjureStunned).Invoke("Stunned");
+    type.Method("_Cheat_InjureCatchFailed", &Tracker::ArmInjureCatchFailed).Invoke("Catch Failed");
+    type.Method("_Cheat_InjureFielderAlways", &Tracker::ArmInjureFielderAlways)
+        .Invoke("Non-Pitcher, Non_Catcher always");
+    type.Method("UnitTest", &Tracker::UnitTest).Invoke("UnitTest");
+    type.DebugProperty("_noMoreInjuriesTotal", &Tracker::NoMoreInjuriesTotal)
+        .Inspect("No More Injuries (due to total)");
+    type.DebugProperty("_noMoreInjuriesTeam", &Tracker::NoMoreInjuriesTeam).Inspect("No More Injuries (due to team)");
+    type.DebugField("Cheat_InjurePitcher", &Tracker::Cheat_InjurePitcher).Inspect("Pitcher");
+    type.DebugField("Cheat_InjureCatcher", &Tracker::Cheat_InjureCatcher).Inspect("Catcher");
+    type.DebugField("Cheat_InjureFielder", &Tracker::Cheat_InjureFielder).Inspect("Fielder");
+    type.DebugField("Cheat_InjureBatter", &Tracker::Cheat_InjureBatter).Inspect("Batter");
+    type.DebugField("Cheat_InjureRunner", &Tracker::Cheat_InjureRunner).Inspect("Runner");
+    type.DebugField("Cheat_InjureSlidIntoBase", &Tracker::Cheat_InjureSlidIntoBase).Inspect("Runner slid into base");
+    type.DebugField("Cheat_InjureRanIntoBase", &Tracker::Cheat_InjureRanIntoBase).Inspect("Runner ran into base");
+    type.DebugField("Cheat_InjureRunnerTagged", &Tracker::Cheat_InjureRunnerTagged).Inspect("Runner tagged");
+    type.DebugField("Cheat_InjureStunned", &Tracker::Cheat_InjureStunned).Inspect("Stunned");
+    type.DebugField("Cheat_InjureCatchFailed", &Tracker::Cheat_InjureCatchFailed).Inspect("Catch Failed");
+    type.DebugField("Cheat_InjureFielderAlways", &Tracker::Cheat_InjureFielderAlways).Inspect("Fielder Always");
+    type.DebugField("InjureFielderAlways_NextPos", &Tracker::InjureFielderAlways_NextPos)
+        .Inspect("Fielder Always next pos");
+}
 
 void InjuryTracker::Arm(bool& flag) {
     flag = !flag;
