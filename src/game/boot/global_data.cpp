@@ -6,9 +6,13 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/time/clocks.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/audio/video/kelm_movie_player.h"
 #include "game/boot/boot_manager.h"
+#include "game/debug/console/console_to_gui.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "game/debug/pages/debug_pages.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
@@ -52,9 +56,9 @@ ENGINE_TYPE(GlobalData, engine::Component) {
     type.Field("UiConstantsAsset", &GlobalData::_uiConstants);
     type.Field("SimDataContext", &GlobalData::_simDataContext);
     type.Field("AttributesPanelConstants", &GlobalData::_attributesPanelConstants);
-    type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly);
-    type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked);
-    type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer);
+    type.Method("DebugMenuFriendly", &GlobalData::DebugMenuFriendly).Invoke("Disconnect Friendly Match");
+    type.Method("DebugMenuRanked", &GlobalData::DebugMenuRanked).Invoke("Stop Ranked Match");
+    type.Method("OpenCharacterViewer", &GlobalData::OpenCharacterViewer).Invoke("Character Viewer");
 }
 
 BuildPlatform& GlobalData::Platform() {
@@ -82,10 +86,36 @@ void GlobalData::OnStart() {
     }
     engine::Global<engine::Audio>().SetMuted(config.disableAudio);
     _useDebug = config.useDebug || std::ranges::count(engine::GetEnvironment().arguments, kDebugArgument) > 0;
-    // TODO(debug-pages): enable the debug menu, and add the pages "Network Disconnection", "Character Viewer", "Log
-    // Manager" and "Console Overlay".
+    if (!debug::ConsoleToGUI::IsValid()) {
+        engine::Node* console = engine::CreateNode("ConsoleToGUI");
+        console->AddComponent<debug::ConsoleToGUI>();
+        if (_useDebug) {
+            console->AddComponent<debug::ScreenLog>();
+        }
+        engine::KeepAcrossLoads(*console);
+    }
+    // TODO(debug-pages): add the pages "Network Disconnection", "Character Viewer" and "Console Overlay" here
+    // (AddDebugPages) once the automation's walk through the root page no longer depends on their absence.
     if (QualityManager::IsValid()) {
         QualityManager::Setup();
+    }
+}
+
+void GlobalData::AddDebugPages() {
+    if (!_useDebug || !debug::DebugMenu::IsValid()) {
+        return;
+    }
+    debug::DebugMenu& menu = *debug::DebugMenu::Instance();
+    menu.Add(std::make_shared<debug::ObjectPage>("Network Disconnection", *this));
+    // TODO(debug-pages): the page "Log Manager" over the log manager.
+    menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", *this));
+    CreateConsoleToGUIDebugMenu();
+}
+
+void GlobalData::CreateConsoleToGUIDebugMenu() {
+    if (_useDebug && debug::DebugMenu::IsValid() && debug::ConsoleToGUI::IsValid()) {
+        debug::DebugMenu::Instance()->Add(
+            std::make_shared<debug::ObjectPage>("Console Overlay", *debug::ConsoleToGUI::Instance()));
     }
 }
 

@@ -158,6 +158,8 @@ public:
 
     // For the debug pages.
     void CreateOnboardingDebugMenu();
+    /// With the debug flag, the debug menu's pages over the global data object and the console.
+    void CreateConsoleToGUIDebugMenu();
     void CreateUIOnboardingDebugMenu();
     void DebugMenuFriendly();
     void DebugMenuRanked();
@@ -174,6 +176,8 @@ protected:
     void DoDestroy() override;
 
 private:
+    void AddDebugPages();
+
     struct InGameNews {
         bool inviteAccepted = false;
         bool connectedToServer = false;

@@ -22,8 +22,8 @@ public:
 private:
     bool StepAllowed(bool held, float& coolDown, int& count, float deltaTime) const;
 
-    float upCoolDown = 0.0f;
-    float downCoolDown = 0.0f;
+    float upCoolDown = kSlowCoolDownTime;
+    float downCoolDown = kSlowCoolDownTime;
     int scrollUpCount = 0;
     int scrollDownCount = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
+#include "engine/ui/immediate/immediate_gui.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/widget_layout.h"
@@ -112,7 +114,10 @@ int UICameraController::GetPopupNeighborsCount() const {
 }
 
 bool UICameraController::HandleUpdate(int idx) {
-    // TODO(debug-pages): return false at once while the debug menu is visible.
+    // A developers' window under the pointer, such as the open debug menu, keeps the touches to itself.
+    if (engine::Global<engine::ImmediateGui>().WantsPointer()) {
+        return false;
+    }
     engine::UiInput::Get().SetScheme(engine::ControlScheme::Touch);
     return engine::UiInput::Get().ProcessTouches(idx);
 }

@@ -150,7 +150,7 @@ TEST_F(DebugMenuTest, EntriesOpenTheirPagesAndTheFrameButtonsGoBackAndClose) {
     int hidden = 0;
     menu.OnHidden.Add(&menu, [&hidden] { ++hidden; });
     auto match = std::make_shared<Page>("Match");
-    menu.Add(match);
+    menu.AddAtIndex(match, 0);
     menu.Show();
     RunFrame();
 
@@ -170,14 +170,16 @@ TEST_F(DebugMenuTest, EntriesOpenTheirPagesAndTheFrameButtonsGoBackAndClose) {
 
 TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
     DebugMenu& menu = Menu();
+    // The global data object has put its own pages on the root page already.
+    const size_t before = menu.RootPage()->SubPageCount();
     auto first = std::make_shared<Page>("First");
     auto second = std::make_shared<Page>("Second");
     menu.Add(first);
     menu.Add(first);
-    EXPECT_EQ(menu.RootPage()->SubPageCount(), 1U);
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), before + 1);
     menu.AddAtIndex(second, 0);
     EXPECT_EQ(menu.RootPage()->FindPage([](const Page&) { return true; }), second);
-    EXPECT_THROW(menu.AddAtIndex(std::make_shared<Page>("Far"), 5), std::out_of_range);
+    EXPECT_THROW(menu.AddAtIndex(std::make_shared<Page>("Far"), before + 5), std::out_of_range);
 
     auto deeper = std::make_shared<Page>("Deeper");
     auto deepest = std::make_shared<Page>("Deepest");
@@ -189,7 +191,7 @@ TEST_F(DebugMenuTest, PagesAreAddedOnceAndRemovedWithWhatLiesAboveThem) {
     menu.Remove(first);
     EXPECT_EQ(menu.TopPage(), menu.RootPage());
     EXPECT_EQ(menu.FrameTitle(), "Root");
-    EXPECT_EQ(menu.RootPage()->SubPageCount(), 1U);
+    EXPECT_EQ(menu.RootPage()->SubPageCount(), before + 1);
     EXPECT_EQ(first->SubPageCount(), 0U) << "removing a page disposes its sub-pages";
 
     menu.buildName = "Nightly";
@@ -201,8 +203,8 @@ TEST_F(DebugMenuTest, KeysStepThroughTheShownPage) {
     DebugMenu& menu = Menu();
     auto first = std::make_shared<Page>("First");
     auto second = std::make_shared<Page>("Second");
-    menu.Add(first);
-    menu.Add(second);
+    menu.AddAtIndex(first, 0);
+    menu.AddAtIndex(second, 1);
     menu.Show();
     menu.OnDown();
     menu.OnEnter();

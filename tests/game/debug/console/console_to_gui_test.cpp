@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/immediate/immediate_gui.h"
+#include "game/boot/global_data.h"
+#include "game/debug/console/console_to_gui.h"
+#include "support/engine_test.h"
+
+namespace game::debug {
+namespace {
+
+class ConsoleTest : public EngineTest {
+protected:
+    ConsoleTest() {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        RunFrame();
+        _console = engine::CreateNode("Console")->AddComponent<ConsoleToGUI>();
+        ConsoleToGUI::ClearText();
+    }
+
+    /// Draws a marked-up text in a pass, and says whether it could be read to its end.
+    bool Draws(const std::string& text) {
+        bool drawn = false;
+        engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+        gui.OnPass().Add(_console, [&] { drawn = ConsoleToGUI::FancyLabel({0, 0, 800, 600}, text, {}); });
+        RunFrame();
+        gui.OnPass().RemoveAll(_console);
+        return drawn;
+    }
+
+    ConsoleToGUI* _console;
+};
+
+TEST_F(ConsoleTest, MessagesGoOnTopColouredByKind) {
+    _console->Log("a note", {}, ConsoleToGUI::MessageKind::Log);
+    _console->Log("careful", {}, ConsoleToGUI::MessageKind::Warning);
+    EXPECT_EQ(ConsoleToGUI::Text(), "#FFFF00FFWarning: careful\n#!Log: a note\n");
+    _console->Log("broken", "at the bat", ConsoleToGUI::MessageKind::Error);
+    EXPECT_TRUE(ConsoleToGUI::Text().starts_with("#FF0000FFError: broken\n#!at the bat\n"));
+}
+
+TEST_F(ConsoleTest, TheTextIsCutToItsNewestPartOnceItGrowsTooLong) {
+    const std::string line(ConsoleToGUI::kLongestLog - 8, 'a');
+    _console->Log(line, {}, ConsoleToGUI::MessageKind::Log);
+    EXPECT_EQ(ConsoleToGUI::Text().size(), line.size() + 6) << "still below the limit";
+    _console->Log("b", {}, ConsoleToGUI::MessageKind::Log);
+    EXPECT_EQ(ConsoleToGUI::Text().size(), ConsoleToGUI::kKeptLog);
+    EXPECT_TRUE(ConsoleToGUI::Text().starts_with("Log: b\n"));
+}
+
+TEST_F(ConsoleTest, CapturedHashesShowAsTheyWereWritten) {
+    _console->Log("pitch #3 of #FF", {}, ConsoleToGUI::MessageKind::Log);
+    EXPECT_EQ(ConsoleToGUI::Text(), "Log: pitch ##3 of ##FF\n");
+    EXPECT_TRUE(Draws(ConsoleToGUI::Text())) << "a captured # no longer stops the drawing";
+}
+
+TEST_F(ConsoleTest, TheMarkupReadsItsSequencesAndRefusesBrokenOnes) {
+    struct Case {
+        std::string text;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"a ## b", true},
+        {"#FF0000FFred#! plain #xbold #iitalic #n", true},
+        {"ends in #", false},
+        {"ends in a colour #FF0000FF", false},
+        {"#GG0000FF and more", false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Draws(each.text), each.drawn) << each.text;
+    }
+    EXPECT_EQ(ConsoleToGUI::HexStringToInt("ff"), 255);
+    EXPECT_EQ(ConsoleToGUI::HexStringToInt("0G"), -1);
+    EXPECT_EQ(ConsoleToGUI::HexStringToInt(""), 0);
+}
+
+TEST_F(ConsoleTest, ADiskThatRefusesTheLogStopsItWithoutBreakingTheMessage) {
+    // No disk log file was named, since the configuration asked for none; the message that the write was for still
+    // reaches the console, and the failure is named at its top.
+    EXPECT_NO_THROW(_console->diskLog("a message", {}, ConsoleToGUI::MessageKind::Log));
+    EXPECT_TRUE(ConsoleToGUI::Text().starts_with("ERROR ConsoleToGUI: disk log write failed for:"))
+        << ConsoleToGUI::Text();
+}
+
+TEST(ScreenLog, KeepsTheFortyNewestLinesWithTheirNumbers) {
+    probe::Sandbox sandbox;
+    for (int i = 1; i <= 41; ++i) {
+        ScreenLog::SetMessage("line " + std::to_string(i));
+    }
+    EXPECT_TRUE(ScreenLog::Message().starts_with("2: line 2\n")) << ScreenLog::Message().substr(0, 40);
+    EXPECT_TRUE(ScreenLog::Message().ends_with("\n41: line 41"));
+    for (int i = 42; i <= 100; ++i) {
+        ScreenLog::SetMessage("line " + std::to_string(i));
+    }
+    EXPECT_TRUE(ScreenLog::Message().starts_with("61: line 61\n"));
+}
+
+}  // namespace
+}  // namespace game::debug
