@@ -15,13 +15,7 @@ static_assert(static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRI
 
 void ReadKey(const SDL_KeyboardEvent& event, Devices& devices) {
     const auto key = static_cast<Key>(event.keysym.scancode);
-    const bool down = event.state == SDL_PRESSED;
-    devices.ReportKey(key, down);
-    if (down && key == Key::Backspace) {
-        devices.ReportText("\b");
-    } else if (down && (key == Key::Enter || key == Key::KeypadEnter)) {
-        devices.ReportText("\n");
-    }
+    devices.ReportKey(key, event.state == SDL_PRESSED);
 }
 
 void ReadMouseButton(const SDL_MouseButtonEvent& event, Devices& devices) {

@@ -52,6 +52,12 @@ void Devices::ReportKey(Key key, bool down) {
     if (key != Key::None && index < kKeyCount) {
         _keys[index].Report(down);
     }
+    // Text fields take these two from the text, as typing gives no text for them.
+    if (down && key == Key::Backspace) {
+        ReportText("\b");
+    } else if (down && (key == Key::Enter || key == Key::KeypadEnter)) {
+        ReportText("\n");
+    }
 }
 
 void Devices::ReportText(std::string_view text) {

@@ -29,6 +29,15 @@ ENGINE_TYPE(JoinPopupUIView, PopupUIView) {
     type.Method("Join", &JoinPopupUIView::Join);
 }
 
+ENGINE_TYPE(JoinPopupUIController, PopupUIController) {}
+
+bool JoinPopupUIController::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    if (engine::Global<engine::Devices>().IsHeld(engine::Key::Backspace)) {
+        return true;
+    }
+    return PopupUIController::HandleBackInput(element, device, type, state);
+}
+
 void JoinPopupUIView::OnStart() {
     PopupUIView::OnStart();
     _address = engine::Global<engine::Settings>().GetString(PeerAddress::kLastJoinedSetting, kFirstAddress);

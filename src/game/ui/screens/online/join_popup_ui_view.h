@@ -35,4 +35,13 @@ private:
     bool _hasJoined = false;
 };
 
+/// Backspace, which goes back on every other screen, rubs out the last character of the address here.
+class JoinPopupUIController : public PopupUIController {
+public:
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
+
+private:
+    ENGINE_DESCRIBED(JoinPopupUIController);
+};
+
 }  // namespace game
