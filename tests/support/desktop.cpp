@@ -57,6 +57,13 @@ void ChildProcess::AskToQuit() {
     }
 }
 
+void ChildProcess::Kill() {
+    if (!_exitCode) {
+        kill(_id, SIGKILL);
+    }
+    Wait();
+}
+
 int ChildProcess::Wait() {
     if (!_exitCode) {
         // Reading on keeps a talkative program from blocking on a full pipe.

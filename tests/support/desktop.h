@@ -19,6 +19,8 @@ public:
     /// Waits for the next line of its standard output or error. Empty once it has ended.
     std::string ReadLine();
     void AskToQuit();
+    /// Ends it at once, as a crash or a pulled plug would, and waits for it.
+    void Kill();
     /// Waits for it to end. Its exit code, or -1 if a signal killed it.
     int Wait();
 

@@ -45,6 +45,7 @@ Network::~Network() = default;
 NetworkError Network::StartServer(int port) {
     Disconnect();
     _link = std::make_unique<PeerLink>();
+    _link->SetConditions(_linkConditions);
     const NetworkError error = _link->Listen(port);
     if (error == NetworkError::NoError) {
         _role = Role::Server;
@@ -58,6 +59,7 @@ NetworkError Network::Connect(const std::string& host, int port) {
         return NetworkError::AlreadyConnectedToAnotherServer;
     }
     _link = std::make_unique<PeerLink>();
+    _link->SetConditions(_linkConditions);
     const NetworkError error = _link->Connect(host, port);
     if (error == NetworkError::NoError) {
         _role = Role::Connecting;

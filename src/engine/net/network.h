@@ -11,6 +11,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/net/network_error.h"
 #include "engine/net/packet.h"
+#include "engine/net/peer_link.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     void Disconnect();
     /// On the host: lets the guest go and goes on listening for another. Nothing is reported.
     void DropPeer();
+
+    /// For trying the game over a slow and lossy network; the next link that opens has them.
+    void SetLinkConditions(const LinkConditions& conditions) { _linkConditions = conditions; }
 
     bool IsServer() const { return _role == Role::Server; }
     /// Only once the host has accepted the connection.
@@ -101,6 +105,7 @@ private:
     void Handle(const StreamPacket& packet);
 
     std::unique_ptr<PeerLink> _link;
+    LinkConditions _linkConditions;
     Role _role = Role::None;
     std::uint32_t _allocatedIds = 0;
     std::bitset<kNetworkGroupCount> _silencedGroups;

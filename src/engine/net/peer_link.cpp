@@ -2,7 +2,11 @@
 
 #include <enet/enet.h>
 
+#include <chrono>
+#include <deque>
 #include <limits>
+#include <map>
+#include <random>
 
 #include "engine/net/packet.h"
 
@@ -20,6 +24,19 @@ constexpr enet_uint32 kAnswerTimeoutMs = 5'000;
 // Generous, because a peer that loads a stadium on a slow disk does not service its link.
 constexpr enet_uint32 kSilenceTimeoutMs = 30'000;
 
+using Clock = std::chrono::steady_clock;
+
+/// The losses of each host that has any; the link's callback gets only the host.
+std::map<const ENetHost*, std::pair<double, std::mt19937>>& Losses() {
+    static std::map<const ENetHost*, std::pair<double, std::mt19937>> losses;
+    return losses;
+}
+
+int ENET_CALLBACK LoseSome(ENetHost* host, ENetEvent* /*event*/) {
+    auto& [share, random] = Losses().at(host);
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random) < share ? 1 : 0;
+}
+
 bool IsPort(int port) {
     return port >= 0 && port <= std::numeric_limits<enet_uint16>::max();
 }
@@ -27,17 +44,51 @@ bool IsPort(int port) {
 }  // namespace
 
 struct PeerLink::State {
+    struct Held {
+        Clock::time_point due;
+        ENetPacket* packet = nullptr;
+    };
+
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
     bool listening = false;
     bool connected = false;
+    LinkConditions conditions;
+    /// Sent, but still on their way.
+    std::deque<Held> held;
 
     bool Open(const ENetAddress* address) {
         host = enet_host_create(address, kLinkSlots, kLinkChannels, 0, 0);
         if (host != nullptr) {
             host->maximumPacketSize = kMaxPacketBytes;
+            if (conditions.lossShare > 0.0) {
+                Losses()[host] = {conditions.lossShare, std::mt19937(conditions.seed)};
+                host->intercept = &LoseSome;
+            }
         }
         return host != nullptr;
+    }
+
+    void Send(ENetPacket* packet) {
+        if (peer == nullptr || enet_peer_send(peer, 0, packet) != 0) {
+            enet_packet_destroy(packet);
+        }
+    }
+
+    /// What has waited long enough goes out, in the order in which it was sent.
+    void SendWhatIsDue() {
+        const Clock::time_point now = Clock::now();
+        while (!held.empty() && held.front().due <= now) {
+            Send(held.front().packet);
+            held.pop_front();
+        }
+    }
+
+    void DropHeld() {
+        for (const Held& each : held) {
+            enet_packet_destroy(each.packet);
+        }
+        held.clear();
     }
 
     std::optional<LinkEvent> OnConnect(const ENetEvent& event) {
@@ -74,6 +125,7 @@ struct PeerLink::State {
             return std::nullopt;
         }
         const bool wasConnected = connected;
+        DropHeld();
         peer = nullptr;
         connected = false;
         if (wasConnected) {
@@ -131,16 +183,25 @@ void PeerLink::DropPeer() {
         Flush();
         enet_peer_disconnect_now(_state->peer, kGoodbyeTag);
     }
+    _state->DropHeld();
     _state->peer = nullptr;
     _state->connected = false;
 }
 
 void PeerLink::Close() {
     DropPeer();
+    _state->DropHeld();
     if (_state->host != nullptr) {
+        Losses().erase(_state->host);
         enet_host_destroy(_state->host);
     }
+    const LinkConditions conditions = _state->conditions;
     *_state = {};
+    _state->conditions = conditions;
+}
+
+void PeerLink::SetConditions(const LinkConditions& conditions) {
+    _state->conditions = conditions;
 }
 
 int PeerLink::Port() const {
@@ -156,18 +217,22 @@ void PeerLink::Send(std::span<const std::uint8_t> bytes, bool reliable) {
         return;
     }
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(_state->peer, 0, packet) != 0) {
-        enet_packet_destroy(packet);
+    if (_state->conditions.delayMs > 0) {
+        _state->held.push_back({Clock::now() + std::chrono::milliseconds(_state->conditions.delayMs), packet});
+        return;
     }
+    _state->Send(packet);
 }
 
 void PeerLink::Flush() {
+    _state->SendWhatIsDue();
     if (_state->host != nullptr) {
         enet_host_flush(_state->host);
     }
 }
 
 std::optional<LinkEvent> PeerLink::Poll() {
+    _state->SendWhatIsDue();
     ENetEvent event{};
     while (_state->host != nullptr && enet_host_service(_state->host, &event, 0) > 0) {
         std::optional<LinkEvent> result;

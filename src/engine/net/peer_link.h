@@ -18,6 +18,15 @@ struct LinkEvent {
     std::vector<std::uint8_t> bytes;
 };
 
+/// What a slow and lossy network would do to a link, for trying the game over one: each packet that this end sends
+/// waits `delayMs` of the wall clock, and each datagram that arrives is lost at the rate given. Reliable packets are
+/// sent again, as over a real network.
+struct LinkConditions {
+    int delayMs = 0;
+    double lossShare = 0.0;
+    std::uint32_t seed = 1;
+};
+
 /// The UDP link to one peer, from either end. It knows nothing of views or scenes, and never blocks.
 class PeerLink {
 public:
@@ -35,6 +44,8 @@ public:
     bool HasPeer() const;
     /// Reliable packets arrive once and in order; an unreliable one may be lost but never arrives after a later one.
     void Send(std::span<const std::uint8_t> bytes, bool reliable);
+    /// From the next listen or connect on.
+    void SetConditions(const LinkConditions& conditions);
     void Flush();
     std::optional<LinkEvent> Poll();
 

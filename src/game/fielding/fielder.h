@@ -12,6 +12,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
+#include "engine/net/network_view.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/ball/ball_enums.h"
@@ -65,7 +66,7 @@ struct ThrowCatchTagData;
 
 /// One of the nine defenders. He owns his three trees, his role, his controller and his list of possible catches. His
 /// source is split by topic.
-class Fielder : public ZarvoAgent {
+class Fielder : public ZarvoAgent, public engine::NetworkInstantiateListener {
     ENGINE_DESCRIBED(Fielder);
 
 public:
@@ -476,7 +477,9 @@ private:
     void RPC_EnableHalo(bool enable, bool aiControlled);
     void RPC_SetHaloThrowDirection(int location);
     void RPC_HUDView_SetFocusedFielder();
-    void OnNetworkInstantiate();
+    void OnNetworkInstantiate() override;
+    /// The copy of a peer who has left goes with him.
+    void OnNetworkDestroy() override { Dispose(); }
 
     // fielder_substitution.cpp
     void OnPitcherSubstitution(bool forcedSubstitution, bool dueToInjury);

@@ -388,8 +388,9 @@ void BallGameModel::HandleObjectsDestruction(bool gameEnd, bool newHalfInning) {
         for (const auto& fielder : _fielderCollection->ClearFielders()) {
             QueueForDestruction(&*fielder);
         }
+        // The copies of a peer who has left are gone already.
         for (const auto& umpire : _umpireCollection->ClearUmpires()) {
-            QueueForDestruction(&*umpire);
+            QueueForDestruction(umpire.Get());
         }
     }
     VexaPlayerHeads::UnloadBundles();
@@ -464,8 +465,10 @@ void BallGameModel::LowerFigures(bool includingFielders) {
         }
     }
     if (_umpireCollection) {
-        for (const auto& umpire : *_umpireCollection) {
-            lower(*umpire);
+        for (Umpire* umpire : *_umpireCollection) {
+            if (umpire != nullptr) {
+                lower(*umpire);
+            }
         }
     }
     if (includingFielders) {

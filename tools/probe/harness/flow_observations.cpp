@@ -1,5 +1,6 @@
 #include "game/boot/boot_manager.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/popups/popup_transition.h"
 #include "probe/harness/observation.h"
@@ -43,6 +44,14 @@ const Observation kPopup("popup", []() -> std::string {
         return std::string(engine::EnumName(uid));
     }
     return engine::EnumName(static_cast<game::ePopupTransition>(popup->TransitionId()));
+});
+
+/// The online session: "hosting" while the host waits, "host" or "guest" once the peer is linked.
+const Observation kOnline("online", []() -> std::string {
+    if (game::MultiplayerManager::IsConnected()) {
+        return game::MultiplayerManager::IsHost() ? "host" : "guest";
+    }
+    return game::MultiplayerManager::HasConnection() ? "hosting" : "";
 });
 
 }  // namespace

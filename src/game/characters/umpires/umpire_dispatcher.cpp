@@ -90,6 +90,10 @@ Umpire* UmpireDispatcher::GetClosestUmpire(engine::Vec2 position, PostFilter fil
     Umpire* closest = nullptr;
     float least = engine::kInfinity;
     for (Umpire* umpire : *_umpires) {
+        // The copies of a peer who has left are gone.
+        if (umpire == nullptr) {
+            continue;
+        }
         const float distance = engine::SqrLength(umpire->GetXZPosition() - position);
         if (distance < least && (filter == nullptr || filter(umpire->UmpirePosition))) {
             least = distance;
@@ -128,6 +132,9 @@ void UmpireDispatcher::OnBallHit(eHitType hitType, eDefensePosition bestCatcher)
 
 void UmpireDispatcher::OnPlayReset(bool newHalfInning, bool newBatter) {
     for (Umpire* umpire : *_umpires) {
+        if (umpire == nullptr) {
+            continue;
+        }
         const engine::Node& post = *_defaultUmpireTransforms.at(static_cast<size_t>(umpire->UmpirePosition));
         umpire->DefaultPosition = {post.Position().x, post.Position().z};
         umpire->DefaultDirection = {post.Forward().x, post.Forward().z};

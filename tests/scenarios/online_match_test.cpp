@@ -1,0 +1,499 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "engine/core/time/clocks.h"
+#include "engine/net/network.h"
+#include "engine/net/peer_link.h"
+#include "engine/scene/scene.h"
+#include "game/batting/batting_state.h"
+#include "game/boot/boot_manager.h"
+#include "game/match/ball_game_events.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/running/runner.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "probe/harness/menu_walk.h"
+#include "support/desktop.h"
+#include "support/game/scenario_test.h"
+#include "support/loopback.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using enum eGameFlowContext;
+
+/// Tells the copy of this program that plays the guest where the host listens, and where to write what it saw.
+constexpr const char* kHostPortVariable = "ZARVO_TEST_ONLINE_HOST_PORT";
+constexpr const char* kBooksVariable = "ZARVO_TEST_ONLINE_BOOKS";
+constexpr const char* kRoleVariable = "ZARVO_TEST_ONLINE_ROLE";
+/// A file that the peer who hosts writes once he does.
+constexpr const char* kHostingVariable = "ZARVO_TEST_ONLINE_HOSTING";
+/// Both sides send over a link that waits 100 ms and loses 2% of what arrives.
+constexpr const char* kSlowLinkVariable = "ZARVO_TEST_ONLINE_SLOW_LINK";
+constexpr engine::LinkConditions kSlowLink{.delayMs = 100, .lossShare = 0.02, .seed = 29};
+
+/// The line score and the box score as one text, which both sides must agree on.
+std::string Books(const BallGameModel& match) {
+    std::ostringstream books;
+    for (const TeamSide side : {TeamSide::Away, TeamSide::Home}) {
+        const GameScore& score = *match.Score();
+        books << engine::EnumName(side) << ":";
+        for (const int runs : score.GetDetailedTeamRuns(side)) {
+            books << " " << runs;
+        }
+        books << " R" << score.GetTotalTeamRuns(side) << " H" << score.GetTotalHits(side) << " E"
+              << score.GetTotalErrors(side) << ";";
+        const LineupCard& card = *match.GetLineup(side);
+        for (int slot = 0; slot < LineupCard::kBatterCount; ++slot) {
+            const std::shared_ptr<BatterEntry> entry = card.GetCurrentBatterEntry(slot);
+            const BattingResults& line = entry->BattingResults;
+            books << " " << entry->PlayerId() << ":" << line.AtBats() << "-" << line.Hits() << "-" << line.Runs() << "-"
+                  << line.StrikeOuts() << "-" << line.Walks();
+        }
+        const PitchingResults pitching = card.GetTotalPitchingResults();
+        books << "; pitching outs " << pitching.Outs() << " K" << pitching.StrikeOuts() << "\n";
+    }
+    return books.str();
+}
+
+/// One side of an online friendly between two processes of this program on 127.0.0.1.
+class OnlineSide : public ScenarioTest, public engine::Trackable {
+protected:
+    static constexpr int kNetworkFrames = 120 * probe::kFramesPerSecond;
+    static constexpr int kMostPresses = 3000;
+
+    explicit OnlineSide(probe::RunOptions options = {}) : ScenarioTest(std::move(options)) {
+        // The link runs on the wall clock: each frame leaves it a moment, as the game's own loop does.
+        OnFrameRun.Add(this, [this](double) { Pace(); });
+    }
+
+    /// A frame of the game's own loop lasts a sixtieth of a second of the wall clock; a test runs faster, unless it
+    /// measures what a person feels.
+    void Pace() {
+        const auto now = std::chrono::steady_clock::now();
+        const auto least = _isPacedLikeTheGame ? std::chrono::microseconds(16'667) : std::chrono::microseconds(1'000);
+        std::this_thread::sleep_until(std::max(now + std::chrono::microseconds(200), _lastFrame + least));
+        _lastFrame = std::chrono::steady_clock::now();
+    }
+    bool _isPacedLikeTheGame = false;
+    std::chrono::steady_clock::time_point _lastFrame;
+
+    static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+    static bool IsInContext(eGameFlowContext context) {
+        const GameFlowContextMgr* flow = BootManager::GameFlow();
+        return flow != nullptr && flow->Current() == context;
+    }
+
+    /// The other process may still be booting, which takes a while of the wall clock.
+    void WaitForConnection() {
+        RunUntil([] { return MultiplayerManager::IsConnected(); }, "the peer", 20 * kNetworkFrames);
+    }
+
+    /// Presses Enter on each screen of the preparation until the match is under way.
+    void PrepareAndStart() {
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        RunSeconds(2.0f);
+        for (int press = 0; press < 400 && !IsInContext(eInGameContext); ++press) {
+            // The lineup is left for the match with its own key.
+            Press(IsInContext(eFriendlyModifyLineupContext) ? Key::P : Key::Enter);
+            RunSeconds(0.5f);
+        }
+        WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
+    }
+
+    /// Plays by pressing what pitches, swings and goes on, until the match shows its box score. Gives the books as
+    /// each half inning ends, and as the match ends.
+    std::vector<std::string> PlayToTheBoxScore() {
+        std::vector<std::string> books;
+        std::optional<eInningSide> half;
+        std::string last;
+        bool isFollowing = false;
+        // Each frame, so that both sides note the books at the same point of the match.
+        const auto note = [&] {
+            if (!BallGameModel::IsValid() || !BallGameModel::Instance()->Score()) {
+                return;
+            }
+            BallGameModel& match = *BallGameModel::Instance();
+            if (!std::exchange(isFollowing, true)) {
+                // While this side's user bats, this side plays the match: the pitches come from the peer's presses,
+                // the swings from this side's.
+                const auto isBatting = [] {
+                    return GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
+                };
+                match.OnBallPitched.Add(this, [this, isBatting] { _peersPitches += isBatting() ? 1 : 0; });
+            }
+            // A swing is counted as it starts.
+            const Runner* batter = match.CurrentBatter().Get();
+            const bool isSwinging = batter != nullptr && batter->BattingState() == BattingState::Swinging;
+            if (isSwinging && !std::exchange(_wasSwinging, isSwinging) &&
+                GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice) {
+                ++_swings;
+            }
+            _wasSwinging = isSwinging;
+            if (half && *half != match.InningSide()) {
+                books.push_back(last);
+            }
+            half = match.InningSide();
+            last = Books(match);
+        };
+        OnFrameRun.Add(this, [&](double) {
+            note();
+            Feel();
+        });
+        for (int press = 0; press < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++press) {
+            _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
+            // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
+            // a play that a throw to an empty base would not.
+            Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
+            RunSeconds(1.0f);
+        }
+        OnFrameRun.RemoveAll(this);
+        OnFrameRun.Add(this, [this](double) { Pace(); });
+        EXPECT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the match never reached its box score";
+        EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
+        EXPECT_GT(_swings, 0) << "this side's presses made no swing";
+        std::fprintf(stderr, "[%s] from a press to the swing: %s; to the pitch: %s\n", Role(),
+                     _swingFelt.Describe().c_str(), _pitchFelt.Describe().c_str());
+        std::fprintf(stderr, "[%s] pitches by the peer %d, swings %d\n", Role(), _peersPitches, _swings);
+        books.push_back(last);
+        return books;
+    }
+
+    virtual const char* Role() const = 0;
+
+    /// How long after a press its effect shows on this side's screen: the swing of this side's batter, or the pitch
+    /// of this side's pitcher, which the peer's game throws.
+    struct Felt {
+        int samples = 0;
+        int frames = 0;
+        double milliseconds = 0.0;
+
+        void Add(int frameCount, double wall) {
+            ++samples;
+            frames += frameCount;
+            milliseconds += wall;
+        }
+        std::string Describe() const {
+            return samples == 0 ? "none"
+                                : fmt::format("{:.1f} frames, {:.0f} ms of the wall clock, over {} presses",
+                                              static_cast<double>(frames) / samples, milliseconds / samples, samples);
+        }
+    };
+
+    void Feel() {
+        if (!BallGameModel::IsValid() || !_press) {
+            return;
+        }
+        const BallGameModel& match = *BallGameModel::Instance();
+        const Runner* batter = match.CurrentBatter().Get();
+        const bool isBatting = GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
+        const bool isSwinging = batter != nullptr && batter->BattingState() == BattingState::Swinging;
+        const bool isPitched = match.WasBallPitched();
+        const int frames = engine::Time::Frame() - _press->frame;
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _press->wall).count();
+        if (isBatting && isSwinging && !_feltSwinging) {
+            _swingFelt.Add(frames, wall);
+            _press.reset();
+        } else if (!isBatting && isPitched && !_feltPitched) {
+            _pitchFelt.Add(frames, wall);
+            _press.reset();
+        }
+        _feltSwinging = isSwinging;
+        _feltPitched = isPitched;
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            for (const std::string& line : _said) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        }
+    }
+
+private:
+    int _peersPitches = 0;
+    int _swings = 0;
+    bool _wasSwinging = false;
+    struct PressMoment {
+        int frame = 0;
+        std::chrono::steady_clock::time_point wall;
+    };
+    std::optional<PressMoment> _press;
+    bool _feltSwinging = false;
+    bool _feltPitched = false;
+    Felt _swingFelt;
+    Felt _pitchFelt;
+    /// What the game said, shown only when the test fails.
+    std::vector<std::string> _said;
+    const engine::LogSink _trace{[this](const engine::LogEntry& entry) {
+        _said.push_back(fmt::format("[{}] {}: {}", Role(), entry.channel, entry.text));
+    }};
+};
+
+/// The program of this test, started again as the other side.
+class Peer {
+public:
+    Peer(const std::filesystem::path& folder, const std::string& test, const std::vector<std::string>& variables)
+        : _log(folder / "peer.log") {
+        std::vector<std::string> command{"sh", "-c", "exec \"$0\" \"$@\" > \"" + _log.string() + "\" 2>&1", "env"};
+        command.insert(command.end(), variables.begin(), variables.end());
+        command.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
+        command.push_back("--gtest_filter=" + test);
+        _process.emplace(command);
+    }
+    Peer(const Peer&) = delete;
+    ~Peer() {
+        // Whatever happened, what the peer said goes with a failure.
+        if (::testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
+            std::fprintf(stderr, "--- the peer said:\n%s\n", Said().c_str());
+        }
+    }
+
+    std::string Said() const {
+        std::ifstream in(_log);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    int Wait() { return _process->Wait(); }
+    void Kill() { _process->Kill(); }
+
+private:
+    std::filesystem::path _log;
+    std::optional<support::ChildProcess> _process;
+};
+
+std::string Variable(const char* name, const std::string& value) {
+    return std::string(name) + "=" + value;
+}
+
+/// The parent's side of each test below; the peer is started by it.
+class OnlineMatch : public OnlineSide {
+protected:
+    const char* Role() const override { return "host"; }
+
+    void HostFromTheMainMenu(int port) {
+        engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(port);
+        probe::ClickNode(*this, "Online");
+        RunSeconds(1.0f);
+        probe::ClickText(*this, "Host a Friendly Game");
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        ASSERT_TRUE(MultiplayerManager::IsHost());
+    }
+
+    /// A club selection whose options give a match of one inning, as the one who hosts sets them.
+    void ChooseOneInning() {
+        // The screen starts again as the guest arrives.
+        RunSeconds(3.0f);
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        Press(Key::C);
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+        RunSeconds(1.0f);
+        for (int step = 0; step < 4 * GameSetup::kDefaultNbInnings && App::M().Settings().GameLength().GetValue() > 1;
+             ++step) {
+            probe::ClickNode(*this, "Innings/Prev");
+            RunFrames(4);
+        }
+        Press(Key::Escape);
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; },
+                 "the options to close");
+        ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+    }
+
+    /// The peer is gone in the middle of the match: a popup says so, and it leads to the main menu, where a new match
+    /// can be hosted.
+    void SurviveThePeer(Peer& peer) {
+        // Whoever pitches first, this side presses too.
+        for (int press = 0; press < 120 && !WasPitched(); ++press) {
+            Press(Key::Space);
+            RunSeconds(1.0f);
+        }
+        ASSERT_TRUE(WasPitched());
+        RunSeconds(2.0f);
+        peer.Kill();
+        // The link gives up on a silent peer after a while of the wall clock.
+        RunUntil([this] { return !Observe("popup").empty(); }, "the popup about the peer", kSilenceFrames);
+        for (int press = 0; press < 60 && !IsInContext(eTileMainMenuContext); ++press) {
+            Press(Key::Enter);
+            RunSeconds(1.0f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        EXPECT_FALSE(MultiplayerManager::IsConnected());
+        HostFromTheMainMenu(support::FreeUdpPort());
+        EXPECT_TRUE(MultiplayerManager::HasConnection());
+    }
+
+    static bool WasPitched() { return BallGameModel::IsValid() && BallGameModel::Instance()->WasBallPitched(); }
+
+    static constexpr int kSilenceFrames = 60 * 60 * probe::kFramesPerSecond;
+};
+
+probe::RunOptions PeerOptions() {
+    probe::RunOptions options;
+    const char* role = std::getenv(kRoleVariable);
+    const char* port = std::getenv(kHostPortVariable);
+    if (role != nullptr && port != nullptr && std::string(role) == "guest") {
+        options.arguments = {MultiplayerManager::kJoinArgument, std::string("127.0.0.1:") + port};
+    }
+    return options;
+}
+
+/// The side that a test below starts as a second process; on its own it has nobody to play.
+class OnlinePeer : public OnlineSide {
+protected:
+    OnlinePeer() : OnlineSide(PeerOptions()) {}
+    const char* Role() const override { return _isGuest ? "guest" : "host"; }
+
+    void SetUp() override {
+        const char* role = std::getenv(kRoleVariable);
+        if (role == nullptr) {
+            GTEST_SKIP() << "started by the tests of two processes";
+        }
+        _isGuest = std::string(role) == "guest";
+    }
+
+    bool _isGuest = true;
+};
+
+TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
+    const int port = support::FreeUdpPort();
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu(port);
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kBooksVariable, books.string())});
+    WaitForConnection();
+    ChooseOneInning();
+    PrepareAndStart();
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    ASSERT_EQ(guest.Wait(), 0);
+
+    std::string hostBooks;
+    for (const std::string& each : hostHalves) {
+        hostBooks += each + "--\n";
+    }
+    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+    std::fprintf(stderr, "%s", hostBooks.c_str());
+}
+
+TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
+    const int port = support::FreeUdpPort();
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu(port);
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port))});
+    WaitForConnection();
+    PrepareAndStart();
+    SurviveThePeer(guest);
+}
+
+TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
+    const int port = support::FreeUdpPort();
+    const std::filesystem::path hosting = UserFolder() / "hosting";
+    Peer host(UserFolder(), "OnlinePeer.*",
+              {Variable(kRoleVariable, "host"), Variable(kHostPortVariable, std::to_string(port)),
+               Variable(kHostingVariable, hosting.string())});
+    probe::BootToMainMenu(*this);
+    // Joined as a person would, from the Online entry.
+    RunUntil([&] { return std::filesystem::exists(hosting); }, "the peer to host", kNetworkFrames);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+    RunSeconds(1.0f);
+    for (int letter = 0; letter < 30; ++letter) {
+        Press(Key::Backspace);
+    }
+    Type("127.0.0.1:" + std::to_string(port));
+    Press(Key::Enter);
+    WaitForConnection();
+    EXPECT_TRUE(MultiplayerManager::IsGuest());
+    PrepareAndStart();
+    SurviveThePeer(host);
+}
+
+/// In step with the wall clock, so it takes as long as a person would.
+using OnlineMatchOverALongWire = OnlineMatch;
+
+TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
+    const int port = support::FreeUdpPort();
+    engine::Network::Get().SetLinkConditions(kSlowLink);
+    _isPacedLikeTheGame = true;
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu(port);
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kBooksVariable, books.string()), Variable(kSlowLinkVariable, "yes")});
+    WaitForConnection();
+    ChooseOneInning();
+    PrepareAndStart();
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    ASSERT_EQ(guest.Wait(), 0);
+    std::string hostBooks;
+    for (const std::string& each : hostHalves) {
+        hostBooks += each + "--\n";
+    }
+    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+    // What the guest felt is in its own words.
+    const std::string said = guest.Said();
+    for (std::size_t line = said.find("[guest] from a press"); line != std::string::npos;
+         line = said.find("[guest] from a press", line + 1)) {
+        std::fprintf(stderr, "%s\n", said.substr(line, said.find('\n', line) - line).c_str());
+    }
+}
+
+/// The second process of the tests above: it hosts or joins, and plays the match to its end.
+TEST_F(OnlinePeer, PlaysTheMatch) {
+    if (std::getenv(kSlowLinkVariable) != nullptr) {
+        engine::Network::Get().SetLinkConditions(kSlowLink);
+        _isPacedLikeTheGame = true;
+    }
+    probe::BootToMainMenu(*this);
+    if (!_isGuest) {
+        engine::Reflected::Of(MultiplayerManager::Get())
+            .FindField("_enginePort")
+            .Set(std::atoi(std::getenv(kHostPortVariable)));
+        probe::ClickNode(*this, "Online");
+        RunSeconds(1.0f);
+        probe::ClickText(*this, "Host a Friendly Game");
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        engine::WriteTextFile(std::getenv(kHostingVariable), "yes");
+    }
+    WaitForConnection();
+    PrepareAndStart();
+    std::string books;
+    for (const std::string& each : PlayToTheBoxScore()) {
+        books += each + "--\n";
+    }
+    if (const char* file = std::getenv(kBooksVariable)) {
+        engine::WriteTextFile(file, books);
+    }
+}
+
+}  // namespace
+}  // namespace game
