@@ -24,6 +24,7 @@
 #include "game/match/game_mode.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_enums.h"
+#include "game/match/match_link.h"
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -421,6 +422,25 @@ void BallGameModel::FinallyEndGame() {
     }
 }
 
+namespace {
+
+// A ranked match moves both ratings; a forfeit counts as a win by one run for the side that stays.
+void BookTheResult(const BallGameModel& match, eGameOverType gameEndType) {
+    if (!match.IsMultiplayer() || !match.Score()) {
+        return;
+    }
+    int home = match.Score()->GetTotalTeamRuns(TeamSide::Home);
+    int away = match.Score()->GetTotalTeamRuns(TeamSide::Away);
+    if (gameEndType == eGameOverType::ForfeitEnding) {
+        const bool isHomeWinner = match.GetWinningTeam() == TeamSide::Home;
+        home = isHomeWinner ? 1 : 0;
+        away = isHomeWinner ? 0 : 1;
+    }
+    MatchLink::BookResult(GameSetup::Current().GetTeamSide(PlayingUser::Player1) == TeamSide::Home, home, away);
+}
+
+}  // namespace
+
 void BallGameModel::EndGame(eGameOverType gameEndType) {
     if (std::exchange(_hasGameEnded, true)) {
         return;
@@ -443,6 +463,7 @@ void BallGameModel::EndGame(eGameOverType gameEndType) {
         DispatchTriggerAutosave(nullptr, true);
     }
     FillLastGameStatistics();
+    BookTheResult(*this, gameEndType);
     _currentHomeRunTotal = 0;
     Presentation::HidePlayControls();
     DisposeMergedPlayerMeshes();

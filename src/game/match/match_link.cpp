@@ -66,6 +66,12 @@ float MatchLink::StreamInterval() {
     return std::max(StateSyncNetworkView::AverageLatency(), engine::Time::RealDelta());
 }
 
+void MatchLink::BookResult(bool isLocalHome, int homeRuns, int awayRuns) {
+    if (MultiplayerManager::IsValid()) {
+        MultiplayerManager::Instance()->BookRankedResult(isLocalHome, homeRuns, awayRuns);
+    }
+}
+
 void MatchLink::CloseAfterGameOver() {
     MultiplayerManager::Get().StartDestroyConnection();
 }

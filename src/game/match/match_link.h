@@ -34,6 +34,8 @@ struct MatchLink {
     /// The time between two packets of the state stream.
     static float StreamInterval();
     static void CloseAfterGameOver();
+    /// A ranked match's result moves both players' ratings.
+    static void BookResult(bool isLocalHome, int homeRuns, int awayRuns);
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/assets/template.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"
@@ -15,6 +17,7 @@
 #include "game/online/connection.h"
 #include "game/online/network_input.h"
 #include "game/online/rpc_manager.h"
+#include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
@@ -56,6 +59,7 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
     type.Method("RPC_SyncClientServerControllerData", &MultiplayerManager::RPC_SyncClientServerControllerData);
     type.Method("RPC_CompareVersions", &MultiplayerManager::RPC_CompareVersions);
+    type.Method("RPC_SetOpponentSkillRating", &MultiplayerManager::RPC_SetOpponentSkillRating);
     // The calls of the menus and the match screens are taken by the components beside this one on its view.
 }
 
@@ -69,6 +73,9 @@ MultiplayerManager& MultiplayerManager::Get() {
 void MultiplayerManager::Init() {
     engine::KeepAcrossLoads(GetNode());
     _enginePort = PeerAddress::ConfiguredPort();
+    MainPlayerSR = static_cast<unsigned>(
+        std::max(engine::Global<engine::Settings>().GetInt(kSkillRatingSetting, SkillRatingCalculator::kInitialSR),
+                 SkillRatingCalculator::kMinSR));
     _stateSyncNetworkView->SetGroup(engine::ToInt(Group::StateSync));
     _inputSyncNetworkView->SetGroup(engine::ToInt(Group::InputSync));
     if (GlobalData::IsValid()) {
@@ -108,7 +115,10 @@ void MultiplayerManager::OnUpdate() {
 }
 
 void MultiplayerManager::OnApplicationFocus(bool focused) {
-    if (!focused) {
+    // Two windows of an online match on one desktop would pause each other, and a run without a window has no focus
+    // to lose.
+    const bool hasWindow = engine::Global<engine::Graphics>().Mode() == engine::GraphicsMode::Window;
+    if (!focused && hasWindow && !IsOnlineGame()) {
         PauseComponent::OnFocusPauseAttempt();
     }
 }

@@ -184,6 +184,13 @@ public:
     void OnInviteSent() { Shared().IsOnlineGame = true; }
     void ClientStarts();
 
+    // Ranked matches.
+    /// Where this player's rating is kept between runs.
+    static constexpr const char* kSkillRatingSetting = "SkillRating";
+    /// Moves both players' ratings by the result of a ranked match; each device books its own end of the match.
+    void BookRankedResult(bool isLocalHome, int homeRuns, int awayRuns);
+    void RPC_SetOpponentSkillRating(int rating);
+
     // For the debug page.
     void DebugMenuJoin() {}
     void DebugMenuHost();

@@ -361,10 +361,41 @@ void MultiplayerManager::RPC_CompareVersions(int gameVersion, int rosterVersion)
     FinishConnecting();
 }
 
+void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int awayRuns) {
+    if (!IsRankedGame()) {
+        return;
+    }
+    GameSetup& setup = GameSetup::Current();
+    const int own = static_cast<int>(MainPlayerSR);
+    const int opponent =
+        setup.OpponentSkillRating() > 0 ? setup.OpponentSkillRating() : SkillRatingCalculator::kInitialSR;
+    int home = isLocalHome ? own : opponent;
+    int away = isLocalHome ? opponent : own;
+    Ranking::UpdateSkillRatings(home, away, homeRuns, awayRuns, SkillRatingCalculator::K);
+    home = std::max(home, SkillRatingCalculator::kMinSR);
+    away = std::max(away, SkillRatingCalculator::kMinSR);
+    MainPlayerSR = static_cast<unsigned>(isLocalHome ? home : away);
+    setup.SetOpponentSkillRating(isLocalHome ? away : home);
+    engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
+    framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
+                            MainPlayerSR, setup.OpponentSkillRating());
+}
+
+void MultiplayerManager::RPC_SetOpponentSkillRating(int rating) {
+    // A rating from the peer is only believed within the scale.
+    if (rating >= SkillRatingCalculator::kMinSR && rating <= SkillRatingCalculator::kMaxSR) {
+        GameSetup::Current().SetOpponentSkillRating(rating);
+    }
+}
+
 void MultiplayerManager::FinishConnecting() {
     // The peer plays as the user of the network device, on this side, for as long as the link lasts.
     if (GlobalData::IsValid()) {
         Session::Current().AddGuestUser(Device::NetworkDevice, kNetworkUserName);
+    }
+    GameSetup::Current().SetOpponentSkillRating(0);
+    if (IsRankedGame()) {
+        SendRPC("RPC_SetOpponentSkillRating", static_cast<int>(MainPlayerSR));
     }
     if (IsHost()) {
         if (Shared().HostConnection) {

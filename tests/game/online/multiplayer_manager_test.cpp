@@ -1,11 +1,16 @@
 #include "game/online/multiplayer_manager.h"
 
+#include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
 #include "game/input/input_utils.h"
+#include "game/match/setup/game_setup.h"
 #include "game/online/float_compression.h"
 #include "game/online/network_input.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "support/engine_test.h"
+#include "support/loopback.h"
 
 namespace game {
 namespace {
@@ -79,6 +84,39 @@ TEST_F(Multiplayer, TheInputStreamSkipsStrangersAndDropsImpossibleRecords) {
     EXPECT_EQ(stick({1, 0x60, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), -1.0f);
     EXPECT_EQ(stick({1, 0x60, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}), -1.0f);
     EXPECT_EQ(stick({1, 0x60, 1, 0}), -1.0f);
+}
+
+TEST_F(Multiplayer, ARankedResultMovesBothRatingsAndKeepsThisPlayersForTheNextRun) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    engine::Reflected::Of(manager).FindField("_enginePort").Set(support::FreeUdpPort());
+    manager.MainPlayerSR = SkillRatingCalculator::kInitialSR;
+    GameSetup::Current().SetOpponentSkillRating(0);
+
+    // A friendly match moves nothing.
+    manager.Host(0, false);
+    manager.BookRankedResult(true, 3, 2);
+    EXPECT_EQ(manager.MainPlayerSR, SkillRatingCalculator::kInitialSR);
+    manager.StartDestroyConnection();
+    RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the end of the session");
+
+    manager.Host(0, true);
+    ASSERT_TRUE(MultiplayerManager::IsRankedGame());
+    // What the peer says of his rating is believed only within the scale.
+    manager.RPC_SetOpponentSkillRating(-5);
+    manager.RPC_SetOpponentSkillRating(SkillRatingCalculator::kMaxSR + 1);
+    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 0);
+    manager.RPC_SetOpponentSkillRating(1000);
+    // A win by one run at home, between equals.
+    manager.BookRankedResult(true, 3, 2);
+    EXPECT_EQ(manager.MainPlayerSR, 1011u);
+    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 989);
+    EXPECT_EQ(engine::Global<engine::Settings>().GetInt(MultiplayerManager::kSkillRatingSetting), 1011);
+    // The same result seen by the visitor.
+    manager.MainPlayerSR = 1000;
+    GameSetup::Current().SetOpponentSkillRating(1000);
+    manager.BookRankedResult(false, 3, 2);
+    EXPECT_EQ(manager.MainPlayerSR, 989u);
+    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 1011);
 }
 
 TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {

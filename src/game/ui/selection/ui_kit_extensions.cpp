@@ -7,12 +7,14 @@
 #include "engine/input/devices.h"
 #include "engine/ui/input/ui_input.h"
 #include "framework/core/log.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
+#include "game/ui/selection/selection_mirror.h"
 #include "game/ui/selection/selection_mover.h"
 
 namespace game {
@@ -26,6 +28,9 @@ using engine::Node;
 class KitHooks : public engine::UiInputHooks {
 public:
     static KitHooks& Get() { return engine::Global<KitHooks>(); }
+
+    /// Set by a screen whose players are not yet in step.
+    bool isMirrorHeld = false;
 
     bool HandleUpdate() override { return UIKitExtensions::HandleUIKitCameraUpdate(); }
     int PointerDevice() const override { return engine::ToInt(ModelMgr::Instance().Device().Default()); }
@@ -90,8 +95,15 @@ private:
 };
 
 void MirrorSelection(const Node& go) {
-    // TODO(online-play): unless a team selection screen exists whose players are not yet in step, have the multiplayer
-    // manager send "RPC_SetSelectedObject" to the others, with the network name of the node's KeyNavigation, or "".
+    if (KitHooks::Get().isMirrorHeld) {
+        return;
+    }
+    // Only what both devices' menus know by the same name: the peer could place nothing else.
+    const auto* navigation = go.GetComponent<KeyNavigation>();
+    const MenuUIView* menu = ModelMgr::Instance().Menu().Data().View.Value();
+    if (navigation != nullptr && menu != nullptr && menu->SyncedGameObjects().contains(navigation->NetworkName())) {
+        MultiplayerManager::SendRPC("RPC_SetSelectedObject", navigation->NetworkName());
+    }
 }
 
 bool CycleButtons(const KeyNavigation& nav) {
@@ -284,6 +296,10 @@ int UIKitExtensions::GetDirection(Key up, Key down) {
         return 1;
     }
     return devices.IsHeld(down) ? -1 : 0;
+}
+
+void HoldSelectionMirror(bool hold) {
+    KitHooks::Get().isMirrorHeld = hold;
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/selection/selection_mirror.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void TeamSelectionView::Setup(eGameFlowContext screenState, Device player1Device
     SetPlayingUserDevice(PlayingUser::Player1, player1Device);
     SetPlayingUserDevice(PlayingUser::Player2, player2Device);
     SetScreenState(screenState);
+    // Until the two players of a friendly are in step, neither sees where the other's selection is.
+    HoldSelectionMirror(screenState == eGameFlowContext::eFriendlyModeContext);
     _introAnimFinished = false;
     MenuUIView::OnAnimationFinished().RemoveAll(this);
     MenuUIView::OnAnimationFinished().Add(this, &TeamSelectionView::OnAnimationFinished);

@@ -16,6 +16,7 @@
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "game/ui/screens/preparation/uniforms/uniform_model.h"
 #include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
+#include "game/ui/selection/selection_mirror.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ void TeamSelectionView::FriendSyncing() {
         return;
     }
     // When both devices arrive together this runs twice, and by then the creator's stadium may have been stored.
+    HoldSelectionMirror(false);
     if (!std::exchange(_playersAreSynced, true) && !setup.IsFriendlyLobbyCreator()) {
         setup.ResetTeamSelectionData();
     }

@@ -1,0 +1,55 @@
+#include "game/ui/screens/online/mp_searching_icon.h"
+
+#include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
+#include "engine/ui/widgets/sprite.h"
+
+namespace game {
+
+ENGINE_TYPE(MPSearchingIcon, engine::Component) {
+    type.Field("_sprites", &MPSearchingIcon::_sprites);
+    type.Field("_loadColor1", &MPSearchingIcon::_loadColor1);
+    type.Field("_loadColor2", &MPSearchingIcon::_loadColor2);
+    type.Field("_loadBarSpeed", &MPSearchingIcon::_loadBarSpeed);
+    type.Field("_loadBarNum", &MPSearchingIcon::_loadBarNum);
+}
+
+void MPSearchingIcon::OnCreate() {
+    const int count = static_cast<int>(_sprites.size());
+    if (count < _loadBarNum) {
+        _loadBarNum = 1;
+    }
+    _timeCounter = engine::Time::Now();
+    _latestBarIndex = 0;
+    for (int index = 0; index < count; ++index) {
+        const bool isLit = index < _loadBarNum;
+        Colour(index, isLit ? _loadColor1 : _loadColor2);
+        if (isLit) {
+            _latestBarIndex = index;
+        }
+    }
+}
+
+void MPSearchingIcon::OnUpdate() {
+    const int count = static_cast<int>(_sprites.size());
+    const float now = engine::Time::Now();
+    if (count == 0 || now - _timeCounter <= _loadBarSpeed) {
+        return;
+    }
+    _timeCounter = now;
+    _latestBarIndex = (_latestBarIndex + 1) % count;
+    int tail = _latestBarIndex;
+    for (int step = 0; step < _loadBarNum; ++step) {
+        tail = tail == 0 ? count - 1 : tail - 1;
+    }
+    Colour(_latestBarIndex, _loadColor1);
+    Colour(tail, _loadColor2);
+}
+
+void MPSearchingIcon::Colour(int index, const engine::Color& color) const {
+    if (engine::Sprite* sprite = _sprites.at(static_cast<std::size_t>(index)).Get()) {
+        sprite->SetColor(color);
+    }
+}
+
+}  // namespace game
