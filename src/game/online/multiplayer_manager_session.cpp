@@ -365,25 +365,27 @@ void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int aw
     if (!IsRankedGame()) {
         return;
     }
-    GameSetup& setup = GameSetup::Current();
     const int own = static_cast<int>(MainPlayerSR);
-    const int opponent =
-        setup.OpponentSkillRating() > 0 ? setup.OpponentSkillRating() : SkillRatingCalculator::kInitialSR;
+    const int told = GlobalData::IsValid() ? GameSetup::Current().OpponentSkillRating() : 0;
+    const int opponent = told > 0 ? told : SkillRatingCalculator::kInitialSR;
     int home = isLocalHome ? own : opponent;
     int away = isLocalHome ? opponent : own;
     Ranking::UpdateSkillRatings(home, away, homeRuns, awayRuns, SkillRatingCalculator::K);
     home = std::max(home, SkillRatingCalculator::kMinSR);
     away = std::max(away, SkillRatingCalculator::kMinSR);
     MainPlayerSR = static_cast<unsigned>(isLocalHome ? home : away);
-    setup.SetOpponentSkillRating(isLocalHome ? away : home);
+    const int opponentNow = isLocalHome ? away : home;
+    if (GlobalData::IsValid()) {
+        GameSetup::Current().SetOpponentSkillRating(opponentNow);
+    }
     engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
     framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
-                            MainPlayerSR, setup.OpponentSkillRating());
+                            MainPlayerSR, opponentNow);
 }
 
 void MultiplayerManager::RPC_SetOpponentSkillRating(int rating) {
     // A rating from the peer is only believed within the scale.
-    if (rating >= SkillRatingCalculator::kMinSR && rating <= SkillRatingCalculator::kMaxSR) {
+    if (GlobalData::IsValid() && rating >= SkillRatingCalculator::kMinSR && rating <= SkillRatingCalculator::kMaxSR) {
         GameSetup::Current().SetOpponentSkillRating(rating);
     }
 }
@@ -393,7 +395,9 @@ void MultiplayerManager::FinishConnecting() {
     if (GlobalData::IsValid()) {
         Session::Current().AddGuestUser(Device::NetworkDevice, kNetworkUserName);
     }
-    GameSetup::Current().SetOpponentSkillRating(0);
+    if (GlobalData::IsValid()) {
+        GameSetup::Current().SetOpponentSkillRating(0);
+    }
     if (IsRankedGame()) {
         SendRPC("RPC_SetOpponentSkillRating", static_cast<int>(MainPlayerSR));
     }

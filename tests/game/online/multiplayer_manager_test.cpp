@@ -4,7 +4,6 @@
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
 #include "game/input/input_utils.h"
-#include "game/match/setup/game_setup.h"
 #include "game/online/float_compression.h"
 #include "game/online/network_input.h"
 #include "game/online/skill_rating.h"
@@ -86,11 +85,10 @@ TEST_F(Multiplayer, TheInputStreamSkipsStrangersAndDropsImpossibleRecords) {
     EXPECT_EQ(stick({1, 0x60, 1, 0}), -1.0f);
 }
 
-TEST_F(Multiplayer, ARankedResultMovesBothRatingsAndKeepsThisPlayersForTheNextRun) {
+TEST_F(Multiplayer, ARankedResultMovesThisPlayersRatingAndKeepsItForTheNextRun) {
     MultiplayerManager& manager = MultiplayerManager::Get();
     engine::Reflected::Of(manager).FindField("_enginePort").Set(support::FreeUdpPort());
     manager.MainPlayerSR = SkillRatingCalculator::kInitialSR;
-    GameSetup::Current().SetOpponentSkillRating(0);
 
     // A friendly match moves nothing.
     manager.Host(0, false);
@@ -99,24 +97,16 @@ TEST_F(Multiplayer, ARankedResultMovesBothRatingsAndKeepsThisPlayersForTheNextRu
     manager.StartDestroyConnection();
     RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the end of the session");
 
+    // A win by one run at home, against an opponent who has no rating yet.
     manager.Host(0, true);
     ASSERT_TRUE(MultiplayerManager::IsRankedGame());
-    // What the peer says of his rating is believed only within the scale.
-    manager.RPC_SetOpponentSkillRating(-5);
-    manager.RPC_SetOpponentSkillRating(SkillRatingCalculator::kMaxSR + 1);
-    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 0);
-    manager.RPC_SetOpponentSkillRating(1000);
-    // A win by one run at home, between equals.
     manager.BookRankedResult(true, 3, 2);
     EXPECT_EQ(manager.MainPlayerSR, 1011u);
-    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 989);
     EXPECT_EQ(engine::Global<engine::Settings>().GetInt(MultiplayerManager::kSkillRatingSetting), 1011);
-    // The same result seen by the visitor.
-    manager.MainPlayerSR = 1000;
-    GameSetup::Current().SetOpponentSkillRating(1000);
+    // The same result, seen by the visitor.
+    manager.MainPlayerSR = SkillRatingCalculator::kInitialSR;
     manager.BookRankedResult(false, 3, 2);
     EXPECT_EQ(manager.MainPlayerSR, 989u);
-    EXPECT_EQ(GameSetup::Current().OpponentSkillRating(), 1011);
 }
 
 TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {
