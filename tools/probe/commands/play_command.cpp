@@ -10,8 +10,9 @@ public:
         arguments.Add("script", _script, "A text file of presses, waits and expectations").Required().ExistingFile();
         arguments.Add("--shots", _shotsFolder, "Where the script's screenshots go; none are taken without it")
             .InExistingFolder();
-        arguments.Add("--join", _join, "The address of a game that hosts, which the game joins as given on its own "
-                                       "command line");
+        arguments.Add("--join", _join,
+                      "The address of a game that hosts, which the game joins as given on its own "
+                      "command line");
     }
 
     void Run(const RunOptions& given) override {
