@@ -439,7 +439,9 @@ TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
 /// In step with the wall clock, so it takes as long as a person would.
 using OnlineMatchOverALongWire = OnlineMatch;
 
-TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
+// Kept out of the default run: paced to the wall clock over the slow link, an inning took from 7 to over 29 minutes,
+// and a play can stand still there. Run it by hand with --gtest_also_run_disabled_tests.
+TEST_F(OnlineMatchOverALongWire, DISABLED_AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
     const int port = support::FreeUdpPort();
     engine::Network::Get().SetLinkConditions(kSlowLink);
     _isPacedLikeTheGame = true;
