@@ -55,7 +55,8 @@ void BootstrapInitializationTask::OnInitialized(IAsyncInitialization* caller) {
     status = Status::Succeeded;
 }
 
-void IntroVideoTask::DoStart() {
+void IntroVideoTask::Begin() {
+    _hasBegun = true;
     VideoManager& videos = *VideoManager::Instance();
     videos.OnVideoComplete.Add(this, &IntroVideoTask::Complete);
     videos.SetAudioVolume(kIntroVolume);
@@ -67,6 +68,12 @@ void IntroVideoTask::DoStart() {
 }
 
 framework::Task::Status IntroVideoTask::DoExecute(float /*deltaTime*/) {
+    if (!_hasBegun) {
+        if (!VideoManager::IsValid()) {
+            return status;
+        }
+        Begin();
+    }
     if (status == Status::Running && (skipVideo || IsIntroSkipped())) {
         Complete();
     }

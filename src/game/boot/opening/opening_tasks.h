@@ -26,15 +26,16 @@ private:
     bool _isTriggered = false;
 };
 
-/// Plays the intro until it ends or the user skips it.
+/// Plays the intro until it ends or the user skips it. It waits for the video player's manager to exist.
 class IntroVideoTask : public CallbackTask {
 protected:
-    void DoStart() override;
     Status DoExecute(float deltaTime) override;
 
 private:
+    void Begin();
     void Complete();
 
+    bool _hasBegun = false;
     bool skipVideo = false;
 };
 
