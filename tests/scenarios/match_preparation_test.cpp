@@ -334,6 +334,22 @@ TEST_F(MatchPreparation, ChoicesWithoutAClubSetUpNothingAndStayOnTheScreen) {
     EXPECT_EQ(Game().GameMode(), eGameMode::Exhibition);
 }
 
+TEST_F(MatchPreparation, TheInvitationToASecondControllerStandsClearOfThePanelsAndThePrompts) {
+    OpenTeams();
+    const engine::Node* hint = engine::FindNode("RightSide/LocalJoinHint");
+    ASSERT_NE(hint, nullptr);
+    const auto rectOf = [](const char* path) {
+        return engine::FindNode(path)->GetComponent<engine::Widget>()->WorldRect();
+    };
+    const engine::UiRect invitation = hint->GetComponent<engine::Widget>()->WorldRect();
+
+    for (const char* other : {"Hints", "LeftSide", "RightSide"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(invitation.Overlaps(rectOf(other)));
+    }
+    EXPECT_TRUE(engine::UiRoot::Main()->WorldRect().Contains(invitation.Center()));
+}
+
 TEST_F(MatchPreparation, AReadySidesBannerTakesThePlaceOfItsUniformsAndLeavesTheFigureClear) {
     OpenTeams();
     Tap(Key::P);
