@@ -139,6 +139,15 @@ TEST(Geometry, PointOnSegmentIsJudgedAlikeInEitherDirection) {
     }
 }
 
+TEST(Geometry, AClonedSegmentCanBeMovedWithoutMovingItsSource) {
+    const LineSegment source({0, 0}, {4, 0}, {1.0f, 2.0f});
+    LineSegment clone = source.Clone();
+    clone.Vertices2D[1] = {9, 9};
+    clone.Height[0] = 5.0f;
+    EXPECT_EQ(source.Vertices2D[1], Vec2(4, 0));
+    EXPECT_EQ(source.Height[0], 1.0f);
+}
+
 TEST(Geometry, EulerAnglesSurviveTheRoundTripEvenLookingStraightDown) {
     for (const Vec3& angles : {Vec3(20, 30, 10), Vec3(90, 40, 0), Vec3(270, 200, 0)}) {
         const Vec3 back = QuaternionTools::QuaternionToVector3(QuaternionTools::Vector3ToQuaternion(angles));
