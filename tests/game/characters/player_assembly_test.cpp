@@ -145,6 +145,17 @@ TEST_F(PlayerAssembly, ARunnerTakesOverTheLetteringSliceOfTheBaseThatHeReaches) 
     EXPECT_FALSE(lettering.GetKeyForTextureArray(kLow, 0));
 }
 
+TEST_F(PlayerAssembly, ReloadingTheLetteringWithoutACharacterViewerKeepsWhatIsLettered) {
+    constexpr auto kLow = UniformTextTexture::eTextureQuality::Low;
+    UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    const UniformInfo uniform;
+    lettering.AcquireUniformTextTexture(*Somebody(3, eSkinTone::Black), uniform, ePlayPosition::Batter, kLow);
+
+    lettering.ReloadRenderTexture();
+    ASSERT_TRUE(lettering.GetKeyForTextureArray(kLow, 0));
+    EXPECT_EQ(lettering.GetKeyForTextureArray(kLow, 0)->PlayerId, 3);
+}
+
 TEST_F(PlayerAssembly, EmptyRequestsToTheFactoryComplete) {
     PlayerFactory& factory = *engine::CreateNode("Factory")->AddComponent<PlayerFactory>();
     int completed = 0;

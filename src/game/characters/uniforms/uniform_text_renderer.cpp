@@ -132,6 +132,12 @@ void UniformTextRenderer::GenerateUniformTextTexture(const PlayerData& playerDat
 
 void UniformTextRenderer::ReloadRenderTexture() {
     framework::Log::Info("UniformTextRenderer ReloadRenderTexture called");
+    // Only the character viewer letters itself again; without it the cache would be emptied for nothing.
+    if (OnRenderTextureReloaded.IsEmpty()) {
+        framework::Log::Warning(
+            "ReloadRenderTexture called but unable to locate a CharacterViewerPlayer in the scene.");
+        return;
+    }
     _slices.clear();
     OnRenderTextureReloaded.Raise();
 }
