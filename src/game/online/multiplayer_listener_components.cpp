@@ -100,6 +100,18 @@ void MatchListener::DisplayPopUp(ePopupTransition popup, Device device, bool for
     OnSessionPopupShown();
 }
 
+ePopupTransition MatchListener::FailedJoinPopup(ConnectionError error) {
+    switch (error) {
+        case ConnectionError::TooManyConnectedPlayers:
+            return ePopupTransition::FriendlySessionIsFull;
+        case ConnectionError::AlreadyConnectedToServer:
+        case ConnectionError::AlreadyConnectedToAnotherServer:
+            return ePopupTransition::FriendlySessionUnavailableAutoDecline;
+        default:
+            return ePopupTransition::FriendlyJoinFailed;
+    }
+}
+
 bool MatchListener::ShowPopupForConnectionError(ConnectionError error) {
     const bool isFull = error == ConnectionError::TooManyConnectedPlayers;
     if (isFull) {
@@ -113,7 +125,8 @@ void MatchListener::GenericPopupFeedback(ePopupTransition popup, const PopupButt
     GlobalData& data = *GlobalData::Instance();
     if (popup == ePopupTransition::NoInternet || popup == ePopupTransition::NeedAccesToOnlineService) {
         DeconnectionForNoServices();
-    } else if (popup == ePopupTransition::FriendlySessionUnavailableAutoDecline) {
+    } else if (popup == ePopupTransition::FriendlySessionUnavailableAutoDecline ||
+               popup == ePopupTransition::FriendlyJoinFailed) {
         if (isYes) {
             EndOpenPopup();
         }
@@ -230,9 +243,7 @@ framework::GFAsyncTaskPtr MenuListener::Leave(std::uint32_t actionTaskUid) {
 
 void MenuListener::GenericOnFailedToConnect(ConnectionError error) {
     ReactivateInputs();
-    if (!ShowPopupForConnectionError(error)) {
-        DisplayPopUp(ePopupTransition::FriendlySessionUnavailableAutoDecline);
-    }
+    DisplayPopUp(FailedJoinPopup(error));
 }
 
 void MenuListener::GenericOnInviteCancelled() {

@@ -23,6 +23,9 @@ public:
     void DisplayPopUp(ePopupTransition popup, Device device = Device::Invalid, bool forceRosterSelection = false,
                       bool initialRosterCheck = false);
     bool ShowPopupForConnectionError(ConnectionError error);
+    /// What a menu says when joining a friend failed: a full game, a game that this one is already in, or, for every
+    /// other failure, that no game answered at the address.
+    static ePopupTransition FailedJoinPopup(ConnectionError error);
     bool ShouldForceRosterSelection() const { return _shouldForceRosterSelection; }
     void SetShouldForceRosterSelection(bool force) { _shouldForceRosterSelection = force; }
 

@@ -183,6 +183,7 @@ constexpr PopupCatalogueEntry kEntries[] = {
     {Id::ImportRosterNoNewPlayers, "PromptImportRosters", "NoNewPlayersAvailable", kAcknowledge},
     {Id::MustFixRoster, "IllegalRosterTitle", "IllegalRosterDesc", kAcknowledge},
     {Id::MustDownloadRosters, "RosterUpdate_Title", "GET LATEST ROSTER UPDATE", kAcknowledge},
+    {Id::FriendlyJoinFailed, "Friendly_JoinFailed_Title", "Friendly_JoinFailed", kOk},
 };
 
 }  // namespace popup_catalogue

@@ -286,8 +286,8 @@ void StartMenuComponent::Release(eGameFlowContext next) {
 
 void StartMenuComponent::OnPopupFeedback(ePopupTransition popup, const PopupButtonData*, Device) {
     using enum ePopupTransition;
-    if (popup != FriendlySessionUnavailableAutoDecline && popup != ParentalControlEnabled &&
-        popup != MissingPrivileges) {
+    if (popup != FriendlySessionUnavailableAutoDecline && popup != FriendlyJoinFailed &&
+        popup != ParentalControlEnabled && popup != MissingPrivileges) {
         return;
     }
     GlobalData::Instance()->ResetOutgameInviteFlag();
@@ -305,10 +305,7 @@ void StartMenuComponent::GenericOnConnectedToSomeone() {
 }
 
 void StartMenuComponent::GenericOnFailedToConnect(ConnectionError error) {
-    DisplayPopUp(error == ConnectionError::TooManyConnectedPlayers
-                     ? ePopupTransition::FriendlySessionIsFull
-                     : ePopupTransition::FriendlySessionUnavailableAutoDecline,
-                 GetDevice(), true);
+    DisplayPopUp(FailedJoinPopup(error), GetDevice(), true);
 }
 
 }  // namespace game

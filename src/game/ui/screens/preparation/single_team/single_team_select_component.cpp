@@ -93,9 +93,7 @@ void SingleTeamSelectComponent::Run(float deltaTime) {
 
 void SingleTeamSelectComponent::GenericOnFailedToConnect(ConnectionError error) {
     ReactivateInputs();
-    if (!ShowPopupForConnectionError(error)) {
-        DisplayPopUp(ePopupTransition::FriendlySessionUnavailableAutoDecline, GetDevice(), true);
-    }
+    DisplayPopUp(FailedJoinPopup(error), GetDevice(), true);
 }
 
 void SingleTeamSelectComponent::GenericOnConnectedToSomeone() {

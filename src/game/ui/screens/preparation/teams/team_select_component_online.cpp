@@ -21,14 +21,12 @@ constexpr unsigned kHighestSkillRating = 100;
 constexpr int kMinimalOnlineAge = 6;
 constexpr float kRankedHandOverSeconds = 1.0f;
 
-constexpr ePopupTransition kTeamSelectSessionPopups[] = {ePopupTransition::HostCloseFriendlySession,
-                                                         ePopupTransition::FriendlySessionClosedByHost,
-                                                         ePopupTransition::GuestQuitFriendlySession,
-                                                         ePopupTransition::FriendlySessionQuittedByGuest,
-                                                         ePopupTransition::FriendlySessionUnavailable,
-                                                         ePopupTransition::FriendlySessionUnavailableAutoDecline,
-                                                         ePopupTransition::FriendlyDualDisconnectionTeamSelect,
-                                                         ePopupTransition::RankedDisconnectionInFrontEnd};
+constexpr ePopupTransition kTeamSelectSessionPopups[] = {
+    ePopupTransition::HostCloseFriendlySession,     ePopupTransition::FriendlySessionClosedByHost,
+    ePopupTransition::GuestQuitFriendlySession,     ePopupTransition::FriendlySessionQuittedByGuest,
+    ePopupTransition::FriendlySessionUnavailable,   ePopupTransition::FriendlySessionUnavailableAutoDecline,
+    ePopupTransition::FriendlyJoinFailed,           ePopupTransition::FriendlyDualDisconnectionTeamSelect,
+    ePopupTransition::RankedDisconnectionInFrontEnd};
 
 bool IsMainUserSignedInLocally() {
     const User* user = Session::Current().MainUser();
@@ -181,9 +179,7 @@ void TeamSelectComponent::GenericOnFailedToConnect(ConnectionError error) {
         return;
     }
     ReactivateInputs();
-    if (!ShowPopupForConnectionError(error)) {
-        DisplayPopUp(ePopupTransition::FriendlySessionUnavailableAutoDecline, Device::Invalid, true);
-    }
+    DisplayPopUp(FailedJoinPopup(error), Device::Invalid, true);
 }
 
 void TeamSelectComponent::GenericOnInviteAccept() {
