@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/time/clocks.h"
+#include "engine/ui/drawing/theme.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
@@ -12,6 +13,7 @@
 #include "game/save/user.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -61,8 +63,27 @@ protected:
                 ++_pitchesBy[*presser];
             }
         });
-        OnFrameRun.Add(this, [this](double) { NoteSwing(); });
+        OnFrameRun.Add(this, [this](double) {
+            NoteSwing();
+            NoteHelpPrompts();
+        });
     }
+
+    /// The help panel speaks to the person on the keyboard, whose club it follows, in his keys, though the other
+    /// person's controller has just been pressed.
+    void NoteHelpPrompts() {
+        if (!OnboardingPanel::IsValid() || OnboardingPanel::Instance()->CurrentTutorial() == nullptr) {
+            return;
+        }
+        ++_helpFrames;
+        const engine::TextSymbol* swing = engine::Theme::Get().FindSymbol("swing");
+        ASSERT_NE(swing, nullptr);
+        if (swing->caption != "Space") {
+            ++_helpFramesInOtherPrompts;
+        }
+    }
+    int _helpFrames = 0;
+    int _helpFramesInOtherPrompts = 0;
 
     void NoteSwing() {
         if (!BallGameModel::IsValid()) {
@@ -156,6 +177,8 @@ TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwn
     EXPECT_GT(_pitchesBy[kSecondPad], 0) << "the second controller never pitched";
     EXPECT_GT(_swingsBy[kKeyboard], 0) << "the keyboard never swung";
     EXPECT_GT(_swingsBy[kSecondPad], 0) << "the second controller never swung";
+    EXPECT_GT(_helpFrames, 0) << "no help was shown";
+    EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
 }
 
 }  // namespace

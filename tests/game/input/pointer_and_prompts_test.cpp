@@ -9,6 +9,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
 #include "game/input/prompts/prompt_segment_view.h"
+#include "game/input/prompts/prompt_symbols.h"
 #include "game/input/touch/fake_input_slide.h"
 #include "game/input/touch/fake_scroll.h"
 #include "game/input/touch/mobile_controller_map.h"
@@ -246,6 +247,41 @@ TEST_F(PointerInput, ASymbolShowsTheKeyTheButtonOrTheOnScreenButtonOfTheDeviceLa
     }
     EXPECT_EQ(symbol("move").sprite, "stick");
     EXPECT_EQ(symbol("button_start").sprite, "menu");
+}
+
+TEST_F(PointerInput, WhileTwoPeopleShareTheScreenTheSymbolsAreThoseOfTheDeviceOfThePersonSpokenTo) {
+    using framework::Device;
+    const auto swing = [] { return engine::Theme::Get().FindSymbol("swing")->caption; };
+    PromptSymbols& symbols = engine::Global<PromptSymbols>();
+    const int firstPad = devices.ReportPadConnected("first pad");
+    const int secondPad = devices.ReportPadConnected("second pad");
+    devices.ReportKey(engine::Key::Q, true);
+    RunFrame();
+    ASSERT_EQ(swing(), "Space");
+
+    // The person on the second controller is spoken to, though the keyboard was used last.
+    symbols.HoldDevice(Device::LocalPadDevice2);
+    RunFrame();
+    EXPECT_EQ(swing(), "A");
+
+    // The first device is the keyboard or the first controller, whichever its person used last; the second
+    // controller's presses say nothing of it.
+    symbols.HoldDevice(Device::LocalPadDevice1);
+    RunFrame();
+    EXPECT_EQ(swing(), "Space");
+    devices.ReportPadButton(secondPad, engine::PadButton::South, true);
+    RunFrame();
+    EXPECT_EQ(swing(), "Space");
+    devices.ReportPadButton(firstPad, engine::PadButton::South, true);
+    RunFrame();
+    EXPECT_EQ(swing(), "A");
+
+    // Let go, the symbols follow the device used last again.
+    symbols.HoldDevice(Device::Invalid);
+    devices.ReportKey(engine::Key::Q, false);
+    devices.ReportKey(engine::Key::E, true);
+    RunFrame();
+    EXPECT_EQ(swing(), "Space");
 }
 
 TEST_F(PointerInput, ASwipeCountsOnlyAlongItsDirectionAndOnlyOnceAtATime) {

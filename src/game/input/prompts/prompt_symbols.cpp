@@ -154,8 +154,31 @@ TextSymbol SymbolOfButton(engine::PadButton button) {
 
 }  // namespace
 
+void PromptSymbols::NoteFirstDevice(const engine::Devices& devices) {
+    if (devices.LastUsed() != engine::DeviceKind::Controller) {
+        _firstDevice = devices.LastUsed();
+        return;
+    }
+    const engine::Pad& pad = devices.PadAt(0);
+    for (int button = 0; button <= engine::ToInt(engine::PadButton::RightTrigger); ++button) {
+        if (pad.Button(static_cast<engine::PadButton>(button)).WasPressed()) {
+            _firstDevice = engine::DeviceKind::Controller;
+            return;
+        }
+    }
+}
+
+engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) const {
+    if (!framework::DeviceExt::IsLocalUser(_held)) {
+        return devices.LastUsed();
+    }
+    return _held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
+}
+
 void PromptSymbols::Refresh() {
-    const engine::DeviceKind device = engine::Global<engine::Devices>().LastUsed();
+    const engine::Devices& devices = engine::Global<engine::Devices>();
+    NoteFirstDevice(devices);
+    const engine::DeviceKind device = ShownKind(devices);
     // The captions of the on-screen buttons are texts, so a change of language redraws them too.
     std::string captions = device == engine::DeviceKind::Pointer ? UILocalization::kControlBattingA() : std::string();
     if (_shown == device && _captions == captions) {

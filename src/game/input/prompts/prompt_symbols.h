@@ -4,6 +4,11 @@
 #include <string>
 
 #include "engine/input/key.h"
+#include "framework/core/device.h"
+
+namespace engine {
+class Devices;
+}
 
 namespace game {
 
@@ -14,9 +19,19 @@ class PromptSymbols {
 public:
     /// The frame loop calls it while there is an interface.
     void Refresh();
+    /// While two people share the screen, what speaks to one of them shows the prompts of his device, whichever was
+    /// used last; `Device::Invalid` gives them back to the device used last.
+    void HoldDevice(framework::Device device) { _held = device; }
+    framework::Device HeldDevice() const { return _held; }
 
 private:
+    /// The keyboard and the first controller are one device; this says which of them its person holds.
+    void NoteFirstDevice(const engine::Devices& devices);
+    engine::DeviceKind ShownKind(const engine::Devices& devices) const;
+
     std::optional<engine::DeviceKind> _shown;
+    framework::Device _held = framework::Device::Invalid;
+    engine::DeviceKind _firstDevice = engine::DeviceKind::Keyboard;
     std::string _captions;
 };
 

@@ -26,6 +26,7 @@
 #include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/input/prompts/prompt_symbols.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
@@ -182,6 +183,11 @@ void OnboardingPanel::Init() {
     match.OnHalfInningOver.Add(this, &OnboardingPanel::OnHalfInningOver);
     match.OnGameOver.Add(this, &OnboardingPanel::OnGameOver);
     match.OnOut.Add(this, &OnboardingPanel::OnOut);
+}
+
+void OnboardingPanel::OnDestroy() {
+    engine::Global<PromptSymbols>().HoldDevice(framework::Device::Invalid);
+    ManagerSingleton::OnDestroy();
 }
 
 void OnboardingPanel::OnEnable() {
@@ -392,6 +398,12 @@ void OnboardingPanel::ShowOnboarding(CompactTutorial& currentItem) {
     }
     currentItem.Shown = true;
     currentTutorial = &currentItem;
+    // With two people at the screen, the panel speaks to the one who bats or fields, in the prompts of his device.
+    const framework::Device offense = Setup().GetOffenseDevice();
+    const framework::Device defense = Setup().GetDefenseDevice();
+    if (framework::DeviceExt::IsLocalUser(offense) && framework::DeviceExt::IsLocalUser(defense)) {
+        engine::Global<PromptSymbols>().HoldDevice(isForOffense ? offense : defense);
+    }
     ShowItem(currentItem, currentItem.PracticeMode.HasPracticeMode && CanPractice());
     FireTrigger(_animator, "Intro", {"Outro"});
 }
@@ -410,6 +422,7 @@ void OnboardingPanel::ShowItem(const GameplayOnboardingItem& item, bool offersPr
 
 void OnboardingPanel::Hide() {
     currentTutorial = nullptr;
+    engine::Global<PromptSymbols>().HoldDevice(framework::Device::Invalid);
     if (IsInState("Intro")) {
         FireTrigger(_animator, "Outro", {"Intro"});
     } else if (_animator && _animator->GetBool("Intro")) {

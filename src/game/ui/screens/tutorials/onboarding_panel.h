@@ -86,6 +86,7 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     bool debugHasSeenBatting = false;
     bool debugHasSeenBaserunning = false;
