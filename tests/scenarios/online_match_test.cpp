@@ -56,6 +56,10 @@ constexpr const char* kHostingVariable = "ZARVO_TEST_ONLINE_HOSTING";
 /// Both sides send over a link that waits 100 ms and loses 2% of what arrives.
 constexpr const char* kSlowLinkVariable = "ZARVO_TEST_ONLINE_SLOW_LINK";
 constexpr engine::LinkConditions kSlowLink{.delayMs = 100, .lossShare = 0.02, .seed = 29};
+/// Set, the peer only arrives on the club select and stays there until the other side leaves.
+constexpr const char* kStayVariable = "ZARVO_TEST_ONLINE_STAY";
+/// How many halves the peer plays before it stops; unset, the whole match.
+constexpr const char* kHalvesVariable = "ZARVO_TEST_ONLINE_HALVES";
 
 /// The line score and the box score as one text, which both sides must agree on.
 std::string Books(const BallGameModel& match) {
@@ -128,8 +132,10 @@ protected:
 
     /// Plays by pressing what pitches, swings and goes on, until the match shows its box score. Gives the books as
     /// each half inning ends, and as the match ends.
-    std::vector<std::string> PlayToTheBoxScore() {
+    std::vector<std::string> PlayToTheBoxScore(std::size_t mostHalves = 0) {
         std::vector<std::string> books;
+        const auto started = std::chrono::steady_clock::now();
+        int pressCount = 0;
         std::optional<eInningSide> half;
         std::string last;
         bool isFollowing = false;
@@ -157,6 +163,10 @@ protected:
             _wasSwinging = isSwinging;
             if (half && *half != match.InningSide()) {
                 books.push_back(last);
+                std::fprintf(stderr, "[%s] half %zu ended after %.0f s of the wall clock, frame %d, %d presses\n",
+                             Role(), books.size(),
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                             engine::Time::Frame(), pressCount);
             }
             half = match.InningSide();
             last = Books(match);
@@ -165,7 +175,13 @@ protected:
             note();
             Feel();
         });
-        for (int press = 0; press < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++press) {
+        const auto isOver = [&] {
+            return IsShown(UIScreenID::ePostGameStats) || (mostHalves > 0 && books.size() >= mostHalves);
+        };
+        // A half takes about fifty presses; a play that never ends fails the test long before its time limit.
+        const int mostPresses = mostHalves > 0 ? static_cast<int>(mostHalves) * 300 : kMostPresses;
+        for (int press = 0; press < mostPresses && !isOver(); ++press) {
+            pressCount = press;
             _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
             // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
             // a play that a throw to an empty base would not.
@@ -174,7 +190,8 @@ protected:
         }
         OnFrameRun.RemoveAll(this);
         OnFrameRun.Add(this, [this](double) { Pace(); });
-        EXPECT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the match never reached its box score";
+        EXPECT_TRUE(isOver()) << (mostHalves > 0 ? "the halves were not played out"
+                                                 : "the match never reached its box score");
         EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
         EXPECT_GT(_swings, 0) << "this side's presses made no swing";
         std::fprintf(stderr, "[%s] from a press to the swing: %s; to the pitch: %s\n", Role(),
@@ -436,25 +453,74 @@ TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
     SurviveThePeer(host);
 }
 
+TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+    RunSeconds(1.0f);
+    for (int letter = 0; letter < 30; ++letter) {
+        Press(Key::Backspace);
+    }
+    Type("127.0.0.1:" + std::to_string(support::FreeUdpPort()));
+    Press(Key::Enter);
+    // The link waits a few seconds of the wall clock for an answer.
+    WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
+    Press(Key::Enter);
+    RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+    // Nothing is left locked: the Online entry opens again.
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+}
+
+TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
+    const int port = support::FreeUdpPort();
+    // At the game's own pace, so that the wait below is what the person who hosts sees.
+    _isPacedLikeTheGame = true;
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu(port);
+    RunSeconds(3.0f);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(engine::FindNode("EmptySeat") != nullptr) << "the seat of the guest is shown as empty";
+    RunSeconds(5.0f);
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kStayVariable, "yes")});
+    WaitForConnection();
+    const auto linked = std::chrono::steady_clock::now();
+    const int linkedFrame = engine::Time::Frame();
+    // The guest loads the same screen, and the two say hello.
+    RunUntil([] { return engine::FindNode("EmptySeat") == nullptr; }, "the guest on the club select", kNetworkFrames);
+    std::fprintf(stderr, "[host] the guest was seen %d frames, %.0f ms of the wall clock, after the link\n",
+                 engine::Time::Frame() - linkedFrame,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - linked).count());
+    EXPECT_TRUE(MultiplayerManager::IsConnected());
+}
+
 /// In step with the wall clock, so it takes as long as a person would.
 using OnlineMatchOverALongWire = OnlineMatch;
 
-// Kept out of the default run: paced to the wall clock over the slow link, an inning took from 7 to over 29 minutes,
-// and a play can stand still there. Run it by hand with --gtest_also_run_disabled_tests.
-TEST_F(OnlineMatchOverALongWire, DISABLED_AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
+// One inning and no more: a match of one inning that is tied goes on inning after inning, each about two minutes of
+// the wall clock at this pace, so both sides compare their books as the first inning ends.
+TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
     const int port = support::FreeUdpPort();
     engine::Network::Get().SetLinkConditions(kSlowLink);
     _isPacedLikeTheGame = true;
     probe::BootToMainMenu(*this);
     HostFromTheMainMenu(port);
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
-    Peer guest(UserFolder(), "OnlinePeer.*",
-               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
-                Variable(kBooksVariable, books.string()), Variable(kSlowLinkVariable, "yes")});
+    Peer guest(
+        UserFolder(), "OnlinePeer.*",
+        {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
+         Variable(kBooksVariable, books.string()), Variable(kSlowLinkVariable, "yes"), Variable(kHalvesVariable, "2")});
     WaitForConnection();
     ChooseOneInning();
     PrepareAndStart();
-    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore(2);
     ASSERT_EQ(guest.Wait(), 0);
     std::string hostBooks;
     for (const std::string& each : hostHalves) {
@@ -463,8 +529,7 @@ TEST_F(OnlineMatchOverALongWire, DISABLED_AnInningOverASlowLossyLinkIsPlayedToIt
     EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
     // What the guest felt is in its own words.
     const std::string said = guest.Said();
-    for (std::size_t line = said.find("[guest] from a press"); line != std::string::npos;
-         line = said.find("[guest] from a press", line + 1)) {
+    for (std::size_t line = said.find("[guest] "); line != std::string::npos; line = said.find("[guest] ", line + 1)) {
         std::fprintf(stderr, "%s\n", said.substr(line, said.find('\n', line) - line).c_str());
     }
 }
@@ -487,9 +552,15 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         engine::WriteTextFile(std::getenv(kHostingVariable), "yes");
     }
     WaitForConnection();
+    if (std::getenv(kStayVariable) != nullptr) {
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the other side to leave", 10 * kNetworkFrames);
+        return;
+    }
     PrepareAndStart();
     std::string books;
-    for (const std::string& each : PlayToTheBoxScore()) {
+    const char* halves = std::getenv(kHalvesVariable);
+    for (const std::string& each : PlayToTheBoxScore(halves != nullptr ? std::stoul(halves) : 0)) {
         books += each + "--\n";
     }
     if (const char* file = std::getenv(kBooksVariable)) {
