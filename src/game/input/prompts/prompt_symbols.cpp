@@ -175,6 +175,14 @@ engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) cons
     return _held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
 }
 
+void PromptSymbols::HoldDevice(framework::Device device) {
+    _held = device;
+    // What is laid out in this frame already shows them.
+    if (engine::UiRoot::Main() != nullptr) {
+        Refresh();
+    }
+}
+
 void PromptSymbols::Refresh() {
     const engine::Devices& devices = engine::Global<engine::Devices>();
     NoteFirstDevice(devices);

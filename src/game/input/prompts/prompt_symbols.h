@@ -21,7 +21,7 @@ public:
     void Refresh();
     /// While two people share the screen, what speaks to one of them shows the prompts of his device, whichever was
     /// used last; `Device::Invalid` gives them back to the device used last.
-    void HoldDevice(framework::Device device) { _held = device; }
+    void HoldDevice(framework::Device device);
     framework::Device HeldDevice() const { return _held; }
 
 private:
