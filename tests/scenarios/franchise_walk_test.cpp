@@ -24,6 +24,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/team_side.h"
 #include "game/save/game_progress.h"
@@ -41,6 +42,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
@@ -949,6 +951,11 @@ TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGam
     }
     ASSERT_TRUE(IsIn(ePostGameStatsContext)) << "the match never reached its box score";
     RunSeconds(2.0f);
+    // The box score dates the game within its season.
+    const engine::Node* date = engine::FindComponent<BoxScoreSheet>()->GetNode().FindDescendant("Date");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->GetComponent<engine::Label>()->Text(),
+              fmt::format("[b]{}:[/b] {}", UILocalization::kDate(), TheSeason().GetGamePrefixString(false)));
     for (int press = 0; press < 6 && !IsIn(eSeasonHubContext); ++press) {
         Tap(Key::Enter);
         RunSeconds(2.0f);

@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(fromTables, fromLineScore);
     }
 
-    /// A match of one inning reads as one: its inning has a figure or a dash, the eight it never reached stay empty.
+    /// A match of one inning reads as one: its inning has a figure or a dash, the eight it never reached a dash.
     static void ExpectALineScoreOfOneInning() {
         constexpr std::size_t kInningColumns = 9;
         const engine::Node& lineScore = engine::FindComponent<PostGameScoreboardPanel>()->GetNode();
@@ -116,9 +116,21 @@ protected:
             ASSERT_GT(values.size(), kInningColumns);
             EXPECT_NE(values[0], "") << side;
             for (std::size_t column = 1; column < kInningColumns; ++column) {
-                EXPECT_EQ(values[column], "") << side << " inning " << column + 1;
+                EXPECT_EQ(values[column], "-") << side << " inning " << column + 1;
             }
         }
+    }
+
+    /// Under the tables: the park, the time played, no date outside a season, and the league's line.
+    static void ExpectTheBoxScoreNotes() {
+        const engine::Node& sheet = engine::FindComponent<BoxScoreSheet>()->GetNode();
+        const auto text = [&sheet](std::string_view name) {
+            const engine::Node* node = sheet.FindDescendant(name);
+            return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("(none)");
+        };
+        EXPECT_EQ(text("Footer"), UILocalization::kStatsFooter());
+        EXPECT_NE(text("Venue"), "");
+        EXPECT_EQ(text("Date"), "") << "an exhibition has no place in a calendar";
     }
 
     /// Steps the keyboard's selection down, then up, until it is on the named button.
@@ -396,6 +408,7 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     RunSeconds(2.0f);
     ExpectTheTotalsOfTheLineScore();
     ExpectALineScoreOfOneInning();
+    ExpectTheBoxScoreNotes();
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";

@@ -146,6 +146,7 @@ ENGINE_TYPE(BoxScoreSheet, engine::Component) {
     type.Field("_venueData", &BoxScoreSheet::_venueData);
     type.Field("_durationData", &BoxScoreSheet::_durationData);
     type.Field("_dateData", &BoxScoreSheet::_dateData);
+    type.Field("_footerLabel", &BoxScoreSheet::_footerLabel);
     type.Field("_scrollView", &BoxScoreSheet::_scrollView);
 }
 
@@ -244,10 +245,8 @@ void PostGameScoreboardPanel::OnStart() {
     const GameScore& score = *game.Score;
     const int first =
         std::max(0, static_cast<int>(score.GetDetailedTeamRuns(TeamSide::Away).size()) - kLineScoreInnings);
-    // Innings that the match never reached, as in a short match, stay empty; a half inning that one side did not
-    // need to play shows a dash.
-    const int played = static_cast<int>(
-        std::max(score.GetDetailedTeamRuns(TeamSide::Away).size(), score.GetDetailedTeamRuns(TeamSide::Home).size()));
+    // Every inning a side did not bat shows a dash: the home ninth of a match already won, and the innings a short
+    // match never reached.
     for (const TeamSide side : kBothSides) {
         const std::vector<engine::Ref<engine::Label>>& values = side == TeamSide::Home ? _homeValues : _awayValues;
         const std::vector<int>& runs = score.GetDetailedTeamRuns(side);
@@ -257,9 +256,7 @@ void PostGameScoreboardPanel::OnStart() {
         for (int column = 0; column < kLineScoreInnings; ++column) {
             SetLabel(_headers.at(column), first + column + 1);
             const int inning = first + column;
-            SetLabel(values.at(column), inning < std::ssize(runs) ? std::to_string(runs[inning])
-                                        : inning < played         ? "-"
-                                                                  : "");
+            SetLabel(values.at(column), inning < std::ssize(runs) ? std::to_string(runs[inning]) : "-");
         }
         SetLabel(values.at(kLineScoreInnings), score.GetTotalTeamRuns(side));
         SetLabel(values.at(kLineScoreInnings + 1), score.GetTotalHits(side));
@@ -320,7 +317,14 @@ void BoxScoreSheet::Fill() const {
     SetLabel(_durationData, fmt::format("[b]{}:[/b] {}:{}", UILocalization::kDuration(), Match().GetElapsedHour(),
                                         Match().GetElapsedMinutes()));
     const std::string game = season ? season->GetGamePrefixString(false) : "";
-    SetLabel(_dateData, isAfterTheGame || game.empty() ? game : fmt::format("[b]{}[/b]", game));
+    if (game.empty()) {
+        SetLabel(_dateData, "");
+    } else if (isAfterTheGame) {
+        SetLabel(_dateData, fmt::format("[b]{}:[/b] {}", UILocalization::kDate(), game));
+    } else {
+        SetLabel(_dateData, fmt::format("[b]{}[/b]", game));
+    }
+    SetLabel(_footerLabel, UILocalization::kStatsFooter());
 }
 
 void BoxScoreSheet::Scroll(float distance) const {

@@ -113,7 +113,7 @@ private:
     engine::Ref<engine::Label> _teamRecordLabel;
 };
 
-/// The tables of both clubs, and the lines about the venue, the time and the date.
+/// The tables of both clubs, and the lines about the venue, the time and the date, over the league's footer.
 class BoxScoreSheet : public engine::Component {
 public:
     void Fill() const;
@@ -127,6 +127,7 @@ private:
     engine::Ref<engine::Label> _venueData;
     engine::Ref<engine::Label> _durationData;
     engine::Ref<engine::Label> _dateData;
+    engine::Ref<engine::Label> _footerLabel;
     engine::Ref<engine::ScrollView> _scrollView;
 };
 
