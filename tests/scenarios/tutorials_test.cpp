@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -5,9 +7,21 @@
 #include "game/ball/vozazezi.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
+#include "game/boot/global_data.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
+#include "game/data/roster/complete_roster_data.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
@@ -181,6 +195,33 @@ TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {
         RunSeconds(2.0f);
         EXPECT_FALSE(BallGameModel::IsValid()) << framesAfterLeaving;
         Restart();
+    }
+}
+
+TEST_F(Tutorials, APitcherSeatedOnTheBenchByAnEditedRosterHasHisFiguresInATutorialMatch) {
+    BootToMainMenu();
+    // The roster editor can leave a reliever among the bench players, as a bench player of his own position.
+    const eTeam favorite = UISession::MainUser()->Options()->FavoriteTeam();
+    const int rosterSize = GlobalData::Instance()->RosterSize();
+    const std::shared_ptr<ZarvoTeam> club =
+        SimulationDataManager::Instance()->GetZarvoTeam(favorite, UISession::MainUser()->Options()->RosterType());
+    const std::shared_ptr<CompleteRosterData> roster = club->GetCompleteRosterData(rosterSize);
+    const ZarvoTeam::PitcherInfo reliever = roster->Pitchers().back();
+    ASSERT_EQ(reliever.RotationPosition, ZarvoTeam::kReliefPitcherRotationPosition);
+    roster->Pitchers().pop_back();
+    for (CompleteRosterData::Lineup& lineup : roster->Lineups()) {
+        const int next = std::ranges::max(lineup, {}, &ZarvoTeam::LineupEntry::LineupPosition).LineupPosition + 1;
+        lineup.emplace_back(reliever.PlayerId, next, eZarvoTeamPosition::ReliefPitcher);
+    }
+    club->UpdateRosterData(rosterSize, *roster);
+
+    probe::ClickNode(*this, "Batting");
+    WaitFor("context", "17");
+    for (const TeamSide side : kBothSides) {
+        const GameSetup& setup = GameSetup::Current();
+        for (const std::shared_ptr<PlayerData>& pitcher : setup.GetLineupCard(side)->AllPitchers()) {
+            EXPECT_TRUE(setup.GetTeamPlayerStats(side)->Holds(pitcher->Id())) << pitcher->ToString();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/derby/derby_constants.h"
@@ -72,6 +73,10 @@ void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
 
     setup.SetTeam(side, team, rosterType, usesDH, false);
     std::shared_ptr<TeamRoster> roster = club->GetRosterData(usesDH, hand, GlobalData::Instance()->RosterSize());
+    // As for every other match: an edited roster can seat a pitcher on the bench, and the lineup card and the
+    // match's statistics must agree on where he belongs.
+    roster->FixFieldersInBullpen();
+    roster->FixPitchersOnBench();
     if (side == TeamSide::Home) {
         setup.SetHomeTeamPitcherId(pitcherId);
         setup.SetHomeTeamPitcherHandedness(hand);

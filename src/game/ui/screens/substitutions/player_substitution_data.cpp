@@ -94,9 +94,10 @@ std::vector<PlayerSubstitutionData> PlayerSubstitutionData::Candidates(PlayerSub
         for (const ZarvoTeam::PitcherInfo& entry : card.TeamRosterData()->Pitchers()) {
             if (entry.PlayerId == player->Id()) {
                 row.PitcherRotation = entry.RotationPosition;
+                // A man without figures of his own, as a newly made player, has thrown no innings yet.
+                const std::shared_ptr<PlayerStats> season = PlayerDataManager::Instance()->GetPlayerStats(player->Id());
                 row.InningsPitchedCurrentYear =
-                    PlayerDataManager::Instance()->GetPlayerStats(player->Id())->GetTotalStat(eStats::OutsRecorded) /
-                    BallGameModel::kOutPerInningSide;
+                    season ? season->GetTotalStat(eStats::OutsRecorded) / BallGameModel::kOutPerInningSide : 0;
             }
         }
         if (kind == PlayerSubtitutionType::Pitcher || GroupOf(row) == BullpenGroup::Reliever) {
