@@ -7,12 +7,14 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
+#include "game/boot/boot_manager.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -121,6 +123,34 @@ TEST_F(RosterFileListLook, AfterSavingANewFileTheFocusStillFollowsTheCursor) {
         EXPECT_EQ(FocusedRows(), std::vector<int>{expected});
         Press(expected == 0 ? Key::Down : Key::Up);
         RunSeconds(0.3f);
+    }
+}
+
+TEST_F(RosterFileListLook, ADeleteAskedForAsTheFileListOpensIsAnsweredAndTheListLeft) {
+    probe::BootToMainMenu(*this);
+    SaveRosterFile("Custom Roster A");
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Down);
+    Press(Key::Right);
+    for (const int framesIn : {0, 2, 5, 10, 20, 30, 40, 50, 60}) {
+        SCOPED_TRACE(framesIn);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+        // The delete key at once, while the list comes in, and later.
+        RunFrames(framesIn);
+        Press(Key::Down);
+        Press(Key::Z);
+        RunSeconds(1.0f);
+        const GenericPopupUIView* question = engine::FindComponent<GenericPopupUIView>();
+        if (question != nullptr && question->GetNode().IsActiveInHierarchy()) {
+            Press(Key::Escape);
+            RunSeconds(1.0f);
+        }
+        Press(Key::Escape);
+        RunSeconds(1.0f);
+        ASSERT_EQ(Observe("context"), std::to_string(engine::ToInt(eManageGlobalRostersHubContext)));
     }
 }
 

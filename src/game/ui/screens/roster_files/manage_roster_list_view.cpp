@@ -21,6 +21,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/screens/roster_files/manage_roster_list_component.h"
+#include "game/ui/screens/screen_helpers.h"
 
 namespace game {
 
@@ -308,9 +309,10 @@ bool ManageRosterListView::HandleActionOneInput(UIElement*, Device device, UIInp
     }
     _menu->Input().Suspend();
     _menu->EnableButtonColliders(false);
+    // Backing out of the question is its answer No, which gives the list its input back.
     const engine::Ref<ManageRosterListView> self = this;
-    GenericPopupUIView* popup = App::V().Popup().Instantiate(
-        ePopupTransition::ManageRosterDeleteWarning,
+    ShowQuestion(
+        ePopupTransition::ManageRosterDeleteWarning, device,
         [self] {
             if (self) {
                 self->DeleteSelectedRoster();
@@ -321,9 +323,6 @@ bool ManageRosterListView::HandleActionOneInput(UIElement*, Device device, UIInp
                 self->ResetInputEvents();
             }
         });
-    if (popup != nullptr) {
-        popup->GetNode().SetActive(true);
-    }
     UISound::Play(UISound::SoundType::eSelect);
     return true;
 }
