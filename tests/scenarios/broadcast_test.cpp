@@ -50,6 +50,7 @@
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/home_run/home_run_scoreboard.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -173,6 +174,11 @@ TEST_F(Broadcast, FlyBallsAndLinersAreFollowedWithTheBallAlwaysInSight) {
     }
 }
 
+bool IsAClipShown() {
+    return std::ranges::any_of(engine::FindComponents<ClipScreen>(),
+                               [](const ClipScreen* clip) { return clip->GetNode().IsActiveInHierarchy(); });
+}
+
 /// Loads the bases, and the computer's next swing clears them.
 void LoadTheBasesForAGrandSlam(probe::Harness& harness) {
     engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
@@ -204,10 +210,21 @@ TEST_F(Broadcast, AGrandSlamPlayedOutOrSkippedCallsBackOnceAndThePlayGoesOn) {
         const int plays = _playsStarted;
 
         if (skipped) {
+            for (int tap = 0; tap < kMostTaps && engine::FindComponent<HUD_HomerunScoreboardView>() == nullptr; ++tap) {
+                Press(engine::Key::Enter);
+                RunFrames(3);
+            }
+            ASSERT_NE(engine::FindComponent<HUD_HomerunScoreboardView>(), nullptr) << "the skip showed no board";
+            if (!QualityManager::IsMobileLowQuality()) {
+                EXPECT_TRUE(IsAClipShown()) << "the skip cut the clip off under the board";
+            }
             for (int tap = 0; tap < kMostTaps && _playsStarted == plays; ++tap) {
                 Press(engine::Key::Enter);
                 RunFrames(3);
             }
+        } else {
+            RunSeconds(1.0f);
+            EXPECT_FALSE(VideoManager::Instance()->PlayStarted()) << "a touch would skip the clip";
         }
         // Played out, nobody touches anything.
         RunUntil([&] { return _playsStarted > plays; }, "the pitch after the grand slam", 90 * probe::kFramesPerSecond);
@@ -222,6 +239,9 @@ TEST_F(Broadcast, AGrandSlamPlayedOutOrSkippedCallsBackOnceAndThePlayGoesOn) {
             EXPECT_EQ(clipsShown, 1);
         }
         VideoManager::Instance()->OnVideoComplete.RemoveAll(this);
+        // The board is gone with the play it showed, before any other could come.
+        RunSeconds(2.0f);
+        EXPECT_EQ(engine::FindComponent<HUD_HomerunScoreboardView>(), nullptr);
     }
 }
 

@@ -98,7 +98,6 @@ void VideoManager::Play(const VideoClip& clip) {
 void VideoManager::PrepareComplete(ClipScreen& screen) {
     screen.OnPrepared.RemoveAll(this);
     screen.GetComponent<engine::Renderer>()->SetEnabled(true);
-    _playStarted = true;
     if (!_sound) {
         _sound = engine::Global<engine::Audio>().Play(_soundId, _volume);
     }

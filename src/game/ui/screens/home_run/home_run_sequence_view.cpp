@@ -178,10 +178,21 @@ bool HomeRunSequenceView::SkipHomeRunCutscene() {
     if (scoreboardModel) {
         return false;
     }
-    WaitForHomeRunVideo.Stop();
+    StopWaitForHomeRunVideo();
     LaunchHomerunScoreboard();
-    StopShow();
     return true;
+}
+
+void HomeRunSequenceView::StopWaitForHomeRunVideo() {
+    // A skip while the clip plays keeps the cutscene from starting, and one during the cutscene lets it run on under
+    // the board: the end of the sequence stops both.
+    if (!WaitForHomeRunVideo.IsRunning()) {
+        return;
+    }
+    WaitForHomeRunVideo.Stop();
+    if (TimelineCutsceneManager::IsValid()) {
+        TimelineCutsceneManager::Instance()->Stop();
+    }
 }
 
 void HomeRunSequenceView::LaunchHomerunScoreboard() {

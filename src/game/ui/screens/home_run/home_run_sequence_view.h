@@ -61,6 +61,7 @@ public:
     void ShowDistanceLabel(bool show);
     /// True when there was something left to skip.
     bool SkipHomeRunCutscene();
+    void StopWaitForHomeRunVideo();
     void LaunchHomerunScoreboard();
     /// Plays the track that the simulating device has drawn; a negative one is drawn here.
     void PlayCutscene(CutsceneType type, int track, int batterId);
