@@ -171,14 +171,19 @@ TEST_F(Menus, ChangedSettingsAreAppliedAndOutlastARestart) {
     probe::ClickNode(*this, "VerticalSync/Next");
     Press(Key::Down);
     EXPECT_EQ(Selection(), "AntiAliasing") << "the frame-rate cap is skipped while vertical sync is on";
+    ASSERT_FALSE(engine::Global<engine::Screen>().fullScreen);
+    probe::ClickNode(*this, "WindowMode/Next");
     BackToMainMenu();
     EXPECT_TRUE(engine::Global<engine::Screen>().verticalSync);
+    EXPECT_TRUE(engine::Global<engine::Screen>().fullScreen);
+    engine::Global<engine::Screen>().fullScreen = false;
 
     Restart();
     probe::BootToMainMenu(*this);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
     EXPECT_FLOAT_EQ(MainOptions().MusicVolumeValue(), 0.9f);
     EXPECT_TRUE(engine::Global<engine::Screen>().verticalSync);
+    EXPECT_TRUE(engine::Global<engine::Screen>().fullScreen) << "the game opens in the window mode chosen";
     EXPECT_EQ(engine::Global<engine::RenderQuality>().samples, samplesOfTier);
     EXPECT_EQ(MainOptions().ResolutionSelection(), Options::kNoResolutionChosen);
 }
@@ -194,6 +199,9 @@ TEST_F(Menus, AnUntouchedVisitToTheSettingsAndControlsWritesNoFile) {
     probe::ClickNode(*this, "ViewControls");
     probe::WaitForScreen(*this, eControlsContext);
     Press(Key::Enter);
+    // The controls opened from the settings go back to them.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eSettingsContext);
     BackToMainMenu();
     EXPECT_EQ(WriteTimes(), before);
 }
@@ -223,6 +231,8 @@ TEST_F(Menus, SettingsOpenedByADeviceOfNoPlayerAreLeftSafely) {
     RunSeconds(0.5f);
     probe::ClickNode(*this, "ViewControls");
     probe::WaitForScreen(*this, eControlsContext);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eSettingsContext);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }

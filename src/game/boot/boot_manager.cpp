@@ -74,6 +74,7 @@ GameContextSystem& BootManager::GameContextSystem() const {
 void BootManager::Init() {
     _bootSettings = std::make_shared<BootSettingsManager>();
     BootSettingsManager::LoadAndSetComputerSettings();
+    BootSettingsManager::ApplyStoredWindowMode();
     InputUtils::Initialize();
     AutomationManager::Get();
     InstallGameHooks();

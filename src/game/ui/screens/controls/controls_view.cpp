@@ -120,7 +120,10 @@ bool ControlsVariables::HandleBackInput(UIElement*, Device device, UIInputType, 
     }
     PauseMenuFlowContextMgr& pauseFlow = BootManager::Instance()->GameContextSystem().PauseMenuFlowContextMgr();
     if (BootManager::GameFlow()->Current() == eGameFlowContext::eControlsContext) {
-        BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {}, device);
+        // Opened from the settings, the controls give the player back to them; from the hub, to the hub.
+        const bool isFromSettings = BootManager::GameFlow()->PreviousContextUid() == eGameFlowContext::eSettingsContext;
+        BootManager::GameFlow()->RequestContextTransition(
+            isFromSettings ? eGameFlowContext::eSettingsContext : eGameFlowContext::eTileMainMenuContext, {}, device);
     } else if (pauseFlow.CurrentContextUid() == PauseContext::eControlsInGameContext) {
         pauseFlow.RequestContextTransition(PauseContext::ePauseMenuContext, {}, device);
         PauseComponent::SkipPauseEntryBarrier() = PauseComponent::Instance() != nullptr;

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kMaxFpsKey = "MaxFps";
 constexpr std::string_view kVerticalSyncKey = "VerticalSync";
 constexpr std::string_view kAntiAliasingSamplesKey = "AntiAliasingSamples";
+constexpr std::string_view kFullScreenKey = "FullScreen";
 constexpr int kMostSamples = 8;
 
 engine::Settings& Preferences() {
@@ -81,6 +82,16 @@ void BootSettingsManager::LoadAndSetComputerSettings() {
     screen.verticalSync = VsyncType() == eVsyncType::Enabled;
     if (HasAntiAliasingSamples()) {
         engine::Global<engine::RenderQuality>().samples = std::clamp(AntiAliasingSamples(), 1, kMostSamples);
+    }
+}
+
+void BootSettingsManager::SetFullScreen(bool isFullScreen) {
+    StorePreference(kFullScreenKey, isFullScreen ? 1 : 0);
+}
+
+void BootSettingsManager::ApplyStoredWindowMode() {
+    if (Preferences().Has(kFullScreenKey)) {
+        engine::Global<engine::Screen>().fullScreen = Preferences().GetInt(kFullScreenKey) != 0;
     }
 }
 

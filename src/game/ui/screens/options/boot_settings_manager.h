@@ -30,6 +30,11 @@ public:
 
     /// Hands the three to the engine. Without a stored sample count the quality tier's stays.
     static void LoadAndSetComputerSettings();
+
+    /// The window mode chosen in the settings, which the game opens in again; the window keeps its own mode until
+    /// one is chosen.
+    static void SetFullScreen(bool isFullScreen);
+    static void ApplyStoredWindowMode();
 };
 
 }  // namespace game

@@ -66,6 +66,8 @@ eWindowMode WindowModeModel::Mode() const {
 void WindowModeModel::SetMode(eWindowMode mode) {
     UISession::MainUser()->Options()->SetWindowMode(mode);
     engine::Global<engine::Screen>().fullScreen = mode == eWindowMode::Fullscreen;
+    // The player's options file has no place for it, so the machine keeps it, as it keeps the frame-rate cap.
+    BootSettingsManager::SetFullScreen(mode == eWindowMode::Fullscreen);
 }
 
 std::vector<CommonButtonData> WindowModeModel::GetCommonDataArray() {
