@@ -28,6 +28,7 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_side_variables.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/preparation/preparation_remote_calls.h"
+#include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
@@ -298,6 +299,23 @@ TEST_F(MatchPreparation, TheFavouriteTeamIsKeptAndOpensTheNextExhibition) {
     OpenTeams();
     EXPECT_EQ(Session::Current().MainUser()->Options()->FavoriteUITeam(), favorite);
     EXPECT_EQ(Teams().GetSelectedTeamP1(), favorite);
+}
+
+TEST_F(MatchPreparation, TheFavouriteTeamScreenShownAgainReturnsToTheStoredClub) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eSetFavoriteTeamContext);
+    RunSeconds(0.5f);
+    SetFavoriteTeamVariables& picker = *UIScreenFactory::SetFavoriteTeamViewInstance()->MenuVariables();
+    const eTeam stored = Session::Current().MainUser()->Options()->FavoriteUITeam();
+    ASSERT_EQ(picker.GetSelectedTeamP1(), stored);
+    // Looked at, not chosen; then the screen is hidden and shown, as under a popup.
+    Tap(Key::Down, 2);
+    ASSERT_NE(picker.GetSelectedTeamP1(), stored);
+    picker.GetNode().SetActive(false);
+    RunFrames(2);
+    picker.GetNode().SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(picker.GetSelectedTeamP1(), stored);
 }
 
 TEST_F(MatchPreparation, AParkChosenInTheOptionsIsOfferedAgainUntilAnotherIsChosen) {

@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kStandeeBlinkSeconds = 0.1f;
+constexpr float kReturnToFavoriteSeconds = 0.1f;
 
 const auto kSetFavoriteTeamEntry = GameFlowContextEntry::Of<SetFavoriteTeamContext>(
     eGameFlowContext::eSetFavoriteTeamContext, UIScreenID::eSetFavoriteTeam);
@@ -58,6 +59,7 @@ void SetFavoriteTeamVariables::OnStart() {
     SetToTeam(playerSelection, std::max(IndexOf(GetAllTeams(), StoredFavoriteTeam()), 0), GetAllTeams());
     SetStatsPanelPage(0, playerSelection, nullptr, true);
     MarkFavorite();
+    _hasLogos = true;
 
     Input().AddEventReceiver(UIInputType::SELECT, this, &SetFavoriteTeamVariables::HandleSelectInput);
     Input().AddEventReceiver(UIInputType::ACTION_ONE, this, &SetFavoriteTeamVariables::HandleActionOneInput);
@@ -66,6 +68,24 @@ void SetFavoriteTeamVariables::OnStart() {
     if (view != nullptr) {
         Input().AddEventReceiver(UIInputType::BACK, view, &SetFavoriteTeamView::HandleBackInput);
     }
+}
+
+void SetFavoriteTeamVariables::OnEnable() {
+    StartRoutine(ReturnToFavorite());
+}
+
+engine::Routine SetFavoriteTeamVariables::ReturnToFavorite() {
+    co_await engine::Seconds(kReturnToFavoriteSeconds);
+    if (!_hasLogos) {
+        co_return;
+    }
+    UpdateSelectionInfo(playerSelection, GetAllTeams(), true);
+    // A club that is not offered leaves the reel where it is.
+    if (const int favorite = IndexOf(GetAllTeams(), StoredFavoriteTeam()); favorite >= 0) {
+        SetToTeam(playerSelection, favorite, GetAllTeams());
+    }
+    SetStatsPanelPage(0, playerSelection, nullptr, true);
+    MarkFavorite();
 }
 
 void SetFavoriteTeamVariables::MarkFavorite() const {

@@ -22,6 +22,7 @@ public:
     bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
 
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override { UpdateLogoPositions(playerSelection); }
 
 private:
@@ -31,6 +32,8 @@ private:
     bool HandleActionOneInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void MarkFavorite() const;
     engine::Routine RefreshStandeeAndCoolDown();
+    /// Each time the screen comes back, the reel returns to the stored favourite.
+    engine::Routine ReturnToFavorite();
 
     engine::Ref<engine::Node> _titleBarAnchor;
     engine::Ref<engine::Node> _songBarAnchor;
@@ -41,6 +44,7 @@ private:
     /// Seconds between two choices.
     float _updateTimer = 1.5f;
     bool _readyToUpdate = true;
+    bool _hasLogos = false;
 };
 
 class SetFavoriteTeamView : public UIScreenView {
