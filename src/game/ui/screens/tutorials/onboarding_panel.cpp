@@ -59,7 +59,7 @@ constexpr float kReactivationSeconds = 0.5f;
 constexpr float kDerbyHintSeconds = 15.0f;
 constexpr int kMostCountedAtBats = 99;
 constexpr int kPinchHitInning = 7;  // from 0
-constexpr float kJapaneseLineSpacing = 6.0f;
+constexpr float kJapaneseLineSpacing = 36.0f;
 
 bool MainUserBats() {
     return BallGameModel::IsValid() && IsMainUserOn(Match().GetOffenseSide());

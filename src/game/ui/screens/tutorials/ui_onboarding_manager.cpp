@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kArrowUnitsPerMetre = 500.0f;
 constexpr float kEditorInputDelay = 0.5f;
-constexpr float kJapanesePopupLineSpacing = 6.0f;
+constexpr float kJapanesePopupLineSpacing = 36.0f;
 
 IndependantMenuView& TutorialOverlay() {
     return *engine::Ref<IndependantMenuView>(App::V().IndependentMV());
