@@ -355,5 +355,25 @@ TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds
     EXPECT_TRUE(isIntroduced) << "the reliever was never introduced";
 }
 
+TEST_F(HomeRunScreens, ThePitcherPanelSlidesOutAfterItsTimeWhateverTheCameraShows) {
+    RunUntil(
+        [] {
+            return BallGameModel::Instance()->IsValidSubstitutionTiming() &&
+                   CameraManager::Instance()->CurrentMode() == CameraMode::Bat;
+        },
+        "the batter in the box", 120 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    engine::Animator& panel = *engine::FindComponent<HUDCurrentPitcherView>()->animator;
+    constexpr const char* kSlideOut = "HUDCurrentPitcherOut";
+    // Held still, a reliever is introduced while the park is shown from elsewhere.
+    SimulationManager::Instance()->SetPause(true);
+    BallGameModel::Instance()->OnPitcherSubstitution.Raise(false, false);
+    CameraManager::Instance()->ChangeMode(CameraMode::FreeCam, 0.0f, false);
+    panel.ResetTrigger(kSlideOut);
+    RunSeconds(4.5f);
+    EXPECT_TRUE(panel.GetBool(kSlideOut));
+    SimulationManager::Instance()->SetPause(false);
+}
+
 }  // namespace
 }  // namespace game

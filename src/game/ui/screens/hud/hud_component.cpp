@@ -528,7 +528,8 @@ void HUDComponent::IntroducePitcher() {
 
 void HUDComponent::StartPitcherPanelTimer() {
     _state.pitcherPanelTask = Timer(kPitcherPanelDelay, [this] {
-        if (FocusStatus() == framework::GFContextFocusStatus::eFocused && CameraShows(CameraMode::Bat)) {
+        // Whatever the camera shows: a panel still in when the batting view comes back would stay in.
+        if (FocusStatus() == framework::GFContextFocusStatus::eFocused) {
             Hud().SetCurrentPitcherInformationsVisibility(false);
         }
     });
