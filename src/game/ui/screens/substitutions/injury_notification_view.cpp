@@ -11,6 +11,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_assets.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -24,13 +25,6 @@
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 
 namespace game {
-
-namespace {
-
-/// A press that was meant for the play must not answer the notice.
-constexpr float kInjuryInputDelay = 0.4f;
-
-}  // namespace
 
 ENGINE_TYPE(INGAME_InjuryInfoVariables, MenuUIView) {
     type.Field("description", &INGAME_InjuryInfoVariables::description);
@@ -83,15 +77,48 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
     if (framework::DeviceExt::IsLocalUser(DrivingDevice)) {
         Variables->Controller()->SetUserDevice(DrivingDevice);
         Variables->Controller()->Init(Variables, nullptr, this);
-        engine::StartRoutine(*this, EnableInputLater());
+        Variables->OnControllerLost.Add(this, &InGameInjuryNotificationView::DisableInput);
+        Variables->OnControllerReturned.Add(this, &InGameInjuryNotificationView::TakeOverBy);
+        _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
     }
 }
 
-engine::Routine InGameInjuryNotificationView::EnableInputLater() {
-    co_await engine::RealSeconds(kInjuryInputDelay);
-    if (Variables) {
-        Variables->OnButtonPress.Add(this, &InGameInjuryNotificationView::OnButtonPress);
+void INGAME_InjuryInfoVariables::OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) {
+    MenuUIView::OnControllerLostDialogDisplayed(lostDevice, isShown);
+    if (isShown) {
+        OnControllerLost.Raise();
+    } else {
+        OnControllerReturned.Raise(lostDevice);
     }
+}
+
+engine::Routine InGameInjuryNotificationView::EnableInputOnceReleased() {
+    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
+    co_await engine::Until([this, &input] {
+        using InputUtils::eInput;
+        return Variables && uiObject->IsActiveInHierarchy() &&
+               !input.GetButton(InputUtils::GetInputName(eInput::UI_Select, DrivingDevice)) &&
+               !input.GetButton(InputUtils::GetInputName(eInput::UI_Back, DrivingDevice));
+    });
+    Variables->OnButtonPress.RemoveAll(this);
+    Variables->OnButtonPress.Add(this, &InGameInjuryNotificationView::OnButtonPress);
+}
+
+void InGameInjuryNotificationView::DisableInput() {
+    _enableInput.Stop();
+    if (Variables) {
+        Variables->OnButtonPress.RemoveAll(this);
+    }
+}
+
+void InGameInjuryNotificationView::TakeOverBy(Device device) {
+    if (!framework::DeviceExt::IsLocalUser(DrivingDevice) || !framework::DeviceExt::IsLocalUser(device)) {
+        return;
+    }
+    DisableInput();
+    DrivingDevice = device;
+    Variables->Controller()->SetUserDevice(device);
+    _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
 }
 
 void InGameInjuryNotificationView::CloseInjuryNotification() {

@@ -31,6 +31,11 @@ public:
 
     void OnRejectButtonPress() { OnButtonPress.Raise(true); }
 
+    /// Raised with the controller that closed the dialog about a lost one: it answers the notice from now on.
+    engine::Event<Device> OnControllerReturned;
+    engine::Event<> OnControllerLost;
+    void OnControllerLostDialogDisplayed(Device lostDevice, bool isShown) override;
+
     engine::Ref<engine::Label> description;
     engine::Ref<engine::Label> injuredName;
     engine::Ref<engine::Label> subName;
@@ -58,7 +63,10 @@ public:
 private:
     ENGINE_DESCRIBED(InGameInjuryNotificationView);
 
-    engine::Routine EnableInputLater();
+    /// The press that opened the notice, or closed a dialog over it, must not answer it.
+    engine::Routine EnableInputOnceReleased();
+    void DisableInput();
+    void TakeOverBy(Device device);
 
     void OnButtonPress(bool isRejected) {
         DispatchEvent(isRejected ? UIEventID::eNavBack : UIEventID::eNavContinue, DrivingDevice);
@@ -66,6 +74,7 @@ private:
 
     engine::Ref<INGAME_InjuryInfoVariables> Variables;
     Device DrivingDevice = Device::Ai;
+    engine::RoutineHandle _enableInput;
 };
 
 }  // namespace game
