@@ -37,12 +37,14 @@ std::vector<Vec2> SquareOutline(float from, float to) {
     return {{from, from}, {to, from}, {to, to}, {from, to}};
 }
 
-/// Figures walk on flat ground, so the mound is barely raised and only shaded like a hill.
+/// The mound is drawn only in the views that show the pitcher from the plate, in which he stands this high on its
+/// table; in the others it is hidden, and figures walk on flat ground.
+constexpr float kMoundHeight = 0.26f;
+
 MeshData Mound() {
-    constexpr float kHeight = 0.02f;
     constexpr float kSeemingSlope = 0.42f;
-    constexpr Vec2 kProfile[] = {
-        {kMoundRadius, 0.004f}, {2.0f, 0.012f}, {1.0f, kHeight}, {0.5f, kHeight}, {0.0f, kHeight}};
+    constexpr Vec2 kProfile[] = {{kMoundRadius, 0.004f}, {2.2f, 0.07f},        {1.6f, 0.17f},       {1.15f, 0.245f},
+                                 {1.0f, kMoundHeight},   {0.5f, kMoundHeight}, {0.0f, kMoundHeight}};
     MeshData mound = Lathe(kProfile, 28);
     for (size_t i = 0; i < mound.positions.size(); ++i) {
         const Vec3 outward = mound.positions[i] * Vec3(1, 0, 1);
@@ -95,6 +97,10 @@ void ParkBuilder::BuildGround() {
     Add("Field", field);
     Add("Track", track);
     Add("Mound", Mound());
+    // Its own rubber, on the table, goes and comes with it.
+    Add("MoundRubber",
+        Placed(Box({0.61f, 0.07f, 0.15f}), OnGround(kRubber + 0.05f, kMoundHeight), engine::FromEuler(0, 45, 0)),
+        kBaseWhite);
 
     // In foul ground along both lines, to be read from the stands.
     const MeshData logo = Quad({-4, 0, -2}, {-4, 0, 2}, {4, 0, 2}, {4, 0, -2});
