@@ -47,7 +47,6 @@ ENGINE_TYPE(QualityLevel) {
     type.Field("samples", &QualityLevel::samples);
     type.Field("shadowResolution", &QualityLevel::shadowResolution);
     type.Field("shadowCascades", &QualityLevel::shadowCascades);
-    type.Field("leastShadowDistance", &QualityLevel::leastShadowDistance);
     type.Field("lodBias", &QualityLevel::lodBias);
 }
 
@@ -186,7 +185,6 @@ void QualityManager::ApplyQualityLevel() {
     quality.shadowResolution = level.shadowResolution;
     quality.shadowCascades = level.shadowCascades;
     quality.lodBias = level.lodBias;
-    Shared().leastShadowDistance = level.leastShadowDistance;
 }
 
 void QualityManager::OnEnteringGameplay() {
@@ -229,7 +227,7 @@ void QualityManager::OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera
 }
 
 void QualityManager::SetShadowDistance(float distance) {
-    engine::Global<engine::RenderQuality>().shadowDistance = std::max(distance, Shared().leastShadowDistance);
+    engine::Global<engine::RenderQuality>().shadowDistance = distance;
 }
 
 void QualityManager::SetScreenResolutionQuality(eScreenResolutionQuality step) {

@@ -24,8 +24,6 @@ struct QualityLevel {
     int samples = 1;
     int shadowResolution = 1024;
     int shadowCascades = 1;
-    /// Shadows reach this far even when a view asks for less.
-    float leastShadowDistance = 0.0f;
     float lodBias = 1.0f;
 };
 
@@ -67,7 +65,6 @@ public:
 
         eQuality currentQualityLevel = eQuality::Normal;
         eQualitySettingsType currentQualitySettingsType = eQualitySettingsType::MobileLow;
-        float leastShadowDistance = 0.0f;
     };
 
     static constexpr int kDefaultOrder = -200;
