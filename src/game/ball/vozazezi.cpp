@@ -57,6 +57,7 @@ ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
     type.Field("_targetBallHeight", &Vozazezi::_targetBallHeight);
     type.Field("_bounceParticle", &Vozazezi::_bounceParticle);
     type.Field("_bounceParticleGrass", &Vozazezi::_bounceParticleGrass);
+    type.Field("_trail", &Vozazezi::_trail);
     type.Field("_batVelocityCheat", &Vozazezi::_batVelocityCheat);
     type.Field("_hitByPitchBounceSpeed", &Vozazezi::_hitByPitchBounceSpeed);
     type.Field("_catchDroppedSpeedMin", &Vozazezi::_catchDroppedSpeedMin);
@@ -168,6 +169,7 @@ void Vozazezi::Execute(float deltaTime) {
     }
     UpdateShadow();
     UpdateIndicator();
+    UpdateTrail();
     _wobbleEffect.Execute(SimulationManager::Instance()->CurrentPlayTime());
 }
 

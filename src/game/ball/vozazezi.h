@@ -10,6 +10,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/ball/ball_enums.h"
@@ -268,6 +269,8 @@ private:
     void UpdateShadow();
     void UpdateHeightScale();
     void UpdateIndicator();
+    /// The streak behind the ball while it flies free.
+    void UpdateTrail();
     void SetIndicatorAvailable(bool available, bool visible);
     void ComputeStaticIndicator();
 
@@ -333,6 +336,7 @@ private:
     engine::Vec3 _networkVelocity{0.0f};
     engine::Ref<engine::ParticleSystem> _bounceParticle;
     engine::Ref<engine::ParticleSystem> _bounceParticleGrass;
+    engine::Ref<engine::TrailRenderer> _trail;
     engine::Vec3 _batVelocityCheat{0.0f};
     float _hitByPitchBounceSpeed = 5.0f;
     float _catchDroppedSpeedMin = 0.3f;

@@ -106,6 +106,18 @@ void Vozazezi::UpdateShadow() {
     }
 }
 
+void Vozazezi::UpdateTrail() {
+    if (!_trail) {
+        return;
+    }
+    // Only a ball on its own way leaves a streak; in a hand or a glove it would draw the fielder's arm.
+    const bool isFree = !_owner && (IsPitched() || IsHit() || IsThrown());
+    if (_trail->emitting && !isFree) {
+        _trail->Clear();
+    }
+    _trail->emitting = isFree;
+}
+
 void Vozazezi::PlayBounceFX() {
     if (const auto surface = FieldSurface::Cast(GetGroundPosition(), kSurfaceRayLength)) {
         (surface == SurfaceType::Grass ? _bounceParticleGrass : _bounceParticle)->Play();
