@@ -52,6 +52,7 @@ ENGINE_TYPE(NavbarManager, engine::Component) {
     type.Field("useStandardPosition", &NavbarManager::useStandardPosition);
     type.Field("standardPositionX", &NavbarManager::standardPositionX);
     type.Field("standardPositionY", &NavbarManager::standardPositionY);
+    type.Field("distanceBetweenElements", &NavbarManager::distanceBetweenElements);
     type.Field("suffixPhone", &NavbarManager::suffixPhone);
 }
 
@@ -86,15 +87,41 @@ void NavbarManager::OnEnable() {
     if (useStandardPosition) {
         GetNode().SetLocalPosition(engine::Vec3(standardPositionX, standardPositionY, GetNode().LocalPosition().z));
     }
+    // The row is centred on all of its entries; one that starts hidden stands where the next one does.
     SegmentUIViewManager& segments = SegmentUIViewManager::Instance();
+    float x = 0.0f;
     for (const Navbar& entry : navbars) {
         auto* item =
             segments.Instantiate<NavbarVariables>(eElementID::M_SegmentNavBar, &GetNode(), !entry.startDisabled);
-        if (item != nullptr) {
-            item->Show(entry.inputToFake, ProcessLocalization(entry.key));
-            item->GetNode().SetName("Navbar_" + entry.key);
-            _items.push_back(item);
+        if (item == nullptr) {
+            continue;
         }
+        if (_items.empty()) {
+            const engine::Vec2 size = item->BG ? item->BG->Size() : engine::Vec2(0.0f);
+            navbarYOffset = size.y / 2 + 20.0f;
+            navbarWidth = size.x;
+            x = (navbarWidth + distanceBetweenElements) * static_cast<float>(navbars.size() - 1) * -0.5f;
+        }
+        item->GetNode().SetLocalPosition(engine::Vec3(x, navbarYOffset, 0.0f));
+        item->Show(entry.inputToFake, ProcessLocalization(entry.key));
+        item->GetNode().SetName("Navbar_" + entry.key);
+        _items.push_back(item);
+        if (!entry.startDisabled) {
+            x += distanceBetweenElements + navbarWidth;
+        }
+    }
+}
+
+void NavbarManager::ShiftItemsAfter(const engine::Node* item, float step) const {
+    bool isAfter = false;
+    for (const NavbarVariables* later : _items) {
+        if (later == nullptr) {
+            continue;
+        }
+        if (isAfter) {
+            later->GetNode().SetLocalPosition(later->GetNode().LocalPosition() + engine::Vec3(step, 0.0f, 0.0f));
+        }
+        isAfter = isAfter || &later->GetNode() == item;
     }
 }
 
@@ -142,11 +169,20 @@ void NavbarManager::UnlockNavbar(eInput unlockThis) const {
 }
 
 void NavbarManager::RemoveNavbar(eInput removeThis) const {
-    MenuUtils::SetActive(GetNavbar(removeThis), false);
+    engine::Node* item = GetNavbar(removeThis);
+    if (item == nullptr || !item->IsActive()) {
+        return;
+    }
+    MenuUtils::SetActive(item, false);
+    ShiftItemsAfter(item, -(navbarWidth + distanceBetweenElements));
 }
 
 void NavbarManager::RevealNavbar(eInput revealThis) const {
-    MenuUtils::SetActive(GetNavbar(revealThis), true);
+    engine::Node* item = GetNavbar(revealThis);
+    if (item != nullptr && !item->IsActive()) {
+        MenuUtils::SetActive(item, true);
+        ShiftItemsAfter(item, navbarWidth + distanceBetweenElements);
+    }
     UnlockNavbar(revealThis);
 }
 

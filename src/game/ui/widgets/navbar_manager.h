@@ -27,8 +27,9 @@ private:
     InputUtils::eInput _input = InputUtils::eInput::UI_Select;
 };
 
-/// The bar of prompts at the foot of a screen. It builds its items whenever it is enabled; the flow of its widget
-/// places those that are showing. Items are addressed by their input, and an input without one is ignored.
+/// The bar of prompts at the foot of a screen. It builds its items whenever it is enabled, a row of equal steps centred
+/// on the bar, and closes the row up when one is hidden. Items are addressed by their input, and an input without one
+/// is ignored.
 class NavbarManager : public engine::Component {
 public:
     struct Navbar {
@@ -46,8 +47,9 @@ public:
     /// A locked item is dimmed.
     void LockNavbar(InputUtils::eInput lockThis) const;
     void UnlockNavbar(InputUtils::eInput unlockThis) const;
+    /// Hides, and moves the items after it a step to the left.
     void RemoveNavbar(InputUtils::eInput removeThis) const;
-    /// Shows and unlocks.
+    /// Shows, moves the items after it a step to the right, and unlocks.
     void RevealNavbar(InputUtils::eInput revealThis) const;
     void RevealNavbarItem(InputUtils::eInput input) const { RevealNavbar(input); }
     void ClearAllNavbars();
@@ -67,7 +69,15 @@ private:
     int standardPositionX = 0;
     int standardPositionY = -540;
     std::string suffixPhone = "_Phone";
+    /// Between two items.
+    float distanceBetweenElements = 2.0f;
+    /// The width of one item and the height of the row over the bar's foot, taken from the first item when the bar is
+    /// built.
+    float navbarWidth = 0.0f;
+    float navbarYOffset = 0.0f;
     std::vector<engine::Ref<NavbarVariables>> _items;
+
+    void ShiftItemsAfter(const engine::Node* item, float step) const;
 };
 
 }  // namespace game

@@ -21,9 +21,8 @@ constexpr float kFlatTolerance = 0.02f;
 
 class PopupPrompts : public ScenarioTest {
 protected:
-    /// The widest difference of any channel within the part of the picture that the widget covers.
-    static float Spread(const engine::Image& picture, const engine::Widget& widget) {
-        const engine::UiRect rect = widget.WorldRect();
+    /// The widest difference of any channel within a part of the picture.
+    static float Spread(const engine::Image& picture, const engine::UiRect& rect) {
         const engine::Camera& camera = *UIManager::Instance()->UIKitCamera;
         const engine::Vec3 low = camera.WorldToViewportPoint({rect.min, 0.0f});
         const engine::Vec3 high = camera.WorldToViewportPoint({rect.max, 0.0f});
@@ -47,18 +46,48 @@ TEST_F(PopupPrompts, APopupOverTheMainMenuHidesTheMenusHintsAndShowsItsOwn) {
     OpenRenderer();
     probe::BootToMainMenu(*this);
     const engine::Widget& quitHint = *engine::FindNode("Navbar_PromptQuit")->GetComponent<engine::Widget>();
-    ASSERT_GT(Spread(Screenshot(), quitHint), 0.2f) << "the menu's hint is drawn before any popup";
+    ASSERT_GT(Spread(Screenshot(), quitHint.WorldRect()), 0.2f) << "the menu's hint is drawn before any popup";
 
     Press(engine::Key::Escape);
     RunUntil([] { return App::M().Popup().open(); }, "the question whether to quit");
     RunSeconds(0.5f);
 
-    EXPECT_LT(Spread(Screenshot(), quitHint), kFlatTolerance) << "the menu's hint shows under the popup";
     const auto* popup = dynamic_cast<GenericPopupVariables*>(App::M().Popup().View());
     ASSERT_NE(popup, nullptr);
+    // The popup's own row is centred too, and may reach over part of where the menu's hint was.
+    engine::UiRect uncovered = quitHint.WorldRect();
+    for (const engine::Node* own : popup->Prompts()->Children()) {
+        const engine::Widget* item = own->IsActive() ? own->GetComponent<engine::Widget>() : nullptr;
+        if (item != nullptr && item->WorldRect().max.x > uncovered.min.x) {
+            uncovered.min.x = std::min(item->WorldRect().max.x, uncovered.max.x);
+        }
+    }
+    ASSERT_GT(uncovered.Size().x, quitHint.WorldRect().Size().x / 4) << "too little of the menu's hint is left to see";
+    EXPECT_LT(Spread(Screenshot(), uncovered), kFlatTolerance) << "the menu's hint shows under the popup";
     const NavbarManager& hints = *popup->Prompts()->GetComponent<NavbarManager>();
     EXPECT_TRUE(hints.IsShowing(InputUtils::eInput::UI_Select));
     EXPECT_FALSE(hints.IsShowing(InputUtils::eInput::UI_Back)) << "nothing takes the popup back";
+}
+
+TEST_F(PopupPrompts, TheMenusBarCentresItsPromptsInEqualStepsAndClosesUpOverAHiddenOne) {
+    probe::BootToMainMenu(*this);
+    const engine::Node& select = *engine::FindNode("Navbar_PromptSelect");
+    const engine::Node& quit = *engine::FindNode("Navbar_PromptQuit");
+    const NavbarManager& bar = *select.Parent()->GetComponent<NavbarManager>();
+    const float step = select.GetComponent<engine::Widget>()->Size().x + 2.0f;
+    EXPECT_FLOAT_EQ(select.LocalPosition().x, -step / 2);
+    EXPECT_FLOAT_EQ(quit.LocalPosition().x, step / 2);
+    EXPECT_FLOAT_EQ(quit.LocalPosition().y, select.LocalPosition().y);
+
+    bar.RemoveNavbar(InputUtils::eInput::UI_Select);
+    bar.RemoveNavbar(InputUtils::eInput::UI_Select);
+    EXPECT_FALSE(bar.IsShowing(InputUtils::eInput::UI_Select));
+    EXPECT_FLOAT_EQ(quit.LocalPosition().x, -step / 2) << "the next prompt takes the hidden one's place, once";
+
+    bar.RevealNavbar(InputUtils::eInput::UI_Select);
+    bar.RevealNavbar(InputUtils::eInput::UI_Select);
+    EXPECT_TRUE(bar.IsShowing(InputUtils::eInput::UI_Select));
+    EXPECT_FLOAT_EQ(quit.LocalPosition().x, step / 2);
 }
 
 }  // namespace
