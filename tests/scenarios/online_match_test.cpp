@@ -16,6 +16,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/text/strings.h"
 #include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/net/peer_link.h"
@@ -31,6 +33,8 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/peer_address.h"
+#include "game/online/skill_rating.h"
 #include "game/running/runner.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -58,6 +62,8 @@ constexpr const char* kSlowLinkVariable = "ZARVO_TEST_ONLINE_SLOW_LINK";
 constexpr engine::LinkConditions kSlowLink{.delayMs = 100, .lossShare = 0.02, .seed = 29};
 /// Set, the peer only arrives on the club select and stays there until the other side leaves.
 constexpr const char* kStayVariable = "ZARVO_TEST_ONLINE_STAY";
+/// Where the peer of a ranked game writes his rating and the one he reckons for the other side.
+constexpr const char* kRatingsVariable = "ZARVO_TEST_ONLINE_RATINGS";
 /// How many halves the peer plays before it stops; unset, the whole match.
 constexpr const char* kHalvesVariable = "ZARVO_TEST_ONLINE_HALVES";
 
@@ -128,6 +134,37 @@ protected:
             RunSeconds(0.5f);
         }
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
+    }
+
+    /// From the main menu's Online entry to the ranked leaderboard, and from there into a ranked game: this side
+    /// joins the ranked peer of its settings, or hosts when it has none.
+    void PlayRankedFromTheMainMenu() {
+        _allowsIdlePlays = true;
+        probe::ClickNode(*this, "Online");
+        RunSeconds(1.0f);
+        probe::ClickText(*this, "Ranked Game");
+        probe::WaitForScreen(*this, eLeaderboardContext);
+        RunSeconds(1.0f);
+        probe::ClickNode(*this, "PlayRanked");
+        probe::WaitForScreen(*this, eRankedModeContext);
+        // The search for an opponent begins once a club is chosen.
+        RunSeconds(2.0f);
+        Press(Key::Enter);
+    }
+
+    /// Presses through the ranked club, pitcher and lineup screens until the match is under way.
+    void PrepareAndStartRanked() {
+        for (int press = 0; press < 400 && !IsInContext(eInGameContext); ++press) {
+            Press(IsInContext(eRankedModifyLineupContext) ? Key::P : Key::Enter);
+            RunSeconds(0.5f);
+        }
+        WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
+    }
+
+    /// This player's rating as kept for the next run, and the opponent's as this side reckoned it.
+    static std::string Ratings() {
+        return fmt::format("{} {}", engine::Global<engine::Settings>().GetInt(MultiplayerManager::kSkillRatingSetting),
+                           GameSetup::Current().OpponentSkillRating());
     }
 
     /// Plays by pressing what pitches, swings and goes on, until the match shows its box score. Gives the books as
@@ -270,7 +307,17 @@ private:
     std::vector<std::string> _said;
     const engine::LogSink _trace{[this](const engine::LogEntry& entry) {
         _said.push_back(fmt::format("[{}] {}: {}", Role(), entry.channel, entry.text));
+        if (_allowsIdlePlays && engine::Contains(entry.text, kIdlePlay) && !std::exchange(_hasIdlePlays, true)) {
+            ExpectError(kIdlePlay);
+        }
     }};
+
+protected:
+    /// A ranked game fields by hand, and the presses of these tests never run a fielder to the ball: the game ends
+    /// such a play itself once its runners have stood still for a while, and says so as an error.
+    static constexpr const char* kIdlePlay = "runners have been idle";
+    bool _allowsIdlePlays = false;
+    bool _hasIdlePlays = false;
 };
 
 /// The program of this test, started again as the other side.
@@ -383,7 +430,7 @@ probe::RunOptions PeerOptions() {
 class OnlinePeer : public OnlineSide {
 protected:
     OnlinePeer() : OnlineSide(PeerOptions()) {}
-    const char* Role() const override { return _isGuest ? "guest" : "host"; }
+    const char* Role() const override { return _isGuest || _isRanked ? "guest" : "host"; }
 
     void SetUp() override {
         const char* role = std::getenv(kRoleVariable);
@@ -391,9 +438,11 @@ protected:
             GTEST_SKIP() << "started by the tests of two processes";
         }
         _isGuest = std::string(role) == "guest";
+        _isRanked = std::string(role) == "ranked";
     }
 
     bool _isGuest = true;
+    bool _isRanked = false;
 };
 
 TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
@@ -501,6 +550,57 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
     EXPECT_TRUE(MultiplayerManager::IsConnected());
 }
 
+TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
+    const int port = support::FreeUdpPort();
+    probe::BootToMainMenu(*this);
+    engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(port);
+    ASSERT_EQ(engine::Global<engine::Settings>().GetString(PeerAddress::kRankedPeerSetting), "");
+    PlayRankedFromTheMainMenu();
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    ASSERT_TRUE(MultiplayerManager::IsHost());
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    const std::filesystem::path ratings = UserFolder() / "guest-ratings.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "ranked"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kBooksVariable, books.string()), Variable(kRatingsVariable, ratings.string())});
+    WaitForConnection();
+    EXPECT_TRUE(MultiplayerManager::IsRankedGame());
+    PrepareAndStartRanked();
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    ASSERT_EQ(guest.Wait(), 0);
+    std::string hostBooks;
+    for (const std::string& each : hostHalves) {
+        hostBooks += each + "--\n";
+    }
+    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+
+    // Each side reckons both ratings from the same line score: what one keeps, the other holds for him.
+    std::istringstream guestSaid(engine::ReadTextFile(ratings));
+    int guestOwn = 0;
+    int guestsOpponent = 0;
+    guestSaid >> guestOwn >> guestsOpponent;
+    const int hostOwn = engine::Global<engine::Settings>().GetInt(MultiplayerManager::kSkillRatingSetting);
+    const int hostsOpponent = GameSetup::Current().OpponentSkillRating();
+    EXPECT_EQ(hostOwn, guestsOpponent);
+    EXPECT_EQ(guestOwn, hostsOpponent);
+    // Both began at the first rating; a game has a winner, who gains what the loser gives up.
+    EXPECT_NE(hostOwn, SkillRatingCalculator::kInitialSR);
+    EXPECT_EQ(hostOwn + guestOwn, 2 * SkillRatingCalculator::kInitialSR);
+    std::fprintf(stderr, "ratings after the game: host %d, guest %d\n%s", hostOwn, guestOwn, hostBooks.c_str());
+
+    // From the box score to the main menu, and the next ranked game starts from the new rating.
+    for (int press = 0; press < 60 && !IsInContext(eTileMainMenuContext); ++press) {
+        Press(Key::Enter);
+        RunSeconds(1.0f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(static_cast<int>(MultiplayerManager::Get().MainPlayerSR), hostOwn);
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Ranked Game");
+    probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
 /// In step with the wall clock, so it takes as long as a person would.
 using OnlineMatchOverALongWire = OnlineMatch;
 
@@ -541,6 +641,20 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         _isPacedLikeTheGame = true;
     }
     probe::BootToMainMenu(*this);
+    if (_isRanked) {
+        engine::Global<engine::Settings>().SetString(PeerAddress::kRankedPeerSetting,
+                                                     std::string("127.0.0.1:") + std::getenv(kHostPortVariable));
+        PlayRankedFromTheMainMenu();
+        WaitForConnection();
+        PrepareAndStartRanked();
+        std::string books;
+        for (const std::string& each : PlayToTheBoxScore()) {
+            books += each + "--\n";
+        }
+        engine::WriteTextFile(std::getenv(kBooksVariable), books);
+        engine::WriteTextFile(std::getenv(kRatingsVariable), Ratings());
+        return;
+    }
     if (!_isGuest) {
         engine::Reflected::Of(MultiplayerManager::Get())
             .FindField("_enginePort")
