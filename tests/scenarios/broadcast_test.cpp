@@ -17,6 +17,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/material.h"
@@ -47,6 +48,7 @@
 #include "game/running/runner_collection.h"
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 #include "game/stadium/field/field_manager.h"
+#include "game/stadium/field/footprint_spawn_manager.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -150,6 +152,34 @@ TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlway
     EXPECT_TRUE(std::ranges::search(_modes, expected).begin() != _modes.end()) << "the shots were " << Shots();
     EXPECT_GT(play.framesAfield, probe::kFramesPerSecond);
     EXPECT_EQ(play.framesBallHidden, 0) << "of " << play.framesAfield << " frames in the field";
+}
+
+/// The bits of ground in the air that runners' feet and slides have kicked up.
+int KickedUpParticles() {
+    int particles = 0;
+    for (const FootprintSpawnManager* footprints : engine::FindComponents<FootprintSpawnManager>()) {
+        for (const engine::ParticleSystem* system :
+             footprints->GetNode().GetComponentsInChildren<engine::ParticleSystem>()) {
+            particles += system->ParticleCount();
+        }
+    }
+    return particles;
+}
+
+TEST_F(Broadcast, ARunnersFeetKickUpTheGroundAsHeRunsToFirst) {
+    EnterMatch();
+    EXPECT_EQ(KickedUpParticles(), 0) << "before anyone runs";
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(33.0f, -4.0f, 62.0f);
+    const int plays = _playsStarted;
+    int most = 0;
+    RunUntil(
+        [&] {
+            most = std::max(most, KickedUpParticles());
+            return _playsStarted > plays;
+        },
+        "the next pitch", 60 * probe::kFramesPerSecond);
+    EXPECT_GE(most, 20) << "the batter ran to first without raising the ground";
 }
 
 TEST_F(Broadcast, FlyBallsAndLinersAreFollowedWithTheBallAlwaysInSight) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "bake/animation/performance.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kActionSamplesPerSecond = 60.0f;
 constexpr float kIdleSamplesPerSecond = 15.0f;
+/// Events that the figure itself answers: dust and grass kicked up by feet and slides.
+constexpr std::string_view kFigureMethodEvents[] = {"placeFootprint"};
 
 /// Leaves one sample of a track that never changes.
 template <class Sample>
@@ -71,8 +74,13 @@ std::shared_ptr<engine::AnimationClip> ClipStudio::Sample(const Motion& motion) 
         }
     }
 
-    for (const MotionEvent& event : motion.events) {
-        clip->events.push_back({event.time, event.name, event.intValue, event.floatValue});
+    for (const MotionEvent& event : performance.Description().events) {
+        // Looks, not play: such an event calls the figure's own method of that name and stays out of gameplay's list.
+        if (std::ranges::find(kFigureMethodEvents, event.name) != std::end(kFigureMethodEvents)) {
+            clip->events.push_back({event.time, "", event.intValue, event.floatValue, event.name});
+        } else {
+            clip->events.push_back({event.time, event.name, event.intValue, event.floatValue});
+        }
     }
     std::ranges::stable_sort(clip->events, {}, &engine::ClipEvent::time);
     return clip;

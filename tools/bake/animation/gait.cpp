@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "bake/animation/ground_path.h"
 
@@ -76,6 +78,18 @@ public:
             const float time = stride.start + static_cast<float>(step) * kGaitStep;
             _phases.push_back(_phases.back() + kGaitStep / Shape(time).cycleSeconds);
         }
+    }
+
+    /// When each foot comes down inside the stride: the left foot as 1, the right as 2.
+    std::vector<std::pair<float, int>> Landings() const {
+        std::vector<std::pair<float, int>> landings;
+        for (float phase = std::floor(_phases.front()); phase <= _phases.back(); phase += 0.5f) {
+            const float time = TimeAt(phase);
+            if (phase > _phases.front() && time > _stride.start && time < _stride.end) {
+                landings.emplace_back(time, std::fmod(phase, 1.0f) == 0.0f ? 1 : 2);
+            }
+        }
+        return landings;
     }
 
     KeyPose PoseAt(float time) const {
@@ -202,6 +216,12 @@ void WriteStride(Motion& motion, const Stride& stride, const GroundPath& path) {
     for (int millisecond = first; millisecond < last + kKeyMilliseconds; millisecond += kKeyMilliseconds) {
         const float time = static_cast<float>(std::min(millisecond, last)) / 1000.0f;
         motion.At(time, walker.PoseAt(time));
+    }
+    // A runner's feet kick up the ground where they land; a fielder's short steps do not.
+    if (stride.style == Stride::Style::Full || stride.style == Stride::Style::Carry) {
+        for (const auto& [time, foot] : walker.Landings()) {
+            motion.Event(time, "placeFootprint", foot);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_names.h"
@@ -19,6 +20,13 @@ using game::AnimatorName;
 
 std::shared_ptr<AnimatorGraph> LoadGraph(const std::string& name) {
     return engine::LoadAsset<AnimatorGraph>("animation/" + name + ".json");
+}
+
+/// Events that call a method of the figure go to the player's footprint spawner, the one such receiver.
+bool IsFigureMethod(std::string_view method) {
+    const engine::TypeInfo* spawner = engine::FindType("FootprintSpawnManager");
+    return !method.empty() && spawner != nullptr &&
+           std::ranges::any_of(spawner->methods, [&](const engine::MethodInfo& info) { return info.name == method; });
 }
 
 bool Carries(const AnimatorGraph& graph, const AnimatorName& name) {
@@ -104,10 +112,11 @@ void CheckClips(Harness& /*harness*/, Findings& findings) {
     const auto graph = LoadGraph("PlayerController_Defense_RH");
     for (const auto& clip : graph->clips) {
         for (const engine::ClipEvent& event : clip->events) {
-            const bool isHeard =
-                game::AnimationEventDispatcher::HasReceiver(event.stringParameter) || clip->name == "DerbyPitch";
+            const bool isHeard = game::AnimationEventDispatcher::HasReceiver(event.stringParameter) ||
+                                 IsFigureMethod(event.method) || clip->name == "DerbyPitch";
             findings.Require(isHeard && event.time > 0.0f && event.time <= clip->length,
-                             fmt::format("The event {} of {} reaches nobody", event.stringParameter, clip->name));
+                             fmt::format("The event {} of {} reaches nobody",
+                                         event.method.empty() ? event.stringParameter : event.method, clip->name));
         }
         // A clip without a root track is carried by code.
         for (const char* foot : {"joint_BallLT", "joint_BallRT"}) {
