@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
@@ -162,21 +163,20 @@ TEST_F(MatchPreparation, GoingBackKeepsTheClubsAndUniformsAndShowsTheOptionsThat
 }
 
 TEST_F(MatchPreparation, TheMouseAloneStartsAMatch) {
-    constexpr engine::Vec2 kFirstPrompt{0.08f, 0.955f};
     probe::BootToMainMenu(*this);
     probe::ClickNode(*this, "Exhibition");
     probe::WaitForScreen(*this, eExhibitionModeContext);
     const eTeam firstOpponent = Teams().GetSelectedTeamP2();
     probe::ClickNode(*this, "RightSide/Colors/Column/Down");
-    Click(kFirstPrompt);
+    probe::ClickText(*this, engine::Localize("TeamSelectionNext"));
     probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
-    Click(kFirstPrompt);
+    probe::ClickText(*this, engine::Localize("PromptSelect"));
     probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
 
     const int second = OwnLineup().first.rows[1]->data->PlayerId;
     probe::ClickNode(*this, "LeftSide/Lists/List/Rows/First/ML_Lineup_1");
     probe::ClickNode(*this, "LeftSide/Lists/List/Rows/First/ML_Lineup_4");
-    Click(kFirstPrompt);
+    probe::ClickText(*this, engine::Localize("PromptStartGame"));
     EXPECT_NE(Game().GetTeam(TeamSide::Home), firstOpponent);
     ASSERT_NE(Game().GetLineupCard(TeamSide::Away), nullptr);
     EXPECT_EQ(BattingOrder(TeamSide::Away).at(4), second);

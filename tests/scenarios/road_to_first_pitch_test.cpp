@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/materials/image.h"
+#include "engine/ui/text/text_table.h"
 #include "game/match/ball_game_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -20,8 +21,6 @@ class RoadToFirstPitch : public ScenarioTest, public engine::Trackable {
 protected:
     enum class Hand { Keyboard, Pad, Mouse };
 
-    // The place of the first prompt of the bar at the foot of the preparation screens.
-    static constexpr engine::Vec2 kFirstPrompt{0.08f, 0.955f};
     static constexpr int kFirstPitchFrames = 120 * probe::kFramesPerSecond;
 
     RoadToFirstPitch() {
@@ -79,12 +78,13 @@ protected:
             [this] { probe::ClickNode(*this, "Exhibition"); }, eExhibitionModeContext);
         LookAt(eExhibitionModeContext);
         Go(
-            hand, [this] { Press(Key::Enter); }, [this] { Press(PadButton::South); }, [this] { Click(kFirstPrompt); },
+            hand, [this] { Press(Key::Enter); }, [this] { Press(PadButton::South); },
+            [this] { probe::ClickText(*this, engine::Localize("TeamSelectionNext")); },
             eExhibitionChoosePitcherContext);
         LookAt(eExhibitionChoosePitcherContext);
         Go(
-            hand, [this] { Press(Key::Enter); }, [this] { Press(PadButton::South); }, [this] { Click(kFirstPrompt); },
-            eExhibitionModifyLineupContext);
+            hand, [this] { Press(Key::Enter); }, [this] { Press(PadButton::South); },
+            [this] { probe::ClickText(*this, engine::Localize("PromptSelect")); }, eExhibitionModifyLineupContext);
         LookAt(eExhibitionModifyLineupContext);
         switch (hand) {
             case Hand::Keyboard:
@@ -94,7 +94,7 @@ protected:
                 Press(PadButton::Start);
                 break;
             case Hand::Mouse:
-                Click(kFirstPrompt);
+                probe::ClickText(*this, engine::Localize("PromptStartGame"));
                 break;
         }
         // The set-up takes no input and may be over within a frame or two.
