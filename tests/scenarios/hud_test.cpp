@@ -14,6 +14,7 @@
 #include "game/camera/camera_mode.h"
 #include "game/debug/match_cheats.h"
 #include "game/fielding/fielder.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
@@ -314,6 +315,10 @@ TEST_F(HomeRunScreens, TheHittersPlateLinesUpItsCaptionNameAndPositionOnOneLeftE
     const float tolerance = 0.01f * name.WorldRect().Size().x;
     EXPECT_NEAR(caption.WorldRect().min.x, edge, tolerance);
     EXPECT_NEAR(plate.playerPosition->WorldRect().min.x, edge, tolerance);
+    // The exit velocity reads as one word, its unit right after the figure.
+    const std::string velocity = plate.exitVelocity->Text();
+    EXPECT_TRUE(velocity.ends_with(UILocalization::kMilesPerHour())) << velocity;
+    EXPECT_EQ(velocity.find(' '), std::string::npos) << velocity;
 }
 
 TEST_F(HomeRunScreens, APitcherBroughtInDuringAPauseIsIntroducedWhenThePauseEnds) {

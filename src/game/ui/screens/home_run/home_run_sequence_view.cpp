@@ -167,7 +167,8 @@ void HomeRunSequenceView::SetHRStats(float dist, float angle, float velocity) {
     SetLabel(panel.distance,
              engine::FormatNumber(dist, "#0.0") + " " + engine::ToUpper(UILocalization::kFeetAbbreviation()));
     SetLabel(panel.launchAngle, engine::FormatNumber(angle, "#0.00") + "°");
-    SetLabel(panel.exitVelocity, engine::FormatNumber(velocity, "#0.0") + " " + UILocalization::kMilesPerHour());
+    // The unit follows the figure directly, as in "95.3MPH".
+    SetLabel(panel.exitVelocity, engine::FormatNumber(velocity, "#0.0") + UILocalization::kMilesPerHour());
 }
 
 void HomeRunSequenceView::ShowDistanceLabel(bool show) {
