@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
@@ -63,6 +64,21 @@ TEST_F(Stands, TheSeatsFollowTheNumberOfLiveFans) {
     ZarvoCrowdGlobalSettings::Instance()->crowdMode = eCrowdMode::SourceDisabled;
     RunFrame();
     EXPECT_TRUE(node->GetComponentsInChildren<engine::Animator>().empty());
+}
+
+TEST_F(Stands, TheFansAreDrawnAtTheShareOfTheirPicturesSizeThatTheViewAsksFor) {
+    engine::InstantiateTemplate("stadium/crowd/crowd.json");
+    const auto seats = engine::LoadAsset<engine::Material>("stadium/materials/crowd.json");
+    RunFrame();
+    ZarvoCrowdGlobalSettings& crowd = *ZarvoCrowdGlobalSettings::Instance();
+    const int full = seats->MainTexture()->Width();
+    crowd.SetCrowdResolutionScale(0.5f);
+    EXPECT_EQ(seats->MainTexture()->Width(), full / 2);
+    EXPECT_EQ(seats->MainTexture()->Height(), full / 2);
+    crowd.IncrementCrowdResolution();
+    EXPECT_EQ(seats->MainTexture()->Width(), static_cast<int>(std::lround(full * 0.6f)));
+    crowd.SetCrowdResolutionScale(1.0f);
+    EXPECT_EQ(seats->MainTexture()->Width(), full);
 }
 
 TEST_F(Stands, EmptyStandsHaveAnAverageMoodOfNobody) {

@@ -1,6 +1,7 @@
 #include "game/stadium/crowd/zarvo_crowd_global_settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
@@ -238,7 +239,17 @@ void ZarvoCrowdGlobalSettings::InitializeRenderTexture() {
     } else if (QualityManager::IsMobileQuality()) {
         renderTextureResolution = 512;
     }
-    crowdRenderTexture = std::make_shared<engine::RenderTexture>(renderTextureResolution, renderTextureResolution,
+    CreateRenderTexture();
+}
+
+int ZarvoCrowdGlobalSettings::ScaledResolution(float scale) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(renderTextureResolution) * scale)));
+}
+
+void ZarvoCrowdGlobalSettings::CreateRenderTexture() {
+    // The fans are drawn at the share of the full size that the view asks for; the seats read the whole picture.
+    crowdRenderTexture = std::make_shared<engine::RenderTexture>(ScaledResolution(renderTextureWidthScale),
+                                                                 ScaledResolution(renderTextureHeightScale),
                                                                  /*mipmaps=*/true, /*samples=*/2);
     crowdCamera->targetTexture = crowdRenderTexture;
     for (const auto& material : {crowdQuadMaterial, crowdQuadMaterialEditor}) {
@@ -269,6 +280,10 @@ void ZarvoCrowdGlobalSettings::UpdateCrowdMode() {
     crowdSourceObject->SetActive(true);
     if (previousCrowdMode == eCrowdMode::SourceDisabled) {
         crowdManager->ToggleCrowdSource(true);
+        // A size asked for while the seats kept their last picture.
+        if (crowdRenderTexture && crowdRenderTexture->Width() != ScaledResolution(renderTextureWidthScale)) {
+            CreateRenderTexture();
+        }
     }
     crowdCamera->SetEnabled(true);
     LayOutSource(crowdMode == eCrowdMode::HighVariety);
@@ -298,6 +313,10 @@ void ZarvoCrowdGlobalSettings::SetCrowdResolutionScale(float scale) {
     }
     renderTextureWidthScale = scale;
     renderTextureHeightScale = scale;
+    // While the seats keep showing their last picture, the new size waits for the fans to come back.
+    if (crowdRenderTexture && crowdMode != eCrowdMode::SourceDisabled) {
+        CreateRenderTexture();
+    }
 }
 
 void ZarvoCrowdGlobalSettings::IncrementCrowdResolution() {

@@ -77,7 +77,7 @@ public:
     /// May be written directly; the next frame applies it.
     eCrowdMode crowdMode = eCrowdMode::HighVariety;
     float crowdDensity = 1.0f;
-    /// Remembered only: drawing a few fans is cheap at any size.
+    /// The share of the crowd picture's full size at which it is drawn.
     float renderTextureWidthScale = 1.0f;
     float renderTextureHeightScale = 1.0f;
 
@@ -92,6 +92,8 @@ private:
     std::array<engine::Node*, 4> Quadrants() const;
     Nodes AllPivots() const;
     void LayOutSource(bool isHighVariety);
+    void CreateRenderTexture();
+    int ScaledResolution(float scale) const;
     void ApplyTeamColors();
     void DressFans();
     void FitSourceAngles();
