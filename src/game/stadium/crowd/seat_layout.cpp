@@ -10,7 +10,7 @@ std::vector<SeatLayout::Seat> SeatLayout::LayOutSeats() const {
     engine::Vec3 position(XOffset, YOffset, ZOffset);
     int count = seatsInRow;
     for (int row = 1; row <= numberOfRows; ++row) {
-        if (seatingDirection == eSeatDirection::Center) {
+        if (seatingDirection == eSeatDirection::Center && count >= 1) {
             position.x += step * static_cast<float>(count - 1) / 2;
         }
         for (int number = 1; number <= count; ++number) {
