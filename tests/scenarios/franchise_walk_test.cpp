@@ -951,6 +951,7 @@ TEST_F(CalendarWalk, AnInjuredStarterIsSwappedOnTheReservesScreenAndThePlayedGam
     }
     ASSERT_TRUE(IsIn(ePostGameStatsContext)) << "the match never reached its box score";
     RunSeconds(2.0f);
+    Shoot("franchise_box_score");
     // The box score dates the game within its season.
     const engine::Node* date = engine::FindComponent<BoxScoreSheet>()->GetNode().FindDescendant("Date");
     ASSERT_NE(date, nullptr);

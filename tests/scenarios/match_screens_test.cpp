@@ -1,11 +1,15 @@
+#include <fmt/format.h>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -45,6 +49,7 @@
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -412,6 +417,22 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_FALSE(HasAutosave()) << "a finished match is no longer offered";
+}
+
+/// Pictures of the box score of a match of seven innings, into the folder of ZARVO_SHOTS: the innings it never reached
+/// show a dash, and the league's line closes the sheet.
+TEST_F(MatchScreens, DISABLED_PicturesOfTheBoxScoreOfASevenInningMatch) {
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    probe::EnterFullMatch(*this, {.innings = 7, .seed = 3});
+    RunUntil([] { return IsShown(UIScreenID::ePostGameStats); }, "the box score", 3600 * probe::kFramesPerSecond);
+    RunSeconds(2.0f);
+    OpenRenderer();
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        engine::Global<engine::Screen>().ReportSize(width, height);
+        RunFrames(20);
+        SaveScreenshot(engine::Path(folder) / fmt::format("box_score_7_innings_{}x{}.png", width, height));
+    }
 }
 
 TEST_F(MatchScreens, TheScoreboardsBetweenHalfInningsAndAtTheEndShowNoPitcherCardOverThem) {
