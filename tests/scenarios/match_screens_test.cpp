@@ -16,6 +16,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
+#include "game/animation/signature/signature_controllers.h"
 #include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"
@@ -49,7 +50,6 @@
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
-#include "probe/harness/full_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -353,6 +353,25 @@ TEST_F(MatchScreens, APressAsTheFinalScoreAppearsDoesNotKeepTheNextFromLeavingFo
     EXPECT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was never left";
 }
 
+TEST_F(MatchScreens, AMatchLeftBeforeItsEndLetsItsSignatureControllersGo) {
+    StartExhibition(1);
+    RunUntil([] { return SignatureControllers::HoldsAny(); }, "a player's own controllers",
+             60 * probe::kFramesPerSecond);
+    // Saved and quit from the pause menu.
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    Press(engine::Key::Escape);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Press(engine::Key::Left);
+    Press(engine::Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    RunSeconds(2.0f);
+    ASSERT_FALSE(BallGameModel::IsValid());
+    EXPECT_FALSE(SignatureControllers::HoldsAny());
+}
+
 TEST_F(MatchScreens, APlayerWhoHurriesFromTheBoxScoreIntoTheNextMatchKeepsTheParkBehindTheMenus) {
     // The backdrop is a park behind the menus; without it they stand on bare navy.
     const auto backdropShown = [] {
@@ -424,8 +443,13 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
 TEST_F(MatchScreens, DISABLED_PicturesOfTheBoxScoreOfASevenInningMatch) {
     const char* folder = std::getenv("ZARVO_SHOTS");
     ASSERT_NE(folder, nullptr);
-    probe::EnterFullMatch(*this, {.innings = 7, .seed = 3});
-    RunUntil([] { return IsShown(UIScreenID::ePostGameStats); }, "the box score", 3600 * probe::kFramesPerSecond);
+    constexpr int kMostPresses = 20000;
+    StartExhibition(7);
+    for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
+        Press(engine::Key::Space);
+        RunSeconds(1.3f);
+    }
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     RunSeconds(2.0f);
     OpenRenderer();
     for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {

@@ -18,6 +18,7 @@
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/clips/catch_enums.h"
+#include "game/animation/signature/signature_controllers.h"
 #include "game/ball/field/extreme_foul_detector.h"
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
@@ -93,6 +94,8 @@ void BallGameModel::OnCreate() {
 
 void BallGameModel::OnDestroy() {
     MatchLink::RemoveFromStateStream(*this);
+    // A match left before its end lets its players' signature controllers go as well as one played out.
+    SignatureControllers::ClearCache();
     ManagerSingleton::OnDestroy();
 }
 

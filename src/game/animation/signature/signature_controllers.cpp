@@ -64,6 +64,11 @@ std::shared_ptr<engine::AnimatorGraph> SignatureControllers::GetOffenseSignature
                                            offenseSignatureControllerBundleName, kOffenseSigControllerNamePrefix);
 }
 
+bool SignatureControllers::HoldsAny() {
+    const SignatureShelves& shelves = engine::Global<SignatureShelves>();
+    return shelves.defense.bundle || shelves.offense.bundle;
+}
+
 void SignatureControllers::ClearCache() {
     engine::Global<SignatureShelves>().defense.Clear();
     engine::Global<SignatureShelves>().offense.Clear();

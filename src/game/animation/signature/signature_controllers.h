@@ -26,6 +26,8 @@ public:
     static std::shared_ptr<engine::AnimatorGraph> GetOffenseSignatureControllerForPlayer(int playerID);
     /// Controllers already handed out stay valid.
     static void ClearCache();
+    /// Whether either bundle is open, with the controllers loaded from it.
+    static bool HoldsAny();
 };
 
 /// Tells from a controller's name which clip table describes it.
