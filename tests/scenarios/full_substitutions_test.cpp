@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/substitutions/full_substitutions_variables.h"
 #include "game/ui/screens/substitutions/full_substitutions_view.h"
+#include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/match_choice.h"
@@ -490,7 +492,14 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheCho
     Settle();
     ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution)) << "the user picks the reliever himself";
     EXPECT_EQ(Card().GetCurrentPitcherData()->Id(), injured->Id());
+    // The list comes in and goes out as a panel does.
+    const PlayerSubstitutionVariables& panel = *engine::FindComponent<PlayerSubstitutionVariables>();
+    ASSERT_NE(panel._animationController, nullptr);
     probe::ClickNode(*this, "QuickSub_1");
+    RunFrames(2);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    EXPECT_EQ(panel._animationController->GetInt("Transition"),
+              engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Outro));
     Settle();
     EXPECT_FALSE(IsShown(UIScreenID::ePlayerSubstitution));
     EXPECT_NE(Card().GetCurrentPitcherData()->Id(), injured->Id());

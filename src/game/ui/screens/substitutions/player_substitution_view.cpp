@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -17,6 +20,8 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
+#include "game/camera/camera_manager.h"
+#include "game/camera/camera_mode.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
@@ -92,6 +97,7 @@ ENGINE_TYPE(UIPlayerSubstitutionRenderer, UIRendererBase) {
 }
 
 ENGINE_TYPE(PlayerSubstitutionVariables, MenuUIView) {
+    type.Field("_animationController", &PlayerSubstitutionVariables::_animationController);
     type.Field("_screenTitle", &PlayerSubstitutionVariables::_screenTitle);
     type.Field("_gamerTag", &PlayerSubstitutionVariables::_gamerTag);
     type.Field("_teamLogo", &PlayerSubstitutionVariables::_teamLogo);
@@ -150,16 +156,61 @@ void UIPlayerSubstitutionRenderer::ShowStamina() const {
     SetFill(_pitcherStamina, Setup().GameMode() == eGameMode::Franchise && most > 0.0f ? left / most : 1.0f);
 }
 
+void PlayerSubstitutionVariables::OnAnimationCallback(int animationId) {
+    OnAnimationFinished.Raise(static_cast<eAnimationList>(animationId));
+}
+
 void PlayerSubstitutionView::ResolveAssets() {
     MenuVariables = uiObject->GetComponent<PlayerSubstitutionVariables>();
+    MenuVariables->OnAnimationFinished.Add(this, &PlayerSubstitutionView::OnAnimationFinished);
 }
 
 void PlayerSubstitutionView::Show() {
     UIScreenView::Show();
+    _isOutroFinished = false;
+    PlayAnimation(MenuVariables->_animationController.Get(),
+                  engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Intro));
     OnEntered();
 }
 
 void PlayerSubstitutionView::Hide() {
+    // Behind the board between half innings nothing is to be seen go.
+    if (CameraManager::IsValid() && CameraManager::Instance()->CurrentMode() == CameraMode::Scoreboard) {
+        uiObject->SetActive(false);
+    }
+    if (!MenuVariables || !MenuVariables->_animationController || !uiObject->IsActiveInHierarchy()) {
+        UIScreenView::Hide();
+        OnLeft();
+        return;
+    }
+    PlayAnimation(MenuVariables->_animationController.Get(),
+                  engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Outro));
+    engine::StartRoutine(*this, LeaveAfterOutro());
+}
+
+void PlayerSubstitutionView::FadeOut() {
+    _selectionMade = true;
+    if (!MenuVariables || !MenuVariables->_animationController) {
+        SetShown(uiObject, false);
+        return;
+    }
+    PlayAnimation(MenuVariables->_animationController.Get(),
+                  engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Outro));
+}
+
+void PlayerSubstitutionView::OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip) {
+    if (clip == PlayerSubstitutionVariables::eAnimationList::Outro) {
+        _isOutroFinished = true;
+    }
+}
+
+engine::Routine PlayerSubstitutionView::LeaveAfterOutro() {
+    // A clip that never reports its end holds the leave up no longer than this.
+    constexpr float kMostOutroSeconds = 1.0f;
+    const float until = engine::Time::Real() + kMostOutroSeconds;
+    co_await engine::Until([this, until] { return _isOutroFinished || engine::Time::Real() >= until; });
+    PlayAnimation(MenuVariables->_animationController.Get(),
+                  engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Initial));
     UIScreenView::Hide();
     OnLeft();
 }

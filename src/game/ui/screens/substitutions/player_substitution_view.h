@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/routine.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
@@ -12,6 +15,7 @@
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 
 namespace engine {
+class Animator;
 class Label;
 class Node;
 class Picture;
@@ -58,6 +62,13 @@ private:
 /// The script of the quick substitution's template.
 class PlayerSubstitutionVariables : public MenuUIView {
 public:
+    ENGINE_NESTED_ENUM(eAnimationList, Intro, Outro, Initial);
+
+    /// Raised by the end events of the panel's clips.
+    engine::Event<eAnimationList> OnAnimationFinished;
+    void OnAnimationCallback(int animationId) override;
+
+    engine::Ref<engine::Animator> _animationController;
     engine::Ref<engine::Label> _screenTitle;
     engine::Ref<engine::Label> _gamerTag;
     engine::Ref<engine::Picture> _teamLogo;
@@ -83,6 +94,8 @@ public:
     void PlayerSelected(int position);
     void CloseFriendlyOpponentPlayerSubstitutionMenu(bool goToPauseMenu);
     void SetForfeitPromptEnable(bool enabled);
+    /// The choice is made: the list takes no more input and fades while the match gets ready.
+    void FadeOut();
 
     bool IsObserver() const { return _drivingDevice == Device::NetworkDevice; }
 
@@ -99,6 +112,8 @@ private:
     void ListenToInput();
     bool HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void NavigateBack();
+    void OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip);
+    engine::Routine LeaveAfterOutro();
 
     engine::Ref<PlayerSubstitutionVariables> MenuVariables;
     std::vector<engine::Ref<UIPlayerSubstitutionRenderer>> _playerDataList;
@@ -107,6 +122,7 @@ private:
     int _selectedPlayerIndexForAI = 0;
     bool _forfeitInputActive = false;
     bool _selectionMade = false;
+    bool _isOutroFinished = false;
 };
 
 }  // namespace game

@@ -184,7 +184,11 @@ void SubstitutionScreenComponent::Close() {
 }
 
 engine::Routine SubstitutionScreenComponent::CloseRoutine() {
-    SetShown(Screen().UIObject(), false);
+    if (auto* list = dynamic_cast<PlayerSubstitutionView*>(&Screen())) {
+        list->FadeOut();
+    } else {
+        SetShown(Screen().UIObject(), false);
+    }
     const bool returnsToMatch = ContextMgr().PreviousContextUid().Value() == 0;
     if (returnsToMatch && Setup().IsMultiplayer()) {
         co_await PauseFlow::WaitForPeer(LoadingIconOperationIDs::PAUSE_MENU_COMPONENT_LOADING_ICON_TASK_ID);
