@@ -60,5 +60,15 @@ TEST_F(TeamSelectCaptions, EveryClubsColouredCaptionsStandOutFromThePanel) {
     EXPECT_EQ(ScreenParts::ReadableOnPanel(gold), engine::Lerp(gold, engine::kWhite, 0.3f));
 }
 
+TEST_F(TeamSelectCaptions, TheGaugesLabelsTakeTheClubsAccentItselfWhereItReads) {
+    constexpr float kLeastTextContrast = 4.5f;
+    const engine::Color panel = engine::PaletteColor("panel");
+    const engine::Color gold = engine::PaletteColor("focus");
+    EXPECT_EQ(ScreenParts::AccentOnPanel(gold), gold);
+    const engine::Color maroon = engine::Color::FromRgb(0x5A1E4F);
+    ASSERT_LT(ScreenParts::ContrastRatio(maroon, panel), kLeastTextContrast);
+    EXPECT_GE(ScreenParts::ContrastRatio(ScreenParts::AccentOnPanel(maroon), panel), kLeastTextContrast);
+}
+
 }  // namespace
 }  // namespace game

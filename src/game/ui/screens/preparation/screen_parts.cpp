@@ -45,15 +45,25 @@ float ContrastRatio(const engine::Color& first, const engine::Color& second) {
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-engine::Color ReadableOnPanel(const engine::Color& color) {
+namespace {
+engine::Color LightenedUntilReadable(const engine::Color& color, float leastLightening) {
     const engine::Color panel = engine::PaletteColor("panel");
-    for (float lightening = kLightening; lightening < 1.0f; lightening += kLighteningStep) {
+    for (float lightening = leastLightening; lightening < 1.0f; lightening += kLighteningStep) {
         const engine::Color lighter = engine::Lerp(color, engine::kWhite, lightening);
         if (ContrastRatio(lighter, panel) >= kLeastTextContrast) {
             return lighter;
         }
     }
     return engine::kWhite;
+}
+}  // namespace
+
+engine::Color ReadableOnPanel(const engine::Color& color) {
+    return LightenedUntilReadable(color, kLightening);
+}
+
+engine::Color AccentOnPanel(const engine::Color& color) {
+    return LightenedUntilReadable(color, 0.0f);
 }
 
 engine::Color ReadableAccent(eTeam team) {

@@ -127,7 +127,7 @@ void StatsPageController::UpdateTeam(eTeam team) {
     const TeamModelData::Ratings ratings = TeamModelData::GetTeamStats(team);
     for (const Stat& stat : stats) {
         const auto [min, max] = _ranges[stat.id];
-        stat.label->SetColor(ScreenParts::ReadableAccent(team));
+        stat.label->SetColor(ScreenParts::AccentOnPanel(accent));
         stat.graph->SetCurrentValue(StretchRating(ratings.at(stat.id), min, max, stat.displayMax));
     }
 }
