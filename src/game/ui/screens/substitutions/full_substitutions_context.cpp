@@ -5,7 +5,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/game_mode.h"
+#include "game/match/game_mode_ext.h"
 #include "game/match/match_enums.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
@@ -37,8 +37,7 @@ FullSubstitutionsComponent::FullSubstitutionsComponent(framework::GFId prevConte
       _prevContext(prevContext) {}
 
 bool FullSubstitutionsComponent::IsOnline() const {
-    const eGameMode mode = Setup().GameMode();
-    return mode == eGameMode::Friendly || mode == eGameMode::Ranked;
+    return GameModeExt::IsOnline(Setup().GameMode());
 }
 
 framework::GFAsyncTaskPtr FullSubstitutionsComponent::Enter(std::uint32_t actionTaskUid) {

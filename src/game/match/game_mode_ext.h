@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/match/game_mode.h"
+
+namespace game::GameModeExt {
+
+/// The modes played against a person on another machine.
+constexpr bool IsOnline(eGameMode mode) {
+    return mode == eGameMode::Ranked || mode == eGameMode::Friendly;
+}
+
+}  // namespace game::GameModeExt
