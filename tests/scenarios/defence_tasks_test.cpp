@@ -22,6 +22,7 @@
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
@@ -36,6 +37,7 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/throwing/throw_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_enums.h"
 #include "game/running/base.h"
@@ -52,12 +54,18 @@ using enum eDefensePosition;
 /// The tasks of the fielders' trees, asked one at a time while a match stands at its first pitch.
 class DefenceTasksTest : public ScenarioTest, public engine::Trackable {
 protected:
-    DefenceTasksTest() : _match(*this, {}) {
+    explicit DefenceTasksTest(TeamSide userSide = TeamSide::None) : _match(*this, {.userSide = userSide}) {
         _match.Model().OnOut.Add(this, [this](Runner* runner, eOutType, int) { _outs.push_back(runner); });
         _match.Model().OnPlayReset.Add(this, [this](bool, bool) { _isPlayOver = true; });
         _match.Start();
         _match.Model().SetBatterNoSwing(true);
         _match.Model().SetAlwaysThrowStrikes(true);
+        if (userSide != TeamSide::None) {
+            DeviceInputWriter::Instance().SetMatchHasFocus(true);
+            RunUntil([&] { return _match.Model().DidIntroCutscenePlay(); }, "the play");
+            RunSeconds(2.0f);
+            Press(engine::Key::Space);
+        }
         RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "a pitch");
     }
 
@@ -127,6 +135,59 @@ TEST_F(DefenceTasksTest, AThrowThatCannotBeMadeLeavesNoThrowBehindAndFreesTheReq
     EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Failure);
     EXPECT_EQ(tree.GetThrowData(), nullptr);
     EXPECT_EQ(first.ThrowLocation(), eThrowLocation::ke_None);
+}
+
+/// The home club, in the field first, is a person's.
+class PersonsDefenceTasksTest : public DefenceTasksTest {
+protected:
+    PersonsDefenceTasksTest() : DefenceTasksTest(TeamSide::Home) {}
+};
+
+TEST_F(PersonsDefenceTasksTest, APersonsThrowThatCannotBeMadeYetStaysOrderedUntilItCan) {
+    Fielder& first = At(ke_FirstBase);
+    ASSERT_FALSE(first.FielderController()->UserIsAI());
+    FielderBT& tree = *first.FielderBT();
+    auto& compute = TaskOf<ComputeThrowDataAction>(tree);
+
+    // Ordered to throw to second while the man there is a stride from him.
+    Fielder& second = At(ke_SecondBase);
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_SecondBase);
+    second.SetPosition({bag.x, 0.0f, bag.y});
+    second.FielderBT()->ResetMovement();
+    first.SetPosition({bag.x + 1.5f, 0.0f, bag.y - 0.5f});
+    first.RequestThrow(eThrowLocation::ke_SecondBase, eThrowType::OutAttempt);
+    EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(tree.GetThrowData(), nullptr);
+    EXPECT_EQ(first.ThrowLocation(), eThrowLocation::ke_SecondBase);
+
+    // A few steps off, the same order makes the throw.
+    first.SetPosition({bag.x, 0.0f, bag.y - 12.0f});
+    EXPECT_EQ(compute.OnUpdate(), engine::TaskStatus::Success);
+    ASSERT_NE(tree.GetThrowData(), nullptr);
+    EXPECT_EQ(tree.GetThrowData()->ThrowLocation, eThrowLocation::ke_SecondBase);
+    EXPECT_EQ(tree.GetThrowData()->Receiver.Get(), &second);
+}
+
+TEST_F(DefenceTasksTest, NoThrowIsOfferedToABaseThatNobodyHoldsOrCanBeLedTo) {
+    // The third baseman stands a few steps off his bag and is going nowhere: nobody could take a throw there.
+    Fielder& third = At(ke_ThirdBase);
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_ThirdBase);
+    third.SetPosition({bag.x + 2.0f, 0.0f, bag.y - 2.0f});
+    third.FielderBT()->ResetMovement();
+    ASSERT_FALSE(Model().FielderDispatcher()->IsBaseCovered(eBaseType::ke_ThirdBase));
+    OutOpportunity atThird(*Model().CurrentBatter(), At(ke_CenterField), eBaseType::ke_ThirdBase,
+                           OutOpportunity::eOutType::ThrowToBase);
+    atThird.ComputeOutNow();
+    EXPECT_TRUE(std::isinf(atThird.TimeFielderThrowToBase())) << atThird.TimeFielderThrowToBase();
+
+    // Once he holds the bag, it is a throw like any other.
+    third.SetPosition({bag.x, 0.0f, bag.y});
+    RunFrames(1);
+    ASSERT_TRUE(Model().FielderDispatcher()->IsBaseCovered(eBaseType::ke_ThirdBase));
+    OutOpportunity held(*Model().CurrentBatter(), At(ke_CenterField), eBaseType::ke_ThirdBase,
+                        OutOpportunity::eOutType::ThrowToBase);
+    held.ComputeOutNow();
+    EXPECT_TRUE(std::isfinite(held.TimeFielderThrowToBase()));
 }
 
 TEST_F(DefenceTasksTest, AThrowNotYetMadeWhenTheMatchIsOverIsDroppedRatherThanWaitedFor) {

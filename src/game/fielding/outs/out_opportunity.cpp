@@ -189,7 +189,10 @@ float OutOpportunity::CalculateLeadingThrowTimeToBase(game::Fielder& catcher, ga
                                                       bool& canThrow) {
     ThrowPlan plan{.target = targetBase.GetXZPosition(), .receiver = &receiver};
     ComputeThrowDataAction::ComputeLeadingThrow(catcher, plan, &targetBase, false);
-    canThrow = plan.receiver != nullptr;
+    // Nobody holds the bag: a throw there needs a man on his way, whom the ball either meets as he runs or finds
+    // there. A man who stands where he is would take the ball off the bag.
+    const bool isOnHisWay = receiver.GetAIDestinationPosition().has_value();
+    canThrow = plan.receiver != nullptr && (plan.isLeadingThrow || isOnHisWay);
     float time = plan.catchTime;
     if (!plan.isLeadingThrow) {
         const engine::Vec2 from = catcher.HasBall() ? catcher.GetXZPosition() : Ground(catcher.GetBestCatchPosition());

@@ -18,6 +18,7 @@
 #include "game/ball/trajectory/trajectory_util.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/catching/catch_data.h"
+#include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float kFakeThrowForwardDistance = 20.0f;
 constexpr float kMinDistanceToThrow = 0.0001f;
 constexpr float kMinThrowerReceiverDistance = 2.0f;
+/// Closer than this to his destination, a receiver has no way to run.
+constexpr float kSameSpot = 0.001f;
 }  // namespace
 
 ENGINE_TYPE(ComputeThrowDataAction, engine::ActionTask) {}
@@ -57,7 +60,9 @@ engine::TaskStatus ComputeThrowDataAction::OnUpdate() {
     const std::shared_ptr<ThrowData> data =
         _fielder->ThrowLocation() != eThrowLocation::ke_None ? ComputeThrowData() : nullptr;
     _fielder->FielderBT()->SetThrowData(data);
-    if (!data) {
+    // A person's order stands until the throw can be made: the receiver may be a stride away for a moment. The
+    // computer's own choice is dropped, so that it chooses again.
+    if (!data && _fielder->FielderController()->UserIsAI()) {
         _fielder->ClearThrowRequest();
     }
     return SuccessIf(data != nullptr);
@@ -150,14 +155,12 @@ Fielder* ComputeThrowDataAction::GetAssignedOrClosestFielder(Base& base) {
         return &fielder != _fielder.Get() &&
                (fielder.CurrentTouchingBase() == baseType || fielder.AssignedBase == baseType);
     });
-    if (assigned == closest) {
+    if (assigned == nullptr || assigned == closest) {
         return closest;
     }
-    if (assigned != nullptr) {
-        assigned->AssignedBase = eBaseType::ke_None;
-        assigned->FielderBT()->SetRole(eRole::None);
-        assigned->FielderRole()->Reset();
-    }
+    assigned->AssignedBase = eBaseType::ke_None;
+    assigned->FielderBT()->SetRole(eRole::None);
+    assigned->FielderRole()->Reset();
     closest->AssignedBase = baseType;
     closest->FielderBT()->SetRole(eRole::Cover);
     Match().DispatchRunDownDefendBase(closest->DefensivePosition(), baseType);
@@ -222,11 +225,13 @@ void ComputeThrowDataAction::LeadReceiver(Fielder& thrower, ThrowPlan& plan) {
                                            eCatchSide::Middle, eCatchType::General, false, false, false));
     const engine::Vec2 start = receiver.GetXZPosition();
     const float toGo = engine::Distance(start, plan.target);
-    if (throwClip == nullptr || plan.catchAnimData == nullptr || toGo <= kReachMargin) {
+    if (throwClip == nullptr || plan.catchAnimData == nullptr) {
         return;
     }
 
-    const engine::Vec2 heading = (plan.target - start) / toGo;
+    // A receiver on his spot is led the way he faces, which moves the target nowhere but still times the catch.
+    const engine::Vec2 heading =
+        toGo > kSameSpot ? (plan.target - start) / toGo : engine::Normalized(Ground(receiver.GetTransform_Forward()));
     const auto runIn = [&](float time) {
         return MovementUtils::DistanceCoveredInTime(topSpeed, time, receiver.ActualMoveSpeed());
     };
@@ -236,7 +241,8 @@ void ComputeThrowDataAction::LeadReceiver(Fielder& thrower, ThrowPlan& plan) {
     const auto meetings = TrajectoryUtil::Get2DCollisionAcceleratedVozazeziAcceleratedFielder(
         plan.catchAnimData->EventTime, engine::kInfinity, engine::Vec2(0.0f), heading * topSpeed,
         start + heading * runIn(throwClip->EventTime), 0.0f, thrower.ThrowSpeed(), release, 0.0f,
-        CatchTypeExt::GetRadius(eCatchType::General), isRunning, hasEarlier);
+        CatchSolver::GetCatchReachRange(eCatchType::General, false, receiver.IsOutfielder()).max, isRunning,
+        hasEarlier);
     if (!meetings || meetings->empty()) {
         return;
     }
