@@ -39,7 +39,12 @@ void FielderRoleBase::StartRundownTagRunner(eBaseType firstBase, eBaseType nextB
     if (runner.runDownCoverInfo) {
         runner.runDownCoverInfo->TaggingFielder = &fielder;
     }
-    // A man on either bag drives the runner towards the other one.
+    // A man on either bag drives the runner towards the other one; a man off both towards the one farther from
+    // him, since the record otherwise names first base, which lies outside a run-down beyond second.
+    const auto distanceTo = [&](eBaseType base) {
+        return engine::Distance(fielder.GetXZPosition(), BaseAt(base).GetXZPosition());
+    };
+    fielder.runDownCoverInfo->NextBase = distanceTo(firstBase) > distanceTo(nextBase) ? firstBase : nextBase;
     if (fielder.GetIsTouchingBase(firstBase)) {
         fielder.runDownCoverInfo->NextBase = nextBase;
     }

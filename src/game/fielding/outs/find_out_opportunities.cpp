@@ -66,9 +66,14 @@ std::shared_ptr<OutOpportunity> ComputedThrow(Runner& runner, Fielder& thrower, 
 }
 }  // namespace
 
-ENGINE_TYPE(FindOutOpportunities, engine::ActionTask) {}
+ENGINE_TYPE(FindOutOpportunities, engine::ActionTask) {
+    type.Field("leadRunnerOfRunDown", &FindOutOpportunities::_leadRunnerOfRunDown);
+}
 
 engine::TaskStatus FindOutOpportunities::OnUpdate() {
+    if (_leadRunnerOfRunDown) {
+        return TagRundownThrowDecision();
+    }
     FielderBT& tree = *_fielder->FielderBT();
     if ((tree.OutOpportunity() && IsThrow(*tree.OutOpportunity())) || Match().IsHalfInningOver() ||
         Match().IsBallDead()) {
@@ -260,7 +265,11 @@ eThrowLocation FindOutOpportunities::LocationAheadOf(const Runner& leadRunner) c
 
 engine::TaskStatus FindOutOpportunities::TagRundownThrowDecision() {
     Fielder& fielder = *_fielder;
-    Runner* trapped = fielder.runDownCoverInfo ? fielder.runDownCoverInfo->RunDownTarget.Get() : nullptr;
+    if (!fielder.IsChasingInRundown() || fielder.IsThrowing() || fielder.ThrowLocation() != eThrowLocation::ke_None ||
+        Match().IsBallDead()) {
+        return engine::TaskStatus::Failure;
+    }
+    Runner* trapped = fielder.runDownCoverInfo->RunDownTarget.Get();
     Runner* lead = LeadRunner();
     if (trapped == nullptr || fielder.runDownCoverInfo->NextBase == eBaseType::ke_None || lead == nullptr ||
         lead == trapped || !lead->TargetBase()) {
@@ -278,17 +287,19 @@ engine::TaskStatus FindOutOpportunities::TagRundownThrowDecision() {
     const RunDownContext& tuning = *Match().RunDownContext();
     RunDownOutOpportunity trigger(*lead, *keeper, leadBase, tuning.DistancePercentToTriggerLeadRundownThrow());
     trigger.ComputeOutNow();
-    if (trigger.TimeRunnerToBase() > 0.0f) {
+    const Choice atLead = ComputedThrow(*lead, fielder, leadBase);
+    if (trigger.TimeRunnerToBase() > 0.0f || atLead->TimeFielderThrowToBase() <= trigger.TimeRunnerToBase()) {
         return engine::TaskStatus::Failure;
     }
 
     const Choice atTrapped = ComputedThrow(*trapped, fielder, farEnd);
-    const Choice atLead = ComputedThrow(*lead, fielder, leadBase);
     const float timeForBoth = atTrapped->TimeFielderThrowToBase() +
                               ComputedThrow(*lead, *receiver, leadBase)->TimeFielderThrowToBase() +
                               tuning.TimeAddedToComboThrows();
     if (timeForBoth < atLead->TimeRunnerToBase()) {
+        // Through the man at the end of the run-down, who goes on to the lead runner's base.
         fielder.ForceIdle();
+        fielder.SetCanThrowDuringRundown(true);
         return ExecuteOutOpportunity(atTrapped);
     }
     if (atLead->TimeFielderThrowToBase() >= atLead->TimeRunnerToBase()) {

@@ -14,7 +14,8 @@ class Fielder;
 class Runner;
 
 /// Decides where the out is. It succeeds when it has requested a throw, and fails otherwise, also when it has sent the
-/// fielder to a base or after a runner himself.
+/// fielder to a base or after a runner himself. Set to watch the lead runner, it stands in the run-down: the man who
+/// chases with the ball leaves the trapped runner for a lead runner who has broken too far.
 class FindOutOpportunities : public AbstractFielderAction {
     ENGINE_DESCRIBED(FindOutOpportunities);
 
@@ -26,6 +27,7 @@ public:
     static bool IsHeadingForBase(const Runner& runner);
     /// Whether to leave a run-down's victim for the lead runner.
     engine::TaskStatus TagRundownThrowDecision();
+    bool WatchesLeadRunnerOfRunDown() const { return _leadRunnerOfRunDown; }
 
 private:
     using Choice = std::shared_ptr<OutOpportunity>;
@@ -42,6 +44,8 @@ private:
 
     /// From the lead runner back.
     OutOpportunities ListOutOpportunities;
+    /// Only the run-down's throw at the lead runner is weighed.
+    bool _leadRunnerOfRunDown = false;
 };
 
 }  // namespace game

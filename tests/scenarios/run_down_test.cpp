@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/trackable.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene.h"
+#include "game/ball/vozazezi.h"
+#include "game/debug/match_cheats.h"
+#include "game/fielding/dispatch/fielder_roles.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/outs/find_out_opportunities.h"
+#include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_location.h"
+#include "game/fielding/trees/fielder_bt.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
+#include "game/match/match_enums.h"
+#include "game/match/setup/game_setup.h"
+#include "game/running/controllers/base_runner_controller.h"
+#include "game/running/controllers/runner_controller.h"
+#include "game/running/runner.h"
+#include "game/running/runner_collection.h"
+#include "probe/harness/bare_match.h"
+#include "probe/harness/match_record.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using enum eBaseType;
+
+/// The computer against itself, with its runners set through the developers' batting practice page. The batter
+/// never swings.
+class RunDowns : public ScenarioTest, public engine::Trackable {
+protected:
+    struct Play {
+        std::vector<eThrowLocation> throws;
+        std::vector<const Fielder*> throwers;
+        std::vector<std::pair<eOutType, eBaseType>> outs;
+        int runDowns = 0;
+        bool timedOut = false;
+        bool isOver = false;
+    };
+
+    RunDowns() : _match(*this, {.innings = 9}) {
+        BallGameModel& model = Model();
+        model.OnPlayStarted.Add(this, [this] { ++_playsStarted; });
+        model.OnBallThrown.Add(this, [this](eThrowLocation to, eThrowType) { _play.throws.push_back(to); });
+        model.OnBallThrownAttempt.Add(
+            this, [this](Fielder* thrower, Fielder*, eThrowType, float) { _play.throwers.push_back(thrower); });
+        model.OnOut.Add(this, [this](Runner* runner, eOutType type, int) {
+            _play.outs.emplace_back(type, runner->TargetBaseType());
+        });
+        model.OnRunDownStarted.Add(this, [this](eBaseType, eBaseType, Runner*) { ++_play.runDowns; });
+        model.OnPlayTimedOut.Add(this, [this] { _play.timedOut = true; });
+        model.OnPlayReset.Add(this, [this](bool, bool) { _play.isOver = true; });
+        _match.Start();
+        model.SetBatterNoSwing(true);
+        model.SetAlwaysThrowStrikes(true);
+        AwaitNextPlay();
+        engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+        BattingPracticeDebug::Instance()->Apply();
+        GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
+    }
+
+    ~RunDowns() override {
+        if (HasFailure()) {
+            ADD_FAILURE() << _record.Text();
+        }
+    }
+
+    BallGameModel& Model() const { return _match.Model(); }
+    Vozazezi* Ball() const { return Model().Vozazezi(); }
+    Runner& RunnerOn(eBaseType base) const { return *Model().RunnerCollection()->GetRunnerAtBase(base); }
+
+    void AwaitNextPlay() {
+        RunUntil([this, started = _playsStarted] { return _playsStarted > started; }, "the next play",
+                 120 * probe::kFramesPerSecond);
+        RunFrames(5);
+    }
+
+    /// Each request ends the play, and the runner appears when the next one is set up.
+    void PutRunnersOn(const std::vector<eBaseType>& bases) {
+        for (const eBaseType base : bases) {
+            BattingPracticeDebug::ChangeRunner(base);
+            AwaitNextPlay();
+        }
+        // From here each play is the match's own.
+        GameSetup::Current().SetBattingPractice(false);
+    }
+
+    /// The runner goes with a pitch, the catcher throws ahead of him, and once that throw is caught he turns back.
+    void CatchStealing(Runner& runner) {
+        RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+        _play = {};
+        runner.RunnerController()->ActiveController().RunToNextBase(false, true, false);
+        RunUntil([&] { return !_play.throws.empty(); }, "the catcher's throw");
+        _play.isOver = false;
+        RunUntil([&] { return Ball()->Owner() != nullptr; }, "the catch ahead of the runner");
+        runner.RunnerController()->ActiveController().ReturnToPreviousBase(LocationOf(runner.CurrentBaseType()), false);
+        RunUntil([&] { return _play.runDowns > 0; }, "the run-down");
+    }
+
+    /// `bearing` is in degrees from centre field towards first base. The runner is sent on past each base until
+    /// he heads for `ahead`.
+    void HitAndSendOn(Runner& runner, float speed, float elevation, float bearing, eBaseType ahead) {
+        RunUntil([&] { return Ball() && Ball()->IsPitched() && engine::Length(Ball()->GetXZPosition()) < 1.0f; },
+                 "a pitch");
+        _play = {};
+        const float up = elevation * engine::kDegToRad;
+        const float round = (45.0f - bearing) * engine::kDegToRad;
+        Runner& batter = *Model().CurrentBatter();
+        Ball()->SetWasHit(true);
+        Ball()->Hit(speed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round)),
+                    engine::kZero, eHitType::LineDrive, HitQuality::Good);
+        batter.RunToNextBase();
+        RunUntil(
+            [&] {
+                const eBaseType before = BaseTypeExtenstion::PreviousBase(runner.NextBaseType());
+                if (!_play.isOver && runner.NextBaseType() <= ahead && runner.CurrentBaseType() == before &&
+                    runner.TargetBaseType() != runner.NextBaseType() && runner.NextBaseType() != ke_None &&
+                    engine::Distance(runner.GetXZPosition(), Model().GetBasePosition(before)) < 1.5f &&
+                    BaseTypeExtenstion::NextBaseLimitToHomePlate(before) <= ahead) {
+                    runner.RunnerController()->ActiveController().RunToNextBase(false, false, false);
+                }
+                return _play.isOver || _play.runDowns > 0;
+            },
+            "the runner sent on");
+    }
+
+    Play AwaitEnd() {
+        RunUntil([&] { return _play.isOver || _match.IsOver(); }, "the end of the play");
+        return _play;
+    }
+
+    Play _play;
+
+private:
+    probe::BareMatch _match;
+    probe::MatchRecord _record{_match.Model()};
+    int _playsStarted = 0;
+};
+
+TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar) {
+    PutRunnersOn({ke_FirstBase, ke_ThirdBase});
+    Runner& trapped = RunnerOn(ke_FirstBase);
+    Runner& lead = RunnerOn(ke_ThirdBase);
+    CatchStealing(trapped);
+    Fielder& chaser = *Ball()->Owner();
+    ASSERT_TRUE(chaser.IsChasingInRundown());
+    const std::vector<FindOutOpportunities*> searches = chaser.FielderBT()->FindTasks<FindOutOpportunities>();
+    const auto watch = std::ranges::find_if(searches, &FindOutOpportunities::WatchesLeadRunnerOfRunDown);
+    ASSERT_NE(watch, searches.end()) << "nothing in the run-down weighs the lead runner";
+
+    // While the runner from third holds his base, the chaser stays on the trapped man.
+    EXPECT_EQ((*watch)->OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(chaser.ThrowLocation(), eThrowLocation::ke_None);
+
+    // The man with the ball has cut in to the mound, and the runner from third is past the point of no return.
+    chaser.SetPosition({12.0f, 0.0f, 12.0f});
+    const engine::Vec2 third = Model().GetBasePosition(ke_ThirdBase);
+    const engine::Vec2 home = Model().GetBasePosition(ke_HomePlate);
+    const engine::Vec2 broken = third + (home - third) * 0.61f;
+    lead.SetPosition({broken.x, 0.0f, broken.y});
+    lead.RunnerController()->ActiveController().RunToNextBase(false, false, false);
+    const std::size_t thrown = _play.throws.size();
+    RunUntil([&] { return _play.throws.size() > thrown || _play.isOver; }, "the chaser's throw");
+    ASSERT_GT(_play.throws.size(), thrown);
+    EXPECT_EQ(_play.throws[thrown], eThrowLocation::ke_HomePlate);
+    EXPECT_EQ(_play.throwers[thrown], &chaser);
+    EXPECT_FALSE(chaser.IsCoveringRunDown());
+    EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
+/// A run-down beyond second, which the man with the ball takes up from a bag or off both.
+struct TrapBeyondSecond {
+    eBaseType from;
+    bool offTheBags;
+};
+
+class RunDownsBeyondSecond : public RunDowns, public ::testing::WithParamInterface<TrapBeyondSecond> {};
+
+TEST_P(RunDownsBeyondSecond, EndInATagOrAThrowWhereverTheChaserTakesItUp) {
+    const TrapBeyondSecond trap = GetParam();
+    // A single to centre; he is sent on from the base before until he heads past the one that he is caught off.
+    const eBaseType start = BaseTypeExtenstion::PreviousBase(trap.from);
+    PutRunnersOn({start});
+    Runner& runner = RunnerOn(start);
+    HitAndSendOn(runner, 38.0f, 11.0f, 0.0f, BaseTypeExtenstion::NextBaseLimitToHomePlate(trap.from));
+    ASSERT_GT(_play.runDowns, 0);
+    ASSERT_TRUE(runner.runDownCoverInfo.has_value());
+    const Runner::RunDownCoverInfo ends = *runner.runDownCoverInfo;
+    const std::size_t thrown = _play.throws.size();
+    if (trap.offTheBags) {
+        // He has the ball a few steps off the near bag, towards the runner.
+        Fielder& chaser = *Ball()->Owner();
+        const engine::Vec2 near = Model().GetBasePosition(ends.StartBase);
+        const engine::Vec2 far = Model().GetBasePosition(ends.NextBase);
+        const engine::Vec2 off = near + (far - near) * 0.2f + engine::Vec2(1.5f, 1.5f);
+        chaser.SetPosition({off.x, 0.0f, off.y});
+        chaser.FielderRole()->StartRundownTagRunner(ends.StartBase, ends.NextBase, runner);
+        EXPECT_EQ(chaser.runDownCoverInfo->NextBase, ends.NextBase);
+    }
+    const Play play = AwaitEnd();
+    EXPECT_FALSE(play.timedOut);
+    EXPECT_TRUE(!play.outs.empty() || play.throws.size() > thrown) << "the runner was let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RunDownsBeyondSecond,
+                         ::testing::Values(TrapBeyondSecond{ke_SecondBase, false},
+                                           TrapBeyondSecond{ke_ThirdBase, false}, TrapBeyondSecond{ke_SecondBase, true},
+                                           TrapBeyondSecond{ke_ThirdBase, true}),
+                         [](const ::testing::TestParamInfo<TrapBeyondSecond>& info) {
+                             return fmt::format("{}{}", engine::EnumName(info.param.from),
+                                                info.param.offTheBags ? "OffTheBags" : "");
+                         });
+
+}  // namespace
+
+}  // namespace game
