@@ -13,6 +13,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
+#include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder_constants.h"
@@ -24,6 +25,35 @@ namespace game {
 namespace {
 
 using FieldingTest = EngineTest;
+
+TEST_F(FieldingTest, AComebackersRollIsReadAgainstTheChancesAsTheyStand) {
+    using enum PitcherComebackerAnimAction::eComebackerOutcome;
+    const ComebackerOutcomeChances shipped;
+    // Chances that fall short of one are not stretched to fill the roll: past them the last outcome stays.
+    ComebackerOutcomeChances short_;
+    short_.MissChance = 0.3f;
+    short_.DeflectionChance = 0.1f;
+    short_.CatchChance = 0.1f;
+    struct Case {
+        const ComebackerOutcomeChances& chances;
+        float roll;
+        PitcherComebackerAnimAction::eComebackerOutcome outcome;
+    };
+    for (const Case& roll : {
+             Case{shipped, 0.0f, Miss},
+             Case{shipped, 0.8f, Miss},
+             Case{shipped, 0.81f, Deflection},
+             Case{shipped, 0.96f, Catch},
+             Case{shipped, 1.0f, Catch},
+             Case{short_, 0.3f, Miss},
+             Case{short_, 0.35f, Deflection},
+             Case{short_, 0.45f, Catch},
+             Case{short_, 0.9f, Deflection},
+         }) {
+        EXPECT_EQ(PitcherComebackerAnimAction::OutcomeOfRoll(roll.chances, roll.roll, Deflection), roll.outcome)
+            << roll.roll;
+    }
+}
 
 TEST_F(FieldingTest, RunningTimeAndDistanceAgree) {
     float running = 0.0f;

@@ -1,5 +1,7 @@
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -103,17 +105,27 @@ void PitcherComebackerAnimAction::StartCatchAnimation(const CatchData& decision,
 }
 
 PitcherComebackerAnimAction::eComebackerOutcome PitcherComebackerAnimAction::DetermineCatchOutcome(
-    const CatchData& decision, const ThrowCatchTagData& clip) {
+    const CatchData& decision, const ThrowCatchTagData& clip) const {
     if (engine::ToLower(clip.Id).starts_with("miss")) {
         return eComebackerOutcome::Miss;
     }
-    const ComebackerOutcomeChances chances = Tuning().GetComebackerOutcomeChances(decision.Height);
-    const float roll = engine::PlayRandom().Value() * chances.ChangeTotal();
-    if (roll <= chances.MissChance) {
-        return eComebackerOutcome::Miss;
+    return OutcomeOfRoll(Tuning().GetComebackerOutcomeChances(decision.Height), engine::PlayRandom().Value(),
+                         _catchOutcome);
+}
+
+PitcherComebackerAnimAction::eComebackerOutcome PitcherComebackerAnimAction::OutcomeOfRoll(
+    const ComebackerOutcomeChances& chances, float roll, eComebackerOutcome previous) {
+    constexpr std::array kInOrder = {eComebackerOutcome::Miss, eComebackerOutcome::Deflection,
+                                     eComebackerOutcome::Catch};
+    const std::array<float, 3> shares = chances.ToArray();
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < kInOrder.size(); ++i) {
+        sum += shares[i];
+        if (roll <= sum) {
+            return kInOrder[i];
+        }
     }
-    return roll <= chances.MissChance + chances.DeflectionChance ? eComebackerOutcome::Deflection
-                                                                 : eComebackerOutcome::Catch;
+    return previous;
 }
 
 void PitcherComebackerAnimAction::OnAnimCatchBall(const engine::AnimationEvent& /*animEvent*/) {

@@ -11,6 +11,7 @@ struct AnimationEvent;
 namespace game {
 
 struct CatchData;
+struct ComebackerOutcomeChances;
 struct ThrowCatchTagData;
 
 /// The pitcher's stab at a ball hit straight back at him. How it ends is drawn as it starts.
@@ -19,6 +20,11 @@ class PitcherComebackerAnimAction : public AbstractFielderAction {
 
 public:
     enum class eComebackerOutcome { Miss, Deflection, Catch };
+
+    /// The outcome that a roll in [0, 1] lands on, walking miss, deflection and catch by their chances. A roll past
+    /// all of them, which only chances that fall short of one leave room for, keeps the outcome drawn before.
+    static eComebackerOutcome OutcomeOfRoll(const ComebackerOutcomeChances& chances, float roll,
+                                            eComebackerOutcome previous);
 
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
@@ -29,7 +35,7 @@ private:
     /// The clip found, or a comebacker clip of the decision's height and side when that one is of another.
     const ThrowCatchTagData& ChooseClip(const CatchData& decision, const ThrowCatchTagData& clip) const;
     void StartCatchAnimation(const CatchData& decision, const ThrowCatchTagData& clip);
-    static eComebackerOutcome DetermineCatchOutcome(const CatchData& decision, const ThrowCatchTagData& clip);
+    eComebackerOutcome DetermineCatchOutcome(const CatchData& decision, const ThrowCatchTagData& clip) const;
     void OnAnimCatchBall(const engine::AnimationEvent& animEvent);
     void OnThrowSwitchHands(const engine::AnimationEvent& animEvent);
 
