@@ -1,6 +1,7 @@
 #include "game/fielding/outs/tag_tasks.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <span>
@@ -42,6 +43,12 @@
 #include "utils/misc/constants.h"
 
 namespace game {
+
+namespace {
+constexpr std::array<std::string_view, 1> kTagsOutOfAJumpingCatch = {"Base_JumpCatchTagLow_01"};
+constexpr std::array<std::string_view, 3> kTagsOutOfACatchToOneSide = {
+    "Base_CatchLeftMidTagLow_01", "Base_CatchMidTagLow_01", "Base_CatchRightMidTagLow_01"};
+}  // namespace
 
 namespace {
 constexpr std::string_view kBaseTag = "Base_";
@@ -147,14 +154,24 @@ bool CanFielderTagRunner::CanUseBaseTags() const {
 }
 
 bool CanFielderTagRunner::MatchesAnimator(const ThrowCatchTagData& clip) const {
-    const auto allows = [&](std::string_view parameter, int value) {
+    // Every tag clip is made for one running speed; a clip without one is skipped.
+    const AnimationCondition* speed = clip.FindCondition("iRunningSpeed");
+    if (speed == nullptr || speed->IntThreshold() != AnimValue(_fielder->MoveSpeedToAnimRunSpeed())) {
+        return false;
+    }
+    // A few tags out of a catch are also made for the height or the side of that catch.
+    const auto fits = [&](std::string_view parameter, int value) {
         const AnimationCondition* condition = clip.FindCondition(parameter);
-        return condition == nullptr || condition->EvaluateInt(value);
+        return condition == nullptr || condition->IntThreshold() == value;
     };
     const AnimatorBridge& animator = *_fielder->AnimatorBridge();
-    return allows("iRunningSpeed", AnimValue(_fielder->MoveSpeedToAnimRunSpeed())) &&
-           allows("catchHeight", animator.GetInt(DefAnimHelper::CatchHeightHash)) &&
-           allows("catchSide", animator.GetInt(DefAnimHelper::CatchSideHash));
+    if (std::ranges::find(kTagsOutOfAJumpingCatch, clip.Id) != kTagsOutOfAJumpingCatch.end()) {
+        return fits("catchHeight", animator.GetInt(DefAnimHelper::CatchHeightHash));
+    }
+    if (std::ranges::find(kTagsOutOfACatchToOneSide, clip.Id) != kTagsOutOfACatchToOneSide.end()) {
+        return fits("catchSide", animator.GetInt(DefAnimHelper::CatchSideHash));
+    }
+    return true;
 }
 
 std::shared_ptr<TagData> CanFielderTagRunner::TryClip(const ThrowCatchTagData& clip, Runner& runner) const {
