@@ -781,6 +781,23 @@ TEST_F(DefenceTest, FieldersWhoWatchedABallGoOutPlayOnWhenItComesBackIntoPlay) {
         << engine::EnumName(play.holders.front());
 }
 
+TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {
+    // Each time a single to centre, and the centre fielder throws home from farther out than he took it.
+    for (const float metres : {60.0f, 80.0f, 100.0f}) {
+        Launch(38.0f, 11.0f, 0.0f, eHitType::LineDrive);
+        RunUntil([&] { return !_play.holders.empty() || _play.isOver; }, "the catch");
+        ASSERT_EQ(_play.holders, std::vector({ke_CenterField}));
+        Fielder& centre = *_match.Model().GetFielder(ke_CenterField);
+        const engine::Vec2 spot = engine::Normalized(engine::Vec2(1.0f, 1.0f)) * metres;
+        centre.SetPosition({spot.x, 0.0f, spot.y});
+        centre.RequestThrow(eThrowLocation::ke_HomePlate, eThrowType::FastOutAttempt);
+        RunUntil([&] { return _play.holders.size() > 1 || _play.isOver; }, "the throw home");
+        EXPECT_EQ(_play.holders, std::vector({ke_CenterField, ke_Catcher})) << metres;
+        EXPECT_EQ(_play.fumbles, 0) << metres << " m: the catcher let it by";
+        AwaitEnd();
+    }
+}
+
 }  // namespace
 
 }  // namespace game

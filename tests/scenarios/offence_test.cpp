@@ -354,7 +354,7 @@ TEST_F(PersonBats, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
 TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterHasASacrificeFly) {
     Walk(3);
     const auto batter = Model().GetCurrentBatterEntry();
-    Hit(42.0f, 38.0f, 2.0f, eHitType::FlyBall);
+    Hit(42.0f, 38.0f, -12.0f, eHitType::FlyBall);
     AwaitNextPlay();
     EXPECT_EQ(outs.at(0), eOutType::FlyOut);
     EXPECT_EQ(Runs(), 1);

@@ -1,6 +1,7 @@
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/behaviour/navigation.h"
 #include "engine/core/math.h"
@@ -9,6 +10,7 @@
 #include "game/ball/field/fence_event.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/sim_math_constants.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/trajectory_solver.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
@@ -93,6 +95,38 @@ bool VozazeziTrajectory::Solve(float distance, float& solution) const {
             solution = segment.EndTime();
             return true;
         }
+    }
+    solution = EndTime();
+    return false;
+}
+
+bool VozazeziTrajectory::SolveCoveredDistance(float distance, float& solution) const {
+    for (const VozazeziSubTrajectory& segment : _subTrajectories) {
+        const float length = engine::Distance(ToVector2XZ(segment.StartPosition()), ToVector2XZ(segment.EndPosition()));
+        if (distance > length) {
+            distance -= length;
+            continue;
+        }
+        if (!segment.IsDynamicBallistic()) {
+            if (!segment.Solve(distance, solution)) {
+                solution = segment.EndTime();
+            }
+            return true;
+        }
+        // Along the ground a flight keeps its heading and loses speed at a steady rate:
+        // distance = speed t + half the slowing t squared.
+        const auto& flight = static_cast<const DynamicBallisticTrajectory&>(segment.Trajectory());
+        const engine::Vec2 velocity = ToVector2XZ(flight.StartVelocity());
+        const float speed = engine::Length(velocity);
+        const float along = engine::Dot(flight.HorizontalAcceleration(), engine::Normalized(velocity));
+        const float discriminant = speed * speed + 2.0f * along * distance;
+        if (speed <= 0.0f || discriminant < 0.0f) {
+            solution = segment.EndTime();
+            return true;
+        }
+        solution =
+            ClampToTrajectory(segment.StartTime() + 2.0f * distance / (speed + std::sqrt(discriminant)), segment);
+        return true;
     }
     solution = EndTime();
     return false;

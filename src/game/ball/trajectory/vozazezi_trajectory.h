@@ -54,6 +54,8 @@ public:
     bool Solve(engine::Vec2 center, float radius, float minTime, float& solution) const;
     /// When a ground distance has been covered; the end time and false if it never is.
     bool Solve(float distance, float& solution) const;
+    /// The same, with each flight slowed by its drag: when the ball really is that far along the ground.
+    bool SolveCoveredDistance(float distance, float& solution) const;
 
     int FenceEventCount() const { return static_cast<int>(_fenceEvents.size()); }
     const FenceEvent* GetFenceEvent(int index) const;

@@ -170,7 +170,9 @@ void ThrowAnimAction::ThrowBall(const ThrowData& data) {
 
     const VozazeziTrajectory& path = *Ball().Trajectory();
     float catchTime = 0.0f;
-    path.Solve(engine::Distance(Ground(start), Ground(target)), catchTime);
+    // The receiver waits for the ball where it really is, drag and all: a long throw arrives later than its
+    // launch speed alone would say.
+    path.SolveCoveredDistance(engine::Distance(Ground(start), Ground(target)), catchTime);
     match.DispatchBallThrownAttempt(_fielder, data.Receiver, data.ThrowLocation,
                                     engine::Clamp(catchTime, path.StartTime(), path.EndTime()), data.ThrowType,
                                     catchSide, data.IsLeadingThrow, data.CatchAnimData);
