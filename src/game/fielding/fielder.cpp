@@ -71,6 +71,14 @@
 namespace game {
 
 namespace {
+void SwapRollJoints(const engine::Ref<engine::Node>& left, const engine::Ref<engine::Node>& right) {
+    if (left && right) {
+        Player::SwapRotations(*left, *right);
+    }
+}
+}  // namespace
+
+namespace {
 constexpr int kIdleVariants = 7;
 
 /// The infielders beside one, whose way of waiting he does not copy.
@@ -347,6 +355,11 @@ void Fielder::OnLateUpdate() {
         FaceDirection_XZ(*std::exchange(UpdateFaceTargetAfterThrow, std::nullopt));
     }
     if (HasBall()) {
+        // The clips are made for right-handers: a left-hander's rolls of thigh and forearm change sides.
+        if (!ThrowsRightHanded()) {
+            SwapRollJoints(_leftThighRollJoint, _rightThighRollJoint);
+            SwapRollJoints(_leftForearmRollJoint, _rightForearmRollJoint);
+        }
         ForceWeaponJointPosition(ThrowsRightHanded());
     }
     TurnMarkersToCamera();

@@ -115,9 +115,11 @@ engine::Routine BallGameModel::TranslateToHand(engine::Ref<Fielder> ballCatcher,
     const int catchCount = _vozazezi->CatchCount();
     float distance = engine::Distance(_vozazezi->GetPosition(), hand->Position());
     const float step = time > 0.0f ? std::min(1.0f, distance / time) : 1.0f;
+    // The hand moves too: the gap is measured afresh before each step, and the ball is in the glove once a step
+    // has begun within reach of it.
     while (distance > kInHandDistance) {
+        distance = engine::Distance(_vozazezi->GetPosition(), hand->Position());
         _vozazezi->SetPosition(engine::Lerp(_vozazezi->GetPosition(), hand->Position(), step));
-        distance *= 1.0f - step;
         co_await engine::NextFrame();
         // The play has ended, or somebody else has the ball.
         if (!hand || !PlayActive() || _vozazezi->CatchCount() != catchCount) {

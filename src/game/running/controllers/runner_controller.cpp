@@ -63,9 +63,13 @@ void RunnerController::Reset() {
     if (_userController) {
         _userController->ClearInputQueue();
     }
-    // The computer is reset even when the user had taken over, or it would start the play with its old decision.
+    BaseRunnerController* const wasActive = _activeController;
+    wasActive->Reset();
     ActivateDefaultController();
-    _activeController->Reset();
+    // The computer is reset as well when the user had taken over, or it would start the play with its old decision.
+    if (_activeController != wasActive) {
+        _activeController->Reset();
+    }
 }
 
 void RunnerController::Dispose() {
