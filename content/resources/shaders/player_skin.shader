@@ -22,8 +22,11 @@ void Displace() {
 #ifdef FRAGMENT
 void Shade(inout Surface surface) {
     vec2 masks = texture(_Packed, vUv).rg;
-    float hair = max(masks.r, texture(_DetailAlbedoMap, vUv).a);
-    surface.albedo = mix(texture(_MainTex, vUv).rgb, _DetailColor.rgb * 0.85, hair);
+    vec4 beard = texture(_DetailAlbedoMap, vUv);
+    float hair = max(masks.r, beard.a);
+    // A beard's strands are lighter and darker; the scalp's colour is even.
+    float strands = beard.a > masks.r ? 0.6 + 0.55 * beard.r : 1.0;
+    surface.albedo = mix(texture(_MainTex, vUv).rgb, _DetailColor.rgb * 0.85 * strands, hair);
     surface.gloss = masks.g * (1.0 - hair);
     // Light that has passed through the skin keeps a face warm under its cap.
     surface.emission = surface.albedo * vec3(0.36, 0.28, 0.24);

@@ -162,14 +162,24 @@ MeshData Mane(const Sculptor& sculptor, float bottom, float flare, float waves) 
     return Joined({Deformed(sheet, shape(0.0f)), inside});
 }
 
-MeshData Locks(const Sculptor& sculptor, int count, float radius, float bottom) {
+/// Locks that hang from under the cap. Plaited ones are knots of strands, one over the other down the lock, rather than
+/// a plain tube.
+MeshData Locks(const Sculptor& sculptor, int count, float radius, float bottom, bool plaited) {
+    constexpr int kKnots = 6;
     MeshData locks = Mane(sculptor, 1.55f, 0.0f, 0.0f);
     for (int lock = 0; lock < count && sculptor.IsDetailed(); ++lock) {
         const float angle = engine::Lerp(-1.25f, 1.25f, static_cast<float>(lock) / (count - 1));
         const Vec3 out(std::sin(angle) * 0.9f, 0.0f, -std::cos(angle));
-        locks.Append(sculptor.Cord({out * 0.098f + engine::kUp * 1.615f, out * 0.116f + engine::kUp * 1.56f,
-                                    out * 0.118f + engine::kUp * (bottom + 0.02f * (lock % 2))},
-                                   radius, radius * 0.8f, 5));
+        const Vec3 top = out * 0.116f + engine::kUp * 1.56f;
+        const Vec3 end = out * 0.122f + engine::kUp * (bottom + 0.02f * (lock % 2));
+        locks.Append(sculptor.Cord({out * 0.098f + engine::kUp * 1.615f, top, end}, radius, radius * 0.75f, 6));
+        for (int knot = 0; plaited && knot < kKnots; ++knot) {
+            const float along = (static_cast<float>(knot) + 0.5f) / kKnots;
+            const float thick = radius * engine::Lerp(1.55f, 1.2f, along);
+            const float lean = knot % 2 == 0 ? 28.0f : -28.0f;
+            locks.Append(sculptor.Blob(engine::Lerp(top, end, along), {thick, (top.y - end.y) / kKnots * 0.62f, thick},
+                                       {0.0f, engine::kRadToDeg * -angle, lean}, 6));
+        }
     }
     return locks;
 }
@@ -182,9 +192,9 @@ MeshData HairShape(const Sculptor& sculptor, game::ePlayerMeshType style) {
         case Hair_LongWavy:
             return Mane(sculptor, 1.48f, 0.02f, 0.06f);
         case Hair_LongBraids:
-            return Locks(sculptor, 9, 0.009f, 1.46f);
+            return Locks(sculptor, 9, 0.009f, 1.46f, true);
         case Hair_LongDreads:
-            return Locks(sculptor, 9, 0.014f, 1.475f);
+            return Locks(sculptor, 9, 0.014f, 1.475f, false);
         case Hair_PonytailBraids:
             return Joined(
                 {Mane(sculptor, 1.56f, 0.0f, 0.0f),
@@ -244,8 +254,14 @@ Image PaintSkinMasks() {
 }
 
 Image PaintFacialHair(game::eFacialHairType style) {
-    return PaintHead(kSkinSize / 2,
-                     [&](Vec2 point) { return engine::kWhite.WithAlpha(0.92f * FacialHair(point, style)); });
+    // Red is the lightness of the strands, which run down the face and curl a little; the cover thins with them.
+    return PaintHead(kSkinSize / 2, [&](Vec2 point) {
+        const float strands = 0.5f + 0.5f * std::sin(point.x * 1400.0f + 38.0f * std::sin(point.y * 240.0f) +
+                                                     7.0f * std::sin(point.x * 330.0f));
+        const float fine = 0.5f + 0.5f * std::sin(point.y * 1900.0f + point.x * 2600.0f);
+        const float light = 0.55f + 0.3f * strands + 0.15f * fine;
+        return Color{light, light, light, 0.92f * FacialHair(point, style) * (0.8f + 0.2f * strands)};
+    });
 }
 
 }  // namespace bake
