@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/voice.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/camera/timeline_tracks.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
@@ -655,6 +658,64 @@ TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {
     const engine::Audio& audio = engine::Global<engine::Audio>();
     EXPECT_FLOAT_EQ(audio.CategoryVolume(""), 1.0f);
     EXPECT_GT(audio.CategoryVolume(AudioScripts::kRallyCategoryName), 0.0f);
+}
+
+/// Puts the shot of the batting view where a close look at something on the field needs it.
+void AimBattingShot(engine::Vec3 from, engine::Vec3 at, float fieldOfView) {
+    for (engine::VirtualCamera* shot : engine::FindComponents<engine::VirtualCamera>()) {
+        if (shot->GetNode().Name() == "Bat" && shot->GetNode().Parent()->Name() == "Shots") {
+            shot->GetNode().SetPosition(from);
+            shot->GetNode().SetRotation(engine::LookRotation(at - from));
+            shot->fieldOfView = fieldOfView;
+        }
+    }
+}
+
+/// Pictures for a close look, into the folder of ZARVO_SHOTS: the pitcher's feet on the rubber before a pitch, and a
+/// film strip of a runner's slide into second base with the dust that it raises.
+TEST_F(Broadcast, DISABLED_PicturesOfThePitchersFeetAndASlide) {
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    OpenRenderer();
+    EnterMatch();
+    const engine::Vec3 mound = BallGameModel::Instance()->GetFielder(eDefensePosition::ke_Pitcher)->GetPosition();
+    AimBattingShot(mound + engine::Vec3(-2.2f, 0.9f, -0.6f), mound + engine::Vec3(0.0f, 0.1f, 0.0f), 40.0f);
+    RunFrames(2);
+    SaveScreenshot(engine::Path(folder) / "pitchers_feet_side.png");
+    AimBattingShot(mound + engine::Vec3(-2.0f, 1.2f, -2.0f), mound + engine::Vec3(0.0f, 0.2f, 0.0f), 40.0f);
+    RunFrames(2);
+    SaveScreenshot(engine::Path(folder) / "pitchers_feet_front.png");
+
+    // The runner from first is forced at second by a grounder, and slides; the camera stands on the grass behind the
+    // bag, and no shot moves it.
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    BattingPracticeDebug::Instance()->Apply();
+    BattingPracticeDebug::ChangeRunner(eBaseType::ke_FirstBase);
+    RunUntil([] { return BallGameModel::Instance()->RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase); },
+             "a runner on first", 30 * probe::kFramesPerSecond);
+    ForceHits(33.0f, -4.0f, 62.0f);
+    Runner& runner = *BallGameModel::Instance()->RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase);
+    engine::Camera& lens = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    lens.GetComponent<engine::CameraBrain>()->SetEnabled(false);
+    const engine::Vec3 second(27.43f, 0.0f, 27.43f);
+    lens.GetNode().SetPosition(second + engine::Vec3(7.0f, 1.4f, -4.0f));
+    lens.GetNode().SetRotation(
+        engine::LookRotation(second + engine::Vec3(0.0f, 0.3f, -2.0f) - lens.GetNode().Position()));
+    lens.fieldOfView = 42.0f;
+    const int plays = _playsStarted;
+    RunUntil([&] { return _playsStarted > plays; }, "the pitch", 60 * probe::kFramesPerSecond);
+    RunUntil([] { return BallGameModel::Instance()->Vozazezi()->IsHit(); }, "the grounder",
+             30 * probe::kFramesPerSecond);
+    // Forced out or not, he goes in feet first when he is a stride or two from the bag.
+    bool isSliding = false;
+    for (int frame = 0; frame < 110 && _playsStarted == plays + 1; ++frame) {
+        if (!isSliding && engine::Distance(runner.GetPosition(), second) < 5.5f) {
+            runner.GetComponentInChildren<engine::Animator>()->SetTrigger("isSlide");
+            isSliding = true;
+        }
+        RunFrames(3);
+        SaveScreenshot(engine::Path(folder) / fmt::format("slide_{:02}.png", frame));
+    }
 }
 
 }  // namespace
