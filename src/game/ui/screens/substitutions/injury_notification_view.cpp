@@ -117,7 +117,10 @@ void InGameInjuryNotificationView::TakeOverBy(Device device) {
     }
     DisableInput();
     DrivingDevice = device;
+    SetPrimaryDevice(device);
     Variables->Controller()->SetUserDevice(device);
+    Variables->SetControllerIndex(device);
+    Variables->ResetButtonSelection(device);
     _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
 }
 
