@@ -79,6 +79,7 @@ public:
 
         engine::Json years = engine::Json::Array();
         for (int year = 1; year <= _years; ++year) {
+            const double yearStarted = CpuSeconds();
             if (year > 1) {
                 SimulateWinter(harness);
             }
@@ -95,6 +96,7 @@ public:
             SimulatePostseason(harness);
             engine::Json yearReport = YearReport(season, totals);
             yearReport["simulation_cpu_seconds"] = simulating;
+            yearReport["year_cpu_seconds"] = CpuSeconds() - yearStarted;
             yearReport["free_agents"] = std::move(freeAgents);
             const game::SimEngineInjuriesReport& injuries = game::SimEngineInjuriesReport::Current();
             yearReport["injuries"] =
