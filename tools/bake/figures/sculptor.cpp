@@ -142,8 +142,9 @@ int Sculptor::Count(int nearest, int least) const {
 
 MeshData Sculptor::Shell(const Profile& profile, const ShellShape& shape) const {
     const int spans = static_cast<int>(profile.size()) - 1;
-    // Rows fall on the stations for as long as layers of clothing must not cut through each other.
-    const int rows = shape.rows > 0 ? Count(shape.rows, 3) : (_level <= 2 ? spans : std::min(spans, 3));
+    // Rows fall on the stations for as long as layers of clothing must not cut through each other; at the farthest
+    // level four are left, which still round a shoulder.
+    const int rows = shape.rows > 0 ? Count(shape.rows, 3) : (_level <= 2 ? spans : std::min(spans, 4));
     return Completed(Surface(2 * Count(shape.columns / 2, 2), rows, [&](float u, float v) {
         const float angle = 2.0f * engine::kPi * engine::Lerp(shape.arc.x, shape.arc.y, u);
         Vec2 round(std::sin(angle), -std::cos(angle));
