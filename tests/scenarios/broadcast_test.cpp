@@ -157,6 +157,17 @@ TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlway
     EXPECT_EQ(play.framesBallHidden, 0) << "of " << play.framesAfield << " frames in the field";
 }
 
+/// Puts the shot of the batting view where a look at something on the field needs it.
+void AimBattingShot(engine::Vec3 from, engine::Vec3 at, float fieldOfView) {
+    for (engine::VirtualCamera* shot : engine::FindComponents<engine::VirtualCamera>()) {
+        if (shot->GetNode().Name() == "Bat" && shot->GetNode().Parent()->Name() == "Shots") {
+            shot->GetNode().SetPosition(from);
+            shot->GetNode().SetRotation(engine::LookRotation(at - from));
+            shot->fieldOfView = fieldOfView;
+        }
+    }
+}
+
 /// The bits of ground in the air that runners' feet and slides have kicked up.
 int KickedUpParticles() {
     int particles = 0;
@@ -612,6 +623,9 @@ TEST_F(Broadcast, AHomeRunOpensOnTheHitterAndShowsTheMovesOfHisOwnHandAndPlayGoe
 TEST_F(Broadcast, AFieldersNameReadsOnTheFenceAndKeepsItsSizeNearTheCamera) {
     constexpr float kLeastUnits = 24.0f;
     EnterMatch();
+    // A wide view from high behind the plate, in which the centre fielder is small.
+    AimBattingShot({-8.08f, 6.0f, -8.08f}, {10.0f, -2.6f, 10.0f}, 26.0f);
+    RunFrames(2);
     const engine::Camera& camera = *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
     // How high the name looks, in units of the 1080-high screen.
     const auto unitsHigh = [&](const engine::Node& tag) {
@@ -658,17 +672,6 @@ TEST_F(Broadcast, ACrowdWithoutRallyMusicFadesNoCategoryBetweenHalfInnings) {
     const engine::Audio& audio = engine::Global<engine::Audio>();
     EXPECT_FLOAT_EQ(audio.CategoryVolume(""), 1.0f);
     EXPECT_GT(audio.CategoryVolume(AudioScripts::kRallyCategoryName), 0.0f);
-}
-
-/// Puts the shot of the batting view where a close look at something on the field needs it.
-void AimBattingShot(engine::Vec3 from, engine::Vec3 at, float fieldOfView) {
-    for (engine::VirtualCamera* shot : engine::FindComponents<engine::VirtualCamera>()) {
-        if (shot->GetNode().Name() == "Bat" && shot->GetNode().Parent()->Name() == "Shots") {
-            shot->GetNode().SetPosition(from);
-            shot->GetNode().SetRotation(engine::LookRotation(at - from));
-            shot->fieldOfView = fieldOfView;
-        }
-    }
 }
 
 /// Pictures for a close look, into the folder of ZARVO_SHOTS: the pitcher's feet on the rubber before a pitch, and a
