@@ -161,6 +161,17 @@ protected:
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
     }
 
+    /// Past this inning a ranked game that is still tied is ended by the side that hosts: he lets the game pitch for
+    /// him until its limit of automatic pitches forfeits the game, which the ranked rules count as a one-run loss.
+    int _pitchesOnlyUntilInning = 0;
+    bool IsSparingTheBall() const {
+        if (_pitchesOnlyUntilInning == 0 || _isGameOver || !BallGameModel::IsValid()) {
+            return false;
+        }
+        const bool isFielding = GameSetup::Current().GetDefenseDevice() != framework::Device::NetworkDevice;
+        return isFielding && BallGameModel::Instance()->Inning() > _pitchesOnlyUntilInning;
+    }
+
     /// This player's rating as kept for the next run, and the opponent's as this side reckoned it.
     static std::string Ratings() {
         return fmt::format("{} {}", engine::Global<engine::Settings>().GetInt(MultiplayerManager::kSkillRatingSetting),
@@ -174,6 +185,8 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         int pressCount = 0;
         std::optional<eInningSide> half;
+        int halvesEnded = 0;
+        bool wasPitched = false;
         std::string last;
         bool isFollowing = false;
         // Each frame, so that both sides note the books at the same point of the match.
@@ -189,6 +202,7 @@ protected:
                     return GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
                 };
                 match.OnBallPitched.Add(this, [this, isBatting] { _peersPitches += isBatting() ? 1 : 0; });
+                match.OnGameOver.Add(this, [this](TeamSide, eForfeitType) { _isGameOver = true; });
             }
             // A swing is counted as it starts.
             const Runner* batter = match.CurrentBatter().Get();
@@ -199,21 +213,31 @@ protected:
             }
             _wasSwinging = isSwinging;
             if (half && *half != match.InningSide()) {
-                books.push_back(last);
-                std::fprintf(stderr, "[%s] half %zu ended after %.0f s of the wall clock, frame %d, %d presses\n",
-                             Role(), books.size(),
+                std::fprintf(stderr, "[%s] half %d ended after %.0f s of the wall clock, frame %d, %d presses\n",
+                             Role(), ++halvesEnded,
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
                              engine::Time::Frame(), pressCount);
             }
             half = match.InningSide();
+            // The books of a half are noted at the first pitch of the next, or at the box score: by then both
+            // sides have heard all that its last play changed, however their frames fell as it ended. At the swap
+            // itself the side that plays and the side that follows may be a frame or two apart.
+            const bool isPitched = match.WasBallPitched();
+            if (std::cmp_greater(halvesEnded, books.size()) &&
+                ((isPitched && !std::exchange(wasPitched, isPitched)) || IsShown(UIScreenID::ePostGameStats))) {
+                books.push_back(Books(match));
+            }
+            wasPitched = isPitched;
             last = Books(match);
         };
         OnFrameRun.Add(this, [&](double) {
             note();
             Feel();
         });
+        // A game that is forfeited leaves for the main menu without its box score on the side that forfeits.
         const auto isOver = [&] {
-            return IsShown(UIScreenID::ePostGameStats) || (mostHalves > 0 && books.size() >= mostHalves);
+            return IsShown(UIScreenID::ePostGameStats) || (_isGameOver && IsInContext(eTileMainMenuContext)) ||
+                   (mostHalves > 0 && books.size() >= mostHalves);
         };
         // A half takes about fifty presses; a play that never ends fails the test long before its time limit.
         const int mostPresses = mostHalves > 0 ? static_cast<int>(mostHalves) * 300 : kMostPresses;
@@ -222,12 +246,15 @@ protected:
             _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
             // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
             // a play that a throw to an empty base would not.
-            Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
+            if (!IsSparingTheBall()) {
+                Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
+            }
             RunSeconds(1.0f);
         }
         OnFrameRun.RemoveAll(this);
         OnFrameRun.Add(this, [this](double) { Pace(); });
-        EXPECT_TRUE(isOver()) << (mostHalves > 0 ? "the halves were not played out"
+        EXPECT_TRUE(isOver()) << "context " << Observe("context") << (_isGameOver ? ", over: " : ", not over: ")
+                              << (mostHalves > 0 ? "the halves were not played out"
                                                  : "the match never reached its box score");
         EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
         EXPECT_GT(_swings, 0) << "this side's presses made no swing";
@@ -291,6 +318,7 @@ protected:
     }
 
 private:
+    bool _isGameOver = false;
     int _peersPitches = 0;
     int _swings = 0;
     bool _wasSwinging = false;
@@ -446,17 +474,19 @@ protected:
 };
 
 TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
-    const int port = support::FreeUdpPort();
     probe::BootToMainMenu(*this);
+    // Taken as late as it can be, so that no other test's socket comes to hold it meanwhile.
+    const int port = support::FreeUdpPort();
     HostFromTheMainMenu(port);
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
     Peer guest(UserFolder(), "OnlinePeer.*",
                {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
-                Variable(kBooksVariable, books.string())});
+                Variable(kBooksVariable, books.string()), Variable(kHalvesVariable, "2")});
     WaitForConnection();
     ChooseOneInning();
     PrepareAndStart();
-    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    // A match of one inning that is tied goes on, for as many innings as chance gives: both compare the first.
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore(2);
     ASSERT_EQ(guest.Wait(), 0);
 
     std::string hostBooks;
@@ -468,8 +498,9 @@ TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
 }
 
 TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
-    const int port = support::FreeUdpPort();
     probe::BootToMainMenu(*this);
+    // Taken as late as it can be, so that no other test's socket comes to hold it meanwhile.
+    const int port = support::FreeUdpPort();
     HostFromTheMainMenu(port);
     Peer guest(UserFolder(), "OnlinePeer.*",
                {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port))});
@@ -526,10 +557,10 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
 }
 
 TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
-    const int port = support::FreeUdpPort();
     // At the game's own pace, so that the wait below is what the person who hosts sees.
     _isPacedLikeTheGame = true;
     probe::BootToMainMenu(*this);
+    const int port = support::FreeUdpPort();
     HostFromTheMainMenu(port);
     RunSeconds(3.0f);
     Press(Key::Enter);
@@ -551,8 +582,8 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
 }
 
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
-    const int port = support::FreeUdpPort();
     probe::BootToMainMenu(*this);
+    const int port = support::FreeUdpPort();
     engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(port);
     ASSERT_EQ(engine::Global<engine::Settings>().GetString(PeerAddress::kRankedPeerSetting), "");
     PlayRankedFromTheMainMenu();
@@ -566,6 +597,8 @@ TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     WaitForConnection();
     EXPECT_TRUE(MultiplayerManager::IsRankedGame());
     PrepareAndStartRanked();
+    // A tied game past its last inning is ended by the forfeit of the side that hosts.
+    _pitchesOnlyUntilInning = GameSetup::Current().NbInnings();
     const std::vector<std::string> hostHalves = PlayToTheBoxScore();
     ASSERT_EQ(guest.Wait(), 0);
     std::string hostBooks;
@@ -607,10 +640,10 @@ using OnlineMatchOverALongWire = OnlineMatch;
 // One inning and no more: a match of one inning that is tied goes on inning after inning, each about two minutes of
 // the wall clock at this pace, so both sides compare their books as the first inning ends.
 TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
-    const int port = support::FreeUdpPort();
     engine::Network::Get().SetLinkConditions(kSlowLink);
     _isPacedLikeTheGame = true;
     probe::BootToMainMenu(*this);
+    const int port = support::FreeUdpPort();
     HostFromTheMainMenu(port);
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
     Peer guest(
