@@ -18,10 +18,12 @@
 #include "engine/camera/timeline_tracks.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
+#include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
@@ -194,6 +196,22 @@ TEST_F(Broadcast, ARunnersFeetKickUpTheGroundAsHeRunsToFirst) {
         },
         "the next pitch", 60 * probe::kFramesPerSecond);
     EXPECT_GE(most, 20) << "the batter ran to first without raising the ground";
+}
+
+TEST_F(Broadcast, TheBattingViewAndTheFieldingViewsEachCastShadowsAsFarAsTheirTierAllows) {
+    const bool isPhone = QualityManager::IsMobileQuality();
+    EnterMatch();
+    const float& distance = engine::Global<engine::RenderQuality>().shadowDistance;
+    RunUntil([] { return CameraManager::Instance()->CurrentMode() == CameraMode::Bat; }, "the batting view");
+    EXPECT_FLOAT_EQ(distance, isPhone ? 16.0f : 55.0f);
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    ForceHits(36.0f, 34.0f, 60.0f);
+    RunUntil([] { return CameraManager::Instance()->CurrentMode() == CameraMode::Fielding; }, "the fielding view",
+             60 * probe::kFramesPerSecond);
+    EXPECT_FLOAT_EQ(distance, isPhone ? 90.0f : 120.0f);
+    RunUntil([] { return CameraManager::Instance()->CurrentMode() == CameraMode::Bat; }, "the batting view again",
+             60 * probe::kFramesPerSecond);
+    EXPECT_FLOAT_EQ(distance, isPhone ? 16.0f : 55.0f);
 }
 
 TEST_F(Broadcast, FlyBallsAndLinersAreFollowedWithTheBallAlwaysInSight) {
