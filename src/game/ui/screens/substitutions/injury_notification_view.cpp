@@ -93,12 +93,12 @@ void INGAME_InjuryInfoVariables::OnControllerLostDialogDisplayed(Device lostDevi
 }
 
 engine::Routine InGameInjuryNotificationView::EnableInputOnceReleased() {
-    const InputManagerAbstractionLayer& input = *InputManagerAbstractionLayer::Instance();
-    co_await engine::Until([this, &input] {
+    co_await engine::Until([this] {
         using InputUtils::eInput;
-        return Variables && uiObject->IsActiveInHierarchy() &&
-               !input.GetButton(InputUtils::GetInputName(eInput::UI_Select, DrivingDevice)) &&
-               !input.GetButton(InputUtils::GetInputName(eInput::UI_Back, DrivingDevice));
+        const InputManagerAbstractionLayer* input = InputManagerAbstractionLayer::Instance();
+        return Variables && uiObject->IsActiveInHierarchy() && input != nullptr &&
+               !input->GetButton(InputUtils::GetInputName(eInput::UI_Select, DrivingDevice)) &&
+               !input->GetButton(InputUtils::GetInputName(eInput::UI_Back, DrivingDevice));
     });
     Variables->OnButtonPress.RemoveAll(this);
     Variables->OnButtonPress.Add(this, &InGameInjuryNotificationView::OnButtonPress);
