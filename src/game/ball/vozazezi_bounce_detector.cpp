@@ -157,9 +157,7 @@ void VozazeziBounceDetector::OnOverFence() {
         _model->DispatchHomeRun();
     } else if (Ball().IsGroundRuleDouble()) {
         _model->DispatchGroundRuleDouble();
-    } else if (Ball().FoulTrigger() == eFoulTrigger::TouchGroundFenceOrOutOfPlay) {
-        // Only a ball bound to land or leave the park in foul ground is foul here; the other triggers call it
-        // foul where it crosses a line.
+    } else if (Ball().FoulTrigger() != eFoulTrigger::None) {
         _model->DispatchFoulBall();
     }
 }
