@@ -798,6 +798,42 @@ TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {
     }
 }
 
+TEST_F(UserDefenceTest, AWildThrowThatDiesShortIsTheManNearestItsToPickUp) {
+    // A grounder through to left, and the person throws to first from there.
+    Pitch(eFielderControlType::Manual);
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+    const Fielder& thrower = Focused();
+    RunSeconds(0.3f);
+    Hold(Key::Right);
+    Press(Key::Space);
+    Hold(Key::Right, false);
+    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
+    RunFrames(2);
+    // It dies on the way and comes to rest three metres short of the first baseman, who stands on his bag.
+    Fielder& first = *_match.Model().GetFielder(ke_FirstBase);
+    const engine::Vec2 bag = first.GetXZPosition();
+    const engine::Vec2 rest = bag + engine::Normalized(Ball()->GetXZPosition() - bag) * 3.0f;
+    const engine::Vec3 dropped{rest.x, 0.3f, rest.y};
+    Ball()->Throw(dropped, engine::Vec3(0.0f, -0.5f, 0.0f), dropped, SimulationManager::Instance()->CurrentPlayTime(),
+                  eThrowLocation::ke_FirstBase);
+    RunUntil([&] { return engine::Length(Ball()->Velocity()) < 0.01f; }, "the ball at rest");
+    ASSERT_EQ(&Focused(), &thrower);
+
+    // The switch gives the person the man beside it, who picks it up where the keys take him.
+    Press(Key::E);
+    ASSERT_EQ(&Focused(), &first);
+    RunUntil(
+        [&] {
+            Steer(Ball()->GetPosition() - first.GetPosition());
+            return _play.holders.size() > 1;
+        },
+        "the ball in the first baseman's hand");
+    Steer(engine::kZero);
+    EXPECT_EQ(_play.holders.back(), ke_FirstBase);
+    EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
 }  // namespace
 
 }  // namespace game

@@ -22,7 +22,9 @@ void UserFielderDispatcherController::Execute(float deltaTime) {
         InputUtils::GetInputName(InputUtils::eInput::Fielding_Switch, _device));
     const bool isPressed = isHeld && _switchPressTime == 0.0f;
     _switchPressTime = isHeld ? _switchPressTime + deltaTime : 0.0f;
-    if (isPressed && (Ball().IsHit() || Ball().HasMissedThrowTarget())) {
+    // A throw that nobody is set to take, short or wide of its man, is a loose ball like a batted one.
+    const bool isLooseThrow = Ball().IsThrown() && (Ball().HasMissedThrowTarget() || !Ball().CatchData());
+    if (isPressed && (Ball().IsHit() || isLooseThrow)) {
         UpdateSwitchActiveFielder();
     }
 }

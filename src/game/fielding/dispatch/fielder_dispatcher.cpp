@@ -31,6 +31,8 @@ namespace game {
 
 namespace {
 constexpr float kOnTheBagRadius = 0.3f;
+/// Slower than this, in metres a second, the ball lies where it is.
+constexpr float kBallAtRestSpeed = 0.05f;
 }  // namespace
 
 FielderDispatcher::FielderDispatcher(std::shared_ptr<FielderCollection> fielders,
@@ -143,6 +145,10 @@ Fielder* FielderDispatcher::FindNextFocus() const {
     if (Fielder* soonest = CatchSolver::FindBestCatcherFromTime(others)) {
         return soonest;
     }
+    // A ball that has come to rest is the nearest man's, whatever else he was doing.
+    if (engine::Length(Ball().Velocity()) <= kBallAtRestSpeed) {
+        return GetClosestFielder(others, Ball().GetPosition(), true);
+    }
     // Nobody can reach the ball: the nearest free man to where the focused one meant to take it, on the ground.
     std::erase_if(others, [](const Fielder* fielder) {
         const eRole role = fielder->FielderBT()->GetRole();
@@ -164,6 +170,10 @@ void FielderDispatcher::SwitchFocusedFielder() {
     previous->SendMovementValuesToBehaviorTree();
     next->SendMovementValuesToMovementManager();
     SetFocus(next);
+    // Nobody may have been set to take a throw that died short: the new man is given his chance at it.
+    if (!next->HasCatches()) {
+        next->RecalculateCatches();
+    }
     RestoreSnapshot(*previous);
     if (wasToFieldIt) {
         previous->FielderBT()->SetRole(eRole::None);
