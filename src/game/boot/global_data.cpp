@@ -14,6 +14,7 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/debug/pages/debug_pages.h"
+#include "game/debug/pages/log_manager.h"
 #include "game/localization/localization_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_statistic.h"
@@ -94,20 +95,25 @@ void GlobalData::OnStart() {
         }
         engine::KeepAcrossLoads(*console);
     }
-    // TODO(debug-pages): add the pages "Network Disconnection", "Character Viewer" and "Console Overlay" here
-    // (AddDebugPages) once the automation's walk through the root page no longer depends on their absence.
+    AddDebugPages();
     if (QualityManager::IsValid()) {
         QualityManager::Setup();
     }
 }
 
 void GlobalData::AddDebugPages() {
-    if (!_useDebug || !debug::DebugMenu::IsValid()) {
+    if (!_useDebug || !debug::DebugMenu::IsValid() || _debugPagesAdded) {
         return;
     }
+    _debugPagesAdded = true;
     debug::DebugMenu& menu = *debug::DebugMenu::Instance();
     menu.Add(std::make_shared<debug::ObjectPage>("Network Disconnection", *this));
-    // TODO(debug-pages): the page "Log Manager" over the log manager.
+    if (!debug::LogManager::IsValid()) {
+        engine::Node* logs = engine::CreateNode("LogManager");
+        logs->AddComponent<debug::LogManager>();
+        engine::KeepAcrossLoads(*logs);
+    }
+    menu.Add(std::make_shared<debug::ObjectPage>("Log Manager", *debug::LogManager::Instance()));
     menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", *this));
     CreateConsoleToGUIDebugMenu();
 }

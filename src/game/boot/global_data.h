@@ -164,6 +164,9 @@ public:
     void DebugMenuFriendly();
     void DebugMenuRanked();
     void OpenCharacterViewer();
+    /// With the debug flag, once the debug menu exists: the pages "Network Disconnection", "Log Manager", "Character
+    /// Viewer" and "Console Overlay", once per run.
+    void AddDebugPages();
 
     void OnEnable() override;
     void OnStart() override;
@@ -176,8 +179,6 @@ protected:
     void DoDestroy() override;
 
 private:
-    void AddDebugPages();
-
     struct InGameNews {
         bool inviteAccepted = false;
         bool connectedToServer = false;
@@ -209,6 +210,7 @@ private:
     int _friendlyRosterSize = kFullRosterSize;
     float _autoFranchiseTimer = 0.0f;
     bool _useDebug = false;
+    bool _debugPagesAdded = false;
     bool _suspended = false;
     bool _shouldCreateSeasonData = false;
     bool _shouldCreatePostSeasonData = false;

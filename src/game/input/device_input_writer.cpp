@@ -105,7 +105,7 @@ float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine:
 }
 
 float DeviceInputWriter::Advance(const InputBinding& binding, BindingState& state, float value) const {
-    const bool isInScope = binding.when == eInputScope::Always || binding.when == _scope;
+    const bool isInScope = !_heldBack && (binding.when == eInputScope::Always || binding.when == _scope);
     state.awaitsRelease = value != 0.0f && (state.awaitsRelease || !isInScope);
     if (state.awaitsRelease) {
         value = 0.0f;

@@ -23,6 +23,11 @@ public:
     void SetMatchHasFocus(bool hasFocus) { _scope = hasFocus ? eInputScope::Play : eInputScope::Menus; }
     bool MatchHasFocus() const { return _scope == eInputScope::Play; }
 
+    /// A developers' overlay that reads the devices itself (the open debug menu) holds them back from the game: while
+    /// it does nothing is written, and what is held when it lets go starts nothing until it has been let go.
+    void SetHeldBack(bool heldBack) { _heldBack = heldBack; }
+    bool IsHeldBack() const { return _heldBack; }
+
     /// The frame loop calls it.
     void WriteFrame();
 
@@ -41,6 +46,7 @@ private:
 
     std::shared_ptr<InputBindings> _bindings;
     eInputScope _scope = eInputScope::Menus;
+    bool _heldBack = false;
     std::array<std::vector<BindingState>, kDeviceCount> _states;
 };
 

@@ -448,8 +448,9 @@ bool ImmediateGui::Toggle(const Rect& rect, bool value, std::string_view text, b
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 max(min.x + rect.width, min.y + rect.height);
     draw.AddRectFilled(min, max, ImGui::GetColorU32(hovered ? kButtonHoverColor : kButtonColor), 3.0f);
-    const float box = std::min(rect.height - 8.0f, 16.0f);
-    const ImVec2 boxMin(min.x + 6, min.y + (rect.height - box) / 2);
+    constexpr float kBoxMargin = 6.0f;
+    const float box = std::min(rect.height - 8.0f, kToggleMarkWidth - 2 * kBoxMargin);
+    const ImVec2 boxMin(min.x + kBoxMargin, min.y + (rect.height - box) / 2);
     const ImVec2 boxMax(boxMin.x + box, boxMin.y + box);
     draw.AddRectFilled(boxMin, boxMax, ImGui::GetColorU32(kFieldColor), 2.0f);
     if (value) {
@@ -458,7 +459,8 @@ bool ImmediateGui::Toggle(const Rect& rect, bool value, std::string_view text, b
     const std::string content(text);
     const ImVec2 textSize = state.regular->CalcTextSizeA(state.regular->FontSize, FLT_MAX, 0.0f, content.c_str());
     const ImVec4 clip(min.x, min.y, max.x, max.y);
-    draw.AddText(state.regular, state.regular->FontSize, ImVec2(boxMax.x + 6, min.y + (rect.height - textSize.y) / 2),
+    draw.AddText(state.regular, state.regular->FontSize,
+                 ImVec2(min.x + kToggleMarkWidth, min.y + (rect.height - textSize.y) / 2),
                  highlighted ? kFocusColor : ImGui::GetColorU32(kTextColor), content.c_str(), nullptr, 0.0f, &clip);
     if (ownWindow) {
         ImGui::End();

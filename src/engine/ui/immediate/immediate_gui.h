@@ -29,6 +29,9 @@ enum class GuiAlignment { Left, Center, Right };
 /// The one immediate-mode GUI of a run: `Global<ImmediateGui>()`.
 class ImmediateGui : public Trackable {
 public:
+    /// How much wider than its text a toggle is drawn: the margin, its box and the gap before the text.
+    static constexpr float kToggleMarkWidth = 28.0f;
+
     ImmediateGui();
     ~ImmediateGui();
 

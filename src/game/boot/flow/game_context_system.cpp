@@ -45,6 +45,7 @@ GameContextSystem::GameContextSystem(Session& session) {
     SetEntryPoint<game::GameFlowContextMgr>(eGameFlowContext::eLogosContext);
     if (debugMenu != nullptr) {
         debug::DebugMenu::Create();
+        GlobalData::Instance()->AddDebugPages();
         debugMenu->RequestContextTransition(debug::DebugMenuContextMgr::ContextUid::eHiddenContext, {}, {}, true);
     }
     _gameFlow->PreloadContexts();

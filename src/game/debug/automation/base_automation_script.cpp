@@ -128,9 +128,8 @@ void BaseAutomationScript::SetTeamStrings() {
 engine::Routine BaseAutomationScript::CloseDebugMenu() {
     for (int presses = 0; debug::DebugMenu::IsValid() && debug::DebugMenu::Instance()->IsVisible();) {
         Log("Debug Menu is Open. Attempting to close");
-        PressButton(UI_Back);
-        // The menu reads the devices themselves, so a scripted Back does not reach it: the script closes it as Back
-        // would.
+        // The menu reads the devices themselves, so a scripted Back would not reach it but the game's menu beneath,
+        // where it would open the quit question: the script closes the menu as Back at its root does.
         debug::DebugMenu::Instance()->Hide();
         co_await engine::RealSeconds(0.5f);
         if (++presses == kDebugMenuCloseAttempts) {

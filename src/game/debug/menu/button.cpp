@@ -24,7 +24,9 @@ void Button::Click() {
 
 void Button::Layout() {
     const engine::Vec2 size = engine::Global<engine::ImmediateGui>().MeasureText(_context);
-    SetWidth(std::max(size.x + 2 * XGAP, Width()));
+    // A toggle draws its box ahead of the text.
+    const float mark = _isToggle ? engine::ImmediateGui::kToggleMarkWidth : 0.0f;
+    SetWidth(std::max(size.x + mark + 2 * XGAP, Width()));
     SetHeight(std::max(size.y + 2 * YGAP, Height()));
 }
 

@@ -10,8 +10,10 @@
 #include "engine/ui/immediate/immediate_gui.h"
 #include "game/boot/global_data.h"
 #include "game/debug/menu/button.h"
+#include "game/debug/menu/debug_menu_opener.h"
 #include "game/debug/menu/panel.h"
 #include "game/debug/menu/scroll_view.h"
+#include "game/input/device_input_writer.h"
 
 namespace game::debug {
 namespace {
@@ -20,6 +22,10 @@ constexpr float kBackButtonX = 5.0f;
 constexpr float kButtonY = 5.0f;
 /// The page area reaches this far below the screen's bottom edge.
 constexpr float kPageAreaBottomSlack = 20.0f;
+/// The tab at the top of the screen by which a pointer opens the hidden menu.
+constexpr float kOpenerWidth = 64.0f;
+constexpr float kOpenerHeight = 22.0f;
+constexpr const char* kOpenerName = "DebugMenuCollision";
 
 }  // namespace
 
@@ -41,6 +47,17 @@ DebugMenu* DebugMenu::Create() {
 void DebugMenu::Init() {
     Build();
     engine::KeepAcrossLoads(GetNode());
+    // What a tap or click on it opens the menu by; the hidden menu draws it as a small tab.
+    if (engine::FindNode(kOpenerName) == nullptr) {
+        engine::Node* opener = engine::CreateNode(kOpenerName);
+        opener->AddComponent<DebugMenuOpener>();
+        engine::KeepAcrossLoads(*opener);
+    }
+}
+
+engine::Rect DebugMenu::OpenerRect() const {
+    const engine::Vec2 screen = engine::Global<engine::ImmediateGui>().ScreenSize();
+    return {(screen.x - kOpenerWidth) / 2, 0.0f, kOpenerWidth, kOpenerHeight};
 }
 
 void DebugMenu::Build() {
@@ -55,6 +72,7 @@ void DebugMenu::Build() {
     _closeButton->OnClickEvent.Add(this, &DebugMenu::OnClose);
     _pageHolder =
         std::make_shared<ScrollView>(kEdge, kPageTop, third - kEdge, screen.y - kPageTop + kPageAreaBottomSlack);
+    _pageHolder->SetHiddenBottom(kPageAreaBottomSlack + Page::kGap);
     _root->Add({_background, backButton, _closeButton, _pageHolder});
 
     _rootPage = std::make_shared<Page>("Root");
@@ -63,6 +81,9 @@ void DebugMenu::Build() {
 }
 
 void DebugMenu::DoDestroy() {
+    if (IsVisible()) {
+        DeviceInputWriter::Instance().SetHeldBack(false);
+    }
     if (_rootPage) {
         _rootPage->Dispose();
     }
@@ -81,6 +102,8 @@ void DebugMenu::Show() {
         top->OnFocus();
     }
     _root->SetVisible(true);
+    // The menu reads the keys and pads itself; the game's menus beneath it see none of them while it is open.
+    DeviceInputWriter::Instance().SetHeldBack(true);
 }
 
 void DebugMenu::Hide() {
@@ -88,6 +111,7 @@ void DebugMenu::Hide() {
         top->OnUnfocus();
     }
     _root->SetVisible(false);
+    DeviceInputWriter::Instance().SetHeldBack(false);
     OnHidden.Raise();
 }
 
@@ -207,6 +231,11 @@ void DebugMenu::OnBack() {
 
 void DebugMenu::OnGui() {
     if (!IsVisible()) {
+        engine::Node* node = engine::FindNode(kOpenerName);
+        DebugMenuOpener* opener = node != nullptr ? node->GetComponent<DebugMenuOpener>() : nullptr;
+        if (opener != nullptr && engine::Global<engine::ImmediateGui>().Button(OpenerRect(), "Debug")) {
+            opener->OnClick();
+        }
         return;
     }
     _root->Layout();

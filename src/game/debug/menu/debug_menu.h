@@ -52,6 +52,8 @@ public:
     std::string FrameTitle() const;
     /// Where the menu lies on the screen, for whoever must leave the pointer to it.
     engine::Rect Frame() const;
+    /// Where the hidden menu's tab lies, a click on which opens it.
+    engine::Rect OpenerRect() const;
 
     // Steps of keys and pads: up, down and Enter go to the top page; Back pops, and hides the menu at the root.
     void OnUp();

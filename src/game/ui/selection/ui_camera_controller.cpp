@@ -114,9 +114,10 @@ int UICameraController::GetPopupNeighborsCount() const {
 }
 
 bool UICameraController::HandleUpdate(int idx) {
-    // A developers' window under the pointer, such as the open debug menu, keeps the touches to itself.
+    // A developers' window under the pointer, such as the open debug menu, keeps the touches and the hover to
+    // itself: the update counts as handled, so that the interface beneath neither presses nor highlights.
     if (engine::Global<engine::ImmediateGui>().WantsPointer()) {
-        return false;
+        return true;
     }
     engine::UiInput::Get().SetScheme(engine::ControlScheme::Touch);
     return engine::UiInput::Get().ProcessTouches(idx);

@@ -130,6 +130,38 @@ TEST_F(DebugMenuTest, ButtonsGrowToTheirTextAndLabelsFollowIt) {
     EXPECT_GT(label.Width(), shortWidth);
 }
 
+TEST_F(DebugMenuTest, AToggleIsWideEnoughForItsBoxAndItsWholeText) {
+    Button toggle(0, 0, 0, 0, "Trigger Batting Tutorial");
+    toggle.SetIsToggle(true);
+    toggle.Layout();
+    const engine::Vec2 text = engine::Global<engine::ImmediateGui>().MeasureText("Trigger Batting Tutorial");
+    EXPECT_EQ(toggle.Width(), engine::ImmediateGui::kToggleMarkWidth + text.x + 2 * Button::XGAP);
+}
+
+TEST(DebugControls, AScrollViewBringsANewlyFocusedRowIntoViewAndLeavesTheWheelAloneOtherwise) {
+    auto column = std::make_shared<VLayout>(0, 0);
+    for (int row = 0; row < 20; ++row) {
+        column->Add(std::make_shared<Block>(100, 40));
+    }
+    LayOut(*column);
+    ScrollView view(0, 0, 200, 200);
+    view.SetControl(column);
+    view.SetHiddenBottom(20);
+    const auto followed = [&](int row) {
+        column->SetSelectedIndex(row);
+        view.FollowFocus();
+        return view.Position().y;
+    };
+    EXPECT_EQ(followed(0), 0.0f);
+    EXPECT_EQ(followed(3), 0.0f) << "a row in view does not move the page";
+    // Row 10 spans 400 to 440; 180 pixels are in view.
+    EXPECT_EQ(followed(10), 440.0f - 180.0f);
+    EXPECT_EQ(followed(2), 80.0f) << "a row above the view comes to its top";
+    view.SetPosition({0.0f, 300.0f});
+    view.FollowFocus();
+    EXPECT_EQ(view.Position().y, 300.0f) << "the same focus keeps the page where the wheel left it";
+}
+
 TEST_F(DebugMenuTest, TheMenuTakesTheLeftThirdOfTheScreen) {
     DebugMenu& menu = Menu();
     EXPECT_FALSE(menu.IsVisible());

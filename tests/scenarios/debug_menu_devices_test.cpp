@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/key.h"
+#include "engine/render/screen.h"
+#include "game/boot/global_data.h"
+#include "game/debug/menu/button.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/page.h"
+#include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+
+/// The main menu of a debug run, with the debug menu worked over it by one device at a time.
+class DebugMenuDevices : public ScenarioTest {
+protected:
+    DebugMenuDevices() : ScenarioTest({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+
+    void SetUp() override {
+        probe::BootToMainMenu(*this);
+        context = Observe("context");
+        selected = SelectedName();
+    }
+
+    static debug::DebugMenu& Menu() { return *debug::DebugMenu::Instance(); }
+
+    static std::string SelectedName() {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(0);
+        return node != nullptr ? node->Name() : std::string();
+    }
+
+    /// The main menu beneath has seen nothing: the same screen, no popup, the same tile selected.
+    void ExpectTheMainMenuUntouched() {
+        EXPECT_EQ(Observe("context"), context);
+        EXPECT_EQ(Observe("popup"), "");
+        EXPECT_EQ(SelectedName(), selected);
+    }
+
+    /// The middle of a root entry, in shares of the screen.
+    static engine::Vec2 EntryPlace(const std::string& title) {
+        const std::shared_ptr<debug::Page> page =
+            Menu().RootPage()->FindPage([&](const debug::Page& each) { return each.Title() == title; });
+        const engine::Rect button = Menu().RootPage()->EntryButton(*page)->Rect();
+        return Share({debug::DebugMenu::kEdge + button.x + button.width / 2,
+                      debug::DebugMenu::kPageTop + button.y + button.height / 2});
+    }
+
+    static engine::Vec2 Share(engine::Vec2 pixels) {
+        const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
+        return {pixels.x / screen.x, pixels.y / screen.y};
+    }
+
+    static engine::Vec2 Middle(const engine::Rect& rect) {
+        return Share({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    }
+
+    std::string context;
+    std::string selected;
+};
+
+TEST_F(DebugMenuDevices, TheKeyboardOpensWalksAndClosesTheMenuAndTheMainMenuBeneathSeesNoneOfIt) {
+    Press(Key::F1);
+    ASSERT_EQ(Observe("debug-page"), "Root");
+    Press(Key::Down);
+    Press(Key::Enter);
+    EXPECT_EQ(Observe("debug-page"), "Log Manager");
+    // A long page follows the focus down past the screen's edge.
+    for (int step = 0; step < 30; ++step) {
+        Press(Key::Down);
+    }
+    ExpectTheMainMenuUntouched();
+    Press(Key::Backspace);
+    EXPECT_EQ(Observe("debug-page"), "Root");
+    Press(Key::Backspace);
+    EXPECT_EQ(Observe("debug-page"), "");
+    ExpectTheMainMenuUntouched();
+    // Once the menu is closed the keys reach the game again.
+    Press(Key::Enter);
+    RunUntil([&] { return Observe("context") != context; }, "the main menu's next screen", 600);
+}
+
+TEST_F(DebugMenuDevices, ThePadOpensWithBackAndStartWalksWithTheDirectionPadAndClosesWithB) {
+    Hold(PadButton::Back);
+    Press(PadButton::Start);
+    Hold(PadButton::Back, false);
+    RunFrames(5);
+    ASSERT_EQ(Observe("debug-page"), "Root");
+    Press(PadButton::Down);
+    Press(PadButton::South);
+    EXPECT_EQ(Observe("debug-page"), "Log Manager");
+    Press(PadButton::East);
+    EXPECT_EQ(Observe("debug-page"), "Root");
+    Press(PadButton::East);
+    EXPECT_EQ(Observe("debug-page"), "");
+    ExpectTheMainMenuUntouched();
+}
+
+TEST_F(DebugMenuDevices, TheMouseOpensByTheTabPicksAnEntryGoesBackAndCloses) {
+    Click(Middle(Menu().OpenerRect()));
+    ASSERT_EQ(Observe("debug-page"), "Root");
+    Click(EntryPlace("Log Manager"));
+    EXPECT_EQ(Observe("debug-page"), "Log Manager");
+    Click(Share({debug::DebugMenu::kEdge + debug::DebugMenu::kButtonWidth / 2, 15.0f}));
+    EXPECT_EQ(Observe("debug-page"), "Root");
+    const engine::Rect frame = Menu().Frame();
+    Click(Share({frame.width - debug::DebugMenu::kEdge - debug::DebugMenu::kButtonWidth / 2, 15.0f}));
+    EXPECT_EQ(Observe("debug-page"), "");
+    ExpectTheMainMenuUntouched();
+}
+
+}  // namespace
+}  // namespace game
