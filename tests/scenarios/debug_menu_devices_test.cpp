@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
 #include "game/boot/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/layouts.h"
 #include "game/debug/menu/page.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -113,6 +115,29 @@ TEST_F(DebugMenuDevices, TheMouseOpensByTheTabPicksAnEntryGoesBackAndCloses) {
     Click(Share({frame.width - debug::DebugMenu::kEdge - debug::DebugMenu::kButtonWidth / 2, 15.0f}));
     EXPECT_EQ(Observe("debug-page"), "");
     ExpectTheMainMenuUntouched();
+}
+
+TEST_F(DebugMenuDevices, TheRootListsThePagesOfTheGlobalDataAndThePagesOfTheSessionTheUserAndTheContentHaveRows) {
+    const std::shared_ptr<debug::Page>& root = Menu().RootPage();
+    std::vector<std::string> titles;
+    root->FindPage([&](const debug::Page& page) {
+        titles.push_back(page.Title());
+        return false;
+    });
+    const std::vector<std::string> globalPages(titles.begin(), titles.begin() + 4);
+    EXPECT_EQ(globalPages, (std::vector<std::string>{"Network Disconnection", "Log Manager", "Character Viewer",
+                                                     "Console Overlay"}));
+    for (const char* title : {"Session", "MainUser", "Game Content Manager"}) {
+        const std::shared_ptr<debug::Page> page =
+            root->FindPage([&](const debug::Page& each) { return each.Title() == title; });
+        ASSERT_NE(page, nullptr) << title;
+        Menu().Show();
+        Menu().Push(page);
+        RunFrames(2);
+        EXPECT_FALSE(page->List()->Controls().empty()) << title << " shows nothing";
+        Menu().Pop();
+        Menu().Hide();
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/platform/downloads/roster_info.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/season/i_season.h"
@@ -116,6 +117,7 @@ void GlobalData::AddDebugPages() {
     menu.Add(std::make_shared<debug::ObjectPage>("Log Manager", *debug::LogManager::Instance()));
     menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", *this));
     CreateConsoleToGUIDebugMenu();
+    GameContentAcessibilityManager::Instance().AddDebugPage();
 }
 
 void GlobalData::CreateConsoleToGUIDebugMenu() {

@@ -40,9 +40,19 @@ void DrawDebugSegment(engine::Vec3 from, engine::Vec3 to, engine::Color color, f
 
 }  // namespace
 
+bool DebugTools::IsDebugBuild() {
+#ifdef NDEBUG
+    static const bool isDebugBuild = false;
+#else
+    static const bool isDebugBuild = true;
+#endif
+    return isDebugBuild;
+}
+
 void DebugTools::Assert([[maybe_unused]] bool condition, std::string_view /*message*/) {
-#ifndef NDEBUG
-    if (!condition && engine::IsDebuggerAttached()) {
+#ifdef ENABLE_ASSERTS
+    // Outside a debugger a break would end the game, so the break waits for one.
+    if (!condition && IsDebugBuild() && engine::IsDebuggerAttached()) {
         engine::BreakIntoDebugger();
     }
 #endif

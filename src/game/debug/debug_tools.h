@@ -50,8 +50,13 @@ public:
     static void Warning(bool condition, std::string_view message, const Args&... parms) {
         framework::Log::Warning(condition, message, parms...);
     }
-    /// Stops in the debugger, if one is attached to a development build.
+    /// Stops in the debugger, if one is attached to a development build; the message is written nowhere. Only a build
+    /// that defines ENABLE_ASSERTS evaluates anything here.
     static void Assert(bool condition, std::string_view message);
+    template <class... Args>
+    static void Assert(bool condition, std::string_view message, const Args&... /*parms*/) {
+        Assert(condition, message);
+    }
     static void AssertEditor(bool /*condition*/, std::string_view /*message*/) {}
 
     /// Without the depth test a line shows through whatever stands before it.
@@ -78,6 +83,10 @@ public:
 
     /// The node's path, in quotes.
     static std::string GetHierarchy(const engine::Node& node);
+
+private:
+    /// Whether this is a development build, decided once.
+    static bool IsDebugBuild();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
@@ -46,6 +47,18 @@ void UserContainers::CreateMissing(bool isMainUser) {
 std::array<ISaveContainer*, 7> UserContainers::All() const {
     return {options.get(),       rosters.get(),           gameProgress.get(), exhibition.get(),
             franchiseCore.get(), franchiseSeasonal.get(), postseason.get()};
+}
+
+ENGINE_TYPE(User) {
+    type.Method("AddRoster", &User::AddRoster).Invoke("Add Roster");
+    type.Method("DeleteLastRoster", &User::DeleteLastRoster).Invoke("Delete Last Roster");
+    type.Method("Reload", &User::Reload).Invoke("Reload Rosters");
+    type.Method("ResetRosterFile", &User::ResetRosterFile).Invoke("Reset Roster File");
+    type.DebugProperty("IsMainUser", &User::IsMainUser).Inspect("Main User");
+    type.DebugProperty("IsSaveEnabled", &User::IsSaveEnabled).Inspect("Saving Enabled");
+    type.DebugProperty("IsSavingUserData", &User::IsSavingUserData).Inspect("Saving Now");
+    type.DebugProperty("RosterCount", &User::RosterCount).Inspect("Custom Rosters");
+    type.DebugProperty("CanCreateNewRoster", &User::CanCreateNewRoster).Inspect("Room For A Roster");
 }
 
 User::User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserContainers containers)

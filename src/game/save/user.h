@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/described.h"
 #include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 #include "game/data/roster_type.h"
@@ -48,6 +49,8 @@ struct UserContainers {
 
 /// One local player, or the computer, and his saved records. Change a record, then call its save operation.
 class User : public engine::Trackable, public std::enable_shared_from_this<User> {
+    ENGINE_DESCRIBED(User);
+
 public:
     using Callback = std::function<void()>;
 
@@ -94,6 +97,7 @@ public:
     void SetLoadedRoster(std::shared_ptr<ZarvoRoster> roster) { _loadedRoster = std::move(roster); }
     const std::vector<std::string>& RosterNames() const;
     bool CanCreateNewRoster() const { return std::ssize(RosterNames()) < MaxNumberOfGlobalRosters; }
+    int RosterCount() const { return static_cast<int>(RosterNames().size()); }
     std::string GetUniqueRosterName() const;
     void SaveRoster(const std::string& rosterName, Callback onSaveDone);
     void SaveCurrentTeamListAsRoster(const std::string& rosterName, eRosterType rosterType, Callback onSaveDone);

@@ -1,5 +1,6 @@
 #include "game/boot/flow/session_context.h"
 
+#include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/game_utils.h"
 #include "game/debug/pages/debug_pages.h"
@@ -9,9 +10,13 @@
 
 namespace game {
 
+ENGINE_TYPE(SessionComponent) {
+    type.Method("Debug_LogOut", &SessionComponent::Debug_LogOut).Invoke("Log Out");
+}
+
 SessionComponent::SessionComponent(Session& session)
     : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenLeaving), _session(&session) {
-    debug::AddPageWhileAlive("Session", session);
+    debug::AddPageWhileAlive("Session", *this);
 }
 
 framework::GFAsyncTaskPtr SessionComponent::Enter(std::uint32_t actionTask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/data/described.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_mgr.h"
@@ -10,6 +11,8 @@ class Session;
 
 /// Signs the users in on the context's user data, a `Device`, and signs them out when the context is left.
 class SessionComponent : public framework::GFContextComponent {
+    ENGINE_DESCRIBED(SessionComponent);
+
 public:
     explicit SessionComponent(Session& session);
 

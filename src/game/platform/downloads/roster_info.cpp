@@ -1,5 +1,6 @@
 #include "game/platform/downloads/roster_info.h"
 
+#include "engine/core/data/registry.h"
 #include "framework/io/jenkins96.h"
 #include "game/boot/global_data.h"
 #include "game/data/teams/team_extension.h"
@@ -68,6 +69,15 @@ RosterUpdateOutcome RosterInfo::ReadVersionFile(std::span<const std::uint8_t> fi
     return {serverVersionIds == localVersionIds ? eRosterUpdateResult::NoUpdateNeeded : eRosterUpdateResult::None};
 }
 
+ENGINE_TYPE(GameContentAcessibilityManager) {
+    using Manager = GameContentAcessibilityManager;
+    type.DebugProperty("RosterServerType", &Manager::GetRosterServerType).Inspect("Roster Server");
+    type.DebugProperty("RosterDeviceID", &Manager::GetRosterDeviceID).Inspect("Roster Device");
+    type.DebugProperty("RosterVersion", &Manager::RosterVersion).Inspect("Roster Version");
+    type.DebugProperty("UpdatedRosterAllowed", &Manager::IsUpdatedRosterAllowed).Inspect("Updated Roster Allowed");
+    type.DebugProperty("OnlinePlayAllowed", &Manager::IsOnlinePlayAllowed).Inspect("Online Play Allowed");
+}
+
 GameContentAcessibilityManager& GameContentAcessibilityManager::Instance() {
     return engine::Global<GameContentAcessibilityManager>();
 }
@@ -75,7 +85,13 @@ GameContentAcessibilityManager& GameContentAcessibilityManager::Instance() {
 GameContentAcessibilityManager::GameContentAcessibilityManager()
     : _rosterServerType(GlobalData::Instance()->RosterUpdateSettings().RosterServerType) {
     RosterUpdateTask::OnResult().Add(this, &GameContentAcessibilityManager::OnRosterUpdateResult);
-    debug::AddPageWhileAlive("Game Content Manager", *this);
+    AddDebugPage();
+}
+
+void GameContentAcessibilityManager::AddDebugPage() {
+    if (!_debugPage) {
+        _debugPage = debug::AddPageWhileAlive("Game Content Manager", *this);
+    }
 }
 
 void GameContentAcessibilityManager::OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError /*error*/,

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/data/described.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/boot/configuration_file.h"
 #include "game/save/session.h"
+
+namespace game::debug {
+class Page;
+}  // namespace game::debug
 
 namespace game {
 
@@ -53,6 +59,8 @@ struct RosterInfo {
 
 /// Remembers the outcome of the last roster update for the rest of the run.
 class GameContentAcessibilityManager : public engine::Trackable {
+    ENGINE_DESCRIBED(GameContentAcessibilityManager);
+
 public:
     static GameContentAcessibilityManager& Instance();
 
@@ -63,6 +71,8 @@ public:
     bool IsUpdatedRosterAllowed() const { return _updatedRosterAllowed; }
     int RosterVersion() const { return _rosterVersion; }
     bool IsOnlinePlayAllowed() const { return _isOnlinePlayAllowed; }
+    /// With the debug flag, its debug page, unless it has one; the manager may come before the debug menu.
+    void AddDebugPage();
 
     void OnRosterUpdateResult(eRosterUpdateResult result, eRosterUpdateError error, bool validUpdatedRoster,
                               int deviceID, int rosterVersion, bool forceRosterSelection);
@@ -75,6 +85,7 @@ private:
     bool _updatedRosterAllowed = false;
     int _rosterVersion = -1;
     bool _isOnlinePlayAllowed = false;
+    std::shared_ptr<debug::Page> _debugPage;
 };
 
 }  // namespace game
