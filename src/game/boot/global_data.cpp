@@ -11,6 +11,7 @@
 #include "game/audio/video/kelm_movie_player.h"
 #include "game/boot/boot_manager.h"
 #include "game/debug/console/console_to_gui.h"
+#include "game/debug/console/diagnostics.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/debug/pages/debug_pages.h"
@@ -97,8 +98,13 @@ void GlobalData::OnStart() {
         engine::KeepAcrossLoads(*console);
     }
     AddDebugPages();
+    if (config.showFPS || _useDebug) {
+        engine::Node* display = engine::CreateNode("HUDFPS");
+        display->AddComponent<debug::HUDFPS>();
+        engine::KeepAcrossLoads(*display);
+    }
     if (QualityManager::IsValid()) {
-        QualityManager::Setup();
+        QualityManager::Setup(config.showFPS);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/stadium/quality_manager.h"
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include "engine/assets/assets.h"
@@ -149,14 +150,17 @@ void QualityManager::PhoneAJitInit() {
     }
 }
 
-void QualityManager::Setup() {
-    // TODO(debug-pages): with the configuration's showFPS, monitor on any platform and find the HUDFPS display.
-    Shared().monitorFrameRate = Shared().monitorFrameRate || IsMobilePlatform();
+void QualityManager::Setup(bool showFPS) {
+    Shared().monitorFrameRate = Shared().monitorFrameRate || IsMobilePlatform() || showFPS;
+    if (showFPS) {
+        // Only one console captures frame timings by default; here they start off.
+        ToggleFrameTimings(false);
+    }
 }
 
 void QualityManager::ToggleFrameTimings(bool enabled) {
-    // TODO(debug-pages): switch the timing labels of HUDFPS, and feed them on the one console that captures timings.
     Shared().frameTimingsEnabled = enabled;
+    Shared().OnFrameTimingsToggled.Raise(enabled);
 }
 
 QualityManager::eQualitySettingsType QualityManager::SetQualitySettingsType(eQualitySettingsType type) {
@@ -268,6 +272,9 @@ float QualityManager::AvgFps() const {
 }
 
 void QualityManager::OnUpdate() {
+    if (Shared().frameTimingsEnabled) {
+        CaptureFrameTimings();
+    }
     if (!Shared().monitorFrameRate) {
         return;
     }
@@ -306,6 +313,24 @@ void QualityManager::DecideResolution(float frameTime) {
         ReduceScreenResolutionQuality();
     } else if (AvgFps() > kFastFps && ShouldIncreaseScreenResolutionQuality()) {
         IncreaseScreenResolutionQuality();
+    }
+}
+
+void QualityManager::CaptureFrameTimings() {
+    // No frame timer of the graphics card is at hand: the processor's time for the game's work and the wall time of
+    // a frame stand for the two, averaged over the frames since the last report.
+    constexpr int kFramesPerReport = 30;
+    const double processor = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+    const double wall = engine::Time::PreciseReal() * 1000.0;
+    const int frame = engine::Time::Frame();
+    if (frame % kFramesPerReport == 0) {
+        if (_timingFrame >= 0 && frame > _timingFrame) {
+            const double frames = frame - _timingFrame;
+            Shared().OnFrameTimings.Raise((processor - _timingProcessorMs) / frames, (wall - _timingWallMs) / frames);
+        }
+        _timingFrame = frame;
+        _timingProcessorMs = processor;
+        _timingWallMs = wall;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/boot/build_platform.h"
@@ -57,6 +58,9 @@ public:
         eMergeSkinnedMeshesMode mergeSkinnedMeshesMode = eMergeSkinnedMeshesMode::MergeToSingleMesh;
         eCrowdMode crowdMode = eCrowdMode::HighVariety;
         bool frameTimingsEnabled = false;
+        /// For the frame-rate display: the frame-timing switch, and the CPU and GPU frame times in ms.
+        engine::Event<bool> OnFrameTimingsToggled;
+        engine::Event<double, double> OnFrameTimings;
         bool monitorFrameRate = false;
         bool dynamicallyScaleScreenResolution = false;
 
@@ -84,7 +88,8 @@ public:
 
     static void InitializeQuality();
     static eQuality GetCurrentQuality();
-    static void Setup();
+    /// With `showFPS` the frame rate is watched on any platform.
+    static void Setup(bool showFPS = false);
     static eQualitySettingsType SetQualitySettingsType(eQualitySettingsType type);
     static eQualitySettingsType IncrementQualitySettingsType();
     static eQualitySettingsType DecrementQualitySettingsType();
@@ -117,6 +122,7 @@ private:
     static void ApplyQualityLevel();
     static void UpdateShadowSettings(bool fieldingModeEnabled);
     static void SetShadowDistance(float distance);
+    void CaptureFrameTimings();
     void SampleFrameRate(float frameTime);
     void DecideResolution(float frameTime);
 
@@ -128,6 +134,9 @@ private:
     float screenResolutionAdjustmentTimeRemaining = screenResolutionAdjustmentInterval;
     int64_t _lastPicture = 0;
     float _timeSinceLastPicture = 0.0f;
+    int _timingFrame = -1;
+    double _timingProcessorMs = 0.0;
+    double _timingWallMs = 0.0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "framework/core/log.h"
 #include "game/ball/vozazezi.h"
 #include "game/debug/match_cheats.h"
+#include "game/debug/pages/metrics_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/online/rpc_manager.h"
 #include "game/season/simulation/simulation_utilities.h"
@@ -151,6 +152,24 @@ void AddPracticeAndSimulationRows(Table& rows) {
     rows.emplace("Franchise Channel", ChannelSwitch(Channel::Franchise));
 }
 
+/// A switch of the match's rendering metrics; none while no match runs.
+Reader MetricsSwitch(bool (MetricsManager::*read)() const) {
+    return [read]() -> std::optional<bool> {
+        if (!MetricsManager::IsValid()) {
+            return std::nullopt;
+        }
+        return (*MetricsManager::Instance().*read)();
+    };
+}
+
+void AddMetricsRows(Table& rows) {
+    rows.emplace(MetricsManager::kToggleVSync, MetricsSwitch(&MetricsManager::vsync));
+    rows.emplace(MetricsManager::kToggleResolution, MetricsSwitch(&MetricsManager::halfRes));
+    rows.emplace(MetricsManager::kToggleCrowd, MetricsSwitch(&MetricsManager::crowdShown));
+    rows.emplace(MetricsManager::kTogglePlayerLayer, MetricsSwitch(&MetricsManager::playerShown));
+    rows.emplace(MetricsManager::kToggleShadows, MetricsSwitch(&MetricsManager::shadows));
+}
+
 /// Label to switch; built on first use.
 const Table& Rows() {
     static const Table table = [] {
@@ -159,7 +178,7 @@ const Table& Rows() {
         AddChannelRows(rows);
         AddOtherRows(rows);
         AddPracticeAndSimulationRows(rows);
-        // TODO(debug-pages): the rows of the rendering metrics.
+        AddMetricsRows(rows);
         return rows;
     }();
     return table;

@@ -1,10 +1,12 @@
 #include "game/debug/pages/in_game_debug_page_creator.h"
 
 #include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/debug/menu/debug_flag.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/debug/pages/metrics_manager.h"
 #include "game/debug/replay_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/season/injuries/injury_tracker.h"
@@ -29,6 +31,10 @@ BallGameModel* InGameDebugPageCreator::Model() {
 void InGameDebugPageCreator::OnStart() {
     if (!DebugFlagOn()) {
         return;
+    }
+    // The match's metrics go with its scene.
+    if (!MetricsManager::IsValid()) {
+        engine::CreateNode("MetricsManager", &GetNode())->AddComponent<MetricsManager>();
     }
     Create();
     if (BallGameModel* model = Model()) {
@@ -63,8 +69,9 @@ void InGameDebugPageCreator::Create() {
     }
     AddPageAtIndex(pages, std::make_shared<ObjectPage>("Ball game", *model), kFirstMatchPage);
     AddPage(pages, std::make_shared<VozazeziPage>());
-    // TODO(debug-pages): the page "Metrics" over the metrics manager, inserted at the second place before "Camera",
-    // once the manager exists.
+    if (MetricsManager::IsValid()) {
+        AddPageAtIndex(pages, std::make_shared<ObjectPage>("Metrics", *MetricsManager::Instance()), kSecondMatchPage);
+    }
     if (CameraManager::IsValid()) {
         AddPageAtIndex(pages, std::make_shared<ObjectPage>("Camera", *CameraManager::Instance()), kSecondMatchPage);
     }

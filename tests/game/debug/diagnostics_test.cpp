@@ -1,0 +1,129 @@
+#include "game/debug/console/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/global.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "game/boot/global_data.h"
+#include "game/debug/pages/metrics_manager.h"
+#include "game/stadium/quality_manager.h"
+#include "support/engine_test.h"
+
+namespace game::debug {
+namespace {
+
+class FrameRateDisplay : public EngineTest {
+protected:
+    FrameRateDisplay() : display(*engine::CreateNode("HUDFPS")->AddComponent<HUDFPS>()) {
+        engine::CreateNode("Managers")->AddComponent<GlobalData>();
+        // Just under half a second, so that the rounding of the frame times does not move a reading.
+        display.updateInterval = 0.49f;
+        RunFrame();
+    }
+
+    /// Half a second of frames at a steady rate: one reading.
+    void Run(float framesPerSecond) {
+        for (int frame = 0; frame < static_cast<int>(framesPerSecond / 2); ++frame) {
+            display.Step(1.0f / framesPerSecond, 1.0f);
+        }
+    }
+
+    HUDFPS& display;
+};
+
+TEST_F(FrameRateDisplay, EachReadingIsColouredByItsRateAndASlowFrameTurnsItMagenta) {
+    struct Case {
+        float rate;
+        const char* text;
+        engine::Color color;
+    };
+    for (const Case& test : {Case{30.0f, "30.0 FPS", HUDFPS::kGreen}, Case{22.0f, "22.0 FPS", HUDFPS::kYellow},
+                             Case{16.0f, "16.0 FPS", HUDFPS::kRed}}) {
+        Run(test.rate);
+        EXPECT_EQ(display.FpsLabel().text, test.text);
+        EXPECT_EQ(display.FpsLabel().color, test.color) << test.rate;
+    }
+    display.Step(0.1f, 1.0f);
+    EXPECT_EQ(display.FpsLabel().color, HUDFPS::kMagenta);
+}
+
+TEST_F(FrameRateDisplay, TheAverageCountsTenReadingsAndAPausedFrameCountsNothing) {
+    for (int reading = 0; reading < 3; ++reading) {
+        Run(30.0f);
+    }
+    EXPECT_NEAR(display.avgFps(), 9.0f, 1e-4f) << "the seven slots not yet written count as nought";
+    display.Step(0.0f, 0.0f);
+    EXPECT_NEAR(display.avgFps(), 9.0f, 1e-4f);
+    EXPECT_EQ(display.FpsLabel().text, "30.0 FPS");
+    for (int reading = 0; reading < 12; ++reading) {
+        Run(40.0f);
+    }
+    EXPECT_NEAR(display.avgFps(), 40.0f, 1e-3f);
+}
+
+TEST_F(FrameRateDisplay, FrameTimesAreGreenUpToTwentyMillisecondsAndRedFromForty) {
+    display.ToggleFrameTimings(true);
+    EXPECT_TRUE(display.CpuLabel().enabled);
+    display.UpdateFrameTimings(20.0, 40.0);
+    EXPECT_EQ(display.CpuLabel().text, "CPU 20.00");
+    EXPECT_EQ(display.CpuLabel().color, HUDFPS::kGreen);
+    EXPECT_EQ(display.GpuLabel().text, "GPU 40.00");
+    EXPECT_EQ(display.GpuLabel().color, HUDFPS::kRed);
+    display.UpdateFrameTimings(30.0, 30.0);
+    EXPECT_EQ(display.CpuLabel().color, HUDFPS::kYellow);
+    // The quality service's switch reaches the display.
+    QualityManager::ToggleFrameTimings(false);
+    EXPECT_FALSE(display.GpuLabel().enabled);
+}
+
+class Metrics : public EngineTest {
+protected:
+    Metrics() : metrics(*engine::CreateNode("Metrics")->AddComponent<MetricsManager>()) {}
+
+    MetricsManager& metrics;
+};
+
+TEST_F(Metrics, TheSwitchesComeBackWhereTheyStartedAndTheStepsAddUp) {
+    engine::Node* crowd = engine::CreateNode("Crowd");
+    metrics.ToggleCrowd();
+    EXPECT_FALSE(metrics.crowdShown());
+    EXPECT_FALSE(metrics.crowdAnimatorsEnabled());
+    EXPECT_FALSE(crowd->IsActive());
+    metrics.ToggleCrowd();
+    EXPECT_TRUE(metrics.crowdShown());
+    EXPECT_TRUE(metrics.crowdAnimatorsEnabled());
+    EXPECT_TRUE(crowd->IsActive());
+
+    engine::Global<engine::RenderQuality>().lodBias = 3.0f;
+    for (int press = 0; press < 4; ++press) {
+        metrics.IncrementLodBias();
+    }
+    EXPECT_EQ(engine::Global<engine::RenderQuality>().lodBias, 2.0f);
+
+    engine::Light& sun = *engine::CreateNode("Sun")->AddComponent<engine::Light>();
+    sun.castShadows = true;
+    metrics.ToggleShadows();
+    EXPECT_FALSE(metrics.shadows());
+    EXPECT_FALSE(sun.castShadows);
+
+    metrics.toggleRes();
+    EXPECT_TRUE(metrics.halfRes());
+    EXPECT_EQ(engine::Global<engine::RenderQuality>().renderScale, 0.5f);
+    metrics.toggleRes();
+    EXPECT_EQ(engine::Global<engine::RenderQuality>().renderScale, 1.0f);
+}
+
+TEST_F(Metrics, WithoutTheParksObjectsTheButtonsThatNeedThemChangeNothingAndDoNotFail) {
+    metrics.ToggleMeshes();
+    metrics.ToggleField();
+    metrics.ChangeCrowdMode();
+    metrics.ConsolidateMaterialSettings();
+    EXPECT_TRUE(MetricsManager::ActiveMaterials().empty());
+    EXPECT_EQ(metrics.crowdMode, eCrowdMode::HighVariety);
+}
+
+}  // namespace
+}  // namespace game::debug
