@@ -58,6 +58,9 @@ public:
     bool IsClient() const { return _role == Role::Client; }
     bool HasPeer() const;
     int Port() const;
+    /// The traffic of the current link; 0 without one.
+    std::uint32_t BytesSent() const { return _link ? _link->BytesSent() : 0; }
+    std::uint32_t BytesReceived() const { return _link ? _link->BytesReceived() : 0; }
 
     /// Unique across both peers. Whoever allocates an id owns the view that gets it.
     NetworkViewId AllocateViewId();

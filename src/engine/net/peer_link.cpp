@@ -212,6 +212,14 @@ bool PeerLink::HasPeer() const {
     return _state->connected;
 }
 
+std::uint32_t PeerLink::BytesSent() const {
+    return _state->host != nullptr ? _state->host->totalSentData : 0;
+}
+
+std::uint32_t PeerLink::BytesReceived() const {
+    return _state->host != nullptr ? _state->host->totalReceivedData : 0;
+}
+
 void PeerLink::Send(std::span<const std::uint8_t> bytes, bool reliable) {
     if (!HasPeer()) {
         return;

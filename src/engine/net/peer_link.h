@@ -42,6 +42,9 @@ public:
 
     int Port() const;
     bool HasPeer() const;
+    /// What the link has sent and received since it began listening or connecting, headers included.
+    std::uint32_t BytesSent() const;
+    std::uint32_t BytesReceived() const;
     /// Reliable packets arrive once and in order; an unreliable one may be lost but never arrives after a later one.
     void Send(std::span<const std::uint8_t> bytes, bool reliable);
     /// From the next listen or connect on.

@@ -124,6 +124,13 @@ void GlobalData::AddDebugPages() {
     menu.Add(std::make_shared<debug::ObjectPage>("Character Viewer", *this));
     CreateConsoleToGUIDebugMenu();
     GameContentAcessibilityManager::Instance().AddDebugPage();
+    CreateNetworkDebugMenu();
+}
+
+void GlobalData::CreateNetworkDebugMenu() {
+    if (!_networkPage && MultiplayerManager::IsValid()) {
+        _networkPage = debug::AddPageWhileAlive("Network", *MultiplayerManager::Instance());
+    }
 }
 
 void GlobalData::CreateConsoleToGUIDebugMenu() {

@@ -11,6 +11,10 @@
 #include "game/data/teams/team.h"
 #include "game/online/connection_error.h"
 
+namespace game::debug {
+class Page;
+}  // namespace game::debug
+
 namespace game {
 
 class AttributesPanelConstants;
@@ -167,6 +171,8 @@ public:
     /// With the debug flag, once the debug menu exists: the pages "Network Disconnection", "Log Manager", "Character
     /// Viewer" and "Console Overlay", once per run.
     void AddDebugPages();
+    /// With the debug flag, once both exist: the page "Network" over the multiplayer manager.
+    void CreateNetworkDebugMenu();
 
     void OnEnable() override;
     void OnStart() override;
@@ -211,6 +217,7 @@ private:
     float _autoFranchiseTimer = 0.0f;
     bool _useDebug = false;
     bool _debugPagesAdded = false;
+    std::shared_ptr<debug::Page> _networkPage;
     bool _suspended = false;
     bool _shouldCreateSeasonData = false;
     bool _shouldCreatePostSeasonData = false;

@@ -54,6 +54,11 @@ ENGINE_TYPE(MultiplayerManager, engine::Component) {
     type.Field("_clientPort", &MultiplayerManager::_clientPort);
     type.Field("_enginePort", &MultiplayerManager::_enginePort);
     type.Field("_proxyPort", &MultiplayerManager::_proxyPort);
+    type.Method("DebugMenuJoin", &MultiplayerManager::DebugMenuJoin).Invoke("Join");
+    type.Method("DebugMenuHost", &MultiplayerManager::DebugMenuHost).Invoke("Host");
+    type.Method("DebugMenuRankedMatch", &MultiplayerManager::DebugMenuRankedMatch).Invoke("Ranked Match");
+    type.Method("DebugMenuSetDefaultSR", &MultiplayerManager::DebugMenuSetDefaultSR).Invoke("Set Default SR");
+    type.Method("ToggleEnableRPCs", &MultiplayerManager::ToggleEnableRPCs).Invoke(kToggleEnableRPCs, true);
     type.Method("RPC_Barrier_OnPeerIsReady", &MultiplayerManager::RPC_Barrier_OnPeerIsReady);
     type.Method("RPC_SetNetworkViewIDs", &MultiplayerManager::RPC_SetNetworkViewIDs);
     type.Method("RPC_SetInputSyncViewID", &MultiplayerManager::RPC_SetInputSyncViewID);
@@ -90,7 +95,9 @@ void MultiplayerManager::Init() {
     network.OnConnectedToServer.Add(this, &MultiplayerManager::OnConnectedToServer);
     network.OnDisconnected.Add(this, [this](engine::NetworkDisconnection /*how*/) { OnPeerLost(); });
     network.OnFailedToConnect.Add(this, &MultiplayerManager::OnFailedToConnect);
-    // TODO(debug-pages): the page "Network".
+    if (GlobalData::IsValid()) {
+        GlobalData::Instance()->CreateNetworkDebugMenu();
+    }
 }
 
 void MultiplayerManager::OnStart() {

@@ -1,0 +1,81 @@
+#include "game/debug/scenes/demo_slider_control.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/data/registry.h"
+
+namespace game::debug {
+
+ENGINE_TYPE(DemoSliderControl, engine::Component) {
+    using D = DemoSliderControl;
+    type.Field("ScreenBlurText", &D::ScreenBlurText);
+    type.Field("ScreenBlur", &D::ScreenBlur);
+    type.Field("ScreenLightnessText", &D::ScreenLightnessText);
+    type.Field("ScreenLightness", &D::ScreenLightness);
+    type.Field("PanelBlurText", &D::PanelBlurText);
+    type.Field("PanelBlur", &D::PanelBlur);
+    type.Field("PanelLightnessText", &D::PanelLightnessText);
+    type.Field("PanelLightness", &D::PanelLightness);
+    type.Field("WSPanelBlurText", &D::WSPanelBlurText);
+    type.Field("WSPanelBlur", &D::WSPanelBlur);
+    type.Field("WSPanelLightnessText", &D::WSPanelLightnessText);
+    type.Field("WSPanelLightness", &D::WSPanelLightness);
+    type.Field("ScreenBlurLayer", &D::ScreenBlurLayer);
+    type.Field("PanelBlurLayer", &D::PanelBlurLayer);
+    type.Field("WSPanelBlurLayer", &D::WSPanelBlurLayer);
+    type.Field("blurRange", &D::blurRange);
+    type.Field("lightnessRange", &D::lightnessRange);
+}
+
+float DemoSliderControl::ValueOf(const engine::Slider* slider, engine::Vec2 range) {
+    return slider != nullptr ? range.x + slider->Value() * (range.y - range.x) : 0.0f;
+}
+
+void DemoSliderControl::SetValue(engine::Slider* slider, engine::Vec2 range, float value) {
+    if (slider != nullptr && range.y != range.x) {
+        slider->SetValue((value - range.x) / (range.y - range.x));
+    }
+}
+
+void DemoSliderControl::Reset() {
+    SetValue(ScreenBlur, blurRange, 0.0f);
+    SetValue(ScreenLightness, lightnessRange, 0.0f);
+    SetValue(PanelBlur, blurRange, 5.0f);
+    SetValue(PanelLightness, lightnessRange, 0.2f);
+    SetValue(WSPanelBlur, blurRange, 50.0f);
+    SetValue(WSPanelLightness, lightnessRange, -0.25f);
+}
+
+void DemoSliderControl::Show(const engine::Slider* slider, engine::Vec2 range, engine::Label* label,
+                             const char* caption, engine::Material* material, const char* property) {
+    if (slider == nullptr) {
+        return;
+    }
+    const float value = ValueOf(slider, range);
+    if (material != nullptr) {
+        material->SetFloat(property, value);
+    }
+    if (label != nullptr) {
+        label->SetText(fmt::format("{}{:.3f}", caption, value));
+    }
+}
+
+void DemoSliderControl::OnUpdate() {
+    const struct {
+        engine::Slider* blur;
+        engine::Label* blurText;
+        engine::Slider* lightness;
+        engine::Label* lightnessText;
+        engine::Material* material;
+    } groups[] = {
+        {ScreenBlur, ScreenBlurText, ScreenLightness, ScreenLightnessText, ScreenBlurLayer.get()},
+        {PanelBlur, PanelBlurText, PanelLightness, PanelLightnessText, PanelBlurLayer.get()},
+        {WSPanelBlur, WSPanelBlurText, WSPanelLightness, WSPanelLightnessText, WSPanelBlurLayer.get()},
+    };
+    for (const auto& group : groups) {
+        Show(group.blur, blurRange, group.blurText, "BlurSize: ", group.material, "_BlurSize");
+        Show(group.lightness, lightnessRange, group.lightnessText, "Lightness: ", group.material, "_Lightness");
+    }
+}
+
+}  // namespace game::debug

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/debug/console/memory_debug.h"
+#include "game/debug/scenes/demo_slider_control.h"
+#include "game/debug/scenes/exploration_camera.h"
+#include "support/engine_test.h"
+
+namespace game::debug {
+namespace {
+
+class MemoryMonitor : public EngineTest {
+protected:
+    MemoryMonitor() : monitor(*engine::CreateNode("Monitor")->AddComponent<MemoryDebug>()) {}
+    ~MemoryMonitor() override {
+        MemoryDebug::memStep = 500;
+        MemoryDebug::memoryAnalysis = false;
+    }
+
+    MemoryDebug& monitor;
+};
+
+TEST_F(MemoryMonitor, StartsHiddenAndSnapshotsEveryTenSecondsOnceShown) {
+    EXPECT_FALSE(monitor.IsEnabled());
+    EXPECT_FALSE(monitor.PanelShown());
+    monitor.ShowDeepMetrics();
+    EXPECT_TRUE(monitor.PanelShown());
+    monitor.Step(4.0f);
+    EXPECT_EQ(monitor.LabelData(), "");
+    monitor.Step(10.01f);
+    EXPECT_EQ(monitor.LabelData().rfind("[00FF00]Debug data (", 0), 0u);
+    EXPECT_EQ(monitor.PanelText(), monitor.LabelData()) << "the periodic snapshot reaches the panel";
+    EXPECT_NE(monitor.LabelData().find(" [*] Assets\n\n  - Objects("), std::string::npos);
+    EXPECT_NE(monitor.LabelData().find("  - FrameTime: "), std::string::npos);
+    const std::string shown = monitor.PanelText();
+    monitor.Step(10.5f);
+    monitor.ForceSnapShot();
+    EXPECT_EQ(monitor.PanelText(), shown) << "a forced snapshot outside the timer's frame leaves the panel";
+}
+
+TEST_F(MemoryMonitor, TestBlocksFillFiveSlotsAtMostAndAreFreedTogether) {
+    MemoryDebug::memStep = 1;
+    for (int block = 0; block < 6; ++block) {
+        monitor.MemoryMan(true);
+    }
+    EXPECT_EQ(monitor.BlockMegabytes(), (std::array<std::size_t, 5>{1, 1, 1, 1, 1}));
+    monitor.MemoryMan(false);
+    EXPECT_EQ(monitor.BlockMegabytes(), (std::array<std::size_t, 5>{}));
+    monitor.AddMemStep(-100);
+    EXPECT_EQ(MemoryDebug::memStep, 0);
+}
+
+class FlyingCamera : public EngineTest {
+protected:
+    FlyingCamera() {
+        engine::Node* node = engine::CreateNode("Explorer");
+        node->AddComponent<engine::Camera>();
+        camera = node->AddComponent<ExplorationCamera>();
+    }
+
+    ExplorationCamera* camera = nullptr;
+};
+
+TEST_F(FlyingCamera, HoldingWEasesForwardAndTheBoostComesBackWhereItWas) {
+    engine::Devices& devices = engine::Global<engine::Devices>();
+    // The test steps it by hand.
+    camera->SetEnabled(false);
+    devices.ReportKey(engine::Key::W, true);
+    RunFrame();
+    camera->Step();
+    EXPECT_NEAR(camera->speedZ, 0.016f, 1e-6f);
+    devices.ReportKey(engine::Key::W, false);
+
+    camera->Speed = 30.0f;
+    camera->OnBoost(true);
+    EXPECT_EQ(camera->Speed, 120.0f);
+    camera->Step();
+    EXPECT_EQ(camera->Speed, 100.0f);
+    camera->OnBoost(false);
+    EXPECT_EQ(camera->Speed, 25.0f);
+
+    camera->OnPointerMoved({50.0f, 0.0f});
+    EXPECT_NEAR(camera->Look.x, 30.0f, 1e-4f);
+}
+
+class BlurDemo : public EngineTest {};
+
+TEST_F(BlurDemo, TheLabelsShowTheStartingValuesWithThreeDecimals) {
+    engine::Node* node = engine::CreateNode("Demo");
+    auto* demo = node->AddComponent<DemoSliderControl>();
+    demo->PanelBlur = engine::CreateNode("PanelBlur", node)->AddComponent<engine::Slider>();
+    demo->PanelBlurText = engine::CreateNode("PanelBlurText", node)->AddComponent<engine::Label>();
+    demo->WSPanelLightness = engine::CreateNode("WSPanelLightness", node)->AddComponent<engine::Slider>();
+    demo->WSPanelLightnessText = engine::CreateNode("WSPanelLightnessText", node)->AddComponent<engine::Label>();
+    RunFrames(2);
+    EXPECT_EQ(demo->PanelBlurText->Text(), "BlurSize: 5.000");
+    EXPECT_EQ(demo->WSPanelLightnessText->Text(), "Lightness: -0.250");
+    demo->PanelBlur->SetValue(0.9f);
+    demo->Reset();
+    RunFrames(1);
+    EXPECT_EQ(demo->PanelBlurText->Text(), "BlurSize: 5.000");
+}
+
+}  // namespace
+}  // namespace game::debug
