@@ -7,6 +7,8 @@
 #include "game/debug/console/memory_debug.h"
 #include "game/debug/scenes/demo_slider_control.h"
 #include "game/debug/scenes/exploration_camera.h"
+#include "game/debug/scenes/multiplayer_test.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "support/engine_test.h"
 
 namespace game::debug {
@@ -102,6 +104,63 @@ TEST_F(BlurDemo, TheLabelsShowTheStartingValuesWithThreeDecimals) {
     demo->Reset();
     RunFrames(1);
     EXPECT_EQ(demo->PanelBlurText->Text(), "BlurSize: 5.000");
+}
+
+class OnlineBench : public EngineTest {
+protected:
+    OnlineBench() : bench(*engine::CreateNode("Bench")->AddComponent<Multiplayer_test>()) {
+        RunFrame();
+        // The test reads the input by hand.
+        bench.SetEnabled(false);
+    }
+
+    /// One frame in which this named input went down.
+    void Press(const char* input, float now) {
+        InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+        inputs.BeginFrame();
+        inputs.AddInput(input, 1.0f);
+        bench.ReadInput(now);
+        inputs.BeginFrame();
+        bench.ReadInput(now);
+    }
+
+    Multiplayer_test& bench;
+};
+
+TEST_F(OnlineBench, ThePadOfAnyControllerWalksTheMenusAndAHeldStickMovesOnceAQuarterSecond) {
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match");
+    Press("UI_Back_C0", 1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match") << "Back on the main menu does nothing";
+    Press("AnalogVertical_C2", 1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match") << "a stick pushed up on the first entry stays";
+    InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+    inputs.BeginFrame();
+    inputs.AddInput("AnalogVertical_C0", -1.0f);
+    bench.ReadInput(2.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Friendly match");
+    Press("UI_Select_C3", 2.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Host a friendly match");
+    inputs.BeginFrame();
+    inputs.AddInput("AnalogVertical_C0", -1.0f);
+    bench.ReadInput(2.1f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Host a friendly match") << "within a quarter second of the last move";
+    inputs.BeginFrame();
+    inputs.AddInput("AnalogVertical_C0", -1.0f);
+    bench.ReadInput(2.3f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Join a friendly match");
+    Press("UI_Select_C0", 3.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Join a friendly match") << "joining only logs";
+    Press("UI_Back_C1", 3.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match");
+}
+
+TEST_F(OnlineBench, TheTrafficOfOneSecondShowsAsKilobitsASecond) {
+    bench.Refresh(0.5f, 0, 0);
+    bench.Refresh(1.0f, 125000, 1000);
+    EXPECT_EQ(bench.Figures(1.0f)[1], "Received kbps: 0") << "a refresh waits a second";
+    bench.Refresh(1.6f, 125000, 1000);
+    EXPECT_EQ(bench.Figures(1.6f)[1], "Received kbps: 1000");
+    EXPECT_EQ(bench.Figures(1.6f)[2], "Sent kbps: 8");
 }
 
 }  // namespace
