@@ -161,8 +161,8 @@ protected:
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
     }
 
-    /// Past this inning a ranked game that is still tied is ended by the side that hosts: he lets the game pitch for
-    /// him until its limit of automatic pitches forfeits the game, which the ranked rules count as a one-run loss.
+    /// Past this inning the side that hosts a ranked game lets the game pitch for him until its limit of automatic
+    /// pitches forfeits the game, which the ranked rules count as a one-run loss.
     int _pitchesOnlyUntilInning = 0;
     bool IsSparingTheBall() const {
         if (_pitchesOnlyUntilInning == 0 || _isGameOver || !BallGameModel::IsValid()) {
@@ -597,8 +597,9 @@ TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     WaitForConnection();
     EXPECT_TRUE(MultiplayerManager::IsRankedGame());
     PrepareAndStartRanked();
-    // A tied game past its last inning is ended by the forfeit of the side that hosts.
-    _pitchesOnlyUntilInning = GameSetup::Current().NbInnings();
+    // After the first inning the side that hosts lets the game pitch for him until it forfeits: a result that comes
+    // in a bounded time whatever the score.
+    _pitchesOnlyUntilInning = 1;
     const std::vector<std::string> hostHalves = PlayToTheBoxScore();
     ASSERT_EQ(guest.Wait(), 0);
     std::string hostBooks;
