@@ -25,7 +25,6 @@ constexpr float kPageAreaBottomSlack = 20.0f;
 /// The tab at the top of the screen by which a pointer opens the hidden menu.
 constexpr float kOpenerWidth = 64.0f;
 constexpr float kOpenerHeight = 22.0f;
-constexpr const char* kOpenerName = "DebugMenuCollision";
 
 }  // namespace
 
@@ -48,8 +47,8 @@ void DebugMenu::Init() {
     Build();
     engine::KeepAcrossLoads(GetNode());
     // What a tap or click on it opens the menu by; the hidden menu draws it as a small tab.
-    if (engine::FindNode(kOpenerName) == nullptr) {
-        engine::Node* opener = engine::CreateNode(kOpenerName);
+    if (engine::FindNode(DebugMenuOpener::kNodeName) == nullptr) {
+        engine::Node* opener = engine::CreateNode(DebugMenuOpener::kNodeName);
         opener->AddComponent<DebugMenuOpener>();
         engine::KeepAcrossLoads(*opener);
     }
@@ -231,7 +230,7 @@ void DebugMenu::OnBack() {
 
 void DebugMenu::OnGui() {
     if (!IsVisible()) {
-        engine::Node* node = engine::FindNode(kOpenerName);
+        engine::Node* node = engine::FindNode(DebugMenuOpener::kNodeName);
         DebugMenuOpener* opener = node != nullptr ? node->GetComponent<DebugMenuOpener>() : nullptr;
         if (opener != nullptr && engine::Global<engine::ImmediateGui>().Button(OpenerRect(), "Debug")) {
             opener->OnClick();

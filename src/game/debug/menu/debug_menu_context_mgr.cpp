@@ -14,10 +14,9 @@ namespace {
 
 /// Escape is Back in every menu, so the debug menu has a key of its own.
 constexpr engine::Key kMenuKey = engine::Key::F1;
-constexpr const char* kOpenerName = "DebugMenuCollision";
 
 DebugMenuOpener* FindOpener() {
-    engine::Node* node = engine::FindNode(kOpenerName);
+    engine::Node* node = engine::FindNode(DebugMenuOpener::kNodeName);
     return node != nullptr ? node->GetComponent<DebugMenuOpener>() : nullptr;
 }
 

@@ -10,6 +10,9 @@ class DebugMenuOpener : public engine::Component {
     ENGINE_DESCRIBED(DebugMenuOpener);
 
 public:
+    /// The name of the scene object that carries it.
+    static constexpr const char* kNodeName = "DebugMenuCollision";
+
     engine::Event<> OnShouldOpen;
 
     /// The UI kit's click on the object's hit area.
