@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
@@ -203,6 +204,25 @@ TEST_F(DefenceTasksTest, AThrowNotYetMadeWhenTheMatchIsOverIsDroppedRatherThanWa
     EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Success);
     EXPECT_EQ(tree.GetThrowData(), nullptr);
     EXPECT_TRUE(tree.IsThrowComplete());
+}
+
+TEST_F(DefenceTasksTest, AThrowByAManWhoseAnimatorWasBuiltAgainListensToTheNewOne) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = TaskOf<ThrowAnimAction>(tree);
+    Model().EnableFieldingMode(true, false, false, false);
+    // His figure has been put together again, and the old animator's events have gone with the old one.
+    engine::DestroyNow(shortstop.AnimationEventDispatcher());
+    ASSERT_EQ(shortstop.AnimationEventDispatcher(), nullptr);
+
+    auto data = std::make_shared<ThrowData>();
+    data->ThrowTarget = Model().GetBasePosition(eBaseType::ke_FirstBase);
+    data->ThrowLocation = eThrowLocation::ke_FirstBase;
+    tree.SetThrowData(data);
+    throwing.OnStart();
+    EXPECT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    EXPECT_NE(shortstop.AnimationEventDispatcher(), nullptr);
+    throwing.OnEnd();
 }
 
 TEST_F(DefenceTasksTest, AComebackerWithoutItsClipLetsGoOfTheCatch) {

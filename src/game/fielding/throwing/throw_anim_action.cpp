@@ -75,9 +75,11 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
                                                  !fielder.IsTouchingLocation(LocationOf(fielder.LastTouchingBase())));
 
     if (!_runningTimeSeconds) {
-        // The follow-through of an earlier throw must end first.
-        if (!fielder.IsAnimPlaying(DefAnimHelper::ThrowingTagHash)) {
-            StartThrow();
+        // A man whose figure has gone, taken off in a substitution say, has nothing left to throw with.
+        if (!StartsThrow()) {
+            Reset();
+            CompleteThrow();
+            return engine::TaskStatus::Success;
         }
         return engine::TaskStatus::Running;
     }
@@ -103,6 +105,22 @@ void ThrowAnimAction::Reset() {
         _throwManager->IsAnimStarted = false;
     }
     _throwData = nullptr;
+}
+
+bool ThrowAnimAction::StartsThrow() {
+    Fielder& fielder = *_fielder;
+    // A figure built again has a new animator whose events he has not heard yet.
+    if (fielder.AnimationEventDispatcher() == nullptr && fielder.AnimatorBridgeTransform() != nullptr) {
+        fielder.SubscribeAnimationEvents();
+    }
+    if (fielder.AnimationEventDispatcher() == nullptr) {
+        return false;
+    }
+    // The follow-through of an earlier throw must end first.
+    if (!fielder.IsAnimPlaying(DefAnimHelper::ThrowingTagHash)) {
+        StartThrow();
+    }
+    return true;
 }
 
 void ThrowAnimAction::StartThrow() {

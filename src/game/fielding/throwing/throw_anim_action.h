@@ -31,6 +31,8 @@ public:
     void Reset() override;
 
 private:
+    /// False when he cannot throw at all.
+    bool StartsThrow();
     void StartThrow();
     void CompleteThrow();
     void ThrowBall(const ThrowData& data);
