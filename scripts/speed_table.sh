@@ -8,14 +8,14 @@
 # Each seed plays an undrawn match, a drawn one and a franchise of SEASON_YEARS years on both commits in turn, so that a
 # drift in the machine's speed touches both alike. The match logs of the two commits are compared byte for byte.
 # Settings: CPU (the core to pin to, default the last), MATCH_SEEDS, SEASON_SEEDS, SEASON_YEARS, DRAWN_SEEDS,
-# DRAWN_INNINGS.
+# DRAWN_INNINGS (an empty list of seeds leaves those runs out).
 source "$(dirname "$0")/setup.sh"
 
 cpu=${CPU:-$(($(nproc) - 1))}
-match_seeds=${MATCH_SEEDS:-"7 44 95"}
-season_seeds=${SEASON_SEEDS:-"3 11"}
+match_seeds=${MATCH_SEEDS-"7 44 95"}
+season_seeds=${SEASON_SEEDS-"3 11"}
 season_years=${SEASON_YEARS:-10}
-drawn_seeds=${DRAWN_SEEDS:-"7"}
+drawn_seeds=${DRAWN_SEEDS-7}
 drawn_innings=${DRAWN_INNINGS:-9}
 out=build/speed/runs
 mkdir -p "$out"
@@ -126,4 +126,12 @@ for name, before, after, ratio in rows:
 for kind, seeds in (("match", match_seeds), ("drawn", drawn_seeds)):
     for seed in seeds:
         print(f"{kind} log of seed {seed}: {'the same' if same_log(kind, seed) else 'DIFFERENT'}")
+
+def played(report):
+    # What the seasons played, the processor's figures left out.
+    return [{key: value for key, value in year.items() if not key.endswith("cpu_seconds")} for year in report["years"]]
+
+for seed in season_seeds:
+    same = played(load("season", seed, old)) == played(load("season", seed, new))
+    print(f"seasons of seed {seed}: {'the same' if same else 'DIFFERENT'}")
 EOF

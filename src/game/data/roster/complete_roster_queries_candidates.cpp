@@ -49,9 +49,17 @@ PlayerList CompleteRosterQueries::GetInjuredReservePlayers() const {
 }
 
 PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameTime, PlayerList& healedInLineup) const {
-    const auto isHealed = [gameTime](const PlayerData& player) {
-        const auto injury = roster::Injury(player.Id());
-        return injury && injury->CanReturn(gameTime);
+    // Most players are not hurt at all: the injury is looked at before the player's record is.
+    const auto healedOf = [gameTime](const std::vector<int>& ids) {
+        PlayerList healed;
+        for (const int playerId : ids) {
+            if (const auto injury = roster::Injury(playerId); injury && injury->CanReturn(gameTime)) {
+                if (PlayerPtr player = roster::Player(playerId)) {
+                    healed.push_back(std::move(player));
+                }
+            }
+        }
+        return healed;
     };
 
     std::vector<int> present = LineupPlayerIds();
@@ -59,7 +67,7 @@ PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameT
         present.push_back(pitcher.PlayerId);
     }
     std::ranges::copy(Roster.ReserveIds(), std::back_inserter(present));
-    for (const PlayerPtr& player : roster::PlayersWhere(present, isHealed)) {
+    for (const PlayerPtr& player : healedOf(present)) {
         if (!roster::Contains(healedInLineup, player)) {
             healedInLineup.push_back(player);
         }
@@ -67,7 +75,7 @@ PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameT
 
     PlayerList ready;
     for (const eDLType list : kDisabledLists) {
-        std::ranges::copy(roster::PlayersWhere(*Roster[list], isHealed), std::back_inserter(ready));
+        std::ranges::copy(healedOf(*Roster[list]), std::back_inserter(ready));
     }
     return ready;
 }

@@ -19,31 +19,30 @@ BoostTier TierReached(int rating, std::initializer_list<BoostTier> tiers) {
     return reached == tiers.end() ? BoostTier() : *reached;
 }
 
-int BattingRatingOf(const SimPlayerInfo& batter, eAttributes attribute) {
-    return static_cast<int>(
-        PlayerDataManager::Instance()->GetPlayerBattingAttributes(batter.Id())->GetAttribute(attribute));
+int BattingRatingOf(const SimScoreboard& board, const SimPlayerInfo& batter, eAttributes attribute) {
+    return static_cast<int>(board.BattingOf(batter.Id()).GetAttribute(attribute));
 }
 
-int BatterCheckRating(const SimPlayerInfo& batter, const SimDataContext& data) {
+int BatterCheckRating(const SimScoreboard& board, const SimPlayerInfo& batter, const SimDataContext& data) {
     if (data.UseDebugStats) {
         return data.BatterHitCheckStat;
     }
-    const auto ratings = PlayerDataManager::Instance()->GetPlayerBattingAttributes(batter.Id());
-    return static_cast<int>(ratings->GetAttribute(eAttributes::Pwr_Pull) * data.BatterPullAggregatePercent +
-                            ratings->GetAttribute(eAttributes::Pwr_Center) * data.BatterCenterAggregatePercent +
-                            ratings->GetAttribute(eAttributes::Pwr_Opp) * data.BatterOppositeAggregatePercent +
-                            ratings->GetAttribute(eAttributes::Contact) * data.BatterContactAggregatePercent);
+    const BattingAttributes& ratings = board.BattingOf(batter.Id());
+    return static_cast<int>(ratings.GetAttribute(eAttributes::Pwr_Pull) * data.BatterPullAggregatePercent +
+                            ratings.GetAttribute(eAttributes::Pwr_Center) * data.BatterCenterAggregatePercent +
+                            ratings.GetAttribute(eAttributes::Pwr_Opp) * data.BatterOppositeAggregatePercent +
+                            ratings.GetAttribute(eAttributes::Contact) * data.BatterContactAggregatePercent);
 }
 
-int PitcherCheckRating(const SimPlayerInfo& pitcher, const SimDataContext& data) {
+int PitcherCheckRating(const SimScoreboard& board, const SimPlayerInfo& pitcher, const SimDataContext& data) {
     if (data.UseDebugStats) {
         return data.PitcherHitCheckStat;
     }
-    const auto ratings = PlayerDataManager::Instance()->GetPlayerPitchingAttributes(pitcher.Id());
-    return static_cast<int>(ratings->SpeedDiff() * data.PitcherSpeedDiffAggregatePercent +
-                            ratings->Curve() * data.PitcherCurveAggregatePercent +
-                            ratings->Sink() * data.PitcherSinkAggregatePercent +
-                            ratings->GetPitchAverageSpeed(PitchSpeedType::Fast) * data.PitcherFastAggregatePercent);
+    const PitchingAttributes& ratings = board.PitchingOf(pitcher.Id());
+    return static_cast<int>(ratings.SpeedDiff() * data.PitcherSpeedDiffAggregatePercent +
+                            ratings.Curve() * data.PitcherCurveAggregatePercent +
+                            ratings.Sink() * data.PitcherSinkAggregatePercent +
+                            ratings.GetPitchAverageSpeed(PitchSpeedType::Fast) * data.PitcherFastAggregatePercent);
 }
 
 }  // namespace
@@ -164,8 +163,8 @@ HitResultType SimEngine::CheckHit(const SimPlayerInfo& batter, const SimPlayerIn
     DetermineBatterPowerModifiers(batter);
     DetermineBatterSpeedModifiers(batter);
 
-    const int batterRating = BatterCheckRating(batter, _simData);
-    const int pitcherRating = PitcherCheckRating(pitcher, _simData);
+    const int batterRating = BatterCheckRating(_scoreboard, batter, _simData);
+    const int pitcherRating = PitcherCheckRating(_scoreboard, pitcher, _simData);
     const HitResultType result = _hitTable.GetHitResult(batterRating, pitcherRating, _scoreboard.AreRunnersOnBase());
     if (show) {
         _logging.Print(" Hit check numbers - Batter: {0} Pitcher: {1} Hit Result: {2} On Base prior:{3}", batterRating,
@@ -185,7 +184,8 @@ void SimEngine::Boost(HitResultType result, int weight) {
 
 void SimEngine::DetermineBatterPowerModifiers(const SimPlayerInfo& batter) {
     const SimDataContext& data = _simData;
-    const int power = data.UseDebugStats ? data.BatterPowerStat : BattingRatingOf(batter, eAttributes::Pwr_Center);
+    const int power =
+        data.UseDebugStats ? data.BatterPowerStat : BattingRatingOf(_scoreboard, batter, eAttributes::Pwr_Center);
     const BoostTier tier =
         TierReached(power, {{data.BatterPowerThreshold1, data.BatterPowerDoubleBoost1, data.BatterPowerHRBoost1},
                             {data.BatterPowerThreshold2, data.BatterPowerDoubleBoost2, data.BatterPowerHRBoost2},
@@ -199,7 +199,8 @@ void SimEngine::DetermineBatterPowerModifiers(const SimPlayerInfo& batter) {
 
 void SimEngine::DetermineBatterSpeedModifiers(const SimPlayerInfo& batter) {
     const SimDataContext& data = _simData;
-    const int speed = data.UseDebugStats ? data.BatterSpeedStat : BattingRatingOf(batter, eAttributes::Speed);
+    const int speed =
+        data.UseDebugStats ? data.BatterSpeedStat : BattingRatingOf(_scoreboard, batter, eAttributes::Speed);
     const BoostTier tier =
         TierReached(speed, {{data.BatterSpeedThreshold1, data.BatterSpeedDoubleBoost1, data.BatterSpeedTripleBoost1},
                             {data.BatterSpeedThreshold2, data.BatterSpeedDoubleBoost2, data.BatterSpeedTripleBoost2},

@@ -38,6 +38,7 @@ std::string SimPlayerInfo::ToString() const {
 
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
+    _ratings.clear();
     Side(TeamSide::Home).team = homeTeam;
     Side(TeamSide::Away).team = awayTeam;
     _useMercyRule = GameSetup::Current().GetMercyRule();
@@ -76,6 +77,26 @@ void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
 void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats) {
     Side(side).card = std::move(card);
     Side(side).stats = std::move(stats);
+}
+
+const SimScoreboard::Ratings& SimScoreboard::RatingsOf(int playerId) const {
+    for (const Ratings& ratings : _ratings) {
+        if (ratings.playerId == playerId) {
+            return ratings;
+        }
+    }
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    return _ratings.emplace_back(Ratings{.playerId = playerId,
+                                         .batting = players.GetPlayerBattingAttributes(playerId),
+                                         .pitching = players.GetPlayerPitchingAttributes(playerId)});
+}
+
+const BattingAttributes& SimScoreboard::BattingOf(int playerId) const {
+    return *RatingsOf(playerId).batting;
+}
+
+const PitchingAttributes& SimScoreboard::PitchingOf(int playerId) const {
+    return *RatingsOf(playerId).pitching;
 }
 
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
@@ -270,11 +291,8 @@ void SimScoreboard::StealBaseCheck() {
     const SimPlayerInfo runner = *_runnersOnBase[0];
     const FullName name{*runner.playerData};
     const bool show = _simData.DisplaySimStealInfo;
-    const int rating =
-        _simData.UseDebugStats
-            ? _simData.BatterStealStat
-            : static_cast<int>(
-                  PlayerDataManager::Instance()->GetPlayerBattingAttributes(runner.Id())->StealingAttribute());
+    const int rating = _simData.UseDebugStats ? _simData.BatterStealStat
+                                              : static_cast<int>(BattingOf(runner.Id()).StealingAttribute());
     const float attemptPercent = rating >= _simData.StealAttributeThreshold1   ? _simData.StealAttemptPercent1
                                  : rating >= _simData.StealAttributeThreshold2 ? _simData.StealAttemptPercent2
                                  : rating >= _simData.StealAttributeThreshold3 ? _simData.StealAttemptPercent3
@@ -306,10 +324,8 @@ bool SimScoreboard::TriesExtraBase(std::size_t base, const SimPlayerInfo& batter
     const SimPlayerInfo runner = *_runnersOnBase[base];
     const bool showChecks = _simData.DisplaySimAdvanceRunnerInfo;
     const bool show = showChecks || _simData.DisplayGameState;
-    const float speed =
-        _simData.UseDebugStats
-            ? static_cast<float>(_simData.BatterSpeedStat)
-            : PlayerDataManager::Instance()->GetPlayerBattingAttributes(runner.Id())->GetAttribute(eAttributes::Speed);
+    const float speed = _simData.UseDebugStats ? static_cast<float>(_simData.BatterSpeedStat)
+                                               : BattingOf(runner.Id()).GetAttribute(eAttributes::Speed);
 
     const auto attemptValue = static_cast<int>(speed * _simData.AdvanceAttemptPercent);
     const bool attempts = PassesSimCheck(attemptValue);

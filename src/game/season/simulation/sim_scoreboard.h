@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "game/data/roster/player_areas.h"
 #include "game/data/stats/player_stats.h"
@@ -12,6 +13,9 @@
 #include "game/season/simulation/sim_engine_logging.h"
 
 namespace game {
+
+class BattingAttributes;
+class PitchingAttributes;
 
 /// One player in one role of a simulated game, with his record of that game.
 struct SimPlayerInfo {
@@ -130,6 +134,10 @@ public:
     void SetPostGameStats();
     float MaxStaminaOf(const SimPlayerInfo& pitcher) const;
 
+    /// A player's ratings, looked up once a game: a plate appearance reads them many times.
+    const BattingAttributes& BattingOf(int playerId) const;
+    const PitchingAttributes& PitchingOf(int playerId) const;
+
     static std::string GetRunnersOnBaseDescription(const Bases& runners);
     void PrintCurrentRunners(bool verbose, std::string_view label) const;
     void PrintCurrentGameState(bool verbose, std::string_view label) const;
@@ -148,6 +156,14 @@ private:
         int pitchersInitialLead = 0;
         int pitchersInitialBaserunnerCount = 0;
     };
+
+    /// The ratings of one player, as the game's first look found them.
+    struct Ratings {
+        int playerId = -1;
+        std::shared_ptr<BattingAttributes> batting;
+        std::shared_ptr<PitchingAttributes> pitching;
+    };
+    const Ratings& RatingsOf(int playerId) const;
 
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
     const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
@@ -174,6 +190,8 @@ private:
     int _losingPitcherId = -1;
     int _rosterSize = kFullRosterSize;
     bool _useMercyRule = false;
+    // The few dozen players of this game, in the order they were first looked at.
+    mutable std::vector<Ratings> _ratings;
 };
 
 }  // namespace game

@@ -43,13 +43,17 @@ float SimScoreboard::MaxStaminaOf(const SimPlayerInfo& pitcher) const {
 
 bool SimScoreboard::ShouldSubForCloser() const {
     const bool show = _simData.DisplaySimPitcherSubInfo;
+    const int lead = DefenseScore() - OffenseScore();
+    // Before the ninth, or without a lead, no closer comes in: the search for him waits until then.
+    if (!show && (_inning < kInnings || lead < 1)) {
+        return false;
+    }
     const LineupCard& card = LineupCardDefense();
     const PlayerPtr closer = card.GetCloserPitcher();
     if (!closer) {
         _log.PrintIf(show, "Closer has already entered the game");
         return false;
     }
-    const int lead = DefenseScore() - OffenseScore();
     if (_inning < kInnings || lead < 1 || card.GetPitcherEntryByPlayerId(closer->Id()) ||
         !CanPitcherCompleteGame(*closer)) {
         return false;
