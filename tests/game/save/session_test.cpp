@@ -183,6 +183,39 @@ TEST_F(SavedGames, AWriteIsOnTheDiskBeforeItIsReportedAndTheLaterOfTwoQuickSaves
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 21);
 }
 
+TEST_F(SavedGames, UnchangedDataIsNotWrittenAgainUnlessTheFileWasRemovedOrChangedSince) {
+    PlayAndSave();
+    const engine::Bytes saved = engine::ReadFile(File("zarvo"));
+    const auto fileNumber = [this] {
+        struct stat status{};
+        return ::stat(File("zarvo").c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto saveProgress = [this] {
+        MainUser().SaveGameProgressData();
+        RunFrames(kFramesForFileWork);
+        EXPECT_FALSE(MainUser().IsSavingUserData());
+    };
+
+    // A write goes to a new file moved over the old one: the same file means that nothing was written.
+    const auto written = fileNumber();
+    saveProgress();
+    EXPECT_EQ(fileNumber(), written);
+
+    engine::RemoveFile(File("zarvo"));
+    saveProgress();
+    EXPECT_EQ(engine::ReadFile(File("zarvo")), saved);
+
+    engine::WriteFile(File("zarvo"), engine::Bytes(saved.size(), 'x'));
+    saveProgress();
+    EXPECT_EQ(engine::ReadFile(File("zarvo")), saved);
+
+    MainUser().GameProgress()->totalHits = 40;
+    saveProgress();
+    RestartAndSignIn();
+    EXPECT_EQ(MainUser().GameProgress()->totalHits, 40);
+    EXPECT_FALSE(Core::TakeMessage());
+}
+
 TEST_F(SavedGames, WhatIsSavedInTheLastFrameBeforeTheGameClosesIsThereAtTheNextStart) {
     PlayAndSave();
     MainUser().GameProgress()->totalHits = 30;

@@ -1,5 +1,6 @@
 #include "game/save/storage/operation.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/file.h"
@@ -67,15 +68,20 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     Operation::Launch(std::move(onCompleted));
     _pollsLeft = kPollsPerWrite;
     // The path is taken now: the player's folder is the game's to change between frames.
-    _writing =
-        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::exchange(InBuffer, {})] {
-            try {
-                engine::WriteFile(path, bytes);
-                return std::string();
-            } catch (const engine::FileError& error) {
-                return std::string(error.what());
+    auto bytes = std::make_shared<const SaveBuffer>(std::exchange(InBuffer, {}));
+    _writing = std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::move(bytes),
+                                               onDisk = _onDisk] {
+        try {
+            // A file that still holds these very bytes is left as it is; one changed or removed since is written.
+            if (!onDisk || *onDisk != *bytes || !engine::FileExists(path) ||
+                std::filesystem::file_size(path) != bytes->size() || engine::ReadFile(path, bytes->size()) != *bytes) {
+                engine::WriteFile(path, *bytes);
             }
-        });
+            return Written{.failure = {}, .bytes = bytes};
+        } catch (const std::exception& error) {
+            return Written{.failure = error.what(), .bytes = nullptr};
+        }
+    });
 }
 
 void SaveOperation::Execute() {
@@ -83,7 +89,9 @@ void SaveOperation::Execute() {
         return;
     }
     // Nobody is told that the file is saved before it is on the disk.
-    const std::string failure = _writing.get();
+    Written written = _writing.get();
+    const std::string& failure = written.failure;
+    _onDisk = std::move(written.bytes);
     if (!failure.empty()) {
         engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
     }

@@ -106,8 +106,15 @@ public:
     SaveBuffer InBuffer;
 
 private:
-    /// The system's words when the write failed, empty when it succeeded.
-    std::future<std::string> _writing;
+    struct Written {
+        /// The system's words when the write failed, empty when it succeeded.
+        std::string failure;
+        std::shared_ptr<const SaveBuffer> bytes;
+    };
+
+    std::future<Written> _writing;
+    /// What the last write that succeeded put on the disk: the same bytes again are not written again.
+    std::shared_ptr<const SaveBuffer> _onDisk;
     int _pollsLeft = 0;
 };
 
