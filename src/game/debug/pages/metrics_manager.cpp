@@ -1,6 +1,7 @@
 #include "game/debug/pages/metrics_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
@@ -124,8 +125,9 @@ void MetricsManager::DoDestroy() {
 
 void MetricsManager::OnFrameTimings(double cpu, double gpu) {
     // The page shows the timings that the quality service captures.
-    cpuFrameTiming = cpu;
-    gpuFrameTiming = gpu;
+    // In hundredths of a millisecond, as the frame-rate display writes them.
+    cpuFrameTiming = std::round(cpu * 100.0) / 100.0;
+    gpuFrameTiming = std::round(gpu * 100.0) / 100.0;
 }
 
 void MetricsManager::OnUpdate() {
@@ -282,6 +284,10 @@ void MetricsManager::TogglePlayerAnimators() {
 }
 
 void MetricsManager::TogglePlayerLayer() {
+    // The match's cameras may be set up after the manager.
+    if (!mainCam && CameraManager::IsValid()) {
+        mainCam = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
+    }
     if (mainCam) {
         const uint32_t bit = 1u << kPlayerLayer;
         mainCam->layerMask = _playerLayerShown ? (mainCam->layerMask & ~bit) : (mainCam->layerMask | bit);
