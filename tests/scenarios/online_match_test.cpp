@@ -178,6 +178,9 @@ protected:
                            GameSetup::Current().OpponentSkillRating());
     }
 
+    static void ListenOnAnyPort() { engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(0); }
+    static int HostingPort() { return engine::Network::Get().Port(); }
+
     /// Plays by pressing what pitches, swings and goes on, until the match shows its box score. Gives the books as
     /// each half inning ends, and as the match ends.
     std::vector<std::string> PlayToTheBoxScore(std::size_t mostHalves = 0) {
@@ -388,8 +391,9 @@ class OnlineMatch : public OnlineSide {
 protected:
     const char* Role() const override { return "host"; }
 
-    void HostFromTheMainMenu(int port) {
-        engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(port);
+    /// Hosts on a port that the system picks, so that no other test's socket can hold it; `HostingPort` tells which.
+    void HostFromTheMainMenu() {
+        ListenOnAnyPort();
         probe::ClickNode(*this, "Online");
         RunSeconds(1.0f);
         probe::ClickText(*this, "Host a Friendly Game");
@@ -435,7 +439,7 @@ protected:
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
         EXPECT_FALSE(MultiplayerManager::IsConnected());
-        HostFromTheMainMenu(support::FreeUdpPort());
+        HostFromTheMainMenu();
         EXPECT_TRUE(MultiplayerManager::HasConnection());
     }
 
@@ -475,9 +479,8 @@ protected:
 
 TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
     probe::BootToMainMenu(*this);
-    // Taken as late as it can be, so that no other test's socket comes to hold it meanwhile.
-    const int port = support::FreeUdpPort();
-    HostFromTheMainMenu(port);
+    HostFromTheMainMenu();
+    const int port = HostingPort();
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
     Peer guest(UserFolder(), "OnlinePeer.*",
                {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
@@ -499,9 +502,8 @@ TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
 
 TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
     probe::BootToMainMenu(*this);
-    // Taken as late as it can be, so that no other test's socket comes to hold it meanwhile.
-    const int port = support::FreeUdpPort();
-    HostFromTheMainMenu(port);
+    HostFromTheMainMenu();
+    const int port = HostingPort();
     Peer guest(UserFolder(), "OnlinePeer.*",
                {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port))});
     WaitForConnection();
@@ -510,14 +512,19 @@ TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
 }
 
 TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
-    const int port = support::FreeUdpPort();
+    // The peer writes the port on which it hosts.
     const std::filesystem::path hosting = UserFolder() / "hosting";
     Peer host(UserFolder(), "OnlinePeer.*",
-              {Variable(kRoleVariable, "host"), Variable(kHostPortVariable, std::to_string(port)),
-               Variable(kHostingVariable, hosting.string())});
+              {Variable(kRoleVariable, "host"), Variable(kHostingVariable, hosting.string())});
     probe::BootToMainMenu(*this);
     // Joined as a person would, from the Online entry.
-    RunUntil([&] { return std::filesystem::exists(hosting); }, "the peer to host", kNetworkFrames);
+    int port = 0;
+    RunUntil(
+        [&] {
+            port = std::filesystem::exists(hosting) ? std::atoi(engine::ReadTextFile(hosting).c_str()) : 0;
+            return port > 0;
+        },
+        "the peer to host", kNetworkFrames);
     probe::ClickNode(*this, "Online");
     RunSeconds(1.0f);
     probe::ClickText(*this, "Join a Friend");
@@ -560,8 +567,8 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
     // At the game's own pace, so that the wait below is what the person who hosts sees.
     _isPacedLikeTheGame = true;
     probe::BootToMainMenu(*this);
-    const int port = support::FreeUdpPort();
-    HostFromTheMainMenu(port);
+    HostFromTheMainMenu();
+    const int port = HostingPort();
     RunSeconds(3.0f);
     Press(Key::Enter);
     RunSeconds(1.0f);
@@ -583,12 +590,12 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
 
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     probe::BootToMainMenu(*this);
-    const int port = support::FreeUdpPort();
-    engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(port);
+    ListenOnAnyPort();
     ASSERT_EQ(engine::Global<engine::Settings>().GetString(PeerAddress::kRankedPeerSetting), "");
     PlayRankedFromTheMainMenu();
     RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
     ASSERT_TRUE(MultiplayerManager::IsHost());
+    const int port = HostingPort();
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
     const std::filesystem::path ratings = UserFolder() / "guest-ratings.txt";
     Peer guest(UserFolder(), "OnlinePeer.*",
@@ -644,8 +651,8 @@ TEST_F(OnlineMatchOverALongWire, AnInningOverASlowLossyLinkIsPlayedToItsEnd) {
     engine::Network::Get().SetLinkConditions(kSlowLink);
     _isPacedLikeTheGame = true;
     probe::BootToMainMenu(*this);
-    const int port = support::FreeUdpPort();
-    HostFromTheMainMenu(port);
+    HostFromTheMainMenu();
+    const int port = HostingPort();
     const std::filesystem::path books = UserFolder() / "guest-books.txt";
     Peer guest(
         UserFolder(), "OnlinePeer.*",
@@ -690,14 +697,12 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         return;
     }
     if (!_isGuest) {
-        engine::Reflected::Of(MultiplayerManager::Get())
-            .FindField("_enginePort")
-            .Set(std::atoi(std::getenv(kHostPortVariable)));
+        ListenOnAnyPort();
         probe::ClickNode(*this, "Online");
         RunSeconds(1.0f);
         probe::ClickText(*this, "Host a Friendly Game");
         probe::WaitForScreen(*this, eFriendlyModeContext);
-        engine::WriteTextFile(std::getenv(kHostingVariable), "yes");
+        engine::WriteTextFile(std::getenv(kHostingVariable), std::to_string(HostingPort()));
     }
     WaitForConnection();
     if (std::getenv(kStayVariable) != nullptr) {
