@@ -16,6 +16,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
@@ -240,6 +241,18 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     Press(Key::Enter);
     RunUntil([] { return engine::FindNode("HRD_Leaderboard") != nullptr; }, "the standings", 10 * kFramesPerSecond);
     RunSeconds(1.0f);
+    // Whatever the leaderboard service returns, the standings head with the champion's own totals of this derby.
+    const std::optional<DerbyTurnResult> champion = settings->GetWinningTeamResult();
+    ASSERT_TRUE(champion && champion->team && champion->team->batterData);
+    const auto shown = [](const char* name) {
+        const engine::Node* node = engine::FindNode(name);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("missing");
+    };
+    const PlayerData& winner = *champion->team->batterData;
+    EXPECT_EQ(shown("ChampionRank"), "1");
+    EXPECT_EQ(shown("ChampionName"), winner.FirstName() + " " + winner.LastName());
+    EXPECT_EQ(shown("ChampionHR"), std::to_string(champion->numberOfHRs.value_or(0)));
+    EXPECT_EQ(shown("ChampionTotal"), fmt::format("{:.7g}", champion->totalDistance.value_or(0.0f)));
     Press(Key::Enter);
     RunUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the replay menu", 10 * kFramesPerSecond);
     RunSeconds(1.0f);

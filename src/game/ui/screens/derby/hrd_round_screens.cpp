@@ -197,11 +197,13 @@ void HRD_GameEndVariables::OnStart() {
     if (!champion || !champion->team) {
         return;
     }
-    Write(playerRank, "?");
-    if (playerIcon && champion->team->batterData) {
-        playerIcon->SetTexture(TeamAssets::GetPlayerPicture(champion->team->batterData->Id(), -1));
+    // The champion heads the derby, so his row is ranked first and carries his name.
+    Write(playerRank, "1");
+    const std::shared_ptr<PlayerData>& batter = champion->team->batterData;
+    if (playerIcon && batter) {
+        playerIcon->SetTexture(TeamAssets::GetPlayerPicture(batter->Id(), -1));
     }
-    Write(playerName, "?");
+    Write(playerName, batter ? batter->FirstName() + " " + batter->LastName() : std::string("?"));
     const int homeRuns = champion->numberOfHRs.value_or(0);
     const float total = champion->totalDistance.value_or(0.0f);
     Write(playerAverageDistance, homeRuns == 0 ? "0" : fmt::format("{:.7g}", total / static_cast<float>(homeRuns)));
