@@ -322,6 +322,14 @@ TEST_F(Derby, AnAllComputerDerbyOfThreeRoundsCrownsOneChampion) {
 
 TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    // The clock of a one-minute turn passes its half once, just below thirty seconds, and a turn this short never
+    // calls its last minute.
+    engine::Trackable listener;
+    std::vector<float> halfWay;
+    int lastMinute = 0;
+    DerbyGame::Events().DerbyHalfWayPoint.Add(
+        &listener, [&halfWay] { halfWay.push_back(DerbyGame::Instance()->DerbyGameTimeRemaining()); });
+    DerbyGame::Events().DerbyOneMinuteLeft.Add(&listener, [&lastMinute] { ++lastMinute; });
     PlayUntil(
         [] {
             const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
@@ -329,6 +337,10 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
         },
         "the first pitch", 60);
     PlayUntil(&Derby::HasChampion, "a champion", 200);
+    ASSERT_EQ(halfWay.size(), 1u);
+    EXPECT_LT(halfWay.front(), 30.0f);
+    EXPECT_GT(halfWay.front(), 30.0f - 2.0f / kFramesPerSecond);
+    EXPECT_EQ(lastMinute, 0);
 }
 
 TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {
