@@ -1,6 +1,7 @@
 #include "game/save/storage/operation.h"
 
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/file.h"
@@ -68,18 +69,22 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     Operation::Launch(std::move(onCompleted));
     _pollsLeft = kPollsPerWrite;
     // The path is taken now: the player's folder is the game's to change between frames.
-    auto bytes = std::make_shared<const SaveBuffer>(std::exchange(InBuffer, {}));
-    _writing = std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::move(bytes),
-                                               onDisk = _onDisk] {
+    _writing = std::async(std::launch::async, [path = engine::UserFolder() / Filename(),
+                                               bytes = std::exchange(InBuffer, {}), onDisk = _onDisk] {
+        const Mark mark{.size = bytes.size(),
+                        .hash = std::hash<std::string_view>()(
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
         try {
             // A file that still holds these very bytes is left as it is; one changed or removed since is written.
-            if (!onDisk || *onDisk != *bytes || !engine::FileExists(path) ||
-                std::filesystem::file_size(path) != bytes->size() || engine::ReadFile(path, bytes->size()) != *bytes) {
-                engine::WriteFile(path, *bytes);
+            const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
+                                  std::filesystem::file_size(path) == bytes.size() &&
+                                  engine::ReadFile(path, bytes.size()) == bytes;
+            if (!isOnDisk) {
+                engine::WriteFile(path, bytes);
             }
-            return Written{.failure = {}, .bytes = bytes};
+            return Written{.failure = {}, .mark = mark};
         } catch (const std::exception& error) {
-            return Written{.failure = error.what(), .bytes = nullptr};
+            return Written{.failure = error.what(), .mark = std::nullopt};
         }
     });
 }
@@ -91,7 +96,7 @@ void SaveOperation::Execute() {
     // Nobody is told that the file is saved before it is on the disk.
     Written written = _writing.get();
     const std::string& failure = written.failure;
-    _onDisk = std::move(written.bytes);
+    _onDisk = written.mark;
     if (!failure.empty()) {
         engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
     }

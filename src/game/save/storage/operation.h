@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,22 @@ public:
     SaveBuffer InBuffer;
 
 private:
+    /// A short mark of a file's bytes: two saves with different marks differ.
+    struct Mark {
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        bool operator==(const Mark&) const = default;
+    };
     struct Written {
         /// The system's words when the write failed, empty when it succeeded.
         std::string failure;
-        std::shared_ptr<const SaveBuffer> bytes;
+        std::optional<Mark> mark;
     };
 
     std::future<Written> _writing;
-    /// What the last write that succeeded put on the disk: the same bytes again are not written again.
-    std::shared_ptr<const SaveBuffer> _onDisk;
+    /// The mark of what the last write that succeeded put on the disk. A save with the same mark is compared with the
+    /// file, and not written again if the file holds the very same bytes.
+    std::optional<Mark> _onDisk;
     int _pollsLeft = 0;
 };
 
