@@ -16,6 +16,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/running/runner.h"
 
 namespace probe {
 
@@ -45,6 +46,7 @@ int CountCaughtStealing(TeamSide side) {
 
 MatchRecord::MatchRecord(BallGameModel& model) : _model(model) {
     FollowPitches();
+    FollowPitchKinds();
     FollowFielders();
     FollowRunners();
 }
@@ -57,12 +59,54 @@ void MatchRecord::FollowPitches() {
         Write(fmt::format("{}-{}, {} on: {} to {}", atBat.Balls(), atBat.Strikes(), _model.RunnersOnBase(),
                           atBat.Pitcher()->LastName(), atBat.Batter()->LastName()));
     });
-    _model.OnPitchResult.Add(this, [this](PlayResult result) { Write(fmt::format("  {}", result)); });
+    _model.OnPitchResult.Add(this, [this](PlayResult result) {
+        const bool swung = result == PlayResult::Strike && _pitchBatter && _pitchBatter->Swung();
+        Write(fmt::format("  {}{}", result, swung ? ", swinging" : ""));
+    });
     _model.OnBallHit.Add(this, [this](eHitType type, eDefensePosition towards) {
         const auto& path = _model.Vozazezi()->Trajectory();
         Write(fmt::format("  {} {} to {}: {}", _model.HitQuality(), type, towards, path ? DescribeFlight(*path) : ""));
     });
     _model.OnBallDead.Add(this, [this](eDeadBallType type) { Write(fmt::format("  dead ball: {}", type)); });
+}
+
+void MatchRecord::FollowPitchKinds() {
+    const auto pitched = [this]() -> SideCounts& { return _counts.at(static_cast<std::size_t>(_pitchingSide)); };
+    _model.OnBallPitched.Add(this, [this] {
+        _pitchingSide = _model.GetDefenseSide();
+        _pitchBatter = _model.CurrentBatter();
+        _isPitchHit = false;
+    });
+    // A foul tip is hit and then called a strike; a foul is hit and then dead.
+    _model.OnBallHit.Add(this, [this, pitched](eHitType, eDefensePosition) {
+        if (!std::exchange(_isPitchHit, true)) {
+            ++pitched().inPlay;
+        }
+    });
+    _model.OnPitchResult.Add(this, [this, pitched](PlayResult result) {
+        SideCounts& counts = pitched();
+        if (result == PlayResult::Ball) {
+            ++counts.balls;
+            return;
+        }
+        if (result != PlayResult::Strike) {
+            return;
+        }
+        if (std::exchange(_isPitchHit, false)) {
+            --counts.inPlay;
+        }
+        const bool swung = _pitchBatter && _pitchBatter->Swung();
+        ++(swung ? counts.swingingStrikes : counts.calledStrikes);
+    });
+    _model.OnBallDead.Add(this, [this, pitched](eDeadBallType type) {
+        if (type == eDeadBallType::Foul && std::exchange(_isPitchHit, false)) {
+            --pitched().inPlay;
+            ++pitched().fouls;
+        }
+    });
+    _model.OnOffenseEvent.Add(this, [pitched](eOffenseEvent event, Runner*, int) {
+        pitched().hitBatsmen += event == eOffenseEvent::HitByPitch;
+    });
 }
 
 void MatchRecord::FollowFielders() {
@@ -120,6 +164,13 @@ engine::Json MatchRecord::SideReport(TeamSide side) const {
     const GameScore& score = *_model.Score();
     const BattingResults batting = _model.GetLineup(side)->GetTotalBattingResults();
     const SideCounts& counts = _counts.at(static_cast<std::size_t>(side));
+    // What each pitch of this club's pitchers came to; a pitch that nobody called is in none.
+    const engine::Json pitchKinds = engine::Json::Object({{"balls", counts.balls},
+                                                          {"called_strikes", counts.calledStrikes},
+                                                          {"swinging_strikes", counts.swingingStrikes},
+                                                          {"fouls", counts.fouls},
+                                                          {"in_play", counts.inPlay},
+                                                          {"hit_batsmen", counts.hitBatsmen}});
     engine::Json innings = engine::Json::Array();
     for (const int runs : score.GetDetailedTeamRuns(side)) {
         innings.Add(runs);
@@ -127,6 +178,8 @@ engine::Json MatchRecord::SideReport(TeamSide side) const {
     return engine::Json::Object({{"code", engine::EnumName(GameSetup::Current().GetTeam(side))},
                                  {"innings", innings},
                                  {"pitches", counts.pitches},
+                                 {"pitch_kinds", pitchKinds},
+                                 {"PA", batting.AtBats() + batting.Walks() + batting.HitByPitch()},
                                  {"AB", batting.AtBats()},
                                  {"R", score.GetTotalTeamRuns(side)},
                                  {"H", batting.Hits()},
@@ -134,6 +187,7 @@ engine::Json MatchRecord::SideReport(TeamSide side) const {
                                  {"3B", batting.Triples()},
                                  {"HR", batting.Homeruns()},
                                  {"BB", batting.Walks()},
+                                 {"HBP", batting.HitByPitch()},
                                  {"SO", batting.StrikeOuts()},
                                  {"SB", batting.StolenBases()},
                                  {"CS", CountCaughtStealing(side)},

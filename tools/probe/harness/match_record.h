@@ -19,12 +19,20 @@ public:
     std::string BooksDisagreement() const;
 
 private:
+    /// Counted for the club in the field, whose pitchers threw them.
     struct SideCounts {
         int pitches = 0;
+        int balls = 0;
+        int calledStrikes = 0;
+        int swingingStrikes = 0;
+        int fouls = 0;
+        int inPlay = 0;
+        int hitBatsmen = 0;
         int doublePlays = 0;
     };
 
     void FollowPitches();
+    void FollowPitchKinds();
     void FollowFielders();
     void FollowRunners();
     void Write(const std::string& line);
@@ -32,6 +40,10 @@ private:
 
     game::BallGameModel& _model;
     std::array<SideCounts, 2> _counts{};
+    /// The club that threw the pitch under way, the man at bat, and whether the pitch was hit.
+    game::TeamSide _pitchingSide = game::TeamSide::Home;
+    engine::Ref<game::Runner> _pitchBatter;
+    bool _isPitchHit = false;
     int _outsInPlay = 0;
     std::string _text;
 };
