@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -78,6 +80,7 @@ public:
         game::Franchise& franchise = StartFranchise(harness, choice);
 
         engine::Json years = engine::Json::Array();
+        std::vector<std::vector<int>> winsByYear;
         for (int year = 1; year <= _years; ++year) {
             const double yearStarted = CpuSeconds();
             if (year > 1) {
@@ -93,6 +96,7 @@ public:
                  }});
             const game::Season& season = *franchise.CurrentSeason();
             const SeasonTotals totals = SumSeason(season);
+            winsByYear.push_back(ClubWins(season));
             SimulatePostseason(harness);
             engine::Json yearReport = YearReport(season, totals);
             yearReport["simulation_cpu_seconds"] = simulating;
@@ -103,12 +107,17 @@ public:
                 engine::Json::Object({{"minor", injuries.CountOf(game::eInjurySeverity::Minor)},
                                       {"moderate", injuries.CountOf(game::eInjurySeverity::Moderate)},
                                       {"severe", injuries.CountOf(game::eInjurySeverity::Severe)}});
+            fmt::print(stderr, "{}: {} games, {}, wins {}, leaders {}\n", season.CurrentYear(), totals.Games(),
+                       RatesReport(totals).Dump(false), yearReport["wins"].Dump(false),
+                       yearReport["leaders"].Dump(false));
             years.Add(std::move(yearReport));
-            fmt::print(stderr, "{}: {} games, {}\n", season.CurrentYear(), totals.Games(),
-                       RatesReport(totals).Dump(false));
         }
         engine::Json report =
             engine::Json::Object({{"seed", seed}, {"cpu_seconds", CpuSeconds()}, {"years", std::move(years)}});
+        // A club's wins from one year to the next; real leagues give about 0.54.
+        if (const std::optional<double> correlation = WinsCorrelation(winsByYear)) {
+            report["wins_correlation"] = *correlation;
+        }
         // The franchise's summary grades it once its last season is over.
         if (franchise.State() == game::eSeasonState::AllSeasonsCompleted) {
             report["grade"] = game::FranchiseOverPopupUIView::FranchiseGrade(franchise);

@@ -1,6 +1,7 @@
 #include "probe/harness/season_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/data/stats/player_stats_list.h"
@@ -76,6 +77,8 @@ engine::Json YearReport(const Season& season, const SeasonTotals& totals) {
                                         {"W", record.Wins()},
                                         {"L", record.Losses()}}));
     }
+    const std::vector<int> wins = ClubWins(season);
+    const auto [fewest, most] = std::ranges::minmax(wins);
     engine::Json sums = engine::Json::Object();
     for (const auto& [name, stat] : kReportedStats) {
         sums[name] = totals[stat];
@@ -87,15 +90,21 @@ engine::Json YearReport(const Season& season, const SeasonTotals& totals) {
          {"games", totals.Games()},
          {"champion", champion == eTeam::None ? std::string() : std::string(engine::EnumName(champion))},
          {"clubs", std::move(clubs)},
+         {"wins", engine::Json::Object({{"most", most}, {"fewest", fewest}})},
          {"totals", std::move(sums)},
          {"rates", RatesReport(totals)},
          {"leaders", LeadersReport(season)}});
 }
 
 engine::Json LeadersReport(const Season& season) {
-    // Qualifying for the batting title takes 3.1 plate appearances a game of his club.
-    constexpr int kQualifyingAppearances = 502;
+    // Qualifying for the batting title takes 3.1 plate appearances a game of his club: 502 in a full season.
+    constexpr double kQualifyingAppearancesPerGame = 3.1;
     constexpr int kOutsPerInning = 3;
+    int clubGames = 0;
+    for (int club = 0; club < kClubCount; ++club) {
+        clubGames += season.GetWinLossRecord(static_cast<eTeam>(club)).GamesPlayed();
+    }
+    const auto qualifyingAppearances = static_cast<int>(kQualifyingAppearancesPerGame * clubGames / kClubCount);
     const PlayerStatsList& stats = *season.GetPlayerStatsList();
     std::array<int, static_cast<int>(eStats::ArrayStatCount)> most{};
     double bestAverage = 0.0;
@@ -105,7 +114,7 @@ engine::Json LeadersReport(const Season& season) {
             most[stat] = std::max(most[stat], record.GetTotalStat(static_cast<eStats>(stat)));
         }
         const int atBats = record.GetTotalStat(eStats::AtBats);
-        if (atBats + record.GetTotalStat(eStats::Walks) >= kQualifyingAppearances) {
+        if (atBats > 0 && atBats + record.GetTotalStat(eStats::Walks) >= qualifyingAppearances) {
             bestAverage = std::max(bestAverage, static_cast<double>(record.GetTotalStat(eStats::Hits)) / atBats);
         }
     }
@@ -137,6 +146,47 @@ bool RatesInBand(const SeasonTotals& totals) {
         const double value = band.measure(totals);
         return value >= band.least && value <= band.most;
     });
+}
+
+std::vector<int> ClubWins(const Season& season) {
+    std::vector<int> wins;
+    for (int club = 0; club < kClubCount; ++club) {
+        wins.push_back(season.GetWinLossRecord(static_cast<eTeam>(club)).Wins());
+    }
+    return wins;
+}
+
+std::optional<double> WinsCorrelation(const std::vector<std::vector<int>>& winsByYear) {
+    std::vector<std::pair<double, double>> pairs;
+    for (std::size_t year = 1; year < winsByYear.size(); ++year) {
+        const std::vector<int>& before = winsByYear[year - 1];
+        const std::vector<int>& after = winsByYear[year];
+        for (std::size_t club = 0; club < std::min(before.size(), after.size()); ++club) {
+            pairs.emplace_back(before[club], after[club]);
+        }
+    }
+    if (pairs.empty()) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<double>(pairs.size());
+    double meanBefore = 0.0;
+    double meanAfter = 0.0;
+    for (const auto& [before, after] : pairs) {
+        meanBefore += before / count;
+        meanAfter += after / count;
+    }
+    double product = 0.0;
+    double spreadBefore = 0.0;
+    double spreadAfter = 0.0;
+    for (const auto& [before, after] : pairs) {
+        product += (before - meanBefore) * (after - meanAfter);
+        spreadBefore += (before - meanBefore) * (before - meanBefore);
+        spreadAfter += (after - meanAfter) * (after - meanAfter);
+    }
+    if (spreadBefore == 0.0 || spreadAfter == 0.0) {
+        return std::nullopt;
+    }
+    return product / std::sqrt(spreadBefore * spreadAfter);
 }
 
 }  // namespace probe

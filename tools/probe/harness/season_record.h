@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/core/data/json.h"
 #include "game/data/stats/player_stats.h"
@@ -37,5 +39,12 @@ engine::Json LeadersReport(const game::Season& season);
 /// The five rates that a season of real baseball keeps within bands, each with its band and whether it is in it.
 engine::Json RatesReport(const SeasonTotals& totals);
 bool RatesInBand(const SeasonTotals& totals);
+
+/// The wins of each club in a season, in the order of the clubs.
+std::vector<int> ClubWins(const game::Season& season);
+
+/// How closely a club's wins in one season follow its wins in the season before: the correlation over every club and
+/// every pair of following seasons. Empty with fewer than two seasons, or when the wins do not vary.
+std::optional<double> WinsCorrelation(const std::vector<std::vector<int>>& winsByYear);
 
 }  // namespace probe

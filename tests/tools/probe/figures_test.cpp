@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/data/json.h"
+#include "engine/core/file.h"
+#include "probe/command.h"
+#include "probe/harness/season_record.h"
+#include "support/game/scenario_test.h"
+
+namespace probe {
+namespace {
+
+/// What the pitchers of one club threw, counted line by line from a match's log.
+struct LoggedPitches {
+    int pitches = 0;
+    int balls = 0;
+    int calledStrikes = 0;
+    int swingingStrikes = 0;
+    int fouls = 0;
+    int hitBatsmen = 0;
+};
+
+/// By the club in the field: the home club pitches the tops of the innings.
+std::map<std::string, LoggedPitches> CountLog(const std::string& log) {
+    static const std::regex kLine(R"(^\d+ ([TB])\d+ \d out +[0-9.]+  (.*)$)");
+    static const std::regex kPitch(R"(^\d-\d, \d on: )");
+    std::map<std::string, LoggedPitches> counts;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch parts;
+        if (!std::regex_match(line, parts, kLine)) {
+            continue;
+        }
+        LoggedPitches& pitched = counts[parts[1] == "T" ? "home" : "away"];
+        const std::string what = parts[2];
+        pitched.pitches += std::regex_search(what, kPitch);
+        pitched.balls += what == "  Ball";
+        pitched.calledStrikes += what == "  Strike";
+        pitched.swingingStrikes += what == "  Strike, swinging";
+        pitched.fouls += what == "  dead ball: Foul";
+        pitched.hitBatsmen += what == "  HitByPitch";
+    }
+    return counts;
+}
+
+TEST(ProbeFigures, AMatchReportsEachPitchByWhatItCameToAsTheLogShowsIt) {
+    const engine::TemporaryFolder folder;
+    ASSERT_EQ(RunProbe({"match", "--seed", "5", "--innings", "2", "--report", folder / "match.json", "--log",
+                        folder / "match.log"}),
+              0);
+    const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "match.json"));
+    const std::string log = engine::ReadTextFile(folder / "match.log");
+    const std::map<std::string, LoggedPitches> logged = CountLog(log);
+    int strikesSwung = 0;
+    for (const auto& [side, batting] : {std::pair{"away", "home"}, std::pair{"home", "away"}}) {
+        SCOPED_TRACE(side);
+        const engine::Json& club = report[side];
+        const engine::Json& kinds = club["pitch_kinds"];
+        const engine::Json& batters = report[batting];
+        const LoggedPitches& counted = logged.at(side);
+        EXPECT_EQ(club["pitches"].AsInt(), counted.pitches);
+        EXPECT_EQ(kinds["balls"].AsInt(), counted.balls);
+        EXPECT_EQ(kinds["called_strikes"].AsInt(), counted.calledStrikes);
+        EXPECT_EQ(kinds["swinging_strikes"].AsInt(), counted.swingingStrikes);
+        EXPECT_EQ(kinds["fouls"].AsInt(), counted.fouls);
+        EXPECT_EQ(kinds["hit_batsmen"].AsInt(), counted.hitBatsmen);
+        // Every fair ball ends a plate appearance that the box score books as an at-bat without a strikeout.
+        EXPECT_EQ(kinds["in_play"].AsInt(), batters["AB"].AsInt() - batters["SO"].AsInt());
+        EXPECT_EQ(kinds["hit_batsmen"].AsInt(), batters["HBP"].AsInt());
+        EXPECT_EQ(kinds["balls"].AsInt() + kinds["called_strikes"].AsInt() + kinds["swinging_strikes"].AsInt() +
+                      kinds["fouls"].AsInt() + kinds["in_play"].AsInt() + kinds["hit_batsmen"].AsInt(),
+                  club["pitches"].AsInt());
+        EXPECT_EQ(batters["PA"].AsInt(), batters["AB"].AsInt() + batters["BB"].AsInt() + batters["HBP"].AsInt());
+        strikesSwung += counted.swingingStrikes;
+    }
+    // The match of this seed has every kind, so that none of the counts above is compared at nought alone.
+    EXPECT_GT(strikesSwung, 0) << log;
+    EXPECT_GT(logged.at("away").hitBatsmen + logged.at("home").hitBatsmen, 0) << log;
+    EXPECT_GT(logged.at("away").fouls + logged.at("home").fouls, 0) << log;
+}
+
+TEST(ProbeFigures, WinsCorrelateOverEveryClubAndEveryPairOfFollowingYears) {
+    struct Case {
+        const char* league;
+        std::vector<std::vector<int>> winsByYear;
+        std::optional<double> correlation;
+    };
+    // Worked out by hand: three clubs over three years give the six pairs (10,12) (20,18) (30,30) (12,20) (18,10)
+    // (30,30), with means of 20 before and after, a summed product of 300 and spreads of 368 either side.
+    const std::vector<Case> cases = {
+        {"the same order every year", {{70, 81, 92}, {72, 83, 94}}, 1.0},
+        {"the order turned over", {{70, 81, 92}, {92, 81, 70}}, -1.0},
+        {"three clubs over three years", {{10, 20, 30}, {12, 18, 30}, {20, 10, 30}}, 300.0 / 368.0},
+        {"a single year", {{70, 81, 92}}, std::nullopt},
+        {"every club level", {{81, 81, 81}, {80, 81, 82}}, std::nullopt},
+    };
+    for (const Case& one : cases) {
+        const std::optional<double> correlation = WinsCorrelation(one.winsByYear);
+        ASSERT_EQ(correlation.has_value(), one.correlation.has_value()) << one.league;
+        if (correlation) {
+            EXPECT_NEAR(*correlation, *one.correlation, 1e-9) << one.league;
+        }
+    }
+}
+
+TEST(ProbeFigures, AShortFranchiseReportsItsLeadersItsBestAndWorstClubAndHowTheirWinsCarryOver) {
+    const engine::TemporaryFolder folder;
+    ASSERT_EQ(RunProbe({"season", "--seed", "3", "--games", "52", "--years", "2", "--report", folder / "season.json"}),
+              0);
+    const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "season.json"));
+    ASSERT_EQ(report["years"].Size(), 2u);
+    std::vector<std::vector<int>> winsByYear;
+    for (std::size_t index = 0; index < report["years"].Size(); ++index) {
+        const engine::Json& year = report["years"].At(index);
+        std::vector<int> wins;
+        for (std::size_t club = 0; club < year["clubs"].Size(); ++club) {
+            wins.push_back(year["clubs"].At(club)["W"].AsInt());
+        }
+        EXPECT_EQ(year["wins"]["most"].AsInt(), *std::ranges::max_element(wins));
+        EXPECT_EQ(year["wins"]["fewest"].AsInt(), *std::ranges::min_element(wins));
+        // A short season still has batters who qualify for the batting title.
+        const engine::Json& leaders = year["leaders"];
+        EXPECT_GT(leaders["AVG"].AsDouble(), 0.2) << leaders.Dump();
+        EXPECT_LT(leaders["AVG"].AsDouble(), 0.5) << leaders.Dump();
+        for (const char* category : {"K", "RBI", "HR"}) {
+            EXPECT_GT(leaders[category].AsInt(), 0) << category;
+        }
+        winsByYear.push_back(std::move(wins));
+    }
+    EXPECT_NEAR(report["wins_correlation"].AsDouble(), *WinsCorrelation(winsByYear), 1e-9);
+}
+
+}  // namespace
+}  // namespace probe
