@@ -73,9 +73,8 @@ private:
     void BuildWoods(int count);
     void BuildTree(const std::string& part, Vec3 foot, float height);
     void BuildLandmark();
-    void BuildCarPark();
-    /// The dark ring that the cars stand on, and the painted lines between its bays.
-    void BuildCarParkAsphalt(float carLength, float bay);
+    /// Blocks of houses and offices on a grid of streets around the park.
+    void BuildStreets(int blocks, int storeys);
     bool IsWater(Vec2 point) const;
     /// A random dry place outside the stands and clear of the landmark.
     Vec2 FindPlot(float bearingReach, float nearest, float farthest);

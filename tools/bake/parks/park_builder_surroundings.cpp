@@ -8,12 +8,9 @@ namespace {
 
 constexpr Vec2 kParkCentre{36.0f, 36.0f};
 constexpr float kLandmarkDistance = 235.0f;
-constexpr float kShoreDistance = 275.0f;
-constexpr float kHorizonStart = 480.0f;
 constexpr float kHorizonEnd = 900.0f;
-/// A double row of cars, clear of the stands and short of the nearest trees, on a paved ring.
-constexpr float kCarParkRows[] = {123.0f, 128.0f};
-constexpr float kPavingEnd = 150.0f;
+/// The concourse around the stands, from the middle of the park.
+constexpr float kConcourseEnd = 121.0f;
 
 /// What a setting puts around a park.
 struct Scenery {
@@ -24,27 +21,42 @@ struct Scenery {
     int buildings;
     float tallestBuilding;
     int trees;
+    /// Where the hills begin, and where the water does beyond the outfield (0 for none).
+    float hillsFrom;
+    float shore;
+    /// Blocks of streets around the park, and the most storeys that they have.
+    int blocks;
+    int storeys;
 };
 
 Scenery SceneryOf(ParkSetting setting) {
     const auto rgb = Color::FromRgb;
     switch (setting) {
         case ParkSetting::City:
-            return {rgb(0x67884F), rgb(0x55785A), rgb(0x6D8A70), 60, 150, 135, 120};
+            return {rgb(0x67884F), rgb(0x55785A), rgb(0x6D8A70), 60, 150, 135, 60, 480, 0, 150, 12};
         case ParkSetting::Harbor:
-            return {rgb(0x628A55), rgb(0x4F7A5C), rgb(0x7C9272), 85, 90, 85, 90};
+            return {rgb(0x628A55), rgb(0x4F7A5C), rgb(0x7C9272), 85, 70, 85, 60, 480, 165, 70, 5};
         case ParkSetting::Coast:
-            return {rgb(0xC9BC8E), rgb(0x4C8A55), rgb(0x8FA66A), 100, 45, 45, 170};
+            return {rgb(0x7E9A5A), rgb(0x4C8A55), rgb(0x8FA66A), 100, 25, 45, 150, 430, 185, 0, 0};
         case ParkSetting::Plains:
-            return {rgb(0x9DAA58), rgb(0x7FA04E), rgb(0xC9B85E), 62, 28, 38, 220};
+            return {rgb(0x9DAA58), rgb(0x7FA04E), rgb(0xC9B85E), 62, 18, 38, 160, 520, 0, 14, 3};
         case ParkSetting::Forest:
-            return {rgb(0x4A7A42), rgb(0x2E6240), rgb(0x4E8250), 130, 12, 30, 380};
+            return {rgb(0x4A7A42), rgb(0x2E6240), rgb(0x4E8250), 130, 8, 30, 520, 360, 0, 0, 0};
         case ParkSetting::Mountains:
-            return {rgb(0x63835A), rgb(0x4F6B6A), rgb(0xF4F8FC), 250, 26, 42, 260};
+            return {rgb(0x63835A), rgb(0x4F6B6A), rgb(0xF4F8FC), 250, 16, 42, 260, 330, 0, 12, 4};
         case ParkSetting::Desert:
-            return {rgb(0xD2A56C), rgb(0xB5653C), rgb(0xD98F58), 135, 22, 34, 60};
+            return {rgb(0xD2A56C), rgb(0xB5653C), rgb(0xD98F58), 135, 14, 34, 40, 400, 0, 20, 3};
     }
     return {};
+}
+
+/// The colour of farmland at a point: a patchwork of crops, stubble and ploughed earth.
+Color FieldColor(Vec2 point, const Noise& noise) {
+    constexpr uint32_t kCrops[] = {0xC9B461, 0x7FA04E, 0x8A6A45, 0xA3B866, 0x6E9440, 0xB8A35A};
+    const Vec2 across(point.x + point.y, point.x - point.y);
+    const int cell = static_cast<int>(std::floor(across.x / 85.0f)) * 7 + static_cast<int>(std::floor(across.y / 60.0f));
+    const uint32_t crop = kCrops[(static_cast<uint32_t>(cell) * 2654435761u >> 16) % std::size(kCrops)];
+    return Shaded(Color::FromRgb(crop), 1.0f + 0.08f * noise.Smooth(point / 25.0f));
 }
 
 MeshData PieceMesh(const LandmarkPiece& piece) {
@@ -75,89 +87,79 @@ MeshData PieceMesh(const LandmarkPiece& piece) {
 void ParkBuilder::BuildLandscape() {
     const Scenery scenery = SceneryOf(_plan.setting);
     const Noise noise(_random.NextBits());
-    MeshData land = Surface(72, 16, [](float u, float v) {
-        return OnGround(kParkCentre + AtBearing(360.0f * u, 20.0f + kHorizonEnd * v * v), -0.4f);
+    MeshData land = Surface(120, 26, [&](float u, float v) {
+        return OnGround(kParkCentre + AtBearing(360.0f * u, 20.0f + scenery.hillsFrom * v * v), -0.4f);
     });
+    constexpr Color kPaving = Color::FromRgb(0xA7A39A);
+    constexpr Color kSand = Color::FromRgb(0xDCCB9A);
     for (const Vec3& position : land.positions) {
         const Vec2 point(position.x, position.z);
-        const bool isPaved = engine::Distance(point, kParkCentre) < kPavingEnd;
-        const Color dry =
-            isPaved ? Color::FromRgb(0x8B8A84) : Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
+        const float distance = engine::Distance(point, kParkCentre);
+        Color dry = Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
+        if (distance < kConcourseEnd || (scenery.blocks > 40 && distance < kConcourseEnd + 40.0f)) {
+            dry = Shaded(kPaving, 1.0f + 0.05f * noise.Smooth(point / 9.0f));
+        } else if (_plan.setting == ParkSetting::Plains) {
+            dry = FieldColor(point, noise);
+        } else if (scenery.shore > 0 && IsWater(point * 1.06f)) {
+            dry = _plan.setting == ParkSetting::Coast ? kSand : Shaded(kPaving, 0.8f);
+        }
         land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);
     }
     Add("Landscape", land);
     BuildHorizon();
+    BuildStreets(scenery.blocks, scenery.storeys);
     BuildSkyline(scenery.buildings, scenery.tallestBuilding);
     BuildWoods(scenery.trees);
     BuildLandmark();
-    BuildCarPark();
 }
 
-void ParkBuilder::BuildCarPark() {
-    // Rows of cars nose to nose around the stands, with a lane every so many bays.
-    constexpr uint32_t kPaints[] = {0xE9ECEF, 0x1D2127, 0x8A929C, 0xC9CDD2, 0x9E2A22, 0x2A4F8F, 0x5B6470, 0xF4F4F0};
-    constexpr Vec3 kCar{1.8f, 1.3f, 4.3f};
-    constexpr float kBay = 2.7f;
-    constexpr int kBaysPerBlock = 14;
-    BuildCarParkAsphalt(kCar.z, kBay);
-    for (const float radius : kCarParkRows) {
-        const int bays = engine::RoundToInt(2 * engine::kPi * radius / kBay);
-        for (int bay = 0; bay < bays; ++bay) {
-            if (bay % kBaysPerBlock == 0 || !_random.Chance(0.5f)) {
-                continue;
-            }
-            const float bearing = 360.0f * static_cast<float>(bay) / static_cast<float>(bays);
-            const Vec2 place = kParkCentre + AtBearing(bearing, radius + _random.Range(-0.2f, 0.2f));
-            const Quat facing = engine::LookRotation(OnGround(place - kParkCentre)) *
-                                engine::FromEuler(0, _random.Range(-4.0f, 4.0f), 0);
-            Add("Landscape", Placed(Box(kCar), OnGround(place, kCar.y / 2 - 0.4f), facing),
-                Color::FromRgb(_random.Pick(kPaints)));
+void ParkBuilder::BuildStreets(int blocks, int storeys) {
+    // Blocks on a grid of streets, lower near the park and taller away from it.
+    constexpr uint32_t kWalls[] = {0xB9735A, 0xD8C9B0, 0x9DA7B0, 0xC8B07E, 0xE3E1DA, 0x8B5E4B, 0xA9B8C4};
+    constexpr float kStreet = 34.0f;
+    constexpr float kStorey = 3.4f;
+    constexpr float kWindowTile = 30.0f;
+    const Quat turn = engine::FromEuler(0, 20.0f, 0);
+    const Vec2 landmark = AtBearing(_plan.landmarkBearing, kLandmarkDistance);
+    int built = 0;
+    for (int attempt = 0; built < blocks && attempt < blocks * 20; ++attempt) {
+        const Vec2 cell(static_cast<float>(_random.Range(-9, 10)), static_cast<float>(_random.Range(-9, 10)));
+        const Vec3 turned = turn * Vec3(cell.x * kStreet, 0, cell.y * kStreet);
+        const Vec2 plot = kParkCentre + Vec2(turned.x, turned.z);
+        const float distance = engine::Distance(plot, kParkCentre);
+        if (distance < kConcourseEnd + 22.0f || distance > 330.0f || IsWater(plot * 1.1f) ||
+            engine::Distance(plot, landmark) < 45.0f) {
+            continue;
         }
-    }
-}
-
-void ParkBuilder::BuildCarParkAsphalt(float carLength, float bay) {
-    constexpr float kMargin = 3.0f;
-    constexpr float kLift = 0.02f;
-    constexpr float kLineWidth = 0.12f;
-    constexpr float kLineOverhang = 0.25f;
-    constexpr Color kAsphalt = Color::FromRgb(0x54575C);
-    constexpr Color kPaint = Color::FromRgb(0xD9D9D2);
-    const auto line = [](float bearing, float width, float from, float to, float lift) {
-        return Surface(1, 1, [=](float u, float v) {
-            const float degrees = bearing + (u - 0.5f) * width;
-            return OnGround(kParkCentre + AtBearing(degrees, engine::Lerp(from, to, v)), lift - 0.4f);
-        });
-    };
-    const float inner = kCarParkRows[0] - carLength / 2 - kMargin;
-    const float outer = kCarParkRows[std::size(kCarParkRows) - 1] + carLength / 2 + kMargin;
-    MeshData asphalt = Surface(96, 1, [&](float u, float v) {
-        return OnGround(kParkCentre + AtBearing(360.0f * u, engine::Lerp(inner, outer, v)), kLift - 0.4f);
-    });
-    Add("Landscape", asphalt, kAsphalt);
-    for (const float radius : kCarParkRows) {
-        const int bays = engine::RoundToInt(2 * engine::kPi * radius / bay);
-        const float lineDegrees = kLineWidth / radius * engine::kRadToDeg;
-        const float from = radius - carLength / 2 - kLineOverhang;
-        const float to = radius + carLength / 2 + kLineOverhang;
-        for (int boundary = 0; boundary < bays; ++boundary) {
-            const float bearing = 360.0f * (static_cast<float>(boundary) + 0.5f) / static_cast<float>(bays);
-            Add("Landscape", line(bearing, lineDegrees, from, to, 2 * kLift), kPaint);
+        ++built;
+        const float nearness = std::clamp((distance - kConcourseEnd) / 200.0f, 0.0f, 1.0f);
+        const int floors = std::max(2, engine::RoundToInt(storeys * nearness * _random.Range(0.5f, 1.2f)));
+        const Vec3 size(_random.Range(20.0f, 27.0f), floors * kStorey, _random.Range(20.0f, 27.0f));
+        const Color color = Color::FromRgb(_random.Pick(kWalls));
+        MeshData block = Box(size);
+        for (size_t corner = 0; corner < block.positions.size(); ++corner) {
+            const Vec3 local = block.positions[corner] + size * 0.5f;
+            block.uvs[corner] = Vec2(local.x + local.z, local.y) / kWindowTile;
         }
+        const Vec3 foot = OnGround(plot, -0.4f);
+        Add("Buildings", Placed(block, foot + engine::kUp * (size.y / 2), turn), color);
+        Add("Landscape", Placed(Box({size.x + 0.6f, 0.8f, size.z + 0.6f}), foot + engine::kUp * size.y, turn),
+            Shaded(color, 0.7f));
     }
 }
 
 bool ParkBuilder::IsWater(Vec2 point) const {
     const bool hasSea = _plan.setting == ParkSetting::Harbor || _plan.setting == ParkSetting::Coast;
     const Vec2 seaward = AtBearing(_plan.landmarkBearing * 1.5f, 1.0f);
-    return hasSea && engine::Dot(point, seaward) > kShoreDistance && engine::Angle(point, seaward) < 42.0f;
+    return hasSea && engine::Dot(point, seaward) > SceneryOf(_plan.setting).shore &&
+           engine::Angle(point, seaward) < 50.0f;
 }
 
 void ParkBuilder::BuildHorizon() {
     const Scenery scenery = SceneryOf(_plan.setting);
     const Noise noise(_random.NextBits());
     const MeshData smooth = Surface(150, 7, [&](float u, float v) {
-        const Vec2 point = kParkCentre + AtBearing(360.0f * u, engine::Lerp(kHorizonStart, kHorizonEnd, v));
+        const Vec2 point = kParkCentre + AtBearing(360.0f * u, engine::Lerp(scenery.hillsFrom, kHorizonEnd, v));
         float relief = 0.55f + 0.75f * noise.Fractal(point / 210.0f, 3);
         if (_plan.setting == ParkSetting::Desert) {
             // Tablelands.
@@ -217,7 +219,7 @@ void ParkBuilder::BuildSkyline(int count, float tallest) {
 
 void ParkBuilder::BuildWoods(int count) {
     for (int i = 0; i < count; ++i) {
-        const Vec2 plot = FindPlot(i % 2 == 0 ? 180.0f : 80.0f, 138.0f, i % 3 == 0 ? 400.0f : 230.0f);
+        const Vec2 plot = FindPlot(i % 2 == 0 ? 180.0f : 80.0f, kConcourseEnd + 6.0f, i % 3 == 0 ? 400.0f : 230.0f);
         BuildTree("Landscape", OnGround(plot, -0.4f), _random.Range(15.0f, 26.0f));
     }
 }
