@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/core/settings.h"
@@ -133,6 +134,22 @@ TEST_F(Menus, BackAsksBeforeQuittingAndNoGivesTheTilesBack) {
     RunSeconds(0.5f);
     Press(Key::Enter);
     RunUntil(engine::IsQuitRequested, "the request to quit");
+}
+
+// Backing out of the question answers no, by key and by controller alike, and the next back asks again.
+TEST_F(Menus, BackingOutOfTheQuitQuestionAnswersNo) {
+    probe::BootToMainMenu(*this);
+    for (const std::function<void()>& back : std::initializer_list<std::function<void()>>{
+             [this] { Press(Key::Escape); }, [this] { Press(PadButton::East); }}) {
+        back();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(App::M().Popup().open());
+        back();
+        RunSeconds(1.0f);
+        EXPECT_FALSE(App::M().Popup().open()) << "back leaves the question";
+        EXPECT_FALSE(engine::IsQuitRequested());
+        EXPECT_EQ(BootManager::GameFlow()->Current(), eTileMainMenuContext);
+    }
 }
 
 TEST_F(Menus, OnTheMouseThePromptsAreButtonsWithoutKeysAndAClickOnOnePressesIt) {

@@ -1,5 +1,6 @@
 #include "game/ui/popups/generic_popup_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -53,6 +54,7 @@ void GenericPopupVariables::OnStart() {
     } else {
         Input().AddEventReceiver(UIInputType::SELECT, this, &GenericPopupVariables::HandleSelectInput);
     }
+    Input().AddEventReceiver(UIInputType::BACK, this, &GenericPopupVariables::HandleBackInput);
     Input().AddEventReceiver(UIInputType::ANALOG_HORIZONTAL, this, &GenericPopupVariables::HandleDirectionalInput);
     Input().AddEventReceiver(UIInputType::DPAD_HORIZONTAL, this, &GenericPopupVariables::HandleDirectionalInput);
 }
@@ -79,6 +81,20 @@ bool GenericPopupVariables::HandleSelectInput(UIElement* element, Device device,
     const engine::Node* selection = UIKitExtensions::GetSelectedObject(device);
     return state == UIInputState::DOWN && selection != nullptr && selection->IsInside(GetNode()) &&
            MenuUtils::ClickSelection(device);
+}
+
+bool GenericPopupVariables::HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
+    GenericPopupView* view = UIScreenFactory::GenericPopupViewInstance();
+    if (state != UIInputState::DOWN || view == nullptr || App::M().Popup().IsTrc()) {
+        return false;
+    }
+    // Backing out of a question gives its cancelling answer; a question that has none must be answered.
+    const int index = view->BackButtonIndex();
+    if (index < 0) {
+        return false;
+    }
+    view->OnButtonPressed(index, device);
+    return true;
 }
 
 bool GenericPopupVariables::HandleDirectionalInput(UIElement* element, Device device, UIInputType type,
@@ -157,6 +173,15 @@ void GenericPopupView::SetPopupWindow(const PopupData& data, Device device) {
     _navGroup = manager.ShowButtons(data.Data);
     if (data.Data.empty()) {
         MenuUtils::SetActive(_menuVariables->Prompts(), false);
+    } else if (const engine::Node* prompts = _menuVariables->Prompts()) {
+        // Back is offered only where it has an answer to give.
+        if (const NavbarManager* bar = prompts->GetComponent<NavbarManager>()) {
+            if (BackButtonIndex() >= 0) {
+                bar->RevealNavbar(InputUtils::eInput::UI_Back);
+            } else {
+                bar->RemoveNavbar(InputUtils::eInput::UI_Back);
+            }
+        }
     }
 }
 
@@ -178,6 +203,15 @@ void GenericPopupView::OnButtonPressed(int buttonIndex, Device controllerIndex) 
         OnItemSelected(_popupData.Data[static_cast<std::size_t>(buttonIndex)], controllerIndex, false, false);
         engine::StartRoutine(*this, DoOutroFinished());
     }
+}
+
+int GenericPopupView::BackButtonIndex() const {
+    const auto indexOf = [this](PopupButtonData::eButtonType type) {
+        const auto found = std::ranges::find(_popupData.Data, type, &PopupButtonData::Type);
+        return found == _popupData.Data.end() ? -1 : static_cast<int>(found - _popupData.Data.begin());
+    };
+    const int cancel = indexOf(PopupButtonData::eButtonType::Cancel);
+    return cancel >= 0 ? cancel : indexOf(PopupButtonData::eButtonType::NegativeAnswer);
 }
 
 engine::Routine GenericPopupView::DoOutroFinished() {

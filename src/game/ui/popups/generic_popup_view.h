@@ -41,6 +41,7 @@ private:
 
     static void PressButton(int index);
     bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state);
+    bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
 
     engine::Ref<game::PopupManager> _popupManager;
     std::vector<engine::Ref<engine::Animator>> _animationController;
@@ -62,6 +63,8 @@ public:
     /// The first button takes the selection, whatever the number.
     virtual void SetPopupFocus(int btnId);
     void OnButtonPressed(int buttonIndex, Device controllerIndex);
+    /// The button that backing out presses: the cancel answer, else the negative one; -1 when there is neither.
+    int BackButtonIndex() const;
     /// The callback runs at the end of the next outro.
     void OnTrcCloseRequested(Device device, TrcDone trcDone);
 
