@@ -28,9 +28,9 @@ failed=$({ grep -oE '^seed [0-9]+ failed' "$reports/failures.txt" || true; } | s
 awk -F '[":, ]+' -v matches="$matches" -v failed="$failed" '
     FNR == 1 { ++reports }
     { sum[$2] += $3; if ($3 > most[$2]) most[$2] = $3 }
-    function band(name, value, least, most_, format) {
-        printf "%-16s " format "   " format " to " format "   %s\n", name, value, least, most_,
-            value < least ? "below" : value > most_ ? "above" : "in"
+    function band(name, value, least, most_, format,    where) {
+        where = value < least ? "below" : (value > most_ ? "above" : "in")
+        printf("%-18s " format "   " format " to " format "   %s\n", name, value, least, most_, where)
     }
     END {
         clubs = 2 * reports
