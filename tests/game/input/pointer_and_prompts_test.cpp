@@ -171,6 +171,32 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_EQ(x(1), x(2));
 }
 
+// A direction cannot be clicked: on the mouse or a finger its hint leaves the row, and comes back with a key or button.
+TEST_F(PointerInput, TheHintBarDropsADirectionOnThePointerAndShowsItAgainOnAPad) {
+    engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
+    node.SetActive(false);
+    PromptManager& bar = *node.AddComponent<PromptManager>();
+    bar.prompts = {{"PromptSelect", Hint::button_1}, {"PromptSelect", Hint::DPad}, {"PromptBack", Hint::button_2}};
+    node.SetActive(true);
+    RunFrames(15);
+    const PromptSegmentView& direction = *bar.currentPrompts[1];
+    const auto x = [&](int index) { return bar.currentPrompts[index]->GetNode().LocalPosition().x; };
+    const float keyWidth = direction.promptWidth;
+    ASSERT_GT(keyWidth, 0.0f);
+
+    Tap(PixelOf(bar.currentPrompts[0]->GetNode()) + Vec2(20.0f, 0.0f));
+    RunFrame();
+    EXPECT_EQ(direction.promptWidth, 0.0f);
+    EXPECT_FALSE(direction.promptText->GetNode().IsActiveInHierarchy()) << "a direction drawn as a button";
+    EXPECT_EQ(x(2), x(1) + PromptManager::distanceBetweenPrompts) << "the next hint closes up over it";
+
+    devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
+    RunFrame();
+    EXPECT_TRUE(direction.promptText->GetNode().IsActiveInHierarchy());
+    EXPECT_GT(direction.promptWidth, direction.promptText->Width());
+    EXPECT_EQ(x(2), x(1) + direction.promptWidth + PromptManager::distanceBetweenPrompts);
+}
+
 TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintThatIsGone) {
     engine::Node& node = *engine::CreateNode("Prompts", &root->GetNode());
     node.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
+#include "engine/input/devices.h"
 #include "engine/ui/text/label.h"
 #include "game/input/touch/mobile_input_listener.h"
 
@@ -64,8 +65,15 @@ void PromptSegmentView::SetHint(PromptManager::ButtonHint hint) {
 float PromptSegmentView::Measure() {
     // On the mouse or a finger the hint is drawn as a button without its symbol, and the ends of the button take the
     // symbol's room, so that what can be clicked is as wide as what is drawn.
-    const int hintWidth = buttonHintLabel->GetNode().IsActive() ? buttonHintLabel->Width() : kOnScreenButtonEnds;
-    const float before = std::exchange(promptWidth, static_cast<float>(hintWidth + promptText->Width()));
+    const bool onPointer = engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Pointer;
+    const int hintWidth = onPointer ? kOnScreenButtonEnds : buttonHintLabel->Width();
+    // A direction is no button: on the mouse or a finger its hint gives up its place, since a click could not do it.
+    const bool isHidden = onPointer && buttonHint != PromptManager::ButtonHint::None && !InputOfHint(buttonHint);
+    if (engine::Node* row = promptText->GetNode().Parent()) {
+        row->SetActive(!isHidden);
+    }
+    const float width = isHidden ? 0.0f : static_cast<float>(hintWidth + promptText->Width());
+    const float before = std::exchange(promptWidth, width);
     GetComponent<engine::Widget>()->SetWidth(promptWidth);
     return promptWidth - before;
 }
