@@ -54,7 +54,8 @@ Scenery SceneryOf(ParkSetting setting) {
 Color FieldColor(Vec2 point, const Noise& noise) {
     constexpr uint32_t kCrops[] = {0xC9B461, 0x7FA04E, 0x8A6A45, 0xA3B866, 0x6E9440, 0xB8A35A};
     const Vec2 across(point.x + point.y, point.x - point.y);
-    const int cell = static_cast<int>(std::floor(across.x / 85.0f)) * 7 + static_cast<int>(std::floor(across.y / 60.0f));
+    const int cell =
+        static_cast<int>(std::floor(across.x / 85.0f)) * 7 + static_cast<int>(std::floor(across.y / 60.0f));
     const uint32_t crop = kCrops[(static_cast<uint32_t>(cell) * 2654435761u >> 16) % std::size(kCrops)];
     return Shaded(Color::FromRgb(crop), 1.0f + 0.08f * noise.Smooth(point / 25.0f));
 }
