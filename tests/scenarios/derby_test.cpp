@@ -191,6 +191,12 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     Press(Key::Enter);
     probe::WaitForScreen(*this, eDerbySelectBatterContext);
     auto& setup = *engine::FindNode("DerbySelectBatter")->GetComponent<HRDBracketSetupMenuUIController>();
+    // A bracket of one match draws no joins of the pairs that later rounds would have.
+    RunSeconds(0.5f);
+    for (const char* join : {"Pair00", "Pair01", "Pair10", "Pair11"}) {
+        const engine::Node* node = engine::FindNode(join);
+        EXPECT_TRUE(node == nullptr || !node->IsActiveInHierarchy()) << join;
+    }
     const int firstBatter = setup.Model()->Slot(0).PlayerSlotData()->playerID;
     Press(Key::Down);
     ASSERT_EQ(setup.CursorIndex(), 0);
