@@ -15,14 +15,17 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/graphics.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/teams/team_extension.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_constants.h"
@@ -41,6 +44,7 @@
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
+#include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
@@ -347,6 +351,28 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     EXPECT_LT(halfWay.front(), 30.0f);
     EXPECT_GT(halfWay.front(), 30.0f - 2.0f / kFramesPerSecond);
     EXPECT_EQ(lastMinute, 0);
+}
+
+/// Each side of the match-up carries the emblem of its batter's league behind it; a club of no league takes the
+/// National one.
+TEST_F(Derby, TheMatchUpShowsEachBattersLeagueBehindHisSide) {
+    EXPECT_EQ(HRD_MatchSlot::WatermarkName(eLeague::American), "AL");
+    EXPECT_EQ(HRD_MatchSlot::WatermarkName(eLeague::National), "NL");
+    EXPECT_EQ(HRD_MatchSlot::WatermarkName(eLeague::None), "NL");
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return engine::FindNode("HRD_RoundStart") != nullptr; }, "the match-up", 60);
+    RunSeconds(0.2f);
+    const std::vector<std::shared_ptr<DerbyTeamData>> pair = settings->GetCurrentMatchParticipants();
+    ASSERT_EQ(pair.size(), 2u);
+    for (int side = 0; side < 2; ++side) {
+        const eTeam team = pair[static_cast<size_t>(side)]->batterData->Team();
+        const std::string expected = eTeamExtension::GetLeague(team) == eLeague::American ? "AL" : "NL";
+        const engine::Node* node = engine::FindNode(side == 0 ? "P1Watermark" : "P2Watermark");
+        ASSERT_NE(node, nullptr);
+        const auto shown = node->GetComponent<engine::Picture>()->GetTexture();
+        ASSERT_NE(shown, nullptr) << "the emblem of side " << side + 1;
+        EXPECT_EQ(shown, engine::FindResource<engine::Texture>("TeamSpecific/HighResTeamIcons/" + expected));
+    }
 }
 
 TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {

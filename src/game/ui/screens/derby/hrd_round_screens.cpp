@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/players/player_data.h"
@@ -39,6 +41,8 @@ bool SameContestant(const std::shared_ptr<DerbyTeamData>& one, const std::shared
 ENGINE_TYPE(HRD_MatchSlot) {
     type.Field("portrait", &HRD_MatchSlot::portrait);
     type.Field("teamLogo", &HRD_MatchSlot::teamLogo);
+    type.Field("teamWatermark", &HRD_MatchSlot::teamWatermark);
+    type.Field("pathToAssets", &HRD_MatchSlot::pathToAssets);
     type.Field("name", &HRD_MatchSlot::name);
     type.Field("teamName", &HRD_MatchSlot::teamName);
     type.Field("playerToken", &HRD_MatchSlot::playerToken);
@@ -62,11 +66,19 @@ void HRD_MatchSlot::Fill(const DerbyTeamData& contestant) {
     if (teamLogo) {
         teamLogo->SetSpriteName(eTeamExtension::GetCodeName(batter.Team()));
     }
+    if (teamWatermark) {
+        teamWatermark->SetTexture(engine::FindResource<engine::Texture>(
+            pathToAssets + WatermarkName(eTeamExtension::GetLeague(batter.Team()))));
+    }
     Write(name, batter.FirstName() + " " + batter.LastName());
     Write(teamName, eTeamExtension::GetTeamName(batter.Team()));
     if (teamColor) {
         teamColor->SetToTeam(batter.Team());
     }
+}
+
+std::string HRD_MatchSlot::WatermarkName(eLeague league) {
+    return league == eLeague::American ? "AL" : "NL";
 }
 
 bool HRD_MatchSlot::ShowKind(const DerbyTeamData& contestant, bool batsFirst) {

@@ -6,6 +6,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
+#include "game/data/teams/team.h"
 #include "game/derby/derby_player_list.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ struct HRD_MatchSlot {
 public:
     engine::Ref<engine::Picture> portrait;
     engine::Ref<engine::Sprite> teamLogo;
+    /// The emblem of the contestant's league, faint behind his side.
+    engine::Ref<engine::Picture> teamWatermark;
     engine::Ref<engine::Label> name;
     engine::Ref<engine::Label> teamName;
     engine::Ref<engine::Node> playerToken;
@@ -37,7 +40,12 @@ public:
     engine::Ref<engine::Label> distance;
     engine::Ref<engine::Node> winner;
 
+    /// The folder of the high-resolution club and league emblems.
+    std::string pathToAssets = "TeamSpecific/HighResTeamIcons/";
+
     void Fill(const DerbyTeamData& contestant);
+    /// "AL" for the American league, "NL" for the National one and for a club of no league.
+    static std::string WatermarkName(eLeague league);
     /// False for a kind of contestant that is neither a person nor the computer.
     bool ShowKind(const DerbyTeamData& contestant, bool batsFirst);
 };
