@@ -36,6 +36,7 @@ const std::array kReportedStats = {
     std::pair{"H", eStats::Hits},         std::pair{"2B", eStats::Doubles},
     std::pair{"3B", eStats::Triples},     std::pair{"HR", eStats::HomeRuns},
     std::pair{"BB", eStats::Walks},       std::pair{"SO", eStats::StrikeOuts},
+    std::pair{"HBP", eStats::HitByPitch}, std::pair{"SF", eStats::SacFly},
     std::pair{"SB", eStats::StolenBases}, std::pair{"CS", eStats::CaughtStealing},
     std::pair{"ER", eStats::EarnedRuns},  std::pair{"outs", eStats::OutsRecorded},
 };
