@@ -112,5 +112,31 @@ TEST_F(DebugPagesOfAMatch, HomeTeamWinsFromTheMenuLeadsToTheBoxScoreAndASecondMa
     ExpectEachMatchPageOnce();
 }
 
+TEST_F(DebugPagesOfAMatch, BackAndStartOnAControllerOpenTheMenuWithoutPausingTheMatchAndStartAlonePausesIt) {
+    probe::BootToMainMenu(*this);
+    StartExhibition();
+    // Past the opening of the match, once the match has the controls and Start pauses it.
+    RunSeconds(12.0f);
+    debug::DebugMenu& menu = *debug::DebugMenu::Instance();
+
+    Hold(engine::PadButton::Back);
+    RunFrames(2);
+    Press(engine::PadButton::Start);
+    RunFrames(20);
+    Hold(engine::PadButton::Back, false);
+    RunFrames(20);
+    ASSERT_TRUE(menu.IsVisible());
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "the press that opened the menu also paused the match";
+
+    // Closed with B from the root, the controller's Start is the game's again.
+    Press(engine::PadButton::East);
+    RunFrames(20);
+    ASSERT_FALSE(menu.IsVisible());
+    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+    Press(engine::PadButton::Start);
+    RunFrames(20);
+    EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));
+}
+
 }  // namespace
 }  // namespace game

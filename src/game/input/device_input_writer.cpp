@@ -71,9 +71,12 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
     std::vector<BindingState>& states = _states[device];
     states.resize(_bindings->bindings.size());
     std::array<float, InputUtils::kInputCount> values{};
+    const bool overlayChord = _backStartIsOverlays && devices.PadAt(device).Button(engine::PadButton::Back).IsHeld();
     for (std::size_t i = 0; i < states.size(); ++i) {
         const InputBinding& binding = _bindings->bindings[i];
-        const float value = Advance(binding, states[i], ReadControls(binding, devices, device));
+        const bool heldBack =
+            overlayChord && std::ranges::find(binding.buttons, engine::PadButton::Start) != binding.buttons.end();
+        const float value = Advance(binding, states[i], ReadControls(binding, devices, device), heldBack);
         for (const InputUtils::eInput input : binding.inputs) {
             float& merged = values[engine::ToInt(input)];
             merged = StrongerOf(merged, value);
@@ -104,8 +107,8 @@ float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine:
     return value;
 }
 
-float DeviceInputWriter::Advance(const InputBinding& binding, BindingState& state, float value) const {
-    const bool isInScope = !_heldBack && (binding.when == eInputScope::Always || binding.when == _scope);
+float DeviceInputWriter::Advance(const InputBinding& binding, BindingState& state, float value, bool heldBack) const {
+    const bool isInScope = !_heldBack && !heldBack && (binding.when == eInputScope::Always || binding.when == _scope);
     state.awaitsRelease = value != 0.0f && (state.awaitsRelease || !isInScope);
     if (state.awaitsRelease) {
         value = 0.0f;

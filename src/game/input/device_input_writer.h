@@ -28,6 +28,11 @@ public:
     void SetHeldBack(bool heldBack) { _heldBack = heldBack; }
     bool IsHeldBack() const { return _heldBack; }
 
+    /// Back and Start held together on a controller open a developers' overlay (the debug menu): while a controller's
+    /// Back is held its Start is not written, and a Start held when Back is let go starts nothing until let go, so the
+    /// press that opens the overlay does not also pause the match.
+    void SetBackStartIsOverlays(bool isOverlays) { _backStartIsOverlays = isOverlays; }
+
     /// The frame loop calls it.
     void WriteFrame();
 
@@ -42,11 +47,12 @@ private:
 
     void WriteDevice(const engine::Devices& devices, int device);
     float ReadControls(const InputBinding& binding, const engine::Devices& devices, int device) const;
-    float Advance(const InputBinding& binding, BindingState& state, float value) const;
+    float Advance(const InputBinding& binding, BindingState& state, float value, bool heldBack) const;
 
     std::shared_ptr<InputBindings> _bindings;
     eInputScope _scope = eInputScope::Menus;
     bool _heldBack = false;
+    bool _backStartIsOverlays = false;
     std::array<std::vector<BindingState>, kDeviceCount> _states;
 };
 

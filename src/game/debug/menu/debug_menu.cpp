@@ -77,9 +77,12 @@ void DebugMenu::Build() {
     _rootPage = std::make_shared<Page>("Root");
     Push(_rootPage);
     Hide();
+    // Back and Start together open the menu; the Start of that press is not the game's.
+    DeviceInputWriter::Instance().SetBackStartIsOverlays(true);
 }
 
 void DebugMenu::DoDestroy() {
+    DeviceInputWriter::Instance().SetBackStartIsOverlays(false);
     if (IsVisible()) {
         DeviceInputWriter::Instance().SetHeldBack(false);
     }
