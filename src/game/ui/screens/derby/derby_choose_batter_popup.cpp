@@ -335,8 +335,8 @@ void PlayerInfoPlanelHRDBatterSelect::UpdateAndRedraw(const PlayerData& player) 
 
 std::string PlayerInfoPlanelHRDBatterSelect::UpdateWithPlayerData(const PlayerData& player) {
     const int height = player.Height();
-    return std::to_string(height / 12) + "' " + std::to_string(height % 12) + "/" + std::to_string(player.Weight()) +
-           " [444444]/[-] " + engine::Localize("SecondPosition") + ": " + GetSecondaryPositions(player);
+    return std::to_string(height / 12) + "' " + std::to_string(height % 12) + "\"/" + std::to_string(player.Weight()) +
+           " lb [444444]/[-] " + engine::Localize("SecondPosition") + ": " + GetSecondaryPositions(player);
 }
 
 std::string PlayerInfoPlanelHRDBatterSelect::GetSecondaryPositions(const PlayerData& player) {

@@ -38,7 +38,7 @@ std::string BirthplaceText(const PlayerData& player) {
 }
 
 std::string HeightText(const PlayerData& player) {
-    return fmt::format("{}' {}", player.Height() / kInchesInFoot, player.Height() % kInchesInFoot);
+    return fmt::format("{}' {}\"", player.Height() / kInchesInFoot, player.Height() % kInchesInFoot);
 }
 
 std::string BatsAndThrowsText(const PlayerData& player) {
@@ -200,7 +200,7 @@ void PlayerInfoPanelSidePanelVariables::UpdateAndRedraw(const PlayerData* player
     }
 
     SetLabel(_vitalStats, engine::ToUpper(fmt::format(
-                              "{0}{1}{2}/{3}{1}{4}: {5}", BirthplaceText(player), _spacer, HeightText(player),
+                              "{0}{1}{2}/{3} lb{1}{4}: {5}", BirthplaceText(player), _spacer, HeightText(player),
                               player.Weight(), engine::Localize("SecondPosition"), SecondaryPositionsText(player))));
     SetLabel(_playerHandednessValue, BatsAndThrowsText(player));
 }
@@ -259,9 +259,9 @@ void PlayerInfoPanelJustifiedVitalStatsVariables::UpdateWithPlayerData(const Pla
 
     const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(playerData.NaturalPosition());
     SetLabel(_birthplaceValue, BirthplaceText(playerData));
-    SetLabel(_heightWeightValue, fmt::format("{}\"/{}", HeightText(playerData), playerData.Weight()));
+    SetLabel(_heightWeightValue, fmt::format("{}/{} lb", HeightText(playerData), playerData.Weight()));
     SetLabel(_heightValue, HeightText(playerData));
-    SetLabel(_weightValue, playerData.Weight());
+    SetLabel(_weightValue, fmt::format("{} lb", playerData.Weight()));
     SetLabel(_secondPositionValue, SecondaryPositionsText(playerData));
     SetLabel(isPitcher ? _pitcherHandednessValue : _playerHandednessValue, BatsAndThrowsText(playerData));
     SetActive(_justifiedPitcher, isPitcher);
