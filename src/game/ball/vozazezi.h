@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -49,7 +50,7 @@ class Vozazezi : public framework::Kelm_GameObject,
     ENGINE_DESCRIBED(Vozazezi);
 
 public:
-    enum class BallState { None, Hit, Thrown, Caught, Pitched, HitBatter };
+    ENGINE_NESTED_ENUM(BallState, None, Hit, Thrown, Caught, Pitched, HitBatter);
     enum class eThrowTargetType { None, Base, Fielder };
     /// What the ball tells its state machine.
     enum class eEvents { ke_Pitched, ke_Hit, ke_Thrown, ke_PreCatch };

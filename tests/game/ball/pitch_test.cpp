@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/data/registry.h"
 #include "game/ball/ball_physics_context.h"
 #include "game/ball/field/fence_event.h"
 #include "game/ball/hit/batting_simulation.h"
@@ -188,6 +189,13 @@ TEST_F(PersonBatting, APitchSteeredIntoTheBatterWhoCrowdsThePlateHitsHim) {
     EXPECT_LT(engine::Length(batter.GetXZPosition()), engine::Length(stance));
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HitByPitch});
     EXPECT_EQ(Ball().CurrentState(), Vozazezi::BallState::HitBatter);
+    // The ball's debug page shows the state by its name.
+    const engine::Reflected ball = engine::Reflected::Of(Ball());
+    ASSERT_TRUE(ball);
+    const auto row = std::ranges::find(ball.type->fields, "CurrentState", &engine::FieldInfo::name);
+    ASSERT_NE(row, ball.type->fields.end());
+    EXPECT_TRUE(row->debugOnly);
+    EXPECT_EQ(engine::EnumName(engine::BoundField{&*row, ball.object}.Get<Vozazezi::BallState>()), "HitBatter");
 }
 
 TEST_F(PersonBatting, AFlyOverTheFenceIsAHomeRunOnceNobodyCanReachIt) {
