@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/input/key.h"
+#include "game/ball/vozazezi.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/global_data.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/object_page.h"
 #include "game/debug/menu/page.h"
 #include "game/debug/replay_manager.h"
 #include "game/match/ball_game_model.h"
@@ -60,6 +65,44 @@ protected:
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
 
+    static const debug::MemberValueCtrl& Row(const debug::BaseControl& control) {
+        return dynamic_cast<const debug::MemberValueCtrl&>(control);
+    }
+
+    /// The rows of a reflection page, or of an object shown inside one.
+    static const std::vector<std::shared_ptr<debug::BaseControl>>& Rows(const debug::BaseControl& column) {
+        return dynamic_cast<const debug::ObjectCtrl&>(column).Controls();
+    }
+
+    static std::vector<std::string> Names(const std::vector<std::shared_ptr<debug::BaseControl>>& rows) {
+        std::vector<std::string> names;
+        for (const auto& row : rows) {
+            names.push_back(Row(*row).NameLabel().Text());
+        }
+        return names;
+    }
+
+    /// The ball's page lists what the ball is doing, its pitch first, shown by the pitch's own values.
+    void ExpectTheBallPageToShowThePitch() {
+        const BallGameModel& model = *BallGameModel::Instance();
+        RunUntil([&model] { return model.Vozazezi() && model.Vozazezi()->PitchData() != nullptr; }, "the first pitch",
+                 60 * probe::kFramesPerSecond);
+        const auto page = debug::DebugMenu::Instance()->RootPage()->FindPage(
+            [](const debug::Page& candidate) { return candidate.Title() == "Ball"; });
+        ASSERT_NE(page, nullptr);
+        const auto& rows = Rows(*page->List()->Controls().front());
+        EXPECT_EQ(Names(rows),
+                  (std::vector<std::string>{"PitchData", "CurrentState", "IsPitched", "IsHit", "IsCaught", "IsThrown",
+                                            "WasPitched", "WasHit", "WasCaught", "WasThrown", "CatchCount"}));
+        auto& pitchRow = dynamic_cast<debug::MemberValueCtrl&>(*rows.front());
+        pitchRow.Refresh(&*model.Vozazezi());
+        const auto& pitch = dynamic_cast<const debug::ObjectCtrl&>(*pitchRow.ValueControl());
+        EXPECT_EQ(pitch.Value().object, model.Vozazezi()->PitchData().get());
+        const std::vector<std::string> values = Names(Rows(pitch));
+        EXPECT_NE(std::ranges::find(values, "Speed"), values.end());
+        EXPECT_NE(std::ranges::find(values, "HUDSpeed"), values.end());
+    }
+
     void Step(engine::Key key) {
         Press(key);
         RunFrames(20);
@@ -71,6 +114,7 @@ TEST_F(DebugPagesOfAMatch, HomeTeamWinsFromTheMenuLeadsToTheBoxScoreAndASecondMa
     probe::BootToMainMenu(*this);
     StartExhibition();
     ExpectEachMatchPageOnce();
+    ExpectTheBallPageToShowThePitch();
 
     debug::DebugMenu& menu = *debug::DebugMenu::Instance();
     Step(engine::Key::F1);
@@ -112,27 +156,32 @@ TEST_F(DebugPagesOfAMatch, HomeTeamWinsFromTheMenuLeadsToTheBoxScoreAndASecondMa
     ExpectEachMatchPageOnce();
 }
 
-TEST_F(DebugPagesOfAMatch, BackAndStartOnAControllerOpenTheMenuWithoutPausingTheMatchAndStartAlonePausesIt) {
+TEST_F(DebugPagesOfAMatch,
+       BackAndStartOnAControllerInEitherOrderOpenTheMenuWithoutPausingTheMatchAndStartAlonePausesIt) {
     probe::BootToMainMenu(*this);
     StartExhibition();
     // Past the opening of the match, once the match has the controls and Start pauses it.
     RunSeconds(12.0f);
     debug::DebugMenu& menu = *debug::DebugMenu::Instance();
 
-    Hold(engine::PadButton::Back);
-    RunFrames(2);
-    Press(engine::PadButton::Start);
-    RunFrames(20);
-    Hold(engine::PadButton::Back, false);
-    RunFrames(20);
-    ASSERT_TRUE(menu.IsVisible());
-    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << "the press that opened the menu also paused the match";
+    for (const auto [first, second] : {std::pair{engine::PadButton::Back, engine::PadButton::Start},
+                                       std::pair{engine::PadButton::Start, engine::PadButton::Back}}) {
+        const std::string order = first == engine::PadButton::Back ? "Back, then Start" : "Start, then Back";
+        Hold(first);
+        RunFrames(2);
+        Press(second);
+        RunFrames(20);
+        Hold(first, false);
+        RunFrames(20);
+        ASSERT_TRUE(menu.IsVisible()) << order;
+        EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << order << ": the press that opened the menu also paused";
 
-    // Closed with B from the root, the controller's Start is the game's again.
-    Press(engine::PadButton::East);
-    RunFrames(20);
-    ASSERT_FALSE(menu.IsVisible());
-    EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
+        // Closed with B from the root, the controller's Start is the game's again.
+        Press(engine::PadButton::East);
+        RunFrames(20);
+        ASSERT_FALSE(menu.IsVisible()) << order;
+        EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu)) << order;
+    }
     Press(engine::PadButton::Start);
     RunFrames(20);
     EXPECT_TRUE(IsShown(UIScreenID::ePauseMenu));

@@ -70,6 +70,7 @@ ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
     type.Field("_syncThreshold", &Vozazezi::_syncThreshold);
     type.Method("RPC_Vozazezi_ChangeCurrentState", &Vozazezi::RPC_Vozazezi_ChangeCurrentState);
     // The page "Ball".
+    type.DebugProperty("PitchData", &Vozazezi::PitchData).Inspect("PitchData");
     type.DebugProperty("CurrentState", &Vozazezi::CurrentState).Inspect("CurrentState");
     type.DebugProperty("IsPitched", &Vozazezi::IsPitched).Inspect("IsPitched");
     type.DebugProperty("IsHit", &Vozazezi::IsHit).Inspect("IsHit");

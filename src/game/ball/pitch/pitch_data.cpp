@@ -4,6 +4,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"
@@ -69,6 +70,21 @@ float GetCurve(const AttributeEditorContext& mapping, const PitchingAttributes& 
 }
 
 }  // namespace
+
+// Seen on the ball's debug page only; a pitch is stored by GetObjectData.
+ENGINE_TYPE(PitchData) {
+    type.DebugField("DropBall", &PitchData::DropBall).Inspect("DropBall");
+    type.DebugField("StartDropTime", &PitchData::StartDropTime).Inspect("StartDropTime");
+    type.DebugField("PitcherRightHanded", &PitchData::PitcherRightHanded).Inspect("PitcherRightHanded");
+    type.DebugField("Type", &PitchData::Type).Inspect("Type");
+    type.DebugField("BaseAvgSpeed", &PitchData::BaseAvgSpeed).Inspect("BaseAvgSpeed");
+    type.DebugField("PenalizedAvgSpeed", &PitchData::PenalizedAvgSpeed).Inspect("PenalizedAvgSpeed");
+    type.DebugField("HUDSpeed", &PitchData::HUDSpeed).Inspect("HUDSpeed");
+    type.DebugField("Speed", &PitchData::Speed).Inspect("Speed");
+    type.DebugField("LateralAcceleration", &PitchData::LateralAcceleration).Inspect("LateralAcceleration");
+    type.DebugField("WobbleAmplitude", &PitchData::WobbleAmplitude).Inspect("WobbleAmplitude");
+    type.DebugField("WobbleFrequency", &PitchData::WobbleFrequency).Inspect("WobbleFrequency");
+}
 
 PitchData::PitchData(PitchSpeedType speedType, bool pitcherRightHanded, float stamina,
                      const PitchingAttributes& pitchingAttributes, const PitchConstants& pitchConstants)

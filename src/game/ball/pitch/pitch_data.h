@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/data/described.h"
 #include "engine/core/data/json.h"
 #include "game/data/players/ai_pitch_type.h"
 
@@ -8,8 +9,10 @@ namespace game {
 class PitchConstants;
 class PitchingAttributes;
 
-/// One pitch, as it is decided before the ball leaves the hand.
+/// One pitch, as it is decided before the ball leaves the hand. The ball's debug page shows its values.
 struct PitchData {
+    ENGINE_DESCRIBED(PitchData);
+
     PitchData() = default;
     PitchData(const PitchData&) = default;
     PitchData& operator=(const PitchData&) = default;

@@ -1,5 +1,6 @@
 #include "game/batting/pitching/ai_pitch_data.h"
 
+#include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/ball/pitch/pitch_calculator.h"
@@ -9,6 +10,9 @@
 #include "game/fielding/shortcuts.h"
 
 namespace game {
+
+// The ball's debug page shows the pitch's values, which the base marks.
+ENGINE_TYPE(AiPitchData, PitchData) {}
 
 AiPitchData::AiPitchData(const PitchData& basePitch, const Intent& intent)
     : PitchData(basePitch), DoubleCurve(intent.doubleCurve) {

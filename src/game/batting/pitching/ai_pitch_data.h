@@ -11,6 +11,8 @@ ENGINE_ENUM(ePitchSide, None = -1, PitcherSide, Opposite);
 
 /// A pitch of the computer: also where it is to end, and from where on the rubber it is thrown.
 struct AiPitchData : PitchData {
+    ENGINE_DESCRIBED(AiPitchData);
+
     struct Intent {
         eAiPitchType type = eAiPitchType::FourSeamFastBall;
         bool inZone = true;
