@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/save/format/record_file.h"
+#include "support/engine_test.h"
 
 namespace game::ZarvoTests {
 namespace {
@@ -55,6 +58,30 @@ TEST(SaveChecks, AnEmptyStreamReadsAsVersion255) {
     same.SetFrom(std::vector<std::uint8_t>{3});
     EXPECT_FALSE(version.IsCompatible(same));
     EXPECT_FALSE(version.IsCompatible(game::Version(255)));
+}
+
+void ExpectTheFirstLocalPlayerWhoMaySave(const framework::BaseProfileCollection& profiles) {
+    EXPECT_TRUE(profiles.IsReady());
+    ASSERT_EQ(profiles.Count(), 1);
+    EXPECT_EQ(profiles[0]->Device(), framework::Device::LocalPadDevice1);
+    EXPECT_TRUE(profiles[0]->IsSaveEnabled());
+}
+
+class SaveCheckProfiles : public EngineTest {};
+
+TEST_F(SaveCheckProfiles, EachCheckHasTheProfilesOfTheFirstLocalPlayerWithSavingAllowed) {
+    const SaveObjectTest objectCheck;
+    ExpectTheFirstLocalPlayerWhoMaySave(objectCheck.Profiles());
+
+    // The file check asks when its scene object makes it, and lets its profiles go with it.
+    engine::Node* carrier = engine::CreateNode("SaveChecks");
+    const engine::Ref<SaveFileTests> fileCheck = carrier->AddComponent<SaveFileTests>();
+    RunFrame();
+    ASSERT_NE(fileCheck->Profiles(), nullptr);
+    ExpectTheFirstLocalPlayerWhoMaySave(*fileCheck->Profiles());
+    engine::Destroy(carrier);
+    RunFrame();
+    EXPECT_FALSE(fileCheck);
 }
 
 }  // namespace

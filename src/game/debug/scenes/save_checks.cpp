@@ -27,6 +27,22 @@ void WriteInts(IBufferSerializer& writer, FieldId countId, FieldId firstId, cons
     writer.WriteList(countId, firstId, values);
 }
 
+/// A collection of the check's own, asked for the profiles of the first local player with saving allowed.
+template <class Check>
+std::unique_ptr<framework::BaseProfileCollection> RetrieveCheckProfiles(std::string_view gameIdentifier, Check& check) {
+    auto profiles = framework::ProfileCollectionFactory::Create(std::string(gameIdentifier), kCheckSaveSize);
+    profiles->OnReady.Add(&check, &Check::OnProfilesLoaded);
+    profiles->RetrieveProfiles(framework::Device::LocalPadDevice1, true);
+    return profiles;
+}
+
+void DisposeCheckProfiles(std::unique_ptr<framework::BaseProfileCollection>& profiles) {
+    if (profiles) {
+        profiles->Dispose();
+        profiles = nullptr;
+    }
+}
+
 std::vector<int> ReadInts(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
     std::vector<int> values(reader.ReadCount(countId));
     for (int& value : values) {
@@ -110,6 +126,14 @@ bool SerializationTest::Test() {
 
 ENGINE_TYPE(SaveFileTests, engine::Component) {}
 
+void SaveFileTests::OnCreate() {
+    _profiles = RetrieveCheckProfiles(kGameIdentifier, *this);
+}
+
+void SaveFileTests::OnDestroy() {
+    DisposeCheckProfiles(_profiles);
+}
+
 std::vector<std::uint8_t> SaveFileTests::GetBytes(std::string_view text) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(text.size() * 2);
@@ -150,6 +174,12 @@ bool SaveFileTests::OnLoadOperationCompleted(bool succeeded, const std::vector<s
     LogCheck(fmt::format("    - Saved string: {}", kTestSavedString));
     LogCheck(fmt::format("    - Loaded string: {}", loaded));
     return false;
+}
+
+SaveObjectTest::SaveObjectTest() : _profiles(RetrieveCheckProfiles(kGameIdentifier, *this)) {}
+
+SaveObjectTest::~SaveObjectTest() {
+    DisposeCheckProfiles(_profiles);
 }
 
 void SaveObjectTest::Version::SetFrom(std::span<const std::uint8_t> stream) {

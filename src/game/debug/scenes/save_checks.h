@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/scene/component.h"
+#include "framework/io/profile_collection.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/version.h"
 #include "game/save/storage/operation_result.h"
@@ -88,11 +90,15 @@ struct SerializationTest {
     static bool Test();
 };
 
+/// The room that each check asks of the save system for its profiles, in bytes.
+inline constexpr int kCheckSaveSize = 1'048'576;
+
 /// Checks a string saved to a file and read back. Nothing here issues the save or the load.
 class SaveFileTests : public engine::Component {
     ENGINE_DESCRIBED(SaveFileTests);
 
 public:
+    static constexpr std::string_view kGameIdentifier = "ZarvoTestSaveFile";
     static constexpr std::string_view kTestSavedString = "This string is used to test the file writing";
     static constexpr std::string_view kFilename = "TestSaveGame.sav";
 
@@ -104,11 +110,29 @@ public:
     void OnSaveOperationCompleted();
     /// Whether the text read back is the one written.
     bool OnLoadOperationCompleted(bool succeeded, const std::vector<std::uint8_t>* output);
+    void Execute() {}
+    void OnProfilesLoaded() {}
+
+    /// The check's own profiles, made with the component; null before.
+    const framework::BaseProfileCollection* Profiles() const { return _profiles.get(); }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<framework::BaseProfileCollection> _profiles;
 };
 
 /// Checks a record saved and read back.
-class SaveObjectTest {
+class SaveObjectTest : public engine::Trackable {
 public:
+    static constexpr std::string_view kGameIdentifier = "ZarvoTestSaveObject";
+
+    /// Asks for the profiles of the first local player, with saving allowed, under the check's own identifier.
+    SaveObjectTest();
+    ~SaveObjectTest() override;
+
     /// The one byte that opens the record's file.
     class Version : public IVersion {
     public:
@@ -125,8 +149,13 @@ public:
     void SaveDone(eOperationResult result);
     /// Whether the record read back is the one written.
     bool LoadDone(const ClassSaveObjectTestA* loaded, eOperationResult result);
+    void Execute() {}
+    void OnProfilesLoaded() {}
+
+    const framework::BaseProfileCollection& Profiles() const { return *_profiles; }
 
 private:
+    std::unique_ptr<framework::BaseProfileCollection> _profiles;
     std::unique_ptr<ClassSaveObjectTestA> _saveData;
 };
 
