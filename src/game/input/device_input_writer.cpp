@@ -71,12 +71,12 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
     std::vector<BindingState>& states = _states[device];
     states.resize(_bindings->bindings.size());
     std::array<float, InputUtils::kInputCount> values{};
-    const bool overlayChord = _backStartIsOverlays && devices.PadAt(device).Button(engine::PadButton::Back).IsHeld();
+    const StartUse start = UseOfStart(devices.PadAt(device), _startChords[device]);
     for (std::size_t i = 0; i < states.size(); ++i) {
         const InputBinding& binding = _bindings->bindings[i];
-        const bool heldBack =
-            overlayChord && std::ranges::find(binding.buttons, engine::PadButton::Start) != binding.buttons.end();
-        const float value = Advance(binding, states[i], ReadControls(binding, devices, device), heldBack);
+        const bool heldBack = start == StartUse::Overlay &&
+                              std::ranges::find(binding.buttons, engine::PadButton::Start) != binding.buttons.end();
+        const float value = Advance(binding, states[i], ReadControls(binding, devices, device, start), heldBack);
         for (const InputUtils::eInput input : binding.inputs) {
             float& merged = values[engine::ToInt(input)];
             merged = StrongerOf(merged, value);
@@ -90,9 +90,54 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
     }
 }
 
-float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine::Devices& devices, int device) const {
+DeviceInputWriter::StartUse DeviceInputWriter::UseOfStart(const engine::Pad& pad, StartChord& chord) const {
+    if (!_backStartIsOverlays) {
+        chord = {};
+        return StartUse::Held;
+    }
+    const bool start = pad.Button(engine::PadButton::Start).IsHeld();
+    if (pad.Button(engine::PadButton::Back).IsHeld()) {
+        chord = {};
+        return StartUse::Overlay;
+    }
+    if (start && pad.Button(engine::PadButton::Start).WasPressed()) {
+        chord = {.waiting = true};
+    }
+    if (!chord.waiting) {
+        return StartUse::Held;
+    }
+    if (!start) {
+        chord = {};
+        return StartUse::Tapped;
+    }
+    chord.heldSeconds += engine::Time::RealDelta();
+    if (chord.heldSeconds >= kChordSeconds) {
+        chord = {};
+        return StartUse::Held;
+    }
+    return StartUse::Waiting;
+}
+
+float DeviceInputWriter::ReadControls(const InputBinding& binding, const engine::Devices& devices, int device,
+                                      StartUse start) const {
     const engine::Pad& pad = devices.PadAt(device);
-    float value = HeldValue(pad, binding.buttons, binding.negativeButtons);
+    const auto isHeld = [&](engine::PadButton button) {
+        if (button != engine::PadButton::Start) {
+            return pad.Button(button).IsHeld();
+        }
+        switch (start) {
+            case StartUse::Waiting:
+                return false;
+            case StartUse::Tapped:
+                return true;
+            case StartUse::Held:
+            case StartUse::Overlay:
+                break;
+        }
+        return pad.Button(button).IsHeld();
+    };
+    float value = (std::ranges::any_of(binding.buttons, isHeld) ? 1.0f : 0.0f) -
+                  (std::ranges::any_of(binding.negativeButtons, isHeld) ? 1.0f : 0.0f);
     if (device == 0) {
         value = StrongerOf(value, HeldValue(devices, binding.keys, binding.negativeKeys));
     }

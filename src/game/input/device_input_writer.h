@@ -8,7 +8,8 @@
 
 namespace engine {
 class Devices;
-}
+class Pad;
+}  // namespace engine
 
 namespace game {
 
@@ -28,10 +29,14 @@ public:
     void SetHeldBack(bool heldBack) { _heldBack = heldBack; }
     bool IsHeldBack() const { return _heldBack; }
 
-    /// Back and Start held together on a controller open a developers' overlay (the debug menu): while a controller's
-    /// Back is held its Start is not written, and a Start held when Back is let go starts nothing until let go, so the
-    /// press that opens the overlay does not also pause the match.
+    /// Back and Start held together on a controller open a developers' overlay (the debug menu), pressed in either
+    /// order: while a controller's Back is held its Start is not written, and a Start held when Back is let go starts
+    /// nothing until let go. A Start pressed alone waits up to `kChordSeconds` for a Back; let go or held past that, it
+    /// reaches the game as an ordinary press. So the press that opens the overlay does not also pause the match.
     void SetBackStartIsOverlays(bool isOverlays) { _backStartIsOverlays = isOverlays; }
+
+    /// How long a controller's Start waits for the Back that would make it the overlay's (real seconds).
+    static constexpr float kChordSeconds = 0.25f;
 
     /// The frame loop calls it.
     void WriteFrame();
@@ -45,8 +50,26 @@ private:
         bool awaitsRelease = false;
     };
 
+    /// What a controller's Start gives the game this frame while Back and Start open the overlay.
+    enum class StartUse {
+        /// As it is held.
+        Held,
+        /// Not yet: it may still become the overlay's.
+        Waiting,
+        /// Let go while it waited: the game gets the press now.
+        Tapped,
+        /// The overlay's: nothing until let go.
+        Overlay,
+    };
+    /// A controller's Start that waits for a Back.
+    struct StartChord {
+        bool waiting = false;
+        float heldSeconds = 0.0f;
+    };
+
     void WriteDevice(const engine::Devices& devices, int device);
-    float ReadControls(const InputBinding& binding, const engine::Devices& devices, int device) const;
+    StartUse UseOfStart(const engine::Pad& pad, StartChord& chord) const;
+    float ReadControls(const InputBinding& binding, const engine::Devices& devices, int device, StartUse start) const;
     float Advance(const InputBinding& binding, BindingState& state, float value, bool heldBack) const;
 
     std::shared_ptr<InputBindings> _bindings;
@@ -54,6 +77,7 @@ private:
     bool _heldBack = false;
     bool _backStartIsOverlays = false;
     std::array<std::vector<BindingState>, kDeviceCount> _states;
+    std::array<StartChord, kDeviceCount> _startChords{};
 };
 
 }  // namespace game

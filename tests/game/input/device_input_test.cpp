@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/input/devices.h"
 #include "engine/scene/scene.h"
 #include "game/input/device_input_writer.h"
@@ -102,6 +104,50 @@ TEST_F(DeviceInput, OnePressOfEscapePausesOrGoesBackButNeverBoth) {
 
     DeviceInputWriter::Instance().SetMatchHasFocus(true);
     EXPECT_EQ(Watch(eInput::UI_Start).presses, 0);
+}
+
+TEST_F(DeviceInput, WithTheDebugOverlayBackAndStartInEitherOrderNeverPauseAndStartAloneStillDoes) {
+    // Frames of a controller's Back and Start; what reaches the game as presses of Start.
+    struct Step {
+        bool back;
+        bool start;
+        int frames;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int presses;
+    };
+    constexpr int kPastTheWait = 30;
+    const Case cases[] = {
+        {"Start tapped alone", {{false, true, 3}, {false, false, 10}}, 1},
+        {"Start held alone", {{false, true, kPastTheWait}, {false, false, 10}}, 1},
+        {"Back, then Start", {{true, false, 2}, {true, true, 3}, {false, true, 5}, {false, false, 10}}, 0},
+        {"Start, then Back", {{false, true, 2}, {true, true, 3}, {false, true, 5}, {false, false, 10}}, 0},
+        {"Back after Start was the game's", {{false, true, kPastTheWait}, {true, true, 3}, {false, false, 10}}, 1},
+    };
+    DeviceInputWriter::Instance().SetMatchHasFocus(true);
+    const int pad = devices.ReportPadConnected("pad");
+    for (const bool overlay : {true, false}) {
+        DeviceInputWriter::Instance().SetBackStartIsOverlays(overlay);
+        for (const Case& test : cases) {
+            int presses = 0;
+            for (const Step& step : test.steps) {
+                devices.ReportPadButton(pad, PadButton::Back, step.back);
+                devices.ReportPadButton(pad, PadButton::Start, step.start);
+                presses += Watch(eInput::UI_Start, step.frames).presses;
+            }
+            EXPECT_EQ(presses, overlay ? test.presses : 1) << test.what << (overlay ? "" : ", without the overlay");
+        }
+    }
+
+    // A Start that waits for a Back does not hold back the keyboard's pause.
+    DeviceInputWriter::Instance().SetBackStartIsOverlays(true);
+    devices.ReportPadButton(pad, PadButton::Start, true);
+    devices.ReportKey(Key::P, true);
+    RunFrame();
+    EXPECT_TRUE(IsHeld(eInput::UI_Start, 0));
+    DeviceInputWriter::Instance().SetBackStartIsOverlays(false);
 }
 
 TEST_F(DeviceInput, DirectionsChooseBasesAndARestingStickWritesNothing) {
