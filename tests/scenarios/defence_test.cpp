@@ -38,6 +38,7 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
@@ -779,6 +780,24 @@ TEST_F(DefenceTest, FieldersWhoWatchedABallGoOutPlayOnWhenItComesBackIntoPlay) {
     ASSERT_FALSE(play.holders.empty());
     EXPECT_TRUE(_match.Model().GetFielder(play.holders.front())->IsInfielder())
         << engine::EnumName(play.holders.front());
+}
+
+TEST_F(DefenceTest, ABallHitOutOfTheParkInAPracticeEndsThePlayThoughItIsNoHomeRun) {
+    // The same long fly to left, first in the match and then with a practice begun while it flies.
+    const auto longFly = [&] { Launch(50.0f, 32.0f, -10.0f, eHitType::FlyBall); };
+    longFly();
+    ASSERT_EQ(AwaitEnd().deadBall, eDeadBallType::HomeRun);
+    longFly();
+    RunSeconds(0.5f);
+    // The match alone has no tutorials of its own.
+    engine::CreateNode("Tutorials")->AddComponent<OnboardingManager>()->OnboardingDataObj =
+        std::make_shared<OnboardingData>();
+    ASSERT_TRUE(OnboardingManager::IsValid());
+    OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::Pitching);
+    const Play play = AwaitEnd();
+    EXPECT_EQ(play.deadBall, eDeadBallType::None);
+    EXPECT_TRUE(play.holders.empty());
+    OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
 }
 
 TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {

@@ -29,6 +29,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_link.h"
+#include "game/match/presentation.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
@@ -231,7 +232,13 @@ void Vozazezi::UpdateFenceStatus() {
     }
     const bool wasOutside = std::exchange(
         _outside, !crossing->Collide && SimulationManager::Instance()->CurrentPlayTime() >= crossing->Time);
-    if (_outside && !wasOutside && _wasCaught && _wasThrown) {
+    if (!_outside || wasOutside) {
+        return;
+    }
+    // In a practice a ball hit out on the fly is no home run, and nobody can fetch it either.
+    const bool isLostInPractice =
+        IsHit() && Presentation::IsInGameplayTutorial() && !BallGameModel::Instance()->IsBallDead();
+    if ((_wasCaught && _wasThrown) || isLostInPractice) {
         StartRoutine(EndPlayAfter(kLostBallSeconds));
     }
 }
@@ -239,7 +246,7 @@ void Vozazezi::UpdateFenceStatus() {
 engine::Routine Vozazezi::EndPlayAfter(float seconds) {
     co_await engine::Seconds(seconds);
     // The next play may have begun by now.
-    if (BallGameModel::Instance()->PlayActive() && _wasThrown) {
+    if (BallGameModel::Instance()->PlayActive() && _outside) {
         BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
     }
 }
