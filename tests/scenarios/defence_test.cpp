@@ -583,6 +583,19 @@ TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldWaitsForHimToRunToIt
     AwaitEnd();
 }
 
+TEST_F(UserDefenceTest, ALooseBallThatThePersonsManLeavesLyingIsFetchedForHimAndThenHisToThrow) {
+    Fielder& chosen = LeaveARollerToThePersonsMan();
+    // The keys stay untouched: after a few seconds more the computer runs him to it.
+    RunUntil([&] { return !_play.holders.empty() || _play.isOver; }, "the ball in his hand");
+    ASSERT_EQ(_play.holders, std::vector({chosen.DefensivePosition()}));
+    EXPECT_FALSE(_play.timedOut);
+    // With the ball in his hand he is the person's again, to throw or to hold.
+    RunFrames(1);
+    EXPECT_TRUE(chosen.IsFocused());
+    EXPECT_FALSE(chosen.IsAIControlled());
+    EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
 TEST_F(UserDefenceTest, ALooseBallThatThePersonsManIsToFieldIsFetchedByAnotherOnceHeSwitches) {
     const Fielder& chosen = LeaveARollerToThePersonsMan();
     Press(Key::E);

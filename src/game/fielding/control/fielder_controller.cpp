@@ -97,6 +97,20 @@ void FielderController::OnFocusedFielderChanged(game::Fielder* bestCatcher) {
     OnControlChanged();
 }
 
+void FielderController::OnForceAIControll(ZarvoAgent* agent) {
+    _activeController->ForceAIToControll(agent, true);
+    if (agent == _fielder.Get()) {
+        OnControlChanged();
+    }
+}
+
+void FielderController::OnReleaseAIControll(ZarvoAgent* agent) {
+    _activeController->ForceAIToControll(agent, false);
+    if (agent == _fielder.Get()) {
+        OnControlChanged();
+    }
+}
+
 void FielderController::OnSetAssistedFielding(bool assistedFielding) {
     _activeController->SetAssistedFielding(assistedFielding);
     OnControlChanged();
@@ -117,7 +131,8 @@ void FielderController::OnControlChanged() {
 
 void FielderController::UpdateHalo() {
     const bool isVisible = FielderIsFocused() && !UserIsAI() && CameraManager::Instance()->CameraIsFielding();
-    _fielder->EnableHalo(isVisible, AiMode() || _fielder->FielderReactionDelay() > 0.0f || AssistedFielding());
+    _fielder->EnableHalo(
+        isVisible, AiMode() || _fielder->FielderReactionDelay() > 0.0f || AssistedFielding() || ForceAIControll());
 }
 
 }  // namespace game

@@ -48,8 +48,8 @@ public:
 
 private:
     void OnFocusedFielderChanged(game::Fielder* bestCatcher);
-    void OnForceAIControll(ZarvoAgent* agent) { _activeController->ForceAIToControll(agent, true); }
-    void OnReleaseAIControll(ZarvoAgent* agent) { _activeController->ForceAIToControll(agent, false); }
+    void OnForceAIControll(ZarvoAgent* agent);
+    void OnReleaseAIControll(ZarvoAgent* agent);
     void OnSetAssistedFielding(bool assistedFielding);
     void OnSetAutomaticFielding(bool automaticFielding);
     void OnCameraModeChanged(CameraMode /*mode*/) { UpdateHalo(); }

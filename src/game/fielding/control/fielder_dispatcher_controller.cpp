@@ -1,7 +1,11 @@
 #include "game/fielding/control/fielder_dispatcher_controller.h"
 
+#include <utility>
+
+#include "engine/core/math.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
+#include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -15,6 +19,8 @@ namespace {
 constexpr float kDistanceToDeactivateControl = 3.048f;
 /// The man who is let go may still catch what he can reach for this long.
 constexpr float kPartingCatchSeconds = 0.5f;
+/// Below this a ball on the ground counts as lying still, in metres a second.
+constexpr float kStillBallSpeed = 0.05f;
 }  // namespace
 
 void UserFielderDispatcherController::Execute(float deltaTime) {
@@ -27,6 +33,37 @@ void UserFielderDispatcherController::Execute(float deltaTime) {
     if (isPressed && (Ball().IsHit() || isLooseThrow)) {
         UpdateSwitchActiveFielder();
     }
+    HelpWithALooseBall(deltaTime);
+}
+
+void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
+    BallGameModel& match = Match();
+    if (Ball().Owner()) {
+        _ballStillSeconds = 0.0f;
+        // He has it: what to do with it is the person's again.
+        if (Fielder* helped = std::exchange(_helped, nullptr).Get()) {
+            match.DispatchReleaseAIControll(helped);
+        }
+        return;
+    }
+    const bool isLoose = (Ball().IsHit() || Ball().IsThrown()) && !match.IsBallDead() && match.FieldingMode();
+    const bool isStill = isLoose && engine::Length(Ball().Velocity()) < kStillBallSpeed;
+    _ballStillSeconds = isStill ? _ballStillSeconds + deltaTime : 0.0f;
+    if (_ballStillSeconds < kLooseBallHelpSeconds || _helped) {
+        return;
+    }
+    // The computer's men leave a ball to the person's man, so a person who never steers him to it would leave the
+    // play standing for ever.
+    Fielder* focused = match.FielderDispatcher()->FocusedFielder();
+    if (focused == nullptr || focused != match.BestCatcher().Get() || focused->IsAIControlled()) {
+        return;
+    }
+    _helped = focused;
+    match.DispatchForceAIControll(focused);
+    if (!focused->HasCatches()) {
+        focused->RecalculateCatches();
+    }
+    focused->SetIsChasingBall(focused->FielderRole()->CatchBall());
 }
 
 void UserFielderDispatcherController::UpdateSwitchActiveFielder() {

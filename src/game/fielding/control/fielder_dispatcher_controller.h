@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
 #include "game/match/controller.h"
 
@@ -15,17 +16,27 @@ class AiFielderDispatcherController : public FielderDispatcherController {};
 
 class NetworkFielderDispatcherController : public FielderDispatcherController {};
 
-/// Lets a person switch to another fielder while the ball is loose.
+class Fielder;
+
+/// Lets a person switch to another fielder while the ball is loose, and sends the person's man after a ball that he
+/// leaves lying: the computer runs him to it, and the person has him again once he holds it.
 class UserFielderDispatcherController : public FielderDispatcherController {
 public:
+    /// How long a ball may lie still, with the person's man the one to field it, before the computer fetches it.
+    static constexpr float kLooseBallHelpSeconds = 6.0f;
+
     explicit UserFielderDispatcherController(framework::Device device) : _device(device) {}
 
     void Execute(float deltaTime) override;
     void UpdateSwitchActiveFielder();
 
 private:
+    void HelpWithALooseBall(float deltaTime);
+
     framework::Device _device;
     float _switchPressTime = 0.0f;
+    float _ballStillSeconds = 0.0f;
+    engine::Ref<Fielder> _helped;
 };
 
 }  // namespace game
