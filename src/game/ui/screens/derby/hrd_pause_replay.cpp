@@ -56,6 +56,29 @@ void CloseOrHide(engine::Node& node) {
     node.SetActive(false);
 }
 
+bool IsDirection(UIInputType type, UIInputState state) {
+    const bool direction = type == UIInputType::ANALOG_HORIZONTAL || type == UIInputType::ANALOG_VERTICAL ||
+                           type == UIInputType::DPAD_HORIZONTAL || type == UIInputType::DPAD_VERTICAL;
+    return direction && state != UIInputState::NONE;
+}
+
+/// Moves the device's selection among the buttons of `root` to the neighbour in the pressed direction, while it is
+/// one of them.
+void MoveSelection(engine::Node& root, framework::Device device, UIInputState state) {
+    engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
+    if (selected == nullptr || !selected->IsInside(root)) {
+        return;
+    }
+    std::vector<engine::Node*> buttons;
+    for (engine::KeyNavigation* button : root.GetComponentsInChildren<engine::KeyNavigation>()) {
+        buttons.push_back(&button->GetNode());
+    }
+    engine::WidgetLayout::Update();
+    if (engine::Node* next = UICameraController::GetNeighbor(buttons, *selected, state)) {
+        engine::UiInput::Get().Select(next, static_cast<int>(device));
+    }
+}
+
 }  // namespace
 
 // The pause menu ----------------------------------------------------------------------------------------------------
@@ -117,24 +140,15 @@ void HRD_PausePrefab::OnDestroy() {
 /// The menu moves its own selection, for its own device only: the kit's navigation is off while it is shown, so
 /// that another player's controller cannot move it.
 void HRD_PausePrefab::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
-    const bool direction = type == UIInputType::ANALOG_HORIZONTAL || type == UIInputType::ANALOG_VERTICAL ||
-                           type == UIInputType::DPAD_HORIZONTAL || type == UIInputType::DPAD_VERTICAL;
-    if (!direction || state == UIInputState::NONE || device != _activeDevice || !GetNode().IsActiveInHierarchy()) {
+    if (!IsDirection(type, state) || device != _activeDevice || !GetNode().IsActiveInHierarchy()) {
         return;
     }
-    engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
+    const engine::Node* selected = engine::UiInput::Get().Selected(static_cast<int>(device));
     if (selected == nullptr || !selected->IsInside(GetNode())) {
         return;
     }
     UISound::Play(UISound::SoundType::eHighlight);
-    std::vector<engine::Node*> buttons;
-    for (engine::KeyNavigation* button : GetNode().GetComponentsInChildren<engine::KeyNavigation>()) {
-        buttons.push_back(&button->GetNode());
-    }
-    engine::WidgetLayout::Update();
-    if (engine::Node* next = UICameraController::GetNeighbor(buttons, *selected, state)) {
-        engine::UiInput::Get().Select(next, static_cast<int>(device));
-    }
+    MoveSelection(GetNode(), device, state);
 }
 
 void HRD_PausePrefab::OnEnable() {
@@ -209,6 +223,16 @@ ENGINE_TYPE(HRD_ReplayMenuUIView, engine::Component) {
 
 void HRD_ReplayMenuUIView::OnCreate() {
     DerbyGame::Events().DerbyExit.Add(this, &HRD_ReplayMenuUIView::OnDerbyExit);
+    UIInputListener::Instance().OnInputEvent.Add(this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
+}
+
+/// No screen routes the kit's directions to this menu, so it moves the primary device's selection itself. Its two
+/// buttons stand one above the other, so the arrows up and down move between them as well as left and right.
+void HRD_ReplayMenuUIView::HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state) {
+    if (IsDirection(type, state) && device == App::M().Device().Primary() && !_chosen &&
+        GetNode().IsActiveInHierarchy()) {
+        MoveSelection(GetNode(), device, state);
+    }
 }
 
 void HRD_ReplayMenuUIView::OnStart() {
@@ -235,6 +259,7 @@ void HRD_ReplayMenuUIView::OnUpdate() {
 
 void HRD_ReplayMenuUIView::OnDestroy() {
     DerbyGame::Events().DerbyExit.Remove(this, &HRD_ReplayMenuUIView::OnDerbyExit);
+    UIInputListener::Instance().OnInputEvent.Remove(this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
 }
 
 void HRD_ReplayMenuUIView::OnDerbyExit() {

@@ -82,6 +82,7 @@ private:
     void OnUpdate() override;
     void OnDerbyExit();
     void Choose(std::function<void()> followUp);
+    void HandleDirectionalInput(UIInputType type, framework::Device device, UIInputState state);
 
     engine::Ref<engine::Node> replay;
     std::function<void()> onExitDerby;
