@@ -45,12 +45,8 @@ ENGINE_TYPE(Kelm_AnimationLegacy, Kelm_Animation) {}
 
 void Kelm_AnimationLegacy::OnCreate() {
     mo_animation = GetComponent<engine::ClipPlayer>();
-}
-
-void Kelm_AnimationLegacy::OnUpdate() {
-    if (_wrapMode == WrapMode::Loop && !CurrentAnimName().empty() && IsAnimDone()) {
-        mo_animation->Play(CurrentAnimName());
-    }
+    // The node shows the pose of what already plays at once, not a frame later.
+    mo_animation->Sample();
 }
 
 bool Kelm_AnimationLegacy::AnimExists(const std::string& name) const {
@@ -58,12 +54,17 @@ bool Kelm_AnimationLegacy::AnimExists(const std::string& name) const {
 }
 
 void Kelm_AnimationLegacy::DoPlayAnim(const std::string& name, WrapMode mode) {
-    _wrapMode = mode;
+    mo_animation->SetWrapMode(mode);
     mo_animation->Play(name);
 }
 
+void Kelm_AnimationLegacy::DoCrossFade(const std::string& name, float time, WrapMode mode) {
+    mo_animation->SetWrapMode(mode);
+    mo_animation->CrossFade(name, time);
+}
+
 bool Kelm_AnimationLegacy::IsAnimDone() const {
-    return !mo_animation->IsPlaying();
+    return !mo_animation->IsPlaying(CurrentAnimName());
 }
 
 void Kelm_AnimationLegacy::SetAnimEnable(bool enable) {
@@ -71,12 +72,33 @@ void Kelm_AnimationLegacy::SetAnimEnable(bool enable) {
 }
 
 void Kelm_AnimationLegacy::SetCurrentAnimSpeed(float speed) {
-    mo_animation->SetSpeed(GlobalAnimationSpeed() * speed);
+    if (engine::ClipState* state = GetCurrentAnimation()) {
+        state->SetSpeed(GlobalAnimationSpeed() * speed);
+    }
+}
+
+void Kelm_AnimationLegacy::SetAnimationLayer(const std::string& clipName, int layer) {
+    if (engine::ClipState* state = mo_animation->GetState(clipName)) {
+        state->SetLayer(layer);
+    }
 }
 
 void Kelm_AnimationLegacy::Stop() {
     Kelm_Animation::Stop();
     mo_animation->Stop();
+}
+
+engine::ClipState* Kelm_AnimationLegacy::GetCurrentAnimation() const {
+    return mo_animation->GetState(CurrentAnimName());
+}
+
+std::shared_ptr<engine::AnimationClip> Kelm_AnimationLegacy::GetClip(const std::string& name) const {
+    return mo_animation->GetClip(name);
+}
+
+engine::ClipState* Kelm_AnimationLegacy::GetAnimationState(const std::string& name) const {
+    auto* player = GetComponent<engine::ClipPlayer>();
+    return player != nullptr ? player->GetState(name) : nullptr;
 }
 
 ENGINE_TYPE(Kelm_AnimationMaterial::MaterialAnimation) {

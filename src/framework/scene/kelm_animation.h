@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/component.h"
 #include "utils/misc/timers.h"
 
 namespace engine {
-class ClipPlayer;
 class Material;
 class Renderer;
 }  // namespace engine
@@ -18,7 +18,7 @@ namespace framework {
 /// Plays named animations on its node. Asking for the current one again changes nothing: Stop first to restart it.
 class Kelm_Animation : public engine::Component {
 public:
-    enum class WrapMode { Once, Loop };
+    using WrapMode = engine::ClipWrap;
 
     const std::string& CurrentAnimName() const { return msz_currentAnimName; }
     /// It applies to the animations started afterwards.
@@ -52,27 +52,32 @@ private:
     float mf_globalAnimationSpeed = 1.0f;
 };
 
-/// Drives the clip player of its node. That plays one clip at a time, so a cross-fade is a cut and layers do nothing.
+/// Drives the clip player of its node: each animation is one of its clips, played or cross-faded on its layer.
 class Kelm_AnimationLegacy : public Kelm_Animation {
 public:
     bool IsAnimDone() const override;
     void SetAnimEnable(bool enable) override;
     void SetCurrentAnimSpeed(float speed) override;
+    void SetAnimationLayer(const std::string& clipName, int layer) override;
     void Stop() override;
 
+    /// The state of the current animation's clip, or null.
+    engine::ClipState* GetCurrentAnimation() const;
+    std::shared_ptr<engine::AnimationClip> GetClip(const std::string& name) const;
+    /// Looked up on the node's clip player as it is now.
+    engine::ClipState* GetAnimationState(const std::string& name) const;
+
     void OnCreate() override;
-    void OnUpdate() override;
 
 protected:
     bool AnimExists(const std::string& name) const override;
     void DoPlayAnim(const std::string& name, WrapMode mode) override;
-    void DoCrossFade(const std::string& name, float /*time*/, WrapMode mode) override { DoPlayAnim(name, mode); }
+    void DoCrossFade(const std::string& name, float time, WrapMode mode) override;
 
 private:
     ENGINE_DESCRIBED(Kelm_AnimationLegacy);
 
     engine::Ref<engine::ClipPlayer> mo_animation;
-    WrapMode _wrapMode = WrapMode::Once;
 };
 
 /// Keeps a table of named material animations. Playing one only makes it current; stopping restores the material.
