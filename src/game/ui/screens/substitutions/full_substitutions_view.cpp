@@ -22,7 +22,6 @@
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_event_id.h"
-#include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/pause/pause_component.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
@@ -36,6 +35,20 @@ namespace game {
 ENGINE_TYPE(FullSubstitutionsView, SubstitutionsBaseView) {}
 
 namespace {
+
+/// The figures that the player data manager holds for him (in a season, the season's, whatever its stage or his
+/// club), with what he has done in this match added.
+std::shared_ptr<PlayerStats> StoredFiguresWithToday(int playerId, TeamSide side) {
+    const std::shared_ptr<PlayerStats> stored = PlayerDataManager::Instance()->GetPlayerStats(playerId);
+    if (!stored) {
+        return nullptr;
+    }
+    const std::shared_ptr<PlayerStats> sum = stored->CopyCounters();
+    if (const std::shared_ptr<PlayerStats> today = Setup().GetTeamPlayerStats(side)->GetPlayerStatsRecord(playerId)) {
+        sum->UpdatePlayerStats(*today, eStatUpdateMode::eBoth);
+    }
+    return sum;
+}
 
 bool IsPitcherPosition(eZarvoTeamPosition position) {
     return ZarvoTeamPositionExt::IsPitcher(position);
@@ -224,9 +237,8 @@ std::shared_ptr<RostersPlayerData> FullSubstitutionsView::MakeRecord(const Playe
     }
     const TeamSide side = Setup().GetTeam(TeamSide::Home) != _curTeamId ? TeamSide::Away : TeamSide::Home;
     if (_screenMode == eScreenMode::Franchise) {
-        const bool asBatter = !IsPitcherPosition(player.NaturalPosition());
-        if (const std::shared_ptr<PlayerStats> season = HUDPlayerCards::SeasonFigures(player, side, asBatter)) {
-            // The season's figures, with today's; stamina stays as the match or his record has it.
+        if (const std::shared_ptr<PlayerStats> season = StoredFiguresWithToday(player.Id(), side)) {
+            // Stamina stays as the match or his record has it.
             const float staminaLeft = record->StaminaMin;
             const float staminaMost = record->StaminaMax;
             record->TakeStatistics(*season);

@@ -30,6 +30,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_extension.h"
 #include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
@@ -38,9 +39,15 @@
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/save/game_progress.h"
+#include "game/save/user.h"
+#include "game/season/franchise/franchise.h"
+#include "game/season/postseason/postseason.h"
+#include "game/season/season.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/menu_context.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
@@ -48,7 +55,6 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/lists/ui_renderer.h"
 #include "game/ui/models/popup_model.h"
-#include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
@@ -62,6 +68,13 @@ namespace game {
 namespace {
 
 constexpr float kGreatestStamina = 99.0f;
+
+/// How far the user's club has come in the postseason: 0 for the wild card series, 3 for the final; -1 when it is in
+/// none.
+int UsersPostseasonLevel(const Postseason& postseason) {
+    const std::shared_ptr<PostseasonSeries> series = postseason.GetUserSeries();
+    return series ? engine::ToInt(series->Level()) : -1;
+}
 
 std::string HandText(eHandedness hand) {
     switch (hand) {
@@ -138,10 +151,54 @@ void UIPlayerSubstitutionRenderer::SetData(const PlayerSubstitutionData& data) {
 }
 
 std::shared_ptr<PlayerStats> UIPlayerSubstitutionRenderer::StatsToShow() const {
-    const std::shared_ptr<PlayerStats> stats =
-        Setup().IsSeasonMode() ? HUDPlayerCards::SeasonFigures(*Data.Data, Data.Side, Data.ShowsBatting())
-                               : PlayerDataManager::Instance()->GetPlayerStats(Data.Data->Id());
-    return stats ? stats : std::make_shared<PlayerStats>();
+    const int id = Data.Data->Id();
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const auto orEmpty = [](std::shared_ptr<PlayerStats> figures) {
+        return figures ? figures : std::make_shared<PlayerStats>();
+    };
+    // In a postseason the stored figures are the postseason's.
+    const std::shared_ptr<PlayerStats> stored = orEmpty(players.GetPlayerStats(id));
+    const auto withToday = [this, id](const std::shared_ptr<PlayerStats>& figures) {
+        const std::shared_ptr<PlayerStats> sum = figures->CopyCounters();
+        if (const auto today = Setup().GetTeamPlayerStats(Data.Side)->GetPlayerStatsRecord(id)) {
+            sum->UpdatePlayerStats(*today, eStatUpdateMode::eBoth);
+        }
+        return sum;
+    };
+    const bool batting = Data.ShowsBatting();
+    GameProgress& progress = *UISession::MainUser()->GameProgress();
+    switch (Setup().GameMode()) {
+        case eGameMode::Franchise: {
+            // An all-star's figures are his own club's, and a game among all-stars adds nothing to them.
+            const eTeam playingFor = Setup().GetTeam(Data.Side);
+            const bool isAllStar = eTeamExtension::IsAllStar(playingFor);
+            const eTeam club = isAllStar ? Data.Data->Team() : playingFor;
+            const Season& season = *progress.Franchise()->CurrentSeason();
+            if (club != eTeam::None && season.Completed()) {
+                const int level = UsersPostseasonLevel(*season.Postseason());
+                if (batting && level <= 1) {
+                    return orEmpty(players.GetPlayerStatsRegularSeason(id));
+                }
+                if (!batting && level < 2) {
+                    return stored;
+                }
+                if (!batting) {
+                    const auto postseason = orEmpty(season.Postseason()->GetPlayerStatsByPlayerId(id));
+                    return isAllStar ? postseason : withToday(postseason);
+                }
+            }
+            return isAllStar ? stored : withToday(stored);
+        }
+        case eGameMode::Postseason: {
+            const Postseason& postseason = *progress.StandalonePostseason();
+            if (UsersPostseasonLevel(postseason) <= 1) {
+                return batting ? orEmpty(players.GetPlayerStatsRegularSeason(id)) : stored;
+            }
+            return withToday(batting ? stored : orEmpty(postseason.GetPlayerStatsByPlayerId(id)));
+        }
+        default:
+            return stored;
+    }
 }
 
 void UIPlayerSubstitutionRenderer::ShowStamina() const {
