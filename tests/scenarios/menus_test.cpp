@@ -10,6 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/match/ball_game_model.h"
@@ -27,6 +28,7 @@
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "probe/harness/match_choice.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
@@ -347,7 +349,6 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     server.Serve("/damaged.png", "not a picture");
     probe::BootToMainMenu(*this);
     GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
-    panel.GetNode().SetActive(true);
     const std::shared_ptr<engine::Texture> before = panel.Picture(1);
 
     const auto fetch = [this, &panel](const std::string& path) {
@@ -361,6 +362,36 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     fetch(server.Url("/picture.png"));
     ASSERT_NE(panel.Picture(1), before);
     EXPECT_EQ(panel.Picture(1)->Pixels().Pixel(0, 0), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForTheLoadingIconAndTheMatch) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    IndependantMenuView& overlay = *App::V().IndependentMV();
+    const GamerInfoPanel& panel = *overlay.GamerTagHeader;
+    const auto shown = [&panel] {
+        const engine::Widget& pill = *panel.GetNode().FindDescendant("Pill")->GetComponent<engine::Widget>();
+        return panel.GetComponent<engine::Widget>()->Alpha() * pill.Alpha();
+    };
+    EXPECT_FLOAT_EQ(shown(), 1.0f);
+    const engine::Label& tag = *panel.GetNode().FindDescendant("TagP1")->GetComponent<engine::Label>();
+    EXPECT_TRUE(tag.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(tag.Text().empty());
+    EXPECT_FALSE(panel.GetNode().FindDescendant("PictureP2")->IsActiveInHierarchy()) << "one player only";
+
+    overlay.ShowLoadingIcon("a save", IndependantMenuView::LoadingIconStatus::SAVING);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(shown(), 0.0f) << "under the loading icon";
+    overlay.HideLoadingIcon("a save");
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(shown(), 1.0f);
+
+    probe::ConfigureMatch({.innings = 1});
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eInGameSetupContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(shown(), 0.0f) << "over the match";
 }
 
 TEST_F(Menus, TheCreditsRollToTheirEndAndGoBack) {

@@ -4,10 +4,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
@@ -18,6 +20,8 @@
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/models/loading_icon_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {
@@ -27,6 +31,8 @@ namespace {
 constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
 /// Pixels of a side of a player's picture.
 constexpr int kPictureSide = 64;
+/// How long it takes to fade out of the way, and back.
+constexpr float kStepAsideSeconds = 0.2f;
 
 }  // namespace
 
@@ -43,7 +49,7 @@ ENGINE_TYPE(GamerInfoPanel, SegmentUIView) {
 }
 
 void GamerInfoPanel::OnCreate() {
-    GetNode().SetActive(false);
+    // Hidden by its animator's first state until the main menu shows it.
     _gamerInfo[0].Picture->SetTexture(_defaultLogo);
 }
 
@@ -60,7 +66,17 @@ engine::Routine GamerInfoPanel::Initialize() {
     Input().AddEventReceiver(UIInputType::START, this, &GamerInfoPanel::HandleStartInput);
 }
 
+bool GamerInfoPanel::IsSteppingAside() {
+    return !GlobalData::IsValid() || GlobalData::Instance()->GamePhase != eGamePhase::IN_MENUS ||
+           ModelMgr::Instance().Alerts().LoadingIcon().Visible();
+}
+
 void GamerInfoPanel::OnUpdate() {
+    if (auto* widget = GetComponent<engine::Widget>()) {
+        const float step = engine::Time::RealDelta() / kStepAsideSeconds;
+        widget->SetAlpha(IsSteppingAside() ? std::max(widget->Alpha() - step, 0.0f)
+                                           : std::min(widget->Alpha() + step, 1.0f));
+    }
     for (std::size_t slot = 0; slot < _gamerInfo.size(); ++slot) {
         if (_waitingPictures[slot]) {
             _gamerInfo[slot].Picture->SetTexture(std::exchange(_waitingPictures[slot], nullptr));

@@ -26,8 +26,9 @@ struct GamerInfo {
     engine::Ref<engine::Picture> Picture;
 };
 
-/// The overlay's header that names the local players. It hides its node when it is made: only a platform with
-/// profiles of its own shows it.
+/// The overlay's header that names the local players, at the right end of the prompt bar. It belongs to the menus:
+/// while a loading screen or a match is up, or the loading icon takes its corner, it steps aside, and it comes back
+/// with them.
 class GamerInfoPanel : public SegmentUIView {
 public:
     ENGINE_NESTED_ENUM(eAnimation, Init, show, SinglePlayer, showTwoPlayer, TwoPlayer, hide, hideTwoPlayer);
@@ -55,6 +56,7 @@ private:
     ENGINE_DESCRIBED(GamerInfoPanel);
 
     static bool ShowsTwoPlayers();
+    static bool IsSteppingAside();
     bool IsIn(std::initializer_list<eAnimation> states) const;
     void Play(eAnimation state);
     void UpdateGamerInfo(int index, const User* user);
