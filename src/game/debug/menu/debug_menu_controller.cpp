@@ -3,7 +3,10 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/ui/immediate/immediate_gui.h"
+#include "game/boot/global_data.h"
 #include "game/debug/menu/debug_menu.h"
+#include "game/input/stick_gestures.h"
+#include "game/save/session.h"
 
 namespace game::debug {
 namespace {
@@ -33,7 +36,21 @@ float AnyStickY() {
 
 }  // namespace
 
-DebugMenuController::DebugMenuController() = default;
+DebugMenuController::DebugMenuController() {
+    OnDeviceChanged();
+    if (GlobalData::IsValid()) {
+        Session::Current().OnReady.Add(this, &DebugMenuController::OnDeviceChanged);
+    }
+}
+
+DebugMenuController::~DebugMenuController() = default;
+
+void DebugMenuController::OnDeviceChanged() {
+    for (int pad = 0; pad < kLocalPadCount; ++pad) {
+        _up[pad] = std::make_unique<StickQuadrantButton>(pad, InputUtils::eInputQuadrant::Up);
+        _down[pad] = std::make_unique<StickQuadrantButton>(pad, InputUtils::eInputQuadrant::Down);
+    }
+}
 
 bool DebugMenuController::StepAllowed(bool held, float& coolDown, int& count, float deltaTime) const {
     if (!held) {
