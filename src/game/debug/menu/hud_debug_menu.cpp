@@ -13,22 +13,6 @@ bool OutsideMatches() {
     return GlobalData::Instance()->GamePhase != eGamePhase::IN_GAME;
 }
 
-/// Whether the configuration switches anything on that a player's file would not.
-bool ConfigurationIsUnusual(const ConfigurationFile& config) {
-    const engine::Reflected record{engine::FindType(typeid(ConfigurationFile)),
-                                   const_cast<ConfigurationFile*>(&config)};
-    for (const engine::FieldInfo& field : record.type->fields) {
-        if (field.type->Is<bool>()) {
-            bool value = false;
-            field.Get(record.object, &value);
-            if (value && field.name != "errorChannel") {
-                return true;
-            }
-        }
-    }
-    return config.RosterServer != eServer::AWSExternal || config.RosterServerType != eRosterServerType::Live;
-}
-
 }  // namespace
 
 ENGINE_TYPE(HUDDebugMenu, engine::Component) {
@@ -61,6 +45,21 @@ void HUDDebugMenu::Init() {
     GetNode().SetActive(false);
 }
 
+bool HUDEmbedMenu::MarksConfiguration(const ConfigurationFile& config) {
+    const engine::Reflected record{engine::FindType(typeid(ConfigurationFile)),
+                                   const_cast<ConfigurationFile*>(&config)};
+    for (const engine::FieldInfo& field : record.type->fields) {
+        if (field.type->Is<bool>()) {
+            bool value = false;
+            field.Get(record.object, &value);
+            if (value && field.name != "errorChannel") {
+                return true;
+            }
+        }
+    }
+    return config.RosterServer != eServer::AWSExternal || config.RosterServerType != eRosterServerType::Live;
+}
+
 void HUDEmbedMenu::OnUpdate() {
     if (!GlobalData::IsValid()) {
         return;
@@ -78,7 +77,7 @@ void HUDEmbedMenu::Init() {
         GetNode().SetActive(false);
         return;
     }
-    const bool wanted = ConfigurationIsUnusual(GlobalData::Instance()->RosterUpdateSettings()) ||
+    const bool wanted = MarksConfiguration(GlobalData::Instance()->RosterUpdateSettings()) ||
                         GlobalData::Instance()->CheckConfigDebugFlag();
     label->SetEnabled(wanted);
     GetNode().SetActive(wanted);

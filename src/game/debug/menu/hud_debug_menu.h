@@ -7,6 +7,10 @@ namespace engine {
 class Label;
 }  // namespace engine
 
+namespace game {
+struct ConfigurationFile;
+}  // namespace game
+
 namespace game::debug {
 
 /// A label that marks a build with the debug flag (or the scene's own `debug` switch) outside matches.
@@ -29,6 +33,10 @@ class HUDEmbedMenu : public engine::Component {
     ENGINE_DESCRIBED(HUDEmbedMenu);
 
 public:
+    /// Whether the configuration switches anything on that a player's file would not: a true boolean other than the
+    /// error channel, or a roster download that does not come from the external live server.
+    static bool MarksConfiguration(const ConfigurationFile& config);
+
     void OnUpdate() override;
     void Init();
 
