@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/core/file.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
@@ -16,6 +18,11 @@
 #include "game/debug/fielder_infotip.h"
 #include "game/debug/hit_debug.h"
 #include "game/debug/match_cheats.h"
+#include "game/debug/menu/button.h"
+#include "game/debug/menu/debug_menu.h"
+#include "game/debug/menu/float_field.h"
+#include "game/debug/menu/object_page.h"
+#include "game/debug/menu/page.h"
 #include "game/debug/play_replay.h"
 #include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
@@ -34,12 +41,13 @@ using Action = PlayReplay::PlayerActionType;
 /// The developers' configuration file, read from the working folder when the game boots.
 class DevelopersConfiguration {
 protected:
-    DevelopersConfiguration() : _home(std::filesystem::current_path()) {
+    /// The hit window and the HUD's hit panel lie over the debug menu's lower rows while they are on.
+    explicit DevelopersConfiguration(bool hitWindows = true) : _home(std::filesystem::current_path()) {
         std::filesystem::current_path(_folder.Location());
         ConfigurationFile config;
         config.useDebug = true;
-        config.showTrajectories = true;
-        config.showHUDHitInfo = true;
+        config.showTrajectories = hitWindows;
+        config.showHUDHitInfo = hitWindows;
         config.Save();
     }
 
@@ -53,10 +61,87 @@ private:
 /// The computer against itself in the whole game, with the developers' logs switched on.
 class DebugLogsOfAMatch : public DevelopersConfiguration, public ScenarioTest {
 protected:
+    explicit DebugLogsOfAMatch(bool hitWindows = true) : DevelopersConfiguration(hitWindows) {}
+
     static bool Has(const PlayReplay* play, Action action) {
         return play != nullptr &&
                std::ranges::count(play->PlayerRecords(), action, &PlayReplay::PlayerRecord::actionType);
     }
+
+    static debug::DebugMenu& Menu() { return *debug::DebugMenu::Instance(); }
+
+    /// The column of the shown reflection page, whose rows the keys walk from the top.
+    static debug::ObjectCtrl& Column() {
+        return dynamic_cast<debug::ObjectCtrl&>(*Menu().TopPage()->List()->Controls().front());
+    }
+
+    static int RowIndex(const std::string& label) {
+        const auto& rows = Column().Controls();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto* button = dynamic_cast<const debug::Button*>(rows[row].get());
+            const auto* field = dynamic_cast<const debug::FloatField*>(rows[row].get());
+            if ((button != nullptr && button->Text() == label) || (field != nullptr && field->Title() == label)) {
+                return static_cast<int>(row);
+            }
+        }
+        ADD_FAILURE() << "no row " << label << " on " << Menu().TopPage()->Title();
+        return 0;
+    }
+
+    /// Opens the menu when it is closed, goes back to the root and walks down to the page.
+    void OpenPage(const std::string& title) {
+        if (!Menu().IsVisible()) {
+            Press(engine::Key::F1);
+        }
+        while (Menu().TopPage() != Menu().RootPage()) {
+            Press(engine::Key::Backspace);
+        }
+        const auto& entries = Menu().RootPage()->List()->Controls();
+        const auto entry = std::ranges::find_if(entries, [&](const auto& control) {
+            const auto* button = dynamic_cast<const debug::Button*>(control.get());
+            return button != nullptr && button->Text() == title;
+        });
+        ASSERT_NE(entry, entries.end()) << title;
+        for (auto step = entries.begin(); step != entry; ++step) {
+            Press(engine::Key::Down);
+        }
+        Press(engine::Key::Enter);
+        ASSERT_EQ(Observe("debug-page"), title);
+    }
+
+    /// Walks the focus to a row of the shown page and presses it.
+    void PressRow(const std::string& label) {
+        const int row = RowIndex(label);
+        while (Column().SelectedIndex() < row) {
+            Press(engine::Key::Down);
+        }
+        while (Column().SelectedIndex() > row) {
+            Press(engine::Key::Up);
+        }
+        Press(engine::Key::Enter);
+    }
+
+    /// Clicks into a number field of the shown page, types the number over its text and clicks beside the rows.
+    void TypeInto(const std::string& label, float value) {
+        const auto& field = dynamic_cast<const debug::FloatField&>(*Column().Controls().at(RowIndex(label)));
+        const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
+        const float right = debug::DebugMenu::kEdge + Column().X() + field.X() + debug::FloatField::kCaptionWidth +
+                            debug::FloatField::kFieldWidth - 10.0f;
+        const float middle = debug::DebugMenu::kPageTop + Column().Y() + field.Y() + field.Height() / 2.0f;
+        Click({right / screen.x, middle / screen.y});
+        for (std::size_t letter = 0; letter < field.Text().size(); ++letter) {
+            Press(engine::Key::Backspace);
+        }
+        Type(fmt::format("{}", value));
+        Click({Menu().Frame().width * 0.9f / screen.x, 0.95f});
+        ASSERT_EQ(field.Value(), std::stof(fmt::format("{}", value))) << label;
+    }
+};
+
+/// The same, with the debug menu alone over the match.
+class DebugMenuOverAMatch : public DebugLogsOfAMatch {
+protected:
+    DebugMenuOverAMatch() : DebugLogsOfAMatch(false) {}
 };
 
 TEST_F(DebugLogsOfAMatch, ABattedBallIsExplainedInThePlayLogTheHitWindowAndTheHudPanel) {
@@ -129,21 +214,25 @@ TEST_F(DebugLogsOfAMatch, ThePlayLogKeepsTheTwoLatestHalfInnings) {
     EXPECT_TRUE(log.CounterText().starts_with("Half Inning 2/2 ")) << log.CounterText();
 }
 
-TEST_F(DebugLogsOfAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheThrowAndTheOut) {
+TEST_F(DebugMenuOverAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheThrowAndTheOut) {
     constexpr float kSpeed = 24.0f;
     constexpr float kElevationDegrees = -8.0f;
     constexpr float kBearingDegrees = -12.0f;
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
     ReplayManager& log = *ReplayManager::Instance();
     RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
-    match.SetBatterNoSwing(true);
-    match.SetAlwaysPitchStraight(true);
+    // Everything below is asked of the debug menu by the keyboard and the mouse.
+    OpenPage("Ball game");
+    PressRow("Toggle Batter No Swing");
+    PressRow("Always pitch straight");
+    ASSERT_TRUE(match.BatterNoSwing());
+    ASSERT_TRUE(match.AlwaysPitchStraight());
 
     // The request ends the play, and the runner stands on first when the next one is set up.
-    BattingPracticeDebug& page = *BattingPracticeDebug::Instance();
-    page.Apply();
+    OpenPage("Batting Practice");
+    PressRow("Apply");
     GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
-    BattingPracticeDebug::ChangeRunner(eBaseType::ke_FirstBase);
+    PressRow("Runner At First Base");
     RunUntil(
         [&] { return match.RunnerCollection() && match.RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase); },
         "a runner on first", 60 * probe::kFramesPerSecond);
@@ -152,11 +241,19 @@ TEST_F(DebugLogsOfAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitTheTh
     // A grounder towards short, which the defence turns into an out.
     const float up = kElevationDegrees * engine::kDegToRad;
     const float round = (45.0f - kBearingDegrees) * engine::kDegToRad;
-    page.forceHitVelocity = true;
-    page.hitVelocity =
+    const engine::Vec3 velocity =
         kSpeed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round));
-    page.Apply();
-    match.SetBatterNoSwing(false);
+    TypeInto("Hit Velocity X", velocity.x);
+    TypeInto("Hit Velocity Y", velocity.y);
+    TypeInto("Hit Velocity Z", velocity.z);
+    PressRow("Force Hit Velocity");
+    PressRow("Apply");
+    ASSERT_TRUE(GameSetup::Current().BattingPracticeForceHitVelocity());
+    ASSERT_LT(engine::Distance(GameSetup::Current().BattingPracticeHitVelocity(), velocity), 0.01f);
+    OpenPage("Ball game");
+    PressRow("Toggle Batter No Swing");
+    ASSERT_FALSE(match.BatterNoSwing());
+
     RunUntil([&] { return Has(log.CurrentPlay(), Action::HitResult); }, "the forced hit in the play log",
              60 * probe::kFramesPerSecond);
     const PlayReplay* play = log.CurrentPlay();

@@ -17,6 +17,7 @@ public:
 
     FloatField(float x, float y, float width, float height, std::string text, engine::BoundField member);
 
+    const std::string& Title() const { return _title; }
     const std::string& Text() const { return _strValue; }
     float Value() const { return _value; }
     /// As if the user had typed this text into the field.
