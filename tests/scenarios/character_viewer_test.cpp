@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -7,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/global_data.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
@@ -15,6 +18,7 @@
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/viewer_widgets.h"
+#include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -25,10 +29,30 @@ using engine::Key;
 
 class CharacterViewer : public ScenarioTest {
 protected:
+    explicit CharacterViewer(probe::RunOptions options = {}) : ScenarioTest(std::move(options)) {}
+
+    /// Past this many presses the highlight or a list is not going where it was sent.
+    static constexpr int kMostPresses = 120;
+
+    /// Reached as a developer reaches it: the debug menu's page "Character Viewer" and its button of that name.
+    void OpenFromTheDebugMenu() {
+        OpenRenderer();
+        probe::BootToMainMenu(*this);
+        probe::OpenDebugPage(*this, "Character Viewer");
+        probe::PressDebugRow(*this, "Character Viewer");
+        Harness::Press(Key::Backspace);
+        Harness::Press(Key::Backspace);
+        WaitUntilTheFigureStands();
+    }
+
     void Open() {
         OpenRenderer();
         probe::BootToMainMenu(*this);
         probe::JumpToScreen(*this, eGameFlowContext::eCharacterViewerContext);
+        WaitUntilTheFigureStands();
+    }
+
+    void WaitUntilTheFigureStands() {
         RunUntil(
             [] {
                 return CharacterViewerPlayer::Find() != nullptr &&
@@ -46,6 +70,43 @@ protected:
             throw std::runtime_error("The viewer has no list " + row);
         }
         return *node->GetComponent<ViewerPopupList>();
+    }
+
+    static const CharacterViewerUIController& Controls() {
+        return *engine::FindComponent<CharacterViewerUIController>();
+    }
+
+    /// The entry that one step down an open list chooses.
+    static std::string NextEntry(const std::string& row) {
+        const ViewerPopupList& list = List(row);
+        const auto count = static_cast<int>(list.Items().size());
+        return list.Items().at(static_cast<std::size_t>((std::max(list.ValueIndex(), 0) + 1) % count));
+    }
+
+    /// By the keyboard: highlights the row, opens its list, steps it to the entry and chooses it.
+    void ChooseByKeys(const std::string& row, const std::string& entry) {
+        Highlight(row);
+        Harness::Press(Key::Enter);
+        ViewerPopupList& list = List(row);
+        ASSERT_TRUE(list.IsOpen()) << row;
+        for (int press = 0; press < kMostPresses && list.Value() != entry; ++press) {
+            Harness::Press(Key::Down);
+        }
+        ASSERT_EQ(list.Value(), entry) << row;
+        Harness::Press(Key::Enter);
+        ASSERT_FALSE(Controls().IsOperating()) << row;
+        RunFrames(1);
+    }
+
+    void Highlight(const std::string& row) {
+        const auto& rows = Controls().CurrentButtons();
+        const auto found = std::ranges::find_if(rows, [&](const auto& each) { return each.m_Button->Name() == row; });
+        ASSERT_NE(found, rows.end()) << row << " is not on the panel shown";
+        const int index = static_cast<int>(found - rows.begin());
+        for (int press = 0; press < kMostPresses && Controls().CurrentButton() != index; ++press) {
+            Harness::Press(Key::Down);
+        }
+        ASSERT_EQ(Controls().CurrentButton(), index) << row;
     }
 
     /// As the direction pad does on an open list: the entry becomes its value.
@@ -69,25 +130,30 @@ protected:
     }
 };
 
-TEST_F(CharacterViewer, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAnimation) {
-    Open();
+/// The viewer with the debug flag on the command line, which gives the debug menu that leads to it.
+class CharacterViewerByTheDebugMenu : public CharacterViewer {
+protected:
+    CharacterViewerByTheDebugMenu() : CharacterViewer({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+};
+
+TEST_F(CharacterViewerByTheDebugMenu, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAnimation) {
+    OpenFromTheDebugMenu();
     CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
     Shot("viewer_open");
     for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
         SCOPED_TRACE(engine::EnumName(club));
-        // The player panel, by a click of the left stick: the club's players, and the first of them.
+        // The player panel, by a click of the left stick: the club's players, and one of them.
         Harness::Press(Key::N);
-        Choose("PlayerTeamButton", engine::EnumName(club));
-        ViewerPopupList& players = List("PlayerListButton");
-        ASSERT_FALSE(players.Items().empty());
-        Choose("PlayerListButton", players.Items().front());
+        ChooseByKeys("PlayerTeamButton", engine::EnumName(club));
+        ASSERT_FALSE(List("PlayerListButton").Items().empty());
+        ChooseByKeys("PlayerListButton", NextEntry("PlayerListButton"));
         RunFrames(kDressingFrames);
         EXPECT_EQ(figure.Team(), club);
         Harness::Press(Key::N);
         EXPECT_EQ(List("TeamButton").Value(), engine::EnumName(club)) << "the appearance panel shows his club";
         // The appearance panel: his club's uniform, at home and away.
         for (const eUniformType type : {eUniformType::Home, eUniformType::Away}) {
-            Choose("TeamUniformTypeButton", engine::EnumName(type));
+            ChooseByKeys("TeamUniformTypeButton", engine::EnumName(type));
             RunFrames(kDressingFrames);
             EXPECT_EQ(figure.CurrentUniform(), eUniformExtension::GetUniform(club, type));
             Shot(fmt::format("club_{}_{}", engine::EnumName(club), engine::EnumName(type)));
@@ -96,8 +162,9 @@ TEST_F(CharacterViewer, DressesAPlayerOfEachClubAtHomeAndAwayAndPlaysEveryTestAn
     const std::vector<std::string>& animations = List("AnimButton").Items();
     ASSERT_EQ(animations.size(), 1u + CharacterViewerPlayer::kTestAnimationCount);
     for (std::size_t entry = 1; entry < animations.size(); ++entry) {
-        Choose("AnimButton", animations[entry]);
-        Press("PlayButton");
+        ChooseByKeys("AnimButton", animations[entry]);
+        Highlight("PlayButton");
+        Harness::Press(Key::Enter);
         RunSeconds(0.25f);
         EXPECT_TRUE(figure.ActiveAnimator()->CurrentState().IsName(animations[entry]) ||
                     figure.ActiveAnimator()->NextState().IsName(animations[entry]))

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include "engine/core/file.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
@@ -18,11 +16,6 @@
 #include "game/debug/fielder_infotip.h"
 #include "game/debug/hit_debug.h"
 #include "game/debug/match_cheats.h"
-#include "game/debug/menu/button.h"
-#include "game/debug/menu/debug_menu.h"
-#include "game/debug/menu/float_field.h"
-#include "game/debug/menu/object_page.h"
-#include "game/debug/menu/page.h"
 #include "game/debug/play_replay.h"
 #include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
@@ -30,6 +23,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner_collection.h"
+#include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -66,75 +60,6 @@ protected:
     static bool Has(const PlayReplay* play, Action action) {
         return play != nullptr &&
                std::ranges::count(play->PlayerRecords(), action, &PlayReplay::PlayerRecord::actionType);
-    }
-
-    static debug::DebugMenu& Menu() { return *debug::DebugMenu::Instance(); }
-
-    /// The column of the shown reflection page, whose rows the keys walk from the top.
-    static debug::ObjectCtrl& Column() {
-        return dynamic_cast<debug::ObjectCtrl&>(*Menu().TopPage()->List()->Controls().front());
-    }
-
-    static int RowIndex(const std::string& label) {
-        const auto& rows = Column().Controls();
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            const auto* button = dynamic_cast<const debug::Button*>(rows[row].get());
-            const auto* field = dynamic_cast<const debug::FloatField*>(rows[row].get());
-            if ((button != nullptr && button->Text() == label) || (field != nullptr && field->Title() == label)) {
-                return static_cast<int>(row);
-            }
-        }
-        ADD_FAILURE() << "no row " << label << " on " << Menu().TopPage()->Title();
-        return 0;
-    }
-
-    /// Opens the menu when it is closed, goes back to the root and walks down to the page.
-    void OpenPage(const std::string& title) {
-        if (!Menu().IsVisible()) {
-            Press(engine::Key::F1);
-        }
-        while (Menu().TopPage() != Menu().RootPage()) {
-            Press(engine::Key::Backspace);
-        }
-        const auto& entries = Menu().RootPage()->List()->Controls();
-        const auto entry = std::ranges::find_if(entries, [&](const auto& control) {
-            const auto* button = dynamic_cast<const debug::Button*>(control.get());
-            return button != nullptr && button->Text() == title;
-        });
-        ASSERT_NE(entry, entries.end()) << title;
-        for (auto step = entries.begin(); step != entry; ++step) {
-            Press(engine::Key::Down);
-        }
-        Press(engine::Key::Enter);
-        ASSERT_EQ(Observe("debug-page"), title);
-    }
-
-    /// Walks the focus to a row of the shown page and presses it.
-    void PressRow(const std::string& label) {
-        const int row = RowIndex(label);
-        while (Column().SelectedIndex() < row) {
-            Press(engine::Key::Down);
-        }
-        while (Column().SelectedIndex() > row) {
-            Press(engine::Key::Up);
-        }
-        Press(engine::Key::Enter);
-    }
-
-    /// Clicks into a number field of the shown page, types the number over its text and clicks beside the rows.
-    void TypeInto(const std::string& label, float value) {
-        const auto& field = dynamic_cast<const debug::FloatField&>(*Column().Controls().at(RowIndex(label)));
-        const engine::Vec2 screen = engine::Global<engine::Screen>().Size();
-        const float right = debug::DebugMenu::kEdge + Column().X() + field.X() + debug::FloatField::kCaptionWidth +
-                            debug::FloatField::kFieldWidth - 10.0f;
-        const float middle = debug::DebugMenu::kPageTop + Column().Y() + field.Y() + field.Height() / 2.0f;
-        Click({right / screen.x, middle / screen.y});
-        for (std::size_t letter = 0; letter < field.Text().size(); ++letter) {
-            Press(engine::Key::Backspace);
-        }
-        Type(fmt::format("{}", value));
-        Click({Menu().Frame().width * 0.9f / screen.x, 0.95f});
-        ASSERT_EQ(field.Value(), std::stof(fmt::format("{}", value))) << label;
     }
 };
 
@@ -222,17 +147,17 @@ TEST_F(DebugMenuOverAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitThe
     ReplayManager& log = *ReplayManager::Instance();
     RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
     // Everything below is asked of the debug menu by the keyboard and the mouse.
-    OpenPage("Ball game");
-    PressRow("Toggle Batter No Swing");
-    PressRow("Always pitch straight");
+    probe::OpenDebugPage(*this, "Ball game");
+    probe::PressDebugRow(*this, "Toggle Batter No Swing");
+    probe::PressDebugRow(*this, "Always pitch straight");
     ASSERT_TRUE(match.BatterNoSwing());
     ASSERT_TRUE(match.AlwaysPitchStraight());
 
     // The request ends the play, and the runner stands on first when the next one is set up.
-    OpenPage("Batting Practice");
-    PressRow("Apply");
+    probe::OpenDebugPage(*this, "Batting Practice");
+    probe::PressDebugRow(*this, "Apply");
     GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NormalOutMode);
-    PressRow("Runner At First Base");
+    probe::PressDebugRow(*this, "Runner At First Base");
     RunUntil(
         [&] { return match.RunnerCollection() && match.RunnerCollection()->GetRunnerAtBase(eBaseType::ke_FirstBase); },
         "a runner on first", 60 * probe::kFramesPerSecond);
@@ -243,15 +168,15 @@ TEST_F(DebugMenuOverAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitThe
     const float round = (45.0f - kBearingDegrees) * engine::kDegToRad;
     const engine::Vec3 velocity =
         kSpeed * engine::Vec3(std::cos(up) * std::cos(round), std::sin(up), std::cos(up) * std::sin(round));
-    TypeInto("Hit Velocity X", velocity.x);
-    TypeInto("Hit Velocity Y", velocity.y);
-    TypeInto("Hit Velocity Z", velocity.z);
-    PressRow("Force Hit Velocity");
-    PressRow("Apply");
+    probe::TypeIntoDebugField(*this, "Hit Velocity X", velocity.x);
+    probe::TypeIntoDebugField(*this, "Hit Velocity Y", velocity.y);
+    probe::TypeIntoDebugField(*this, "Hit Velocity Z", velocity.z);
+    probe::PressDebugRow(*this, "Force Hit Velocity");
+    probe::PressDebugRow(*this, "Apply");
     ASSERT_TRUE(GameSetup::Current().BattingPracticeForceHitVelocity());
     ASSERT_LT(engine::Distance(GameSetup::Current().BattingPracticeHitVelocity(), velocity), 0.01f);
-    OpenPage("Ball game");
-    PressRow("Toggle Batter No Swing");
+    probe::OpenDebugPage(*this, "Ball game");
+    probe::PressDebugRow(*this, "Toggle Batter No Swing");
     ASSERT_FALSE(match.BatterNoSwing());
 
     RunUntil([&] { return Has(log.CurrentPlay(), Action::HitResult); }, "the forced hit in the play log",
