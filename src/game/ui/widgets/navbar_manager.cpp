@@ -17,10 +17,12 @@ using InputUtils::eInput;
 
 std::string_view SymbolOfInput(eInput input) {
     constexpr std::pair<eInput, std::string_view> kSymbols[] = {
-        {eInput::UI_Select, "[button_1]"},   {eInput::UI_Back, "[button_2]"},      {eInput::UI_Action1, "[button_3]"},
-        {eInput::UI_Action2, "[button_4]"},  {eInput::UI_Start, "[button_Start]"}, {eInput::UI_LeftBumper, "[b_L1]"},
-        {eInput::UI_RightBumper, "[b_R1]"},  {eInput::UI_LeftTrigger, "[b_L2]"},   {eInput::LeftTrigger, "[b_L2]"},
-        {eInput::UI_RightTrigger, "[b_R2]"}, {eInput::RightTrigger, "[b_R2]"}};
+        {eInput::UI_Select, "[button_1]"},    {eInput::UI_Back, "[button_2]"},
+        {eInput::UI_Action1, "[button_3]"},   {eInput::UI_Action2, "[button_4]"},
+        {eInput::UI_Start, "[button_Start]"}, {eInput::UI_LeftBumper, "[b_L1]"},
+        {eInput::UI_RightBumper, "[b_R1]"},   {eInput::UI_LeftTrigger, "[b_L2]"},
+        {eInput::LeftTrigger, "[b_L2]"},      {eInput::UI_RightTrigger, "[b_R2]"},
+        {eInput::RightTrigger, "[b_R2]"},     {eInput::UI_LeftStickClick, "[b_L3]"}};
     for (const auto& [known, symbol] : kSymbols) {
         if (known == input) {
             return symbol;
