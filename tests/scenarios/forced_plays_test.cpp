@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/vozazezi.h"
 #include "game/characters/parts/player_asset_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -323,6 +326,55 @@ TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {
     EXPECT_EQ(OnBase(), RunnersOnBase::FirstAndThird);
     EXPECT_EQ(batter->BattingResults.Hits(), 0);
     EXPECT_EQ(batter->BattingResults.AtBats(), 1);
+}
+
+TEST_F(ForcedPlays, AThrowIntoTheStandsLeavesEachRunnerOnTheBaseHeRanForAndThePlayGoesOn) {
+    PutRunnersOn({ke_FirstBase});
+    const int runs = Runs(TeamSide::Away) + Runs(TeamSide::Home);
+    // A liner into the right-field corner; the right fielder's throw sails into the seats beside him.
+    ForceHit(41.0f, 11.0f, 38.0f);
+    Vozazezi& ball = *Model().Vozazezi();
+    RunUntil([&] { return ball.IsThrown(); }, "the throw in", 20 * probe::kFramesPerSecond);
+    const engine::Vec3 from = ball.GetPosition();
+    const engine::Vec3 seats{110.0f, 0.0f, -30.0f};
+    const engine::Vec3 way = engine::Normalized(seats - engine::Vec3(from.x, 0.0f, from.z));
+    ball.Throw(from, 40.0f * engine::Vec3(0.8f * way.x, 0.6f, 0.8f * way.z), seats, PlayTime(),
+               eThrowLocation::ke_ThirdBase);
+    ASSERT_TRUE(ball.Trajectory()->TerminateOutside());
+
+    // Where each man is bound just before the play is called, a second after the ball has gone among the seats.
+    RunUntil([&] { return ball.Outside(); }, "the ball in the stands", 10 * probe::kFramesPerSecond);
+    RunSeconds(0.9f);
+    std::vector<std::pair<const Runner*, eBaseType>> bound;
+    for (const Runner* runner : Model().RunnerCollection()->ActiveRunners()) {
+        if (runner->TargetBase() && runner->TargetBaseType() != runner->CurrentBaseType()) {
+            bound.emplace_back(runner, runner->TargetBaseType());
+        }
+    }
+    ASSERT_FALSE(bound.empty()) << "nobody was between bases";
+
+    AwaitNextPlay();
+    int scored = 0;
+    std::vector<eBaseType> taken;
+    for (const Runner* runner : Model().RunnerCollection()->ActiveRunnersWithoutBatter()) {
+        taken.push_back(runner->CurrentBaseType());
+    }
+    for (const auto& [runner, base] : bound) {
+        const bool isOn = std::ranges::find(taken, runner->CurrentBaseType()) != taken.end();
+        if (base == ke_HomePlate) {
+            scored += static_cast<int>(!isOn);
+            EXPECT_FALSE(isOn) << runner->ToString() << " was on his way home";
+        } else {
+            EXPECT_TRUE(isOn && runner->CurrentBaseType() >= base)
+                << runner->ToString() << " ran for " << engine::EnumName(base);
+        }
+    }
+    std::ranges::sort(taken);
+    EXPECT_EQ(std::ranges::adjacent_find(taken), taken.end()) << "two runners share a base";
+    EXPECT_EQ(Runs(TeamSide::Away) + Runs(TeamSide::Home), runs + scored);
+    // And the next batter's play ends as plays do.
+    ForceHit(38.0f, 14.0f, -20.0f);
+    AwaitNextPlay();
 }
 
 TEST_F(ForcedPlays, AForfeitInTheMiddleOfAPlayEndsTheMatchOnceEvenWhenThePeerRepeatsIt) {

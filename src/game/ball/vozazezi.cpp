@@ -33,6 +33,7 @@
 #include "game/match/simulation/i_execute.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
+#include "game/running/runner_dispatcher.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -247,6 +248,8 @@ engine::Routine Vozazezi::EndPlayAfter(float seconds) {
     co_await engine::Seconds(seconds);
     // The next play may have begun by now.
     if (BallGameModel::Instance()->PlayActive() && _outside) {
+        // Left where they last touched a bag, a man on his way home and the man behind him would share third.
+        BallGameModel::Instance()->RunnerDispatcher()->AwardTheBasesRunFor();
         BallGameModel::Instance()->SetGameInProgressForceEndPlay(true);
     }
 }

@@ -1,5 +1,7 @@
 #include "game/running/runner_dispatcher.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
@@ -232,6 +234,30 @@ void RunnerDispatcher::OnBallDead(eDeadBallType deadBallType) {
     }
     if (DeadBallTypeExtension::AwardFirstBaseToBatter(deadBallType, Match().CurrentBatter())) {
         AwardFirstBaseToBatter();
+    }
+}
+
+void RunnerDispatcher::AwardTheBasesRunFor() {
+    // How far round a man is: the batter who has not reached first stands before every base.
+    const auto progress = [](const Runner& runner, eBaseType base) {
+        return base == eBaseType::ke_HomePlate && runner.CurrentBaseType() == base ? -1 : engine::ToInt(base);
+    };
+    const int home = engine::ToInt(eBaseType::ke_HomePlate);
+    int taken = -1;
+    // The batter first: each man's base is settled before that of the man ahead of him.
+    for (Runner* runner : _runners->ActiveRunnersReverse().List()) {
+        int base = progress(*runner, runner->CurrentBaseType());
+        if (runner->TargetBase()) {
+            base = std::max(base, engine::ToInt(runner->TargetBaseType()));
+        }
+        base = std::min(std::max(base, taken + 1), home);
+        taken = base;
+        if (base == home) {
+            ScoreRunner(*runner);
+        } else {
+            runner->SetCurrentBase(runner->GetBase(static_cast<eBaseType>(base)));
+            runner->ForceIdle();
+        }
     }
 }
 

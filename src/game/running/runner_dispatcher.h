@@ -54,6 +54,9 @@ public:
     void StealBase(eThrowLocation targetBase);
     void AdvanceAllRunnerToNextBase();
     void ReturnAllRunnerToPreviousBase();
+    /// A ball thrown out of play ends the play where the runners stand: each man on his way keeps the base he runs
+    /// for, a man ahead is pushed on so that no two end on one bag, and whoever is given home scores.
+    void AwardTheBasesRunFor();
 
     Runner* GetRunnerWithNextBase(eBaseType baseType) const;
     Runner* GetRunnerAtLocation(eBaseType baseType) const;
