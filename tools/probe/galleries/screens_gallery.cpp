@@ -81,6 +81,8 @@ private:
             _harness.Press(Key::T);
             Shoot(page);
         }
+        // The controls opened from the settings go back to them.
+        Follow(Key::Escape, eGameFlowContext::eSettingsContext);
         GoBackToMainMenu();
     }
 
