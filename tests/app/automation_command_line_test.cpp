@@ -58,12 +58,18 @@ private:
     std::filesystem::path _program;
 };
 
-TEST_F(AutomationCommandLine, TheSmokeTestPlaysAMatchQuitsItThroughThePauseMenuAndSucceeds) {
+TEST_F(AutomationCommandLine, TheSmokeTestPlaysAMatchQuitsItThroughThePauseMenuAndSucceedsAgainOnTheSameFolder) {
     const auto [said, exitCode] = Run("--smoke-test");
     EXPECT_NE(said.find("Now in the Back End"), std::string::npos) << said;
     EXPECT_NE(said.find("Go to MainMenu. CurrentScreen: ePauseMenu"), std::string::npos) << said;
     EXPECT_NE(said.find("AutosmokeScript :: RESULT : SUCCESS"), std::string::npos) << said;
     EXPECT_EQ(exitCode, 0);
+
+    // The first run leaves its match saved, which the start screen offers to continue at the next start.
+    const auto [saidAgain, exitCodeAgain] = Run("--smoke-test");
+    EXPECT_NE(saidAgain.find("Keeping the saved match for later"), std::string::npos) << saidAgain;
+    EXPECT_NE(saidAgain.find("AutosmokeScript :: RESULT : SUCCESS"), std::string::npos) << saidAgain;
+    EXPECT_EQ(exitCodeAgain, 0);
 }
 
 TEST_F(AutomationCommandLine, WithoutTheParksTheSmokeTestFailsAndSaysSo) {

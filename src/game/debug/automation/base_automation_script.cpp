@@ -194,7 +194,16 @@ engine::Routine BaseAutomationScript::StepTowardsMainMenu(UIScreenID screen) {
             break;
         }
         case UIScreenID::eStartMenu:
-            PressButton(UI_Start);
+            if (App::M().Popup().open()) {
+                // The start screen asks whether to go on with the match that an earlier run left saved. Cancel,
+                // right of the focused answer, keeps it saved and leads on to the main menu.
+                Log("Keeping the saved match for later");
+                PressAxis(DPad_Horizontal, -kMenuNudge);
+                co_await engine::RealSeconds(1.0f);
+                PressButton(UI_Select);
+            } else {
+                PressButton(UI_Start);
+            }
             _mainMenuWaitSeconds = 2.0f;
             break;
         default:
