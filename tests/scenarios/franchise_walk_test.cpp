@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,14 +110,47 @@ protected:
 
     void Tap(Key key, int times = 1) {
         for (int tap = 0; tap < times; ++tap) {
-            Press(key);
+            if (_byController) {
+                Press(ButtonOf(key));
+            } else {
+                Press(key);
+            }
             RunFrames(4);
+        }
+    }
+
+    /// The controller's button for each key that the walk presses, as the bindings pair them.
+    static engine::PadButton ButtonOf(Key key) {
+        using engine::PadButton;
+        switch (key) {
+            case Key::Enter:
+                return PadButton::South;
+            case Key::Escape:
+                return PadButton::East;
+            case Key::Z:
+                return PadButton::West;
+            case Key::Q:
+                return PadButton::LeftBumper;
+            case Key::T:
+                return PadButton::RightTrigger;
+            case Key::Up:
+                return PadButton::Up;
+            case Key::Down:
+                return PadButton::Down;
+            case Key::Left:
+                return PadButton::Left;
+            case Key::Right:
+                return PadButton::Right;
+            default:
+                throw std::invalid_argument("no button stands for the key " + std::string(engine::EnumName(key)));
         }
     }
 
     /// From the main menu of a fresh profile: the roster file, the first club, the season's settings, the hub.
     void NewFranchise(const Settings& settings) {
-        probe::BootToMainMenu(*this);
+        probe::BootToStartScreen(*this);
+        Tap(Key::Enter);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
         Tap(Key::Right);
         Tap(Key::Down);
         Tap(Key::Enter);
@@ -355,6 +389,9 @@ protected:
         return screens;
     }
 
+    /// Every press of the walk on the first controller instead of the keyboard, from the start screen on.
+    bool _byController = false;
+
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("ZARVO_SHOTS");
         if (folder == nullptr) {
@@ -427,6 +464,28 @@ TEST_F(FranchiseWalk, AShortSeasonByKeysGoesThroughTheBracketAndTheWinterToTheNe
     WaitForHub();
     SimulateNextGame();
     EXPECT_EQ(TheSeason().GamesPlayed(), 1);
+}
+
+/// The same franchise with the controller alone: the calendar, the bracket, both pages of the winter, the next season's
+/// hub, and back to the main menu.
+TEST_F(FranchiseWalk, AShortSeasonByTheControllerGoesThroughTheBracketAndTheWinterToTheNextSeasonsHub) {
+    _byController = true;
+    NewFranchise({});
+    const int year = TheSeason().CurrentYear();
+    PlayOutRegularSeason();
+    PlayPostseason();
+    ASSERT_EQ(Hub().View()->ScreenState, eSeasonState::PostSeasonFinished);
+    const std::vector<std::string> winter = PlayWinter();
+    ASSERT_GE(winter.size(), 2u);
+    EXPECT_EQ(winter[0], "retirees");
+    EXPECT_EQ(winter[1], "free agents");
+    EXPECT_EQ(TheSeason().CurrentYear(), year + 1);
+    EXPECT_EQ(Hub().View()->ScreenState, eSeasonState::InSeason);
+    for (int press = 0; press < 4 && !IsIn(eTileMainMenuContext); ++press) {
+        Tap(Key::Escape);
+        RunSeconds(1.5f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 /// A stand-alone postseason, from the main menu to its champion, with the controller's buttons alone.
@@ -614,6 +673,133 @@ TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAn
     CalendarVariables& calendar = *engine::FindComponents<CalendarVariables>().front();
     ASSERT_NE(calendar.FocusedDay(), nullptr);
     EXPECT_TRUE(calendar.FocusedDay()->Data().IsNextUnplayedGame());
+}
+
+/// A short franchise with the mouse alone through its rollover: each game simulated from the hub's chip, the bracket
+/// simulated from its prompt, both pages of the winter, the next season's hub, and back to the main menu.
+TEST_F(FranchiseWalk, AShortSeasonByTheMouseGoesThroughTheBracketAndTheWinterToTheNextSeasonsHub) {
+    using InputUtils::eInput;
+    const auto click = [this](eInput input) {
+        probe::ClickPrompt(*this, input);
+        RunFrames(4);
+    };
+    const auto closeNotices = [&] {
+        for (int notice = 0; notice < 40 && App::M().Popup().open(); ++notice) {
+            click(eInput::UI_Select);
+            RunSeconds(0.6f);
+        }
+        ASSERT_FALSE(App::M().Popup().open()) << "the notices do not end";
+    };
+    const auto waitForHub = [&] {
+        RunUntil(
+            [this] {
+                const SeasonHubComponent* hub = SeasonHubComponent::Current();
+                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
+                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
+                       !SeasonHubComponent::IsSeasonRoutineRunning();
+            },
+            "the hub", kSimulationFrames);
+        RunSeconds(1.0f);
+        closeNotices();
+    };
+    const auto answerYes = [this] {
+        RunUntil([] { return App::M().Popup().open(); }, "the question", kScreenFrames);
+        RunSeconds(0.3f);
+        probe::ClickText(*this, engine::Localize("PopupAnswerConfirm"));
+    };
+
+    probe::BootToStartScreen(*this);
+    probe::ClickNode(*this, "StartMenu/StartButton");
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    probe::ClickNode(*this, "FranchiseColumn/NewFranchise");
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    click(eInput::UI_Select);
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    RunSeconds(1.0f);
+    // The club shown, then the season's settings, with the shortest season of the three, each by the prompt that goes
+    // on.
+    bool shortened = false;
+    for (int step = 0; step < 8 && !IsIn(eSeasonHubContext); ++step) {
+        const auto* settings = engine::FindComponent<NewSeasonSettingsVariables>();
+        if (!shortened && settings != nullptr && settings->GetNode().IsActiveInHierarchy()) {
+            RunSeconds(1.0f);
+            for (int length = 0; length < 2; ++length) {
+                probe::ClickNode(*this, "SeasonType/Next");
+                RunFrames(4);
+            }
+            shortened = true;
+        }
+        if (!engine::FindComponents<NavbarVariables>().empty() || App::M().Popup().open()) {
+            click(eInput::UI_Select);
+        }
+        RunSeconds(1.5f);
+    }
+    ASSERT_TRUE(shortened) << "the season's settings";
+    waitForHub();
+    const int year = TheSeason().CurrentYear();
+    ASSERT_LT(TheSeason().UserSchedule().size(), 60u) << "the short season";
+
+    for (int game = 0; game < 60 && !TheSeason().AllGamesPlayed(); ++game) {
+        probe::ClickNode(*this, "Franchise/Main/Next/Simulate");
+        answerYes();
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the game", kSimulationFrames);
+        waitForHub();
+    }
+    ASSERT_TRUE(TheSeason().AllGamesPlayed());
+
+    // The hub's next step is the bracket, simulated from its prompt game by game.
+    probe::ClickNode(*this, "Franchise/Main/Next");
+    probe::WaitForScreen(*this, ePostSeasonBracketsContext);
+    RunSeconds(1.0f);
+    closeNotices();
+    const auto postseason = TheSeason().Postseason();
+    for (int game = 0; game < 30 && !PostSeasonView::IsPostSeasonComplete(*postseason); ++game) {
+        click(eInput::UI_Action1);
+        answerYes();
+        RunUntil([] { return !SeasonHubComponent::IsSeasonRoutineRunning(); }, "the game", kSimulationFrames);
+        RunSeconds(1.0f);
+        closeNotices();
+    }
+    ASSERT_TRUE(PostSeasonView::IsPostSeasonComplete(*postseason));
+    click(eInput::UI_Back);
+    waitForHub();
+    if (Hub().View()->ScreenState == eSeasonState::PostSeasonEliminated) {
+        probe::ClickNode(*this, "Franchise/Main/Next");
+        RunSeconds(0.5f);
+        waitForHub();
+    }
+    ASSERT_EQ(Hub().View()->ScreenState, eSeasonState::PostSeasonFinished);
+
+    // The winter: both pages go on by their prompt, then the notices and the reserves that they may lead to.
+    probe::ClickNode(*this, "Franchise/Main/Next");
+    for (int page = 0; page < 2; ++page) {
+        WaitForWinterPage();
+        SaveScreenshot(fmt::format("/tmp/w2/winter{}.png", page));
+        click(eInput::UI_Select);
+    }
+    RunSeconds(3.0f);
+    SaveScreenshot("/tmp/w2/winter2.png");
+    RunUntil([this, year] { return TheSeason().CurrentYear() == year + 1 && IsIn(eSeasonHubContext); },
+             "the next season's hub", kSimulationFrames);
+    for (int step = 0; step < 20 && !IsIn(eManageGlobalRostersFranchiseReservesContext); ++step) {
+        if (App::M().Popup().open()) {
+            click(eInput::UI_Select);
+        }
+        RunSeconds(0.5f);
+    }
+    if (IsIn(eManageGlobalRostersFranchiseReservesContext)) {
+        RunSeconds(1.0f);
+        click(eInput::UI_Back);
+    }
+    waitForHub();
+    EXPECT_EQ(TheSeason().GamesPlayed(), 0);
+    EXPECT_EQ(Hub().View()->ScreenState, eSeasonState::InSeason);
+
+    for (int press = 0; press < 4 && !IsIn(eTileMainMenuContext); ++press) {
+        click(eInput::UI_Back);
+        RunSeconds(1.5f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,6 @@
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
-#include "game/input/prompts/prompt_manager.h"
-#include "game/input/prompts/prompt_segment_view.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -109,35 +108,9 @@ protected:
         }
     }
 
-    /// The active prompt of a bar for this input, or the hint of its button: the last one laid out, which lies over
-    /// any before it.
     void ClickPrompt(InputUtils::eInput input) {
-        const engine::Node* found = nullptr;
-        for (const NavbarVariables* prompt : engine::FindComponents<NavbarVariables>()) {
-            if (prompt->GetNode().IsActiveInHierarchy() && prompt->InputToFake() == input) {
-                found = &prompt->GetNode();
-            }
-        }
-        const std::optional<PromptManager::ButtonHint> hint = HintOf(input);
-        for (const PromptSegmentView* segment : engine::FindComponents<PromptSegmentView>()) {
-            if (found == nullptr && hint && segment->GetNode().IsActiveInHierarchy() && segment->buttonHint == *hint) {
-                found = &segment->GetNode();
-            }
-        }
-        ASSERT_NE(found, nullptr) << "no prompt of " << engine::EnumName(input) << " to click";
-        probe::ClickNode(*this, "/" + found->Path());
+        probe::ClickPrompt(*this, input);
         RunFrames(4);
-    }
-
-    static std::optional<PromptManager::ButtonHint> HintOf(InputUtils::eInput input) {
-        switch (input) {
-            case InputUtils::eInput::UI_Select:
-                return PromptManager::ButtonHint::button_1;
-            case InputUtils::eInput::UI_Back:
-                return PromptManager::ButtonHint::button_2;
-            default:
-                return std::nullopt;
-        }
     }
 
     enum class Way { Up, Down, Left, Right };
@@ -415,6 +388,17 @@ protected:
         return batter != nullptr && batter->onHitAttempt;
     }
 
+    /// The screen's prompt that goes on, once nothing lies over it: the screens come in under the loading screen.
+    void GoOnWhenItCan() {
+        if (GetParam() != Hand::Mouse) {
+            return Confirm();
+        }
+        try {
+            ClickPrompt(InputUtils::eInput::UI_Select);
+        } catch (const std::invalid_argument&) {
+        }
+    }
+
     void Swing() {
         switch (GetParam()) {
             case Hand::Keyboard:
@@ -482,7 +466,7 @@ TEST_P(DerbyByDevice, ADerbyOfOneRoundIsPlayedToItsChampionAndLeftForTheMainMenu
     int swings = 0;
     for (int beat = 0; beat < 600 && !(HasChampion() && App::M().Popup().open()); ++beat) {
         if (IsShowingAScreen()) {
-            Confirm();
+            GoOnWhenItCan();
         } else if (IsUpToSwing()) {
             RunFrames(8);
             Swing();

@@ -1,16 +1,22 @@
 #include "probe/harness/menu_walk.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
+#include "game/input/prompts/prompt_manager.h"
+#include "game/input/prompts/prompt_segment_view.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/harness.h"
 
 namespace probe {
@@ -25,6 +31,31 @@ void ClickMiddle(Harness& harness, const engine::Widget& widget) {
     const engine::Vec2 middle = widget.WorldRect().Center();
     const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
     harness.Click({place.x, 1.0f - place.y});
+}
+
+/// Whether a click at the middle of the widget reaches it, and not something laid over it.
+bool IsUncovered(const engine::Widget& widget) {
+    const engine::Vec2 middle = widget.WorldRect().Center();
+    const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({middle, 0.0f});
+    const engine::Node* hit =
+        engine::UiInput::Raycast(engine::Vec2(place.x, place.y) * engine::Global<engine::Screen>().Size());
+    return hit != nullptr && hit->IsInside(widget.GetNode());
+}
+
+/// The hint of a prompt manager's bar that stands for the input, where there is one.
+std::optional<PromptManager::ButtonHint> HintOf(InputUtils::eInput input) {
+    switch (input) {
+        case InputUtils::eInput::UI_Select:
+            return PromptManager::ButtonHint::button_1;
+        case InputUtils::eInput::UI_Back:
+            return PromptManager::ButtonHint::button_2;
+        case InputUtils::eInput::UI_Action1:
+            return PromptManager::ButtonHint::button_3;
+        case InputUtils::eInput::UI_Action2:
+            return PromptManager::ButtonHint::button_4;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -90,6 +121,28 @@ void ClickText(Harness& harness, std::string_view text) {
                                     " times, not once");
     }
     ClickMiddle(harness, *found.front());
+}
+
+void ClickPrompt(Harness& harness, InputUtils::eInput input) {
+    // What a person can click: a prompt that no screen laid over it hides.
+    std::vector<const engine::Widget*> found;
+    for (const NavbarVariables* prompt : engine::FindComponents<NavbarVariables>()) {
+        if (prompt->GetNode().IsActiveInHierarchy() && prompt->InputToFake() == input) {
+            found.push_back(prompt->GetNode().GetComponent<engine::Widget>());
+        }
+    }
+    if (const std::optional<PromptManager::ButtonHint> hint = HintOf(input)) {
+        for (const PromptSegmentView* segment : engine::FindComponents<PromptSegmentView>()) {
+            if (segment->GetNode().IsActiveInHierarchy() && segment->buttonHint == *hint) {
+                found.push_back(segment->GetNode().GetComponent<engine::Widget>());
+            }
+        }
+    }
+    std::erase_if(found, [](const engine::Widget* widget) { return widget == nullptr || !IsUncovered(*widget); });
+    if (found.empty()) {
+        throw std::invalid_argument("The screen shows no prompt of " + std::string(engine::EnumName(input)));
+    }
+    ClickMiddle(harness, *found.back());
 }
 
 void JumpToScreen(Harness& harness, eGameFlowContext context) {

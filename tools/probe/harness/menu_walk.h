@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/input/input_utils.h"
 
 namespace probe {
 
@@ -21,6 +22,9 @@ void ClickNode(Harness& harness, std::string_view nameOrPath);
 void DragAcross(Harness& harness, std::string_view nameOrPath, float fromShare, float toShare);
 /// Clicks the one active label that reads this text, whatever its case: a prompt of a bar, the caption of a button.
 void ClickText(Harness& harness, std::string_view text);
+/// Clicks the active prompt of a bar for this input, or the hint of its button: the last one laid out, which lies over
+/// any before it. Throws when the screen shows none.
+void ClickPrompt(Harness& harness, game::InputUtils::eInput input);
 /// For a screen to which no button leads.
 void JumpToScreen(Harness& harness, game::eGameFlowContext context);
 
