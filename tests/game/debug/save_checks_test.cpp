@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/save/format/record_file.h"
+#include "game/save/storage/operation.h"
 #include "support/engine_test.h"
 
 namespace game::ZarvoTests {
@@ -46,6 +47,12 @@ TEST(SaveChecks, TheTestStringTakesTwoBytesALetterAndReadsBack) {
     const auto other = SaveFileTests::GetBytes("Another string");
     EXPECT_FALSE(check.OnLoadOperationCompleted(true, &other));
     EXPECT_FALSE(check.OnLoadOperationCompleted(true, nullptr));
+    // As a completed read of the file hands it over.
+    LoadOperation read({.filename = std::string(SaveFileTests::kFilename)}, [] {});
+    read.OutBuffer = bytes;
+    EXPECT_TRUE(check.OnLoadOperationCompleted(read));
+    read.OutBuffer = other;
+    EXPECT_FALSE(check.OnLoadOperationCompleted(read));
 }
 
 TEST(SaveChecks, AnEmptyStreamReadsAsVersion255) {

@@ -5,6 +5,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "game/save/format/record_file.h"
+#include "game/save/storage/operation.h"
 
 namespace game::ZarvoTests {
 
@@ -155,6 +156,14 @@ std::string SaveFileTests::GetString(std::span<const std::uint8_t> bytes) {
 void SaveFileTests::Test() {
     LogCheck("SaveGameTests - Begin");
     LogCheck("SaveGameTests - Save - Begin");
+}
+
+void SaveFileTests::OnSaveOperationCompleted(const SaveOperation& /*operation*/) {
+    OnSaveOperationCompleted();
+}
+
+bool SaveFileTests::OnLoadOperationCompleted(const LoadOperation& operation) {
+    return OnLoadOperationCompleted(operation.Succeeded(), &operation.OutBuffer);
 }
 
 void SaveFileTests::OnSaveOperationCompleted() {

@@ -15,6 +15,11 @@
 #include "game/save/format/version.h"
 #include "game/save/storage/operation_result.h"
 
+namespace game {
+class LoadOperation;
+class SaveOperation;
+}  // namespace game
+
 /// The developers' checks of the save formats: sample records with known contents, a round trip through the record
 /// format, and the verdicts of a saved string and a saved record read back.
 namespace game::ZarvoTests {
@@ -107,8 +112,10 @@ public:
     static std::string GetString(std::span<const std::uint8_t> bytes);
 
     void Test();
+    void OnSaveOperationCompleted(const SaveOperation& operation);
     void OnSaveOperationCompleted();
     /// Whether the text read back is the one written.
+    bool OnLoadOperationCompleted(const LoadOperation& operation);
     bool OnLoadOperationCompleted(bool succeeded, const std::vector<std::uint8_t>* output);
     void Execute() {}
     void OnProfilesLoaded() {}
@@ -122,6 +129,8 @@ protected:
 
 private:
     std::unique_ptr<framework::BaseProfileCollection> _profiles;
+    /// Whatever issues the save of the test string would keep it here; nothing in the game does.
+    std::shared_ptr<SaveOperation> _saveOperation;
 };
 
 /// Checks a record saved and read back.
