@@ -38,6 +38,9 @@
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
+#include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/season_hub/season_hub_component.h"
 #include "game/ui/screens/season_hub/season_hub_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
@@ -617,6 +620,145 @@ TEST_P(PostseasonByDevice, APostseasonIsSimulatedToItsChampionAndLeftForTheMainM
 }
 
 INSTANTIATE_TEST_SUITE_P(, PostseasonByDevice, ::testing::Values(Hand::Keyboard, Hand::Mouse), NameOf);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The roster editors and the roster files: a player swapped into a lineup, saved into a new file, and that file loaded.
+
+class RostersByDevice : public ModesByDevice {
+protected:
+    static User& MainUser() { return *Session::Current().MainUser(); }
+    static ManageRostersHubLineupsView& Lineups() {
+        return *UIScreenFactory::Get<ManageRostersHubLineupsView>(UIScreenID::eManageRostersHubLineups);
+    }
+
+    void Back() {
+        if (GetParam() == Hand::Mouse) {
+            ClickPrompt(InputUtils::eInput::UI_Back);
+        } else {
+            Step(Key::Escape, PadButton::East);
+        }
+    }
+
+    /// The row of the file, picked and loaded: the first row or the one below it by the arrows, by its name on the
+    /// mouse.
+    void LoadTheFile(const std::string& shownName, bool isSecondRow) {
+        Choose("LoadDelete");
+        probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+        RunSeconds(1.0f);
+        if (GetParam() == Hand::Mouse) {
+            for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+                if (label->GetNode().IsActiveInHierarchy() && label->Text().starts_with(shownName)) {
+                    probe::ClickOn(*this, label->GetNode());
+                    break;
+                }
+            }
+            // A click on a row that is not yet chosen chooses it; the bar's prompt then loads it.
+            RunSeconds(1.0f);
+
+            if (IsIn(eManageRosterListLoadDeleteContext) && !App::M().Popup().open()) {
+                ClickPrompt(InputUtils::eInput::UI_Select);
+            }
+        } else {
+            if (isSecondRow) {
+                Down();
+            }
+            Confirm();
+        }
+        RunSeconds(1.0f);
+        if (App::M().Popup().open()) {
+            AnswerYes("the question whether to load the file");
+        }
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+    }
+
+    /// The uppermost row shown in the list.
+    void ClickFirstRowOf(const char* list) {
+        const engine::Node* root = engine::FindNode(list);
+        ASSERT_NE(root, nullptr) << list;
+        for (const RosterRowInfo* row : engine::FindComponents<RosterRowInfo>()) {
+            if (row->GetNode().IsActiveInHierarchy() && row->GetNode().IsInside(*root)) {
+                probe::ClickOn(*this, row->GetNode());
+                RunFrames(4);
+                return;
+            }
+        }
+        FAIL() << "no row in " << list;
+    }
+
+    /// The question's first answer, which goes ahead.
+    void AnswerYes(const std::string& question) {
+        RunUntil([] { return App::M().Popup().open(); }, question);
+        RunSeconds(0.5f);
+        if (GetParam() == Hand::Mouse) {
+            probe::ClickText(*this, engine::Localize("PopupAnswerYes"));
+        } else {
+            Step(Key::Enter, PadButton::South);
+        }
+    }
+};
+
+TEST_P(RostersByDevice, APlayerSwappedIntoALineupIsSavedIntoANewFileWhichIsLoadedAgain) {
+    LeaveTheStartScreen();
+    Choose("Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+
+    Choose("Lineups");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubLineupsContext);
+    RunUntil([] { return Lineups().IsDataLoaded() && Lineups().IsIntroAnimFinished(); }, "the editor's rosters");
+    RunSeconds(1.0f);
+    const int leadoff = Lineups().LineupRecords().front()->PlayerId;
+    const int newcomer = Lineups().LowerRecords().front()->PlayerId;
+    if (GetParam() == Hand::Mouse) {
+        ClickFirstRowOf("LineupList");
+        ClickFirstRowOf("BenchList");
+    } else {
+        Confirm();
+        Right();
+        Confirm();
+    }
+    ASSERT_TRUE(Lineups().LineupDirty());
+    EXPECT_EQ(Lineups().LineupRecords().front()->PlayerId, newcomer);
+    EXPECT_NE(Lineups().LineupRecords().front()->PlayerId, leadoff);
+
+    // Leaving asks whether to save; yes leads to the files, whose first row is a new one.
+    Back();
+    AnswerYes("the question whether to save");
+    probe::WaitForScreen(*this, eManageRosterListSaveContext);
+    RunSeconds(1.0f);
+    const std::size_t filesBefore = MainUser().RosterNames().size();
+    Confirm();
+    AnswerYes("the question whether to save a new file");
+    RunUntil([&] { return MainUser().RosterNames().size() == filesBefore + 1; }, "the new roster file");
+    const std::string saved = MainUser().GameProgress()->ActiveRosterName();
+    RunSeconds(1.0f);
+    for (int press = 0; press < 3 && !IsIn(eManageGlobalRostersHubContext); ++press) {
+        if (App::M().Popup().open()) {
+            Confirm();
+        }
+        RunSeconds(1.0f);
+    }
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+
+    // The files' tile lists the shipped roster first and the new file after it; a load leads back to the hub.
+    LoadTheFile(engine::Localize("OriginalRosterName"), false);
+    EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), "") << "the shipped roster";
+    LoadTheFile(saved, true);
+    EXPECT_EQ(MainUser().GameProgress()->ActiveRosterName(), saved);
+    for (int press = 0; press < 4 && !IsIn(eTileMainMenuContext); ++press) {
+        if (App::M().Popup().open()) {
+            Confirm();
+        } else {
+            Back();
+        }
+        RunSeconds(1.5f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RostersByDevice, ::testing::Values(Hand::Controller, Hand::Mouse), NameOf);
 
 }  // namespace
 }  // namespace game

@@ -85,6 +85,10 @@ void ClickNode(Harness& harness, std::string_view nameOrPath) {
     ClickMiddle(harness, *node->GetComponent<engine::Widget>());
 }
 
+void ClickOn(Harness& harness, const engine::Node& node) {
+    ClickMiddle(harness, *node.GetComponent<engine::Widget>());
+}
+
 void DragAcross(Harness& harness, std::string_view nameOrPath, float fromShare, float toShare) {
     const engine::Node* node = engine::FindNode(nameOrPath);
     if (node == nullptr || !node->IsActiveInHierarchy()) {

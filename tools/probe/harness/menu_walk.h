@@ -5,6 +5,10 @@
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/input/input_utils.h"
 
+namespace engine {
+class Node;
+}
+
 namespace probe {
 
 class Harness;
@@ -17,6 +21,8 @@ void BootToStartScreen(Harness& harness);
 void BootToMainMenu(Harness& harness);
 /// Clicks the middle of the active node with this name or path.
 void ClickNode(Harness& harness, std::string_view nameOrPath);
+/// Clicks the middle of this node, where its name alone would not tell it from its siblings.
+void ClickOn(Harness& harness, const engine::Node& node);
 /// Drags the mouse across the active node with this name or path, at its middle height, from one share of its width
 /// to another.
 void DragAcross(Harness& harness, std::string_view nameOrPath, float fromShare, float toShare);
