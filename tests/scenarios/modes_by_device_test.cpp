@@ -25,6 +25,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/save/game_progress.h"
+#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
@@ -759,6 +760,88 @@ TEST_P(RostersByDevice, APlayerSwappedIntoALineupIsSavedIntoANewFileWhichIsLoade
 }
 
 INSTANTIATE_TEST_SUITE_P(, RostersByDevice, ::testing::Values(Hand::Controller, Hand::Mouse), NameOf);
+
+// ---------------------------------------------------------------------------------------------------------------------
+// The settings, the controls and the favourite club: a change made by the device, kept once the screen is left.
+
+class MenusByDevice : public ModesByDevice {
+protected:
+    static Options& MainOptions() { return *UISession::MainUser()->Options(); }
+
+    void Back() {
+        if (GetParam() == Hand::Mouse) {
+            ClickPrompt(InputUtils::eInput::UI_Back);
+        } else {
+            Step(Key::Escape, PadButton::East);
+        }
+    }
+
+    void BackToTheMainMenu() {
+        for (int press = 0; press < 3 && !IsIn(eTileMainMenuContext); ++press) {
+            Back();
+            RunSeconds(1.0f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_P(MenusByDevice, TheSettingsTheControlsAndTheFavouriteClubAreChangedAndKept) {
+    LeaveTheStartScreen();
+
+    // The settings: the computer one step harder.
+    const eAiDifficulty difficulty = MainOptions().CpuDifficulty();
+    Choose("Settings");
+    probe::WaitForScreen(*this, eSettingsContext);
+    RunSeconds(1.0f);
+    if (GetParam() == Hand::Mouse) {
+        probe::ClickNode(*this, "Difficulty/Next");
+        RunFrames(4);
+    } else {
+        Right();
+    }
+    BackToTheMainMenu();
+    EXPECT_NE(MainOptions().CpuDifficulty(), difficulty);
+
+    // The controls: the first player's scheme of fielding, from its popup.
+    const eFielderControlScheme scheme = MainOptions().FieldingControlScheme();
+    Choose("Controls");
+    probe::WaitForScreen(*this, eControlsContext);
+    RunSeconds(1.0f);
+    if (GetParam() == Hand::Mouse) {
+        ClickPrompt(InputUtils::eInput::UI_Select);
+        RunSeconds(0.5f);
+        probe::ClickNode(*this, "ControlScheme/Next");
+        RunFrames(4);
+    } else {
+        Right();
+        Confirm();
+        RunSeconds(0.5f);
+        Right();
+    }
+    BackToTheMainMenu();
+    EXPECT_NE(MainOptions().FieldingControlScheme(), scheme);
+
+    // The favourite club: the next one on the reel, chosen.
+    const eTeam favourite = MainOptions().FavoriteTeam();
+    Choose("Favorite");
+    probe::WaitForScreen(*this, eSetFavoriteTeamContext);
+    RunSeconds(1.0f);
+    if (GetParam() == Hand::Mouse) {
+        probe::ClickNode(*this, "Column/Down");
+        RunSeconds(0.5f);
+        ClickPrompt(InputUtils::eInput::UI_Select);
+    } else {
+        Down();
+        RunSeconds(0.5f);
+        Confirm();
+    }
+    RunSeconds(1.0f);
+    BackToTheMainMenu();
+    EXPECT_NE(MainOptions().FavoriteTeam(), favourite);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenusByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller, Hand::Mouse), NameOf);
 
 }  // namespace
 }  // namespace game
