@@ -24,6 +24,7 @@
 #include "engine/scene/scene.h"
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
+#include "game/debug/match_cheats.h"
 #include "game/match/ball_game_events.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -38,6 +39,8 @@
 #include "game/running/runner.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "probe/harness/menu_walk.h"
@@ -66,6 +69,15 @@ constexpr const char* kStayVariable = "ZARVO_TEST_ONLINE_STAY";
 constexpr const char* kRatingsVariable = "ZARVO_TEST_ONLINE_RATINGS";
 /// How many halves the peer plays before it stops; unset, the whole match.
 constexpr const char* kHalvesVariable = "ZARVO_TEST_ONLINE_HALVES";
+/// Runs that the side that bats gives at the first pitch of a half of the first inning, as the debug menu's cheat
+/// does, so that a match of one inning ends in a chosen way: "Top Home 1" or "Top Away 1,Bottom Home 2".
+constexpr const char* kGivenRunsVariable = "ZARVO_TEST_ONLINE_GIVEN_RUNS";
+/// Set, the peer goes on from the box score to the main menu.
+constexpr const char* kToTheMainMenuVariable = "ZARVO_TEST_ONLINE_TO_THE_MAIN_MENU";
+/// Set, the peer presses nothing at the end of the game until the other side has left it.
+constexpr const char* kLeavesLastVariable = "ZARVO_TEST_ONLINE_LEAVES_LAST";
+/// Set, the peer presses to go on in the very frame in which the final score comes up.
+constexpr const char* kHurriesVariable = "ZARVO_TEST_ONLINE_HURRIES";
 
 /// The line score and the box score as one text, which both sides must agree on.
 std::string Books(const BallGameModel& match) {
@@ -96,6 +108,8 @@ class OnlineSide : public ScenarioTest, public engine::Trackable {
 protected:
     static constexpr int kNetworkFrames = 120 * probe::kFramesPerSecond;
     static constexpr int kMostPresses = 3000;
+    static constexpr int kMostPressesAfterTheEnd = 60;
+    static constexpr int kMostHurriedFrames = 60 * probe::kFramesPerSecond;
 
     explicit OnlineSide(probe::RunOptions options = {}) : ScenarioTest(std::move(options)) {
         // The link runs on the wall clock: each frame leaves it a moment, as the game's own loop does.
@@ -114,6 +128,10 @@ protected:
     std::chrono::steady_clock::time_point _lastFrame;
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
+    static bool IsTheFinalScoreUp() {
+        const HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+        return hud != nullptr && hud->IsScoreboardVisible() && BladeScreenWipe::AreBladesOpen();
+    }
     static bool IsInContext(eGameFlowContext context) {
         const GameFlowContextMgr* flow = BootManager::GameFlow();
         return flow != nullptr && flow->Current() == context;
@@ -205,7 +223,10 @@ protected:
                     return GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
                 };
                 match.OnBallPitched.Add(this, [this, isBatting] { _peersPitches += isBatting() ? 1 : 0; });
-                match.OnGameOver.Add(this, [this](TeamSide, eForfeitType) { _isGameOver = true; });
+                match.OnGameOver.Add(this, [this](TeamSide winner, eForfeitType) {
+                    _isGameOver = true;
+                    _winner = winner;
+                });
             }
             // A swing is counted as it starts.
             const Runner* batter = match.CurrentBatter().Get();
@@ -226,6 +247,11 @@ protected:
             // sides have heard all that its last play changed, however their frames fell as it ended. At the swap
             // itself the side that plays and the side that follows may be a frame or two apart.
             const bool isPitched = match.WasBallPitched();
+            // Given at a pitch by the side that plays the half, which tells the other.
+            if (isPitched && !wasPitched && match.Inning() == 0 &&
+                GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice) {
+                GiveRuns(match.InningSide());
+            }
             if (std::cmp_greater(halvesEnded, books.size()) &&
                 ((isPitched && !std::exchange(wasPitched, isPitched)) || IsShown(UIScreenID::ePostGameStats))) {
                 books.push_back(Books(match));
@@ -244,12 +270,27 @@ protected:
         };
         // A half takes about fifty presses; a play that never ends fails the test long before its time limit.
         const int mostPresses = mostHalves > 0 ? static_cast<int>(mostHalves) * 300 : kMostPresses;
-        for (int press = 0; press < mostPresses && !isOver(); ++press) {
+        // The box score comes within a few presses of the end of the game.
+        int pressesAfterTheEnd = 0;
+        bool hasHurried = false;
+        for (int press = 0; press < mostPresses && !isOver() && pressesAfterTheEnd < kMostPressesAfterTheEnd; ++press) {
+            pressesAfterTheEnd += _isGameOver ? 1 : 0;
             pressCount = press;
+            if (_hurries && _isGameOver && !std::exchange(hasHurried, true)) {
+                // A press in the first frame in which the final score is up and the blades are open.
+                for (int frame = 0; frame < kMostHurriedFrames && !IsTheFinalScoreUp(); ++frame) {
+                    RunFrames(1);
+                }
+                Hold(Key::Enter, true);
+                RunFrames(1);
+                Hold(Key::Enter, false);
+                RunFrames(1);
+                continue;
+            }
             _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
             // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
             // a play that a throw to an empty base would not.
-            if (!IsSparingTheBall()) {
+            if (!IsSparingTheBall() && !(_leavesLast && _isGameOver && MultiplayerManager::IsConnected())) {
                 Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
             }
             RunSeconds(1.0f);
@@ -259,8 +300,11 @@ protected:
         EXPECT_TRUE(isOver()) << "context " << Observe("context") << (_isGameOver ? ", over: " : ", not over: ")
                               << (mostHalves > 0 ? "the halves were not played out"
                                                  : "the match never reached its box score");
-        EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
-        EXPECT_GT(_swings, 0) << "this side's presses made no swing";
+        // A game that ends after its top half leaves the home side no turn at bat.
+        if (_givenRuns.empty() || _hasBatted) {
+            EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
+            EXPECT_GT(_swings, 0) << "this side's presses made no swing";
+        }
         std::fprintf(stderr, "[%s] from a press to the swing: %s; to the pitch: %s\n", Role(),
                      _swingFelt.Describe().c_str(), _pitchFelt.Describe().c_str());
         std::fprintf(stderr, "[%s] pitches by the peer %d, swings %d\n", Role(), _peersPitches, _swings);
@@ -268,7 +312,62 @@ protected:
         return books;
     }
 
+    /// From the box score, by the presses that a person would make, to the main menu.
+    void LeaveTheBoxScore() {
+        for (int press = 0; press < 60 && !IsInContext(eTileMainMenuContext); ++press) {
+            Press(Key::Enter);
+            RunSeconds(1.0f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        EXPECT_FALSE(MultiplayerManager::IsConnected());
+    }
+
     virtual const char* Role() const = 0;
+
+    struct GivenRuns {
+        eInningSide half;
+        TeamSide side;
+        int runs;
+        bool isGiven = false;
+    };
+    std::vector<GivenRuns> _givenRuns;
+    bool _hasBatted = false;
+    TeamSide _winner = TeamSide::None;
+
+    static std::vector<GivenRuns> ReadGivenRuns(const std::string& text) {
+        std::vector<GivenRuns> given;
+        std::istringstream each(text);
+        for (std::string item; std::getline(each, item, ',');) {
+            std::istringstream words(item);
+            std::string half;
+            std::string side;
+            int runs = 0;
+            words >> half >> side >> runs;
+            given.push_back({half == "Top" ? eInningSide::Top : eInningSide::Bottom,
+                             side == "Home" ? TeamSide::Home : TeamSide::Away, runs});
+        }
+        return given;
+    }
+    static std::string WriteGivenRuns(const std::vector<GivenRuns>& given) {
+        std::string text;
+        for (const GivenRuns& each : given) {
+            text += fmt::format("{}{} {} {}", text.empty() ? "" : ",", engine::EnumName(each.half),
+                                engine::EnumName(each.side), each.runs);
+        }
+        return text;
+    }
+    void GiveRuns(eInningSide half) {
+        _hasBatted = true;
+        for (GivenRuns& each : _givenRuns) {
+            if (each.half == half && !std::exchange(each.isGiven, true)) {
+                for (int run = 0; run < each.runs; ++run) {
+                    MatchCheats::AddRun(each.side);
+                }
+            }
+        }
+    }
+    bool _leavesLast = false;
+    bool _hurries = false;
 
     /// How long after a press its effect shows on this side's screen: the swing of this side's batter, or the pitch
     /// of this side's pitcher, which the peer's game throws.
@@ -471,6 +570,11 @@ protected:
         }
         _isGuest = std::string(role) == "guest";
         _isRanked = std::string(role) == "ranked";
+        if (const char* given = std::getenv(kGivenRunsVariable)) {
+            _givenRuns = ReadGivenRuns(given);
+        }
+        _leavesLast = std::getenv(kLeavesLastVariable) != nullptr;
+        _hurries = std::getenv(kHurriesVariable) != nullptr;
     }
 
     bool _isGuest = true;
@@ -642,6 +746,86 @@ TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     probe::WaitForScreen(*this, eLeaderboardContext);
 }
 
+// A match of one inning ends in each of its ways: after its top half, when the home side leads as the away side makes
+// its last out; after its bottom half, when the away side leads; and on the home side's winning run. The side that
+// bats plays the end and the other only follows it; the follower presses to go on in every other frame as the final
+// score comes up, and each side reaches the box score and then the main menu.
+TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWayItEnds) {
+    struct End {
+        const char* name;
+        std::vector<GivenRuns> given;
+        TeamSide winner;
+        bool doesTheHostFollow;
+    };
+    const std::vector<End> ends = {
+        {"after the top half", {{eInningSide::Top, TeamSide::Home, 1}}, TeamSide::Home, false},
+        {"after the bottom half", {{eInningSide::Top, TeamSide::Away, 3}}, TeamSide::Away, true},
+        {"on a winning run",
+         {{eInningSide::Top, TeamSide::Away, 1}, {eInningSide::Bottom, TeamSide::Home, 2}},
+         TeamSide::Home,
+         true},
+    };
+    probe::BootToMainMenu(*this);
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        HostFromTheMainMenu();
+        const int port = HostingPort();
+        const std::filesystem::path books = UserFolder() / "guest-books.txt";
+        std::vector<std::string> variables = {
+            Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
+            Variable(kBooksVariable, books.string()), Variable(kGivenRunsVariable, WriteGivenRuns(end.given)),
+            Variable(kToTheMainMenuVariable, "yes")};
+        if (!end.doesTheHostFollow) {
+            variables.push_back(Variable(kHurriesVariable, "yes"));
+        }
+        Peer guest(UserFolder(), "OnlinePeer.*", variables);
+        WaitForConnection();
+        ChooseOneInning();
+        PrepareAndStart();
+        _givenRuns = end.given;
+        _hurries = end.doesTheHostFollow;
+        const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+        ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+        EXPECT_EQ(_winner, end.winner);
+        LeaveTheBoxScore();
+        ASSERT_EQ(guest.Wait(), 0);
+        // The runs given in a half reach the two sides' books a frame or two apart: the final books must agree.
+        const std::string guestBooks = engine::ReadTextFile(books);
+        const std::size_t lastOfTheGuest = guestBooks.rfind("--\n", guestBooks.size() - 4);
+        EXPECT_EQ(hostHalves.back() + "--\n",
+                  guestBooks.substr(lastOfTheGuest == std::string::npos ? 0 : lastOfTheGuest + 3));
+    }
+}
+
+// A ranked game, shortened to one inning on both sides, that ends after its top half: the guest, who only follows the
+// end, presses nothing until the host has left, and then leaves as well.
+TEST_F(OnlineMatch, ARankedMatchThatEndsAfterATopHalfIsLeftByOneSideAndThenTheOther) {
+    probe::BootToMainMenu(*this);
+    ListenOnAnyPort();
+    PlayRankedFromTheMainMenu();
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    const int port = HostingPort();
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "ranked"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kBooksVariable, books.string()), Variable(kGivenRunsVariable, "Top Home 1"),
+                Variable(kToTheMainMenuVariable, "yes"), Variable(kLeavesLastVariable, "yes")});
+    WaitForConnection();
+    PrepareAndStartRanked();
+    GameSetup::Current().SetNbInnings(1);
+    _givenRuns = ReadGivenRuns("Top Home 1");
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    ASSERT_EQ(BallGameModel::Instance()->InningSide(), eInningSide::Top) << "the home side batted";
+    LeaveTheBoxScore();
+    ASSERT_EQ(guest.Wait(), 0);
+    std::string hostBooks;
+    for (const std::string& each : hostHalves) {
+        hostBooks += each + "--\n";
+    }
+    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+}
+
 /// In step with the wall clock, so it takes as long as a person would.
 using OnlineMatchOverALongWire = OnlineMatch;
 
@@ -688,12 +872,20 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         PlayRankedFromTheMainMenu();
         WaitForConnection();
         PrepareAndStartRanked();
+        if (!_givenRuns.empty()) {
+            GameSetup::Current().SetNbInnings(1);
+        }
         std::string books;
         for (const std::string& each : PlayToTheBoxScore()) {
             books += each + "--\n";
         }
         engine::WriteTextFile(std::getenv(kBooksVariable), books);
-        engine::WriteTextFile(std::getenv(kRatingsVariable), Ratings());
+        if (const char* file = std::getenv(kRatingsVariable)) {
+            engine::WriteTextFile(file, Ratings());
+        }
+        if (std::getenv(kToTheMainMenuVariable) != nullptr) {
+            LeaveTheBoxScore();
+        }
         return;
     }
     if (!_isGuest) {
@@ -718,6 +910,9 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
     }
     if (const char* file = std::getenv(kBooksVariable)) {
         engine::WriteTextFile(file, books);
+    }
+    if (std::getenv(kToTheMainMenuVariable) != nullptr) {
+        LeaveTheBoxScore();
     }
 }
 

@@ -361,9 +361,10 @@ bool HUDView::HandleSelectInput(UIElement* element, Device device, UIInputType t
     if (!BladeScreenWipe::AreBladesOpen() || !BallGameModel::IsValid()) {
         return false;
     }
-    const bool isGuestAtEnd = IsMultiplayer() && MultiplayerManager::IsGuest() && Match().IsGameOver();
     // The scoreboard shows as the blades open, a frame before its entry: a press then would start its exit, which the
-    // entry would replace, and the game would never be left.
+    // entry would replace, and the game would never be left. That holds for the guest who follows the host's end too.
+    const bool isGuestAtEnd =
+        IsMultiplayer() && MultiplayerManager::IsGuest() && Match().IsGameOver() && _isFinalScoreboardIntroPlayed;
     const bool showsFinalScore = Match().State() == eBallGameState::Outro &&
                                  _scoreboardView->GetNode().IsActiveInHierarchy() && _isFinalScoreboardIntroPlayed;
     // A second press would start the outro again, and could finish the game twice.
