@@ -39,6 +39,7 @@
 #include "game/running/runner.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/loading_icon_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/options/settings_models.h"
@@ -665,6 +666,40 @@ TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand
     probe::ClickNode(*this, "Online");
     RunSeconds(1.0f);
     probe::ClickText(*this, "Join a Friend");
+}
+
+// The join screen offers the last address joined, where nobody hosts: by the controller alone, and by the mouse alone,
+// the join ends on the popup that says so, and the main menu is at hand again after it.
+TEST_F(OnlineMatch, AJoinWhereNobodyHostsEndsOnItsPopupByControllerAndByMouse) {
+    using enum engine::PadButton;
+    probe::BootToMainMenu(*this);
+    engine::Global<engine::Settings>().SetString(PeerAddress::kLastJoinedSetting,
+                                                 "127.0.0.1:" + std::to_string(support::FreeUdpPort()));
+    const auto expectThePopupAndTheMenu = [this](const std::function<void()>& answer) {
+        // The link waits a few seconds of the wall clock for an answer.
+        WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
+        answer();
+        RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        EXPECT_FALSE(MultiplayerManager::HasConnection());
+        EXPECT_FALSE(App::M().Alerts().LoadingIcon().Visible()) << "the loading sign stays up";
+    };
+
+    // From the first tile to Online Play, the popup's second entry, and the join screen's button.
+    for (const engine::PadButton press : {Right, Down, Down, Right, South, Down, South}) {
+        Press(press);
+        RunSeconds(0.5f);
+    }
+    ASSERT_NE(engine::FindNode("JoinButton"), nullptr) << "the join screen";
+    Press(South);
+    expectThePopupAndTheMenu([this] { Press(South); });
+
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "JoinButton");
+    expectThePopupAndTheMenu([this] { probe::ClickText(*this, "OK"); });
 }
 
 TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
