@@ -7,6 +7,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/ui/drawing/theme.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "game/save/session.h"
@@ -104,62 +105,68 @@ protected:
     std::map<Device, int> _pitchesBy;
     std::map<Device, int> _swingsBy;
 
+    /// From the main menu to a match of one inning, the keyboard's club against the second controller's.
+    void StartAMatchOfOneInning() {
+        probe::BootToMainMenu(*this);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eExhibitionModeContext);
+
+        // The second person joins with Start on his own controller.
+        PlugPad(kSecondPadSlot);
+        Press(PadButton::Start, kSecondPadSlot);
+        RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+        RunSeconds(1.0f);
+
+        // A one-inning match, chosen on the options as a person would, once both are there.
+        Press(Key::C);
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+        RunSeconds(1.0f);
+        for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+            Press(Key::Left);
+            RunFrames(4);
+        }
+        Press(Key::Escape);
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; },
+                 "the options to close");
+        ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+        RunSeconds(1.0f);
+
+        // Each readies his own club, then his pitcher.
+        Press(Key::Enter);
+        RunSeconds(0.5f);
+        Press(PadButton::South, kSecondPadSlot);
+        probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+        const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
+                                             GameSetup::Current().GetUser(TeamSide::Away)->Device()};
+        EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the keyboard has no club";
+        EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
+        const std::string lineups = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
+        for (int presses = 0; presses < 20 && Observe("context") != lineups; ++presses) {
+            Press(Key::Enter);
+            RunSeconds(0.5f);
+            Press(PadButton::South, kSecondPadSlot);
+            RunSeconds(0.5f);
+        }
+        probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+        // Each starts the match from his own lineup.
+        const std::string lineupsScreen = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
+        for (int presses = 0; presses < 20 && Observe("context") == lineupsScreen; ++presses) {
+            Press(Key::P);
+            RunSeconds(0.5f);
+            Press(PadButton::Start, kSecondPadSlot);
+            RunSeconds(0.5f);
+        }
+        WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
+        RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    }
+
 private:
     std::optional<std::pair<Device, int>> _lastPress;
     bool _wasSwinging = false;
 };
 
 TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwnClub) {
-    probe::BootToMainMenu(*this);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eExhibitionModeContext);
-
-    // The second person joins with Start on his own controller.
-    PlugPad(kSecondPadSlot);
-    Press(PadButton::Start, kSecondPadSlot);
-    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
-    RunSeconds(1.0f);
-
-    // A one-inning match, chosen on the options as a person would, once both are there.
-    Press(Key::C);
-    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
-    RunSeconds(1.0f);
-    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
-        Press(Key::Left);
-        RunFrames(4);
-    }
-    Press(Key::Escape);
-    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
-    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
-    RunSeconds(1.0f);
-
-    // Each readies his own club, then his pitcher.
-    Press(Key::Enter);
-    RunSeconds(0.5f);
-    Press(PadButton::South, kSecondPadSlot);
-    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
-    const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
-                                         GameSetup::Current().GetUser(TeamSide::Away)->Device()};
-    EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the keyboard has no club";
-    EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
-    const std::string lineups = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
-    for (int presses = 0; presses < 20 && Observe("context") != lineups; ++presses) {
-        Press(Key::Enter);
-        RunSeconds(0.5f);
-        Press(PadButton::South, kSecondPadSlot);
-        RunSeconds(0.5f);
-    }
-    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
-    // Each starts the match from his own lineup.
-    const std::string lineupsScreen = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
-    for (int presses = 0; presses < 20 && Observe("context") == lineupsScreen; ++presses) {
-        Press(Key::P);
-        RunSeconds(0.5f);
-        Press(PadButton::Start, kSecondPadSlot);
-        RunSeconds(0.5f);
-    }
-    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
-    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    StartAMatchOfOneInning();
     FollowTheMatch(*BallGameModel::Instance());
 
     // The two take turns at their buttons through the first inning: a one-inning match that is level goes on.
@@ -179,6 +186,27 @@ TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwn
     EXPECT_GT(_swingsBy[kSecondPad], 0) << "the second controller never swung";
     EXPECT_GT(_helpFrames, 0) << "no help was shown";
     EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
+}
+
+// The pause menu that one person opened speaks to him in the prompts of his device, though the other has pressed his
+// controller since.
+TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
+    StartAMatchOfOneInning();
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->PlayActive(); }, "the first pitch");
+    RunSeconds(2.0f);
+    const auto select = [] {
+        const engine::TextSymbol* symbol = engine::Theme::Get().FindSymbol("button_1");
+        return symbol != nullptr ? symbol->caption : std::string("none");
+    };
+    Press(Key::P);
+    RunUntil([] { return Presentation::IsPauseMenuOpen(); }, "the pause menu");
+    RunSeconds(1.0f);
+    const std::string keyboards = select();
+    // The other person's controller, which the menu does not listen to.
+    Press(PadButton::Up, kSecondPadSlot);
+    RunFrames(2);
+    EXPECT_EQ(select(), keyboards) << "the pause menu showed the prompts of the other person's controller";
+    EXPECT_NE(keyboards, "A") << "the keyboard's prompts are a controller's";
 }
 
 }  // namespace

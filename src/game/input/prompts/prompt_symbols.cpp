@@ -169,16 +169,42 @@ void PromptSymbols::NoteFirstDevice(const engine::Devices& devices) {
 }
 
 engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) const {
-    if (!framework::DeviceExt::IsLocalUser(_held)) {
+    const framework::Device held = HeldDevice();
+    if (!framework::DeviceExt::IsLocalUser(held)) {
         return devices.LastUsed();
     }
-    return _held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
+    return held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
+}
+
+framework::Device PromptSymbols::HeldDevice() const {
+    for (auto owner = _owners.rbegin(); owner != _owners.rend(); ++owner) {
+        if (owner->first) {
+            return owner->second;
+        }
+    }
+    return _held;
 }
 
 void PromptSymbols::HoldDevice(framework::Device device) {
     _held = device;
     // What is laid out in this frame already shows them.
     if (engine::UiRoot::Main() != nullptr) {
+        Refresh();
+    }
+}
+
+void PromptSymbols::Hold(const engine::Trackable& owner, framework::Device device) {
+    std::erase_if(_owners, [&](const auto& each) { return !each.first || each.first.Get() == &owner; });
+    _owners.emplace_back(&owner, device);
+    if (engine::UiRoot::Main() != nullptr) {
+        Refresh();
+    }
+}
+
+void PromptSymbols::Release(const engine::Trackable& owner) {
+    const auto held =
+        std::erase_if(_owners, [&](const auto& each) { return !each.first || each.first.Get() == &owner; });
+    if (held > 0 && engine::UiRoot::Main() != nullptr) {
         Refresh();
     }
 }

@@ -2,13 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/input/key.h"
 #include "framework/core/device.h"
 
 namespace engine {
 class Devices;
-}
+class Trackable;
+}  // namespace engine
 
 namespace game {
 
@@ -22,7 +26,11 @@ public:
     /// While two people share the screen, what speaks to one of them shows the prompts of his device, whichever was
     /// used last; `Device::Invalid` gives them back to the device used last.
     void HoldDevice(framework::Device device);
-    framework::Device HeldDevice() const { return _held; }
+    /// The same for as long as a screen that one person owns is up: the latest such screen that still stands wins
+    /// over the others and over `HoldDevice`, and one that is gone lets go by itself.
+    void Hold(const engine::Trackable& owner, framework::Device device);
+    void Release(const engine::Trackable& owner);
+    framework::Device HeldDevice() const;
 
 private:
     /// The keyboard and the first controller are one device; this says which of them its person holds.
@@ -31,6 +39,7 @@ private:
 
     std::optional<engine::DeviceKind> _shown;
     framework::Device _held = framework::Device::Invalid;
+    std::vector<std::pair<engine::Ref<const engine::Trackable>, framework::Device>> _owners;
     engine::DeviceKind _firstDevice = engine::DeviceKind::Keyboard;
     std::string _captions;
 };

@@ -16,6 +16,7 @@
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/background_input_blocker.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void PopupUIView::ListenForReturnToStart() {
 }
 
 void PopupUIView::OnDestroy() {
+    LetGoOfPrompts(*this);
     App::M().Menu().OnReturningToStart.RemoveAll(this);
     _controllingDevice.UnsubscribeValueChanged();
     UIView::OnDestroy();
@@ -151,6 +153,7 @@ void PopupUIView::SetControllerIndexForButtons(Device device) {
 
 void PopupUIView::HandOver(const std::vector<engine::KeyNavigation*>& navigations, Device device) {
     _controllingDevice.SetValue(device);
+    HoldPromptsOf(*this, device);
     for (engine::KeyNavigation* navigation : navigations) {
         if (framework::DeviceExt::IsLocalUser(device)) {
             navigation->SetController(engine::ToInt(device));

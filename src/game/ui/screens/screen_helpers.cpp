@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -20,6 +21,7 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/input/prompts/prompt_symbols.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
@@ -156,6 +158,23 @@ PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& com
 
 engine::RoutineHandle StartLastingRoutine(engine::Routine routine) {
     return engine::StartRoutine(UIKitExtensions::RoutineHost(), std::move(routine));
+}
+
+void HoldPromptsOf(const engine::Trackable& screen, Device owner) {
+    if (!BallGameModel::IsValid() || !framework::DeviceExt::IsLocalUser(owner)) {
+        return;
+    }
+    const GameSetup& setup = GameSetup::Current();
+    const auto& home = setup.GetUser(TeamSide::Home);
+    const auto& away = setup.GetUser(TeamSide::Away);
+    if (home && away && home->Device() != away->Device() && framework::DeviceExt::IsLocalUser(home->Device()) &&
+        framework::DeviceExt::IsLocalUser(away->Device())) {
+        engine::Global<PromptSymbols>().Hold(screen, owner);
+    }
+}
+
+void LetGoOfPrompts(const engine::Trackable& screen) {
+    engine::Global<PromptSymbols>().Release(screen);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class Trackable;
 class Component;
 class Label;
 class Node;
@@ -63,6 +64,11 @@ void ShowQuestion(ePopupTransition popup, Device device, std::function<void()> o
 
 /// The game progress and the record of the match's game mode, of the main user.
 void SaveMatchProgress();
+
+/// While two people on this machine play each other, a screen that one of them owns shows the prompts of his device,
+/// whichever was used last, until it lets go or goes away. Otherwise nothing changes.
+void HoldPromptsOf(const engine::Trackable& screen, Device owner);
+void LetGoOfPrompts(const engine::Trackable& screen);
 
 /// The component must belong to a menu context.
 PopupFeedbackComponent& PopupFeedbackOf(const framework::GFContextComponent& component);

@@ -317,7 +317,11 @@ bool HUDView::PlayScreenAnimation(eAnimationControllerType type, eAnimationList 
         return false;
     }
     animator->Play(engine::EnumName(anim), 0, 0.0f);
-    _isFinalScoreboardIntroPlayed |= anim == eAnimationList::EndOfGameScoreboardIntro;
+    if (anim == eAnimationList::EndOfGameScoreboardIntro) {
+        _isFinalScoreboardIntroPlayed = true;
+        // The final score leads to the box score of the main user.
+        HoldPromptsOf(*this, MainUserDevice());
+    }
     return true;
 }
 

@@ -121,6 +121,7 @@ void PauseMenuView::Show() {
 }
 
 void PauseMenuView::Hide() {
+    LetGoOfPrompts(*this);
     SetState(PauseMenuState::CLOSING);
     UIScreenView::Hide();
     SetState(PauseMenuState::CLOSED);
@@ -182,6 +183,9 @@ void PauseMenuUIController::Init(UIElement* element, framework::GFContextCompone
     _pauseMenuComponent = dynamic_cast<PauseMenuComponent*>(component);
     _pauseMenuView = dynamic_cast<PauseMenuUIView*>(element);
     _pauseMenuView->ShowMatch(UserDevice());
+    if (view != nullptr) {
+        HoldPromptsOf(*view, UserDevice());
+    }
     element->Input().AddEventReceiver(UIInputType::BACK, this, &PauseMenuUIController::HandleBackInput);
 }
 
@@ -278,6 +282,9 @@ void PauseMenuUIController::HandlePopupViewControllingDeviceChanged(PopupUIView*
         return;
     }
     SetUserDevice(device);
+    if (ScreenView() != nullptr) {
+        HoldPromptsOf(*ScreenView(), device);
+    }
     _pauseMenuView->SetControllerIndexForButtons(device);
     SetLabel(_pauseMenuView->gamerTag, engine::ToUpper(MenuComponent::GetDeviceName(device)));
 }

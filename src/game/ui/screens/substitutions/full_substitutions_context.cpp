@@ -61,6 +61,7 @@ framework::GFAsyncTaskPtr FullSubstitutionsComponent::Enter(std::uint32_t action
 void FullSubstitutionsComponent::InitScreen() {
     const Device* device = Context().UserDataAs<Device>();
     _view->SetFromDevice(device != nullptr ? *device : MainUserDevice());
+    HoldPromptsOf(*_view, _view->FromDevice());
     _view->SetScreenMode();
     _view->SetUserTeam();
     _view->DispatchEvent(UIEventID::eScreenEntered, static_cast<UIScreenView*>(_view.Get()));

@@ -83,11 +83,13 @@ void FullSubstitutionsView::ResolveAssets() {
 
 void FullSubstitutionsView::Show() {
     UIScreenView::Show();
+    HoldPromptsOf(*this, _fromDevice);
     AnalyticsEvents::EnterFullSubMenu();
     OnEntered();
 }
 
 void FullSubstitutionsView::Hide() {
+    LetGoOfPrompts(*this);
     UIScreenView::Hide();
     OnLeft();
 }

@@ -47,10 +47,12 @@ void InGameInjuryNotificationView::ResolveAssets() {
 
 void InGameInjuryNotificationView::Show() {
     UIScreenView::Show();
+    HoldPromptsOf(*this, DrivingDevice);
     OnEntered();
 }
 
 void InGameInjuryNotificationView::Hide() {
+    LetGoOfPrompts(*this);
     UIScreenView::Hide();
     OnLeft();
 }
@@ -60,6 +62,7 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
     const PlayerData& injured = *injury.Injured;
     const PlayerData& sub = *injury.SuggestedSub;
     DrivingDevice = injury.device;
+    HoldPromptsOf(*this, DrivingDevice);
     SetCommonBackgroundVisibility(false);
     if (const std::shared_ptr<PlayerInjury> hurt =
             Setup().GetPlayerInjury(Match().GetPlayerSide(injured.Id()), injured.Id())) {
@@ -117,6 +120,7 @@ void InGameInjuryNotificationView::TakeOverBy(Device device) {
     }
     DisableInput();
     DrivingDevice = device;
+    HoldPromptsOf(*this, device);
     SetPrimaryDevice(device);
     Variables->Controller()->SetUserDevice(device);
     Variables->SetControllerIndex(device);
