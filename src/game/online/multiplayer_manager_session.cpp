@@ -16,6 +16,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/ranked_results.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
@@ -379,6 +380,14 @@ void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int aw
         GameSetup::Current().SetOpponentSkillRating(opponentNow);
     }
     engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
+    // The leaderboards show the games kept here, as no service keeps them.
+    const User* player = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
+    RankedResult::Keep({.player = player != nullptr && player->Profile() ? player->Profile()->Name() : std::string(),
+                        .opponent = GlobalData::IsValid() ? GameSetup::Current().OpponentGamerTag : std::string(),
+                        .runsFor = isLocalHome ? homeRuns : awayRuns,
+                        .runsAgainst = isLocalHome ? awayRuns : homeRuns,
+                        .rating = static_cast<int>(MainPlayerSR),
+                        .opponentRating = opponentNow});
     framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
                             MainPlayerSR, opponentNow);
 }

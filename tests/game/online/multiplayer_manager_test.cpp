@@ -6,8 +6,10 @@
 #include "game/input/input_utils.h"
 #include "game/online/float_compression.h"
 #include "game/online/network_input.h"
+#include "game/online/ranked_results.h"
 #include "game/online/skill_rating.h"
 #include "game/online/state_sync_network_view.h"
+#include "game/platform/leaderboards/stats_tasks.h"
 #include "support/engine_test.h"
 #include "support/loopback.h"
 
@@ -107,6 +109,63 @@ TEST_F(Multiplayer, ARankedResultMovesThisPlayersRatingAndKeepsItForTheNextRun) 
     manager.MainPlayerSR = SkillRatingCalculator::kInitialSR;
     manager.BookRankedResult(false, 3, 2);
     EXPECT_EQ(manager.MainPlayerSR, 989u);
+}
+
+// No service keeps the ranked games on this platform: the leaderboards are made of those kept on this machine once
+// there are any, this player's row and one for each opponent, and made up before.
+TEST_F(Multiplayer, TheRankedBoardsAreTheGamesKeptOnThisMachine) {
+    using Board = LeaderboardData::eBoardId;
+    engine::Global<engine::Settings>().SetString(RankedResult::kSetting, "");
+    RetrieveStatsByRankTask madeUp(framework::Device::LocalPadDevice1, 1, Board::Wins, false);
+    madeUp.Execute(0.0f);
+    ASSERT_EQ(madeUp.Stats.size(), 15u);
+    EXPECT_TRUE(madeUp.Stats.front().GamerTag.starts_with("PlaceHolder"));
+
+    RankedResult::Keep({.player = "Ada Pell",
+                        .opponent = "Rio Vance",
+                        .runsFor = 3,
+                        .runsAgainst = 2,
+                        .rating = 1011,
+                        .opponentRating = 989});
+    RankedResult::Keep({.player = "Ada Pell",
+                        .opponent = "Kit Marlow",
+                        .runsFor = 0,
+                        .runsAgainst = 5,
+                        .rating = 998,
+                        .opponentRating = 1013});
+    // A line that no game wrote is left out.
+    engine::Global<engine::Settings>().SetString(
+        RankedResult::kSetting, engine::Global<engine::Settings>().GetString(RankedResult::kSetting) + "x y\n");
+    RankedResult::Keep({.player = "Ada Pell",
+                        .opponent = "Rio Vance",
+                        .runsFor = 1,
+                        .runsAgainst = 0,
+                        .rating = 1009,
+                        .opponentRating = 978});
+
+    RetrieveUserStatsTask own(framework::Device::LocalPadDevice1, Board::Wins, false);
+    own.Execute(0.0f);
+    EXPECT_EQ(own.Stats.GamerTag, "Ada Pell");
+    EXPECT_EQ(own.Stats.Rank, 1u);
+    EXPECT_EQ(own.Stats.Wins, 2);
+    EXPECT_EQ(own.Stats.Losses, 1);
+    EXPECT_EQ(own.Stats.Runs, 4);
+    EXPECT_EQ(own.Stats.SkillRating, 1009);
+
+    RetrieveStatsByRankTask byWins(framework::Device::LocalPadDevice1, 1, Board::Wins, false);
+    byWins.Execute(0.0f);
+    ASSERT_EQ(byWins.Stats.size(), 3u);
+    EXPECT_EQ(byWins.Stats[1].GamerTag, "Kit Marlow");
+    EXPECT_EQ(byWins.Stats[1].Rank, 2u);
+    EXPECT_DOUBLE_EQ(byWins.Stats[1].WinPer, 1.0);
+    EXPECT_EQ(byWins.Stats[2].GamerTag, "Rio Vance");
+    EXPECT_EQ(byWins.Stats[2].Losses, 2);
+    EXPECT_EQ(byWins.Stats[2].SkillRating, 978);
+    // By runs the opponent who scored five leads.
+    RetrieveStatsByRankTask byRuns(framework::Device::LocalPadDevice1, 1, Board::Runs, false);
+    byRuns.Execute(0.0f);
+    EXPECT_EQ(byRuns.Stats.front().GamerTag, "Kit Marlow");
+    engine::Global<engine::Settings>().SetString(RankedResult::kSetting, "");
 }
 
 TEST(SkillRatings, MoveByTheSurpriseOfTheResult) {

@@ -9,7 +9,8 @@
 namespace game {
 
 /// One exchange with the leaderboard service. This platform has none: every task ends in its first step, and what
-/// it retrieves is made up.
+/// it retrieves is made up, save for the ranked games kept on this machine, which the player's record and the pages
+/// by rank are made of once there are any.
 class StatsTask : public framework::Task {
 public:
     static constexpr int kStatsArrayMaxSize = 15;

@@ -1,0 +1,63 @@
+#include "game/online/ranked_results.h"
+
+#include <sstream>
+
+#include "engine/core/global.h"
+#include "engine/core/settings.h"
+
+namespace game {
+
+namespace {
+
+// A line: the two scores and the two ratings, then the two names, each after a tab, since names hold blanks.
+constexpr char kNameSeparator = '\t';
+constexpr int kLongestName = 64;
+
+std::string Line(const RankedResult& result) {
+    std::ostringstream line;
+    line << result.runsFor << ' ' << result.runsAgainst << ' ' << result.rating << ' ' << result.opponentRating
+         << kNameSeparator << result.player.substr(0, kLongestName) << kNameSeparator
+         << result.opponent.substr(0, kLongestName);
+    return line.str();
+}
+
+bool Read(const std::string& line, RankedResult& result) {
+    const std::size_t first = line.find(kNameSeparator);
+    const std::size_t second = first == std::string::npos ? first : line.find(kNameSeparator, first + 1);
+    if (second == std::string::npos) {
+        return false;
+    }
+    std::istringstream figures(line.substr(0, first));
+    figures >> result.runsFor >> result.runsAgainst >> result.rating >> result.opponentRating;
+    result.player = line.substr(first + 1, second - first - 1);
+    result.opponent = line.substr(second + 1);
+    return !figures.fail() && result.runsFor >= 0 && result.runsAgainst >= 0 && !result.player.empty();
+}
+
+}  // namespace
+
+std::vector<RankedResult> RankedResult::Kept() {
+    std::vector<RankedResult> kept;
+    std::istringstream lines(engine::Global<engine::Settings>().GetString(kSetting, ""));
+    for (std::string line; std::getline(lines, line);) {
+        if (RankedResult result; Read(line, result)) {
+            kept.push_back(std::move(result));
+        }
+    }
+    return kept;
+}
+
+void RankedResult::Keep(const RankedResult& result) {
+    std::vector<RankedResult> kept = Kept();
+    kept.push_back(result);
+    if (kept.size() > kMostKept) {
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kMostKept));
+    }
+    std::string text;
+    for (const RankedResult& each : kept) {
+        text += Line(each) + "\n";
+    }
+    engine::Global<engine::Settings>().SetString(kSetting, text);
+}
+
+}  // namespace game
