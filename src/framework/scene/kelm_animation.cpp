@@ -46,7 +46,9 @@ ENGINE_TYPE(Kelm_AnimationLegacy, Kelm_Animation) {}
 void Kelm_AnimationLegacy::OnCreate() {
     mo_animation = GetComponent<engine::ClipPlayer>();
     // The node shows the pose of what already plays at once, not a frame later.
-    mo_animation->Sample();
+    if (mo_animation) {
+        mo_animation->Sample();
+    }
 }
 
 bool Kelm_AnimationLegacy::AnimExists(const std::string& name) const {
