@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime/trackable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/ball/vozazezi.h"
@@ -14,10 +15,12 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/running/runner_collection.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
@@ -33,6 +36,7 @@ namespace game {
 namespace {
 
 constexpr const char* kBattingTutorial = "OnboardingBattingTitle";
+constexpr const char* kPitchingTutorial = "OnboardingPitchingTitle";
 
 /// A person's first matches, with the tutorials that teach him as he plays.
 class Tutorials : public ScenarioTest {
@@ -173,6 +177,53 @@ TEST_F(Tutorials, APracticeDoneBeforeAPitchLeavesThatPitchsFoulToBeCalled) {
     ball.SetWasHit(true);
     ball.Hit(engine::Vec3(-1.8f, 19.5f, 27.8f), engine::kZero, eHitType::FlyBall, HitQuality::Good);
     RunUntil([&] { return model.DeadBallType() == eDeadBallType::Foul; }, "the foul", 20 * probe::kFramesPerSecond);
+}
+
+TEST_F(Tutorials, APitchingPracticeEndedAsAPickOffBeginsLeavesTheNextPitchToTheCatcher) {
+    StartExhibition();
+    BallGameModel& model = *BallGameModel::Instance();
+    // The person bats first and never swings; then he pitches, and the pitching tutorial offers its practice.
+    RunUntil([] { return Shown() == kPitchingTutorial; }, "the pitching tutorial", 300 * probe::kFramesPerSecond);
+    // A runner on first, to be picked off.
+    GameSetup::Current().SetBattingPractice(true);
+    BattingPracticeDebug::ChangeRunner(eBaseType::ke_FirstBase);
+    RunUntil([&] { return model.PlayActive() && model.IsRunnerAtLocation(eBaseType::ke_FirstBase); },
+             "a runner on first", 60 * probe::kFramesPerSecond);
+    GameSetup::Current().SetBattingPractice(false);
+    RunSeconds(1.0f);
+    ASSERT_EQ(Shown(), kPitchingTutorial);
+    Press(engine::Key::R);
+    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Pitching);
+
+    int pitchesCaught = 0;
+    const engine::Trackable listener;
+    model.OnPitchCaught.Add(&listener, [&] { ++pitchesCaught; });
+    RunUntil([&] { return !model.PickOff() && model.RunnerCollection()->ActiveRunnersWithoutBatter().Count() > 0; },
+             "the runner to take his lead", 10 * probe::kFramesPerSecond);
+    RunSeconds(2.0f);
+    // A throw to first, and the practice is ended at once: the catcher rises for the throw.
+    Hold(engine::Key::Right);
+    Press(engine::Key::Z);
+    Hold(engine::Key::Right, false);
+    ASSERT_TRUE(model.PickOff());
+    Press(engine::Key::R);
+    RunUntil([] { return OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::None; },
+             "the end of the practice", 60 * probe::kFramesPerSecond);
+    // The batter lets it go by, so that only the catcher can take it.
+    model.SetBatterNoSwing(true);
+    RunUntil(
+        [&] {
+            Press(engine::Key::Space);
+            return model.Vozazezi() != nullptr && model.Vozazezi()->IsPitched();
+        },
+        "the next pitch", 60 * probe::kFramesPerSecond);
+    // Home plate is the corner of the diamond: behind it both first and third base lie ahead.
+    const auto isPastTheBackstop = [&] {
+        return model.Vozazezi()->GetPosition().x + model.Vozazezi()->GetPosition().z < -20.0f;
+    };
+    RunUntil([&] { return pitchesCaught > 0 || isPastTheBackstop(); }, "the pitch to arrive",
+             10 * probe::kFramesPerSecond);
+    EXPECT_EQ(pitchesCaught, 1) << "the pitch went by the catcher";
 }
 
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.

@@ -177,6 +177,9 @@ void OnboardingPanel::Init() {
     match.OnPitch.Add(this, &OnboardingPanel::OnPitch);
     match.OnBatterSubstitution.Add(this, &OnboardingPanel::OnBatterSubstitution);
     match.OnPickOffPerformed.Add(this, &OnboardingPanel::OnPickOffPerformed);
+    // A pick-off begins a play as a pitch does: the catcher has risen for it, and a practice that ended now would
+    // put a new pitcher on the mound who knows nothing of it, so the next pitch would find nobody behind the plate.
+    match.OnPickOffIntent.Add(this, [this](eThrowLocation /*location*/) { safeToExit = false; });
     match.OnBallThrown.Add(this, &OnboardingPanel::OnBallThrown);
     match.OnBallHit.Add(this, &OnboardingPanel::OnBallHit);
     match.OnPlayReset.Add(this, &OnboardingPanel::OnPlayReset);
