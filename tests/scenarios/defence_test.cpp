@@ -133,6 +133,15 @@ protected:
 
     Vozazezi* Ball() const { return _match.Model().Vozazezi(); }
 
+    /// The match alone has no tutorials of its own: the practices are the tests' to run.
+    OnboardingManager& Tutorials() {
+        if (!OnboardingManager::IsValid()) {
+            engine::CreateNode("Tutorials")->AddComponent<OnboardingManager>()->OnboardingDataObj =
+                std::make_shared<OnboardingData>();
+        }
+        return *OnboardingManager::Instance();
+    }
+
     /// `bearing` is in degrees from centre field towards first base.
     void Launch(float speed, float elevation, float bearing, eHitType type) {
         RunUntil([&] { return Ball() && Ball()->IsPitched() && engine::Length(Ball()->GetXZPosition()) < 1.0f; },
@@ -802,15 +811,11 @@ TEST_F(DefenceTest, ABallHitOutOfTheParkInAPracticeEndsThePlayThoughItIsNoHomeRu
     ASSERT_EQ(AwaitEnd().deadBall, eDeadBallType::HomeRun);
     longFly();
     RunSeconds(0.5f);
-    // The match alone has no tutorials of its own.
-    engine::CreateNode("Tutorials")->AddComponent<OnboardingManager>()->OnboardingDataObj =
-        std::make_shared<OnboardingData>();
-    ASSERT_TRUE(OnboardingManager::IsValid());
-    OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::Pitching);
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::Pitching);
     const Play play = AwaitEnd();
     EXPECT_EQ(play.deadBall, eDeadBallType::None);
     EXPECT_TRUE(play.holders.empty());
-    OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
+    Tutorials().SetCurrentOnboardingType(eOnboardingType::None);
 }
 
 TEST_F(DefenceTest, ALongThrowIsCaughtByTheManWhoWaitsForIt) {
