@@ -13,6 +13,8 @@
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
@@ -382,12 +384,30 @@ void MultiplayerManager::BookRankedResult(bool isLocalHome, int homeRuns, int aw
     engine::Global<engine::Settings>().SetInt(kSkillRatingSetting, static_cast<int>(MainPlayerSR));
     // The leaderboards show the games kept here, as no service keeps them.
     const User* player = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
-    RankedResult::Keep({.player = player != nullptr && player->Profile() ? player->Profile()->Name() : std::string(),
+    RankedResult result{.player = player != nullptr && player->Profile() ? player->Profile()->Name() : std::string(),
                         .opponent = GlobalData::IsValid() ? GameSetup::Current().OpponentGamerTag : std::string(),
                         .runsFor = isLocalHome ? homeRuns : awayRuns,
                         .runsAgainst = isLocalHome ? awayRuns : homeRuns,
                         .rating = static_cast<int>(MainPlayerSR),
-                        .opponentRating = opponentNow});
+                        .opponentRating = opponentNow};
+    if (BallGameModel::IsValid()) {
+        const BallGameModel& match = *BallGameModel::Instance();
+        const auto lineOf = [&match](TeamSide side) {
+            const BattingResults batting = match.GetLineup(side)->GetTotalBattingResults();
+            const PitchingResults pitching = match.GetLineup(side)->GetTotalPitchingResults();
+            return RankedResult::Line{.atBats = batting.AtBats(),
+                                      .hits = batting.Hits(),
+                                      .doubles = batting.Doubles(),
+                                      .triples = batting.Triples(),
+                                      .homeRuns = batting.Homeruns(),
+                                      .strikeouts = pitching.StrikeOuts(),
+                                      .outs = pitching.Outs(),
+                                      .earnedRuns = pitching.EarnedRuns()};
+        };
+        result.own = lineOf(isLocalHome ? TeamSide::Home : TeamSide::Away);
+        result.theirs = lineOf(isLocalHome ? TeamSide::Away : TeamSide::Home);
+    }
+    RankedResult::Keep(result);
     framework::Log::Network("Ranked result {0}-{1}: this player is rated {2}, the opponent {3}", homeRuns, awayRuns,
                             MainPlayerSR, opponentNow);
 }

@@ -1,5 +1,6 @@
 #include "game/online/ranked_results.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/global.h"
@@ -13,10 +14,21 @@ namespace {
 constexpr char kNameSeparator = '\t';
 constexpr int kLongestName = 64;
 
-std::string Line(const RankedResult& result) {
+constexpr int RankedResult::Line::* kLineFigures[] = {
+    &RankedResult::Line::atBats,  &RankedResult::Line::hits,       &RankedResult::Line::doubles,
+    &RankedResult::Line::triples, &RankedResult::Line::homeRuns,   &RankedResult::Line::strikeouts,
+    &RankedResult::Line::outs,    &RankedResult::Line::earnedRuns,
+};
+
+std::string TextOf(const RankedResult& result) {
     std::ostringstream line;
-    line << result.runsFor << ' ' << result.runsAgainst << ' ' << result.rating << ' ' << result.opponentRating
-         << kNameSeparator << result.player.substr(0, kLongestName) << kNameSeparator
+    line << result.runsFor << ' ' << result.runsAgainst << ' ' << result.rating << ' ' << result.opponentRating;
+    for (const RankedResult::Line* side : {&result.own, &result.theirs}) {
+        for (const auto figure : kLineFigures) {
+            line << ' ' << side->*figure;
+        }
+    }
+    line << kNameSeparator << result.player.substr(0, kLongestName) << kNameSeparator
          << result.opponent.substr(0, kLongestName);
     return line.str();
 }
@@ -29,9 +41,18 @@ bool Read(const std::string& line, RankedResult& result) {
     }
     std::istringstream figures(line.substr(0, first));
     figures >> result.runsFor >> result.runsAgainst >> result.rating >> result.opponentRating;
+    for (RankedResult::Line* side : {&result.own, &result.theirs}) {
+        for (const auto figure : kLineFigures) {
+            figures >> side->*figure;
+        }
+    }
     result.player = line.substr(first + 1, second - first - 1);
     result.opponent = line.substr(second + 1);
-    return !figures.fail() && result.runsFor >= 0 && result.runsAgainst >= 0 && !result.player.empty();
+    const auto isCount = [](const RankedResult::Line& side) {
+        return std::ranges::all_of(kLineFigures, [&side](const auto figure) { return side.*figure >= 0; });
+    };
+    return !figures.fail() && result.runsFor >= 0 && result.runsAgainst >= 0 && isCount(result.own) &&
+           isCount(result.theirs) && !result.player.empty();
 }
 
 }  // namespace
@@ -55,7 +76,7 @@ void RankedResult::Keep(const RankedResult& result) {
     }
     std::string text;
     for (const RankedResult& each : kept) {
-        text += Line(each) + "\n";
+        text += TextOf(each) + "\n";
     }
     engine::Global<engine::Settings>().SetString(kSetting, text);
 }

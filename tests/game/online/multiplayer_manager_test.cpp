@@ -1,5 +1,7 @@
 #include "game/online/multiplayer_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
@@ -165,6 +167,27 @@ TEST_F(Multiplayer, TheRankedBoardsAreTheGamesKeptOnThisMachine) {
     RetrieveStatsByRankTask byRuns(framework::Device::LocalPadDevice1, 1, Board::Runs, false);
     byRuns.Execute(0.0f);
     EXPECT_EQ(byRuns.Stats.front().GamerTag, "Kit Marlow");
+
+    // An opponent who goes by the player's own name has a row of his own, with his side's line of the game.
+    RankedResult::Keep({.player = "Ada Pell",
+                        .opponent = "Ada Pell",
+                        .runsFor = 2,
+                        .runsAgainst = 1,
+                        .rating = 1020,
+                        .opponentRating = 990,
+                        .own = {.atBats = 4, .hits = 2, .doubles = 1, .homeRuns = 1},
+                        .theirs = {.strikeouts = 5, .outs = 9, .earnedRuns = 2}});
+    RetrieveStatsByRankTask withNamesake(framework::Device::LocalPadDevice1, 1, Board::Wins, false);
+    withNamesake.Execute(0.0f);
+    ASSERT_EQ(withNamesake.Stats.size(), 4u);
+    EXPECT_EQ(withNamesake.Stats[0].Wins, 3);
+    EXPECT_DOUBLE_EQ(withNamesake.Stats[0].AVG, 0.5);
+    EXPECT_DOUBLE_EQ(withNamesake.Stats[0].SluggingPer, 1.5);
+    const auto namesake = std::ranges::find_if(withNamesake.Stats.begin() + 1, withNamesake.Stats.end(),
+                                               [](const LeaderboardData& row) { return row.GamerTag == "Ada Pell"; });
+    ASSERT_NE(namesake, withNamesake.Stats.end());
+    EXPECT_EQ(namesake->Strikeouts, 5);
+    EXPECT_DOUBLE_EQ(namesake->ERA, 6.0);
     engine::Global<engine::Settings>().SetString(RankedResult::kSetting, "");
 }
 

@@ -47,47 +47,74 @@ bool IsAhead(const LeaderboardData& one, const LeaderboardData& other, Leaderboa
     }
 }
 
-/// The ranked games kept on this machine, one row for its player and one for each opponent that he met, in the
-/// order of the board.
-std::vector<LeaderboardData> KeptBoard(LeaderboardData::eBoardId board) {
-    std::vector<LeaderboardData> rows;
-    const auto rowOf = [&rows](const std::string& name) -> LeaderboardData& {
-        const auto found = std::ranges::find(rows, name, &LeaderboardData::GamerTag);
-        return found != rows.end() ? *found : rows.emplace_back(LeaderboardData{.GamerTag = name});
+void AddLine(LeaderboardData& row, const RankedResult::Line& line, bool isWon, int runs, int rating) {
+    row.Wins += isWon ? 1 : 0;
+    row.Losses += isWon ? 0 : 1;
+    row.Runs += runs;
+    row.AtBats += line.atBats;
+    row.Hits += line.hits;
+    row.Doubles += line.doubles;
+    row.Triples += line.triples;
+    row.HomeRuns += line.homeRuns;
+    row.Strikeouts += line.strikeouts;
+    row.Outs += line.outs;
+    row.EarnedRuns += line.earnedRuns;
+    row.SkillRating = rating;
+}
+
+void FillRates(LeaderboardData& row) {
+    constexpr double kOutsPerNineInnings = 27.0;
+    const auto share = [](std::int64_t part, std::int64_t whole) {
+        return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
     };
-    for (const RankedResult& result : RankedResult::Kept()) {
-        LeaderboardData& player = rowOf(result.player);
-        player.Wins += result.IsWon() ? 1 : 0;
-        player.Losses += result.IsWon() ? 0 : 1;
-        player.Runs += result.runsFor;
-        player.SkillRating = result.rating;
-        if (!result.opponent.empty() && result.opponent != result.player) {
-            LeaderboardData& opponent = rowOf(result.opponent);
-            opponent.Wins += result.IsWon() ? 0 : 1;
-            opponent.Losses += result.IsWon() ? 1 : 0;
-            opponent.Runs += result.runsAgainst;
-            opponent.SkillRating = result.opponentRating;
+    row.WinPer = share(row.Wins, row.Wins + row.Losses);
+    row.AVG = share(row.Hits, row.AtBats);
+    const std::int64_t bases = row.Hits + row.Doubles + 2 * row.Triples + 3 * row.HomeRuns;
+    row.SluggingPer = share(bases, row.AtBats);
+    row.ERA = kOutsPerNineInnings * share(row.EarnedRuns, row.Outs);
+    row.InningsPitched = static_cast<double>(row.Outs) / 3.0;
+}
+
+/// The ranked games kept on this machine, with a row for its player and one for each opponent that he met, in the
+/// order of the board. The index is that of the player's row.
+std::pair<std::vector<LeaderboardData>, std::size_t> KeptBoard(LeaderboardData::eBoardId board) {
+    const std::vector<RankedResult> kept = RankedResult::Kept();
+    if (kept.empty()) {
+        return {};
+    }
+    std::vector<LeaderboardData> rows{LeaderboardData{.GamerTag = kept.back().player}};
+    for (const RankedResult& result : kept) {
+        AddLine(rows.front(), result.own, result.IsWon(), result.runsFor, result.rating);
+        // Opponents are told apart by their names, which may well be the player's own.
+        const auto found = std::ranges::find(rows.begin() + 1, rows.end(), result.opponent, &LeaderboardData::GamerTag);
+        LeaderboardData& opponent =
+            found != rows.end() ? *found : rows.emplace_back(LeaderboardData{.GamerTag = result.opponent});
+        AddLine(opponent, result.theirs, !result.IsWon(), result.runsAgainst, result.opponentRating);
+    }
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        FillRates(rows[index]);
+        order[index] = index;
+    }
+    std::ranges::stable_sort(
+        order, [&](std::size_t one, std::size_t other) { return IsAhead(rows[one], rows[other], board); });
+    std::vector<LeaderboardData> ranked;
+    std::size_t player = 0;
+    for (const std::size_t index : order) {
+        if (index == 0) {
+            player = ranked.size();
         }
+        ranked.push_back(rows[index]);
+        ranked.back().Rank = static_cast<std::uint32_t>(ranked.size());
     }
-    for (LeaderboardData& row : rows) {
-        row.WinPer =
-            static_cast<double>(row.Wins) / static_cast<double>(std::max<std::int64_t>(row.Wins + row.Losses, 1));
-    }
-    std::ranges::stable_sort(rows, [board](const auto& one, const auto& other) { return IsAhead(one, other, board); });
-    for (std::size_t place = 0; place < rows.size(); ++place) {
-        rows[place].Rank = static_cast<std::uint32_t>(place + 1);
-    }
-    return rows;
+    return {std::move(ranked), player};
 }
 
 }  // namespace
 
 framework::Task::Status RetrieveUserStatsTask::DoExecute(float) {
-    // The player of the last ranked game kept here is this machine's.
-    const std::vector<RankedResult> kept = RankedResult::Kept();
-    if (!kept.empty()) {
-        const std::vector<LeaderboardData> board = KeptBoard(BoardId);
-        Stats = *std::ranges::find(board, kept.back().player, &LeaderboardData::GamerTag);
+    if (const auto [board, player] = KeptBoard(BoardId); !board.empty()) {
+        Stats = board[player];
         return Succeed();
     }
     Stats.Rank = DrawUpTo(kStatsArrayMaxSize - 1);
@@ -102,7 +129,7 @@ framework::Task::Status RetrieveDerbyStatsTask::DoExecute(float) {
 }
 
 framework::Task::Status RetrieveStatsByRankTask::DoExecute(float) {
-    if (const std::vector<LeaderboardData> board = KeptBoard(BoardId); !board.empty()) {
+    if (const std::vector<LeaderboardData> board = KeptBoard(BoardId).first; !board.empty()) {
         const std::size_t first = std::min<std::size_t>(std::max<std::uint32_t>(Rank, 1) - 1, board.size() - 1);
         const std::size_t last = std::min<std::size_t>(first + kStatsArrayMaxSize, board.size());
         Stats.assign(board.begin() + static_cast<std::ptrdiff_t>(first),
