@@ -21,6 +21,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/net/peer_link.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
@@ -203,6 +204,10 @@ protected:
     /// Plays by pressing what pitches, swings and goes on, until the match shows its box score. Gives the books as
     /// each half inning ends, and as the match ends.
     std::vector<std::string> PlayToTheBoxScore(std::size_t mostHalves = 0) {
+        // A side may play one match after another.
+        _isGameOver = false;
+        _winner = TeamSide::None;
+        _hasBatted = false;
         std::vector<std::string> books;
         const auto started = std::chrono::steady_clock::now();
         int pressCount = 0;
@@ -274,6 +279,7 @@ protected:
         // The box score comes within a few presses of the end of the game.
         int pressesAfterTheEnd = 0;
         bool hasHurried = false;
+        bool hasShotTheFinalScore = false;
         for (int press = 0; press < mostPresses && !isOver() && pressesAfterTheEnd < kMostPressesAfterTheEnd; ++press) {
             pressesAfterTheEnd += _isGameOver ? 1 : 0;
             pressCount = press;
@@ -288,6 +294,10 @@ protected:
                 RunFrames(1);
                 continue;
             }
+            if (_isGameOver && IsTheFinalScoreUp() && !std::exchange(hasShotTheFinalScore, true)) {
+                RunSeconds(1.0f);
+                Shoot("final_score");
+            }
             _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
             // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
             // a play that a throw to an empty base would not.
@@ -298,6 +308,10 @@ protected:
         }
         OnFrameRun.RemoveAll(this);
         OnFrameRun.Add(this, [this](double) { Pace(); });
+        if (IsShown(UIScreenID::ePostGameStats)) {
+            RunSeconds(1.0f);
+            Shoot("box_score");
+        }
         EXPECT_TRUE(isOver()) << "context " << Observe("context") << (_isGameOver ? ", over: " : ", not over: ")
                               << (mostHalves > 0 ? "the halves were not played out"
                                                  : "the match never reached its box score");
@@ -320,10 +334,26 @@ protected:
             RunSeconds(1.0f);
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
-        EXPECT_FALSE(MultiplayerManager::IsConnected());
+        Shoot("main_menu_after");
     }
 
     virtual const char* Role() const = 0;
+
+    /// Not a check: with ZARVO_SHOTS set, writes what this side shows at the two sizes that the look is judged at.
+    void Shoot(const std::string& name) {
+        const char* folder = std::getenv("ZARVO_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        OpenRenderer();
+        for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+            RunFrames(20);
+            SaveScreenshot(engine::Path(folder) /
+                           fmt::format("{}_{}{}_{}x{}.png", Role(), _shotTitle, name, width, height));
+        }
+    }
+    std::string _shotTitle;
 
     struct GivenRuns {
         eInningSide half;
@@ -573,6 +603,7 @@ protected:
         _isRanked = std::string(role) == "ranked";
         if (const char* given = std::getenv(kGivenRunsVariable)) {
             _givenRuns = ReadGivenRuns(given);
+            _shotTitle = engine::Replace(engine::Replace(given, " ", "_"), ",", "_") + "_";
         }
         _leavesLast = std::getenv(kLeavesLastVariable) != nullptr;
         _hurries = std::getenv(kHurriesVariable) != nullptr;
@@ -779,6 +810,8 @@ TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     RunSeconds(1.0f);
     probe::ClickText(*this, "Ranked Game");
     probe::WaitForScreen(*this, eLeaderboardContext);
+    RunSeconds(1.0f);
+    Shoot("ranked_leaderboard");
 }
 
 // A match of one inning ends in each of its ways: after its top half, when the home side leads as the away side makes
@@ -819,11 +852,14 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         PrepareAndStart();
         _givenRuns = end.given;
         _hurries = end.doesTheHostFollow;
+        _shotTitle = engine::Replace(engine::Replace(WriteGivenRuns(end.given), " ", "_"), ",", "_") + "_";
         const std::vector<std::string> hostHalves = PlayToTheBoxScore();
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
         EXPECT_EQ(_winner, end.winner);
         LeaveTheBoxScore();
         ASSERT_EQ(guest.Wait(), 0);
+        // Whichever side left last, the link is gone once both have.
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kNetworkFrames);
         // The runs given in a half reach the two sides' books a frame or two apart: the final books must agree.
         const std::string guestBooks = engine::ReadTextFile(books);
         const std::size_t lastOfTheGuest = guestBooks.rfind("--\n", guestBooks.size() - 4);
