@@ -6,6 +6,7 @@
 
 #include "engine/core/time/clocks.h"
 #include "engine/ui/drawing/theme.h"
+#include "game/ball/vozazezi.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
@@ -36,12 +37,18 @@ class TwoPeople : public ScenarioTest, public engine::Trackable {
 protected:
     static constexpr int kMostPresses = 1500;
     static constexpr int kLongestMatchFrames = 60 * 60 * probe::kFramesPerSecond;
+    /// How near the plate a pitch is when its batter swings at it.
+    static constexpr float kSwingDistance = 4.0f;
+    /// Between two presses of the fielding side when nothing else happens.
+    static constexpr int kBeatFrames = 80;
     /// A pitch or a swing answers its press within this many frames.
     static constexpr int kAnswerFrames = 8;
 
     void PressOf(Device device) {
         _lastPress = {device, engine::Time::Frame()};
-        if (device == kKeyboard) {
+        if (device == kKeyboard && _firstOnThePad) {
+            Press(PadButton::South);
+        } else if (device == kKeyboard) {
             Press(Key::Space);
         } else {
             Press(PadButton::South, kSecondPadSlot);
@@ -70,7 +77,7 @@ protected:
         });
     }
 
-    /// The help panel speaks to the person on the keyboard, whose club it follows, in his keys, though the other
+    /// The help panel speaks to the first person, whose club it follows, in his keys or buttons, though the other
     /// person's controller has just been pressed.
     void NoteHelpPrompts() {
         if (!OnboardingPanel::IsValid() || OnboardingPanel::Instance()->CurrentTutorial() == nullptr) {
@@ -79,7 +86,7 @@ protected:
         ++_helpFrames;
         const engine::TextSymbol* swing = engine::Theme::Get().FindSymbol("swing");
         ASSERT_NE(swing, nullptr);
-        if (swing->caption != "Space") {
+        if (swing->caption != (_firstOnThePad ? "A" : "Space")) {
             ++_helpFramesInOtherPrompts;
         }
     }
@@ -104,6 +111,8 @@ protected:
 
     std::map<Device, int> _pitchesBy;
     std::map<Device, int> _swingsBy;
+    /// The first person holds the first controller rather than the keyboard: the same device of the game.
+    bool _firstOnThePad = false;
 
     /// From the main menu to a match of one inning, the keyboard's club against the second controller's.
     void StartAMatchOfOneInning() {
@@ -207,6 +216,92 @@ TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
     RunFrames(2);
     EXPECT_EQ(select(), keyboards) << "the pause menu showed the prompts of the other person's controller";
     EXPECT_NE(keyboards, "A") << "the keyboard's prompts are a controller's";
+}
+
+/// Two controllers and nobody at the keyboard: the second joins with Start, and the two play a match of one inning to
+/// its box score, each with his own club, and go back to the main menu.
+TEST_F(TwoPeople, TwoControllersPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
+    _firstOnThePad = true;
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    Press(PadButton::South);
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+
+    Press(PadButton::North);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(1.0f);
+    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+        Press(PadButton::Left);
+        RunFrames(4);
+    }
+    Press(PadButton::East);
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+    RunSeconds(1.0f);
+
+    const std::string lineups = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
+    for (int presses = 0; presses < 20 && Observe("context") != lineups; ++presses) {
+        Press(PadButton::South);
+        RunSeconds(0.5f);
+        Press(PadButton::South, kSecondPadSlot);
+        RunSeconds(0.5f);
+    }
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+    const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
+                                         GameSetup::Current().GetUser(TeamSide::Away)->Device()};
+    EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the first controller has no club";
+    EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
+    for (int presses = 0; presses < 20 && Observe("context") == lineups; ++presses) {
+        Press(PadButton::Start);
+        RunSeconds(0.5f);
+        Press(PadButton::Start, kSecondPadSlot);
+        RunSeconds(0.5f);
+    }
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    FollowTheMatch(*BallGameModel::Instance());
+
+    // Each presses as a person would: the batter swings as the pitch nears the plate, and between pitches the
+    // fielding side pitches, throws or goes on; the first person bats well and the second not at all, so that the
+    // level inning is followed by one that someone wins.
+    const auto isOver = [] { return UIScreenFactory::Get(UIScreenID::ePostGameStats) != nullptr; };
+    const auto pitchNearsThePlate = [] {
+        const Vozazezi* ball = BallGameModel::Instance()->Vozazezi().Get();
+        return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < kSwingDistance;
+    };
+    for (int beat = 0; beat < 2 * kMostPresses && !isOver(); ++beat) {
+        if (BallGameModel::IsValid() && pitchNearsThePlate()) {
+            const Device batting = GameSetup::Current().GetOffenseDevice();
+            if (batting == kKeyboard) {
+                PressOf(batting);
+            }
+            RunSeconds(1.0f);
+            continue;
+        }
+        PressOf(BallGameModel::IsValid() ? GameSetup::Current().GetDefenseDevice() : kKeyboard);
+        for (int frame = 0; frame < kBeatFrames && !isOver() && BallGameModel::IsValid() && !pitchNearsThePlate();
+             ++frame) {
+            RunFrames(1);
+        }
+    }
+    ASSERT_TRUE(isOver()) << "the match never reached its box score";
+    EXPECT_GT(_pitchesBy[kKeyboard], 0) << "the first controller never pitched";
+    EXPECT_GT(_pitchesBy[kSecondPad], 0) << "the second controller never pitched";
+    EXPECT_GT(_swingsBy[kKeyboard], 0) << "the first controller never swung";
+    EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
+
+    RunSeconds(2.0f);
+    for (int presses = 0; presses < 6 && Observe("context") != std::to_string(engine::ToInt(eTileMainMenuContext));
+         ++presses) {
+        Press(PadButton::South);
+        RunSeconds(1.5f);
+    }
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 }  // namespace
