@@ -209,6 +209,8 @@ protected:
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
         RunSeconds(1.0f);
+        // The bar's confirm shows the key or button of the device in hand; on the mouse a click.
+        ExpectPromptsOfTheHand("button_1", "Enter", "A", "");
     }
 
     /// The keys, buttons or on-screen buttons that the prompts show are those of the device in hand.
