@@ -10,6 +10,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/session.h"
+#include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_progress.h"
 #include "game/ui/models/menu_model.h"
@@ -26,8 +27,17 @@ User& FacadeUser() {
     return *Session::Current().MainUser();
 }
 
+// The look-ups below run many times for each simulated plate appearance: they read the user's records in place.
+Franchise& FranchiseCore() {
+    return *FacadeUser().Containers().franchiseCore->Peek();
+}
+
+FranchiseSeasonalData& SeasonalData() {
+    return *FacadeUser().Containers().franchiseSeasonal->Peek();
+}
+
 Season& FranchiseSeason() {
-    return *FacadeUser().FranchiseCoreData()->CurrentSeason();
+    return *FranchiseCore().CurrentSeason();
 }
 
 }  // namespace
@@ -42,7 +52,7 @@ bool PlayerDataManager::UsesFranchise() const {
 }
 
 std::shared_ptr<PlayerData> PlayerDataManager::GetPlayerData(int id) const {
-    return UsesFranchise() ? FacadeUser().FranchiseSeasonalData()->PlayerListGenerated()->TryGetPlayer(id)
+    return UsesFranchise() ? SeasonalData().PlayerListGenerated()->TryGetPlayer(id)
                            : Database().GetPlayerList(_rosterType)->TryGetPlayer(id);
 }
 
@@ -67,7 +77,7 @@ std::shared_ptr<PlayerStats> PlayerDataManager::GetPlayerStatsRegularSeason(int 
 
 const ZarvoPlayerAttributesList& PlayerDataManager::Attributes() const {
     if (UsesFranchise()) {
-        return *FacadeUser().FranchiseSeasonalData()->PlayerAttributesGenerated();
+        return *SeasonalData().PlayerAttributesGenerated();
     }
     const bool isShipped = _rosterType == eRosterType::Original;
     return *(isShipped ? Database().ZarvoPlayerAttributesList() : Database().ZarvoPlayerAttributesListUpdated());
@@ -120,7 +130,7 @@ std::shared_ptr<PlayerProgress> PlayerDataManager::GetPlayerProgress(int id) con
     if (_dataSource != eDataSource::Franchise) {
         return nullptr;
     }
-    return FacadeUser().FranchiseSeasonalData()->PlayerProgressList()->GetPlayerProgress(id);
+    return SeasonalData().PlayerProgressList()->GetPlayerProgress(id);
 }
 
 std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) const {
@@ -131,7 +141,7 @@ std::shared_ptr<PlayerTradeInfo> PlayerDataManager::GetPlayerTradeInfo(int id) c
 }
 
 std::vector<int> PlayerDataManager::GetAllPlayerIds() const {
-    return UsesFranchise() ? FacadeUser().FranchiseSeasonalData()->PlayerListGenerated()->GetPlayerIdCollection()
+    return UsesFranchise() ? SeasonalData().PlayerListGenerated()->GetPlayerIdCollection()
                            : Database().GetPlayerList(_rosterType)->GetPlayerIdCollections();
 }
 

@@ -61,6 +61,8 @@ public:
 
     const std::type_info& ContainerSaveType() const override { return typeid(T); }
     std::shared_ptr<T> SaveData() const { return std::static_pointer_cast<T>(Record()); }
+    /// The record itself, for the look-ups that run many times a game and need no share of it.
+    T* Peek() const { return static_cast<T*>(Record().get()); }
 
 private:
     SaveObjectBase::Record MakeDefaultRecord() const override { return std::make_shared<T>(); }
