@@ -145,29 +145,38 @@ void PhysicsWorld::FindPairs(Pairs& pairs) {
     for (std::vector<const Entry*>& entries : _entriesByLayer) {
         entries.clear();
     }
+    // Nothing moves while the pairs are sought: each collider's world shape is placed once, at its first test.
+    _placedShapes.assign(_entries.size(), Placed{});
     for (const Entry& entry : _entries) {
         _entriesByLayer[entry.collider->GetNode().Layer()].push_back(&entry);
         usedLayers |= LayerBit(entry.collider->GetNode().Layer());
     }
+    // As the test of the pair itself has it: the reach of the earlier of the two against the bounds of the other.
+    const auto mayMeet = [this](const Entry& one, const Entry& other) {
+        const bool isOneFirst = one.serial < other.serial;
+        const Placed& first = Placement(isOneFirst ? one : other);
+        return first.reach.Intersects(Placement(isOneFirst ? other : one).shape->WorldBounds());
+    };
     for (const Entry& mover : _entries) {
         std::uint32_t layers = mover.Moves() ? TouchableLayers(*mover.collider) & usedLayers : 0;
         for (; layers != 0; layers &= layers - 1) {
             for (const Entry* other : _entriesByLayer[std::countr_zero(layers)]) {
                 const bool seenFromOtherSide = other->Moves() && other->serial < mover.serial;
-                if (!seenFromOtherSide && CanTouch(mover, *other)) {
-                    TestPair(mover, *other, pairs);
+                if (!seenFromOtherSide && CanTouch(mover, *other) && mayMeet(mover, *other)) {
+                    TestPair(mover, *other, pairs, &PhysicsWorld::PlacedShape);
                 }
             }
         }
     }
 }
 
-void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs) const {
+void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pairs,
+                            const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&) const) const {
     if (first.serial > second.serial) {
-        return TestPair(second, first, pairs);
+        return TestPair(second, first, pairs, shapeOf);
     }
-    const CollisionShape& firstShape = first.collider->Shape();
-    const CollisionShape& secondShape = second.collider->Shape();
+    const CollisionShape& firstShape = (this->*shapeOf)(first);
+    const CollisionShape& secondShape = (this->*shapeOf)(second);
     const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
     const PairKey key(first.serial, second.serial);
     if (!reach.Intersects(secondShape.WorldBounds()) || pairs.contains(key)) {
@@ -182,6 +191,23 @@ void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pair
         pair.contact = DeepestContact(firstShape.Contacts(secondShape, pair.isTrigger ? 0.0f : kTouchingGap));
     }
     pairs.emplace(key, std::move(pair));
+}
+
+const CollisionShape& PhysicsWorld::CurrentShape(const Entry& entry) const {
+    return entry.collider->Shape();
+}
+
+const PhysicsWorld::Placed& PhysicsWorld::Placement(const Entry& entry) const {
+    Placed& placed = _placedShapes[static_cast<std::size_t>(&entry - _entries.data())];
+    if (placed.shape == nullptr) {
+        placed.shape = &entry.collider->Shape();
+        placed.reach = {placed.shape->WorldBounds().center, placed.shape->WorldBounds().extents + Vec3(kTouchingGap)};
+    }
+    return placed;
+}
+
+const CollisionShape& PhysicsWorld::PlacedShape(const Entry& entry) const {
+    return *Placement(entry).shape;
 }
 
 void PhysicsWorld::Notify(const PairKey& key, const Pair& pair, Stage stage) const {

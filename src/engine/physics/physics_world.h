@@ -63,6 +63,12 @@ private:
         bool isTrigger = false;
     };
 
+    /// A collider's world shape and how far it reaches to touch, as placed for a search of pairs.
+    struct Placed {
+        const CollisionShape* shape = nullptr;
+        Bounds reach;
+    };
+
     enum class Stage { Enter, Stay, Exit };
     using PairKey = std::pair<int, int>;
     using Pairs = std::map<PairKey, Pair>;
@@ -75,7 +81,13 @@ private:
     void Simulate(RigidBody& body, float seconds, Pairs& pairs);
     void Bounce(RigidBody& body, const Entry& own, Pairs& pairs);
     void FindPairs(Pairs& pairs);
-    void TestPair(const Entry& first, const Entry& second, Pairs& pairs) const;
+    void TestPair(const Entry& first, const Entry& second, Pairs& pairs,
+                  const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&) const = &PhysicsWorld::CurrentShape) const;
+    /// The collider's shape where it stands now.
+    const CollisionShape& CurrentShape(const Entry& entry) const;
+    /// The same, as it was placed when the pairs of this step began to be sought.
+    const CollisionShape& PlacedShape(const Entry& entry) const;
+    const Placed& Placement(const Entry& entry) const;
     void Notify(const PairKey& key, const Pair& pair, Stage stage) const;
     static void NotifyNode(Node& node, Collider& other, const Pair& pair, float side, Stage stage);
 
@@ -83,6 +95,7 @@ private:
     std::vector<Ref<RigidBody>> _bodies;
     std::array<std::vector<const Entry*>, kLayerCount> _entriesByLayer;
     Pairs _pairs;
+    mutable std::vector<Placed> _placedShapes;  ///< By entry, while the pairs are sought.
     int _lastSerial = 0;
     int _bodiesVersion = 0;
 };
