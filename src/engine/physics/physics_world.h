@@ -82,7 +82,8 @@ private:
     void Bounce(RigidBody& body, const Entry& own, Pairs& pairs);
     void FindPairs(Pairs& pairs);
     void TestPair(const Entry& first, const Entry& second, Pairs& pairs,
-                  const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&) const = &PhysicsWorld::CurrentShape) const;
+                  const CollisionShape& (PhysicsWorld::*shapeOf)(const Entry&)
+                      const = &PhysicsWorld::CurrentShape) const;
     /// The collider's shape where it stands now.
     const CollisionShape& CurrentShape(const Entry& entry) const;
     /// The same, as it was placed when the pairs of this step began to be sought.

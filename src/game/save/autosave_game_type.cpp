@@ -93,6 +93,7 @@ void AutosaveGameType::DisableAutosave() {
     OnAutosaveTriggered().Remove(this, &AutosaveGameType::Autosave);
     engine::Global<AutosaveState>().enabled = nullptr;
     _enabled = false;
+    _modeRecordHolds.reset();
     _saveGameInProgress = nullptr;
 
     // What was under way will never be reported.
@@ -123,7 +124,13 @@ bool AutosaveGameType::SaveGameProgress(const game::GameInProgress& progress, Ca
     }
     _gameInProgress->SetIsDataValid(isValid);
     _saveGameInProgress->Save(_gameInProgress.get());
-    SaveModeRecord();
+    // The mode's record holds whether there is a match to continue and when its saving began: it is written when a
+    // match starts being saved and when that changes, not again at every pitch for a new time alone. The order of the
+    // modes' matches, which is all that their times decide, stays the same.
+    if (const bool holds = HasAutoSave(); _modeRecordHolds != holds) {
+        SaveModeRecord();
+        _modeRecordHolds = holds;
+    }
     return true;
 }
 
@@ -209,6 +216,7 @@ void AutosaveGameType::HandleLoadResult(std::shared_ptr<IBufferSerializable> new
 
 void AutosaveGameType::ResetGameInProgress() {
     _hasAutoSave = false;
+    _modeRecordHolds.reset();
     _gameInProgress = std::make_shared<game::GameInProgress>();
 }
 

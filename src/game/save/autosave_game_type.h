@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
@@ -76,6 +77,8 @@ private:
     std::shared_ptr<SaveObjectBase> _saveGameInProgress;
     engine::Ref<User> _user;
     bool _enabled = false;
+    /// What the mode's record on the disk says of this match since its saving began: whether it can be continued.
+    std::optional<bool> _modeRecordHolds;
     std::vector<Callback> _saveCallbacks;
     std::vector<Callback> _loadCallbacks;
 };

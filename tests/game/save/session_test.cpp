@@ -299,6 +299,48 @@ TEST_F(SavedGames, AnUnfinishedMatchIsKeptByTheOneEnabledRecord) {
     EXPECT_EQ(exhibition->HomeTeam(), eTeam::FRP);
 }
 
+TEST_F(SavedGames, AMatchSavedAtEveryPitchRewritesItsModesRecordOnlyWhenWhatThatHoldsChanges) {
+    SignIn();
+    const auto exhibition = MainUser().Exhibition();
+    exhibition->EnableAutosave();
+    const auto fileNumber = [this](const std::string& name) {
+        struct stat status{};
+        return ::stat(File(name).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    GameInProgress match;
+    match.HomeTeamInfo.Team = eTeam::FRP;
+    const auto savePitch = [&](int pitches, bool isValid) {
+        match.AtBatInfo.AtBatPitchCount = pitches;
+        AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, isValid);
+        RunFrames(kFramesForFileWork);
+    };
+
+    savePitch(1, true);
+    const auto record = fileNumber("exhibition");
+    const auto firstPitch = fileNumber("exhibitiongip");
+    ASSERT_NE(record, 0u);
+    for (int pitches = 2; pitches <= 4; ++pitches) {
+        savePitch(pitches, true);
+    }
+    // A write goes to a new file moved over the old one: the match's file is new, the record's the same.
+    EXPECT_NE(fileNumber("exhibitiongip"), firstPitch);
+    EXPECT_EQ(fileNumber("exhibition"), record);
+
+    RestartAndSignIn();
+    const auto continued = MainUser().Exhibition();
+    EXPECT_TRUE(continued->HasAutoSave());
+    continued->EnableAutosave();
+    continued->LoadGameProgress(nullptr);
+    RunUntil([&] { return continued->HasGameInProgress(); }, "the snapshot");
+    EXPECT_EQ(continued->GameInProgress()->AtBatInfo.AtBatPitchCount, 4);
+
+    // A match that can no longer be continued is told in the record at once.
+    savePitch(5, false);
+    EXPECT_NE(fileNumber("exhibition"), record);
+    RestartAndSignIn();
+    EXPECT_FALSE(MainUser().Exhibition()->HasAutoSave());
+}
+
 TEST_F(SavedGames, DamageToOneFileIsToldByNameAndNeverHidesTheSavedMatchOrAnotherFile) {
     PlayAndSave();
     MainUser().Exhibition()->EnableAutosave();
