@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -80,6 +81,32 @@ TEST_F(ShippedLeague, TheBuiltInNamesAgreeWithTheDatabase) {
     EXPECT_EQ(eTeamExtension::GetSortIndexFromTeam(eTeam::AL_AllStar), -1);
 }
 
+TEST_F(ShippedLeague, NoClubHoldsTwoPlayersOfOneSurnameAndFewSurnamesRepeat) {
+    std::map<eTeam, std::set<std::string>> surnamesOfClub;
+    std::map<std::string, int> clubsOfSurname;
+    int players = 0;
+    for (const auto& player : Database().PlayerList()->GetRawList()) {
+        if (!eTeamExtension::IsRegular(player->Team())) {
+            continue;
+        }
+        ++players;
+        EXPECT_TRUE(surnamesOfClub[player->Team()].insert(player->LastName()).second)
+            << engine::EnumName(player->Team()) << " has two players named " << player->LastName();
+    }
+    for (const auto& [club, surnames] : surnamesOfClub) {
+        for (const std::string& surname : surnames) {
+            ++clubsOfSurname[surname];
+        }
+    }
+    ASSERT_GT(players, 30 * ZarvoTeam::kRequiredFielders);
+    int repeated = 0;
+    for (const auto& [surname, clubs] : clubsOfSurname) {
+        EXPECT_LE(clubs, 2) << surname;
+        repeated += clubs > 1 ? 1 : 0;
+    }
+    EXPECT_LT(repeated * 20, players) << repeated << " surnames are on more than one club";
+}
+
 TEST_F(ShippedLeague, EveryPlayerIsCompleteAndLastSeasonLooksLikeBaseball) {
     PlayerStats league;
     for (const auto& player : Database().PlayerList()->GetRawList()) {
@@ -107,13 +134,19 @@ TEST_F(ShippedLeague, ALineupFromThePeerIsTakenWholeOrNotAtAll) {
         return text;
     };
     const auto before = lineupText();
-    for (const auto& [positions, ids] :
-         {std::pair{"1,x", "1,2"}, {"1,9", "1"}, {"1,44", "1,2"}, {"1,9", "1,777777"}, {"1,9", "1,1"}, {"", ""}}) {
+    const std::string one = std::to_string(roster->Fielders().at(0).PlayerId);
+    const std::string two = one + "," + std::to_string(roster->Fielders().at(1).PlayerId);
+    for (const auto& [positions, ids] : {std::pair<std::string, std::string>{"1,x", two},
+                                         {"1,9", one},
+                                         {"1,44", two},
+                                         {"1,9", one + ",777777"},
+                                         {"1,9", one + "," + one},
+                                         {"", ""}}) {
         EXPECT_THROW(roster->UpdateLineupFromOnlineData(positions, ids), std::invalid_argument);
         EXPECT_EQ(lineupText(), before);
     }
-    roster->UpdateLineupFromOnlineData("1,9", "1,2");
-    EXPECT_EQ(lineupText().second, "1,2");
+    roster->UpdateLineupFromOnlineData("1,9", two);
+    EXPECT_EQ(lineupText().second, two);
 }
 
 TEST_F(ShippedLeague, RepairsPutPlayersBackAmongTheirOwnKind) {

@@ -94,12 +94,44 @@ void AthleteFactory::DrawName(PlayerData::Values& player, const engine::Json& co
         player.firstName = _random.Pick(country["firstNames"].Items()).AsString();
         player.lastName = _random.Pick(country["lastNames"].Items()).AsString();
     } while (!_usedNames.insert(player.firstName + " " + player.lastName).second);
+    // The draws above keep the players' stream as the league was made; the surname is drawn anew from its own.
+    do {
+        if (++draws > kMostDraws) {
+            throw std::runtime_error("There are too few surnames for " + country["country"].AsString());
+        }
+        player.lastName = DrawSurname(country);
+    } while (!_usedFullNames.insert(player.firstName + " " + player.lastName).second);
+    _leagueSurnames.insert(player.lastName);
+    _squadSurnames.insert(player.lastName);
     player.displayName = player.firstName.substr(0, 1) + ". " + player.lastName;
 
     const std::vector<std::string> place = engine::Split(_random.Pick(country["cities"].Items()).AsString(), '/');
     player.birthCity = place.front();
     player.birthState = place.size() > 1 ? place.back() : "";
     player.birthCountry = country["country"].AsString();
+}
+
+std::string AthleteFactory::DrawSurname(const engine::Json& country) {
+    constexpr int kDrawsForAFreshSurname = 40;
+    const auto& surnames = country["surnames"].Items();
+    if (surnames.empty()) {
+        throw std::runtime_error("There are no surnames for " + country["country"].AsString());
+    }
+    for (int draw = 0; draw < kDrawsForAFreshSurname; ++draw) {
+        std::string surname = _nameRandom.Pick(surnames).AsString();
+        if (!_leagueSurnames.contains(surname)) {
+            return surname;
+        }
+    }
+    // The country's list is nearly spent: any surname that the squad does not hold yet, from a random place on.
+    const int start = _nameRandom.Range(0, static_cast<int>(surnames.size()));
+    for (size_t step = 0; step < surnames.size(); ++step) {
+        std::string surname = surnames[(start + step) % surnames.size()].AsString();
+        if (!_squadSurnames.contains(surname)) {
+            return surname;
+        }
+    }
+    throw std::runtime_error("There are too few surnames for a squad from " + country["country"].AsString());
 }
 
 void AthleteFactory::DrawFace(PlayerData::Values& player, const engine::Json& country, int age) {

@@ -18,6 +18,9 @@ eZarvoTeamPosition PositionNamed(const std::string& name) {
     return *position;
 }
 
+/// Moves the names' stream away from the players' own.
+constexpr uint64_t kNameSeedOffset = 7919;
+
 }  // namespace
 
 League::League(Context& context)
@@ -25,10 +28,11 @@ League::League(Context& context)
       _origins(context.ReadJson("league/origins.json")),
       _teams(context.ReadJson("clubs/clubs.json")),
       _random(_shape["seed"].AsInt()),
-      _factory(_random, _origins) {
+      _factory(_random, _origins, static_cast<uint64_t>(_shape["seed"].AsInt()) + kNameSeedOffset) {
     for (int club = 0; club < kClubCount; ++club) {
         _squads.push_back(CreateClub(_teams["teams"].At(club)));
     }
+    _factory.BeginSquad();
     for (Athlete* freeAgent : AddMany(_shape["freeAgents"], "freeAgent")) {
         freeAgent->values.playerType = ePlayerDataType::FreeAgent;
         --freeAgent->values.lastYearInLeague;
@@ -83,6 +87,7 @@ Squad League::FillActiveRoster(const Source& source) {
 
 Squad League::CreateClub(const engine::Json& row) {
     const float qualityBonus = row["strength"].AsFloat() * _shape["qualityPerStrength"].AsFloat();
+    _factory.BeginSquad();
     Squad club = FillActiveRoster([&](eZarvoTeamPosition position, std::string_view group) {
         return Add(position, group, qualityBonus, _shape["year"].AsInt());
     });
@@ -101,6 +106,7 @@ Squad League::CreateClub(const engine::Json& row) {
 }
 
 Squad League::CreateAlumni(const engine::Json& years) {
+    _factory.BeginSquad();
     const Squad squad = FillActiveRoster([&](eZarvoTeamPosition position, std::string_view) {
         const int lastYear = _random.Range(years.At(0).AsInt(), years.At(1).AsInt() + 1);
         Athlete* athlete = Add(position, "alumni", 0.0f, lastYear);

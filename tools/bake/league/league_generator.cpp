@@ -23,7 +23,7 @@ engine::Json NamePools(const engine::Json& origins) {
     for (const engine::Json& country : origins["countries"].Items()) {
         sets.Add(engine::Json::Object({{"Category", country["country"]},
                                        {"FirstNames", country["firstNames"]},
-                                       {"LastNames", country["lastNames"]}}));
+                                       {"LastNames", country["surnames"]}}));
     }
     return engine::Json::Object({{"type", "ZarvoPlayerNames"}, {"NamesSetList", sets}});
 }

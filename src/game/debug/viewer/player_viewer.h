@@ -22,7 +22,7 @@ class PlayerViewer : public engine::Component {
 
 public:
     /// The player loaded when the viewer opens: one of the game's own.
-    static constexpr const char* DEFAULT_PLAYER = "Abe Brackden";
+    static constexpr const char* DEFAULT_PLAYER = "Abe Fairhurst";
 
     /// A player as the lists show him: first name, a blank, last name.
     static std::string ListName(const class PlayerData& player);

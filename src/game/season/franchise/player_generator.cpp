@@ -201,7 +201,9 @@ std::shared_ptr<PlayerData> PlayerGenerator::GenerateNewPlayer(eGeneratedPlayerT
 
 void PlayerGenerator::GetNewPlayerName(const std::string& birthCountry, std::string& firstName, std::string& lastName,
                                        std::string& displayName) const {
-    engine::RandomStream& random = engine::PlayRandom();
+    // One draw of the play stream seeds the names, so that the lists' lengths and the names already taken do not move
+    // what the season draws after them.
+    engine::RandomStream random(engine::PlayRandom().NextBits());
     const PlayerNamesSet* names =
         SimulationDataManager::Instance()->ZarvoPlayerNames()->GetNameSet(birthCountry, random);
     if (!names) {
