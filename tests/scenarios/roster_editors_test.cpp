@@ -191,8 +191,11 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
     const eTeam left = view.SwapComponent()->LeftTeam();
     const eTeam right = view.SwapComponent()->RightTeam();
 
-    // The first player of the left list, a batter of the shipped clubs, for the first batter of the right.
-    const int fromLeft = view.LeftRecords().front()->PlayerId;
+    // The first batter of the left list for the first batter of the right.
+    while (roster::IsPitcher(roster::Player(view.UIView()->CurrentHighlightedRow->data->PlayerId))) {
+        Press(Key::Down);
+    }
+    const int fromLeft = view.UIView()->CurrentHighlightedRow->data->PlayerId;
     Press(Key::Enter);
     Press(Key::Right);
     while (roster::IsPitcher(roster::Player(view.UIView()->CurrentHighlightedRow->data->PlayerId))) {
