@@ -191,19 +191,6 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
     const eTeam left = view.SwapComponent()->LeftTeam();
     const eTeam right = view.SwapComponent()->RightTeam();
 
-    // The first batter of the left list for the first batter of the right.
-    while (roster::IsPitcher(roster::Player(view.UIView()->CurrentHighlightedRow->data->PlayerId))) {
-        Press(Key::Down);
-    }
-    const int fromLeft = view.UIView()->CurrentHighlightedRow->data->PlayerId;
-    Press(Key::Enter);
-    Press(Key::Right);
-    while (roster::IsPitcher(roster::Player(view.UIView()->CurrentHighlightedRow->data->PlayerId))) {
-        Press(Key::Down);
-    }
-    const int fromRight = view.UIView()->CurrentHighlightedRow->data->PlayerId;
-    ASSERT_FALSE(roster::IsPitcher(roster::Player(fromLeft)));
-    ASSERT_FALSE(roster::IsPitcher(roster::Player(fromRight)));
     // Each takes the other's places in every lineup of both sizes of roster.
     struct Variant {
         int size;
@@ -219,6 +206,29 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
         }
     }
     const eRosterType type = MainUser().Options()->RosterType();
+    // A regular: a batter in every lineup of his club, so that the exhibition at the end fields him.
+    const auto isRegular = [&](int player, eTeam club) {
+        return !roster::IsPitcher(roster::Player(player)) && std::ranges::all_of(variants, [&](const Variant& variant) {
+            return Lists(*Database().GetZarvoTeam(club, type)->GetRosterData(variant.useDH, variant.hand, variant.size),
+                         player);
+        });
+    };
+
+    const auto highlighted = [&view] { return view.UIView()->CurrentHighlightedRow->data->PlayerId; };
+
+    // The first regular of the left list for the first regular of the right, wherever their names sort them.
+    for (int row = 0; row < kFullRosterSize && !isRegular(highlighted(), left); ++row) {
+        Press(Key::Down);
+    }
+    const int fromLeft = highlighted();
+    Press(Key::Enter);
+    Press(Key::Right);
+    for (int row = 0; row < kFullRosterSize && !isRegular(highlighted(), right); ++row) {
+        Press(Key::Down);
+    }
+    const int fromRight = highlighted();
+    ASSERT_TRUE(isRegular(fromLeft, left));
+    ASSERT_TRUE(isRegular(fromRight, right));
     std::map<int, std::vector<bool>> partnerWasListed;
     for (const auto& [player, partner, to] :
          {std::tuple{fromLeft, fromRight, right}, std::tuple{fromRight, fromLeft, left}}) {

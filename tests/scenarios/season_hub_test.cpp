@@ -281,8 +281,24 @@ TEST_F(SeasonHub, ASecondSimulationWhileOneRunsIsRefusedAndTheDayIsBookedOnce) {
 }
 
 TEST_F(SeasonHub, APlayerWhoLeavesWhileThePostseasonIsSetUpStaysWhereHeWent) {
-    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
-    probe::SimulateRegularSeason(*this, franchise, {.daysPerStep = 30});
+    // The set-up takes its time where it simulates games before the user's own: for a club left out, the whole
+    // bracket. A club that qualifies with a bye is set up in one frame, so the weakest club of the season is taken.
+    Franchise* franchise = &probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    probe::SimulateRegularSeason(*this, *franchise, {.daysPerStep = 30});
+    bool wildCard = false;
+    if (TheSeason().UserWillAdvanceToPostseason(wildCard)) {
+        eTeam weakest = eTeam::SOL;
+        for (int club = 0; club < kClubCount; ++club) {
+            const eTeam team = static_cast<eTeam>(club);
+            if (TheSeason().GetWinLossRecord(team).Wins() < TheSeason().GetWinLossRecord(weakest).Wins()) {
+                weakest = team;
+            }
+        }
+        Restart();
+        franchise = &probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = weakest});
+        probe::SimulateRegularSeason(*this, *franchise, {.daysPerStep = 30});
+        ASSERT_FALSE(TheSeason().UserWillAdvanceToPostseason(wildCard)) << engine::EnumName(weakest);
+    }
     Restart();
     ContinueFranchiseByKeys();
     ASSERT_EQ(TheFranchise().State(), eSeasonState::SeasonFinished);
