@@ -15,6 +15,9 @@ inline constexpr int kCrowdSectors = 8;
 /// The adverts' picture is a grid of this many each way.
 inline constexpr int kAdvertGrid = 4;
 inline constexpr float kScoreboardDistance = 152.7f;
+/// The picture of the name sign holds the sign at its top and, below it, what the screen shows before a match.
+inline constexpr Vec2 kNameSignPicture{1024.0f, 128.0f};
+inline constexpr Vec2 kScreenPicture{1024.0f, 432.0f};
 
 inline constexpr Color kConcrete = Color::FromRgb(0xB9B6AE);
 inline constexpr Color kDarkSteel = Color::FromRgb(0x2A3140);
@@ -56,6 +59,9 @@ private:
     void BuildLowerDeck(std::span<const Section> run, const Deck& deck);
     void BuildUpperDeck(std::span<const Section> run, const Deck& lower);
     void BuildSeats(const Section& section, const Deck& deck);
+    void BuildBleacherRoof(std::span<const Section> run, const Deck& deck);
+    /// A roof from the top of the back wall at `crown` (depth, height) that reaches so far towards the field.
+    void BuildRoof(const Section& section, Vec2 crown, float reach, int index);
     void BuildFans(const Section& section, const Deck& deck);
     /// A tile, in metres, shows the arcade of the facade on them in place of a plain paint.
     void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color,

@@ -38,6 +38,45 @@ float HighestWall(std::span<const Section> run) {
     return height;
 }
 
+/// How far each shape of roof reaches over the seats, in metres.
+float RoofReach(RoofShape shape) {
+    switch (shape) {
+        case RoofShape::Canopy:
+            return 6.0f;
+        case RoofShape::Cantilever:
+            return 13.0f;
+        case RoofShape::Vaults:
+        case RoofShape::Gables:
+            return 9.0f;
+        case RoofShape::Sawtooth:
+            return 10.0f;
+    }
+    return 6.0f;
+}
+
+/// Both faces of a thin part, since it is seen from above and from below.
+MeshData TwoSided(MeshData mesh) {
+    MeshData back = mesh;
+    back.Flip();
+    mesh.Append(back);
+    return mesh;
+}
+
+/// The mesh turned, if need be, so that it looks along `direction` on the whole.
+MeshData Facing(MeshData mesh, Vec3 direction) {
+    if (mesh.normals.empty()) {
+        mesh.RecalculateNormals();
+    }
+    Vec3 sum = engine::kZero;
+    for (const Vec3& normal : mesh.normals) {
+        sum += normal;
+    }
+    if (engine::Dot(sum, direction) < 0) {
+        mesh.Flip();
+    }
+    return mesh;
+}
+
 Quat FacingPlate(Vec2 place) {
     return engine::LookRotation(OnGround(place));
 }
@@ -85,6 +124,8 @@ void ParkBuilder::BuildStands() {
             const size_t corner = run.size() * 2 / 3;
             if (_plan.upperBleachers[side]) {
                 BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower);
+            } else if (_plan.bleacherRoofs[side]) {
+                BuildBleacherRoof(run, lower);
             }
         });
     }
@@ -130,7 +171,7 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
     const Deck deck{lip + Vec2(0.2f, kRibbonHeight - 0.4f), kUpperRows, kUpperRise};
     const Vec2 back = deck.Back();
     const Vec2 crown = back + Vec2(0, _plan.roof ? 4.2f : 2.0f);
-    const Vec2 eaves = crown + Vec2(-6.0f, 0.9f);
+    const Vec2 eaves = crown + Vec2(-RoofReach(_plan.roofShape), 0.9f);
     int index = _random.Range(0, kAdvertGrid * kAdvertGrid);
     for (const Section& section : run) {
         const float windows = std::max(1.0f, std::round(section.WidthAt(suites.x) / 3.0f));
@@ -153,17 +194,116 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
         }
         Add("Facade", MappedTo(section.Band(crown, {crown.x, 0}), {0, 2}, {2, 0}), _plan.masonry);
         if (_plan.roof) {
-            Add("Structure", section.Band(crown, eaves), Shaded(kConcrete, 0.9f));
-            Add("Structure", section.Band(eaves, eaves + Vec2(0, 0.7f)), _plan.secondary);
-            Add("Structure", section.Band(eaves + Vec2(0, 0.7f), crown), Color::FromRgb(0xDCDFE3));
+            BuildRoof(section, crown, crown.x - eaves.x, index);
         }
         const Color flags[] = {_plan.primary, _plan.accent, _plan.secondary};
-        BuildFlag(section.At(0.5f, crown.x, crown.y), flags[index++ % 3]);
+        const bool isFlagOnRoof = _plan.roof && _plan.roofShape != RoofShape::Canopy;
+        BuildFlag(section.At(0.5f, crown.x, crown.y + (isFlagOnRoof ? 1.0f : 0.0f)), flags[index++ % 3]);
     }
     // The ends show the same arcade as the outside, in bays about as wide as those round the back.
     BuildEndWalls(run,
                   {{suites.x, 0}, suites, lip, lip + Vec2(0, kRibbonHeight + 0.4f), back + Vec2(0, 1.5f), {back.x, 0}},
                   _plan.masonry, Vec2(5.0f, crown.y / 2));
+}
+
+void ParkBuilder::BuildBleacherRoof(std::span<const Section> run, const Deck& deck) {
+    // Over the back two thirds of the rows, on a wall that rises from the concourse behind them.
+    constexpr float kHeadroom = 5.5f;
+    const Vec2 back = deck.Back();
+    const Vec2 parapet(back.x + 4.0f, back.y + 1.3f);
+    const Vec2 crown(parapet.x, back.y + kHeadroom);
+    const float reach = crown.x - deck.front.x - (back.x - deck.front.x) / 3;
+    int index = 0;
+    for (const Section& section : run) {
+        Add("Structure", section.Band(parapet, crown), Shaded(_plan.masonry, 0.8f));
+        Add("Facade", MappedTo(section.Band(crown, parapet), {0, 1}, {1, 0}), _plan.masonry);
+        BuildRoof(section, crown, reach, index++);
+    }
+}
+
+void ParkBuilder::BuildRoof(const Section& section, Vec2 crown, float reach, int index) {
+    const Color underside = Shaded(kConcrete, 0.8f);
+    const Color fascia = _plan.secondary;
+    const Vec2 eaves = crown + Vec2(-reach, 0.9f);
+    constexpr float kThickness = 0.7f;
+    // The narrow wedges behind the corners carry a plain slab, whatever the shape of the rest.
+    const RoofShape shape = section.IsWedge() ? RoofShape::Canopy : _plan.roofShape;
+    switch (shape) {
+        case RoofShape::Canopy:
+            Add("Structure", section.Band(crown, eaves), Shaded(kConcrete, 0.9f));
+            Add("Structure", section.Band(eaves, eaves + Vec2(0, kThickness)), fascia);
+            Add("Structure", section.Band(eaves + Vec2(0, kThickness), crown), _plan.roofColor);
+            return;
+        case RoofShape::Cantilever:
+        case RoofShape::Sawtooth: {
+            // A slab held from masts at the back; the saw-tooth lifts every other bay.
+            const bool isRaised = shape == RoofShape::Sawtooth && index % 2 == 1;
+            const Vec2 front = eaves + Vec2(0, shape == RoofShape::Sawtooth ? (isRaised ? 3.2f : 1.2f) : 0.5f);
+            const Vec2 lift(0, kThickness);
+            Add("Structure", section.Band(crown, front), underside);
+            Add("Structure", section.Band(front, front + lift), fascia);
+            Add("Structure", section.Band(front + lift, crown + lift), _plan.roofColor);
+            if (shape == RoofShape::Sawtooth) {
+                // The glazed ends of the raised bays.
+                for (const float side : {0.0f, 1.0f}) {
+                    const float edge = side == 0.0f ? 0.002f : 0.998f;
+                    MeshData end = Quad(section.At(edge, crown.x, crown.y + kThickness),
+                                        section.At(edge, front.x, front.y + kThickness),
+                                        section.At(edge, front.x, eaves.y + 1.2f + kThickness),
+                                        section.At(edge, crown.x, crown.y + kThickness));
+                    Add("Structure", TwoSided(end), Shaded(_plan.roofColor, 0.75f));
+                }
+                return;
+            }
+            const Vec3 foot = section.At(0.5f, crown.x + 0.6f, crown.y);
+            const Vec3 head = foot + engine::kUp * 9.0f;
+            Add("Structure", Placed(Cylinder(0.35f, 0.25f, 9.0f, 5), foot), kDarkSteel);
+            const Vec3 tie[] = {head, section.At(0.5f, front.x + 1.0f, front.y + kThickness)};
+            const float radius = 0.12f;
+            Add("Structure", Tube(tie, std::span(&radius, 1), 4, false), kDarkSteel);
+            return;
+        }
+        case RoofShape::Vaults: {
+            // A barrel vault over each bay, so that the edge scallops along the stands.
+            constexpr float kRise = 2.6f;
+            constexpr int kColumns = 6;
+            const auto vault = [&](float lift) {
+                return [&section, crown, eaves, lift](float u, float v) {
+                    const Vec2 at = engine::Lerp(crown, eaves, v);
+                    return section.At(u, at.x, at.y + lift + kRise * std::sin(u * engine::kPi) * (0.5f + 0.5f * v));
+                };
+            };
+            const Vec3 towardsField = section.At(0.5f, 0, 0) - section.At(0.5f, 1, 0);
+            Add("Structure", Facing(Surface(kColumns, 1, vault(kThickness)), engine::kUp), _plan.roofColor);
+            Add("Structure", Facing(Surface(kColumns, 1, vault(0)), -engine::kUp), underside);
+            MeshData edge = Surface(kColumns, 1, [&](float u, float v) {
+                return section.At(u, eaves.x, eaves.y + v * kThickness + kRise * std::sin(u * engine::kPi));
+            });
+            Add("Structure", Facing(std::move(edge), towardsField), fascia);
+            return;
+        }
+        case RoofShape::Gables: {
+            // A pitched roof over each bay, its gable looking at the field.
+            const float ridge = crown.y + kThickness + std::min(section.WidthAt(crown.x), 20.0f) * 0.28f;
+            const Vec3 backLeft = section.At(0, crown.x, crown.y + kThickness);
+            const Vec3 backRight = section.At(1, crown.x, crown.y + kThickness);
+            const Vec3 frontLeft = section.At(0, eaves.x, crown.y + kThickness);
+            const Vec3 frontRight = section.At(1, eaves.x, crown.y + kThickness);
+            const Vec3 backTop = section.At(0.5f, crown.x, ridge);
+            const Vec3 frontTop = section.At(0.5f, eaves.x, ridge);
+            Add("Structure", TwoSided(Quad(backLeft, frontLeft, frontTop, backTop)), _plan.roofColor);
+            Add("Structure", TwoSided(Quad(frontRight, backRight, backTop, frontTop)), Shaded(_plan.roofColor, 0.85f));
+            Add("Structure", section.Band(crown, {eaves.x, crown.y}), underside);
+            MeshData gable;
+            gable.positions = {frontLeft, frontTop, frontRight};
+            gable.uvs = {{0, 0}, {0.5f, 1}, {1, 0}};
+            gable.submeshes = {{0, 1, 2}};
+            gable.RecalculateNormals();
+            Add("Structure", TwoSided(gable), index % 2 == 0 ? fascia : _plan.primary);
+            Add("Structure", TwoSided(section.Band({eaves.x, crown.y}, {eaves.x, crown.y + kThickness})), fascia);
+            return;
+        }
+    }
 }
 
 void ParkBuilder::BuildSeats(const Section& section, const Deck& deck) {
@@ -325,9 +465,12 @@ void ParkBuilder::BuildScoreboardFrame() {
     const auto at = [&](float x, float y, float z) { return OnGround(place, kCentreHeight) + facing * Vec3(x, y, z); };
     const float top = kScreenSize.y / 2;
     Add("Structure", Placed(Box(Vec3(kScreenSize + 2.0f, 2.0f)), at(0, 0, 1.8f), facing), _plan.primary);
-    Add("Structure", Panel(at(0, 0, 0.5f), kScreenSize + 0.4f, facing), Color::FromRgb(0x060B16));
+    // The sign and the screen share one picture: the sign across its top, the screen below.
+    const float signShare = kNameSignPicture.y / (kNameSignPicture.y + kScreenPicture.y);
+    Add("Structure", Panel(at(0, 0, 0.6f), kScreenSize + 0.4f, facing), Color::FromRgb(0x060B16));
+    Add("NameSign", MappedTo(Panel(at(0, 0, 0.5f), kScreenSize, facing), {0, 0}, {1, 1 - signShare}));
     Add("Structure", Placed(Box({33.0f, 5.0f, 1.6f}), at(0, top + 3.3f, 1.8f), facing), _plan.secondary);
-    Add("NameSign", Panel(at(0, top + 3.3f, 0.7f), {32.0f, 4.0f}, facing));
+    Add("NameSign", MappedTo(Panel(at(0, top + 3.3f, 0.7f), {32.0f, 4.0f}, facing), {0, 1 - signShare}, {1, 1}));
     for (const float x : {-20.0f, -7.0f, 7.0f, 20.0f}) {
         Add("Structure", Placed(Box({1.4f, kCentreHeight, 1.4f}), at(x, -kCentreHeight / 2, 2.0f), facing), kDarkSteel);
     }

@@ -9,8 +9,9 @@ namespace {
 constexpr Vec2 kParkCentre{36.0f, 36.0f};
 constexpr float kLandmarkDistance = 235.0f;
 constexpr float kHorizonEnd = 900.0f;
-/// The concourse around the stands, from the middle of the park.
-constexpr float kConcourseEnd = 121.0f;
+/// The concourse around the stands, from the middle of the park; a city park has a plaza beyond it.
+constexpr float kConcourseEnd = 110.0f;
+constexpr float kPlazaWidth = 16.0f;
 
 /// What a setting puts around a park.
 struct Scenery {
@@ -93,15 +94,19 @@ void ParkBuilder::BuildLandscape() {
     });
     constexpr Color kPaving = Color::FromRgb(0xA7A39A);
     constexpr Color kSand = Color::FromRgb(0xDCCB9A);
+    // The concourse is paved in a stone that goes with the park's own walls.
+    const Color paving = engine::Lerp(kPaving, _plan.masonry, 0.3f);
     for (const Vec3& position : land.positions) {
         const Vec2 point(position.x, position.z);
         const float distance = engine::Distance(point, kParkCentre);
         Color dry = Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
-        if (distance < kConcourseEnd || (scenery.blocks > 40 && distance < kConcourseEnd + 40.0f)) {
-            dry = Shaded(kPaving, 1.0f + 0.05f * noise.Smooth(point / 9.0f));
+        if (distance < kConcourseEnd) {
+            dry = Shaded(paving, 1.0f + 0.05f * noise.Smooth(point / 9.0f));
+        } else if (scenery.blocks > 40 && distance < kConcourseEnd + kPlazaWidth) {
+            dry = Shaded(engine::Lerp(paving, scenery.ground, 0.35f), 1.0f + 0.08f * noise.Smooth(point / 6.0f));
         } else if (_plan.setting == ParkSetting::Plains) {
             dry = FieldColor(point, noise);
-        } else if (scenery.shore > 0 && IsWater(point * 1.06f)) {
+        } else if (scenery.shore > 0 && IsWater(point * 1.03f)) {
             dry = _plan.setting == ParkSetting::Coast ? kSand : Shaded(kPaving, 0.8f);
         }
         land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);

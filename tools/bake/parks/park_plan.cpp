@@ -30,6 +30,9 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("upperBleachers", &ParkPlan::upperBleachers);
     type.Field("upperDeckReach", &ParkPlan::upperDeckReach);
     type.Field("roof", &ParkPlan::roof);
+    type.Field("roofShape", &ParkPlan::roofShape);
+    type.Field("roofColor", &ParkPlan::roofColor);
+    type.Field("bleacherRoofs", &ParkPlan::bleacherRoofs);
     type.Field("mowing", &ParkPlan::mowing);
     type.Field("grass", &ParkPlan::grass);
     type.Field("clay", &ParkPlan::clay);
@@ -59,6 +62,7 @@ std::vector<ParkPlan> ReadParkPlans(Context& context) {
             parkFile.Fail("no such club or landmark");
         }
         engine::ReadMember(plan.name, *club, "park", parkFile);
+        engine::ReadMember(plan.place, *club, "place", parkFile);
         engine::ReadMember(plan.nickname, *club, "nickname", parkFile);
         engine::ReadMember(plan.primary, *club, "primary", parkFile);
         engine::ReadMember(plan.secondary, *club, "secondary", parkFile);

@@ -16,6 +16,8 @@ class Context;
 ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
 ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
 ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof);
+/// The shape of the roofs over the upper deck and the bleachers.
+ENGINE_ENUM(RoofShape, Canopy, Cantilever, Vaults, Gables, Sawtooth);
 
 /// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
 struct LandmarkPiece {
@@ -54,6 +56,10 @@ struct ParkPlan {
     /// How far from the plate the upper deck runs along the lines.
     float upperDeckReach = 70.0f;
     bool roof = true;
+    RoofShape roofShape = RoofShape::Canopy;
+    engine::Color roofColor = engine::Color::FromRgb(0xDCDFE3);
+    /// A roof over the left and the right bleachers.
+    std::array<bool, 2> bleacherRoofs{};
     Mowing mowing = Mowing::Stripes;
     engine::Color grass;
     engine::Color clay;
@@ -67,6 +73,7 @@ struct ParkPlan {
 
     // From the club and the landmark table.
     std::string name;
+    std::string place;
     std::string nickname;
     engine::Color primary;
     engine::Color secondary;

@@ -8,17 +8,77 @@
 namespace bake {
 namespace {
 
-std::vector<uint8_t> DrawNameSign(const ParkPlan& plan) {
-    Canvas canvas(1024, 128, Shaded(plan.primary, 0.7f));
+/// The sign over the screen in centre field, and under it what the screen shows until the match fills its panels:
+/// the club's emblem and a welcome to the park.
+std::vector<uint8_t> DrawNameSign(Context& context, const ParkPlan& plan) {
+    const Vec2 size(kNameSignPicture.x, kNameSignPicture.y + kScreenPicture.y);
+    Canvas canvas(static_cast<int>(size.x), static_cast<int>(size.y), Shaded(plan.primary, 0.7f));
     canvas.RoundedRect({8, 8}, {1008, 112}, 12).Stroke(plan.accent, 4);
     canvas.Text(engine::ToUpper(plan.name), {512, 64}, {.size = 112, .spacing = 10, .maxWidth = 940})
         .Fill(engine::kWhite);
+
+    const float top = kNameSignPicture.y;
+    const Vec2 screen = kScreenPicture;
+    canvas.Rect({0, top}, screen)
+        .Fill(Paint::Linear({0, top}, {0, top + screen.y},
+                            {{0.0f, Shaded(plan.primary, 1.1f)}, {1.0f, Shaded(plan.primary, 0.45f)}}));
+    // A broad band of the second colour behind the emblem, edged with the third.
+    canvas.Polygon({{0, top + 300}, {430, top}, {560, top}, {130, top + screen.y}, {0, top + screen.y}})
+        .Fill(Shaded(plan.secondary, 0.9f));
+    canvas.Polygon({{560, top}, {590, top}, {160, top + screen.y}, {130, top + screen.y}}).Fill(plan.accent);
+    canvas.Circle({220, top + 216}, 170).Fill(Color(0, 0, 0, 0.25f));
+    canvas.DrawSvg(context.ReadText("emblems/" + plan.code + ".svg"), {70, top + 66}, {300, 300});
+
+    const float text = 712;
+    const TextStyle small{.font = kBodyFont, .size = 34, .spacing = 6, .maxWidth = 560};
+    canvas.Text("WELCOME TO", {text, top + 96}, small).Fill(Shaded(plan.accent, 1.0f));
+    canvas.Text(engine::ToUpper(plan.name), {text, top + 180}, {.size = 96, .spacing = 4, .maxWidth = 580})
+        .Fill(engine::kWhite);
+    canvas.Rect({text - 200, top + 244}, {400, 6}).Fill(plan.accent);
+    canvas.Text("HOME OF THE", {text, top + 296}, small).Fill(Color::FromRgb(0xDCE3EE));
+    canvas
+        .Text(engine::ToUpper(plan.place + " " + plan.nickname), {text, top + 356},
+              {.size = 64, .spacing = 3, .maxWidth = 580})
+        .Fill(engine::kWhite);
+    canvas.Rect({0, top + screen.y - 14}, {screen.x, 14}).Fill(plan.accent);
     return canvas.EncodePng();
+}
+
+/// The day sky over each setting: its zenith, its horizon (which the haze takes too) and how much of it is cloud.
+struct Sky {
+    Color zenith;
+    Color horizon;
+    float cloudCover;
+};
+
+Sky SkyOf(ParkSetting setting) {
+    const auto rgb = Color::FromRgb;
+    switch (setting) {
+        case ParkSetting::City:
+            return {rgb(0x2F66C4), rgb(0xC6D6E6), 0.5f};
+        case ParkSetting::Harbor:
+            return {rgb(0x3A78CF), rgb(0xD0E6F6), 0.42f};
+        case ParkSetting::Coast:
+            return {rgb(0x1F70DA), rgb(0xBDE4F8), 0.28f};
+        case ParkSetting::Plains:
+            return {rgb(0x3C7CD6), rgb(0xE4ECEE), 0.58f};
+        case ParkSetting::Forest:
+            return {rgb(0x3470C0), rgb(0xC3DAE8), 0.5f};
+        case ParkSetting::Mountains:
+            return {rgb(0x1858C6), rgb(0xB3D2F2), 0.34f};
+        case ParkSetting::Desert:
+            return {rgb(0x2C72D2), rgb(0xEFDFC4), 0.12f};
+    }
+    return {rgb(0x3375E0), rgb(0xC2E0FA), 0.42f};
 }
 
 /// The files of content/parks/bundle/ go into every park's bundle, with each "$(name)" filled in.
 std::string FillIn(std::string text, const ParkPlan& plan) {
+    const Sky sky = SkyOf(plan.setting);
     const std::pair<const char*, std::string> values[] = {
+        {"$(zenith)", sky.zenith.ToHex()},
+        {"$(horizon)", sky.horizon.ToHex()},
+        {"\"$(cloudCover)\"", std::to_string(sky.cloudCover)},
         {"$(code)", plan.code},
         {"$(grass)", plan.grass.ToHex()},
         {"$(clay)", plan.clay.ToHex()},
@@ -45,7 +105,7 @@ BAKE_GENERATOR(parks) {
         const std::string bundle = "stadiums/stadium_" + engine::ToLower(plan.code);
         context.WriteToBundle(bundle, "park.glb",
                               engine::EncodeGlb(ParkBuilder(plan, context.Seed(plan.code)).Build()));
-        context.WriteToBundle(bundle, "name_sign.png", DrawNameSign(plan));
+        context.WriteToBundle(bundle, "name_sign.png", DrawNameSign(context, plan));
         // Day and night share everything: ChangeTimeOfDay lights the park as the match asks.
         for (const char* time : {"_D", "_N"}) {
             context.WriteToBundle(bundle, "Stadium_" + plan.code + time + ".json", FillIn(scene, plan));
