@@ -201,9 +201,7 @@ std::shared_ptr<PlayerData> PlayerGenerator::GenerateNewPlayer(eGeneratedPlayerT
 
 void PlayerGenerator::GetNewPlayerName(const std::string& birthCountry, std::string& firstName, std::string& lastName,
                                        std::string& displayName) const {
-    // One draw of the play stream seeds the names, so that the lists' lengths and the names already taken do not move
-    // what the season draws after them.
-    engine::RandomStream random(engine::PlayRandom().NextBits());
+    engine::RandomStream& random = engine::PlayRandom();
     const PlayerNamesSet* names =
         SimulationDataManager::Instance()->ZarvoPlayerNames()->GetNameSet(birthCountry, random);
     if (!names) {
