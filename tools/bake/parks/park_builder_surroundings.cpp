@@ -61,6 +61,34 @@ Color FieldColor(Vec2 point, const Noise& noise) {
     return Shaded(Color::FromRgb(crop), 1.0f + 0.08f * noise.Smooth(point / 25.0f));
 }
 
+/// A sheet bellied out towards the field, narrower at its head, seen from both sides.
+MeshData SailMesh(Vec3 size) {
+    MeshData sail = Surface(6, 4, [size](float u, float v) {
+        const float width = size.x * (1.0f - 0.25f * v);
+        const float belly = size.z * std::sin(u * engine::kPi) * (0.6f + 0.4f * std::sin(v * engine::kPi));
+        return Vec3((u - 0.5f) * width, v * size.y, -belly);
+    });
+    MeshData back = sail;
+    back.Flip();
+    sail.Append(back);
+    return sail;
+}
+
+/// A boat's hull along x: a flat deck, sides that draw in to the keel and a pointed bow and stern.
+MeshData HullMesh(Vec3 size) {
+    const Vec2 half(size.x / 2, size.z / 2);
+    const std::vector<Vec2> deck = {{-half.x, 0},           {-half.x * 0.8f, half.y}, {half.x * 0.7f, half.y},
+                                    {half.x, 0},            {half.x * 0.7f, -half.y}, {-half.x * 0.8f, -half.y}};
+    std::vector<Vec3> top;
+    std::vector<Vec3> keel;
+    for (const Vec2& corner : deck) {
+        top.emplace_back(corner.x, size.y, corner.y);
+        keel.emplace_back(corner.x * 0.85f, 0.0f, corner.y * 0.35f);
+    }
+    const std::vector<Vec3> rings[] = {keel, top};
+    return Loft(rings, true);
+}
+
 MeshData PieceMesh(const LandmarkPiece& piece) {
     const Vec3 size = piece.size;
     switch (piece.shape) {
@@ -74,6 +102,10 @@ MeshData PieceMesh(const LandmarkPiece& piece) {
             return Placed(
                 Prism(std::vector<Vec2>{{-size.x / 2, 0}, {size.x / 2, 0}, {0, size.y}}, -size.z / 2, size.z / 2),
                 engine::kZero, engine::FromEuler(-90, 0, 0));
+        case LandmarkShape::Sail:
+            return SailMesh(size);
+        case LandmarkShape::Hull:
+            return HullMesh(size);
         case LandmarkShape::Hoop:
             break;
     }

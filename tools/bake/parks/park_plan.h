@@ -15,7 +15,7 @@ class Context;
 /// What surrounds a park.
 ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
 ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
-ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof);
+ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull);
 /// The shape of the roofs over the upper deck and the bleachers.
 ENGINE_ENUM(RoofShape, Canopy, Cantilever, Vaults, Gables, Sawtooth);
 
@@ -26,7 +26,8 @@ struct LandmarkPiece {
     LandmarkShape shape = LandmarkShape::Box;
     /// The middle of the piece's underside; of a ball or hoop, its centre.
     engine::Vec3 at = engine::kZero;
-    /// A column's is its lower radius, height and upper radius; a hoop's its radius and thickness.
+    /// A column's is its lower radius, height and upper radius; a hoop's its radius and thickness; a sail's its width,
+    /// height and how far the wind fills it; a hull's its length, depth and beam.
     engine::Vec3 size = engine::kOne;
     engine::Vec3 turn = engine::kZero;
     engine::Color color = engine::kWhite;
