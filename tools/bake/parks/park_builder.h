@@ -59,7 +59,8 @@ private:
     void BuildLowerDeck(std::span<const Section> run, const Deck& deck);
     void BuildUpperDeck(std::span<const Section> run, const Deck& lower);
     void BuildSeats(const Section& section, const Deck& deck);
-    void BuildBleacherRoof(std::span<const Section> run, const Deck& deck);
+    /// A roof over a deck that has none above it: the bleachers, or the only deck of a small park.
+    void BuildLowerRoof(std::span<const Section> run, const Deck& deck);
     /// A roof from the top of the back wall at `crown` (depth, height) that reaches so far towards the field.
     void BuildRoof(const Section& section, Vec2 crown, float reach, int index);
     void BuildFans(const Section& section, const Deck& deck);

@@ -110,6 +110,10 @@ void ParkBuilder::BuildStands() {
             return engine::Length(section.At(0.5f, 0, 0)) < _plan.upperDeckReach;
         };
         ForEachRun(run, isNear, [&](std::span<const Section> near) { BuildUpperDeck(near, lower); });
+        // A park of one deck roofs it over instead.
+        if (_plan.roof && _plan.upperDeckReach <= 0) {
+            BuildLowerRoof(run, lower);
+        }
     });
     forZone(ParkZone::BattersEye, [this](std::span<const Section> run) { BuildGarden(run, HighestWall(run), true); });
     for (const int side : {0, 1}) {
@@ -125,7 +129,7 @@ void ParkBuilder::BuildStands() {
             if (_plan.upperBleachers[side]) {
                 BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower);
             } else if (_plan.bleacherRoofs[side]) {
-                BuildBleacherRoof(run, lower);
+                BuildLowerRoof(run, lower);
             }
         });
     }
@@ -206,7 +210,7 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
                   _plan.masonry, Vec2(5.0f, crown.y / 2));
 }
 
-void ParkBuilder::BuildBleacherRoof(std::span<const Section> run, const Deck& deck) {
+void ParkBuilder::BuildLowerRoof(std::span<const Section> run, const Deck& deck) {
     // Over the back two thirds of the rows, on a wall that rises from the concourse behind them.
     constexpr float kHeadroom = 5.5f;
     const Vec2 back = deck.Back();
@@ -214,8 +218,15 @@ void ParkBuilder::BuildBleacherRoof(std::span<const Section> run, const Deck& de
     const Vec2 crown(parapet.x, back.y + kHeadroom);
     const float reach = crown.x - deck.front.x - (back.x - deck.front.x) / 3;
     int index = 0;
+    // Behind the only deck of a small park, under its roof, are the boxes.
+    const bool withSuites = run.front().zone == ParkZone::Foul;
     for (const Section& section : run) {
-        Add("Structure", section.Band(parapet, crown), Shaded(_plan.masonry, 0.8f));
+        if (withSuites) {
+            const float windows = std::max(1.0f, std::round(section.WidthAt(parapet.x) / 3.0f));
+            Add("Suites", MappedTo(section.Band(parapet, crown), {0, 0}, {windows, 1}));
+        } else {
+            Add("Structure", section.Band(parapet, crown), Shaded(_plan.masonry, 0.8f));
+        }
         Add("Facade", MappedTo(section.Band(crown, parapet), {0, 1}, {1, 0}), _plan.masonry);
         BuildRoof(section, crown, reach, index++);
     }

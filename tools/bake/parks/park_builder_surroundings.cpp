@@ -77,8 +77,8 @@ MeshData SailMesh(Vec3 size) {
 /// A boat's hull along x: a flat deck, sides that draw in to the keel and a pointed bow and stern.
 MeshData HullMesh(Vec3 size) {
     const Vec2 half(size.x / 2, size.z / 2);
-    const std::vector<Vec2> deck = {{-half.x, 0},           {-half.x * 0.8f, half.y}, {half.x * 0.7f, half.y},
-                                    {half.x, 0},            {half.x * 0.7f, -half.y}, {-half.x * 0.8f, -half.y}};
+    const std::vector<Vec2> deck = {{-half.x, 0}, {-half.x * 0.8f, half.y}, {half.x * 0.7f, half.y},
+                                    {half.x, 0},  {half.x * 0.7f, -half.y}, {-half.x * 0.8f, -half.y}};
     std::vector<Vec3> top;
     std::vector<Vec3> keel;
     for (const Vec2& corner : deck) {

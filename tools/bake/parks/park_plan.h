@@ -54,7 +54,7 @@ struct ParkPlan {
     /// Rows of seats beyond the left and the right wall; none makes a garden.
     std::array<int, 2> bleachers{};
     std::array<bool, 2> upperBleachers{};
-    /// How far from the plate the upper deck runs along the lines.
+    /// How far from the plate the upper deck runs along the lines; none leaves a park of one deck.
     float upperDeckReach = 70.0f;
     bool roof = true;
     RoofShape roofShape = RoofShape::Canopy;
