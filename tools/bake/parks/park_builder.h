@@ -98,6 +98,9 @@ inline Color Shaded(Color color, float brightness) {
     return (color * brightness).WithAlpha(1.0f);
 }
 
+/// The mesh turned, if need be, so that it looks along `direction` on the whole.
+MeshData Facing(MeshData mesh, Vec3 direction);
+
 /// Shows one cell of the adverts' picture.
 MeshData WithAdvert(MeshData quad, int advert);
 

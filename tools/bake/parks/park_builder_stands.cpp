@@ -62,21 +62,6 @@ MeshData TwoSided(MeshData mesh) {
     return mesh;
 }
 
-/// The mesh turned, if need be, so that it looks along `direction` on the whole.
-MeshData Facing(MeshData mesh, Vec3 direction) {
-    if (mesh.normals.empty()) {
-        mesh.RecalculateNormals();
-    }
-    Vec3 sum = engine::kZero;
-    for (const Vec3& normal : mesh.normals) {
-        sum += normal;
-    }
-    if (engine::Dot(sum, direction) < 0) {
-        mesh.Flip();
-    }
-    return mesh;
-}
-
 Quat FacingPlate(Vec2 place) {
     return engine::LookRotation(OnGround(place));
 }

@@ -10,7 +10,7 @@ constexpr Vec2 kParkCentre{36.0f, 36.0f};
 constexpr float kLandmarkDistance = 235.0f;
 constexpr float kHorizonEnd = 900.0f;
 /// The concourse around the stands, from the middle of the park; a city park has a plaza beyond it.
-constexpr float kConcourseEnd = 110.0f;
+constexpr float kConcourseEnd = 107.0f;
 constexpr float kPlazaWidth = 16.0f;
 
 /// What a setting puts around a park.
@@ -127,16 +127,12 @@ void ParkBuilder::BuildLandscape() {
     constexpr Color kPaving = Color::FromRgb(0xA7A39A);
     constexpr Color kSand = Color::FromRgb(0xDCCB9A);
     // The concourse is paved in a stone that goes with the park's own walls.
-    const Color paving = engine::Lerp(kPaving, _plan.masonry, 0.3f);
+    const Color paving = Shaded(engine::Lerp(engine::Lerp(kPaving, _plan.masonry, 0.35f), scenery.ground, 0.2f), 0.88f);
     for (const Vec3& position : land.positions) {
         const Vec2 point(position.x, position.z);
         const float distance = engine::Distance(point, kParkCentre);
         Color dry = Shaded(scenery.ground, 1.0f + 0.2f * noise.Smooth(point / 70.0f));
-        if (distance < kConcourseEnd) {
-            dry = Shaded(paving, 1.0f + 0.05f * noise.Smooth(point / 9.0f));
-        } else if (scenery.blocks > 40 && distance < kConcourseEnd + kPlazaWidth) {
-            dry = Shaded(engine::Lerp(paving, scenery.ground, 0.35f), 1.0f + 0.08f * noise.Smooth(point / 6.0f));
-        } else if (_plan.setting == ParkSetting::Plains) {
+        if (_plan.setting == ParkSetting::Plains && distance > kConcourseEnd) {
             dry = FieldColor(point, noise);
         } else if (scenery.shore > 0 && IsWater(point * 1.03f)) {
             dry = _plan.setting == ParkSetting::Coast ? kSand : Shaded(kPaving, 0.8f);
@@ -144,6 +140,25 @@ void ParkBuilder::BuildLandscape() {
         land.colors.push_back(IsWater(point) ? Color::FromRgb(0x2C7FB8) : dry);
     }
     Add("Landscape", land);
+
+    // The concourse and a city's plaza lie on the land as rings of their own, so that their edges stay sharp.
+    const auto ring = [&](float from, float to, const auto& colorAt) {
+        MeshData paved = Facing(Surface(120, 1,
+                                        [&](float u, float v) {
+                                            const float reach = engine::Lerp(from, to, v);
+                                            return OnGround(kParkCentre + AtBearing(360.0f * u, reach), -0.25f);
+                                        }),
+                                engine::kUp);
+        for (const Vec3& position : paved.positions) {
+            paved.colors.push_back(colorAt(Vec2(position.x, position.z)));
+        }
+        Add("Landscape", paved);
+    };
+    ring(20.0f, kConcourseEnd, [&](Vec2 point) { return Shaded(paving, 1.0f + 0.05f * noise.Smooth(point / 9.0f)); });
+    if (scenery.blocks > 40) {
+        const Color plaza = Shaded(engine::Lerp(paving, scenery.ground, 0.3f), 0.95f);
+        ring(kConcourseEnd, kConcourseEnd + kPlazaWidth, [plaza](Vec2) { return plaza; });
+    }
     BuildHorizon();
     BuildStreets(scenery.blocks, scenery.storeys);
     BuildSkyline(scenery.buildings, scenery.tallestBuilding);

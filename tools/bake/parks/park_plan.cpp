@@ -39,6 +39,7 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("wall", &ParkPlan::wall);
     type.Field("seats", &ParkPlan::seats);
     type.Field("masonry", &ParkPlan::masonry);
+    type.Field("facade", &ParkPlan::facade);
     type.Field("setting", &ParkPlan::setting);
     type.Field("landmark", &ParkPlan::landmark);
     type.Field("landmarkBearing", &ParkPlan::landmarkBearing);

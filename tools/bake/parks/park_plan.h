@@ -16,6 +16,8 @@ class Context;
 ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
 ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
 ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull);
+/// What the outer walls of the stands are made of.
+ENGINE_ENUM(Facade, Arches, Glass, Columns, Brick);
 /// The shape of the roofs over the upper deck and the bleachers.
 ENGINE_ENUM(RoofShape, Canopy, Cantilever, Vaults, Gables, Sawtooth);
 
@@ -67,6 +69,7 @@ struct ParkPlan {
     engine::Color wall;
     engine::Color seats;
     engine::Color masonry;
+    Facade facade = Facade::Arches;
     ParkSetting setting = ParkSetting::City;
     std::string landmark;
     /// Degrees to the right of centre field.

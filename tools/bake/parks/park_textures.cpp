@@ -50,6 +50,51 @@ Image DrawFacade() {
     return canvas.ToImage();
 }
 
+/// A bay of a glass wall: tall panes between white mullions, lighter where they catch the sky.
+Image DrawGlassFacade() {
+    Canvas canvas(128, 128, kWhite);
+    canvas.Rect({0, 0}, {128, 10}).Fill(Grey(0.85f));
+    for (const float x : {6.0f, 67.0f}) {
+        canvas.Rect({x, 16}, {55, 106})
+            .Fill(Paint::Linear({x, 16}, {x + 55, 122}, {{0, Grey(0.62f)}, {0.45f, Grey(0.4f)}, {1, Grey(0.3f)}}));
+    }
+    canvas.Rect({0, 66}, {128, 4}).Fill(kWhite);
+    return canvas.ToImage();
+}
+
+/// A bay of a classical front: a fluted column on each side of a tall opening under a frieze.
+Image DrawColumnFacade() {
+    Canvas canvas(128, 128, Grey(0.9f));
+    canvas.Rect({0, 0}, {128, 18}).Fill(kWhite);
+    canvas.Rect({0, 18}, {128, 4}).Fill(Grey(0.65f));
+    canvas.Rect({30, 34}, {68, 94}).Fill(Grey(0.28f));
+    for (const float x : {4.0f, 104.0f}) {
+        canvas.Rect({x, 22}, {20, 106}).Fill(kWhite);
+        for (int flute = 1; flute < 4; ++flute) {
+            canvas.Rect({x + 5.0f * flute - 0.8f, 28}, {1.6f, 100}).Fill(Grey(0.78f));
+        }
+    }
+    return canvas.ToImage();
+}
+
+/// A bay of brick: courses of bricks round two square windows with stone sills.
+Image DrawBrickFacade() {
+    Canvas canvas(128, 128, Grey(0.7f));
+    for (int row = 0; row < 16; ++row) {
+        const float y = 8.0f * row;
+        const float offset = row % 2 == 0 ? 0.0f : -8.0f;
+        for (float x = offset; x < 128; x += 16) {
+            canvas.Rect({x + 0.8f, y + 0.8f}, {14.4f, 6.4f}).Fill(Grey(row % 3 == 0 ? 0.93f : 1.0f));
+        }
+    }
+    for (const float x : {16.0f, 72.0f}) {
+        canvas.Rect({x, 30}, {40, 48}).FillOutlined(Grey(0.3f), Grey(0.95f), 3);
+        canvas.Rect({x - 4, 78}, {48, 5}).Fill(kWhite);
+    }
+    canvas.Rect({0, 0}, {128, 8}).Fill(kWhite);
+    return canvas.ToImage();
+}
+
 Image DrawSuite(bool isGlow) {
     Canvas canvas(64, 64, isGlow ? kBlack : Grey(0.82f));
     const Color top = Color::FromRgb(isGlow ? 0xFFE2A8 : 0x24405E);
@@ -150,6 +195,9 @@ BAKE_GENERATOR(park_textures) {
     write("wall_pad", DrawWallPad());
     write("seat", DrawSeat());
     write("facade", DrawFacade());
+    write("facade_glass", DrawGlassFacade());
+    write("facade_columns", DrawColumnFacade());
+    write("facade_brick", DrawBrickFacade());
     write("suite", DrawSuite(false));
     write("suite_glow", DrawSuite(true));
     write("windows", DrawWindows(context.Seed("windows"), false));

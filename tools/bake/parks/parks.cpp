@@ -76,6 +76,8 @@ Sky SkyOf(ParkSetting setting) {
 std::string FillIn(std::string text, const ParkPlan& plan) {
     const Sky sky = SkyOf(plan.setting);
     const std::pair<const char*, std::string> values[] = {
+        {"$(facade)",
+         plan.facade == Facade::Arches ? "facade" : "facade_" + engine::ToLower(engine::EnumName(plan.facade))},
         {"$(zenith)", sky.zenith.ToHex()},
         {"$(horizon)", sky.horizon.ToHex()},
         {"\"$(cloudCover)\"", std::to_string(sky.cloudCover)},
