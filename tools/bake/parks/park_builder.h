@@ -15,6 +15,7 @@ inline constexpr int kCrowdSectors = 8;
 /// The adverts' picture is a grid of this many each way.
 inline constexpr int kAdvertGrid = 4;
 inline constexpr float kScoreboardDistance = 152.7f;
+inline constexpr int kOutlineBearings = 120;
 /// The picture of the name sign holds the sign at its top and, below it, what the screen shows before a match.
 inline constexpr Vec2 kNameSignPicture{1024.0f, 128.0f};
 inline constexpr Vec2 kScreenPicture{1024.0f, 432.0f};
@@ -83,6 +84,8 @@ private:
     /// Blocks of houses and offices on a grid of streets around the park.
     void BuildStreets(int blocks, int storeys);
     bool IsWater(Vec2 point) const;
+    /// How far the stands reach from the middle of the park at each of `kOutlineBearings` bearings.
+    std::vector<float> StandsOutline() const;
     /// A random dry place outside the stands and clear of the landmark.
     Vec2 FindPlot(float bearingReach, float nearest, float farthest);
 

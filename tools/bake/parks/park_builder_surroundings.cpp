@@ -12,6 +12,8 @@ constexpr float kHorizonEnd = 900.0f;
 /// The concourse around the stands, from the middle of the park; a city park has a plaza beyond it.
 constexpr float kConcourseEnd = 107.0f;
 constexpr float kPlazaWidth = 16.0f;
+/// The concourse reaches so far beyond the stands.
+constexpr float kConcourseWidth = 7.0f;
 
 /// What a setting puts around a park.
 struct Scenery {
@@ -141,23 +143,25 @@ void ParkBuilder::BuildLandscape() {
     }
     Add("Landscape", land);
 
-    // The concourse and a city's plaza lie on the land as rings of their own, so that their edges stay sharp.
+    // The concourse follows the outline of the stands, and a city's plaza lies round it; each is a ring of its own
+    // on the land, so that its edges stay sharp.
+    const std::vector<float> outline = StandsOutline();
     const auto ring = [&](float from, float to, const auto& colorAt) {
-        MeshData paved = Facing(Surface(120, 1,
-                                        [&](float u, float v) {
-                                            const float reach = engine::Lerp(from, to, v);
-                                            return OnGround(kParkCentre + AtBearing(360.0f * u, reach), -0.25f);
-                                        }),
-                                engine::kUp);
+        MeshData paved = Surface(kOutlineBearings, 1, [&](float u, float v) {
+            const float edge = outline[static_cast<size_t>(engine::RoundToInt(u * kOutlineBearings)) % outline.size()];
+            const float reach = engine::Lerp(from > 0 ? edge + from : 20.0f, edge + to, v);
+            return OnGround(kParkCentre + AtBearing(360.0f * u, reach), -0.25f);
+        });
+        paved = Facing(std::move(paved), engine::kUp);
         for (const Vec3& position : paved.positions) {
             paved.colors.push_back(colorAt(Vec2(position.x, position.z)));
         }
         Add("Landscape", paved);
     };
-    ring(20.0f, kConcourseEnd, [&](Vec2 point) { return Shaded(paving, 1.0f + 0.05f * noise.Smooth(point / 9.0f)); });
+    ring(0.0f, kConcourseWidth, [&](Vec2 point) { return Shaded(paving, 1.0f + 0.05f * noise.Smooth(point / 9.0f)); });
     if (scenery.blocks > 40) {
         const Color plaza = Shaded(engine::Lerp(paving, scenery.ground, 0.3f), 0.95f);
-        ring(kConcourseEnd, kConcourseEnd + kPlazaWidth, [plaza](Vec2) { return plaza; });
+        ring(kConcourseWidth, kConcourseWidth + kPlazaWidth, [plaza](Vec2) { return plaza; });
     }
     BuildHorizon();
     BuildStreets(scenery.blocks, scenery.storeys);
@@ -199,6 +203,32 @@ void ParkBuilder::BuildStreets(int blocks, int storeys) {
         Add("Landscape", Placed(Box({size.x + 0.6f, 0.8f, size.z + 0.6f}), foot + engine::kUp * size.y, turn),
             Shaded(color, 0.7f));
     }
+}
+
+std::vector<float> ParkBuilder::StandsOutline() const {
+    // The deepest stands reach this far behind the wall.
+    constexpr float kStandsDepth = 34.0f;
+    constexpr int kSamples = 12;
+    std::vector<float> outline(kOutlineBearings, 0.0f);
+    for (const Section& section : _ring.sections) {
+        for (int sample = 0; sample <= kSamples; ++sample) {
+            const Vec3 point = section.At(static_cast<float>(sample) / kSamples, kStandsDepth, 0);
+            const Vec2 away = Vec2(point.x, point.z) - kParkCentre;
+            const float bearing = std::atan2(away.x, away.y) / engine::kDegToRad - 45.0f;
+            const int slot = engine::RoundToInt(bearing / 360.0f * kOutlineBearings);
+            float& reach =
+                outline[static_cast<size_t>((slot % kOutlineBearings + kOutlineBearings) % kOutlineBearings)];
+            reach = std::max(reach, engine::Length(away));
+        }
+    }
+    // Each bearing takes the farthest of its neighbours, so that no corner of the stands stands on the grass.
+    std::vector<float> widened(outline.size());
+    for (size_t slot = 0; slot < outline.size(); ++slot) {
+        for (int near = -2; near <= 2; ++near) {
+            widened[slot] = std::max(widened[slot], outline[(slot + outline.size() + near) % outline.size()]);
+        }
+    }
+    return widened;
 }
 
 bool ParkBuilder::IsWater(Vec2 point) const {
