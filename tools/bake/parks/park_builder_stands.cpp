@@ -210,7 +210,9 @@ void ParkBuilder::BuildLowerRoof(std::span<const Section> run, const Deck& deck)
             const float windows = std::max(1.0f, std::round(section.WidthAt(parapet.x) / 3.0f));
             Add("Suites", MappedTo(section.Band(parapet, crown), {0, 0}, {windows, 1}));
         } else {
-            Add("Structure", section.Band(parapet, crown), Shaded(_plan.masonry, 0.8f));
+            // The back of the concourse shows its openings under the roof.
+            const float bays = std::max(1.0f, std::round(section.WidthAt(parapet.x) / (crown.y - parapet.y)));
+            Add("Facade", MappedTo(section.Band(parapet, crown), {0, 0}, {bays, 1}), Shaded(_plan.masonry, 0.85f));
         }
         Add("Facade", MappedTo(section.Band(crown, parapet), {0, 1}, {1, 0}), _plan.masonry);
         BuildRoof(section, crown, reach, index++);
