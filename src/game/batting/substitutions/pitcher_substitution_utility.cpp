@@ -33,8 +33,12 @@ constexpr int kRegulationInnings = 9;
 constexpr int kPercent = 100;
 
 /// The developers' switch of the match writes each step of the choice to the log.
+bool IsExplaining() {
+    return BallGameModel::IsValid() && Match().ShowPitcherSubDebugInfo() && Presentation::HasHud();
+}
+
 void ExplainStep(std::string_view step, const Pitchers& pitchers) {
-    if (!BallGameModel::IsValid() || !Match().ShowPitcherSubDebugInfo() || !Presentation::HasHud()) {
+    if (!IsExplaining()) {
         return;
     }
     std::string ids;
@@ -110,7 +114,10 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const P
     Pitchers passed = FilterPitchersByPredicate(pitchers, [&](const Pitcher& pitcher) {
         return stats.GetPlayerStatsRecord(pitcher.PlayerId)->SavedStamina() >= needed;
     });
-    ExplainStep(fmt::format("stamina {:.7g} to finish from inning {}", needed, inning + 1), passed);
+    // The words are put together only for the log: a simulated season makes this choice many thousand times.
+    if (IsExplaining()) {
+        ExplainStep(fmt::format("stamina {:.7g} to finish from inning {}", needed, inning + 1), passed);
+    }
     return passed;
 }
 
@@ -181,7 +188,7 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate
             mark = aggregate;
         }
     }
-    if (choice) {
+    if (choice && IsExplaining()) {
         ExplainStep(fmt::format("{} aggregate {} chooses {}", best ? "best" : "least", mark, choice->ToString()),
                     pitchers);
     }
