@@ -306,6 +306,11 @@ TEST_F(FranchiseTrades, ALopsidedTradeUnderTheStrictSettingIsDeclinedAndNothingI
     Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
     franchise.CurrentSeason()->SetTradesSetting(eTradesSetting::Strict);
     OpenTrades();
+    // The word about the franchise that its hub opens with is confirmed first; that confirmation is saved.
+    for (int word = 0; word < 4 && App::M().Popup().open(); ++word) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
     const auto before = SaveFiles();
     // The club's weakest player for the other's best.
     using Side = TradePlayersPrefabVariables::eActiveSide;

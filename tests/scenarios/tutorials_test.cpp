@@ -276,5 +276,26 @@ TEST_F(Tutorials, APitcherSeatedOnTheBenchByAnEditedRosterHasHisFiguresInATutori
     }
 }
 
+/// A word about a mode, once confirmed, is not shown again in a later session, though nothing else was saved since.
+TEST_F(Tutorials, APopupTutorialConfirmedOnceStaysAwayAfterARestart) {
+    const auto openTheDerby = [this] {
+        BootToMainMenu();
+        probe::ClickNode(*this, "Derby");
+        probe::WaitForScreen(*this, eGameFlowContext::eDerbyLeaderboardContext);
+        RunSeconds(1.0f);
+    };
+    openTheDerby();
+    ASSERT_TRUE(App::M().Popup().open()) << "the word about the derby on its first visit";
+    Press(engine::Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(App::M().Popup().open());
+    Press(engine::Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+
+    Restart();
+    openTheDerby();
+    EXPECT_FALSE(App::M().Popup().open()) << "the word about the derby came back after a restart";
+}
+
 }  // namespace
 }  // namespace game

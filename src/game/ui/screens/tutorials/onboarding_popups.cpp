@@ -116,6 +116,9 @@ void PopupOnboardingView::ShowGeneric(const PopupTutorial& item) {
 void PopupOnboardingView::Complete() {
     CloseAndResume();
     CurrentTutorial->SetIsCompleted(true);
+    // Left for the next save, the confirmation was lost whenever the player quit before one came, and the word about
+    // the mode came back in every later session.
+    OnboardingManager::SaveProgress();
 }
 
 void PopupOnboardingView::HandleReturningToStartMenu(bool isReturning) {
