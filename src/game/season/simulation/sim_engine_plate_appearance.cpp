@@ -55,8 +55,11 @@ int SimEngine::GetNumBasesToAdvance(HitResultType hitType) {
 }
 
 void SimEngine::PlayPlateAppearance() {
-    _logging.PrintIf(_simData.DisplayGameState, "=== BEGIN AT BAT of {0} facing {1}", _scoreboard.GetCurrentBatter(),
-                     _scoreboard.GetCurrentPitcher());
+    // The two men are looked up only to be written down.
+    if (_simData.DisplayGameState) {
+        _logging.Print("=== BEGIN AT BAT of {0} facing {1}", _scoreboard.GetCurrentBatter(),
+                       _scoreboard.GetCurrentPitcher());
+    }
     const bool isNewPitcher = ChangePitcherIfDue();
     const SimPlayerInfo pitcher = _scoreboard.GetCurrentPitcher();
     if (isNewPitcher) {
