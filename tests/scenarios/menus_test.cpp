@@ -364,7 +364,7 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     EXPECT_EQ(panel.Picture(1)->Pixels().Pixel(0, 0), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
-TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForTheLoadingIconAndTheMatch) {
+TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForLongPromptsTheLoadingIconAndTheMatch) {
     probe::BootToMainMenu(*this);
     RunSeconds(1.0f);
     IndependantMenuView& overlay = *App::V().IndependentMV();
@@ -378,6 +378,14 @@ TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForTheLoadingIconAndTheM
     EXPECT_TRUE(tag.GetNode().IsActiveInHierarchy());
     EXPECT_FALSE(tag.Text().empty());
     EXPECT_FALSE(panel.GetNode().FindDescendant("PictureP2")->IsActiveInHierarchy()) << "one player only";
+
+    // The lineups' prompts reach the end of the bar.
+    probe::JumpToScreen(*this, eManageGlobalRostersHubLineupsContext);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(shown(), 0.0f) << "over a screen's prompts";
+    probe::JumpToScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+    ASSERT_FLOAT_EQ(shown(), 1.0f);
 
     overlay.ShowLoadingIcon("a save", IndependantMenuView::LoadingIconStatus::SAVING);
     RunSeconds(0.5f);

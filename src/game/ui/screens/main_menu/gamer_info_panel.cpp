@@ -8,11 +8,14 @@
 #include "engine/net/http_request.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
+#include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
@@ -23,6 +26,7 @@
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/theming/match_team_color.h"
+#include "game/ui/widgets/navbar_manager.h"
 
 namespace game {
 
@@ -33,6 +37,8 @@ constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
 constexpr int kPictureSide = 64;
 /// How long it takes to fade out of the way, and back.
 constexpr float kStepAsideSeconds = 0.2f;
+/// How often it looks whether a screen's prompts reach into its corner, in seconds.
+constexpr float kPromptCheckSeconds = 0.25f;
 
 }  // namespace
 
@@ -51,6 +57,9 @@ ENGINE_TYPE(GamerInfoPanel, SegmentUIView) {
 void GamerInfoPanel::OnCreate() {
     // Hidden by its animator's first state until the main menu shows it.
     _gamerInfo[0].Picture->SetTexture(_defaultLogo);
+    if (engine::Node* pill = GetNode().FindDescendant("Pill")) {
+        _pill = pill->GetComponent<engine::Widget>();
+    }
 }
 
 engine::Routine GamerInfoPanel::Initialize() {
@@ -67,8 +76,32 @@ engine::Routine GamerInfoPanel::Initialize() {
 }
 
 bool GamerInfoPanel::IsSteppingAside() {
-    return !GlobalData::IsValid() || GlobalData::Instance()->GamePhase != eGamePhase::IN_MENUS ||
-           ModelMgr::Instance().Alerts().LoadingIcon().Visible();
+    if (!GlobalData::IsValid() || GlobalData::Instance()->GamePhase != eGamePhase::IN_MENUS ||
+        ModelMgr::Instance().Alerts().LoadingIcon().Visible()) {
+        return true;
+    }
+    // The screens' prompts come and go with their screens; a look now and then is enough.
+    if (engine::Time::Real() >= _nextPromptCheck) {
+        _nextPromptCheck = engine::Time::Real() + kPromptCheckSeconds;
+        _isCrowded = IsCrowdedByPrompts();
+    }
+    return _isCrowded;
+}
+
+bool GamerInfoPanel::IsCrowdedByPrompts() const {
+    if (!_pill) {
+        return false;
+    }
+    const engine::UiRect corner = _pill->WorldRect();
+    const auto reaches = [&corner](const engine::Node& bar) {
+        return std::ranges::any_of(bar.GetComponentsInChildren<engine::Label>(), [&corner](const engine::Label* text) {
+            return !text->Text().empty() && text->WorldRect().Overlaps(corner);
+        });
+    };
+    return std::ranges::any_of(engine::FindComponents<PromptManager>(),
+                               [&](const PromptManager* bar) { return reaches(bar->GetNode()); }) ||
+           std::ranges::any_of(engine::FindComponents<NavbarManager>(),
+                               [&](const NavbarManager* bar) { return reaches(bar->GetNode()); });
 }
 
 void GamerInfoPanel::OnUpdate() {

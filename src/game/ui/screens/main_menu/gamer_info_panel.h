@@ -12,6 +12,7 @@ class Animator;
 class Label;
 class Picture;
 class Texture;
+class Widget;
 }  // namespace engine
 
 namespace game {
@@ -56,7 +57,8 @@ private:
     ENGINE_DESCRIBED(GamerInfoPanel);
 
     static bool ShowsTwoPlayers();
-    static bool IsSteppingAside();
+    bool IsSteppingAside();
+    bool IsCrowdedByPrompts() const;
     bool IsIn(std::initializer_list<eAnimation> states) const;
     void Play(eAnimation state);
     void UpdateGamerInfo(int index, const User* user);
@@ -70,6 +72,9 @@ private:
     engine::Ref<engine::Node> _viewInfoBar;
     engine::Ref<engine::Animator> _animator;
     std::shared_ptr<engine::Texture> _defaultLogo;
+    engine::Ref<engine::Widget> _pill;
+    bool _isCrowded = false;
+    float _nextPromptCheck = 0.0f;
 };
 
 }  // namespace game
