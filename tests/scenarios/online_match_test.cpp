@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
 #include "game/debug/match_cheats.h"
+#include "game/input/input_utils.h"
 #include "game/match/ball_game_events.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -78,6 +80,8 @@ constexpr const char* kGivenRunsVariable = "ZARVO_TEST_ONLINE_GIVEN_RUNS";
 constexpr const char* kToTheMainMenuVariable = "ZARVO_TEST_ONLINE_TO_THE_MAIN_MENU";
 /// Set, the peer presses nothing at the end of the game until the other side has left it.
 constexpr const char* kLeavesLastVariable = "ZARVO_TEST_ONLINE_LEAVES_LAST";
+/// "Controller" or "Pointer": the device by which the peer goes on from the final score and the box score.
+constexpr const char* kEndsByVariable = "ZARVO_TEST_ONLINE_ENDS_BY";
 /// Set, the peer presses to go on in the very frame in which the final score comes up.
 constexpr const char* kHurriesVariable = "ZARVO_TEST_ONLINE_HURRIES";
 
@@ -301,7 +305,9 @@ protected:
             _press = {engine::Time::Frame(), std::chrono::steady_clock::now()};
             // Space pitches, swings, throws where the fielder faces and goes on; now and then a throw to first ends
             // a play that a throw to an empty base would not.
-            if (!IsSparingTheBall() && !(_leavesLast && _isGameOver && MultiplayerManager::IsConnected())) {
+            if (_isGameOver && _endsBy != engine::DeviceKind::Keyboard) {
+                GoOn();
+            } else if (!IsSparingTheBall() && !(_leavesLast && _isGameOver && MultiplayerManager::IsConnected())) {
                 Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
             }
             RunSeconds(1.0f);
@@ -330,7 +336,7 @@ protected:
     /// From the box score, by the presses that a person would make, to the main menu.
     void LeaveTheBoxScore() {
         for (int press = 0; press < 60 && !IsInContext(eTileMainMenuContext); ++press) {
-            Press(Key::Enter);
+            GoOn();
             RunSeconds(1.0f);
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
@@ -338,6 +344,27 @@ protected:
     }
 
     virtual const char* Role() const = 0;
+
+    /// What goes on from the final score and the box score, by the device that this side leaves them with.
+    engine::DeviceKind _endsBy = engine::DeviceKind::Keyboard;
+    void GoOn() {
+        switch (_endsBy) {
+            case engine::DeviceKind::Controller:
+                Press(engine::PadButton::South);
+                break;
+            case engine::DeviceKind::Pointer:
+                // Between two screens no prompt shows.
+                try {
+                    probe::ClickPrompt(*this, InputUtils::eInput::UI_Select);
+                } catch (const std::invalid_argument&) {
+                    RunFrames(1);
+                }
+                break;
+            case engine::DeviceKind::Keyboard:
+                Press(Key::Enter);
+                break;
+        }
+    }
 
     /// Not a check: with ZARVO_SHOTS set, writes what this side shows at the two sizes that the look is judged at.
     void Shoot(const std::string& name) {
@@ -607,6 +634,9 @@ protected:
         }
         _leavesLast = std::getenv(kLeavesLastVariable) != nullptr;
         _hurries = std::getenv(kHurriesVariable) != nullptr;
+        if (const char* device = std::getenv(kEndsByVariable)) {
+            _endsBy = std::string(device) == "Pointer" ? engine::DeviceKind::Pointer : engine::DeviceKind::Controller;
+        }
     }
 
     bool _isGuest = true;
@@ -865,6 +895,45 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         const std::size_t lastOfTheGuest = guestBooks.rfind("--\n", guestBooks.size() - 4);
         EXPECT_EQ(hostHalves.back() + "--\n",
                   guestBooks.substr(lastOfTheGuest == std::string::npos ? 0 : lastOfTheGuest + 3));
+    }
+}
+
+// The end of a friendly and of a ranked game, each left by one side with the controller alone and by the other with
+// the mouse alone: from the final score through the box score to the main menu.
+TEST_F(OnlineMatch, TheEndOfAMatchIsLeftByTheControllerAloneAndByTheMouseAlone) {
+    probe::BootToMainMenu(*this);
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    for (const bool isRanked : {false, true}) {
+        SCOPED_TRACE(isRanked ? "ranked" : "friendly");
+        _endsBy = isRanked ? engine::DeviceKind::Controller : engine::DeviceKind::Pointer;
+        _givenRuns = ReadGivenRuns("Top Home 1");
+        _shotTitle = isRanked ? "ranked_by_controller_" : "friendly_by_mouse_";
+        if (isRanked) {
+            ListenOnAnyPort();
+            PlayRankedFromTheMainMenu();
+            RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+        } else {
+            HostFromTheMainMenu();
+        }
+        Peer guest(
+            UserFolder(), "OnlinePeer.*",
+            {Variable(kRoleVariable, isRanked ? "ranked" : "guest"),
+             Variable(kHostPortVariable, std::to_string(HostingPort())), Variable(kBooksVariable, books.string()),
+             Variable(kGivenRunsVariable, "Top Home 1"), Variable(kToTheMainMenuVariable, "yes"),
+             Variable(kEndsByVariable, isRanked ? "Pointer" : "Controller")});
+        WaitForConnection();
+        if (isRanked) {
+            PrepareAndStartRanked();
+            GameSetup::Current().SetNbInnings(1);
+        } else {
+            ChooseOneInning();
+            PrepareAndStart();
+        }
+        PlayToTheBoxScore();
+        ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was not left";
+        LeaveTheBoxScore();
+        ASSERT_EQ(guest.Wait(), 0);
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kNetworkFrames);
     }
 }
 
