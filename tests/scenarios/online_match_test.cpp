@@ -257,8 +257,9 @@ protected:
             // sides have heard all that its last play changed, however their frames fell as it ended. At the swap
             // itself the side that plays and the side that follows may be a frame or two apart.
             const bool isPitched = match.WasBallPitched();
-            // Given at a pitch by the side that plays the half, which tells the other.
-            if (isPitched && !wasPitched && match.Inning() == 0 &&
+            // Given by the side that plays the half, which tells the other, once the half's first out is made: by
+            // then the two have met at every point of the half's start.
+            if (match.Inning() == 0 && match.Outs() >= 1 &&
                 GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice) {
                 GiveRuns(match.InningSide());
             }
