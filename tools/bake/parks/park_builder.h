@@ -70,6 +70,7 @@ private:
                        Vec2 facadeTile = Vec2(0));
     void BuildGarden(std::span<const Section> run, float height, bool isBattersEye);
     void BuildFlowerBed(const Section& section, Vec2 front, Vec2 back);
+    void BuildDesertPlant(Vec3 foot, float height);
     void BuildLightTower(Vec2 place, float height);
     void BuildScoreboardFrame();
     void BuildFlag(Vec3 foot, Color color);

@@ -393,13 +393,42 @@ void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool i
             const float t = _random.Range(0.45f, 0.85f);
             const Vec2 place = engine::Lerp(foot, crest, t);
             const float across = (static_cast<float>(i) + 0.5f) / static_cast<float>(trees);
-            BuildTree("Structure", section.At(across, place.x, place.y - 0.3f), _random.Range(4.5f, 6.0f) + 2 * t);
+            const Vec3 at = section.At(across, place.x, place.y - 0.3f);
+            if (_plan.setting == ParkSetting::Desert) {
+                BuildDesertPlant(at, _random.Range(3.0f, 4.5f) + 2 * t);
+            } else {
+                BuildTree("Structure", at, _random.Range(4.5f, 6.0f) + 2 * t);
+            }
         }
         if (!isBattersEye && !section.IsWedge()) {
             BuildFlowerBed(section, engine::Lerp(foot, crest, 0.1f), engine::Lerp(foot, crest, 0.2f));
         }
     }
     BuildEndWalls(run, {{foot.x, 0}, foot, crest, {crest.x, 0}}, screen);
+}
+
+void ParkBuilder::BuildDesertPlant(Vec3 foot, float height) {
+    // In a desert park the slopes hold red boulders and tall cactuses with an arm or two.
+    const Color stone = Shaded(Color::FromRgb(0xB5653C), _random.Range(0.8f, 1.1f));
+    if (_random.Chance(0.45f)) {
+        const Vec3 size(_random.Range(2.0f, 3.4f), _random.Range(1.2f, 2.2f), _random.Range(1.8f, 3.0f));
+        Add("Structure", Faceted(Placed(Ellipsoid(size, 7, 4), foot + engine::kUp * (size.y * 0.3f))), stone);
+        return;
+    }
+    const Color green = Shaded(Color::FromRgb(0x4F7A3A), _random.Range(0.85f, 1.1f));
+    const float radius = 0.35f + 0.04f * height;
+    Add("Structure", Placed(Cylinder(radius, radius * 0.8f, height, 6), foot), green);
+    for (const float side : {-1.0f, 1.0f}) {
+        if (side > 0 && _random.Chance(0.4f)) {
+            continue;
+        }
+        const float elbow = height * _random.Range(0.35f, 0.55f);
+        const float reach = radius * 2.4f;
+        const Vec3 path[] = {foot + Vec3(0, elbow, 0), foot + Vec3(side * reach, elbow + 0.3f, 0),
+                             foot + Vec3(side * reach, elbow + height * 0.35f, 0)};
+        const float radii[] = {radius * 0.7f, radius * 0.7f, radius * 0.6f};
+        Add("Structure", Tube(path, radii, 5, true), green);
+    }
 }
 
 void ParkBuilder::BuildFlowerBed(const Section& section, Vec2 front, Vec2 back) {
