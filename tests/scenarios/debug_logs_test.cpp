@@ -203,6 +203,33 @@ TEST_F(DebugMenuOverAMatch, AForcedGrounderWithARunnerOnFirstIsLoggedAsTheHitThe
     EXPECT_TRUE(hasLine(" out: Forced out") || hasLine(" out: Tagged out")) << engine::Join(text, "\n");
 }
 
+TEST_F(DebugMenuOverAMatch, ThePlayLogIsBrowsedByItsKeysAndThePadWhileTheMenuHoldsTheDevices) {
+    probe::EnterFullMatch(*this, {.innings = 3});
+    ReplayManager& log = *ReplayManager::Instance();
+    RunUntil([&] { return log.CurrentPlay() != nullptr; }, "the first play");
+    RunSeconds(30.0f);
+    probe::OpenDebugPage(*this, "Replay");
+    probe::PressDebugRow(*this, "Show/Hide");
+    ASSERT_TRUE(log.IsVisible());
+    EXPECT_TRUE(SimulationManager::Instance()->IsPaused());
+    const std::string newest = log.CounterText();
+
+    // The bumpers' keys and the pad's bumpers step between plays; the menu's own keys are not theirs.
+    Press(engine::Key::PageUp);
+    const std::string earlier = log.CounterText();
+    EXPECT_NE(earlier, newest) << "no earlier play was shown";
+    Press(engine::Key::PageDown);
+    EXPECT_EQ(log.CounterText(), newest);
+    Press(engine::PadButton::LeftBumper);
+    EXPECT_EQ(log.CounterText(), earlier);
+
+    // Closing the menu closes the window, and the match goes on.
+    Press(engine::Key::Backspace);
+    Press(engine::Key::Backspace);
+    EXPECT_FALSE(log.IsVisible());
+    EXPECT_FALSE(SimulationManager::Instance()->IsPaused());
+}
+
 TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileTheSwitchIsOn) {
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
     RunUntil([&] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");

@@ -71,21 +71,32 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
     std::vector<BindingState>& states = _states[device];
     states.resize(_bindings->bindings.size());
     std::array<float, InputUtils::kInputCount> values{};
+    // While an overlay holds the devices back, what they give goes to the overlay's readers alone.
+    std::array<float, InputUtils::kInputCount> heldBackValues{};
     const StartUse start = UseOfStart(devices.PadAt(device), _startChords[device]);
     for (std::size_t i = 0; i < states.size(); ++i) {
         const InputBinding& binding = _bindings->bindings[i];
         const bool heldBack = start == StartUse::Overlay &&
                               std::ranges::find(binding.buttons, engine::PadButton::Start) != binding.buttons.end();
-        const float value = Advance(binding, states[i], ReadControls(binding, devices, device, start), heldBack);
+        const float controls = ReadControls(binding, devices, device, start);
+        const float value = Advance(binding, states[i], controls, heldBack);
         for (const InputUtils::eInput input : binding.inputs) {
             float& merged = values[engine::ToInt(input)];
             merged = StrongerOf(merged, value);
+            if (_heldBack) {
+                float& held = heldBackValues[engine::ToInt(input)];
+                held = StrongerOf(held, controls);
+            }
         }
     }
+    InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
     for (int input = 0; input < InputUtils::kInputCount; ++input) {
+        const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);
         if (values[input] != 0.0f) {
-            const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);
-            InputManagerAbstractionLayer::Instance()->AddInput(name, values[input]);
+            table.AddInput(name, values[input]);
+        }
+        if (heldBackValues[input] != 0.0f) {
+            table.AddHeldBackInput(name, heldBackValues[input]);
         }
     }
 }

@@ -25,7 +25,8 @@ public:
     bool MatchHasFocus() const { return _scope == eInputScope::Play; }
 
     /// A developers' overlay that reads the devices itself (the open debug menu) holds them back from the game: while
-    /// it does nothing is written, and what is held when it lets go starts nothing until it has been let go.
+    /// it does nothing is written for the game, only for the readers that pass the overlay's block, and what is held
+    /// when it lets go starts nothing until it has been let go.
     void SetHeldBack(bool heldBack) { _heldBack = heldBack; }
     bool IsHeldBack() const { return _heldBack; }
 

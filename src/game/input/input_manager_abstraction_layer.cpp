@@ -12,39 +12,74 @@ InputManagerAbstractionLayer* InputManagerAbstractionLayer::Instance() {
     return &engine::Global<InputManagerAbstractionLayer>();
 }
 
-const InputManagerAbstractionLayer::InputInformation* InputManagerAbstractionLayer::Find(std::string_view name) const {
+namespace {
+
+template <class Entries>
+auto FindIn(Entries& entries, std::string_view name) -> decltype(&*entries.begin()) {
+    using Entry = std::remove_cvref_t<decltype(*entries.begin())>;
+    const auto entry = std::ranges::find(entries, name, &Entry::Name);
+    return entry == entries.end() ? nullptr : &*entry;
+}
+
+template <class Entry, class Status>
+void AddTo(std::vector<Entry>& entries, std::string_view name, float power, Status added, Status ongoing) {
     if (name.empty()) {
         throw std::invalid_argument("An input needs a name.");
     }
-    const auto entry = std::ranges::find(currentFrameInputInformation, name, &InputInformation::Name);
-    return entry == currentFrameInputInformation.end() ? nullptr : &*entry;
-}
-
-void InputManagerAbstractionLayer::AddInput(std::string_view eventInput, float power) {
-    if (auto* entry = const_cast<InputInformation*>(Find(eventInput))) {
-        entry->Status = InputStatus::Ongoing;
+    if (auto* entry = FindIn(entries, name)) {
+        entry->Status = ongoing;
         entry->Power = power;
     } else {
-        currentFrameInputInformation.push_back({std::string(eventInput), InputStatus::Added, power});
+        entries.push_back({std::string(name), added, power});
     }
 }
 
-bool InputManagerAbstractionLayer::GetButton(std::string_view eventName, bool /*bypassForDebugMenu*/) const {
-    return Find(eventName) != nullptr;
+template <class Entry, class Status>
+void Age(std::vector<Entry>& entries, Status ending) {
+    std::erase_if(entries, [ending](const Entry& entry) { return entry.Status == ending; });
+    for (Entry& entry : entries) {
+        entry.Status = ending;
+    }
 }
 
-bool InputManagerAbstractionLayer::GetButtonDown(std::string_view eventName, bool /*bypassForDebugMenu*/) const {
-    const InputInformation* entry = Find(eventName);
+}  // namespace
+
+const InputManagerAbstractionLayer::InputInformation* InputManagerAbstractionLayer::Find(
+    std::string_view name, bool bypassForDebugMenu) const {
+    if (name.empty()) {
+        throw std::invalid_argument("An input needs a name.");
+    }
+    const InputInformation* entry = FindIn(currentFrameInputInformation, name);
+    if (entry == nullptr && bypassForDebugMenu) {
+        entry = FindIn(heldBackInputInformation, name);
+    }
+    return entry;
+}
+
+void InputManagerAbstractionLayer::AddInput(std::string_view eventInput, float power) {
+    AddTo(currentFrameInputInformation, eventInput, power, InputStatus::Added, InputStatus::Ongoing);
+}
+
+void InputManagerAbstractionLayer::AddHeldBackInput(std::string_view eventInput, float power) {
+    AddTo(heldBackInputInformation, eventInput, power, InputStatus::Added, InputStatus::Ongoing);
+}
+
+bool InputManagerAbstractionLayer::GetButton(std::string_view eventName, bool bypassForDebugMenu) const {
+    return Find(eventName, bypassForDebugMenu) != nullptr;
+}
+
+bool InputManagerAbstractionLayer::GetButtonDown(std::string_view eventName, bool bypassForDebugMenu) const {
+    const InputInformation* entry = Find(eventName, bypassForDebugMenu);
     return entry != nullptr && entry->Status == InputStatus::Added;
 }
 
-bool InputManagerAbstractionLayer::GetButtonUp(std::string_view eventName, bool /*bypassForDebugMenu*/) const {
-    const InputInformation* entry = Find(eventName);
+bool InputManagerAbstractionLayer::GetButtonUp(std::string_view eventName, bool bypassForDebugMenu) const {
+    const InputInformation* entry = Find(eventName, bypassForDebugMenu);
     return entry != nullptr && entry->Status == InputStatus::Ending;
 }
 
-float InputManagerAbstractionLayer::GetAxis(std::string_view axisName, bool /*bypassForDebugMenu*/) const {
-    const InputInformation* entry = Find(axisName);
+float InputManagerAbstractionLayer::GetAxis(std::string_view axisName, bool bypassForDebugMenu) const {
+    const InputInformation* entry = Find(axisName, bypassForDebugMenu);
     return entry != nullptr ? entry->Power : 0.0f;
 }
 
@@ -69,11 +104,8 @@ std::string InputManagerAbstractionLayer::printInput() const {
 }
 
 void InputManagerAbstractionLayer::BeginFrame() {
-    std::erase_if(currentFrameInputInformation,
-                  [](const InputInformation& entry) { return entry.Status == InputStatus::Ending; });
-    for (InputInformation& entry : currentFrameInputInformation) {
-        entry.Status = InputStatus::Ending;
-    }
+    Age(currentFrameInputInformation, InputStatus::Ending);
+    Age(heldBackInputInformation, InputStatus::Ending);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ public:
 
     /// A second write in one frame takes the press away.
     void AddInput(std::string_view eventInput, float power);
+    /// What the devices give while a developers' overlay (the open debug menu) holds them back from the game. Only a
+    /// reader that passes the overlay's block (`bypassForDebugMenu`) sees it.
+    void AddHeldBackInput(std::string_view eventInput, float power);
 
     bool GetButton(std::string_view eventName, bool bypassForDebugMenu = false) const;
     bool GetButtonDown(std::string_view eventName, bool bypassForDebugMenu = false) const;
@@ -63,10 +66,11 @@ private:
         float Power;
     };
 
-    const InputInformation* Find(std::string_view name) const;
+    const InputInformation* Find(std::string_view name, bool bypassForDebugMenu = false) const;
 
     /// Only the names of this frame and the last, so a handful.
     std::vector<InputInformation> currentFrameInputInformation;
+    std::vector<InputInformation> heldBackInputInformation;
     bool _inputsEnabled = true;
     bool _allowOnlyObserverUI = false;
     bool _allowOnlyControllerUI = false;

@@ -25,9 +25,10 @@ struct InputNames {
     std::string none;
 };
 
-Vec2 ReadAxes(eInput horizontal, eInput vertical, Controller device) {
+Vec2 ReadAxes(eInput horizontal, eInput vertical, Controller device, bool bypassForDebugMenu = false) {
     const InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
-    return {table.GetAxis(GetInputName(horizontal, device)), table.GetAxis(GetInputName(vertical, device))};
+    return {table.GetAxis(GetInputName(horizontal, device), bypassForDebugMenu),
+            table.GetAxis(GetInputName(vertical, device), bypassForDebugMenu)};
 }
 
 bool IsZeroDirection(Vec2 direction) {
@@ -80,9 +81,10 @@ Vec2 GetInputDirectionDpad(Controller device, bool cancelNormalize) {
     return cancelNormalize ? pad : engine::Normalized(pad);
 }
 
-Vec2 GetRightStickDirection(Controller device, bool /*bypassForDebugMenu*/, bool ignoreDeadZone) {
-    return OutsideDeadZone(ReadAxes(eInput::RightStick_Horizontal, eInput::RightStick_Vertical, device),
-                           ignoreDeadZone);
+Vec2 GetRightStickDirection(Controller device, bool bypassForDebugMenu, bool ignoreDeadZone) {
+    return OutsideDeadZone(
+        ReadAxes(eInput::RightStick_Horizontal, eInput::RightStick_Vertical, device, bypassForDebugMenu),
+        ignoreDeadZone);
 }
 
 eInputQuadrant ConvertVector2ToQuadrant(Vec2 direction) {

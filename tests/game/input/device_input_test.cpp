@@ -150,6 +150,25 @@ TEST_F(DeviceInput, WithTheDebugOverlayBackAndStartInEitherOrderNeverPauseAndSta
     DeviceInputWriter::Instance().SetBackStartIsOverlays(false);
 }
 
+TEST_F(DeviceInput, WhatAnOverlayHoldsBackReachesOnlyTheReadersThatPassItsBlock) {
+    DeviceInputWriter::Instance().SetHeldBack(true);
+    devices.ReportKey(Key::PageDown, true);
+    RunFrame();
+    const std::string& name = InputUtils::GetInputName(eInput::UI_RightBumper, 0);
+    EXPECT_FALSE(table.GetButton(name));
+    EXPECT_TRUE(table.GetButtonDown(name, true));
+    RunFrame();
+    EXPECT_FALSE(table.GetButtonDown(name, true));
+    EXPECT_TRUE(table.GetButton(name, true));
+
+    // Let go of the overlay while the key is held: the game gets nothing until the key is let go.
+    DeviceInputWriter::Instance().SetHeldBack(false);
+    EXPECT_EQ(Watch(eInput::UI_RightBumper, 5).heldFrames, 0);
+    devices.ReportKey(Key::PageDown, false);
+    RunFrame();
+    EXPECT_FALSE(table.GetButton(name, true));
+}
+
 TEST_F(DeviceInput, DirectionsChooseBasesAndARestingStickWritesNothing) {
     DeviceInputWriter::Instance().SetMatchHasFocus(true);
     const int pad = devices.ReportPadConnected("pad");
