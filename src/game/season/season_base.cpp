@@ -14,7 +14,11 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/season/injuries/injury_tunables.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/simulation/sim_engine.h"
 
 namespace game {
@@ -65,6 +69,10 @@ LWGameScore SeasonBase::SimulateGame(eTeam homeTeam, eTeam awayTeam, engine::Dat
             UpdateInjuries(team, gameTime, true);
         }
     }
+    // The stand-alone postseason is the only competition outside the franchise.
+    const User* user = Session::Current().MainUser();
+    const bool isFranchise = user == nullptr || user->GameProgress()->StandalonePostseason().get() != this;
+    const SimEngine::CompetitionScope competition(*this, isFranchise);
     return GameSetup::Current().SimGameEngine().SimulateAiGame(homeTeam, awayTeam, _rosterType, gameTime);
 }
 

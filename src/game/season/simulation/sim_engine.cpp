@@ -1,5 +1,7 @@
 #include "game/season/simulation/sim_engine.h"
 
+#include <utility>
+
 #include "engine/core/global.h"
 #include "game/boot/global_data.h"
 #include "game/data/roster/roster_lookup.h"
@@ -20,8 +22,12 @@
 namespace game {
 namespace {
 
+ISeason* gCompetitionBeingSimulated = nullptr;
+bool gCompetitionIsFranchise = false;
+
 bool SimulatesFranchise() {
-    return GameSetup::Current().GameMode() == eGameMode::Franchise;
+    return gCompetitionBeingSimulated != nullptr ? gCompetitionIsFranchise
+                                                 : GameSetup::Current().GameMode() == eGameMode::Franchise;
 }
 
 User& SimulatingUser() {
@@ -43,7 +49,19 @@ SimCheats& SimCheats::Current() {
 
 SimEngine::SimEngine() : _simData(SimDataContext::Current()) {}
 
+SimEngine::CompetitionScope::CompetitionScope(ISeason& season, bool isFranchise)
+    : _previous(std::exchange(gCompetitionBeingSimulated, &season)),
+      _previousIsFranchise(std::exchange(gCompetitionIsFranchise, isFranchise)) {}
+
+SimEngine::CompetitionScope::~CompetitionScope() {
+    gCompetitionBeingSimulated = _previous;
+    gCompetitionIsFranchise = _previousIsFranchise;
+}
+
 ISeason& SimEngine::ActiveSeason() {
+    if (gCompetitionBeingSimulated != nullptr) {
+        return *gCompetitionBeingSimulated;
+    }
     return *SimulatingUser().GameProgress()->GetActiveSeason(false);
 }
 

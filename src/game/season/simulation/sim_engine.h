@@ -29,7 +29,22 @@ public:
 
     LWGameScore SimulateAiGame(eTeam homeTeam, eTeam awayTeam, eRosterType rosterType, engine::DateTime gameTime);
 
+    /// Names the competition whose games are simulated while it lasts, whatever mode the menus set meanwhile: a
+    /// simulation goes on when the player leaves its hub for the main menu, which clears the mode.
+    class CompetitionScope {
+    public:
+        CompetitionScope(ISeason& season, bool isFranchise);
+        ~CompetitionScope();
+        CompetitionScope(const CompetitionScope&) = delete;
+        CompetitionScope& operator=(const CompetitionScope&) = delete;
+
+    private:
+        ISeason* _previous;
+        bool _previousIsFranchise;
+    };
+
     static int GetNumBasesToAdvance(HitResultType hitType);
+    /// The competition being simulated, or else the one that the game mode names.
     static ISeason& ActiveSeason();
     /// The user's club in the franchise or the stand-alone postseason, by the game mode.
     static eTeam CompetitionUserTeam();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/data/stats/player_stats_list.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
@@ -54,6 +55,30 @@ TEST_F(StandAlonePostseason, AFreshProfilePlaysTenClubsThroughOctoberToAChampion
     }
     EXPECT_TRUE(std::ranges::find(clubs, postseason->GetVexaSeries()->Winner()) != clubs.end());
     EXPECT_EQ(postseason->State(), eSeasonState::PostSeasonFinished);
+}
+
+TEST_F(StandAlonePostseason, GamesSimulatedAfterThePlayerLeftForTheMainMenuAreStillItsOwn) {
+    SignIn();
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    const std::shared_ptr<Postseason> postseason = MainUser().GameProgress()->StandalonePostseason();
+    postseason->Clear();
+    Run(postseason->SetupRandom(eTeam{9}, kFullRosterSize, eRosterType::Original), "the draw of the bracket");
+    const auto simulatedAtBats = [&] {
+        int total = 0;
+        const PlayerStatsList& list = *postseason->GetPlayerStatsList();
+        for (const int id : list.GetPlayerIdCollection()) {
+            total += list.GetPlayerStatsRecord(id)->GetStat(eStats::AtBats, eStatUpdateMode::eSimulated);
+        }
+        return total;
+    };
+    const int before = simulatedAtBats();
+
+    // The main menu clears the mode while the bracket is still being simulated.
+    GameSetup::Current().SetGameMode(eGameMode::None);
+    const int gamesBefore = postseason->GamesPlayed();
+    Run(postseason->SimCurrentUserGame(), "a game of the user's club");
+    EXPECT_GT(postseason->GamesPlayed(), gamesBefore);
+    EXPECT_GT(simulatedAtBats(), before);
 }
 
 }  // namespace
