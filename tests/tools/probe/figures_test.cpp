@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +137,52 @@ TEST(ProbeFigures, AShortFranchiseReportsItsLeadersItsBestAndWorstClubAndHowThei
         winsByYear.push_back(std::move(wins));
     }
     EXPECT_NEAR(report["wins_correlation"].AsDouble(), *WinsCorrelation(winsByYear), 1e-9);
+}
+
+TEST(ProbeMatchLongTest, ComputerMatchesPlayNearTheFiguresOfRealSeasons) {
+    // A dozen whole matches in twelve parks, half of them under the lights. The margins are wide, as befits 24 club
+    // games: they catch a change of play that puts a figure far from real baseball, not the spread of a few seeds.
+    struct Band {
+        const char* figure;
+        double least;
+        double most;
+    };
+    const std::vector<Band> bands = {
+        {"runs", 3.0, 6.2},        {"average", 0.205, 0.31}, {"home runs", 0.5, 2.1},    {"walks", 1.8, 4.6},
+        {"strikeouts", 5.5, 11.0}, {"doubles", 0.8, 2.7},    {"triples", 0.0, 0.6},      {"pitches", 118.0, 175.0},
+        {"hit batsmen", 0.0, 1.1}, {"errors", 0.1, 1.3},     {"double plays", 0.3, 1.7}, {"steals", 0.1, 1.4},
+    };
+    const engine::TemporaryFolder folder;
+    std::map<std::string, double> sum;
+    int clubs = 0;
+    for (int seed = 201; seed <= 212; ++seed) {
+        const std::string report = (folder / fmt::format("{}.json", seed)).string();
+        std::vector<std::string> arguments = {"match", "--seed", std::to_string(seed), "--report", report};
+        if (seed % 2 == 0) {
+            arguments.emplace_back("--night");
+        }
+        ASSERT_EQ(RunProbe(arguments), 0) << seed;
+        const engine::Json match = engine::Json::Parse(engine::ReadTextFile(report));
+        for (const char* side : {"away", "home"}) {
+            const engine::Json& club = match[side];
+            for (const char* key : {"R", "AB", "H", "HR", "BB", "SO", "2B", "3B", "pitches", "HBP", "E", "DP", "SB"}) {
+                sum[key] += club[key].AsDouble();
+            }
+            ++clubs;
+        }
+    }
+    const auto perGame = [&](const char* key) { return sum[key] / clubs; };
+    const std::map<std::string, double> measured = {
+        {"runs", perGame("R")},     {"average", sum["H"] / sum["AB"]}, {"home runs", perGame("HR")},
+        {"walks", perGame("BB")},   {"strikeouts", perGame("SO")},     {"doubles", perGame("2B")},
+        {"triples", perGame("3B")}, {"pitches", perGame("pitches")},   {"hit batsmen", perGame("HBP")},
+        {"errors", perGame("E")},   {"double plays", perGame("DP")},   {"steals", perGame("SB")},
+    };
+    for (const Band& band : bands) {
+        const double value = measured.at(band.figure);
+        EXPECT_GE(value, band.least) << band.figure << " per club and game";
+        EXPECT_LE(value, band.most) << band.figure << " per club and game";
+    }
 }
 
 }  // namespace
