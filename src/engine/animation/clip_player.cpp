@@ -233,7 +233,8 @@ struct ClipWrite {
 };
 
 /// Writes each layer over the ones below it. Within a layer the newer states blend over the older by their weights,
-/// so that together they make the weighted mean; a layer whose weights sum below one lets the lower ones show.
+/// so that together they make the weighted mean; a layer whose weights sum below one keeps the rest of the share for
+/// the lower ones, each state of it counting by its own weight.
 void WriteLayers(FieldWriter& fields, Node& root, const std::vector<ClipWrite>& writes) {
     for (std::size_t first = 0; first < writes.size();) {
         std::size_t end = first;
@@ -241,16 +242,19 @@ void WriteLayers(FieldWriter& fields, Node& root, const std::vector<ClipWrite>& 
         while (end < writes.size() && writes[end].layer == writes[first].layer) {
             total += writes[end++].weight;
         }
+        // Each write blends toward its clip by its weight over what is written so far, the lower layers' part
+        // included, so that every state ends with its own share and the lower layers with what is left.
+        const float layerShare = std::min(total, 1.0f);
+        const float scale = total > 1.0f ? 1.0f / total : 1.0f;
         float sofar = 0.0f;
-        bool isFirst = true;
         for (std::size_t index = first; index < end; ++index) {
             const ClipWrite& write = writes[index];
             if (write.weight <= 0.0f) {
                 continue;
             }
-            sofar += write.weight;
-            fields.Apply(root, *write.clip, write.seconds, isFirst ? std::min(total, 1.0f) : write.weight / sofar);
-            isFirst = false;
+            const float weight = write.weight * scale;
+            sofar += weight;
+            fields.Apply(root, *write.clip, write.seconds, weight / (1.0f - layerShare + sofar));
         }
         first = end;
     }

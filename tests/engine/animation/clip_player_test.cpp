@@ -149,5 +149,29 @@ TEST_F(ClipPlayerTest, AHigherLayerIsWrittenOverTheLowerAndHisWeightLetsItShowTh
     EXPECT_NEAR(player.GetState("ramp")->Time(), 0.5f, 1e-4f);
 }
 
+TEST_F(ClipPlayerTest, ALayerWhoseWeightsSumBelowOneGivesEachStateItsOwnShareAndTheLowerLayersTheRest) {
+    WriteResource("mid.json", R"({"type": "AnimationClip", "name": "mid", "length": 1, "loop": true,
+        "tracks": [{"component": "ClipCounter", "field": "level", "keys": [[0, 4], [1, 4]]}]})");
+    WriteResource("base.json", R"({"type": "AnimationClip", "name": "base", "length": 1, "loop": true,
+        "tracks": [{"component": "ClipCounter", "field": "level", "keys": [[0, 2], [1, 2]]}]})");
+    ClipPlayer& player = Spawn();
+    player.AddClip(LoadAsset<AnimationClip>("mid.json"));
+    player.AddClip(LoadAsset<AnimationClip>("base.json"));
+    player.GetState("high")->SetLayer(1);
+    player.GetState("mid")->SetLayer(1);
+    player.Play("base");
+    player.Play("high");
+    player.GetState("high")->SetWeight(0.5f);
+    // Half in already, "high" makes way for "mid": for a while the upper layer holds less than the whole.
+    player.CrossFade("mid", 1.0f);
+    RunFrames(15);
+    const float high = player.GetState("high")->Weight();
+    const float mid = player.GetState("mid")->Weight();
+    ASSERT_GT(high, 0.0f);
+    ASSERT_GT(mid, 0.0f);
+    ASSERT_LT(high + mid, 0.9f);
+    EXPECT_NEAR(Level(), 2.0f * (1.0f - high - mid) + 10.0f * high + 4.0f * mid, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
