@@ -71,11 +71,22 @@ TEST_F(AnimatedSign, AnAnimationThatDoesNotExistIsRefusedWithOneWarning) {
     });
     animation.PlayAnim("wave");
     animation.CrossFade("wave", 0.2f);
+    // A sign placed without a clip player refuses every name the same way, and the rest leaves it be.
+    auto& bare = *engine::CreateNode("Bare")->AddComponent<Kelm_AnimationLegacy>();
+    bare.PlayAnim("blink");
+    bare.SetAnimationLayer("blink", 1);
+    bare.SetCurrentAnimSpeed(2.0f);
+    bare.SetAnimEnable(false);
+    bare.Stop();
     EXPECT_EQ(warnings, (std::vector<std::string>{"Sign animation \"wave\" does not exist!",
-                                                  "Sign animation \"wave\" does not exist!"}));
+                                                  "Sign animation \"wave\" does not exist!",
+                                                  "Bare animation \"blink\" does not exist!"}));
     EXPECT_EQ(animation.CurrentAnimName(), "blink");
     EXPECT_FALSE(animation.IsAnimDone());
     EXPECT_EQ(animation.GetAnimationState("wave"), nullptr);
+    EXPECT_TRUE(bare.IsAnimDone());
+    EXPECT_EQ(bare.GetCurrentAnimation(), nullptr);
+    EXPECT_EQ(bare.GetClip("blink"), nullptr);
 }
 
 TEST_F(AnimatedSign, ACrossFadeMovesFromOneClipToTheOtherAndALayerKeepsTheOtherPlaying) {

@@ -52,7 +52,8 @@ void Kelm_AnimationLegacy::OnCreate() {
 }
 
 bool Kelm_AnimationLegacy::AnimExists(const std::string& name) const {
-    return mo_animation->HasClip(name);
+    // A node placed without a clip player has no animation to play; the caller is told as for an unknown name.
+    return mo_animation && mo_animation->HasClip(name);
 }
 
 void Kelm_AnimationLegacy::DoPlayAnim(const std::string& name, WrapMode mode) {
@@ -66,11 +67,13 @@ void Kelm_AnimationLegacy::DoCrossFade(const std::string& name, float time, Wrap
 }
 
 bool Kelm_AnimationLegacy::IsAnimDone() const {
-    return !mo_animation->IsPlaying(CurrentAnimName());
+    return !mo_animation || !mo_animation->IsPlaying(CurrentAnimName());
 }
 
 void Kelm_AnimationLegacy::SetAnimEnable(bool enable) {
-    mo_animation->SetEnabled(enable);
+    if (mo_animation) {
+        mo_animation->SetEnabled(enable);
+    }
 }
 
 void Kelm_AnimationLegacy::SetCurrentAnimSpeed(float speed) {
@@ -80,22 +83,24 @@ void Kelm_AnimationLegacy::SetCurrentAnimSpeed(float speed) {
 }
 
 void Kelm_AnimationLegacy::SetAnimationLayer(const std::string& clipName, int layer) {
-    if (engine::ClipState* state = mo_animation->GetState(clipName)) {
+    if (engine::ClipState* state = mo_animation ? mo_animation->GetState(clipName) : nullptr) {
         state->SetLayer(layer);
     }
 }
 
 void Kelm_AnimationLegacy::Stop() {
     Kelm_Animation::Stop();
-    mo_animation->Stop();
+    if (mo_animation) {
+        mo_animation->Stop();
+    }
 }
 
 engine::ClipState* Kelm_AnimationLegacy::GetCurrentAnimation() const {
-    return mo_animation->GetState(CurrentAnimName());
+    return mo_animation ? mo_animation->GetState(CurrentAnimName()) : nullptr;
 }
 
 std::shared_ptr<engine::AnimationClip> Kelm_AnimationLegacy::GetClip(const std::string& name) const {
-    return mo_animation->GetClip(name);
+    return mo_animation ? mo_animation->GetClip(name) : nullptr;
 }
 
 engine::ClipState* Kelm_AnimationLegacy::GetAnimationState(const std::string& name) const {
