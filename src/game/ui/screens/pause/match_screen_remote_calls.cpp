@@ -167,11 +167,6 @@ void MatchScreenRemoteCalls::RPC_PlayerSubstitution_SetFriendlyOpponentSelection
 void MatchScreenRemoteCalls::RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu(bool goToPauseMenu) {
     if (PlayerSubstitutionView* view = UIScreenFactory::PlayerSubstitutionViewInstance();
         view != nullptr && view->IsObserver()) {
-        // The opponent goes to his full substitutions: this side waits for him in its pause menu.
-        if (goToPauseMenu) {
-            PauseComponent::SkipPauseEntryBarrier() = true;
-            view->SkipMultiplayerBarriers();
-        }
         view->CloseFriendlyOpponentPlayerSubstitutionMenu(goToPauseMenu);
     }
 }

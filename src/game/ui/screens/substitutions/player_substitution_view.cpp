@@ -225,35 +225,9 @@ void PlayerSubstitutionView::ResolveAssets() {
 void PlayerSubstitutionView::Show() {
     UIScreenView::Show();
     _isOutroFinished = false;
-    _introAnimFinished = false;
-    _skipMultiplayerBarriers = false;
-    MeetPeer(BarrierId::ShowMenu, [this] { Enter(); });
-}
-
-void PlayerSubstitutionView::Enter() {
     PlayAnimation(MenuVariables->_animationController.Get(),
                   engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Intro));
     OnEntered();
-}
-
-void PlayerSubstitutionView::CompleteCreation() {
-    _menuCreated = true;
-    OpenInputOnceReady();
-}
-
-void PlayerSubstitutionView::OpenInputOnceReady() {
-    // Both peers have the list in front of them before either chooses; the meeting itself adds nothing.
-    if (_introAnimFinished && _menuCreated) {
-        MeetPeer(BarrierId::InitializeMenuInput, [] {});
-    }
-}
-
-void PlayerSubstitutionView::MeetPeer(BarrierId barrier, std::function<void()> then) {
-    if (Setup().IsMultiplayer() && MultiplayerManager::IsConnected()) {
-        MultiplayerManager::NewBarrier(barrier, engine::Bind(this, std::move(then)));
-    } else {
-        then();
-    }
 }
 
 void PlayerSubstitutionView::Hide() {
@@ -285,8 +259,6 @@ void PlayerSubstitutionView::FadeOut() {
 void PlayerSubstitutionView::OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip) {
     if (clip == PlayerSubstitutionVariables::eAnimationList::Outro) {
         _isOutroFinished = true;
-    } else if (clip == PlayerSubstitutionVariables::eAnimationList::Intro && !std::exchange(_introAnimFinished, true)) {
-        OpenInputOnceReady();
     }
 }
 
@@ -297,15 +269,6 @@ engine::Routine PlayerSubstitutionView::LeaveAfterOutro() {
     co_await engine::Until([this, until] { return _isOutroFinished || engine::Time::Real() >= until; });
     PlayAnimation(MenuVariables->_animationController.Get(),
                   engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Initial));
-    // The peer that goes to the full substitutions alone does not wait for the other.
-    if (_skipMultiplayerBarriers) {
-        Leave();
-    } else {
-        MeetPeer(BarrierId::HideMenu, [this] { Leave(); });
-    }
-}
-
-void PlayerSubstitutionView::Leave() {
     UIScreenView::Hide();
     OnLeft();
 }

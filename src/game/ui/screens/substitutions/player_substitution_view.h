@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
-#include "game/online/barrier_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
@@ -100,10 +98,6 @@ public:
     void FadeOut();
 
     bool IsObserver() const { return _drivingDevice == Device::NetworkDevice; }
-    /// The list is built and the choice can be made.
-    void CompleteCreation();
-    /// Set where this side leaves the list on its own while the peer stays in the pause menus.
-    void SkipMultiplayerBarriers() { _skipMultiplayerBarriers = true; }
 
     /// The pitcher has been hit for, and must be replaced.
     bool IsForcedSubstitution() const;
@@ -119,12 +113,7 @@ private:
     bool HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void NavigateBack();
     void OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip);
-    void Enter();
-    void OpenInputOnceReady();
     engine::Routine LeaveAfterOutro();
-    void Leave();
-    /// Online, both peers meet here; elsewhere it goes on at once.
-    void MeetPeer(BarrierId barrier, std::function<void()> then);
 
     engine::Ref<PlayerSubstitutionVariables> MenuVariables;
     std::vector<engine::Ref<UIPlayerSubstitutionRenderer>> _playerDataList;
@@ -134,9 +123,6 @@ private:
     bool _forfeitInputActive = false;
     bool _selectionMade = false;
     bool _isOutroFinished = false;
-    bool _introAnimFinished = false;
-    bool _menuCreated = false;
-    bool _skipMultiplayerBarriers = false;
 };
 
 }  // namespace game

@@ -246,13 +246,6 @@ void PlayerSubstitutionComponent::InitScreen() {
     PlayerSubstitutionView* view = UIScreenFactory::PlayerSubstitutionViewInstance();
     view->SetPlayerSelectionMenu(_substitutionType, Data.device,
                                  PlayerSubstitutionData::Candidates(_substitutionType, Data));
-    // Online, the list is complete once both peers have built theirs.
-    if (Setup().IsMultiplayer() && MultiplayerManager::IsConnected()) {
-        MultiplayerManager::NewBarrier(BarrierId::InitializeMenu,
-                                       engine::Bind(view, [view] { view->CompleteCreation(); }));
-    } else {
-        view->CompleteCreation();
-    }
     App::V().IndependentMV()->onShowForfeitPrompt.Add(view, [view] { view->SetForfeitPromptEnable(true); });
     _lastRunTime = engine::Time::Real();
 }
@@ -285,9 +278,6 @@ void PlayerSubstitutionComponent::OnUICallback(UIEventID eventId, const std::any
             Close();
             break;
         case UIEventID::eGotoFullSubstitutions:
-            if (Setup().IsMultiplayer()) {
-                UIScreenFactory::PlayerSubstitutionViewInstance()->SkipMultiplayerBarriers();
-            }
             ContextMgr().RequestContextTransition(ePauseFlowContext::eFullSubstitutionsFromQuickSubsContext, {},
                                                   Data.device);
             MultiplayerManager::SendRPC("RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu", true);
