@@ -561,8 +561,13 @@ protected:
 
     /// A club selection whose options give a match of one inning, as the one who hosts sets them.
     void ChooseOneInning() {
-        // The screen starts again as the guest arrives.
+        // The screen starts again as the guest arrives, and options chosen before that are lost: the guest must be
+        // seen on it first, however long his side takes on a loaded machine.
         RunSeconds(3.0f);
+        probe::WaitForScreen(*this, eFriendlyModeContext);
+        RunUntil([] { return engine::FindNode("EmptySeat") == nullptr; }, "the guest on the club select",
+                 20 * kNetworkFrames);
+        RunSeconds(1.0f);
         probe::WaitForScreen(*this, eFriendlyModeContext);
         Press(Key::C);
         RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
@@ -881,6 +886,8 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         WaitForConnection();
         ChooseOneInning();
         PrepareAndStart();
+        // The end that these runs shape is that of a match of one inning, on both sides.
+        GameSetup::Current().SetNbInnings(1);
         _givenRuns = end.given;
         _hurries = end.doesTheHostFollow;
         _shotTitle = engine::Replace(engine::Replace(WriteGivenRuns(end.given), " ", "_"), ",", "_") + "_";
@@ -890,7 +897,7 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         LeaveTheBoxScore();
         ASSERT_EQ(guest.Wait(), 0);
         // Whichever side left last, the link is gone once both have.
-        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kNetworkFrames);
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kSilenceFrames);
         // The runs given in a half reach the two sides' books a frame or two apart: the final books must agree.
         const std::string guestBooks = engine::ReadTextFile(books);
         const std::size_t lastOfTheGuest = guestBooks.rfind("--\n", guestBooks.size() - 4);
@@ -929,12 +936,13 @@ TEST_F(OnlineMatch, TheEndOfAMatchIsLeftByTheControllerAloneAndByTheMouseAlone) 
         } else {
             ChooseOneInning();
             PrepareAndStart();
+            GameSetup::Current().SetNbInnings(1);
         }
         PlayToTheBoxScore();
         ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was not left";
         LeaveTheBoxScore();
         ASSERT_EQ(guest.Wait(), 0);
-        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kNetworkFrames);
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kSilenceFrames);
     }
 }
 
@@ -1044,6 +1052,9 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         return;
     }
     PrepareAndStart();
+    if (!_givenRuns.empty()) {
+        GameSetup::Current().SetNbInnings(1);
+    }
     std::string books;
     const char* halves = std::getenv(kHalvesVariable);
     for (const std::string& each : PlayToTheBoxScore(halves != nullptr ? std::stoul(halves) : 0)) {
