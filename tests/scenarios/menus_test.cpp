@@ -13,7 +13,9 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
+#include "game/boot/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -362,6 +364,17 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     fetch(server.Url("/picture.png"));
     ASSERT_NE(panel.Picture(1), before);
     EXPECT_EQ(panel.Picture(1)->Pixels().Pixel(0, 0), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+// Leaving a match, the phase still says "in the game" for a while after the simulation has gone.
+TEST_F(Menus, StartPressedOnTheWayOutOfAMatchReachesThePlayersPanelSafely) {
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(SimulationManager::IsValid());
+    const eGamePhase phase = GlobalData::Instance()->GamePhase;
+    GlobalData::Instance()->GamePhase = eGamePhase::IN_GAME;
+    Press(PadButton::Start);
+    RunFrames(2);
+    GlobalData::Instance()->GamePhase = phase;
 }
 
 TEST_F(Menus, ThePlayersNameShowsOnTheMenusAndStepsAsideForLongPromptsTheLoadingIconAndTheMatch) {

@@ -219,8 +219,9 @@ void GamerInfoPanel::HandleSessionReady() {
 }
 
 bool GamerInfoPanel::HandleStartInput(UIElement*, Device device, UIInputType, UIInputState state) {
-    const bool isPlaying =
-        GlobalData::Instance()->GamePhase == eGamePhase::IN_GAME && !SimulationManager::Instance()->IsPaused();
+    // On the way out of a match the phase still says so while the simulation is already gone.
+    const bool isPlaying = GlobalData::Instance()->GamePhase == eGamePhase::IN_GAME && SimulationManager::IsValid() &&
+                           !SimulationManager::Instance()->IsPaused();
     if (state != UIInputState::DOWN || !GameSetup::Current().IsMultiplayer() || isPlaying) {
         return false;
     }
