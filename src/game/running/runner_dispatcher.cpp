@@ -246,6 +246,10 @@ void RunnerDispatcher::AwardTheBasesRunFor() {
     int taken = -1;
     // The batter first: each man's base is settled before that of the man ahead of him.
     for (Runner* runner : _runners->ActiveRunnersReverse().List()) {
+        // The batter who has not yet reached first is left to the rules of the play: he may be out on a catch.
+        if (runner->ReturnToDugout() || runner->CurrentBaseType() == eBaseType::ke_HomePlate) {
+            continue;
+        }
         int base = progress(*runner, runner->CurrentBaseType());
         if (runner->TargetBase()) {
             base = std::max(base, engine::ToInt(runner->TargetBaseType()));
