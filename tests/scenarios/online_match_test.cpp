@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -73,8 +74,8 @@ constexpr const char* kStayVariable = "ZARVO_TEST_ONLINE_STAY";
 constexpr const char* kRatingsVariable = "ZARVO_TEST_ONLINE_RATINGS";
 /// How many halves the peer plays before it stops; unset, the whole match.
 constexpr const char* kHalvesVariable = "ZARVO_TEST_ONLINE_HALVES";
-/// Runs that the side that bats gives at the first pitch of a half of the first inning, as the debug menu's cheat
-/// does, so that a match of one inning ends in a chosen way: "Top Home 1" or "Top Away 1,Bottom Home 2".
+/// The lead that the side that bats gives at the first out of a half of the first inning, in runs added as the debug
+/// menu's cheat does, so that a match of one inning ends in a chosen way: "Top Home 1" or "Top Away 1,Bottom Home 1".
 constexpr const char* kGivenRunsVariable = "ZARVO_TEST_ONLINE_GIVEN_RUNS";
 /// Set, the peer goes on from the box score to the main menu.
 constexpr const char* kToTheMainMenuVariable = "ZARVO_TEST_ONLINE_TO_THE_MAIN_MENU";
@@ -419,7 +420,12 @@ protected:
         _hasBatted = true;
         for (GivenRuns& each : _givenRuns) {
             if (each.half == half && !std::exchange(each.isGiven, true)) {
-                for (int run = 0; run < each.runs; ++run) {
+                // The side is given the lead it is meant to have, whatever the two have scored by their own play
+                // before; a match played on a loaded machine scores differently from one on an idle machine.
+                const TeamSide other = each.side == TeamSide::Home ? TeamSide::Away : TeamSide::Home;
+                const int behind = BallGameModel::Instance()->Score()->GetTotalTeamRuns(other) -
+                                   BallGameModel::Instance()->Score()->GetTotalTeamRuns(each.side);
+                for (int run = 0; run < std::max(behind, 0) + each.runs; ++run) {
                     MatchCheats::AddRun(each.side);
                 }
             }
@@ -862,10 +868,10 @@ TEST_F(OnlineMatch, AMatchReachesTheBoxScoreAndTheMainMenuOnBothSidesWhicheverWa
         bool doesTheHostFollow;
     };
     const std::vector<End> ends = {
-        {"after the top half", {{eInningSide::Top, TeamSide::Home, 1}}, TeamSide::Home, false},
+        {"after the top half", {{eInningSide::Top, TeamSide::Home, 3}}, TeamSide::Home, false},
         {"after the bottom half", {{eInningSide::Top, TeamSide::Away, 3}}, TeamSide::Away, true},
         {"on a winning run",
-         {{eInningSide::Top, TeamSide::Away, 1}, {eInningSide::Bottom, TeamSide::Home, 2}},
+         {{eInningSide::Top, TeamSide::Away, 1}, {eInningSide::Bottom, TeamSide::Home, 1}},
          TeamSide::Home,
          true},
     };
