@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/data/player_data_manager.h"
@@ -41,10 +42,12 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
@@ -228,6 +231,11 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
     RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 30 * kFramesPerSecond);
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
     EXPECT_EQ(Batter()->derbyTeamData->batterData->Id(), chosen);
+    // The player's name steps aside for the derby's play, as it does for a match.
+    const GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    EXPECT_FLOAT_EQ(panel.GetComponent<engine::Widget>()->Alpha() *
+                        panel.GetNode().FindDescendant("Pill")->GetComponent<engine::Widget>()->Alpha(),
+                    0.0f);
 
     // Swings at the pitches until one leaves the park; it counts with its distance once it has reached the fence.
     float lastPitch = -1.0f;

@@ -13,6 +13,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
 #include "game/input/prompts/prompt_manager.h"
@@ -76,8 +77,9 @@ engine::Routine GamerInfoPanel::Initialize() {
 }
 
 bool GamerInfoPanel::IsSteppingAside() {
+    // The derby's play keeps the menus' phase, but it is a match to the eye.
     if (!GlobalData::IsValid() || GlobalData::Instance()->GamePhase != eGamePhase::IN_MENUS ||
-        ModelMgr::Instance().Alerts().LoadingIcon().Visible()) {
+        framework::GameHooks::Get().isHomeRunDerbyContext() || ModelMgr::Instance().Alerts().LoadingIcon().Visible()) {
         return true;
     }
     // The screens' prompts come and go with their screens; a look now and then is enough.
