@@ -26,6 +26,24 @@ forbid "Includes are written from src/ or tools/." '\.\./' src tools tests
 forbid "Only GLM and fmt appear in headers." "$libraries" --include='*.h' src
 forbid "The game reaches libraries through the engine." "$libraries" src/framework src/utils src/game src/app
 
+# The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
+# upward it only listens to events. boot/global_data holds the state that screens note for each other.
+floors=(
+    records:data records:save records:localization records:boot/global_data
+    devices:input devices:online
+    rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
+    modes:season modes:derby modes:platform
+    show:camera show:audio show:stadium show:ui
+    shell:boot shell:debug
+)
+game_includes() {
+    grep -rE '^\s*#\s*include\s*"game/' src/game | sed -E 's#^src/game/([^:]+):\s*\#\s*include\s*"game/([^"]+)".*#\1 \2#'
+}
+if ! awk -v floors="${floors[*]}" -f scripts/game_floors.awk scripts/game_floor_exceptions.txt <(game_includes | sort); then
+    echo "^ The game's modules keep to their floors; the exceptions in scripts/game_floor_exceptions.txt only shrink." >&2
+    status=1
+fi
+
 if ((status == 0)); then
     echo "The layers are in order."
 fi

@@ -1,0 +1,114 @@
+# Checks the includes between the game's modules against their floors.
+#
+# Input: first the list of exceptions (lines "FILE HEADER", # comments), then one include a line, "FILE HEADER",
+# both as written under src/game/ ("ball/vozazezi.cpp camera/camera_manager.h"). The variable `floors` holds
+# "FLOOR:MODULE" words, lowest floor first; a module is the longest prefix of a path that the table names.
+#
+# A module may include a module of a lower floor, or of its own floor as long as no cycle forms. Whatever else an
+# include does must be on the list of exceptions, and every line of the list must still occur, so that it only shrinks.
+
+BEGIN {
+    floorCount = 0
+    count = split(floors, words, " ")
+    for (i = 1; i <= count; i++) {
+        split(words[i], pair, ":")
+        if (!(pair[1] in floorRank)) {
+            floorRank[pair[1]] = ++floorCount
+        }
+        moduleFloor[pair[2]] = pair[1]
+    }
+    failed = 0
+}
+
+# The module of a path: the longest named prefix that ends at a folder or at the file's name.
+function ModuleOf(path,    best, module, length_, next_) {
+    best = ""
+    for (module in moduleFloor) {
+        length_ = length(module)
+        next_ = substr(path, length_ + 1, 1)
+        if (substr(path, 1, length_) == module && (next_ == "/" || next_ == ".") && length_ > length(best)) {
+            best = module
+        }
+    }
+    return best
+}
+
+function Fail(message) {
+    print message > "/dev/stderr"
+    failed = 1
+}
+
+FILENAME == ARGV[1] {
+    if ($0 ~ /^[ \t]*(#|$)/) {
+        next
+    }
+    exception[$1 " " $2] = 0
+    exceptionLine[$1 " " $2] = FNR
+    next
+}
+
+{
+    from = ModuleOf($1)
+    to = ModuleOf($2)
+    if (from == "") {
+        Fail("src/game/" $1 " belongs to no module on a floor: name its folder in the floors of scripts/check_layers.sh.")
+        next
+    }
+    if (to == "" || from == to) {
+        next
+    }
+    key = $1 " " $2
+    if (key in exception) {
+        exception[key]++
+        next
+    }
+    if (floorRank[moduleFloor[to]] > floorRank[moduleFloor[from]]) {
+        Fail("src/game/" $1 " includes game/" $2 ": " from " (" moduleFloor[from] ") reaches up to " to " (" \
+             moduleFloor[to] "); listen to an event instead, or move the file to its floor.")
+        next
+    }
+    if (!((from, to) in edgeBy)) {
+        edgeBy[from, to] = "src/game/" $1 " includes game/" $2
+        neighbours[from] = neighbours[from] " " to
+    }
+}
+
+# Depth-first walk; a module met again while it is still on the path closes a cycle.
+function Walk(module, depth,    list, n, i, next_, j, cycle) {
+    state[module] = 1
+    path[depth] = module
+    n = split(neighbours[module], list, " ")
+    for (i = 1; i <= n; i++) {
+        next_ = list[i]
+        if (state[next_] == 1) {
+            cycle = ""
+            for (j = depth; path[j] != next_; j--) {
+            }
+            for (; j <= depth; j++) {
+                cycle = cycle path[j] " -> "
+            }
+            cycle = cycle next_
+            Fail("The modules " cycle " form a cycle, closed where " edgeBy[module, next_] ".")
+        } else if (state[next_] == 0) {
+            Walk(next_, depth + 1)
+        }
+    }
+    state[module] = 2
+}
+
+END {
+    for (module in moduleFloor) {
+        state[module] = 0
+    }
+    for (module in moduleFloor) {
+        if (state[module] == 0) {
+            Walk(module, 1)
+        }
+    }
+    for (key in exception) {
+        if (exception[key] == 0) {
+            Fail("Line " exceptionLine[key] " of the exceptions, \"" key "\", no longer occurs: take it off the list.")
+        }
+    }
+    exit failed
+}
