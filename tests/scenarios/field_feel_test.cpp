@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "game/ball/vozazezi.h"
+#include "game/camera/camera_manager.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
@@ -331,6 +332,18 @@ TEST_F(PersonRuns, ARunnerGoesAndComesBackOnTheFrameAfterEachOrder) {
     }
     EXPECT_LT(toFirst.farthestAway, 0.001f);
     EXPECT_GT(toFirst.Covered(), 3.0f);
+}
+
+// The shots from afar draw a loose ball's shadow larger, so that a person can follow the ball; in a glove it is the
+// size that it was at the plate.
+TEST_F(PersonRuns, ALooseBallsShadowGrowsInTheFieldingShotsAndIsItsTrueSizeInAGlove) {
+    Hit(32.0f, 40.0f, 0.0f, eHitType::FlyBall);
+    const engine::Node& shadow = *Ball().Shadow();
+    const float trueSize = shadow.LocalScale().x;
+    RunUntil([] { return CameraManager::Instance()->CameraIsFielding(); }, "a shot of the field");
+    EXPECT_GT(shadow.LocalScale().x, trueSize * 1.5f);
+    RunUntil([&] { return Ball().Owner(); }, "the catch");
+    EXPECT_FLOAT_EQ(shadow.LocalScale().x, trueSize);
 }
 
 TEST_F(PersonRuns, AStealStartsOnTheFrameAfterThePress) {

@@ -21,7 +21,6 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/ball/vozazezi_states.h"
 #include "game/batting/pitching/ball_controller.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -122,18 +121,14 @@ void Vozazezi::Init(IExecute& executer) {
         _bounceDetector = std::make_unique<VozazeziBounceDetector>(model);
         model.OnRestoreInProgressGame.Add(this, &Vozazezi::OnRestoreInProgressGame);
         model.OnBallDead.Add(this, &Vozazezi::OnBallDead);
-        if (CameraManager::IsValid()) {
-            CameraManager::Instance()->OnCameraModeChanged.Add(this, &Vozazezi::OnCameraModeChanged);
-        }
+        _followsShots = true;
     }
     model.OnPlayReset.Add(this, &Vozazezi::OnPlayReset);
     MatchLink::AddToStateStream(*this);
 }
 
 void Vozazezi::Dispose() {
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->OnCameraModeChanged.RemoveAll(this);
-    }
+    _followsShots = false;
     if (const auto model = BallGameModel::Instance()) {
         model->OnRestoreInProgressGame.RemoveAll(this);
         model->OnBallDead.RemoveAll(this);

@@ -19,7 +19,6 @@
 #include "game/ball/pitch/vozazezi_wobble.h"
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/vozazezi_bounce_detector.h"
-#include "game/camera/camera_mode.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
@@ -210,6 +209,11 @@ public:
     // Looks.
 
     void SetScale(bool fielding);
+    /// The camera tells the ball of each new shot: in the close fielding shot, and loose in any other shot of the
+    /// field, the ball grows so that a player can follow it.
+    void OnShotChanged(bool isCloseFieldingShot, bool isFieldingShot);
+    /// How much the camera's fielding shots shrink the figures; a thrown ball's shadow is drawn against it.
+    void SetFieldingViewScale(float scale) { _fieldingViewScale = scale; }
     void ShadowSetActive(bool active);
     void PlayBounceFX();
 
@@ -266,7 +270,6 @@ private:
 
     // vozazezi_display.cpp
     void InitDisplay();
-    void OnCameraModeChanged(CameraMode mode);
     void UpdateShadow();
     void UpdateHeightScale();
     void UpdateIndicator();
@@ -344,6 +347,8 @@ private:
     float _catchDroppedSpeedMax = 0.5f;
     float _fieldingScale = 2.0f;
     float _shadowFieldingScale = 2.0f;
+    float _fieldingViewScale = 1.0f;
+    bool _followsShots = false;
     float _indicatorMinimalScale = 6.0f;
     float _indicatorScaleByHeight = 2.0f;
     float _foulTipThresholdTimeInSec = 0.6f;

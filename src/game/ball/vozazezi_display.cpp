@@ -13,9 +13,6 @@
 #include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/camera/camera_constants.h"
-#include "game/camera/camera_manager.h"
-#include "game/camera/camera_mode.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
@@ -65,10 +62,14 @@ void Vozazezi::InitDisplay() {
     _isIndicatorAvailable = _indicator->IsActive();
 }
 
-void Vozazezi::OnCameraModeChanged(CameraMode mode) {
+void Vozazezi::OnShotChanged(bool isCloseFieldingShot, bool isFieldingShot) {
+    // The observer's ball takes its looks from the host.
+    if (!_followsShots) {
+        return;
+    }
     // A throw changes the shot while the ball is in the air, where at its true size nobody would find it.
-    const bool isLooseInWideShot = !Owner() && CameraManager::Instance()->CameraIsFielding();
-    SetScale(mode == CameraMode::Fielding || isLooseInWideShot);
+    const bool isLooseInWideShot = !Owner() && isFieldingShot;
+    SetScale(isCloseFieldingShot || isLooseInWideShot);
 }
 
 void Vozazezi::SetScale(bool fielding) {
@@ -76,8 +77,8 @@ void Vozazezi::SetScale(bool fielding) {
     const float parentScale = GetNode().Parent() ? std::abs(GetNode().Parent()->WorldScale().y) : 1.0f;
     GetNode().SetLocalScale(_initialScale * (fielding ? _fieldingScale : 1.0f) / parentScale);
     float shadowScale = fielding ? _shadowFieldingScale / _fieldingScale : 1.0f;
-    if (IsThrown() && CameraManager::IsValid()) {
-        shadowScale /= CameraManager::Instance()->CameraConstants()->FieldingViewScale();
+    if (IsThrown()) {
+        shadowScale /= _fieldingViewScale;
     }
     _shadow->SetLocalScale(_shadowInitialScale * shadowScale);
 }

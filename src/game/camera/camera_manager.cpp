@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/async/task.h"
+#include "game/ball/vozazezi.h"
 #include "game/boot/global_data.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
@@ -92,6 +93,9 @@ void CameraManager::OnSetupCompleted() {
     match.OnOutroStarted.Add(this, &CameraManager::OnOutroStarted);
     match.OnPlayReset.Add(this, &CameraManager::OnPlayReset);
     match.OnOverthrow.Add(this, &CameraManager::OnOverthrow);
+    if (match.Vozazezi()) {
+        match.Vozazezi()->SetFieldingViewScale(_cameraConstants->FieldingViewScale());
+    }
     if (QualityManager* quality = QualityManager::Instance()) {
         OnCameraModeChanged.Add(quality, &QualityManager::OnCameraModeChanged);
     }
@@ -214,6 +218,10 @@ void CameraManager::DoChangeMode(CameraMode mode) {
     if (CanChangeMode(CurrentMode(), mode)) {
         mainCamera->ChangeMode(mode);
         OnCameraModeChanged.Raise(mode);
+        // The ball sizes itself once the figures have taken their sizes for the shot, since it may be in a hand.
+        if (const BallGameModel* match = BallGameModel::Instance(); match && match->Vozazezi()) {
+            match->Vozazezi()->OnShotChanged(mode == CameraMode::Fielding, CameraIsFielding());
+        }
     }
 }
 
