@@ -35,9 +35,6 @@
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/simulation/simulation_random.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/ui/screens/tutorials/onboarding_data.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
-#include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "utils/math/line_segment.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
@@ -119,9 +116,6 @@ float GetTimingWindow(const SwingConditions& swing, const HitConstants& hitConst
         BallGameModel::Instance()->GetAiDifficultyValue(eDifficultyConstantType::eSwingGoodHitWindowTiming);
     if (swing.sameHandedness) {
         return window;
-    }
-    if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->CompleteBattingInstruction(eBattingInstruction::HandednessBonus);
     }
     return window * (1.0f + hitConstants.OpppositeHandedContactQualityBonus());
 }
@@ -322,9 +316,6 @@ DerbyHitInfoData DerbySwingHitCalculator::PerformHit(const PossibleHitInfo& cont
     hit.hitType = type;
     hit.hitQuality = quality;
     hit.vozazeziObject = &ball;
-    if (quality == HitQuality::Good) {
-        OnboardingPanel::Trigger(eTutorialCondition::HitSweetSpot);
-    }
 
     hit.hitVelocity = swing.forcedHitVelocity.value_or(BlendTowardsBatNormal(
         hit.hitVelocity, bat, swing.battingRightHanded, performHitConstants.hitReflectionVsPerpendicularSlider));

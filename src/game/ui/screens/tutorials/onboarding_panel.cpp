@@ -304,6 +304,9 @@ void OnboardingPanel::OnBallThrown(eThrowLocation location, eThrowType type) {
 
 void OnboardingPanel::OnBallHit(eHitType hitType, eDefensePosition bestCatcher) {
     using enum eTutorialCondition;
+    if (Match().HitQuality() == HitQuality::Good) {
+        ProcessOnboardingTrigger(HitSweetSpot);
+    }
     const bool isGrounder = hitType == eHitType::SlowGroundBall || hitType == eHitType::FastGroundBall;
     if (isGrounder || hitType == eHitType::FlyBall) {
         ProcessOnboardingTrigger(GrounderOrFly);
