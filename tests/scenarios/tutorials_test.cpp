@@ -20,6 +20,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
@@ -177,6 +178,33 @@ TEST_F(Tutorials, APracticeDoneBeforeAPitchLeavesThatPitchsFoulToBeCalled) {
     ball.SetWasHit(true);
     ball.Hit(engine::Vec3(-1.8f, 19.5f, 27.8f), engine::kZero, eHitType::FlyBall, HitQuality::Good);
     RunUntil([&] { return model.DeadBallType() == eDeadBallType::Foul; }, "the foul", 20 * probe::kFramesPerSecond);
+}
+
+// The runners' tutorials hear the person's orders to his runners.
+TEST_F(Tutorials, TheTutorialShownAsTheBallIsHitIsCompletedByTheOrderToAdvanceTheRunners) {
+    constexpr const char* kAdvanceTutorial = "OnboardingAdvanceAllTitle";
+    BootToMainMenu();
+    OnboardingManager::SetTutorialStatus(kBattingTutorial, true);
+    EnterExhibition();
+    BallGameModel& model = *BallGameModel::Instance();
+    RunUntil(
+        [&] {
+            const Vozazezi* ball = model.Vozazezi();
+            return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < 1.0f;
+        },
+        "the pitch", 60 * probe::kFramesPerSecond);
+    // A grounder through the middle into centre field.
+    Vozazezi& ball = *model.Vozazezi();
+    ball.SetWasHit(true);
+    ball.Hit(engine::Vec3(12.0f, -1.0f, 12.0f), engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
+    model.CurrentBatter()->RunToNextBase();
+    RunUntil([] { return Shown() == kAdvanceTutorial; }, "the runners' tutorial", 5 * probe::kFramesPerSecond);
+    ASSERT_FALSE(OnboardingManager::IsTutorialCompleted(kAdvanceTutorial));
+
+    Press(engine::Key::Q);
+    RunFrames(2);
+    EXPECT_TRUE(model.PlayActive());
+    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kAdvanceTutorial));
 }
 
 TEST_F(Tutorials, APitchingPracticeEndedAsAPickOffBeginsLeavesTheNextPitchToTheCatcher) {

@@ -10,20 +10,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/screens/tutorials/onboarding_data.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
-
-namespace {
-
-void TellTutorial(eBattingInstruction instruction) {
-    if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->CompleteBattingInstruction(instruction);
-    }
-}
-
-}  // namespace
 
 UserBatterController::UserBatterController(Runner& batter)
     : BatterController(batter),
@@ -67,10 +55,8 @@ void UserBatterController::StartOffer() {
     _batter->SetHoldBack(false);
     if (_swing.IsPressed()) {
         SetState(BattingState::Swinging);
-        TellTutorial(eBattingInstruction::Swing);
     } else if (_bunt.IsPressed()) {
         SetState(BattingState::Bunting);
-        TellTutorial(eBattingInstruction::Bunt);
     }
 }
 

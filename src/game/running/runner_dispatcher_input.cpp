@@ -7,8 +7,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"
-#include "game/ui/screens/tutorials/onboarding_data.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -30,13 +28,6 @@ RunnerDispatcher::RunnerInput ReadRunningInput(framework::Device device, bool ha
     return None;
 }
 
-/// The tutorial hears of the order whether or not a runner takes it.
-void TellTutorial(eBaserunningInstruction instruction) {
-    if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->CompleteBaserunningInstruction(instruction);
-    }
-}
-
 }  // namespace
 
 void RunnerDispatcher::ReadInput() {
@@ -56,7 +47,6 @@ void RunnerDispatcher::ReadInput() {
 void RunnerDispatcher::ReadStealingInput(RunnerInput input, eThrowLocation target) {
     if (input == RunnerInput::Advance) {
         StealBase(target);
-        TellTutorial(eBaserunningInstruction::Steal);
     }
 }
 
@@ -64,19 +54,15 @@ void RunnerDispatcher::ReadBaseRunningInput(RunnerInput input, eThrowLocation ta
     switch (input) {
         case RunnerInput::Advance:
             AdvanceToBase(target);
-            TellTutorial(eBaserunningInstruction::AdvanceOne);
             break;
         case RunnerInput::Return:
             ReturnToBase(target);
-            TellTutorial(eBaserunningInstruction::RetreatOne);
             break;
         case RunnerInput::AdvanceAll:
             AdvanceAllRunnerToNextBase();
-            TellTutorial(eBaserunningInstruction::AdvanceAll);
             break;
         case RunnerInput::ReturnAll:
             ReturnAllRunnerToPreviousBase();
-            TellTutorial(eBaserunningInstruction::RetreatAll);
             break;
         case RunnerInput::None:
             break;

@@ -12,8 +12,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/screens/tutorials/onboarding_data.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -68,9 +66,6 @@ float UserBallController::GetLateralAcceleration(float /*deltaTime*/) {
                            .x;
     if (push == 0.0f) {
         return 0.0f;
-    }
-    if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->CompletePitchingInstruction(ePitchingInstruction::MovePitch);
     }
     const Vozazezi& ball = Ball();
     return push * ball.PitchData()->GetLateralAcceleration(ball.CurvesTowardPitcherGlove(push),

@@ -18,8 +18,6 @@
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
-#include "game/ui/screens/tutorials/onboarding_data.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -162,9 +160,6 @@ void UserPitcherController::UpdateMove(float deltaTime) {
     const engine::Vec2 offset =
         _pitcher->GetXZPosition() + Ground(CalculatePitcherDisplacement(deltaTime)) - DefaultPosition();
     SetPitcherPosition(DefaultPosition() + engine::ClampLength(offset, _pitcher->PitcherMoveMaxDistance()));
-    if (engine::Length(offset) > _pitcher->PitcherMoveMaxDistance() && OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->CompletePitchingInstruction(ePitchingInstruction::MovePitcher);
-    }
     _pitcher->SetPosition_XZ(PitcherPosition());
 }
 

@@ -1,5 +1,6 @@
 #include "game/running/controllers/user_runner_controller.h"
 
+#include "engine/core/global.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
@@ -10,11 +11,14 @@
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"
-#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
 namespace {
+
+struct RunnerOrderEvents {
+    engine::Event<UserRunnerController::eRunnerCommandType> given;
+};
 
 bool IsHeldWithTheBall(const Base* base) {
     return base != nullptr && base->DefendingFielder() && base->DefendingFielder()->HasBall();
@@ -31,6 +35,10 @@ VeerAroundBase* RoundingOf(const Runner& runner) {
 
 }  // namespace
 
+engine::Event<UserRunnerController::eRunnerCommandType>& UserRunnerController::OnOrderGiven() {
+    return engine::Global<RunnerOrderEvents>().given;
+}
+
 void UserRunnerController::AddAdvanceBaseCommand() {
     const Runner& runner = *_runner;
     eBaseType target = runner.NextBaseType();
@@ -39,14 +47,14 @@ void UserRunnerController::AddAdvanceBaseCommand() {
                                            : BaseTypeExtenstion::NextBaseLimitToHomePlate(runner.TargetBaseType());
     }
     AddCommand(eRunnerCommandType::Advance, target);
-    OnboardingPanel::Trigger(eTutorialCondition::PlayerAdvances);
+    OnOrderGiven().Raise(eRunnerCommandType::Advance);
 }
 
 void UserRunnerController::AddReturnToBaseCommand() {
     const eBaseType current = _runner->CurrentBaseType();
     AddCommand(eRunnerCommandType::Return,
                _runner->IsTouchingCurrentBase() ? BaseTypeExtenstion::PreviousBaseLimitToFirstBase(current) : current);
-    OnboardingPanel::Trigger(eTutorialCondition::PlayerRetreats);
+    OnOrderGiven().Raise(eRunnerCommandType::Return);
 }
 
 void UserRunnerController::AddStealCommand() {
@@ -54,7 +62,7 @@ void UserRunnerController::AddStealCommand() {
         return;
     }
     AddCommand(eRunnerCommandType::Steal, _runner->NextBaseType());
-    OnboardingPanel::Trigger(eTutorialCondition::PlayerSteals);
+    OnOrderGiven().Raise(eRunnerCommandType::Steal);
 }
 
 void UserRunnerController::AddCommand(eRunnerCommandType type, eBaseType target) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/lifetime/event.h"
 #include "game/running/controllers/base_runner_controller.h"
 
 namespace game {
@@ -21,6 +22,9 @@ public:
     };
 
     using BaseRunnerController::BaseRunnerController;
+
+    /// A person's order to a runner, raised whether or not the runner can follow it.
+    static engine::Event<eRunnerCommandType>& OnOrderGiven();
 
     void AddAdvanceBaseCommand();
     void AddReturnToBaseCommand();

@@ -1,6 +1,7 @@
 #include "game/running/states/runner_state_batting.h"
 
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/facial_anim_helper.h"
@@ -9,13 +10,24 @@
 #include "game/fielding/shortcuts.h"
 #include "game/running/runner.h"
 #include "game/running/running_constants.h"
-#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
 ENGINE_TYPE(RunnerStateBatting, RunnerState) {}
 ENGINE_TYPE(RunnerStateAvoidPitch, RunnerState) {}
 ENGINE_TYPE(RunnerStateHitByPitch, RunnerState) {}
+
+namespace {
+
+struct CheckSwingEvents {
+    engine::Event<> taken;
+};
+
+}  // namespace
+
+engine::Event<>& RunnerStateBatting::OnCheckSwing() {
+    return engine::Global<CheckSwingEvents>().taken;
+}
 
 bool RunnerStateBatting::In() {
     Runner& runner = *_runner;
@@ -99,7 +111,7 @@ void RunnerStateBatting::OnLoadSwing(const engine::AnimationEvent& /*event*/) {
 void RunnerStateBatting::OnCanCheckSwing(const engine::AnimationEvent& /*event*/) {
     if (std::exchange(_playCheckSwing, false)) {
         _runner->PlayAnim(OffAnimHelper::GetCheckSwingData(_runner->PlayerData()->BattingHeight()));
-        OnboardingPanel::Trigger(eTutorialCondition::CheckSwing);
+        OnCheckSwing().Raise();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/event.h"
 #include "game/running/states/runner_state.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class RunnerStateBatting : public RunnerState {
     ENGINE_DESCRIBED(RunnerStateBatting);
 
 public:
+    /// The batter takes his swing back.
+    static engine::Event<>& OnCheckSwing();
+
     bool In() override;
     bool Execute() override;
     void Out() override;

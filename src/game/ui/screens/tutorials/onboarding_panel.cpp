@@ -36,6 +36,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/running/runner.h"
+#include "game/running/states/runner_state_batting.h"
 #include "game/save/options.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/controllers/app.h"
@@ -169,6 +170,8 @@ void OnboardingPanel::Init() {
     }
     DerbyGame::Events().DerbyHitResult.Add(
         this, [this](const DerbyHitInfoData& hit) { OnDerbyHit(hit.hitResult == HitResult::HomeRun); });
+    UserRunnerController::OnOrderGiven().Add(this, &OnboardingPanel::OnRunnerOrder);
+    RunnerStateBatting::OnCheckSwing().Add(this, &OnboardingPanel::OnBatterCheckSwing);
     if (!BallGameModel::IsValid()) {
         return;
     }
@@ -325,6 +328,23 @@ void OnboardingPanel::OnBallHit(eHitType hitType, eDefensePosition bestCatcher) 
     }
     if (bestCatcher >= eDefensePosition::ke_LeftField && MainUserFields()) {
         ProcessOnboardingTrigger(HitOutfield);
+    }
+}
+
+void OnboardingPanel::OnRunnerOrder(UserRunnerController::eRunnerCommandType order) {
+    using enum UserRunnerController::eRunnerCommandType;
+    switch (order) {
+        case Advance:
+            OnPlayerAdvanceCommand();
+            break;
+        case Return:
+            OnPlayerRetreatCommand();
+            break;
+        case Steal:
+            OnPlayerStealCommand();
+            break;
+        case None:
+            break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"
+#include "game/running/controllers/user_runner_controller.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ public:
 
     void OnPitcherFatigued() { ProcessOnboardingTrigger(eTutorialCondition::PitcherIsFatigued); }
 
+    void OnRunnerOrder(UserRunnerController::eRunnerCommandType order);
     void OnBallGot(const Fielder& fielder);
     /// The derby's hits, each as it comes.
     void OnDerbyHit(bool isHomeRun);
