@@ -9,9 +9,9 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
-#include "game/data/teams/team_model.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/ui/models/team_model.h"
 #include "support/game/database_test.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/data/teams/team_model.h"
+#include "game/ui/models/team_model.h"
 
 namespace engine {
 class Label;

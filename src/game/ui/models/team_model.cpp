@@ -1,4 +1,4 @@
-#include "game/data/teams/team_model.h"
+#include "game/ui/models/team_model.h"
 
 #include <stdexcept>
 
