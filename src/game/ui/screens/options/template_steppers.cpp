@@ -7,10 +7,10 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
-#include "game/input/input_model.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/input_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/options/team_selection_manager.h"
 
