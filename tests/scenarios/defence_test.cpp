@@ -871,6 +871,38 @@ TEST_F(UserDefenceTest, AWildThrowThatDiesShortIsTheManNearestItsToPickUp) {
     EXPECT_FALSE(AwaitEnd().timedOut);
 }
 
+TEST_F(UserDefenceTest, AThrowThatGetsByFirstIsFetchedWhenTheManToFieldItIsNotThePersons) {
+    // A grounder through to left, and the person throws to first from there.
+    Pitch(eFielderControlType::Manual);
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+    const Fielder& thrower = Focused();
+    RunSeconds(0.3f);
+    Hold(Key::Right);
+    Press(Key::Space);
+    Hold(Key::Right, false);
+    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
+    RunFrames(2);
+    // It gets by the bag and comes to rest in foul ground far beyond it. The right fielder, standing, is the man
+    // to field it, as the catch lists name him after such a throw; the person still has the thrower, and the keys
+    // stay untouched.
+    const engine::Vec2 bag = _match.Model().GetBasePosition(eBaseType::ke_FirstBase);
+    const engine::Vec2 rest = bag + engine::Vec2(40.0f, -8.0f);
+    const engine::Vec3 dropped{rest.x, 0.3f, rest.y};
+    Ball()->Throw(dropped, engine::Vec3(0.0f, -0.5f, 0.0f), dropped, SimulationManager::Instance()->CurrentPlayTime(),
+                  eThrowLocation::ke_FirstBase);
+    RunUntil([&] { return engine::Length(Ball()->Velocity()) < 0.01f; }, "the ball at rest");
+    ASSERT_EQ(&Focused(), &thrower);
+    Fielder& right = *_match.Model().GetFielder(ke_RightField);
+    _match.Model().SetBestCatcher(&right);
+    const std::size_t held = _play.holders.size();
+
+    const Play play = AwaitEnd();
+    EXPECT_FALSE(play.timedOut) << "the ball lay there until the play was ended for want of anyone";
+    ASSERT_GT(play.holders.size(), held) << "nobody picked it up";
+    EXPECT_EQ(play.holders[held], ke_RightField);
+}
+
 }  // namespace
 
 }  // namespace game

@@ -55,8 +55,17 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
     // The computer's men leave a ball to the person's man, so a person who never steers him to it would leave the
     // play standing for ever.
     Fielder* focused = match.FielderDispatcher()->FocusedFielder();
-    if (focused == nullptr || focused != match.BestCatcher().Get() || focused->IsAIControlled()) {
+    if (focused == nullptr || focused->IsAIControlled()) {
         return;
+    }
+    if (focused != match.BestCatcher().Get()) {
+        // The man to field it is another, who waits for the person too (after a throw that got by, say): the person
+        // is given him, as the switch key would, and he is fetched for next.
+        UpdateSwitchActiveFielder();
+        focused = match.FielderDispatcher()->FocusedFielder();
+        if (focused == nullptr || focused != match.BestCatcher().Get() || focused->IsAIControlled()) {
+            return;
+        }
     }
     _helped = focused;
     match.DispatchForceAIControll(focused);
