@@ -368,14 +368,15 @@ std::vector<std::string> LineScore(TeamSide side) {
 }
 
 TEST_F(Broadcast, TheScreenInCentreFieldShowsTheLineScoreAndTheChalkWearsAtEveryHalfInning) {
-    constexpr int kInnings = 2;
+    // The top of the last inning may end the match; every half inning before it is sure to be followed by another.
+    constexpr int kInnings = 3;
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = kInnings, .seed = 11});
     int halfInnings = 0;
     match.OnPlayReset.Add(this, [&](bool newHalfInning, bool) { halfInnings += newHalfInning ? 1 : 0; });
     const std::vector<FieldManager*> fields = engine::FindComponents<FieldManager>();
     ASSERT_EQ(fields.size(), 1u);
     float wear = fields.front()->GameTime();
-    for (int checked = 0; checked < 2 * kInnings - 1; ++checked) {
+    for (int checked = 0; checked < 2 * kInnings - 2; ++checked) {
         RunUntil([&] { return halfInnings > checked; }, "the next half inning", 900 * probe::kFramesPerSecond);
         RunSeconds(1.0f);
         SCOPED_TRACE(fmt::format("after {} half innings", halfInnings));

@@ -160,9 +160,12 @@ protected:
         WaitFor("context", "17");
     }
 
-    /// Waits for a moment between pitches with balls and strikes on the count, and leaves by save and quit.
+    /// Waits for a moment between pitches with balls and strikes on the count, and leaves by save and quit. The
+    /// moment is taken from its start, so that the pause menu is asked for well before the next pitch.
     Shown PlayAWhileThenSaveAndQuit() {
         RunSeconds(30.0f);
+        RunUntil([] { return !BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a pitch",
+                 120 * probe::kFramesPerSecond);
         RunUntil(
             [] {
                 const BallGameModel& match = *BallGameModel::Instance();

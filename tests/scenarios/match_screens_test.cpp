@@ -112,15 +112,20 @@ protected:
         EXPECT_EQ(fromTables, fromLineScore);
     }
 
-    /// A match of one inning reads as one: its inning has a figure or a dash, the eight it never reached a dash.
-    static void ExpectALineScoreOfOneInning() {
+    /// A short match reads as long as it went: each inning played (one, or more when a tie went on) has a figure or a
+    /// dash, the innings it never reached a dash.
+    static void ExpectALineScoreOf(int inningsPlayed) {
         constexpr std::size_t kInningColumns = 9;
+        const std::size_t played = static_cast<std::size_t>(inningsPlayed);
+        ASSERT_LT(played, kInningColumns);
         const engine::Node& lineScore = engine::FindComponent<PostGameScoreboardPanel>()->GetNode();
         for (const char* side : {"HomeValues", "AwayValues"}) {
             const std::vector<std::string> values = Texts(*lineScore.FindDescendant(side));
             ASSERT_GT(values.size(), kInningColumns);
-            EXPECT_NE(values[0], "") << side;
-            for (std::size_t column = 1; column < kInningColumns; ++column) {
+            for (std::size_t column = 0; column < played; ++column) {
+                EXPECT_NE(values[column], "") << side << " inning " << column + 1;
+            }
+            for (std::size_t column = played; column < kInningColumns; ++column) {
                 EXPECT_EQ(values[column], "-") << side << " inning " << column + 1;
             }
         }
@@ -422,16 +427,20 @@ TEST_F(MatchScreens, OneKeyPlaysAShortMatchThroughItsBoxScoreBackToTheMainMenu) 
     constexpr int kMostPresses = 2000;
     StartExhibition(1);
     bool wasSaved = false;
+    int inningsPlayed = 1;
     for (int presses = 0; presses < kMostPresses && !IsShown(UIScreenID::ePostGameStats); ++presses) {
         Press(engine::Key::Space);
         RunSeconds(1.3f);
         wasSaved |= HasAutosave();
+        if (BallGameModel::IsValid()) {
+            inningsPlayed = std::max(inningsPlayed, BallGameModel::Instance()->Inning() + 1);
+        }
     }
     ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
     EXPECT_TRUE(wasSaved) << "the match in progress was saved as it went";
     RunSeconds(2.0f);
     ExpectTheTotalsOfTheLineScore();
-    ExpectALineScoreOfOneInning();
+    ExpectALineScoreOf(inningsPlayed);
     ExpectTheBoxScoreNotes();
     Press(engine::Key::Enter);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);

@@ -95,11 +95,14 @@ protected:
         GameSetup::Current().SetBattingPractice(false);
     }
 
-    /// The runner goes with a pitch, the catcher throws ahead of him, and once that throw is caught he turns back.
+    /// The runner steals with a pitch, the catcher throws ahead of him, and once that throw is caught he turns back.
+    /// The steal goes through the match as the runner's own would, so that the defence knows of it.
     void CatchStealing(Runner& runner) {
         RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
         _play = {};
-        runner.RunnerController()->ActiveController().RunToNextBase(false, true, false);
+        if (!runner.IsStealing()) {
+            Model().DispatchStealAttempt(runner.NextBaseType(), &runner, false);
+        }
         RunUntil([&] { return !_play.throws.empty(); }, "the catcher's throw");
         _play.isOver = false;
         RunUntil([&] { return Ball()->Owner() != nullptr; }, "the catch ahead of the runner");
