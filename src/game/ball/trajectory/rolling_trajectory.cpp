@@ -29,8 +29,6 @@ using framework::Vector3Ext::WithY;
 namespace {
 
 constexpr float kRollSampleSeconds = 0.02f;
-/// The ground is not looked at again until the ball has moved this far, which spares most rays of a dying roll.
-constexpr float kSurfaceSampleSpacing = 0.25f;
 constexpr float kSurfaceProbeHeight = 1.0f;
 constexpr float kMaxBobbleHeight = 2.0f;
 constexpr float kBobbleIllusionSeconds = 0.1f;
@@ -82,18 +80,14 @@ bool RollingTrajectory::GetTimeToNewSurfaceOrEnd(float bareHandedSpeed) {
         return true;
     }
 
+    // The ground under the ball is looked at on every step of the roll.
     std::optional<SurfaceType> seen;
-    std::optional<SurfaceType> below;
-    float probedDistance = -kNever;
     float previousSpeed = 0.0f;
     for (int step = 1;; ++step) {
         const float time = static_cast<float>(step) * kRollSampleSeconds;
         const float speed = GetSpeedAtTime(time);
-        if (GetDistance(time) - probedDistance >= kSurfaceSampleSpacing) {
-            probedDistance = GetDistance(time);
-            below = FieldSurface::Cast(GetPositionAtTime(time, true) + engine::kUp * kSurfaceProbeHeight,
-                                       2.0f * kSurfaceProbeHeight);
-        }
+        const std::optional<SurfaceType> below = FieldSurface::Cast(
+            GetPositionAtTime(time, true) + engine::kUp * kSurfaceProbeHeight, 2.0f * kSurfaceProbeHeight);
         if (below) {
             const bool becomesBareHanded = previousSpeed > bareHandedSpeed && speed <= bareHandedSpeed;
             if ((seen && seen != below) || becomesBareHanded) {
