@@ -29,7 +29,10 @@ engine::Routine IntroCutsceneCamera::DelayStartIntro() {
     co_await engine::EndOfFrame();
 
     BallGameModel* match = BallGameModel::Instance();
-    match->Vozazezi()->Mesh()->SetActive(false);
+    // On the device that follows an online match the ball may come a little after the intro starts.
+    if (match->Vozazezi()) {
+        match->Vozazezi()->Mesh()->SetActive(false);
+    }
     if (match->IsDummy()) {
         co_return;
     }
