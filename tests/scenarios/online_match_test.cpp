@@ -27,10 +27,12 @@
 #include "engine/scene/scene.h"
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/debug/match_cheats.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_events.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_enums.h"
@@ -44,10 +46,18 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/loading_icon_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/options/settings_models.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/substitutions/player_substitution_view.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/desktop.h"
 #include "support/game/scenario_test.h"
@@ -85,6 +95,12 @@ constexpr const char* kLeavesLastVariable = "ZARVO_TEST_ONLINE_LEAVES_LAST";
 constexpr const char* kEndsByVariable = "ZARVO_TEST_ONLINE_ENDS_BY";
 /// Set, the peer presses to go on in the very frame in which the final score comes up.
 constexpr const char* kHurriesVariable = "ZARVO_TEST_ONLINE_HURRIES";
+/// Where the peer writes what it saw of the other side's quick substitution, which it only watches.
+constexpr const char* kWatchesVariable = "ZARVO_TEST_ONLINE_WATCHES_A_SUBSTITUTION";
+/// Set, the peer that watches quits the match from the other side's list.
+constexpr const char* kQuitsAtTheListVariable = "ZARVO_TEST_ONLINE_QUITS_AT_THE_LIST";
+/// Where the peer writes what it saw of the injury notices of the other side's men, which it only watches.
+constexpr const char* kWatchesInjuriesVariable = "ZARVO_TEST_ONLINE_WATCHES_INJURIES";
 
 /// The line score and the box score as one text, which both sides must agree on.
 std::string Books(const BallGameModel& match) {
@@ -343,6 +359,114 @@ protected:
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
         Shoot("main_menu_after");
+    }
+
+    static PlayerSubstitutionView* List() { return UIScreenFactory::PlayerSubstitutionViewInstance(); }
+    static bool IsThePauseMenuOpen() {
+        return IsShown(UIScreenID::ePauseMenu) && PauseMenuView::State() == PauseMenuView::PauseMenuState::OPEN;
+    }
+    /// The man on the mound and the man at the plate, which both sides must agree on.
+    static std::string PitcherAndBatter() {
+        const BallGameModel& match = *BallGameModel::Instance();
+        return fmt::format("pitcher {} batter {}\n", match.GetCurrentPitcher()->Id(), match.GetCurrentBatter()->Id());
+    }
+
+    /// Steps the keyboard's selection until it is on the named node.
+    void Reach(std::string_view name, Key step) {
+        constexpr int kMostSteps = 8;
+        const auto isThere = [name] {
+            const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+            return selected != nullptr && selected->Name() == name;
+        };
+        for (int steps = 0; steps < kMostSteps && !isThere(); ++steps) {
+            Press(step);
+            RunFrames(2);
+        }
+        ASSERT_TRUE(isThere()) << "the selection never reached " << name;
+    }
+
+    /// Between two pitches, by the keyboard: the pause menu, then its Substitution.
+    void OpenTheListFromThePauseMenu() {
+        RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+                 "a moment between pitches", kNetworkFrames);
+        // The match may not be ready to pause for a moment yet.
+        for (int press = 0; press < 20 && !IsShown(UIScreenID::ePauseMenu); ++press) {
+            Press(Key::Escape);
+            RunSeconds(1.0f);
+        }
+        RunUntil(IsThePauseMenuOpen, "the pause menu to open on both sides", kNetworkFrames);
+        Reach("Substitution", Key::Down);
+        Press(Key::Enter);
+        RunUntil([] { return List() != nullptr; }, "the list", kNetworkFrames);
+    }
+
+    /// A popup of the catalogue or a question of a screen.
+    bool IsAPopupUp() { return !Observe("popup").empty() || App::M().Popup().open(); }
+
+    /// Answers the question on the screen with its first answer, by the keyboard.
+    void AnswerYes() {
+        RunUntil([this] { return IsAPopupUp(); }, "the question", kNetworkFrames);
+        RunSeconds(1.0f);
+        Press(Key::Left);
+        Press(Key::Enter);
+    }
+
+    /// Goes on from each popup until the main menu is back.
+    void GoOnToTheMainMenu(int mostFrames) {
+        RunUntil([this] { return IsAPopupUp() || IsInContext(eTileMainMenuContext); }, "a popup", mostFrames);
+        for (int press = 0; press < 60 && !IsInContext(eTileMainMenuContext); ++press) {
+            Press(Key::Enter);
+            RunSeconds(1.0f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+
+    /// The side that did not pause: the other side's list comes up on its own screen, which it watches until the
+    /// choice takes both back to their pause menus and then to the match; or it quits the match from there.
+    void WatchTheOpponentsSubstitution(const std::filesystem::path& seen, bool quitsAtTheList) {
+        RunUntil([] { return List() != nullptr && List()->IsObserver(); }, "the opponent's list", 10 * kNetworkFrames);
+        std::string said = "watched the list\n";
+        Shoot("watched_list");
+        if (quitsAtTheList) {
+            // The watcher's way out of the list is the question whether to quit the match; the list takes no
+            // press until both sides have built theirs.
+            for (int press = 0; press < 20 && !IsAPopupUp(); ++press) {
+                Press(Key::Escape);
+                RunSeconds(1.0f);
+            }
+            AnswerYes();
+            probe::WaitForScreen(*this, eTileMainMenuContext);
+            engine::WriteTextFile(seen, said + "quit\n");
+            return;
+        }
+        RunUntil([] { return List() == nullptr && IsThePauseMenuOpen(); }, "the pause menu after the list",
+                 kNetworkFrames);
+        RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the match after the pause", kNetworkFrames);
+        RunSeconds(1.0f);
+        said += PitcherAndBatter();
+        engine::WriteTextFile(seen, said);
+        // The other side quits the match: a popup says so here, and leads to the main menu.
+        GoOnToTheMainMenu(10 * kNetworkFrames);
+    }
+
+    /// The side that does not answer: the notice of the other side's hurt batter, declined there, then the list it
+    /// leads to, then a second notice, accepted there; each comes and goes here as there.
+    void WatchTheOpponentsInjuries(const std::filesystem::path& seen) {
+        std::string said;
+        for (const UIScreenID screen : {UIScreenID::eInGameInjuryNotification, UIScreenID::ePlayerSubstitution,
+                                        UIScreenID::eInGameInjuryNotification}) {
+            RunUntil([screen] { return IsShown(screen); }, "the opponent's screen", 10 * kNetworkFrames);
+            said += fmt::format("{}\n", engine::EnumName(screen));
+            if (said.size() < 40) {
+                Shoot("watched_" + std::string(engine::EnumName(screen)));
+            }
+            RunUntil([screen] { return !IsShown(screen); }, "the opponent's screen to go", kNetworkFrames);
+        }
+        RunUntil([] { return PauseFlow::Manager().CurrentContext() == nullptr; }, "the match again", kNetworkFrames);
+        RunSeconds(1.0f);
+        said += PitcherAndBatter();
+        engine::WriteTextFile(seen, said);
+        GoOnToTheMainMenu(10 * kNetworkFrames);
     }
 
     virtual const char* Role() const = 0;
@@ -981,6 +1105,164 @@ TEST_F(OnlineMatch, ARankedMatchThatEndsAfterATopHalfIsLeftByOneSideAndThenTheOt
     EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
 }
 
+// The pause menu's Substitution opens the list on the side that paused and, for the other side to watch, on his: the
+// choice takes both back to their pause menus, both go back to the match with the same man in, and the side that
+// quits takes the other to the main menu.
+TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOnBothSides) {
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu();
+    const std::filesystem::path seen = UserFolder() / "guest-seen.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(HostingPort())),
+                Variable(kWatchesVariable, seen.string())});
+    WaitForConnection();
+    ChooseOneInning();
+    PrepareAndStart();
+    const std::string before = PitcherAndBatter();
+    OpenTheListFromThePauseMenu();
+    ASSERT_FALSE(List()->IsObserver());
+    Shoot("substitution_list");
+    // The list takes the choice once both sides have built theirs.
+    for (int press = 0; press < 20 && List() != nullptr; ++press) {
+        Press(Key::Enter);
+        RunSeconds(1.0f);
+    }
+    ASSERT_EQ(List(), nullptr) << "the choice was never taken";
+    RunUntil(IsThePauseMenuOpen, "the pause menu after the list, on both sides", kNetworkFrames);
+    Press(Key::Escape);
+    RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the match after the pause", kNetworkFrames);
+    RunSeconds(1.0f);
+    const std::string after = PitcherAndBatter();
+    EXPECT_NE(after, before) << "nobody came in";
+
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches",
+             kNetworkFrames);
+    for (int press = 0; press < 20 && !IsThePauseMenuOpen(); ++press) {
+        Press(Key::Escape);
+        RunSeconds(1.0f);
+    }
+    Reach("SaveAndQuit", Key::Down);
+    Press(Key::Enter);
+    AnswerYes();
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(guest.Wait(), 0);
+    EXPECT_EQ(engine::ReadTextFile(seen), "watched the list\n" + after);
+}
+
+// The other side leaves while this side's list is up: by quitting the match from the list he watches, or because his
+// program dies as the list opens. This side is told, and reaches the main menu; nobody waits for him for good.
+TEST_F(OnlineMatch, AnOpponentWhoLeavesDuringASubstitutionLeavesNobodyWaiting) {
+    probe::BootToMainMenu(*this);
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "his program dies" : "he quits");
+        HostFromTheMainMenu();
+        const std::filesystem::path seen = UserFolder() / "guest-seen.txt";
+        std::vector<std::string> variables = {Variable(kRoleVariable, "guest"),
+                                              Variable(kHostPortVariable, std::to_string(HostingPort())),
+                                              Variable(kWatchesVariable, seen.string())};
+        if (!isKilled) {
+            variables.push_back(Variable(kQuitsAtTheListVariable, "yes"));
+        }
+        Peer guest(UserFolder(), "OnlinePeer.*", variables);
+        WaitForConnection();
+        ChooseOneInning();
+        PrepareAndStart();
+        OpenTheListFromThePauseMenu();
+        if (isKilled) {
+            guest.Kill();
+            // The link's silence and the list's meeting points are reckoned as a person lives them.
+            _isPacedLikeTheGame = true;
+        }
+        // The link gives up on a silent peer after a while of the wall clock.
+        GoOnToTheMainMenu(kSilenceFrames);
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the link to close", kSilenceFrames);
+        _isPacedLikeTheGame = false;
+        if (!isKilled) {
+            ASSERT_EQ(guest.Wait(), 0);
+            EXPECT_EQ(engine::ReadTextFile(seen), "watched the list\nquit\n");
+        }
+    }
+}
+
+// The batter at the plate of the side that hosts is hurt twice (as the match's substitution controller reports a man
+// hurt today): the notice comes up on both sides; declined here, it leads to the list on both; the second, accepted
+// here, brings the proposed man in on both.
+TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides) {
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu();
+    const std::filesystem::path seen = UserFolder() / "guest-seen.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(HostingPort())),
+                Variable(kWatchesInjuriesVariable, seen.string())});
+    WaitForConnection();
+    ChooseOneInning();
+    // Two clubs, so that each man plays for one side only.
+    const auto ownClub = [] {
+        return UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables()->GetSelectedTeamP1();
+    };
+    const eTeam first = ownClub();
+    for (int press = 0; press < 10 && ownClub() == first; ++press) {
+        Press(Key::Down);
+        RunSeconds(1.0f);
+    }
+    PrepareAndStart();
+    ASSERT_NE(GameSetup::Current().GetTeam(TeamSide::Home), GameSetup::Current().GetTeam(TeamSide::Away));
+    const auto hurtTheBatter = [this] {
+        RunUntil(
+            [] {
+                const BallGameModel& match = *BallGameModel::Instance();
+                return match.DidIntroCutscenePlay() && match.IsPauseButtonPressAllowed() &&
+                       match.IsValidSubstitutionTiming() &&
+                       GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
+            },
+            "this side at bat between two pitches", kNetworkFrames);
+        BallGameModel& match = *BallGameModel::Instance();
+        const std::shared_ptr<PlayerData> suggested = match.GetOffenseLineup()->GetAvailableBatters().front();
+        match.DispatchOnInjuryNotification(engine::ToInt(ePauseFlowContext::eInjuryBatterNotificationContext),
+                                           match.GetCurrentBatter(), match.GetTeamBatterIndex(match.GetOffenseSide()),
+                                           eBaseType::ke_None, suggested);
+        RunUntil([] { return IsShown(UIScreenID::eInGameInjuryNotification); }, "the notice", kNetworkFrames);
+        return suggested->Id();
+    };
+    // The notice takes its answer once both sides have it in front of them.
+    const auto answer = [this](const std::function<void()>& press, UIScreenID screen) {
+        for (int each = 0; each < 20 && IsShown(screen); ++each) {
+            press();
+            RunSeconds(1.0f);
+        }
+        ASSERT_FALSE(IsShown(screen)) << "the answer was never taken";
+    };
+    const auto backToTheMatch = [this] {
+        RunUntil([] { return PauseFlow::Manager().CurrentContext() == nullptr; }, "the match again", kNetworkFrames);
+    };
+
+    hurtTheBatter();
+    Shoot("injury_notice");
+    answer([this] { probe::ClickNode(*this, "ButtonsContainer/Reject"); }, UIScreenID::eInGameInjuryNotification);
+    RunUntil([] { return List() != nullptr; }, "the list of the declined notice", kNetworkFrames);
+    answer([this] { Press(Key::Enter); }, UIScreenID::ePlayerSubstitution);
+    backToTheMatch();
+
+    const int suggested = hurtTheBatter();
+    answer([this] { Press(Key::Enter); }, UIScreenID::eInGameInjuryNotification);
+    backToTheMatch();
+    RunSeconds(1.0f);
+    const std::string after = PitcherAndBatter();
+    EXPECT_EQ(BallGameModel::Instance()->GetCurrentBatter()->Id(), suggested);
+
+    for (int press = 0; press < 20 && !IsThePauseMenuOpen(); ++press) {
+        Press(Key::Escape);
+        RunSeconds(1.0f);
+    }
+    Reach("SaveAndQuit", Key::Down);
+    Press(Key::Enter);
+    AnswerYes();
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(guest.Wait(), 0);
+    EXPECT_EQ(engine::ReadTextFile(seen),
+              "eInGameInjuryNotification\nePlayerSubstitution\neInGameInjuryNotification\n" + after);
+}
+
 /// In step with the wall clock, so it takes as long as a person would.
 using OnlineMatchOverALongWire = OnlineMatch;
 
@@ -1058,6 +1340,14 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         return;
     }
     PrepareAndStart();
+    if (const char* seen = std::getenv(kWatchesInjuriesVariable)) {
+        WatchTheOpponentsInjuries(seen);
+        return;
+    }
+    if (const char* seen = std::getenv(kWatchesVariable)) {
+        WatchTheOpponentsSubstitution(seen, std::getenv(kQuitsAtTheListVariable) != nullptr);
+        return;
+    }
     if (!_givenRuns.empty()) {
         GameSetup::Current().SetNbInnings(1);
     }

@@ -120,7 +120,7 @@ void MatchScreenRemoteCalls::RPC_PauseComponent_OpenPauseLocalMenu(int device, b
 
 void MatchScreenRemoteCalls::RPC_PauseComponent_OpenPlayerSubstitutionMenu(int device, bool isPitcher, bool isLocal) {
     if (OnlinePause() != nullptr) {
-        PauseComponent::OpenSubstitutionMenu(DeviceHere(isLocal), isPitcher, isLocal);
+        PauseComponent::OpenSubstitutionMenu(DeviceHere(isLocal), isPitcher, isLocal, true);
     }
 }
 
@@ -128,7 +128,7 @@ void MatchScreenRemoteCalls::RPC_PauseComponent_OpenInjuryQuickSubMenu(int conte
                                                                        int base, int rosterType) {
     if (IsValidInjury(context, ePauseFlowContext::ePitcherSelectContext, injuredId, battingPosition, base)) {
         OnlinePause()->OpenInjuryQuickSubMenu(context, PlayerOfMatch(injuredId), battingPosition,
-                                              static_cast<eBaseType>(base));
+                                              static_cast<eBaseType>(base), true);
     }
 }
 
@@ -167,6 +167,11 @@ void MatchScreenRemoteCalls::RPC_PlayerSubstitution_SetFriendlyOpponentSelection
 void MatchScreenRemoteCalls::RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu(bool goToPauseMenu) {
     if (PlayerSubstitutionView* view = UIScreenFactory::PlayerSubstitutionViewInstance();
         view != nullptr && view->IsObserver()) {
+        // The opponent goes on to his full substitutions: this side waits for him in its pause menu.
+        if (goToPauseMenu) {
+            PauseComponent::SkipPauseEntryBarrier() = true;
+            view->SkipMultiplayerBarriers();
+        }
         view->CloseFriendlyOpponentPlayerSubstitutionMenu(goToPauseMenu);
     }
 }

@@ -60,6 +60,11 @@ bool IsOnlineObserver() {
     return Setup().IsMultiplayer() && Match().IsNetworkObserver();
 }
 
+/// Online, the device that does not play the match opens some screens of its own accord, and tells nobody.
+bool IsOpenedAlone(bool isFromPeer) {
+    return !isFromPeer && IsOnlineObserver();
+}
+
 template <class... Args>
 void TellObserver(std::string_view call, const Args&... args) {
     if (Setup().IsMultiplayer() && !Match().IsNetworkObserver()) {
@@ -125,7 +130,10 @@ framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
     match.OnAiPitcherSelect.Add(this, &PauseComponent::OnAiPitcherSelect);
     match.OnAiBatterSelect.Add(this, &PauseComponent::OnAiBatterSelect);
     match.OnInjuryNotification.Add(this, &PauseComponent::OpenInjuryNotificationMenu);
-    match.OnInjuryQuickSub.Add(this, &PauseComponent::OpenInjuryQuickSubMenu);
+    match.OnInjuryQuickSub.Add(
+        this, [this](int context, std::shared_ptr<PlayerData> injured, int batterPosition, eBaseType runnerBase) {
+            OpenInjuryQuickSubMenu(context, std::move(injured), batterPosition, runnerBase);
+        });
     match.OnPlayReset.Add(this, [this](bool, bool) { _ignoreAIPitcherSelect = false; });
     match.OnRestoreInProgressGame.Add(this, [this] { _ignoreAIPitcherSelect = false; });
     PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &PauseComponent::OnPopupFeedback);
@@ -329,10 +337,11 @@ void PauseComponent::OnSubstitutionAttempt(Device device, bool isLocalSubstituti
     }
 }
 
-void PauseComponent::OpenSubstitutionMenu(Device device, bool isPitcherSubstitution, bool isLocalSubstitution) {
+void PauseComponent::OpenSubstitutionMenu(Device device, bool isPitcherSubstitution, bool isLocalSubstitution,
+                                          bool isFromPeer) {
     OpenSubstitutionScreen(
         isPitcherSubstitution ? ePauseFlowContext::ePitcherSelectContext : ePauseFlowContext::eBatterSelectContext,
-        {.device = isLocalSubstitution ? device : Device::NetworkDevice});
+        {.device = isLocalSubstitution ? device : Device::NetworkDevice, .IsAlone = IsOpenedAlone(isFromPeer)});
     TellObserver("RPC_PauseComponent_OpenPlayerSubstitutionMenu", engine::ToInt(device), isPitcherSubstitution,
                  !isLocalSubstitution);
 }
@@ -364,10 +373,11 @@ void PauseComponent::OnAiBatterSelect(std::shared_ptr<PlayerData> playerToUse) {
 }
 
 void PauseComponent::OpenInjuryQuickSubMenu(int contextUid, std::shared_ptr<PlayerData> injured, int batterPosition,
-                                            eBaseType runnerBase) {
+                                            eBaseType runnerBase, bool isFromPeer) {
     const TeamSide side = Match().GetPlayerSide(injured->Id());
-    OpenSubstitutionScreen(static_cast<ePauseFlowContext>(contextUid),
-                           {DeviceOfSide(side), injured, batterPosition, runnerBase, nullptr, true});
+    OpenSubstitutionScreen(
+        static_cast<ePauseFlowContext>(contextUid),
+        {DeviceOfSide(side), injured, batterPosition, runnerBase, nullptr, true, IsOpenedAlone(isFromPeer)});
     TellObserver("RPC_PauseComponent_OpenInjuryQuickSubMenu", contextUid, injured->Id(), batterPosition,
                  engine::ToInt(runnerBase), engine::ToInt(Setup().GetRosterType(side)));
 }

@@ -41,9 +41,11 @@ public:
     void OnForcePause(Device device, bool isLocalPause);
     void OnSubstitutionAttempt(Device device, bool isLocalSubstitution);
     static void OpenPauseMenu(Device device, bool isLocalPause, bool fireRPC);
-    static void OpenSubstitutionMenu(Device device, bool isPitcherSubstitution, bool isLocalSubstitution);
+    /// `isFromPeer`: the peer opened the same screen and told this device to follow.
+    static void OpenSubstitutionMenu(Device device, bool isPitcherSubstitution, bool isLocalSubstitution,
+                                     bool isFromPeer = false);
     void OpenInjuryQuickSubMenu(int contextUid, std::shared_ptr<PlayerData> injured, int batterPosition,
-                                eBaseType runnerBase);
+                                eBaseType runnerBase, bool isFromPeer = false);
     void OpenInjuryNotificationMenu(int contextUid, std::shared_ptr<PlayerData> injured, int batterPosition,
                                     eBaseType runnerBase, std::shared_ptr<PlayerData> suggested);
     /// Closes every pause screen and popup.

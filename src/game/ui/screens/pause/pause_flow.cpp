@@ -1,8 +1,13 @@
 #include "game/ui/screens/pause/pause_flow.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/audio/sound_clip.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/trackable.h"
+#include "engine/core/time/clocks.h"
+#include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
@@ -19,6 +24,7 @@
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/substitutions/player_substitution_data.h"
 
 namespace game {
 
@@ -99,6 +105,34 @@ engine::Routine PauseFlow::Disconnect() {
 engine::Routine PauseFlow::WaitForPeer(std::string_view loadingIconId) {
     const LoadingIconScope icon(loadingIconId, IndependantMenuView::LoadingIconStatus::LOADING);
     co_await engine::Seconds(UIConfig::TimeDelayOnMenuCloseOnline);
+}
+
+bool PauseFlow::IsShownOnBothPeers() {
+    if (!Setup().IsMultiplayer()) {
+        return false;
+    }
+    const framework::GFContext* screen = Manager().CurrentContext();
+    const SubstitutionRequest* request = screen != nullptr ? screen->UserDataAs<SubstitutionRequest>() : nullptr;
+    return request == nullptr || !request->IsAlone;
+}
+
+void PauseFlow::MeetPeer(const engine::Trackable& owner, BarrierId barrier, bool isAlone, std::function<void()> then) {
+    if (isAlone || !Setup().IsMultiplayer() || !MultiplayerManager::IsConnected()) {
+        then();
+        return;
+    }
+    engine::StartRoutine(owner, AwaitPeer(barrier, std::move(then)));
+}
+
+engine::Routine PauseFlow::AwaitPeer(BarrierId barrier, std::function<void()> then) {
+    // As long as a barrier waits before it gives up: a peer who never comes holds this side no longer. A lost link
+    // lets the barrier go at once.
+    constexpr float kMostWaitSeconds = 120.0f;
+    const auto met = std::make_shared<bool>(false);
+    MultiplayerManager::NewBarrier(barrier, [met] { *met = true; });
+    const float until = engine::Time::Real() + kMostWaitSeconds;
+    co_await engine::Until([met, until] { return *met || engine::Time::Real() >= until; });
+    then();
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/lifetime/routine.h"
+#include "game/online/barrier_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"
 
@@ -37,6 +39,16 @@ public:
     static engine::Routine Disconnect();
     /// The wait, behind the loading icon, that lets both peers leave a screen together.
     static engine::Routine WaitForPeer(std::string_view loadingIconId);
+
+    /// Online, both peers show the screen of the pause flow that is now entering, unless this device opened it on
+    /// its own.
+    static bool IsShownOnBothPeers();
+    /// Online, waits for the peer at this step of a screen that both show, then goes on; elsewhere, and where
+    /// `isAlone`, goes on at once. Nothing happens once `owner` is gone.
+    static void MeetPeer(const engine::Trackable& owner, BarrierId barrier, bool isAlone, std::function<void()> then);
+
+private:
+    static engine::Routine AwaitPeer(BarrierId barrier, std::function<void()> then);
 };
 
 }  // namespace game

@@ -112,6 +112,10 @@ void PauseMenuComponent::HandleSubstitutionClick(Device device) {
     ContextMgr().RequestContextTransition(
         isFielding ? ePauseFlowContext::ePitcherSelectContext : ePauseFlowContext::eBatterSelectContext, {},
         SubstitutionRequest{.device = device}, false);
+    // Online, the opponent watches the list from his own pause menu, and both meet at its steps.
+    if (Setup().IsMultiplayer()) {
+        MultiplayerManager::SendRPC("RPC_PauseMenuComponent_OpenPlayerSubstitution", isFielding);
+    }
 }
 
 void PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution(bool pitcherSelection) {

@@ -21,6 +21,7 @@
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 
@@ -48,7 +49,19 @@ void InGameInjuryNotificationView::ResolveAssets() {
 void InGameInjuryNotificationView::Show() {
     UIScreenView::Show();
     HoldPromptsOf(*this, DrivingDevice);
-    OnEntered();
+    _isReadyForInput = false;
+    _skipMultiplayerBarriers = !PauseFlow::IsShownOnBothPeers();
+    PauseFlow::MeetPeer(*this, BarrierId::ShowMenu, _skipMultiplayerBarriers, [this] { OnEntered(); });
+}
+
+void InGameInjuryNotificationView::CompleteCreation() {
+    // The notice has no intro to wait for.
+    PauseFlow::MeetPeer(*this, BarrierId::InitializeMenuInput, _skipMultiplayerBarriers, [this] {
+        _isReadyForInput = true;
+        if (framework::DeviceExt::IsLocalUser(DrivingDevice)) {
+            _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
+        }
+    });
 }
 
 void InGameInjuryNotificationView::Hide() {
@@ -82,7 +95,6 @@ void InGameInjuryNotificationView::SetPlayerSelectionMenu(const SubstitutionRequ
         Variables->Controller()->Init(Variables, nullptr, this);
         Variables->OnControllerLost.Add(this, &InGameInjuryNotificationView::DisableInput);
         Variables->OnControllerReturned.Add(this, &InGameInjuryNotificationView::TakeOverBy);
-        _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
     }
 }
 
@@ -125,7 +137,9 @@ void InGameInjuryNotificationView::TakeOverBy(Device device) {
     Variables->Controller()->SetUserDevice(device);
     Variables->SetControllerIndex(device);
     Variables->ResetButtonSelection(device);
-    _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
+    if (_isReadyForInput) {
+        _enableInput = engine::StartRoutine(*this, EnableInputOnceReleased());
+    }
 }
 
 void InGameInjuryNotificationView::CloseInjuryNotification() {

@@ -59,6 +59,8 @@ public:
     void SetPlayerSelectionMenu(const SubstitutionRequest& injury, eTeam team, eZarvoTeamPosition injuredPosition);
     /// The online opponent has answered.
     void CloseInjuryNotification();
+    /// The notice is complete: once both peers have it in front of them, its buttons answer.
+    void CompleteCreation();
 
 private:
     ENGINE_DESCRIBED(InGameInjuryNotificationView);
@@ -75,6 +77,10 @@ private:
     engine::Ref<INGAME_InjuryInfoVariables> Variables;
     Device DrivingDevice = Device::Ai;
     engine::RoutineHandle _enableInput;
+    /// Online, the notice that this device opened on its own has nobody to meet.
+    bool _skipMultiplayerBarriers = false;
+    /// Both peers have met before the answer: a local user may answer once his buttons are released.
+    bool _isReadyForInput = false;
 };
 
 }  // namespace game

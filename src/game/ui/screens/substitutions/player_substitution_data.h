@@ -27,6 +27,8 @@ struct SubstitutionRequest {
     std::shared_ptr<PlayerData> SuggestedSub{};
     /// Closing ends the pause, and does not go back a screen.
     bool ResetPreviousContextUid = false;
+    /// Online, shown on this device only: the peer has no screen of his own to meet this one's steps.
+    bool IsAlone = false;
 };
 
 /// One man who might come into the game.

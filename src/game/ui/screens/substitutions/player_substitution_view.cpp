@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
@@ -55,6 +56,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/lists/ui_renderer.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/pause/pause_flow.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
@@ -225,9 +227,33 @@ void PlayerSubstitutionView::ResolveAssets() {
 void PlayerSubstitutionView::Show() {
     UIScreenView::Show();
     _isOutroFinished = false;
+    _introAnimFinished = false;
+    _menuCreated = false;
+    // A list that this device opened on its own has nobody to meet.
+    _skipMultiplayerBarriers = !PauseFlow::IsShownOnBothPeers();
+    MeetPeer(BarrierId::ShowMenu, [this] { Enter(); });
+}
+
+void PlayerSubstitutionView::Enter() {
     PlayAnimation(MenuVariables->_animationController.Get(),
                   engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Intro));
     OnEntered();
+}
+
+void PlayerSubstitutionView::CompleteCreation() {
+    _menuCreated = true;
+    OpenInputOnceReady();
+}
+
+void PlayerSubstitutionView::OpenInputOnceReady() const {
+    // Both peers have the list in front of them before either chooses; the meeting itself adds nothing.
+    if (_introAnimFinished && _menuCreated) {
+        MeetPeer(BarrierId::InitializeMenuInput, [] {});
+    }
+}
+
+void PlayerSubstitutionView::MeetPeer(BarrierId barrier, std::function<void()> then) const {
+    PauseFlow::MeetPeer(*this, barrier, _skipMultiplayerBarriers, std::move(then));
 }
 
 void PlayerSubstitutionView::Hide() {
@@ -259,6 +285,8 @@ void PlayerSubstitutionView::FadeOut() {
 void PlayerSubstitutionView::OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip) {
     if (clip == PlayerSubstitutionVariables::eAnimationList::Outro) {
         _isOutroFinished = true;
+    } else if (clip == PlayerSubstitutionVariables::eAnimationList::Intro && !std::exchange(_introAnimFinished, true)) {
+        OpenInputOnceReady();
     }
 }
 
@@ -269,6 +297,11 @@ engine::Routine PlayerSubstitutionView::LeaveAfterOutro() {
     co_await engine::Until([this, until] { return _isOutroFinished || engine::Time::Real() >= until; });
     PlayAnimation(MenuVariables->_animationController.Get(),
                   engine::ToInt(PlayerSubstitutionVariables::eAnimationList::Initial));
+    // The peer that goes to the full substitutions alone does not wait for the other.
+    MeetPeer(BarrierId::HideMenu, [this] { Leave(); });
+}
+
+void PlayerSubstitutionView::Leave() {
     UIScreenView::Hide();
     OnLeft();
 }
@@ -334,7 +367,7 @@ void PlayerSubstitutionView::AddRow(const PlayerSubstitutionData& data) {
     row->GetComponent<engine::KeyNavigation>()->SetController(engine::ToInt(_drivingDevice));
     row->GetComponent<engine::HitArea>()->SetEnabled(framework::DeviceExt::IsLocalUser(_drivingDevice));
     row->GetComponent<engine::Button>()->OnClicked.Add(this, [this, position] {
-        if (framework::DeviceExt::IsLocalUser(_drivingDevice)) {
+        if (_menuCreated && framework::DeviceExt::IsLocalUser(_drivingDevice)) {
             PlayerSelected(position);
         }
     });
@@ -365,7 +398,8 @@ void PlayerSubstitutionView::ListenToInput() {
 }
 
 bool PlayerSubstitutionView::HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state) {
-    if (state != UIInputState::DOWN || _selectionMade || App::M().Popup().open()) {
+    // The choice opens once both peers have built their lists.
+    if (state != UIInputState::DOWN || !_menuCreated || _selectionMade || App::M().Popup().open()) {
         return false;
     }
     if (IsObserver()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "game/online/barrier_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
@@ -98,6 +100,12 @@ public:
     void FadeOut();
 
     bool IsObserver() const { return _drivingDevice == Device::NetworkDevice; }
+    /// The list is built and the choice can be made.
+    void CompleteCreation();
+    /// Set where this side leaves the list on its own while the peer stays in the pause menus.
+    void SkipMultiplayerBarriers() { _skipMultiplayerBarriers = true; }
+    /// Online, both peers meet at this step of the list; elsewhere it goes on at once.
+    void MeetPeer(BarrierId barrier, std::function<void()> then) const;
 
     /// The pitcher has been hit for, and must be replaced.
     bool IsForcedSubstitution() const;
@@ -113,7 +121,10 @@ private:
     bool HandleInput(UIElement* element, Device device, UIInputType type, UIInputState state);
     void NavigateBack();
     void OnAnimationFinished(PlayerSubstitutionVariables::eAnimationList clip);
+    void Enter();
+    void OpenInputOnceReady() const;
     engine::Routine LeaveAfterOutro();
+    void Leave();
 
     engine::Ref<PlayerSubstitutionVariables> MenuVariables;
     std::vector<engine::Ref<UIPlayerSubstitutionRenderer>> _playerDataList;
@@ -123,6 +134,9 @@ private:
     bool _forfeitInputActive = false;
     bool _selectionMade = false;
     bool _isOutroFinished = false;
+    bool _introAnimFinished = false;
+    bool _menuCreated = false;
+    bool _skipMultiplayerBarriers = false;
 };
 
 }  // namespace game

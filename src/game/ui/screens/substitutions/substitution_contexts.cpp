@@ -246,6 +246,8 @@ void PlayerSubstitutionComponent::InitScreen() {
     PlayerSubstitutionView* view = UIScreenFactory::PlayerSubstitutionViewInstance();
     view->SetPlayerSelectionMenu(_substitutionType, Data.device,
                                  PlayerSubstitutionData::Candidates(_substitutionType, Data));
+    // Online, the list is complete once both peers have built theirs.
+    view->MeetPeer(BarrierId::InitializeMenu, [view] { view->CompleteCreation(); });
     App::V().IndependentMV()->onShowForfeitPrompt.Add(view, [view] { view->SetForfeitPromptEnable(true); });
     _lastRunTime = engine::Time::Real();
 }
@@ -278,6 +280,7 @@ void PlayerSubstitutionComponent::OnUICallback(UIEventID eventId, const std::any
             Close();
             break;
         case UIEventID::eGotoFullSubstitutions:
+            UIScreenFactory::PlayerSubstitutionViewInstance()->SkipMultiplayerBarriers();
             ContextMgr().RequestContextTransition(ePauseFlowContext::eFullSubstitutionsFromQuickSubsContext, {},
                                                   Data.device);
             MultiplayerManager::SendRPC("RPC_PlayerSubstitution_CloseFriendlyOpponentPlayerSubstitutionMenu", true);
@@ -300,7 +303,11 @@ void InGameInjuryNotificationComponent::InitScreen() {
     const eZarvoTeamPosition position = _substitutionType == PlayerSubtitutionType::Pitcher
                                             ? eZarvoTeamPosition::StartingPitcher
                                             : card.GetZarvoPosForBattingPos(Data.BatterPosition);
-    dynamic_cast<InGameInjuryNotificationView&>(Screen()).SetPlayerSelectionMenu(Data, card.Team(), position);
+    auto& view = dynamic_cast<InGameInjuryNotificationView&>(Screen());
+    view.SetPlayerSelectionMenu(Data, card.Team(), position);
+    // Online, the notice is complete once both peers have built theirs.
+    PauseFlow::MeetPeer(view, BarrierId::InitializeMenu, !PauseFlow::IsShownOnBothPeers(),
+                        [notice = &view] { notice->CompleteCreation(); });
     _lastRunTime = engine::Time::Real();
 }
 
