@@ -34,6 +34,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
 #include "game/ui/screens/derby/derby_ui.h"
 #include "game/ui/screens/options/settings_models.h"
@@ -327,6 +328,9 @@ protected:
         Choose("SaveAndQuit");
         RunUntil([] { return App::M().Popup().open(); }, "the question before leaving");
         RunSeconds(0.5f);
+        // A tutorial's match is not kept, and the question does not promise to keep it.
+        EXPECT_EQ(engine::FindComponent<GenericPopupUIView>()->PopupDescription().Text(),
+                  engine::Localize("SaveAndQuitPopupDescriptionNotKept"));
         if (GetParam() == Hand::Mouse) {
             probe::ClickText(*this, engine::Localize("PopupAnswerYes"));
         } else {

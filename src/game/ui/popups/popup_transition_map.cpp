@@ -7,6 +7,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
+#include "game/match/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics_events.h"
@@ -121,6 +122,10 @@ void ApplySpecialCases(Id id, PopupData& data) {
         data.Data = {{PopupButtonData::eButtonType::NegativeAnswer, Localize("PopupAnswerOk")}};
     } else if (id == Id::RankedSessionQuittedByOpponent) {
         GameplayAchievements::WinningTeamMultiplayerSet();
+    } else if (id == Id::SaveAndQuitGame && GameSetup::Current().GameMode() == eGameMode::Exhibition &&
+               !GameSetup::Current().IsAutosaveMode()) {
+        // A tutorial's match is never kept: the question must not promise to save it.
+        data.PopupDescription = Localize("SaveAndQuitPopupDescriptionNotKept");
     }
 }
 
