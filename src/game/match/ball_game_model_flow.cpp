@@ -171,7 +171,8 @@ bool BallGameModel::IsPlaySettled() {
     if (IsBallFoul()) {
         return true;
     }
-    if (_vozazezi->Owner()) {
+    // An online opponent who quits takes his copies of the match's objects, the ball among them, with him.
+    if (_vozazezi && _vozazezi->Owner()) {
         // The net is for a ball that nobody goes to fetch: a caught throw starts its count again, so that a ball
         // thrown round the bases is not taken for one left lying.
         _runningTimeSeconds = 0.0f;

@@ -140,7 +140,8 @@ bool BallGameStatePlay::Execute() {
 }
 
 float BallGameStatePlay::EndOfPlayDelay(const BallGameModel& model) {
-    if (model.Vozazezi()->IsHomeRun()) {
+    // An online opponent who quits takes his copies of the match's objects, the ball among them, with him.
+    if (model.Vozazezi() && model.Vozazezi()->IsHomeRun()) {
         return model.BattingModeResetDelayHomeRun();
     }
     if (model.FieldingMode()) {
