@@ -133,7 +133,7 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
 
     fillInCard(true);
     PlayerPtr starter = ScheduledStarter(side);
-    if (roster::IsInjured(starter->Id())) {
+    if (_scoreboard.IsInjured(starter->Id())) {
         if (const PlayerPtr substitute = _scoreboard.FindSubstitutePitcher(side); substitute && substitute != starter) {
             fillInCard(false);
             starter = substitute;
@@ -143,7 +143,7 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
 
     CarryStaminaIn(side);
     for (const PlayerPtr& batter : _scoreboard[side].GetCurrentBatters()) {
-        if (!roster::IsInjured(batter->Id())) {
+        if (!_scoreboard.IsInjured(batter->Id())) {
             _scoreboard.InfoOf(side, batter).Mark(eStats::BatterGames);
         }
     }

@@ -103,7 +103,7 @@ std::shared_ptr<PlayerInjury> SimEngineInjuries::GetInjury(HitResultType hitResu
     if (!drawn) {
         return nullptr;
     }
-    if (roster::IsInjured(victim.player->Id())) {
+    if (_scoreboard.IsInjured(victim.player->Id())) {
         framework::Log::Warning("Skipping player injury since victim is already injured - {0}",
                                 victim.player->ToString());
         return nullptr;
@@ -128,7 +128,7 @@ void SimEngineInjuries::CheckNewFieldersInjurySubs() {
     LineupCard& card = _scoreboard.LineupCardDefense();
     const int pitcherId = _scoreboard.GetCurrentPitcher().Id();
     for (const PlayerPtr& player : card.GetCurrentBatters()) {
-        const auto injury = player->Id() == pitcherId ? nullptr : roster::Injury(player->Id());
+        const auto injury = player->Id() == pitcherId ? nullptr : _scoreboard.InjuryOf(player->Id());
         if (!injury) {
             continue;
         }
@@ -145,7 +145,7 @@ void SimEngineInjuries::CheckNewFieldersInjurySubs() {
 
 bool SimEngineInjuries::BatterInjurySubCheck() {
     const SimPlayerInfo batter = _scoreboard.GetCurrentBatter();
-    return roster::IsInjured(batter.Id()) && DoOffenseSub(batter, false);
+    return _scoreboard.IsInjured(batter.Id()) && DoOffenseSub(batter, false);
 }
 
 void SimEngineInjuries::DoMidInningInjurySub(const PlayerInjury& injury, TeamSide side,
@@ -226,7 +226,7 @@ PlayerPtr SimEngineInjuries::FindSubByFielderPos(const LineupCard& lineupCard, i
     PlayerList candidates = lineupCard.GetAvailableBatters();
     const PlayerList used = lineupCard.GetSubbedBatters();
     std::erase_if(candidates, [&](const PlayerPtr& player) {
-        return roster::Contains(used, player) || roster::IsInjured(player->Id());
+        return roster::Contains(used, player) || _scoreboard.IsInjured(player->Id());
     });
 
     enum class Fit { Natural, Secondary, Stranger };

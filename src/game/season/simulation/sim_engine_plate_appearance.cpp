@@ -20,29 +20,29 @@ BoostTier TierReached(int rating, std::initializer_list<BoostTier> tiers) {
 }
 
 int BattingRatingOf(const SimScoreboard& board, const SimPlayerInfo& batter, eAttributes attribute) {
-    return static_cast<int>(board.BattingOf(batter.Id()).GetAttribute(attribute));
+    return static_cast<int>(board.BattingRating(batter.Id(), attribute));
 }
 
 int BatterCheckRating(const SimScoreboard& board, const SimPlayerInfo& batter, const SimDataContext& data) {
     if (data.UseDebugStats) {
         return data.BatterHitCheckStat;
     }
-    const BattingAttributes& ratings = board.BattingOf(batter.Id());
-    return static_cast<int>(ratings.GetAttribute(eAttributes::Pwr_Pull) * data.BatterPullAggregatePercent +
-                            ratings.GetAttribute(eAttributes::Pwr_Center) * data.BatterCenterAggregatePercent +
-                            ratings.GetAttribute(eAttributes::Pwr_Opp) * data.BatterOppositeAggregatePercent +
-                            ratings.GetAttribute(eAttributes::Contact) * data.BatterContactAggregatePercent);
+    const int id = batter.Id();
+    return static_cast<int>(board.BattingRating(id, eAttributes::Pwr_Pull) * data.BatterPullAggregatePercent +
+                            board.BattingRating(id, eAttributes::Pwr_Center) * data.BatterCenterAggregatePercent +
+                            board.BattingRating(id, eAttributes::Pwr_Opp) * data.BatterOppositeAggregatePercent +
+                            board.BattingRating(id, eAttributes::Contact) * data.BatterContactAggregatePercent);
 }
 
 int PitcherCheckRating(const SimScoreboard& board, const SimPlayerInfo& pitcher, const SimDataContext& data) {
     if (data.UseDebugStats) {
         return data.PitcherHitCheckStat;
     }
-    const PitchingAttributes& ratings = board.PitchingOf(pitcher.Id());
-    return static_cast<int>(ratings.SpeedDiff() * data.PitcherSpeedDiffAggregatePercent +
-                            ratings.Curve() * data.PitcherCurveAggregatePercent +
-                            ratings.Sink() * data.PitcherSinkAggregatePercent +
-                            ratings.GetPitchAverageSpeed(PitchSpeedType::Fast) * data.PitcherFastAggregatePercent);
+    const int id = pitcher.Id();
+    return static_cast<int>(board.PitchingRating(id, eAttributes::SpeedDiff) * data.PitcherSpeedDiffAggregatePercent +
+                            board.PitchingRating(id, eAttributes::Curve) * data.PitcherCurveAggregatePercent +
+                            board.PitchingRating(id, eAttributes::Sink) * data.PitcherSinkAggregatePercent +
+                            board.PitchingRating(id, eAttributes::Pitch_Fast) * data.PitcherFastAggregatePercent);
 }
 
 }  // namespace

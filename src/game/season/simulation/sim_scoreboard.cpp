@@ -38,7 +38,8 @@ std::string SimPlayerInfo::ToString() const {
 
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
-    _ratings.clear();
+    _players.clear();
+    _playerIds.clear();
     Side(TeamSide::Home).team = homeTeam;
     Side(TeamSide::Away).team = awayTeam;
     _useMercyRule = GameSetup::Current().GetMercyRule();
@@ -77,18 +78,29 @@ void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
 void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats) {
     Side(side).card = std::move(card);
     Side(side).stats = std::move(stats);
+    for (GamePlayer& player : _players) {
+        player.stats.at(engine::ToInt(side)).reset();
+    }
 }
 
-const SimScoreboard::Ratings& SimScoreboard::RatingsOf(int playerId) const {
-    for (const Ratings& ratings : _ratings) {
-        if (ratings.playerId == playerId) {
-            return ratings;
-        }
+SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {
+    const auto known = std::ranges::find(_playerIds, playerId);
+    if (known != _playerIds.end()) {
+        return _players[static_cast<std::size_t>(known - _playerIds.begin())];
     }
-    const PlayerDataManager& players = *PlayerDataManager::Instance();
-    return _ratings.emplace_back(Ratings{.playerId = playerId,
-                                         .batting = players.GetPlayerBattingAttributes(playerId),
-                                         .pitching = players.GetPlayerPitchingAttributes(playerId)});
+    _playerIds.push_back(playerId);
+    return _players.emplace_back(GamePlayer{.playerId = playerId});
+}
+
+SimScoreboard::GamePlayer& SimScoreboard::RatingsOf(int playerId) const {
+    GamePlayer& player = PlayerOf(playerId);
+    if (!player.ratingsKnown) {
+        const PlayerDataManager& players = *PlayerDataManager::Instance();
+        player.batting = players.GetPlayerBattingAttributes(playerId);
+        player.pitching = players.GetPlayerPitchingAttributes(playerId);
+        player.ratingsKnown = true;
+    }
+    return player;
 }
 
 const BattingAttributes& SimScoreboard::BattingOf(int playerId) const {
@@ -99,8 +111,58 @@ const PitchingAttributes& SimScoreboard::PitchingOf(int playerId) const {
     return *RatingsOf(playerId).pitching;
 }
 
+float SimScoreboard::BattingRating(int playerId, eAttributes attribute) const {
+    GamePlayer& player = RatingsOf(playerId);
+    const auto slot = static_cast<std::size_t>(attribute);
+    if (slot >= kRatingCount) {
+        return player.batting->GetAttribute(attribute);
+    }
+    if (!player.battingRead.test(slot)) {
+        player.battingRatings[slot] = player.batting->GetAttribute(attribute);
+        player.battingRead.set(slot);
+    }
+    return player.battingRatings[slot];
+}
+
+float SimScoreboard::PitchingRating(int playerId, eAttributes attribute) const {
+    GamePlayer& player = RatingsOf(playerId);
+    const auto slot = static_cast<std::size_t>(attribute);
+    if (slot >= kRatingCount) {
+        return player.pitching->GetAttribute(attribute);
+    }
+    if (!player.pitchingRead.test(slot)) {
+        player.pitchingRatings[slot] = player.pitching->GetAttribute(attribute);
+        player.pitchingRead.set(slot);
+    }
+    return player.pitchingRatings[slot];
+}
+
+const std::shared_ptr<PlayerInjury>& SimScoreboard::InjuryOf(int playerId) const {
+    GamePlayer& player = PlayerOf(playerId);
+    if (!player.injuryKnown) {
+        player.injury = roster::Injury(playerId);
+        player.injuryKnown = true;
+    }
+    return player.injury;
+}
+
+bool SimScoreboard::IsInjured(int playerId) const {
+    return playerId != ZarvoTeam::kPitcherBatterEntryId && InjuryOf(playerId) != nullptr;
+}
+
 SimPlayerInfo SimScoreboard::InfoOf(TeamSide side, const PlayerPtr& player) const {
-    return {player, Stats(side).GetPlayerStatsRecord(player->Id())};
+    const int id = player->Id();
+    std::shared_ptr<PlayerStats>& known = PlayerOf(id).stats.at(engine::ToInt(side));
+    if (!known) {
+        const TeamPlayerStats::Records& records = Stats(side).PlayerStatRecords();
+        const auto found = std::ranges::find(records, id, &PlayerStats::Id);
+        if (found == records.end()) {
+            // Not kept: the lookup that fails says so and hands out a record of its own each time.
+            return {player, Stats(side).GetPlayerStatsRecord(id)};
+        }
+        known = *found;
+    }
+    return {player, known};
 }
 
 SimPlayerInfo SimScoreboard::GetCurrentBatter() const {
@@ -292,7 +354,7 @@ void SimScoreboard::StealBaseCheck() {
     const FullName name{*runner.playerData};
     const bool show = _simData.DisplaySimStealInfo;
     const int rating = _simData.UseDebugStats ? _simData.BatterStealStat
-                                              : static_cast<int>(BattingOf(runner.Id()).StealingAttribute());
+                                              : static_cast<int>(BattingRating(runner.Id(), eAttributes::Stealing));
     const float attemptPercent = rating >= _simData.StealAttributeThreshold1   ? _simData.StealAttemptPercent1
                                  : rating >= _simData.StealAttributeThreshold2 ? _simData.StealAttemptPercent2
                                  : rating >= _simData.StealAttributeThreshold3 ? _simData.StealAttemptPercent3
@@ -325,7 +387,7 @@ bool SimScoreboard::TriesExtraBase(std::size_t base, const SimPlayerInfo& batter
     const bool showChecks = _simData.DisplaySimAdvanceRunnerInfo;
     const bool show = showChecks || _simData.DisplayGameState;
     const float speed = _simData.UseDebugStats ? static_cast<float>(_simData.BatterSpeedStat)
-                                               : BattingOf(runner.Id()).GetAttribute(eAttributes::Speed);
+                                               : BattingRating(runner.Id(), eAttributes::Speed);
 
     const auto attemptValue = static_cast<int>(speed * _simData.AdvanceAttemptPercent);
     const bool attempts = PassesSimCheck(attemptValue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace game {
 
 class BattingAttributes;
 class PitchingAttributes;
+class PlayerInjury;
 
 /// One player in one role of a simulated game, with his record of that game.
 struct SimPlayerInfo {
@@ -137,6 +139,12 @@ public:
     /// A player's ratings, looked up once a game: a plate appearance reads them many times.
     const BattingAttributes& BattingOf(int playerId) const;
     const PitchingAttributes& PitchingOf(int playerId) const;
+    float BattingRating(int playerId, eAttributes attribute) const;
+    float PitchingRating(int playerId, eAttributes attribute) const;
+    /// His injury on record, looked up once a game: the game's own injuries are booked only when it ends.
+    const std::shared_ptr<PlayerInjury>& InjuryOf(int playerId) const;
+    /// As the roster rules have it: the empty pitcher's slot of a lineup is never hurt.
+    bool IsInjured(int playerId) const;
 
     static std::string GetRunnersOnBaseDescription(const Bases& runners);
     void PrintCurrentRunners(bool verbose, std::string_view label) const;
@@ -157,13 +165,25 @@ private:
         int pitchersInitialBaserunnerCount = 0;
     };
 
-    /// The ratings of one player, as the game's first look found them.
-    struct Ratings {
+    // Ratings past the last one known here are read from the record every time.
+    static constexpr std::size_t kRatingCount = static_cast<std::size_t>(eAttributes::ArmDisplay) + 1;
+
+    /// One player of the game, as its first look at each of his ratings and at his injury found them.
+    struct GamePlayer {
         int playerId = -1;
+        bool ratingsKnown = false;
+        bool injuryKnown = false;
         std::shared_ptr<BattingAttributes> batting;
         std::shared_ptr<PitchingAttributes> pitching;
+        std::shared_ptr<PlayerInjury> injury;
+        std::array<float, kRatingCount> battingRatings{};
+        std::array<float, kRatingCount> pitchingRatings{};
+        std::bitset<kRatingCount> battingRead;
+        std::bitset<kRatingCount> pitchingRead;
+        std::array<std::shared_ptr<PlayerStats>, 2> stats;  // His record of this game, by side, once found.
     };
-    const Ratings& RatingsOf(int playerId) const;
+    GamePlayer& PlayerOf(int playerId) const;
+    GamePlayer& RatingsOf(int playerId) const;
 
     SideState& Side(TeamSide side) { return _sides.at(engine::ToInt(side)); }
     const SideState& Side(TeamSide side) const { return _sides.at(engine::ToInt(side)); }
@@ -190,8 +210,9 @@ private:
     int _losingPitcherId = -1;
     int _rosterSize = kFullRosterSize;
     bool _useMercyRule = false;
-    // The few dozen players of this game, in the order they were first looked at.
-    mutable std::vector<Ratings> _ratings;
+    // The few dozen players of this game, in the order they were first looked at, and their ids in the same order.
+    mutable std::vector<GamePlayer> _players;
+    mutable std::vector<int> _playerIds;
 };
 
 }  // namespace game

@@ -21,11 +21,11 @@ Bullpen RelieversOf(Bullpen pitchers) {
 }
 
 /// Keeps the healthy or, when there are none, the least badly hurt.
-void DropTheInjured(Bullpen& candidates, Bullpen& relievers) {
+void DropTheInjured(const SimScoreboard& board, Bullpen& candidates, Bullpen& relievers) {
     eInjurySeverity lowest = eInjurySeverity::Severe;
     for (Bullpen* list : {&candidates, &relievers}) {
         for (auto& pitcher : *list) {
-            const auto injury = roster::Injury(pitcher.PlayerId);
+            const auto& injury = board.InjuryOf(pitcher.PlayerId);
             pitcher.SetInjurySeverity(injury ? injury->Severity() : eInjurySeverity::None);
             lowest = std::min(lowest, pitcher.InjurySeverity());
         }
@@ -59,7 +59,7 @@ bool SimScoreboard::ShouldSubForCloser() const {
         return false;
     }
     // An injured closer would be taken out again after one batter, and be credited with a game that he should miss.
-    if (roster::IsInjured(closer->Id())) {
+    if (IsInjured(closer->Id())) {
         return false;
     }
     const bool isSave = (lead <= kLargestSaveLead && _outs == 0) || lead <= NumRunnersOnBase() + kTyingRunOnDeck;
@@ -96,7 +96,7 @@ bool SimScoreboard::PitcherStaminaSubCheck() {
 }
 
 bool SimScoreboard::PitcherInjurySubCheck() {
-    return roster::IsInjured(GetCurrentPitcher().Id()) && SubstitutePitcher(GetDefenseSide());
+    return IsInjured(GetCurrentPitcher().Id()) && SubstitutePitcher(GetDefenseSide());
 }
 
 bool SimScoreboard::SubstitutePitcher(TeamSide side) {
@@ -129,7 +129,7 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
     const int deficit = Score(Opponent(teamSide)) - Score(teamSide);
     Bullpen candidates = PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(bullpen, stats);
     Bullpen relievers = _rosterSize == kClassicRosterSize ? candidates : RelieversOf(bullpen);
-    DropTheInjured(candidates, relievers);
+    DropTheInjured(*this, candidates, relievers);
 
     if (candidates.empty()) {
         return PitcherSubstitutionUtility::SelectFinalPitcher(relievers, stats, std::max(kInnings - _inning, 1),
