@@ -48,17 +48,30 @@ void SeasonBase::InitPlayerStats(const PlayerData& player) {
 }
 
 void SeasonBase::RestPlayers(const std::vector<int>& playerIds, int days) {
-    const auto& tuning = PitchCalculator::Instance()->PitchConstants();
+    const PitchConstants& tuning = *PitchCalculator::Instance()->PitchConstants();
     for (const int id : playerIds) {
-        const auto record = GetPlayerStatsByPlayerId(id);
-        if (!record || std::abs(record->SavedStamina() - record->MaxStamina()) <= kRestedTolerance) {
-            continue;
+        if (const auto record = GetPlayerStatsByPlayerId(id)) {
+            Rest(*record, days, tuning);
         }
-        const float perDay =
-            std::max(record->MaxStamina() * tuning->StaminaRegenPercent() / 100.0f, tuning->StaminaRegenMin());
-        record->SetSavedStamina(
-            std::min(record->SavedStamina() + perDay * static_cast<float>(days), record->MaxStamina()));
     }
+}
+
+void SeasonBase::RestAllPlayers(int days) {
+    const PitchConstants& tuning = *PitchCalculator::Instance()->PitchConstants();
+    for (const auto& [id, record] : _playerStats->Records()) {
+        if (record) {
+            Rest(*record, days, tuning);
+        }
+    }
+}
+
+void SeasonBase::Rest(PlayerStats& record, int days, const PitchConstants& tuning) {
+    if (std::abs(record.SavedStamina() - record.MaxStamina()) <= kRestedTolerance) {
+        return;
+    }
+    const float perDay =
+        std::max(record.MaxStamina() * tuning.StaminaRegenPercent() / 100.0f, tuning.StaminaRegenMin());
+    record.SetSavedStamina(std::min(record.SavedStamina() + perDay * static_cast<float>(days), record.MaxStamina()));
 }
 
 LWGameScore SeasonBase::SimulateGame(eTeam homeTeam, eTeam awayTeam, engine::DateTime gameTime) {

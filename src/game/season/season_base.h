@@ -8,6 +8,8 @@
 
 namespace game {
 
+class PitchConstants;
+
 /// What a season and a postseason keep in the same way: the settings, the players' statistics, the league's injuries
 /// and the user's notices of them.
 class SeasonBase : public ISeason {
@@ -43,6 +45,8 @@ public:
     void InitStats();
     void InitPlayerStats(const PlayerData& player);
     void RestPlayers(const std::vector<int>& playerIds, int days);
+    /// Every player with a record of this competition.
+    void RestAllPlayers(int days);
 
     // Injuries.
     ZarvoPlayerInjuryList* GetInjuries() { return &_playerInjuries; }
@@ -87,6 +91,7 @@ protected:
     ZarvoPlayerInjuryList _playerInjuries;
 
 private:
+    static void Rest(PlayerStats& record, int days, const PitchConstants& tuning);
     void EnterInjuries(std::string_view caller, eTeam team, InjuryRecords& gameInjuries);
     void NoteHealed(const RecordMap<PlayerInjury>& before);
 

@@ -35,7 +35,7 @@ engine::Routine Season::SimulateUpTo(int startDay, int endDay, bool simUserGames
             break;
         }
         if (_rosterSize == kFullRosterSize && day != lastRolloverDay) {
-            RestPlayers(_playerStats->GetPlayerIdCollection(), day - lastRolloverDay);
+            RestAllPlayers(day - lastRolloverDay);
             lastRolloverDay = day;
             co_await engine::NextFrame();
         }

@@ -24,12 +24,16 @@ std::string SubstituteText(eDLType list, eRosterArea area, const PlayerData& sub
 
 bool CompleteRosterData::HandleInjuries(ISeason& season, engine::DateTime gameTime, bool healOnly, bool subDayToDay,
                                         RosterChanges& changeList) {
+    Players healedInLineup;
+    const Players ready = Query.GetPlayersReadyToReturn(gameTime, healedInLineup);
+    // On most days nobody is back, and then a pass that only heals has nothing to do.
+    if (healOnly && ready.empty() && healedInLineup.empty()) {
+        return false;
+    }
     const int pitchersBefore = Query.GetActivePitcherCount();
     const int reservePitchersBefore = Query.GetReservePitcherCount();
     const int reservesBefore = Query.ReservesCount();
 
-    Players healedInLineup;
-    const Players ready = Query.GetPlayersReadyToReturn(gameTime, healedInLineup);
     season.UpdatePlayersBackFromDL(ready);
     HandleHealedLineupInjuries(healedInLineup);
     RosterAreaQ displaced = HandleReadyToReturn(ready);

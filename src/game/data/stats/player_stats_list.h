@@ -25,6 +25,7 @@ public:
     std::shared_ptr<PlayerStats> GetPlayerStatsRecord(int playerId) const;
     std::shared_ptr<PlayerStats> TryGetPlayerStatsRecord(int id) const { return FindRecord(_playerStatsDict, id); }
     std::vector<int> GetPlayerIdCollection() const { return RecordIds(_playerStatsDict); }
+    const RecordMap<PlayerStats>& Records() const { return _playerStatsDict; }
 
     void InitPlayerStatsRecord(int playerId, const PlayerData& playerData);
     void UpdatePlayerStats(const TeamPlayerStats& gameStats, eStatUpdateMode mode);
