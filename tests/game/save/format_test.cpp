@@ -68,6 +68,7 @@ TEST(SaveFormat, LongTextsAndRecordsSwitchToWiderSizes) {
         EXPECT_EQ(DecodeRecord<Note>(file)->text, note.text);
     }
     EXPECT_EQ(DecodeRecord<Note>(EncodeRecord(Note("Núñez")))->text, "N??ez");
+    EXPECT_EQ(EncodeRecord(Note("Núñez")), EncodeRecord(Note("N??ez"))) << "the size pass counts a character once";
     EXPECT_THROW(EncodeRecord(Note(std::string(70000, 'x'))), BufferSerializationException);
 }
 

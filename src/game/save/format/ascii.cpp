@@ -1,5 +1,7 @@
 #include "game/save/format/ascii.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -19,6 +21,14 @@ std::string EncodeAscii(std::string_view text) {
         }
     }
     return ascii;
+}
+
+std::size_t EncodedAsciiLength(std::string_view text) {
+    // Every byte but the continuation bytes of a longer character stands for one character.
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char character) {
+        const auto byte = static_cast<std::uint8_t>(character);
+        return byte < kFirstNonAsciiByte || byte >= kFirstLeadByte;
+    }));
 }
 
 std::string DecodeAscii(std::span<const std::uint8_t> bytes) {

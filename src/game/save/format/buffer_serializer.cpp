@@ -86,17 +86,17 @@ void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object
 }
 
 void BufferSerializer::CloseBuffer() {
-    if (_openScopes.empty()) {
+    if (_openScopeCount == 0) {
         throw BufferClosedException();
     }
     PopSerializerScope(_openingScopeOffset);
 }
 
 void BufferSerializer::CheckWritable(FieldId id) const {
-    if (_openScopes.empty()) {
+    if (_openScopeCount == 0) {
         throw BufferClosedException();
     }
-    if (_openScopes.back().Find(id)) {
+    if (InnermostScope().Find(id)) {
         throw BufferSerializationException("FieldId already present in buffer: " + FourCC::FromInt(id));
     }
 }
@@ -123,13 +123,18 @@ void BufferSerializer::WriteRawString(std::string_view text) {
 }
 
 int BufferSerializer::PushSerializerScope() {
-    _openScopes.emplace_back();
+    if (_openScopeCount == _scopes.size()) {
+        _scopes.emplace_back();
+    } else {
+        _scopes[_openScopeCount].Clear();
+    }
+    ++_openScopeCount;
     return Allot(SerializerScope::kSerializedSize);
 }
 
 void BufferSerializer::PopSerializerScope(int scopeOffset) {
-    _openScopes.back().SerializeToBuffer(_buffer, scopeOffset);
-    _openScopes.pop_back();
+    InnermostScope().SerializeToBuffer(_buffer, scopeOffset);
+    --_openScopeCount;
 }
 
 int BufferSerializer::AllotFieldHeader(eFieldType type) {
@@ -139,8 +144,9 @@ int BufferSerializer::AllotFieldHeader(eFieldType type) {
 void BufferSerializer::InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset) {
     const FieldHeader header{.id = id, .type = type, .size = size};
     header.SerializeToBuffer(_buffer, headerOffset);
-    _openScopes.back().Add(header);
-    ++_openScopes.back().numFields;
+    SerializerScope& scope = InnermostScope();
+    scope.Add(header);
+    ++scope.numFields;
 }
 
 }  // namespace game

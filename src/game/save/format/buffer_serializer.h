@@ -39,7 +39,13 @@ private:
     int AllotFieldHeader(eFieldType type);
     void InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset);
 
-    std::vector<SerializerScope> _openScopes;
+    SerializerScope& InnermostScope() { return _scopes[_openScopeCount - 1]; }
+    const SerializerScope& InnermostScope() const { return _scopes[_openScopeCount - 1]; }
+
+    // The records being written, outermost first. Scopes closed stay for the next records at their depth, so that a
+    // file of thousands of records does not allocate for each.
+    std::vector<SerializerScope> _scopes;
+    std::size_t _openScopeCount = 0;
     std::span<std::uint8_t> _buffer;
     int _writeIndex = 0;
     int _openingScopeOffset = 0;

@@ -116,6 +116,10 @@ bool SerializerScope::Add(const FieldHeader& header) {
 }
 
 const FieldHeader* SerializerScope::Find(FieldId id) const {
+    // Records mostly write their fields in the order of their ids.
+    if (_fieldHeaders.empty() || _fieldHeaders.back().id < id) {
+        return nullptr;
+    }
     const auto place = std::ranges::lower_bound(_fieldHeaders, id, {}, &FieldHeader::id);
     return place != _fieldHeaders.end() && place->id == id ? &*place : nullptr;
 }

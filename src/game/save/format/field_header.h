@@ -38,6 +38,11 @@ public:
     void SerializeToBuffer(std::span<std::uint8_t> buffer, int writeIndex) const;
     void DeserializeFromBuffer(std::span<const std::uint8_t> buffer, int readIndex);
 
+    /// Empties the scope for another record.
+    void Clear() {
+        numFields = 0;
+        _fieldHeaders.clear();
+    }
     /// False when the scope holds that id already.
     bool Add(const FieldHeader& header);
     const FieldHeader* Find(FieldId id) const;

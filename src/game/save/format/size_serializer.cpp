@@ -30,7 +30,7 @@ void SizeSerializer::WriteDateTime(FieldId, engine::DateTime) {
 }
 
 void SizeSerializer::WriteString(FieldId, std::string_view value) {
-    const int length = static_cast<int>(EncodeAscii(value).size());
+    const int length = static_cast<int>(EncodedAsciiLength(value));
     const bool isShort = length < FieldHeader::kMaxLengthForString;
     _serializedSize += FieldHeader::SerializedSize(isShort ? eFieldType::String : eFieldType::LongString) + length;
 }
