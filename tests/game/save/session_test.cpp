@@ -317,13 +317,14 @@ TEST_F(SavedGames, AMatchSavedAtEveryPitchRewritesItsModesRecordOnlyWhenWhatThat
 
     savePitch(1, true);
     const auto record = fileNumber("exhibition");
-    const auto firstPitch = fileNumber("exhibitiongip");
     ASSERT_NE(record, 0u);
     for (int pitches = 2; pitches <= 4; ++pitches) {
+        const engine::Bytes before = engine::ReadFile(File("exhibitiongip"));
         savePitch(pitches, true);
+        EXPECT_NE(engine::ReadFile(File("exhibitiongip")), before) << "pitch " << pitches;
     }
-    // A write goes to a new file moved over the old one: the match's file is new, the record's the same.
-    EXPECT_NE(fileNumber("exhibitiongip"), firstPitch);
+    // A write goes to a new file moved over the old one, which keeps its number while it lives: the record's file is
+    // the same. (The numbers of files replaced since are free again, so the match's own can come back.)
     EXPECT_EQ(fileNumber("exhibition"), record);
 
     RestartAndSignIn();
