@@ -236,7 +236,7 @@ void SimEngine::ApplyResult(Turn& turn, const SimPlayerInfo& batter, const SimPl
         return;
     }
     if (turn.result == HitResultType::Walk) {
-        _scoreboard.ProcessHit(1, true, true);
+        _scoreboard.ProcessWalk();
         batter.Count(eStats::Walks);
         pitcher.Count(eStats::WalksAgainst);
         return;

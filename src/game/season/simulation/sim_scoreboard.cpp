@@ -250,6 +250,28 @@ void SimScoreboard::ProcessHit(int numBasesToAdvance, bool countHitThisInning, b
     _runnersOnBase[base] = std::move(batter);
 }
 
+void SimScoreboard::ProcessWalk() {
+    SimPlayerInfo batter = GetCurrentBatter();
+    // The runners ahead of the batter without a gap are pushed on, from the lead man of that chain back.
+    std::size_t forced = 0;
+    while (forced < kSimBases && _runnersOnBase[forced]) {
+        ++forced;
+    }
+    for (std::size_t base = forced; base-- > 0;) {
+        if (base + 1 == kSimBases) {
+            _log.PrintIf(_simData.DisplayGameState, "Runner forced home from {0} {1}", SimBase(base),
+                         *_runnersOnBase[base]);
+            // Only the man on third can score on a walk, so a run that ends the game leaves nobody to stop.
+            ScoreRunner(base, batter, true);
+        } else {
+            _runnersOnBase[base + 1] = std::exchange(_runnersOnBase[base], std::nullopt);
+        }
+    }
+    ++_hitsThisInning;
+    batter.responsiblePitcherId = GetCurrentPitcher().Id();
+    _runnersOnBase[0] = std::move(batter);
+}
+
 int SimScoreboard::ClearBasesForHomer() {
     const int runs = NumRunnersOnBase() + 1;
     UpdateScore(runs);

@@ -107,6 +107,8 @@ public:
     void AdvanceToNextBatter();
     /// Every runner moves, forced or not, and the batter takes the base that he has reached.
     void ProcessHit(int numBasesToAdvance, bool countHitThisInning, bool countRBIs);
+    /// The batter takes first; only the runners he forces move up, and a man forced home is his run batted in.
+    void ProcessWalk();
     /// Stops where a run ends the game.
     void AdvanceRunners(int numBasesToAdvance, const SimPlayerInfo& batterData, bool countRBIs);
     /// The runs scored, the batter's included; his own run is not booked here.

@@ -1,4 +1,6 @@
 #include "game/season/simulation/sim_scoreboard.h"
+#include "game/data/stats/team_player_stats.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/simulation/sim_data_context.h"
 #include "support/game/database_test.h"
@@ -93,6 +95,71 @@ TEST_F(SimulatedGameEnd, TheMercyRuleEndsAHalfInningAfterWhichEitherSideLeadsByT
     PlayLevelTo(4, eInningSide::Bottom);
     _scoreboard.SetScore(TeamSide::Home, 10);
     EXPECT_TRUE(_scoreboard.IsInningOver()) << "a home lead of ten ends the bottom half at once";
+}
+
+/// A simulated game between two stored rosters whose plate appearances are written in by hand.
+class SimulatedBases : public SimulatedGameEnd {
+protected:
+    SimulatedBases() {
+        Start(false);
+        for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+            const eTeam team = _scoreboard.Team(side);
+            _scoreboard.PreparePitchers(side, eRosterType::Original);
+            const auto roster = Database()
+                                    .GetZarvoTeam(team, eRosterType::Original)
+                                    ->GetRosterData(true, eHandedness::Right, GlobalData::kFullRosterSize);
+            auto stats = std::make_shared<TeamPlayerStats>();
+            stats->InitLineupStats(team, *roster, eRosterType::Original, true);
+            auto card = std::make_shared<LineupCard>(true, eRosterType::Original, roster, side, team);
+            card->ReplacePitcher(_scoreboard.Pitchers(side).front());
+            _scoreboard.SetLineup(side, std::move(card), std::move(stats));
+        }
+    }
+
+    /// Which bases hold a runner, first to third.
+    std::array<bool, 3> Bases() const {
+        return {_scoreboard[eBaseType::ke_FirstBase].has_value(), _scoreboard[eBaseType::ke_SecondBase].has_value(),
+                _scoreboard[eBaseType::ke_ThirdBase].has_value()};
+    }
+
+    int RunsBattedIn() const { return _scoreboard.GetCurrentBatter().stats->GetTotalStat(eStats::RunsBattedIn); }
+};
+
+TEST_F(SimulatedBases, AWalkMovesOnlyTheRunnersItForces) {
+    struct Case {
+        const char* what;
+        int hitBefore;  // Bases of the hit that puts the first runner on, 0 for none.
+        int walks;
+        std::array<bool, 3> bases;
+        int runs;
+        int runsBattedInByTheLastWalk;
+    };
+    const Case cases[] = {
+        {"a walk with the bases empty", 0, 1, {true, false, false}, 0, 0},
+        {"a man on second stays there", 2, 1, {true, true, false}, 0, 0},
+        {"a man on third stays there", 3, 1, {true, false, true}, 0, 0},
+        {"first and third: the man on first is forced to second", 3, 2, {true, true, true}, 0, 0},
+        {"two on: they are forced on", 2, 2, {true, true, true}, 0, 0},
+        {"the bases loaded: the man on third is forced home", 1, 3, {true, true, true}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        _scoreboard.ResetInningVars();
+        _scoreboard.SetScore(TeamSide::Away, 0);
+        if (c.hitBefore > 0) {
+            _scoreboard.ProcessHit(c.hitBefore, true, true);
+            _scoreboard.AdvanceToNextBatter();
+        }
+        int runsBattedIn = 0;
+        for (int walk = 0; walk < c.walks; ++walk) {
+            const int before = RunsBattedIn();
+            _scoreboard.ProcessWalk();
+            runsBattedIn = RunsBattedIn() - before;
+            _scoreboard.AdvanceToNextBatter();
+        }
+        EXPECT_EQ(Bases(), c.bases) << c.what;
+        EXPECT_EQ(_scoreboard.Score(TeamSide::Away), c.runs) << c.what;
+        EXPECT_EQ(runsBattedIn, c.runsBattedInByTheLastWalk) << c.what;
+    }
 }
 
 }  // namespace
