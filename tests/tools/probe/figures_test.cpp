@@ -185,5 +185,74 @@ TEST(ProbeMatchLongTest, ComputerMatchesPlayNearTheFiguresOfRealSeasons) {
     }
 }
 
+TEST(ProbeSeasonLongTest, SimulatedYearsOfAFranchisePlayNearTheFiguresAndLeadersOfRealSeasons) {
+    // Five whole years of 2,430 games. The league's figures per club and game come from 24,300 games and hardly move
+    // from seed to seed; a year's leaders move by a tenth, so they are averaged over the years. The margins are wider
+    // than real seasons': they catch a change of the simulation's tuning that puts a figure far from real baseball.
+    struct Band {
+        const char* figure;
+        double least;
+        double most;
+    };
+    const std::vector<Band> bands = {
+        {"runs", 3.7, 5.4},
+        {"average", 0.233, 0.272},
+        {"home runs", 0.8, 1.6},
+        {"walks", 2.3, 4.0},
+        {"strikeouts", 6.8, 9.6},
+        {"doubles", 1.35, 2.15},
+        {"triples", 0.07, 0.3},
+        {"steals", 0.3, 0.8},
+        {"steal success", 0.6, 0.8},
+        {"most strikeouts", 255.0, 350.0},
+        {"most runs batted in", 105.0, 150.0},
+        {"most home runs", 38.0, 66.0},
+        {"best average", 0.315, 0.368},
+        {"wins carried over", 0.25, 0.75},
+    };
+    constexpr int kYears = 5;
+    const engine::TemporaryFolder folder;
+    ASSERT_EQ(
+        RunProbe({"season", "--seed", "21", "--years", std::to_string(kYears), "--report", folder / "franchise.json"}),
+        0);
+    const engine::Json report = engine::Json::Parse(engine::ReadTextFile(folder / "franchise.json"));
+    ASSERT_EQ(report["years"].Size(), static_cast<std::size_t>(kYears));
+
+    std::map<std::string, double> sum;
+    double clubGames = 0.0;
+    for (std::size_t index = 0; index < report["years"].Size(); ++index) {
+        const engine::Json& year = report["years"].At(index);
+        for (const char* key : {"R", "AB", "H", "HR", "BB", "SO", "2B", "3B", "SB", "CS"}) {
+            sum[key] += year["totals"][key].AsDouble();
+        }
+        for (const char* leader : {"K", "RBI", "HR", "AVG"}) {
+            sum[std::string("most ") + leader] += year["leaders"][leader].AsDouble() / kYears;
+        }
+        clubGames += 2.0 * year["games"].AsDouble();
+    }
+    const auto perGame = [&](const char* key) { return sum[key] / clubGames; };
+    const std::map<std::string, double> measured = {
+        {"runs", perGame("R")},
+        {"average", sum["H"] / sum["AB"]},
+        {"home runs", perGame("HR")},
+        {"walks", perGame("BB")},
+        {"strikeouts", perGame("SO")},
+        {"doubles", perGame("2B")},
+        {"triples", perGame("3B")},
+        {"steals", perGame("SB")},
+        {"steal success", sum["SB"] / (sum["SB"] + sum["CS"])},
+        {"most strikeouts", sum["most K"]},
+        {"most runs batted in", sum["most RBI"]},
+        {"most home runs", sum["most HR"]},
+        {"best average", sum["most AVG"]},
+        {"wins carried over", report["wins_correlation"].AsDouble()},
+    };
+    for (const Band& band : bands) {
+        const double value = measured.at(band.figure);
+        EXPECT_GE(value, band.least) << band.figure;
+        EXPECT_LE(value, band.most) << band.figure;
+    }
+}
+
 }  // namespace
 }  // namespace probe
