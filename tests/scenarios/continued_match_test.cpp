@@ -265,6 +265,38 @@ TEST_F(ContinuedMatch, SaveAndQuitThenContinueGivesBackTheCountTheRunnersTheOrde
     EXPECT_EQ(std::vector(std::ranges::find(states, eBallGameState::Intro), states.end()), expected);
 }
 
+TEST_F(ContinuedMatch, SaveAndQuitFromAPauseMenuOpenedAsAPlayEndsReachesTheMainMenuAndTheMatchIsOfferedAgain) {
+    StartExhibition();
+    Walk();
+    RunUntil([this] { return Match().IsValidSubstitutionTiming(); }, "a moment between pitches");
+    const Situation left = Situation::Now();
+    // The play ends, and the pause key comes in the very frame in which the reset before the next pitch begins: the
+    // reset then runs to its end behind the menu, which keeps the match still.
+    Match().SetGameInProgressForceEndPlay(true);
+    RunUntil([this] { return Match().IsPlayBooked(); }, "the end of the play");
+    Hold(Key::Escape);
+    RunFrame();
+    Hold(Key::Escape, false);
+    RunSeconds(1.0f);
+    ASSERT_NE(UIScreenFactory::Get(UIScreenID::ePauseMenu), nullptr);
+    ASSERT_EQ(Match().State(), eBallGameState::Reset);
+
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Press(Key::Left);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the unfinished match is offered";
+    Press(Key::Enter);
+    AwaitNextPlay();
+    EXPECT_EQ(Situation::Now(), left);
+}
+
 TEST_F(ContinuedMatch, ARelieverNamedWhileHisSideBatsTakesHisLeadWhenHeTakesTheFieldEvenAfterContinuing) {
     StartExhibition();
     const TeamSide batting = Match().GetOffenseSide();

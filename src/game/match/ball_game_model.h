@@ -267,6 +267,8 @@ public:
     void SetSetupNewBatter(bool value) { _setupNewBatter = value; }
     bool IsNewAtBatRequired() const;
     bool PlayActive() const { return _state == eBallGameState::Play; }
+    /// The play has been scored, and the reset before the next pitch is due.
+    bool IsPlayBooked() const { return _isPlayBooked; }
     bool IsUnderWay() const { return _state != eBallGameState::Uninitialized && _state != eBallGameState::Destruction; }
     bool DispatchersShouldRun() const;
     int WinPitcherId() const { return _winPitcherId; }
@@ -1005,6 +1007,8 @@ private:
     bool _hasSavedStats = false;
     bool _hasGameEnded = false;
     bool _isPlayBooked = false;
+    /// From the start of a reset between pitches until it hands the play back.
+    bool _isResetUnderWay = false;
     bool _wasPitchCalled = false;
     bool _isCreatingPracticeRunner = false;
     /// False while a snapshot would catch the match half way: before the first reset, and from the pitch to the next.

@@ -97,6 +97,7 @@ engine::Routine BallGameModel::ResetPlay() {
 void BallGameModel::BeginReset(eBallGameState state) {
     SimulationManager::Instance()->SetPause(true);
     _state = state;
+    _isResetUnderWay = state == eBallGameState::Reset;
     _isSnapshotConsistent = false;
 }
 
@@ -229,6 +230,7 @@ engine::Routine BallGameModel::ResetAnimationsThenEverythingElse(bool isRestorin
 }
 
 void BallGameModel::SendPlayReset(bool newBatter) {
+    _isResetUnderWay = false;
     SetIsPauseButtonPressAllowed(true);
     SimulationManager::Instance()->SetPause(false);
     if (MayResumePlay()) {

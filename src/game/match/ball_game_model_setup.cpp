@@ -353,7 +353,9 @@ void BallGameModel::Unsetup() {
 
 engine::Routine BallGameModel::RunUnsetup() {
     if (!IsDummy()) {
-        co_await engine::While([this] { return _state == eBallGameState::Reset; });
+        // A reset under way makes its figures first. Once it has handed the play back, only the state machine's next
+        // step is left, which a match left from behind the pause menu never takes: the menu keeps it still.
+        co_await engine::While([this] { return _state == eBallGameState::Reset && _isResetUnderWay; });
         _state = eBallGameState::Destruction;
     }
     SimulationManager::Instance()->SetPause(true);
