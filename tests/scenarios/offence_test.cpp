@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
 #include "game/ball/pitch/pitch_data.h"
+#include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/batting/pitching/user_pitcher_controller.h"
 #include "game/data/player_data_manager.h"
@@ -13,6 +14,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
@@ -172,6 +174,56 @@ TEST_F(PersonPitches, ARunnerDivesBackFromAPickOffAndTheNextPitchWorks) {
     AwaitNextPlay();
     EXPECT_EQ(Count().Strikes(), 1);
 }
+
+/// Which throw of a pick-off play sails into the seats beyond first base.
+struct LostThrow {
+    const char* name;
+    /// The first baseman catches the pick-off and it is his throw on to second that is lost, or the pitcher's own is.
+    bool caughtFirst;
+};
+
+class PickOffOutOfPlay : public PersonPitches, public testing::WithParamInterface<LostThrow> {};
+
+TEST_P(PickOffOutOfPlay, LeavesTheBatterAtThePlateAndTheNextPitchIsHis) {
+    Walk();
+    const auto batter = Model().GetCurrentBatterEntry();
+    RunUntil([&] { return RunnerOn(ke_FirstBase).IsLeadoffComplete(); }, "his lead");
+    PressWith(Key::Right, Key::Z);
+    RunUntil([&] { return Ball().IsThrown(); }, "the throw to first", 10 * probe::kFramesPerSecond);
+    if (GetParam().caughtFirst) {
+        // The runner breaks for second as the ball is caught, and the first baseman throws there.
+        const engine::Ref<Runner> runner = &RunnerOn(ke_FirstBase);
+        RunUntil([&] { return Ball().IsCaught(); }, "the catch at first", 10 * probe::kFramesPerSecond);
+        runner->RunToNextBase();
+        PressWith(Key::Up, Key::Space);
+        RunUntil([&] { return Ball().IsThrown(); }, "the throw to second", 10 * probe::kFramesPerSecond);
+    }
+    const engine::Vec3 from = Ball().GetPosition();
+    const engine::Vec3 seats{110.0f, 0.0f, -30.0f};
+    const engine::Vec3 way = engine::Normalized(seats - engine::Vec3(from.x, 0.0f, from.z));
+    Ball().Throw(from, 40.0f * engine::Vec3(0.8f * way.x, 0.6f, 0.8f * way.z), seats, PlayTime(),
+                 eThrowLocation::ke_FirstBase);
+    ASSERT_TRUE(Ball().Trajectory()->TerminateOutside());
+    RunUntil([&] { return Ball().Outside(); }, "the ball in the stands", 10 * probe::kFramesPerSecond);
+    AwaitNextPlay();
+
+    ASSERT_NE(Model().CurrentBatter(), nullptr);
+    EXPECT_EQ(Model().GetCurrentBatterEntry()->PlayerId(), batter->PlayerId());
+    EXPECT_EQ(Model().CurrentBatter()->CurrentBaseType(), ke_HomePlate);
+    for (const Runner* runner : Model().RunnerCollection()->ActiveRunnersWithoutBatter()) {
+        EXPECT_NE(runner->PlayerData()->Id(), batter->PlayerId()) << "the batter is on base as " << runner->ToString();
+    }
+    // The pitcher takes the ball back to the mound first.
+    RunSeconds(1.5f);
+    ThrowIfItIsOurTurn();
+    AwaitNextPlay();
+    EXPECT_EQ(Count().Strikes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(IntoTheSeats, PickOffOutOfPlay,
+                         testing::Values(LostThrow{"TheFirstBasemansThrowOnToSecond", true},
+                                         LostThrow{"ThePitchersOwnThrow", false}),
+                         [](const testing::TestParamInfo<LostThrow>& info) { return info.param.name; });
 
 TEST_F(PersonPitches, APitcherOnADeviceWithNobodySignedInPicksOffTheClassicWay) {
     Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);

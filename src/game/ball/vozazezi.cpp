@@ -234,7 +234,8 @@ void Vozazezi::UpdateFenceStatus() {
     // In a practice a ball hit out on the fly is no home run, and nobody can fetch it either.
     const bool isLostInPractice =
         IsHit() && Presentation::IsInGameplayTutorial() && !BallGameModel::Instance()->IsBallDead();
-    if ((_wasCaught && _wasThrown) || isLostInPractice) {
+    // Any throw lost among the seats ends the play, the pitcher's own pick-off throw too, which nobody caught first.
+    if (_wasThrown || isLostInPractice) {
         StartRoutine(EndPlayAfter(kLostBallSeconds));
     }
 }
