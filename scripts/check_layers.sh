@@ -27,9 +27,10 @@ forbid "Only GLM and fmt appear in headers." "$libraries" --include='*.h' src
 forbid "The game reaches libraries through the engine." "$libraries" src/framework src/utils src/game src/app
 
 # The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
-# upward it only listens to events. boot/global_data holds the state that screens note for each other.
+# upward it only listens to events. boot/global_data holds the state that screens note for each other; save/format is
+# the file format that every saved record uses.
 floors=(
-    records:data records:save records:localization records:boot/global_data
+    records:data records:save records:save/format records:localization records:boot/global_data
     devices:input devices:online
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
     modes:season modes:derby modes:platform

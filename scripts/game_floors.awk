@@ -60,6 +60,8 @@ FILENAME == ARGV[1] {
     key = $1 " " $2
     if (key in exception) {
         exception[key]++
+        exceptionFrom[key] = from
+        exceptionTo[key] = to
         next
     }
     if (floorRank[moduleFloor[to]] > floorRank[moduleFloor[from]]) {
@@ -96,6 +98,21 @@ function Walk(module, depth,    list, n, i, next_, j, cycle) {
     state[module] = 2
 }
 
+# Whether the allowed includes lead from one module to another.
+function Reaches(module, goal,    list, n, i) {
+    if (module == goal) {
+        return 1
+    }
+    seen[module] = 1
+    n = split(neighbours[module], list, " ")
+    for (i = 1; i <= n; i++) {
+        if (!(list[i] in seen) && Reaches(list[i], goal)) {
+            return 1
+        }
+    }
+    return 0
+}
+
 END {
     for (module in moduleFloor) {
         state[module] = 0
@@ -108,6 +125,17 @@ END {
     for (key in exception) {
         if (exception[key] == 0) {
             Fail("Line " exceptionLine[key] " of the exceptions, \"" key "\", no longer occurs: take it off the list.")
+            continue
+        }
+        from = exceptionFrom[key]
+        to = exceptionTo[key]
+        if (floorRank[moduleFloor[to]] > floorRank[moduleFloor[from]]) {
+            continue
+        }
+        split("", seen)
+        if (floorRank[moduleFloor[to]] < floorRank[moduleFloor[from]] || !Reaches(to, from)) {
+            Fail("Line " exceptionLine[key] " of the exceptions, \"" key "\", keeps to the floors now: take it off " \
+                 "the list.")
         }
     }
     exit failed

@@ -37,6 +37,11 @@ expect FAIL 'ball/b.cpp includes game/ui/u.h' "a new include beside a listed one
 expect FAIL 'Line 2 of the exceptions, "ball/a.cpp ui/u.h", no longer occurs' "an exception that is gone" \
     $'# today\nball/a.cpp ui/u.h\n' $'ball/a.cpp data/d.h\n'
 expect FAIL 'src/game/audio/s.cpp belongs to no module' "a folder without a floor" "" $'audio/s.cpp data/d.h\n'
+expect FAIL 'Line 1 of the exceptions, "ui/u.cpp ball/a.h", keeps to the floors now' "an exception that goes down" \
+    $'ui/u.cpp ball/a.h\n' $'ui/u.cpp ball/a.h\n'
+expect FAIL 'Line 1 of the exceptions, "ball/a.cpp match/m.h", keeps to the floors now' \
+    "an exception that closes no cycle" $'ball/a.cpp match/m.h\n' $'ball/a.cpp match/m.h\n'
+expect PASS '^$' "an exception that closes a cycle" $'match/m.cpp ball/a.h\n' $'ball/a.cpp match/m.h\nmatch/m.cpp ball/a.h\n'
 
 if ((failures > 0)); then
     exit 1
