@@ -16,8 +16,12 @@
 #include "game/data/roster/reserve_swap.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/lineup/lineup_entries.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -276,6 +280,76 @@ TEST_F(RosterEditors, PlayersExchangedBetweenClubsPlayForTheirNewClubsAfterALoad
             EXPECT_TRUE(Lists(*RosterInMatch(club), player)) << player;
         }
     }
+}
+
+TEST_F(RosterEditors, AMatchSavedBeforeOneOfItsBattersIsExchangedGoesOnWithHimAndHisFigures) {
+    // An exhibition, saved and left between pitches.
+    probe::BootToMainMenu(*this);
+    support::PassExhibitionScreens(*this);
+    Press(Key::P);
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), 60 * 60);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", 120 * probe::kFramesPerSecond);
+    RunSeconds(3.0f);
+    std::map<TeamSide, std::set<int>> orders;
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        for (const auto& batter : BallGameModel::Instance()->GetLineup(side)->GetCurrentBatters()) {
+            orders[side].insert(batter->Id());
+        }
+    }
+    const std::map<TeamSide, eTeam> clubs = {{TeamSide::Home, GameSetup::Current().GetTeam(TeamSide::Home)},
+                                             {TeamSide::Away, GameSetup::Current().GetTeam(TeamSide::Away)}};
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "SaveAndQuit");
+    RunSeconds(1.0f);
+    Press(Key::Left);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+
+    // One of a club's batting order goes to another club for one of theirs.
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    const TeamSide side =
+        view.SwapComponent()->RightTeam() == clubs.at(TeamSide::Home) ? TeamSide::Away : TeamSide::Home;
+    const eTeam club = clubs.at(side);
+    const std::set<int>& order = orders.at(side);
+    view.SwapComponent()->SetLeftTeam(club);
+    RunUntil([&view] { return view.IsDataLoaded(); }, "the club's roster");
+    RunSeconds(1.0f);
+    const auto highlighted = [&view] { return view.UIView()->CurrentHighlightedRow->data->PlayerId; };
+    for (int row = 0; row < kFullRosterSize && !order.contains(highlighted()); ++row) {
+        Press(Key::Down);
+    }
+    const int leaving = highlighted();
+    ASSERT_TRUE(order.contains(leaving));
+    Press(Key::Enter);
+    Press(Key::Right);
+    for (int row = 0; row < kFullRosterSize && roster::IsPitcher(roster::Player(highlighted())); ++row) {
+        Press(Key::Down);
+    }
+    Press(Key::Enter);
+    ASSERT_TRUE(view.LineupDirty());
+    Press(Key::Escape);
+    SaveIntoANewFile();
+
+    // The saved match goes on as it was left: he still bats for the club in it, and his figures are kept.
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the unfinished match is offered";
+    Press(Key::Enter);
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "the continued match", 120 * probe::kFramesPerSecond);
+    ASSERT_FALSE(Database()
+                     .GetZarvoTeam(club, MainUser().Options()->RosterType())
+                     ->GetCompleteRosterData(kFullRosterSize)
+                     ->Query.IsPresent(leaving));
+    const LineupCard& card = *BallGameModel::Instance()->GetLineup(side);
+    EXPECT_NE(card.GetPlayerEntryByPlayerId(leaving), nullptr);
+    EXPECT_TRUE(GameSetup::Current().GetTeamPlayerStats(side)->Holds(leaving));
+    RunSeconds(30.0f);
 }
 
 TEST_F(RosterEditors, TheHubBringsTheCursorBackToTheTileLastPressedAndBackAlwaysLeadsToTheMainMenu) {

@@ -177,11 +177,20 @@ void BallGameModel::TakeOverSavedMatch() {
     saved.CopyDataFrom(*progress.ActiveGameInProgress());
     for (const TeamSide side : kBothSides) {
         GetLineup(side)->RestoreForGameInProgress(saved.GetTeamInfo(side));
-        // A player who has left the club since the match was saved takes no part in it any more.
+        // A player who has left the club since the match was saved takes no part in it any more, unless the saved
+        // card has him in its order or on the mound: he plays the match out with his figures.
         TeamPlayerStats& stats = *setup.GetTeamPlayerStats(side);
         for (const auto& record : saved.GetTeamInfo(side).PlayerStats->PlayerStatRecords()) {
-            if (record->Id() != PlayerStats::kEmptyId && stats.Holds(record->Id())) {
+            if (record->Id() == PlayerStats::kEmptyId) {
+                continue;
+            }
+            if (stats.Holds(record->Id())) {
                 stats.GetPlayerStatsRecord(record->Id())->UpdatePlayerStats(*record, eStatUpdateMode::eNormal);
+            } else if (GetLineup(side)->GetPlayerEntryByPlayerId(record->Id())) {
+                auto kept = std::make_shared<PlayerStats>();
+                kept->InitRecord(record->Id(), record->MaxStamina());
+                kept->SetPlayerStats(*record);
+                stats.AddPlayer(kept);
             }
         }
     }
