@@ -16,6 +16,8 @@ inline constexpr int kCrowdSectors = 8;
 inline constexpr int kAdvertGrid = 4;
 inline constexpr float kScoreboardDistance = 152.7f;
 inline constexpr int kOutlineBearings = 120;
+/// How far behind the wall the stands of two decks of the usual rows reach.
+inline constexpr float kUsualStandsDepth = 34.0f;
 /// The picture of the name sign holds the sign at its top and, below it, what the screen shows before a match.
 inline constexpr Vec2 kNameSignPicture{1024.0f, 128.0f};
 inline constexpr Vec2 kScreenPicture{1024.0f, 432.0f};
@@ -58,7 +60,11 @@ private:
     // park_builder_stands.cpp
     void BuildStands();
     void BuildLowerDeck(std::span<const Section> run, const Deck& deck);
-    void BuildUpperDeck(std::span<const Section> run, const Deck& lower);
+    /// Sections nearer the plate than `coveredReach` carry another deck, so they have no roof of their own.
+    Deck BuildUpperDeck(std::span<const Section> run, const Deck& lower, int rows, float rise,
+                        float coveredReach = 0.0f);
+    /// How far the deepest stands reach behind the wall.
+    float StandsDepth() const;
     void BuildSeats(const Section& section, const Deck& deck);
     /// A roof over a deck that has none above it: the bleachers, or the only deck of a small park.
     void BuildLowerRoof(std::span<const Section> run, const Deck& deck);
@@ -69,6 +75,13 @@ private:
     void BuildEndWalls(std::span<const Section> run, const std::vector<Vec2>& profile, Color color,
                        Vec2 facadeTile = Vec2(0));
     void BuildGarden(std::span<const Section> run, float height, bool isBattersEye);
+    // park_builder_backdrop.cpp
+    /// What stands behind the centre-field wall, after the park's plan.
+    void BuildBattersEye(std::span<const Section> run, float height);
+    void BuildIvyWall(std::span<const Section> run);
+    void BuildRockFace(std::span<const Section> run, float height);
+    void BuildPineWood(std::span<const Section> run, float height);
+    void BuildTerrace(std::span<const Section> run);
     void BuildFlowerBed(const Section& section, Vec2 front, Vec2 back);
     void BuildDesertPlant(Vec3 foot, float height);
     void BuildLightTower(Vec2 place, float height);
@@ -81,6 +94,7 @@ private:
     void BuildSkyline(int count, float tallest);
     void BuildWoods(int count);
     void BuildTree(const std::string& part, Vec3 foot, float height);
+    void BuildTree(const std::string& part, Vec3 foot, float height, bool isConifer);
     void BuildLandmark();
     /// Blocks of houses and offices on a grid of streets around the park.
     void BuildStreets(int blocks, int storeys);
@@ -104,6 +118,9 @@ inline Color Shaded(Color color, float brightness) {
 
 /// The mesh turned, if need be, so that it looks along `direction` on the whole.
 MeshData Facing(MeshData mesh, Vec3 direction);
+
+/// An upright quad about `centre` that looks along -z once turned.
+MeshData Panel(Vec3 centre, Vec2 size, Quat rotation);
 
 /// Shows one cell of the adverts' picture.
 MeshData WithAdvert(MeshData quad, int advert);

@@ -16,6 +16,12 @@ constexpr float kLowerRise = 0.5f;
 constexpr float kUpperRise = 0.75f;
 constexpr int kGrandstandRows = 16;
 constexpr int kUpperRows = 12;
+constexpr int kThirdRows = 9;
+constexpr float kThirdRise = 0.85f;
+/// How far the third deck runs along the lines, as a share of the upper deck's reach.
+constexpr float kThirdDeckShare = 0.6f;
+/// Where the upper deck begins, behind the wall: the back of the lower deck less the lip's overhang.
+constexpr float kUpperDeckStart = kFirstRowDepth + kGrandstandRows * kRowDepth - 1.8f;
 constexpr int kRowsOverDugout = 3;
 /// Where the fans look; the crowd's manager has the same point.
 constexpr Vec3 kFocalPoint{12.0f, 0.0f, 12.0f};
@@ -66,14 +72,13 @@ Quat FacingPlate(Vec2 place) {
     return engine::LookRotation(OnGround(place));
 }
 
-/// An upright quad about `centre` that looks along -z once turned.
+}  // namespace
+
 MeshData Panel(Vec3 centre, Vec2 size, Quat rotation) {
     const Vec2 half = size * 0.5f;
     return Placed(Quad({-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}), centre,
                   rotation);
 }
-
-}  // namespace
 
 Vec2 ParkBuilder::Deck::Back() const {
     return front + Vec2(kRowDepth, rise) * static_cast<float>(rows);
@@ -94,13 +99,22 @@ void ParkBuilder::BuildStands() {
         const auto isNear = [this](const Section& section) {
             return engine::Length(section.At(0.5f, 0, 0)) < _plan.upperDeckReach;
         };
-        ForEachRun(run, isNear, [&](std::span<const Section> near) { BuildUpperDeck(near, lower); });
+        // A third deck sits over the middle of the upper one, nearer the plate.
+        const float thirdReach = _plan.thirdDeck ? _plan.upperDeckReach * kThirdDeckShare : 0.0f;
+        const auto isNearer = [thirdReach](const Section& section) {
+            return engine::Length(section.At(0.5f, 0, 0)) < thirdReach;
+        };
+        ForEachRun(run, isNear, [&](std::span<const Section> near) {
+            const Deck upper = BuildUpperDeck(near, lower, _plan.upperRows, kUpperRise, thirdReach);
+            ForEachRun(near, isNearer,
+                       [&](std::span<const Section> nearer) { BuildUpperDeck(nearer, upper, kThirdRows, kThirdRise); });
+        });
         // A park of one deck roofs it over instead.
         if (_plan.roof && _plan.upperDeckReach <= 0) {
             BuildLowerRoof(run, lower);
         }
     });
-    forZone(ParkZone::BattersEye, [this](std::span<const Section> run) { BuildGarden(run, HighestWall(run), true); });
+    forZone(ParkZone::BattersEye, [this](std::span<const Section> run) { BuildBattersEye(run, HighestWall(run)); });
     for (const int side : {0, 1}) {
         forZone(side == 0 ? ParkZone::LeftField : ParkZone::RightField, [&](std::span<const Section> run) {
             if (_plan.bleachers[side] == 0) {
@@ -112,7 +126,7 @@ void ParkBuilder::BuildStands() {
             // The upper bleachers keep to the corner, which leaves the view open.
             const size_t corner = run.size() * 2 / 3;
             if (_plan.upperBleachers[side]) {
-                BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower);
+                BuildUpperDeck(side == 0 ? run.first(corner) : run.last(corner), lower, kUpperRows, kUpperRise);
             } else if (_plan.bleacherRoofs[side]) {
                 BuildLowerRoof(run, lower);
             }
@@ -123,9 +137,11 @@ void ParkBuilder::BuildStands() {
         Add("Crowd" + std::to_string(fan * kCrowdSectors / _fans.size()), _fans[fan]);
     }
 
-    for (const Vec2& place : {Vec2(22, -56), Vec2(76, -47)}) {
-        BuildLightTower(place, 46);
-        BuildLightTower({place.y, place.x}, 46);
+    // Deeper stands push the towers back along the lines.
+    const float pushed = StandsDepth() - kUsualStandsDepth;
+    for (const Vec2& place : {Vec2(22, -56 - pushed), Vec2(76, -47 - pushed)}) {
+        BuildLightTower(place, 46 + pushed / 2);
+        BuildLightTower({place.y, place.x}, 46 + pushed / 2);
     }
     BuildLightTower(AtBearing(-36, _plan.fence[1] + 36), 44);
     BuildLightTower(AtBearing(36, _plan.fence[3] + 36), 44);
@@ -152,12 +168,18 @@ void ParkBuilder::BuildLowerDeck(std::span<const Section> run, const Deck& deck)
                   _plan.masonry);
 }
 
-void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower) {
+float ParkBuilder::StandsDepth() const {
+    const float upper = kUpperDeckStart + static_cast<float>(_plan.upperRows) * kRowDepth;
+    return _plan.thirdDeck ? upper - 1.8f + kThirdRows * kRowDepth : std::max(upper, kUsualStandsDepth);
+}
+
+ParkBuilder::Deck ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower, int rows, float rise,
+                                              float coveredReach) {
     constexpr float kRibbonHeight = 1.7f;
     const Vec2 concourse = lower.Back();
     const Vec2 lip = concourse + Vec2(-2.0f, 3.4f);
     const Vec2 suites(concourse.x + 1.5f, lip.y);
-    const Deck deck{lip + Vec2(0.2f, kRibbonHeight - 0.4f), kUpperRows, kUpperRise};
+    const Deck deck{lip + Vec2(0.2f, kRibbonHeight - 0.4f), rows, rise};
     const Vec2 back = deck.Back();
     const Vec2 crown = back + Vec2(0, _plan.roof ? 4.2f : 2.0f);
     const Vec2 eaves = crown + Vec2(-RoofReach(_plan.roofShape), 0.9f);
@@ -174,6 +196,10 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
             Add("Ribbon", WithAdvert(board, index * 7));
         }
         BuildSeats(section, deck);
+        // Under a deck above, this one's back is the next one's concourse.
+        if (engine::Length(section.At(0.5f, 0, 0)) < coveredReach) {
+            continue;
+        }
         if (_plan.roof) {
             // Under the roof the top row backs onto the open arches of the upper concourse.
             const float bays = std::max(1.0f, std::round(section.WidthAt(back.x) / (crown.y - back.y)));
@@ -193,6 +219,7 @@ void ParkBuilder::BuildUpperDeck(std::span<const Section> run, const Deck& lower
     BuildEndWalls(run,
                   {{suites.x, 0}, suites, lip, lip + Vec2(0, kRibbonHeight + 0.4f), back + Vec2(0, 1.5f), {back.x, 0}},
                   _plan.masonry, Vec2(5.0f, crown.y / 2));
+    return deck;
 }
 
 void ParkBuilder::BuildLowerRoof(std::span<const Section> run, const Deck& deck) {
@@ -379,7 +406,7 @@ void ParkBuilder::BuildEndWalls(std::span<const Section> run, const std::vector<
 
 void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool isBattersEye) {
     const Color lawn = Shaded(_plan.grass, isBattersEye ? 0.62f : 0.9f);
-    const Color screen = Color::FromRgb(0x173B2A);
+    const Color screen = isBattersEye ? _plan.battersEyeColor : Color::FromRgb(0x173B2A);
     const Vec2 foot(kFirstRowDepth, height - 0.4f);
     const Vec2 crest = foot + (isBattersEye ? Vec2(13.0f, 2.5f) : Vec2(20.0f, 3.5f));
     const Vec2 top(crest.x, isBattersEye ? 11.0f : crest.y + 1.0f);
@@ -459,28 +486,6 @@ void ParkBuilder::BuildFlowerBed(const Section& section, Vec2 front, Vec2 back) 
             Placed(dome, section.At(across, place.x, place.y), engine::kNoRotation, Vec3(size, size * 0.7f, size)),
             Shaded(color, _random.Range(0.85f, 1.1f)));
     }
-}
-
-void ParkBuilder::BuildLightTower(Vec2 place, float height) {
-    constexpr Vec2 kBankSize{12.0f, 6.0f};
-    const Quat facing = engine::LookRotation(OnGround(place - Vec2(35.0f)));
-    const Color steel = Color::FromRgb(0x8E97A3);
-    for (const float side : {-1.0f, 1.0f}) {
-        Add("Structure",
-            Placed(Cylinder(0.6f, 0.35f, height, 6), OnGround(place) + facing * Vec3(side * 2.2f, 0, 1.2f)), steel);
-    }
-    for (float y = 14.0f; y < height - 3; y += 4.0f) {
-        const float lean = engine::RoundToInt(y / 4) % 2 == 0 ? 42.0f : -42.0f;
-        Add("Structure",
-            Placed(Box({5.9f, 0.25f, 0.25f}), OnGround(place, y) + facing * Vec3(0, 0, 1.2f),
-                   facing * engine::FromEuler(0, 0, lean)),
-            steel);
-    }
-    const Quat tilted = facing * engine::FromEuler(-16, 0, 0);
-    const Vec3 centre = OnGround(place, height);
-    Add("Structure", Placed(Box(Vec3(kBankSize + 0.6f, 0.8f)), centre, tilted), kDarkSteel);
-    Add("Lamps", MappedTo(Panel(centre + tilted * Vec3(0, 0, -0.5f), kBankSize, tilted), {0, 0}, {8, 4}));
-    Add("Flares", Panel(centre + tilted * Vec3(0, 0, -2.0f), kBankSize * Vec2(3.4f, 4.6f), tilted));
 }
 
 void ParkBuilder::BuildScoreboardFrame() {

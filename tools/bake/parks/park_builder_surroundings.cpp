@@ -206,13 +206,12 @@ void ParkBuilder::BuildStreets(int blocks, int storeys) {
 }
 
 std::vector<float> ParkBuilder::StandsOutline() const {
-    // The deepest stands reach this far behind the wall.
-    constexpr float kStandsDepth = 34.0f;
+    const float standsDepth = StandsDepth();
     constexpr int kSamples = 12;
     std::vector<float> outline(kOutlineBearings, 0.0f);
     for (const Section& section : _ring.sections) {
         for (int sample = 0; sample <= kSamples; ++sample) {
-            const Vec3 point = section.At(static_cast<float>(sample) / kSamples, kStandsDepth, 0);
+            const Vec3 point = section.At(static_cast<float>(sample) / kSamples, standsDepth, 0);
             const Vec2 away = Vec2(point.x, point.z) - kParkCentre;
             const float bearing = std::atan2(away.x, away.y) / engine::kDegToRad - 45.0f;
             const int slot = engine::RoundToInt(bearing / 360.0f * kOutlineBearings);
@@ -309,7 +308,10 @@ void ParkBuilder::BuildWoods(int count) {
 
 void ParkBuilder::BuildTree(const std::string& part, Vec3 foot, float height) {
     const bool isAlpine = _plan.setting == ParkSetting::Forest || _plan.setting == ParkSetting::Mountains;
-    const bool isConifer = _random.Chance(isAlpine ? 0.8f : 0.15f);
+    BuildTree(part, foot, height, _random.Chance(isAlpine ? 0.8f : 0.15f));
+}
+
+void ParkBuilder::BuildTree(const std::string& part, Vec3 foot, float height, bool isConifer) {
     const Color leaves = engine::Lerp(Color::FromRgb(isConifer ? 0x1F5A38 : 0x3B8238),
                                       Color::FromRgb(isConifer ? 0x357548 : 0x79A83E), _random.Value());
     const Vec3 scale = Vec3(_random.Range(0.9f, 1.15f), 1.0f, _random.Range(0.9f, 1.15f)) * height;

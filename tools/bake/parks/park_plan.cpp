@@ -29,6 +29,8 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("bleachers", &ParkPlan::bleachers);
     type.Field("upperBleachers", &ParkPlan::upperBleachers);
     type.Field("upperDeckReach", &ParkPlan::upperDeckReach);
+    type.Field("upperRows", &ParkPlan::upperRows);
+    type.Field("thirdDeck", &ParkPlan::thirdDeck);
     type.Field("roof", &ParkPlan::roof);
     type.Field("roofShape", &ParkPlan::roofShape);
     type.Field("roofColor", &ParkPlan::roofColor);
@@ -40,6 +42,9 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("seats", &ParkPlan::seats);
     type.Field("masonry", &ParkPlan::masonry);
     type.Field("facade", &ParkPlan::facade);
+    type.Field("battersEye", &ParkPlan::battersEye);
+    type.Field("battersEyeColor", &ParkPlan::battersEyeColor);
+    type.Field("lightTowers", &ParkPlan::lightTowers);
     type.Field("setting", &ParkPlan::setting);
     type.Field("landmark", &ParkPlan::landmark);
     type.Field("landmarkBearing", &ParkPlan::landmarkBearing);

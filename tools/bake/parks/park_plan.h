@@ -20,6 +20,11 @@ ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull);
 ENGINE_ENUM(Facade, Arches, Glass, Columns, Brick);
 /// The shape of the roofs over the upper deck and the bleachers.
 ENGINE_ENUM(RoofShape, Canopy, Cantilever, Vaults, Gables, Sawtooth);
+/// What stands behind the centre-field wall, where the batter picks up the pitch: a slope of lawn and trees, a wall of
+/// ivy, a face of rock, a wood of pines, or a dark restaurant with a glazed front.
+ENGINE_ENUM(BattersEye, Lawn, Ivy, Rock, Pines, Terrace);
+/// How the floodlights stand: two legs with braces, one round pole, a slim mast with a tall bank, or a tapering pylon.
+ENGINE_ENUM(LightTowerBuild, Lattice, Pole, Mast, Pylon);
 
 /// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
 struct LandmarkPiece {
@@ -58,6 +63,10 @@ struct ParkPlan {
     std::array<bool, 2> upperBleachers{};
     /// How far from the plate the upper deck runs along the lines; none leaves a park of one deck.
     float upperDeckReach = 70.0f;
+    /// Rows of the upper deck.
+    int upperRows = 12;
+    /// A third deck over the upper one, along the lines as far as half the upper deck's reach beyond the plate.
+    bool thirdDeck = false;
     bool roof = true;
     RoofShape roofShape = RoofShape::Canopy;
     engine::Color roofColor = engine::Color::FromRgb(0xDCDFE3);
@@ -70,6 +79,10 @@ struct ParkPlan {
     engine::Color seats;
     engine::Color masonry;
     Facade facade = Facade::Arches;
+    BattersEye battersEye = BattersEye::Lawn;
+    /// Of the screen, the ivy, the rock or the restaurant's front.
+    engine::Color battersEyeColor = engine::Color::FromRgb(0x173B2A);
+    LightTowerBuild lightTowers = LightTowerBuild::Lattice;
     ParkSetting setting = ParkSetting::City;
     std::string landmark;
     /// Degrees to the right of centre field.

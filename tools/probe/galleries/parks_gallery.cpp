@@ -32,6 +32,8 @@ constexpr ParkView kParkViews[] = {
     {"plate", {-9.5f, 5.5f, -9.5f}, {80.0f, 12.0f, 80.0f}, 44.0f},
     {"above", {-78.0f, 120.0f, -78.0f}, {44.0f, 0.0f, 44.0f}, 48.0f},
     {"outfield", {62.0f, 9.0f, 40.0f}, {0.0f, 9.0f, 4.0f}, 40.0f},
+    // What the batter sees beyond the pitcher, through the batting view's long lens.
+    {"batting", {-11.3f, 2.7f, -11.3f}, {60.0f, 7.0f, 60.0f}, 20.0f},
 };
 
 /// Each park from straight above with a fan of batted balls: brown and orange stay in play, red leave on the fly,
@@ -76,7 +78,7 @@ void DrawParks(Harness& harness, const engine::Path& folder) {
     std::string costs;
     engine::DrawStats most;
     for (int first = 0; first < game::kClubCount; first += kParksPerSheet) {
-        ContactSheet sheet(6, 480, 270);
+        ContactSheet sheet(static_cast<int>(std::size(kParkViews)) * 2, 480, 270);
         for (int club = first; club < first + kParksPerSheet; ++club) {
             const std::string code = engine::EnumName(static_cast<game::eTeam>(club));
             const auto bundle =
