@@ -91,6 +91,76 @@ MeshData HullMesh(Vec3 size) {
     return Loft(rings, true);
 }
 
+/// A mound of lumpy ground or rock with a flat foot, in facets.
+MeshData HillMesh(Vec3 radii) {
+    MeshData hill = Ellipsoid(radii, 14, 8);
+    for (Vec3& position : hill.positions) {
+        // Lumps from the direction alone, so that the vertices where the sphere's seam meets move together.
+        const Vec3 direction = engine::Normalized(position / radii);
+        const float lump = 0.12f * std::sin(direction.x * 7.1f + direction.z * 3.3f) *
+                               std::cos(direction.y * 5.3f - direction.z * 6.7f) +
+                           0.06f * std::sin(direction.x * 17.0f - direction.y * 13.0f + direction.z * 11.0f);
+        position *= 1.0f + lump;
+        position.y = std::max(position.y, 0.0f);
+    }
+    return Faceted(hill);
+}
+
+/// A dome on a flat foot.
+MeshData DomeMesh(Vec3 radii) {
+    MeshData dome = Ellipsoid(radii, 16, 10);
+    for (Vec3& position : dome.positions) {
+        position.y = std::max(position.y, 0.0f);
+    }
+    dome.RecalculateNormals();
+    return dome;
+}
+
+/// A pointed prism with flat faces, as a crystal, a turret's roof or a spire is.
+MeshData SpireMesh(Vec3 size) {
+    const int sides = size.z >= 3.0f ? engine::RoundToInt(size.z) : 6;
+    return Faceted(Cylinder(size.x, 0.0f, size.y, sides));
+}
+
+/// Four legs that go from `size.x` apart at the foot to `size.z` apart at the head, braced crosswise at each storey.
+MeshData TrussMesh(Vec3 size) {
+    const float radius = std::max(0.2f, 0.05f * size.x);
+    const auto corner = [size](int index, float height) {
+        const float half = engine::Lerp(size.x, size.z, height / size.y) / 2;
+        const Vec2 signs[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        return Vec3(signs[index % 4].x * half, height, signs[index % 4].y * half);
+    };
+    MeshData truss;
+    const auto bar = [&truss, radius](Vec3 from, Vec3 to) {
+        const Vec3 path[] = {from, to};
+        truss.Append(Tube(path, std::span(&radius, 1), 4, false));
+    };
+    const int storeys = std::max(1, engine::RoundToInt(size.y / std::max(2.0f, size.x)));
+    for (int leg = 0; leg < 4; ++leg) {
+        bar(corner(leg, 0), corner(leg, size.y));
+        for (int storey = 0; storey < storeys; ++storey) {
+            const float low = size.y * static_cast<float>(storey) / static_cast<float>(storeys);
+            const float high = size.y * static_cast<float>(storey + 1) / static_cast<float>(storeys);
+            bar(corner(leg, high), corner(leg + 1, high));
+            bar(corner(leg, low), corner(leg + 1, high));
+        }
+    }
+    return truss;
+}
+
+/// A half hoop standing on its two feet, with a square rib.
+MeshData ArchMesh(Vec3 size) {
+    std::vector<Vec3> path;
+    for (float degrees = 0; degrees <= 180.0f; degrees += 10.0f) {
+        const float radians = degrees * engine::kDegToRad;
+        path.emplace_back(size.x * std::cos(radians), size.x * std::sin(radians), 0.0f);
+    }
+    const float radius = size.y / 2;
+    MeshData arch = Tube(path, std::span(&radius, 1), 4, true);
+    return Faceted(
+        Placed(std::move(arch), engine::kZero, engine::kNoRotation, Vec3(1, 1, std::max(size.z, size.y) / size.y)));
+}
+
 MeshData PieceMesh(const LandmarkPiece& piece) {
     const Vec3 size = piece.size;
     switch (piece.shape) {
@@ -108,6 +178,16 @@ MeshData PieceMesh(const LandmarkPiece& piece) {
             return SailMesh(size);
         case LandmarkShape::Hull:
             return HullMesh(size);
+        case LandmarkShape::Hill:
+            return HillMesh(size);
+        case LandmarkShape::Dome:
+            return DomeMesh(size);
+        case LandmarkShape::Spire:
+            return SpireMesh(size);
+        case LandmarkShape::Truss:
+            return TrussMesh(size);
+        case LandmarkShape::Arch:
+            return ArchMesh(size);
         case LandmarkShape::Hoop:
             break;
     }

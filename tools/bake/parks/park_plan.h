@@ -15,7 +15,7 @@ class Context;
 /// What surrounds a park.
 ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
 ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
-ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull);
+ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull, Hill, Dome, Spire, Truss, Arch);
 /// What the outer walls of the stands are made of.
 ENGINE_ENUM(Facade, Arches, Glass, Columns, Brick);
 /// The shape of the roofs over the upper deck and the bleachers.
@@ -34,7 +34,10 @@ struct LandmarkPiece {
     /// The middle of the piece's underside; of a ball or hoop, its centre.
     engine::Vec3 at = engine::kZero;
     /// A column's is its lower radius, height and upper radius; a hoop's its radius and thickness; a sail's its width,
-    /// height and how far the wind fills it; a hull's its length, depth and beam.
+    /// height and how far the wind fills it; a hull's its length, depth and beam. A hill and a dome stand on their
+    /// middle with these radii; a spire is a pointed prism of that radius, height and number of sides; a truss a
+    /// braced tower of that width at its foot, height and width at its head; an arch a half hoop of that radius, the
+    /// thickness of its rib and its depth.
     engine::Vec3 size = engine::kOne;
     engine::Vec3 turn = engine::kZero;
     engine::Color color = engine::kWhite;
