@@ -165,8 +165,8 @@ void Player::UpdateGloves() {
         SetRecordColor(Slot::Gear, Property::_GloveInnerColor, PlayerData()->BattingGlovesColor2());
         return;
     }
-    // Nobody runs the bases in a mitt.
-    if (ePlayPositionExtension::IsBaseRunner(playPosition)) {
+    // Nobody runs the bases or coaches at them in a mitt.
+    if (ePlayPositionExtension::IsBaseRunner(playPosition) || ePlayPositionExtension::IsCoach(playPosition)) {
         RemovePlayerRendererGroup(Group::Gloves);
         return;
     }
@@ -297,6 +297,9 @@ void Player::RemoveElbowGuardAndGloves() {
 
 void Player::UpdateUniformNameTextures(const game::PlayerData& data, const game::UniformInfo& uniform,
                                        ePlayPosition position) {
+    if (!UniformTextRenderer::Instance()->HasSlice(position, eTextureQuality::Low)) {
+        return;
+    }
     GeneratePlayerUniformNameTexture(data, uniform, position, eTextureQuality::Low);
     if (position == ePlayPosition::Batter || position == ePlayPosition::Pitcher) {
         GeneratePlayerUniformNameTexture(data, uniform, position, eTextureQuality::High);

@@ -68,6 +68,12 @@ int UniformTextRenderer::DetermineTextureArrayIndex(ePlayPosition playPosition, 
     return engine::ToInt(playPosition) - (playPosition > ePlayPosition::Batter ? 1 : 0);
 }
 
+bool UniformTextRenderer::HasSlice(ePlayPosition playPosition, eTextureQuality quality) const {
+    const int slice = DetermineTextureArrayIndex(playPosition, quality);
+    const std::shared_ptr<engine::TextureArray>& array = GetTextureArray(quality);
+    return slice >= 0 && array && slice < array->Slices();
+}
+
 std::optional<UniformTextRenderer::Key> UniformTextRenderer::GetKeyForTextureArray(eTextureQuality quality,
                                                                                    int slice) const {
     for (const auto& [key, held] : _slices) {

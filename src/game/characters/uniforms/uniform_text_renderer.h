@@ -49,6 +49,8 @@ public:
                                                          eTextureQuality quality);
     /// -1 for a position without a slice of high quality.
     int DetermineTextureArrayIndex(ePlayPosition playPosition, eTextureQuality quality) const;
+    /// Whether figures in this role have lettering of their own in the arrays; the coaches have none.
+    bool HasSlice(ePlayPosition playPosition, eTextureQuality quality) const;
     /// Whose lettering a slice holds.
     std::optional<Key> GetKeyForTextureArray(eTextureQuality quality, int slice) const;
     const std::shared_ptr<engine::TextureArray>& GetTextureArray(eTextureQuality quality) const;
