@@ -92,8 +92,8 @@ BAKE_GENERATOR(animation) {
     context.WriteResource(AssetOf(defense.Graph(), "_DB"), engine::WriteObject(defense.Table()).Dump());
     context.WriteResource("animation/animation_constants.json",
                           offense.Constants(context.ReadJson("animation/constants.json")).Dump(true));
-    for (const auto build :
-         {UmpireController, DerbyPitcherController, HomeRunController, PreviewController, CharacterViewerController}) {
+    for (const auto build : {UmpireController, DerbyPitcherController, HomeRunController, PreviewController,
+                             CharacterViewerController, CoachController}) {
         WriteGraph(context, *build(studio));
     }
 

@@ -78,6 +78,21 @@ std::shared_ptr<engine::AnimatorGraph> PreviewController(ClipStudio& studio) {
     return graph;
 }
 
+std::shared_ptr<engine::AnimatorGraph> CoachController(ClipStudio& studio) {
+    auto graph = NewFigureGraph("CoachController");
+    LayerBuilder base(studio, "Base Layer");
+    // One stance after another, each held for so many plays of its clip, so that he is never frozen.
+    const std::pair<std::string, float> kStances[] = {
+        {"HandsOnHips", 3.0f}, {"LookAround", 1.0f}, {"ArmsFolded", 2.0f}, {"Applaud", 1.0f}, {"TouchCap", 1.0f}};
+    for (std::size_t i = 0; i < std::size(kStances); ++i) {
+        const auto& [motion, plays] = kStances[i];
+        const std::string next = "Coach." + kStances[(i + 1) % std::size(kStances)].first;
+        base.Add("Coach." + motion, "", studio.Record(motion)).At(plays, "", next, 0.4f);
+    }
+    graph->layers.push_back(base.Build());
+    return graph;
+}
+
 std::shared_ptr<engine::AnimatorGraph> CharacterViewerController(ClipStudio& studio) {
     constexpr float kFade = 0.2f;
     auto graph = NewFigureGraph("CharacterViewerController");
