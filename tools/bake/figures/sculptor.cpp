@@ -135,6 +135,9 @@ MeshData Deformed(MeshData mesh, const std::function<Vec3(Vec3, Vec2)>& move) {
     return mesh;
 }
 
+/// Shells of so many columns or more go round a trunk or hips rather than a limb.
+constexpr int kTrunkColumns = 20;
+
 int Sculptor::Count(int nearest, int least) const {
     constexpr float kShares[] = {1.0f, 0.62f, 0.38f, 0.2f};
     return std::max(least, engine::RoundToInt(nearest * kShares[_level]));
@@ -145,7 +148,10 @@ MeshData Sculptor::Shell(const Profile& profile, const ShellShape& shape) const 
     // Rows fall on the stations for as long as layers of clothing must not cut through each other; at the farthest
     // level four are left, which still round a shoulder.
     const int rows = shape.rows > 0 ? Count(shape.rows, 3) : (_level <= 2 ? spans : std::min(spans, 4));
-    return Completed(Surface(2 * Count(shape.columns / 2, 2), rows, [&](float u, float v) {
+    // A trunk keeps three columns a side at the least, so that even the farthest one has rounded shoulders and is no
+    // box.
+    const int leastColumns = shape.columns >= kTrunkColumns ? 3 : 2;
+    return Completed(Surface(2 * Count(shape.columns / 2, leastColumns), rows, [&](float u, float v) {
         const float angle = 2.0f * engine::kPi * engine::Lerp(shape.arc.x, shape.arc.y, u);
         Vec2 round(std::sin(angle), -std::cos(angle));
         round /= std::pow(std::pow(std::abs(round.x), shape.squareness) + std::pow(std::abs(round.y), shape.squareness),
