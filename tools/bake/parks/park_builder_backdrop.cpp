@@ -181,11 +181,26 @@ void ParkBuilder::BuildTerrace(std::span<const Section> run) {
                   panels);
 }
 
-void ParkBuilder::BuildLightTower(Vec2 place, float height) {
+void ParkBuilder::BuildRoofLamps(const Section& section, Vec2 eaves) {
+    constexpr float kTiltDegrees = -34.0f;
+    const float width = std::min(10.0f, section.WidthAt(eaves.x) * 0.6f);
+    if (width < 3.0f) {
+        return;
+    }
+    const Vec2 bank(width, 1.8f);
+    const Vec3 away = section.At(0.5f, 1, 0) - section.At(0.5f, 0, 0);
+    const Quat tilted = engine::LookRotation(away) * engine::FromEuler(kTiltDegrees, 0, 0);
+    const Vec3 centre = section.At(0.5f, eaves.x + 0.8f, eaves.y - 1.2f);
+    Add("Structure", Placed(Box(Vec3(bank + 0.4f, 0.6f)), centre, tilted), kDarkSteel);
+    Add("Lamps", MappedTo(Panel(centre + tilted * Vec3(0, 0, -0.35f), bank, tilted), {0, 0}, bank / 1.5f));
+    Add("Flares", Panel(centre + tilted * Vec3(0, 0, -1.5f), bank * Vec2(2.2f, 5.0f), tilted));
+}
+
+void ParkBuilder::BuildLightTower(Vec2 place, float height, LightTowerBuild build) {
     const Quat facing = engine::LookRotation(OnGround(place - Vec2(35.0f)));
     const Color steel = Color::FromRgb(0x8E97A3);
     Vec2 bank{12.0f, 6.0f};
-    switch (_plan.lightTowers) {
+    switch (build) {
         case LightTowerBuild::Lattice:
             for (const float side : {-1.0f, 1.0f}) {
                 Add("Structure",
@@ -210,6 +225,7 @@ void ParkBuilder::BuildLightTower(Vec2 place, float height) {
             bank = {10.0f, 5.0f};
             break;
         case LightTowerBuild::Mast:
+        case LightTowerBuild::Roof:
             // A slim mast that carries a tall, narrow bank of lamps.
             Add("Structure", Placed(Cylinder(0.55f, 0.3f, height, 6), OnGround(place) + facing * Vec3(0, 0, 1.2f)),
                 _plan.secondary);

@@ -137,14 +137,18 @@ void ParkBuilder::BuildStands() {
         Add("Crowd" + std::to_string(fan * kCrowdSectors / _fans.size()), _fans[fan]);
     }
 
-    // Deeper stands push the towers back along the lines.
+    // Deeper stands push the towers back along the lines. Lights on the roof stand in for the towers there.
+    const bool isRoofLit = _plan.lightTowers == LightTowerBuild::Roof && _plan.roof && _plan.upperDeckReach > 0;
+    const LightTowerBuild build = isRoofLit ? LightTowerBuild::Mast : _plan.lightTowers;
     const float pushed = StandsDepth() - kUsualStandsDepth;
     for (const Vec2& place : {Vec2(22, -56 - pushed), Vec2(76, -47 - pushed)}) {
-        BuildLightTower(place, 46 + pushed / 2);
-        BuildLightTower({place.y, place.x}, 46 + pushed / 2);
+        if (!isRoofLit) {
+            BuildLightTower(place, 46 + pushed / 2, build);
+            BuildLightTower({place.y, place.x}, 46 + pushed / 2, build);
+        }
     }
-    BuildLightTower(AtBearing(-36, _plan.fence[1] + 36), 44);
-    BuildLightTower(AtBearing(36, _plan.fence[3] + 36), 44);
+    BuildLightTower(AtBearing(-36, _plan.fence[1] + 36), 44, build);
+    BuildLightTower(AtBearing(36, _plan.fence[3] + 36), 44, build);
 }
 
 void ParkBuilder::BuildLowerDeck(std::span<const Section> run, const Deck& deck) {
@@ -210,6 +214,9 @@ ParkBuilder::Deck ParkBuilder::BuildUpperDeck(std::span<const Section> run, cons
         Add("Facade", MappedTo(section.Band(crown, {crown.x, 0}), {0, 2}, {2, 0}), _plan.masonry);
         if (_plan.roof) {
             BuildRoof(section, crown, crown.x - eaves.x, index);
+            if (_plan.lightTowers == LightTowerBuild::Roof && !section.IsWedge()) {
+                BuildRoofLamps(section, eaves);
+            }
         }
         const Color flags[] = {_plan.primary, _plan.accent, _plan.secondary};
         const bool isFlagOnRoof = _plan.roof && _plan.roofShape != RoofShape::Canopy;

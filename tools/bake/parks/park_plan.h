@@ -23,8 +23,9 @@ ENGINE_ENUM(RoofShape, Canopy, Cantilever, Vaults, Gables, Sawtooth);
 /// What stands behind the centre-field wall, where the batter picks up the pitch: a slope of lawn and trees, a wall of
 /// ivy, a face of rock, a wood of pines, or a dark restaurant with a glazed front.
 ENGINE_ENUM(BattersEye, Lawn, Ivy, Rock, Pines, Terrace);
-/// How the floodlights stand: two legs with braces, one round pole, a slim mast with a tall bank, or a tapering pylon.
-ENGINE_ENUM(LightTowerBuild, Lattice, Pole, Mast, Pylon);
+/// How the floodlights stand: two legs with braces, one round pole, a slim mast with a tall bank, a tapering pylon, or
+/// banks along the front of the grandstand's roof with masts only in the outfield.
+ENGINE_ENUM(LightTowerBuild, Lattice, Pole, Mast, Pylon, Roof);
 
 /// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
 struct LandmarkPiece {
