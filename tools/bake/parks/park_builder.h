@@ -84,6 +84,8 @@ private:
     void BuildTerrace(std::span<const Section> run);
     void BuildFlowerBed(const Section& section, Vec2 front, Vec2 back);
     void BuildDesertPlant(Vec3 foot, float height);
+    /// A palm of a coast park: a leaning, curving trunk under a crown of drooping fronds.
+    void BuildPalm(Vec3 foot, float height);
     void BuildLightTower(Vec2 place, float height, LightTowerBuild build);
     /// A bank of lamps hung under the front edge of a roof, aimed down at the field.
     void BuildRoofLamps(const Section& section, Vec2 eaves);

@@ -181,6 +181,37 @@ void ParkBuilder::BuildTerrace(std::span<const Section> run) {
                   panels);
 }
 
+void ParkBuilder::BuildPalm(Vec3 foot, float height) {
+    constexpr int kFronds = 6;
+    constexpr float kFrondLength = 3.8f;
+    const float lean = _random.Range(0.0f, 360.0f);
+    const Vec3 sideways = engine::FromEuler(0, lean, 0) * Vec3(0, 0, 1);
+    std::vector<Vec3> trunk;
+    for (int step = 0; step <= 4; ++step) {
+        const float t = static_cast<float>(step) / 4.0f;
+        trunk.push_back(foot + engine::kUp * (height * t) + sideways * (0.9f * t * t));
+    }
+    const float radii[] = {0.26f, 0.2f, 0.17f, 0.15f, 0.14f};
+    Add("Structure", Tube(trunk, radii, 4, false), Shaded(Color::FromRgb(0x8A7358), _random.Range(0.85f, 1.05f)));
+    const Vec3 crown = trunk.back();
+    const Color green = Shaded(Color::FromRgb(0x3E8A3A), _random.Range(0.85f, 1.1f));
+    for (int frond = 0; frond < kFronds; ++frond) {
+        const float bearing = lean + 360.0f * static_cast<float>(frond) / kFronds + _random.Range(-12.0f, 12.0f);
+        const Quat turn = engine::FromEuler(0, bearing, 0);
+        const float rise = _random.Range(0.4f, 0.9f);
+        // Up and out from the crown, then drooping, narrowing to its tip.
+        MeshData leaf = Surface(3, 1, [&](float u, float v) {
+            const float along = u * kFrondLength;
+            const float droop = 1.5f * rise * u - 2.4f * u * u;
+            const float half = 0.7f * std::sin(engine::kPi * (0.15f + 0.85f * u)) * (1.0f - 0.5f * u) + 0.06f;
+            return crown + turn * Vec3((v - 0.5f) * 2.0f * half, droop, along);
+        });
+        Add("Structure", leaf, green);
+        leaf.Flip();
+        Add("Structure", leaf, Shaded(green, 0.8f));
+    }
+}
+
 void ParkBuilder::BuildRoofLamps(const Section& section, Vec2 eaves) {
     constexpr float kTiltDegrees = -34.0f;
     const float width = std::min(10.0f, section.WidthAt(eaves.x) * 0.6f);

@@ -430,6 +430,8 @@ void ParkBuilder::BuildGarden(std::span<const Section> run, float height, bool i
             const Vec3 at = section.At(across, place.x, place.y - 0.3f);
             if (_plan.setting == ParkSetting::Desert) {
                 BuildDesertPlant(at, _random.Range(3.0f, 4.5f) + 2 * t);
+            } else if (_plan.setting == ParkSetting::Coast && (isBattersEye || i % 3 == 0)) {
+                BuildPalm(at, _random.Range(5.5f, 7.5f) + 2 * t);
             } else {
                 BuildTree("Structure", at, _random.Range(4.5f, 6.0f) + 2 * t);
             }
