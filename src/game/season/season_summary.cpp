@@ -1,36 +1,34 @@
 #include "game/season/season_summary.h"
 
+#include "game/save/format/record_fields.h"
 #include "game/season/franchise/franchise.h"
 
 namespace game {
 
-SeasonSummaryItem::SeasonSummaryItem(IBufferDeserializer& reader)
-    : RegularSeasonWins(reader.ReadInt32("a"_id)),
-      WildCardAppearance(reader.ReadBool("b"_id)),
-      PostSeasonWins(reader.ReadInt32("c"_id)),
-      PostSeasonGames(reader.ReadInt32("d"_id)),
-      FinalSeries(reader.ReadInRange("e"_id, ePostseasonLevel::None, ePostseasonLevel::VexaSeries)),
-      FinalSeriesWins(reader.ReadInt32("f"_id)),
-      FinalSeriesGames(reader.ReadInt32("g"_id)),
-      VexaSeriesWinner(reader.ReadInRange("h"_id, eTeam::None, static_cast<eTeam>(kClubCount - 1))),
-      Batting_AtBats(reader.ReadInt32("i"_id)),
-      Batting_Hits(reader.ReadInt32("j"_id)),
-      Pitching_EarnedRuns(reader.ReadInt32("k"_id)),
-      Pitching_OutRecorded(reader.ReadInt32("l"_id)) {}
+template <typename Self, typename Fields>
+void SeasonSummaryItem::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.RegularSeasonWins);
+    fields.Field("b"_id, self.WildCardAppearance);
+    fields.Field("c"_id, self.PostSeasonWins);
+    fields.Field("d"_id, self.PostSeasonGames);
+    fields.InRange("e"_id, self.FinalSeries, ePostseasonLevel::None, ePostseasonLevel::VexaSeries);
+    fields.Field("f"_id, self.FinalSeriesWins);
+    fields.Field("g"_id, self.FinalSeriesGames);
+    fields.InRange("h"_id, self.VexaSeriesWinner, eTeam::None, static_cast<eTeam>(kClubCount - 1));
+    fields.Field("i"_id, self.Batting_AtBats);
+    fields.Field("j"_id, self.Batting_Hits);
+    fields.Field("k"_id, self.Pitching_EarnedRuns);
+    fields.Field("l"_id, self.Pitching_OutRecorded);
+}
+
+SeasonSummaryItem::SeasonSummaryItem(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void SeasonSummaryItem::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, RegularSeasonWins);
-    writer.Write("b"_id, WildCardAppearance);
-    writer.Write("c"_id, PostSeasonWins);
-    writer.Write("d"_id, PostSeasonGames);
-    writer.Write("e"_id, FinalSeries);
-    writer.Write("f"_id, FinalSeriesWins);
-    writer.Write("g"_id, FinalSeriesGames);
-    writer.Write("h"_id, VexaSeriesWinner);
-    writer.Write("i"_id, Batting_AtBats);
-    writer.Write("j"_id, Batting_Hits);
-    writer.Write("k"_id, Pitching_EarnedRuns);
-    writer.Write("l"_id, Pitching_OutRecorded);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 void SeasonSummaryItem::SetData(eTeam userTeam, const WinLossRecord& userRecord,
@@ -59,11 +57,19 @@ void SeasonSummaryItem::SetData(eTeam userTeam, const WinLossRecord& userRecord,
 
 SeasonSummary::SeasonSummary() : _summaries(Franchise::kMaxNumSeasons) {}
 
-SeasonSummary::SeasonSummary(IBufferDeserializer& reader)
-    : _summaries(reader.ReadList<SeasonSummaryItem>("a"_id, "b"_id)) {}
+template <typename Self, typename Fields>
+void SeasonSummary::ListFields(Self& self, Fields& fields) {
+    fields.List("a"_id, "b"_id, self._summaries);
+}
+
+SeasonSummary::SeasonSummary(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void SeasonSummary::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteList("a"_id, "b"_id, _summaries);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 void SeasonSummary::SetData(int seasonIdx, eTeam userTeam, const WinLossRecord& userRecord,

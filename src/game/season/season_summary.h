@@ -39,6 +39,11 @@ struct SeasonSummaryItem : IBufferSerializable {
     int Batting_Hits = 0;
     int Pitching_EarnedRuns = 0;
     int Pitching_OutRecorded = 0;
+
+private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
 };
 
 /// One line for each season of a franchise.
@@ -56,6 +61,10 @@ public:
                  eTeam vexaSeriesWinner, const SeasonSummaryItem::Totals& totals);
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     std::vector<SeasonSummaryItem> _summaries;
 };
 

@@ -1,5 +1,7 @@
 #include "game/data/players/position_history_data.h"
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 namespace {
 
@@ -7,17 +9,22 @@ constexpr std::array kHistoryFieldIds{"a"_id, "b"_id, "c"_id, "d"_id, "e"_id, "f
 
 }  // namespace
 
-PositionHistoryData::PositionHistoryData(IBufferDeserializer& reader) {
-    for (std::size_t index = 0; index < _histories.size(); ++index) {
-        _histories[index] = reader.ReadInRange(kHistoryFieldIds[index], eDefensePositionHistory::None,
-                                               eDefensePositionHistory::Secondary);
+template <typename Self, typename Fields>
+void PositionHistoryData::ListFields(Self& self, Fields& fields) {
+    for (std::size_t index = 0; index < self._histories.size(); ++index) {
+        fields.InRange(kHistoryFieldIds[index], self._histories[index], eDefensePositionHistory::None,
+                       eDefensePositionHistory::Secondary);
     }
 }
 
+PositionHistoryData::PositionHistoryData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
+
 void PositionHistoryData::SerializeToBuffer(IBufferSerializer& writer) const {
-    for (std::size_t index = 0; index < _histories.size(); ++index) {
-        writer.Write(kHistoryFieldIds[index], _histories[index]);
-    }
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 eDefensePositionHistory PositionHistoryData::GetPositionHistory(eDefensePosition position) const {

@@ -27,6 +27,10 @@ public:
     std::string ToString() const;
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     Histories _histories{};
 };
 

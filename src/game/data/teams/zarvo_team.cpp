@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 namespace {
 
@@ -27,25 +29,50 @@ void ReplaceFirst(std::vector<int>& ids, int oldId, int newId) {
 ZarvoTeam::LineupEntry::LineupEntry(int playerId, int lineupPosition, eZarvoTeamPosition position)
     : ZarvoPosition(position), PlayerId(playerId), LineupPosition(lineupPosition) {}
 
-ZarvoTeam::LineupEntry::LineupEntry(IBufferDeserializer& reader)
-    : ZarvoPosition(reader.ReadInRange("b"_id, eZarvoTeamPosition::None, eZarvoTeamPosition::BenchPlayer)),
-      PlayerId(reader.ReadInt32("a"_id)),
-      LineupPosition(reader.ReadInRange("c"_id, -1, kHighestStoredSlot)) {}
+namespace {
+
+/// The fields of LineupEntry in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListLineupEntryFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.PlayerId);
+    fields.InRange("b"_id, self.ZarvoPosition, eZarvoTeamPosition::None, eZarvoTeamPosition::BenchPlayer);
+    fields.InRange("c"_id, self.LineupPosition, -1, kHighestStoredSlot);
+}
+
+}  // namespace
+
+ZarvoTeam::LineupEntry::LineupEntry(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListLineupEntryFields(*this, fields);
+}
 
 void ZarvoTeam::LineupEntry::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, PlayerId);
-    writer.Write("b"_id, ZarvoPosition);
-    writer.Write("c"_id, LineupPosition);
+    FieldWriter fields(writer);
+    ListLineupEntryFields(*this, fields);
 }
 
 std::string ZarvoTeam::LineupEntry::ToString() const {
     return fmt::format("{} LuPos: {}", PlayerId, LineupPosition);
 }
 
-ZarvoTeam::LineupObj::LineupObj(IBufferDeserializer& reader) : Lineup(reader.ReadList<LineupEntry>("a"_id, "b"_id)) {}
+namespace {
+
+/// The fields of LineupObj in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListLineupObjFields(Self& self, Fields& fields) {
+    fields.List("a"_id, "b"_id, self.Lineup);
+}
+
+}  // namespace
+
+ZarvoTeam::LineupObj::LineupObj(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListLineupObjFields(*this, fields);
+}
 
 void ZarvoTeam::LineupObj::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteList("a"_id, "b"_id, Lineup);
+    FieldWriter fields(writer);
+    ListLineupObjFields(*this, fields);
 }
 
 ZarvoTeam::LineupEntry* ZarvoTeam::LineupObj::FindPlayer(int playerId) {
@@ -53,13 +80,25 @@ ZarvoTeam::LineupEntry* ZarvoTeam::LineupObj::FindPlayer(int playerId) {
     return found == Lineup.end() ? nullptr : &*found;
 }
 
-ZarvoTeam::PitcherInfo::PitcherInfo(IBufferDeserializer& reader)
-    : RotationPosition(reader.ReadInRange("a"_id, kReliefPitcherRotationPosition, kHighestStoredSlot)),
-      PlayerId(reader.ReadInt32("b"_id)) {}
+namespace {
+
+/// The fields of PitcherInfo in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListPitcherInfoFields(Self& self, Fields& fields) {
+    fields.Field("b"_id, self.PlayerId);
+    fields.InRange("a"_id, self.RotationPosition, ZarvoTeam::kReliefPitcherRotationPosition, kHighestStoredSlot);
+}
+
+}  // namespace
+
+ZarvoTeam::PitcherInfo::PitcherInfo(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListPitcherInfoFields(*this, fields);
+}
 
 void ZarvoTeam::PitcherInfo::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("b"_id, PlayerId);
-    writer.Write("a"_id, RotationPosition);
+    FieldWriter fields(writer);
+    ListPitcherInfoFields(*this, fields);
 }
 
 std::string ZarvoTeam::PitcherInfo::ToString() const {

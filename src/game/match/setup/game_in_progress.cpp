@@ -24,6 +24,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/save/format/buffer_serializable.h"
+#include "game/save/format/record_fields.h"
 #include "game/season/injuries/team_player_injuries.h"
 
 namespace game {
@@ -35,117 +36,148 @@ constexpr int kLastSavedInning = 9999;
 constexpr FieldId kStadiumId = "i"_id;
 
 /// Files from before the park was kept, and a club that is no longer there, play in the home club's park.
-eTeam ReadStadium(IBufferDeserializer& deserializer) {
-    if (!deserializer.HasField(kStadiumId)) {
+eTeam ReadStadium(IBufferDeserializer& reader) {
+    if (!reader.HasField(kStadiumId)) {
         return eTeam::None;
     }
-    const int club = deserializer.ReadInt32(kStadiumId);
+    const int club = reader.ReadInt32(kStadiumId);
     return club >= 0 && club < kClubCount ? static_cast<eTeam>(club) : eTeam::None;
 }
 
 }  // namespace
 
-GameInProgressPitcherResultData::GameInProgressPitcherResultData(IBufferDeserializer& deserializer)
-    : WinningPitcherId(deserializer.ReadInt32("a"_id)), LosingPitcherId(deserializer.ReadInt32("b"_id)) {
+GameInProgressPitcherResultData::GameInProgressPitcherResultData(IBufferDeserializer& reader)
+    : WinningPitcherId(reader.ReadInt32("a"_id)), LosingPitcherId(reader.ReadInt32("b"_id)) {
     for (int side = 0; side < std::ssize(PitchersInitialLead); ++side) {
-        PitchersInitialLead[side] = deserializer.ReadInt32("c"_id + side);
-        PitchersInitialBaserunnerCount[side] = deserializer.ReadInt32("d"_id + side);
+        PitchersInitialLead[side] = reader.ReadInt32("c"_id + side);
+        PitchersInitialBaserunnerCount[side] = reader.ReadInt32("d"_id + side);
     }
 }
 
-void GameInProgressPitcherResultData::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, WinningPitcherId);
-    serializer.Write("b"_id, LosingPitcherId);
+void GameInProgressPitcherResultData::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, WinningPitcherId);
+    writer.Write("b"_id, LosingPitcherId);
     for (int side = 0; side < std::ssize(PitchersInitialLead); ++side) {
-        serializer.Write("c"_id + side, PitchersInitialLead[side]);
-        serializer.Write("d"_id + side, PitchersInitialBaserunnerCount[side]);
+        writer.Write("c"_id + side, PitchersInitialLead[side]);
+        writer.Write("d"_id + side, PitchersInitialBaserunnerCount[side]);
     }
 }
 
-GameInProgressTeamData::ScoreData::ScoreData(IBufferDeserializer& deserializer)
-    : TotalRuns(deserializer.ReadInt32("a"_id)),
-      TotalHits(deserializer.ReadInt32("b"_id)),
-      TotalErrors(deserializer.ReadInt32("c"_id)),
-      InningRuns(deserializer.ReadList<int>("d"_id, "e"_id)) {}
+namespace {
 
-void GameInProgressTeamData::ScoreData::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, TotalRuns);
-    serializer.Write("b"_id, TotalHits);
-    serializer.Write("c"_id, TotalErrors);
-    serializer.WriteList("d"_id, "e"_id, InningRuns);
+/// The fields of ScoreData in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListScoreDataFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.TotalRuns);
+    fields.Field("b"_id, self.TotalHits);
+    fields.Field("c"_id, self.TotalErrors);
+    fields.List("d"_id, "e"_id, self.InningRuns);
 }
 
-GameInProgressTeamData::UsedBatterInfo::UsedBatterInfo(IBufferDeserializer& deserializer)
-    : Id(deserializer.ReadInt32("a"_id)),
-      BattingStats(deserializer.Read<BattingResults>("b"_id)),
-      FieldingStats(deserializer.Read<FieldingResults>("c"_id)) {}
+}  // namespace
 
-void GameInProgressTeamData::UsedBatterInfo::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, Id);
-    serializer.Write("b"_id, BattingStats);
-    serializer.Write("c"_id, FieldingStats);
+GameInProgressTeamData::ScoreData::ScoreData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListScoreDataFields(*this, fields);
 }
 
-GameInProgressTeamData::UsedPitcherInfo::UsedPitcherInfo(IBufferDeserializer& deserializer)
-    : Id(deserializer.ReadInt32("a"_id)),
-      PitchingStats(deserializer.Read<PitchingResults>("b"_id)),
-      FieldingStats(deserializer.Read<FieldingResults>("c"_id)),
-      SavedStamina(deserializer.ReadSingle("d"_id)) {}
+void GameInProgressTeamData::ScoreData::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListScoreDataFields(*this, fields);
+}
 
-void GameInProgressTeamData::UsedPitcherInfo::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, Id);
-    serializer.Write("b"_id, PitchingStats);
-    serializer.Write("c"_id, FieldingStats);
-    serializer.Write("d"_id, SavedStamina);
+namespace {
+
+/// The fields of UsedBatterInfo in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListUsedBatterInfoFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.Id);
+    fields.Field("b"_id, self.BattingStats);
+    fields.Field("c"_id, self.FieldingStats);
+}
+
+}  // namespace
+
+GameInProgressTeamData::UsedBatterInfo::UsedBatterInfo(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListUsedBatterInfoFields(*this, fields);
+}
+
+void GameInProgressTeamData::UsedBatterInfo::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListUsedBatterInfoFields(*this, fields);
+}
+
+namespace {
+
+/// The fields of UsedPitcherInfo in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListUsedPitcherInfoFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.Id);
+    fields.Field("b"_id, self.PitchingStats);
+    fields.Field("c"_id, self.FieldingStats);
+    fields.Field("d"_id, self.SavedStamina);
+}
+
+}  // namespace
+
+GameInProgressTeamData::UsedPitcherInfo::UsedPitcherInfo(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListUsedPitcherInfoFields(*this, fields);
+}
+
+void GameInProgressTeamData::UsedPitcherInfo::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListUsedPitcherInfoFields(*this, fields);
 }
 
 GameInProgressTeamData::GameInProgressTeamData() {
     BattingLineup.fill({-1, -1, eZarvoTeamPosition::Count});
 }
 
-GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& deserializer)
-    : Team(deserializer.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics)),
-      UseDesignatedHitter(deserializer.ReadBool("u"_id)),
-      BatterIndex(deserializer.ReadInRange("b"_id, 0, kBatterCount - 1)),
-      PitcherId(deserializer.ReadInt32("c"_id)),
-      PitcherFacedOneBatter(deserializer.ReadBool("r"_id)),
-      PitcherHandedness(deserializer.ReadInRange("n"_id, eHandedness::None, eHandedness::Switch)),
-      Uniform(deserializer.ReadInRange("s"_id, eUniform::None, eUniform::Count)),
-      TeamScoreData(deserializer.ReadObject<ScoreData>("d"_id)),
-      PlayerStats(deserializer.ReadObject<TeamPlayerStats>("e"_id)),
-      TeamInjuries(deserializer.ReadObject<TeamPlayerInjuries>("t"_id)),
-      UsedPitchers(deserializer.ReadList<UsedPitcherInfo>("j"_id, "k"_id)),
-      Bench(deserializer.ReadList<int>("h"_id, "i"_id)),
-      Bullpen(deserializer.ReadList<int>("l"_id, "m"_id)) {
+GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& reader)
+    : Team(reader.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics)),
+      UseDesignatedHitter(reader.ReadBool("u"_id)),
+      BatterIndex(reader.ReadInRange("b"_id, 0, kBatterCount - 1)),
+      PitcherId(reader.ReadInt32("c"_id)),
+      PitcherFacedOneBatter(reader.ReadBool("r"_id)),
+      PitcherHandedness(reader.ReadInRange("n"_id, eHandedness::None, eHandedness::Switch)),
+      Uniform(reader.ReadInRange("s"_id, eUniform::None, eUniform::Count)),
+      TeamScoreData(reader.ReadObject<ScoreData>("d"_id)),
+      PlayerStats(reader.ReadObject<TeamPlayerStats>("e"_id)),
+      TeamInjuries(reader.ReadObject<TeamPlayerInjuries>("t"_id)),
+      UsedPitchers(reader.ReadList<UsedPitcherInfo>("j"_id, "k"_id)),
+      Bench(reader.ReadList<int>("h"_id, "i"_id)),
+      Bullpen(reader.ReadList<int>("l"_id, "m"_id)) {
     for (int i = 0; i < kBatterCount; ++i) {
-        BattingLineup[i] = {deserializer.ReadInt32("o"_id + i), deserializer.ReadInt32("p"_id + i),
-                            deserializer.ReadInRange("q"_id + i, eZarvoTeamPosition::None, eZarvoTeamPosition::Count)};
-        UsedBatters[i] = deserializer.ReadList<UsedBatterInfo>("f"_id + i, "g"_id + kIdsPerSlot * i);
+        BattingLineup[i] = {reader.ReadInt32("o"_id + i), reader.ReadInt32("p"_id + i),
+                            reader.ReadInRange("q"_id + i, eZarvoTeamPosition::None, eZarvoTeamPosition::Count)};
+        UsedBatters[i] = reader.ReadList<UsedBatterInfo>("f"_id + i, "g"_id + kIdsPerSlot * i);
     }
 }
 
-void GameInProgressTeamData::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, Team);
-    serializer.Write("u"_id, UseDesignatedHitter);
-    serializer.Write("b"_id, BatterIndex);
-    serializer.Write("c"_id, PitcherId);
-    serializer.Write("r"_id, PitcherFacedOneBatter);
-    serializer.Write("d"_id, TeamScoreData);
-    serializer.Write("e"_id, PlayerStats);
-    serializer.Write("t"_id, TeamInjuries);
-    serializer.Write("n"_id, PitcherHandedness);
-    serializer.Write("s"_id, Uniform);
+void GameInProgressTeamData::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, Team);
+    writer.Write("u"_id, UseDesignatedHitter);
+    writer.Write("b"_id, BatterIndex);
+    writer.Write("c"_id, PitcherId);
+    writer.Write("r"_id, PitcherFacedOneBatter);
+    writer.Write("d"_id, TeamScoreData);
+    writer.Write("e"_id, PlayerStats);
+    writer.Write("t"_id, TeamInjuries);
+    writer.Write("n"_id, PitcherHandedness);
+    writer.Write("s"_id, Uniform);
     for (int i = 0; i < kBatterCount; ++i) {
-        serializer.Write("o"_id + i, BattingLineup[i].PlayerId);
-        serializer.Write("p"_id + i, BattingLineup[i].LineupPosition);
-        serializer.Write("q"_id + i, BattingLineup[i].ZarvoPosition);
+        writer.Write("o"_id + i, BattingLineup[i].PlayerId);
+        writer.Write("p"_id + i, BattingLineup[i].LineupPosition);
+        writer.Write("q"_id + i, BattingLineup[i].ZarvoPosition);
     }
     for (int slot = 0; slot < kBatterCount; ++slot) {
-        serializer.WriteList("f"_id + slot, "g"_id + kIdsPerSlot * slot, UsedBatters[slot]);
+        writer.WriteList("f"_id + slot, "g"_id + kIdsPerSlot * slot, UsedBatters[slot]);
     }
-    serializer.WriteList("h"_id, "i"_id, Bench);
-    serializer.WriteList("j"_id, "k"_id, UsedPitchers);
-    serializer.WriteList("l"_id, "m"_id, Bullpen);
+    writer.WriteList("h"_id, "i"_id, Bench);
+    writer.WriteList("j"_id, "k"_id, UsedPitchers);
+    writer.WriteList("l"_id, "m"_id, Bullpen);
 }
 
 void GameInProgressTeamData::Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize,
@@ -191,66 +223,88 @@ void GameInProgressTeamData::CopyDataFrom(const GameInProgressTeamData& other) {
         TeamInjuries ? std::make_shared<TeamPlayerInjuries>(*TeamInjuries) : std::make_shared<TeamPlayerInjuries>(Team);
 }
 
-GameInProgress::RunnerOnBase::RunnerOnBase(IBufferDeserializer& deserializer)
-    : RunnerId(deserializer.ReadInt32("a"_id)),
-      Base(deserializer.ReadInRange("b"_id, eBaseType::ke_FirstBase, eBaseType::ke_HomePlate)),
-      IdOfResponsiblePitcher(deserializer.ReadInt32("c"_id)) {}
+namespace {
 
-void GameInProgress::RunnerOnBase::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, RunnerId);
-    serializer.Write("b"_id, Base);
-    serializer.Write("c"_id, IdOfResponsiblePitcher);
+/// The fields of RunnerOnBase in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListRunnerOnBaseFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.RunnerId);
+    fields.InRange("b"_id, self.Base, eBaseType::ke_FirstBase, eBaseType::ke_HomePlate);
+    fields.Field("c"_id, self.IdOfResponsiblePitcher);
 }
 
-GameInProgress::InningData::InningData(IBufferDeserializer& deserializer)
-    : Outs(deserializer.ReadInt32("a"_id)),
-      CurrentInning(deserializer.ReadInRange("b"_id, 0, kLastSavedInning)),
-      CurrentInningSide(deserializer.ReadInRange("c"_id, eInningSide::None, eInningSide::Bottom)),
-      RunnersOnBase(deserializer.ReadList<RunnerOnBase>("d"_id, "e"_id)) {
+}  // namespace
+
+GameInProgress::RunnerOnBase::RunnerOnBase(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListRunnerOnBaseFields(*this, fields);
+}
+
+void GameInProgress::RunnerOnBase::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListRunnerOnBaseFields(*this, fields);
+}
+
+GameInProgress::InningData::InningData(IBufferDeserializer& reader)
+    : Outs(reader.ReadInt32("a"_id)),
+      CurrentInning(reader.ReadInRange("b"_id, 0, kLastSavedInning)),
+      CurrentInningSide(reader.ReadInRange("c"_id, eInningSide::None, eInningSide::Bottom)),
+      RunnersOnBase(reader.ReadList<RunnerOnBase>("d"_id, "e"_id)) {
     if (std::ssize(RunnersOnBase) > kBaseCount) {
         IBufferDeserializer::ThrowCorrupt("Too many runners", "d"_id);
     }
 }
 
-void GameInProgress::InningData::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, Outs);
-    serializer.Write("b"_id, CurrentInning);
-    serializer.Write("c"_id, CurrentInningSide);
-    serializer.WriteList("d"_id, "e"_id, RunnersOnBase);
+void GameInProgress::InningData::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, Outs);
+    writer.Write("b"_id, CurrentInning);
+    writer.Write("c"_id, CurrentInningSide);
+    writer.WriteList("d"_id, "e"_id, RunnersOnBase);
 }
 
-GameInProgress::AtBatData::AtBatData(IBufferDeserializer& deserializer)
-    : AtBatStrikes(deserializer.ReadInt32("a"_id)),
-      AtBatBalls(deserializer.ReadInt32("b"_id)),
-      AtBatPitchCount(deserializer.ReadInt32("c"_id)) {}
+namespace {
 
-void GameInProgress::AtBatData::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, AtBatStrikes);
-    serializer.Write("b"_id, AtBatBalls);
-    serializer.Write("c"_id, AtBatPitchCount);
+/// The fields of AtBatData in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListAtBatDataFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.AtBatStrikes);
+    fields.Field("b"_id, self.AtBatBalls);
+    fields.Field("c"_id, self.AtBatPitchCount);
 }
 
-GameInProgress::GameInProgress(IBufferDeserializer& deserializer)
-    : HomeTeamInfo(deserializer.Read<TeamData>("b"_id)),
-      AwayTeamInfo(deserializer.Read<TeamData>("c"_id)),
-      InningInfo(deserializer.Read<InningData>("d"_id)),
-      AtBatInfo(deserializer.Read<AtBatData>("e"_id)),
-      ResultInfo(deserializer.Read<PitcherResultData>("f"_id)),
-      GameDuration(deserializer.ReadSingle("g"_id)),
-      Stadium(ReadStadium(deserializer)),
-      _isDataValid(deserializer.ReadBool("a"_id)),
-      _isGameOver(deserializer.ReadBool("h"_id)) {}
+}  // namespace
 
-void GameInProgress::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.Write("a"_id, _isDataValid);
-    serializer.Write("b"_id, HomeTeamInfo);
-    serializer.Write("c"_id, AwayTeamInfo);
-    serializer.Write("d"_id, InningInfo);
-    serializer.Write("e"_id, AtBatInfo);
-    serializer.Write("f"_id, ResultInfo);
-    serializer.Write("g"_id, GameDuration);
-    serializer.Write("h"_id, _isGameOver);
-    serializer.Write(kStadiumId, engine::ToInt(Stadium));
+GameInProgress::AtBatData::AtBatData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListAtBatDataFields(*this, fields);
+}
+
+void GameInProgress::AtBatData::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListAtBatDataFields(*this, fields);
+}
+
+GameInProgress::GameInProgress(IBufferDeserializer& reader)
+    : HomeTeamInfo(reader.Read<TeamData>("b"_id)),
+      AwayTeamInfo(reader.Read<TeamData>("c"_id)),
+      InningInfo(reader.Read<InningData>("d"_id)),
+      AtBatInfo(reader.Read<AtBatData>("e"_id)),
+      ResultInfo(reader.Read<PitcherResultData>("f"_id)),
+      GameDuration(reader.ReadSingle("g"_id)),
+      Stadium(ReadStadium(reader)),
+      _isDataValid(reader.ReadBool("a"_id)),
+      _isGameOver(reader.ReadBool("h"_id)) {}
+
+void GameInProgress::SerializeToBuffer(IBufferSerializer& writer) const {
+    writer.Write("a"_id, _isDataValid);
+    writer.Write("b"_id, HomeTeamInfo);
+    writer.Write("c"_id, AwayTeamInfo);
+    writer.Write("d"_id, InningInfo);
+    writer.Write("e"_id, AtBatInfo);
+    writer.Write("f"_id, ResultInfo);
+    writer.Write("g"_id, GameDuration);
+    writer.Write("h"_id, _isGameOver);
+    writer.Write(kStadiumId, engine::ToInt(Stadium));
 }
 
 void GameInProgress::Clear() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/save/format/record_fields.h"
 #include "game/season/franchise/career_curves.h"
 
 namespace game {
@@ -27,27 +28,27 @@ bool IsPitchSpeed(eAttributes attribute) {
 
 }  // namespace
 
-PlayerProgress::PlayerProgress(IBufferDeserializer& reader)
-    : _id(reader.ReadInt32("a"_id)),
-      _generatedYear(reader.ReadInt32("b"_id)),
-      _retiredYear(reader.ReadInt32("c"_id)),
-      _retiredTeam(reader.ReadInRange("d"_id, eTeam::None, static_cast<eTeam>(kClubCount - 1))),
-      _retiringReplacement(reader.ReadInt32("e"_id)),
-      _careerCurve(reader.ReadString("f"_id)),
-      _age(reader.ReadInt32("g"_id)),
-      _attributeModifierList(reader.ReadList<AttributePair>("h"_id, "i"_id)),
-      _attributeModifierList_previousYear(reader.ReadList<AttributePair>("j"_id, "k"_id)) {}
+template <typename Self, typename Fields>
+void PlayerProgress::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self._id);
+    fields.Field("b"_id, self._generatedYear);
+    fields.Field("c"_id, self._retiredYear);
+    fields.InRange("d"_id, self._retiredTeam, eTeam::None, static_cast<eTeam>(kClubCount - 1));
+    fields.Field("e"_id, self._retiringReplacement);
+    fields.Field("f"_id, self._careerCurve);
+    fields.Field("g"_id, self._age);
+    fields.List("h"_id, "i"_id, self._attributeModifierList);
+    fields.List("j"_id, "k"_id, self._attributeModifierList_previousYear);
+}
+
+PlayerProgress::PlayerProgress(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void PlayerProgress::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _id);
-    writer.Write("b"_id, _generatedYear);
-    writer.Write("c"_id, _retiredYear);
-    writer.Write("d"_id, _retiredTeam);
-    writer.Write("e"_id, _retiringReplacement);
-    writer.Write("f"_id, _careerCurve);
-    writer.Write("g"_id, _age);
-    writer.WriteList("h"_id, "i"_id, _attributeModifierList);
-    writer.WriteList("j"_id, "k"_id, _attributeModifierList_previousYear);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 const std::vector<eAttributes>& PlayerProgress::ProgressingAttributes(bool isPitcher) {

@@ -50,6 +50,10 @@ public:
     bool Advance();
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     using Modifiers = std::vector<AttributePair>;
 
     static bool Find(const Modifiers& modifiers, eAttributes attribute, float& value);

@@ -1,13 +1,23 @@
 #include "game/season/franchise/zarvo_player_trades.h"
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 
-PlayerTradeInfo::PlayerTradeInfo(IBufferDeserializer& reader)
-    : _playerId(reader.ReadInt32("a"_id)), _team(reader.ReadInRange("b"_id, eTeam::None, eTeam::NL_Classics)) {}
+template <typename Self, typename Fields>
+void PlayerTradeInfo::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self._playerId);
+    fields.InRange("b"_id, self._team, eTeam::None, eTeam::NL_Classics);
+}
+
+PlayerTradeInfo::PlayerTradeInfo(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void PlayerTradeInfo::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _playerId);
-    writer.Write("b"_id, _team);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 ZarvoPlayerTrades::ZarvoPlayerTrades(IBufferDeserializer& reader) {

@@ -18,6 +18,10 @@ public:
     eTeam Team() const { return _team; }
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     int _playerId;
     eTeam _team;
 };

@@ -5,6 +5,7 @@
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
@@ -15,13 +16,20 @@ TeamPlayerInjuries::TeamPlayerInjuries(const TeamPlayerInjuries& other) : _teamI
     framework::Log::Info("TeamPlayerInjuries copied for {0}: {1}", _teamId, Count());
 }
 
-TeamPlayerInjuries::TeamPlayerInjuries(IBufferDeserializer& reader)
-    : _teamId(reader.ReadInRange("a"_id, eTeam::None, eTeam::Count)),
-      _playerInjuries(reader.ReadList<std::shared_ptr<PlayerInjury>>("b"_id, "c"_id)) {}
+template <typename Self, typename Fields>
+void TeamPlayerInjuries::ListFields(Self& self, Fields& fields) {
+    fields.InRange("a"_id, self._teamId, eTeam::None, eTeam::Count);
+    fields.List("b"_id, "c"_id, self._playerInjuries);
+}
+
+TeamPlayerInjuries::TeamPlayerInjuries(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void TeamPlayerInjuries::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _teamId);
-    writer.WriteList("b"_id, "c"_id, _playerInjuries);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 std::shared_ptr<PlayerInjury> TeamPlayerInjuries::GetPlayerInjury(int playerId) const {

@@ -40,6 +40,10 @@ public:
     void Dump() const;
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     eTeam _teamId;
     InjuryRecords _playerInjuries;
 };

@@ -1,5 +1,6 @@
 #include "game/season/schedule/season_schedule.h"
 
+#include "game/save/format/record_fields.h"
 #include "game/season/franchise/franchise.h"
 
 namespace game {
@@ -8,13 +9,20 @@ SeasonSchedule::SeasonSchedule(eSeasonType type) : _currentYear(Franchise::kCurr
     _schedule.reserve(SeasonTypeExt::GetLength(type, true));
 }
 
-SeasonSchedule::SeasonSchedule(IBufferDeserializer& reader)
-    : _schedule(reader.ReadList<std::shared_ptr<GameSchedule>>("b"_id, "c"_id)),
-      _currentYear(reader.ReadInt32("a"_id)) {}
+template <typename Self, typename Fields>
+void SeasonSchedule::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self._currentYear);
+    fields.List("b"_id, "c"_id, self._schedule);
+}
+
+SeasonSchedule::SeasonSchedule(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void SeasonSchedule::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _currentYear);
-    writer.WriteList("b"_id, "c"_id, _schedule);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@ public:
     void SetCurrentYear(int year) { _currentYear = year; }
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     ScheduledGames _schedule;
     int _currentYear;
 };

@@ -1,17 +1,24 @@
 #include "game/season/standings/game_result.h"
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 
+template <typename Self, typename Fields>
+void LWGameScore::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self._homeTeamRuns);
+    fields.Field("b"_id, self._awayTeamRuns);
+    fields.Field("c"_id, self._wasSimmed);
+}
+
 LWGameScore::LWGameScore(IBufferDeserializer& reader) {
-    _homeTeamRuns = reader.ReadInt32("a"_id);
-    _awayTeamRuns = reader.ReadInt32("b"_id);
-    _wasSimmed = reader.ReadBool("c"_id);
+    FieldReader fields(reader);
+    ListFields(*this, fields);
 }
 
 void LWGameScore::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _homeTeamRuns);
-    writer.Write("b"_id, _awayTeamRuns);
-    writer.Write("c"_id, _wasSimmed);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 int LWGameScore::GetTeamRuns(TeamSide side) const {
@@ -25,17 +32,22 @@ GameResult::GameResult(const LWGameScore& score)
     : GameResult(score.WinningSide() == TeamSide::Home, score.GetTeamRuns(TeamSide::Home),
                  score.GetTeamRuns(TeamSide::Away), score.WasGameSimmed()) {}
 
-GameResult::GameResult(IBufferDeserializer& reader)
-    : _homeTeamWon(reader.ReadBool("a"_id)),
-      _homeTeamScore(reader.ReadInt32("c"_id)),
-      _awayTeamScore(reader.ReadInt32("b"_id)),
-      _wasSimmed(reader.ReadBool("d"_id)) {}
+template <typename Self, typename Fields>
+void GameResult::ListFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self._homeTeamWon);
+    fields.Field("b"_id, self._awayTeamScore);
+    fields.Field("c"_id, self._homeTeamScore);
+    fields.Field("d"_id, self._wasSimmed);
+}
+
+GameResult::GameResult(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void GameResult::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _homeTeamWon);
-    writer.Write("b"_id, _awayTeamScore);
-    writer.Write("c"_id, _homeTeamScore);
-    writer.Write("d"_id, _wasSimmed);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 }  // namespace game

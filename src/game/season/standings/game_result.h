@@ -29,6 +29,10 @@ public:
     bool WasGameSimmed() const { return _wasSimmed; }
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     int _homeTeamRuns = 0;
     int _awayTeamRuns = 0;
     bool _wasSimmed = false;
@@ -55,6 +59,10 @@ public:
     bool WasGameSimmed() const { return _wasSimmed; }
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     bool _homeTeamWon = true;
     int _homeTeamScore = 0;
     int _awayTeamScore = 0;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "game/save/format/record_fields.h"
 #include "game/season/season_enums.h"
 
 namespace game {
@@ -13,23 +14,25 @@ int OrderOf(const T& first, const T& second) {
     return static_cast<int>(second < first) - static_cast<int>(first < second);
 }
 
-int ReadGameCount(IBufferDeserializer& reader, FieldId id) {
-    return reader.ReadInRange(id, 0, SeasonTypeExt::GetLength(eSeasonType::Full, true));
-}
-
 }  // namespace
 
-WinLossRecord::WinLossRecord(IBufferDeserializer& reader)
-    : _wins(ReadGameCount(reader, "a"_id)),
-      _losses(ReadGameCount(reader, "b"_id)),
-      _homeWins(ReadGameCount(reader, "c"_id)),
-      _homeLosses(ReadGameCount(reader, "d"_id)) {}
+template <typename Self, typename Fields>
+void WinLossRecord::ListFields(Self& self, Fields& fields) {
+    const int mostGames = SeasonTypeExt::GetLength(eSeasonType::Full, true);
+    fields.InRange("a"_id, self._wins, 0, mostGames);
+    fields.InRange("b"_id, self._losses, 0, mostGames);
+    fields.InRange("c"_id, self._homeWins, 0, mostGames);
+    fields.InRange("d"_id, self._homeLosses, 0, mostGames);
+}
+
+WinLossRecord::WinLossRecord(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListFields(*this, fields);
+}
 
 void WinLossRecord::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _wins);
-    writer.Write("b"_id, _losses);
-    writer.Write("c"_id, _homeWins);
-    writer.Write("d"_id, _homeLosses);
+    FieldWriter fields(writer);
+    ListFields(*this, fields);
 }
 
 float WinLossRecord::WinPercentage() const {

@@ -44,6 +44,10 @@ public:
     static int Compare(const TeamRecordPair& club, const TeamRecordPair& other, eTeam userTeam);
 
 private:
+    /// The fields in the order of the file, for writing (`Self` const) and reading alike.
+    template <typename Self, typename Fields>
+    static void ListFields(Self& self, Fields& fields);
+
     int _wins = 0;
     int _losses = 0;
     int _homeWins = 0;
