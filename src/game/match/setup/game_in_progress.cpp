@@ -46,21 +46,29 @@ eTeam ReadStadium(IBufferDeserializer& reader) {
 
 }  // namespace
 
-GameInProgressPitcherResultData::GameInProgressPitcherResultData(IBufferDeserializer& reader)
-    : WinningPitcherId(reader.ReadInt32("a"_id)), LosingPitcherId(reader.ReadInt32("b"_id)) {
-    for (int side = 0; side < std::ssize(PitchersInitialLead); ++side) {
-        PitchersInitialLead[side] = reader.ReadInt32("c"_id + side);
-        PitchersInitialBaserunnerCount[side] = reader.ReadInt32("d"_id + side);
+namespace {
+
+/// The fields of the pitchers' results in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListPitcherResultFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.WinningPitcherId);
+    fields.Field("b"_id, self.LosingPitcherId);
+    for (int side = 0; side < std::ssize(self.PitchersInitialLead); ++side) {
+        fields.Field("c"_id + side, self.PitchersInitialLead[side]);
+        fields.Field("d"_id + side, self.PitchersInitialBaserunnerCount[side]);
     }
 }
 
+}  // namespace
+
+GameInProgressPitcherResultData::GameInProgressPitcherResultData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListPitcherResultFields(*this, fields);
+}
+
 void GameInProgressPitcherResultData::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, WinningPitcherId);
-    writer.Write("b"_id, LosingPitcherId);
-    for (int side = 0; side < std::ssize(PitchersInitialLead); ++side) {
-        writer.Write("c"_id + side, PitchersInitialLead[side]);
-        writer.Write("d"_id + side, PitchersInitialBaserunnerCount[side]);
-    }
+    FieldWriter fields(writer);
+    ListPitcherResultFields(*this, fields);
 }
 
 namespace {
@@ -135,49 +143,45 @@ GameInProgressTeamData::GameInProgressTeamData() {
     BattingLineup.fill({-1, -1, eZarvoTeamPosition::Count});
 }
 
-GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& reader)
-    : Team(reader.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics)),
-      UseDesignatedHitter(reader.ReadBool("u"_id)),
-      BatterIndex(reader.ReadInRange("b"_id, 0, kBatterCount - 1)),
-      PitcherId(reader.ReadInt32("c"_id)),
-      PitcherFacedOneBatter(reader.ReadBool("r"_id)),
-      PitcherHandedness(reader.ReadInRange("n"_id, eHandedness::None, eHandedness::Switch)),
-      Uniform(reader.ReadInRange("s"_id, eUniform::None, eUniform::Count)),
-      TeamScoreData(reader.ReadObject<ScoreData>("d"_id)),
-      PlayerStats(reader.ReadObject<TeamPlayerStats>("e"_id)),
-      TeamInjuries(reader.ReadObject<TeamPlayerInjuries>("t"_id)),
-      UsedPitchers(reader.ReadList<UsedPitcherInfo>("j"_id, "k"_id)),
-      Bench(reader.ReadList<int>("h"_id, "i"_id)),
-      Bullpen(reader.ReadList<int>("l"_id, "m"_id)) {
-    for (int i = 0; i < kBatterCount; ++i) {
-        BattingLineup[i] = {reader.ReadInt32("o"_id + i), reader.ReadInt32("p"_id + i),
-                            reader.ReadInRange("q"_id + i, eZarvoTeamPosition::None, eZarvoTeamPosition::Count)};
-        UsedBatters[i] = reader.ReadList<UsedBatterInfo>("f"_id + i, "g"_id + kIdsPerSlot * i);
+namespace {
+
+/// The fields of a side's match in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListTeamDataFields(Self& self, Fields& fields) {
+    fields.InRange("a"_id, self.Team, eTeam::None, eTeam::NL_Classics);
+    fields.Field("u"_id, self.UseDesignatedHitter);
+    fields.InRange("b"_id, self.BatterIndex, 0, GameInProgressTeamData::kBatterCount - 1);
+    fields.Field("c"_id, self.PitcherId);
+    fields.Field("r"_id, self.PitcherFacedOneBatter);
+    fields.Object("d"_id, self.TeamScoreData);
+    fields.Object("e"_id, self.PlayerStats);
+    fields.Object("t"_id, self.TeamInjuries);
+    fields.InRange("n"_id, self.PitcherHandedness, eHandedness::None, eHandedness::Switch);
+    fields.InRange("s"_id, self.Uniform, eUniform::None, eUniform::Count);
+    for (int i = 0; i < GameInProgressTeamData::kBatterCount; ++i) {
+        fields.Field("o"_id + i, self.BattingLineup[i].PlayerId);
+        fields.Field("p"_id + i, self.BattingLineup[i].LineupPosition);
+        fields.InRange("q"_id + i, self.BattingLineup[i].ZarvoPosition, eZarvoTeamPosition::None,
+                       eZarvoTeamPosition::Count);
     }
+    for (int slot = 0; slot < GameInProgressTeamData::kBatterCount; ++slot) {
+        fields.List("f"_id + slot, "g"_id + kIdsPerSlot * slot, self.UsedBatters[slot]);
+    }
+    fields.List("h"_id, "i"_id, self.Bench);
+    fields.List("j"_id, "k"_id, self.UsedPitchers);
+    fields.List("l"_id, "m"_id, self.Bullpen);
+}
+
+}  // namespace
+
+GameInProgressTeamData::GameInProgressTeamData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListTeamDataFields(*this, fields);
 }
 
 void GameInProgressTeamData::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, Team);
-    writer.Write("u"_id, UseDesignatedHitter);
-    writer.Write("b"_id, BatterIndex);
-    writer.Write("c"_id, PitcherId);
-    writer.Write("r"_id, PitcherFacedOneBatter);
-    writer.Write("d"_id, TeamScoreData);
-    writer.Write("e"_id, PlayerStats);
-    writer.Write("t"_id, TeamInjuries);
-    writer.Write("n"_id, PitcherHandedness);
-    writer.Write("s"_id, Uniform);
-    for (int i = 0; i < kBatterCount; ++i) {
-        writer.Write("o"_id + i, BattingLineup[i].PlayerId);
-        writer.Write("p"_id + i, BattingLineup[i].LineupPosition);
-        writer.Write("q"_id + i, BattingLineup[i].ZarvoPosition);
-    }
-    for (int slot = 0; slot < kBatterCount; ++slot) {
-        writer.WriteList("f"_id + slot, "g"_id + kIdsPerSlot * slot, UsedBatters[slot]);
-    }
-    writer.WriteList("h"_id, "i"_id, Bench);
-    writer.WriteList("j"_id, "k"_id, UsedPitchers);
-    writer.WriteList("l"_id, "m"_id, Bullpen);
+    FieldWriter fields(writer);
+    ListTeamDataFields(*this, fields);
 }
 
 void GameInProgressTeamData::Initialize(TeamSide side, const GameSetup& gameSetup, int rosterSize,
@@ -245,21 +249,30 @@ void GameInProgress::RunnerOnBase::SerializeToBuffer(IBufferSerializer& writer) 
     ListRunnerOnBaseFields(*this, fields);
 }
 
-GameInProgress::InningData::InningData(IBufferDeserializer& reader)
-    : Outs(reader.ReadInt32("a"_id)),
-      CurrentInning(reader.ReadInRange("b"_id, 0, kLastSavedInning)),
-      CurrentInningSide(reader.ReadInRange("c"_id, eInningSide::None, eInningSide::Bottom)),
-      RunnersOnBase(reader.ReadList<RunnerOnBase>("d"_id, "e"_id)) {
+namespace {
+
+/// The fields of the inning in the order of the file, for writing (`Self` const) and reading alike.
+template <typename Self, typename Fields>
+void ListInningDataFields(Self& self, Fields& fields) {
+    fields.Field("a"_id, self.Outs);
+    fields.InRange("b"_id, self.CurrentInning, 0, kLastSavedInning);
+    fields.InRange("c"_id, self.CurrentInningSide, eInningSide::None, eInningSide::Bottom);
+    fields.List("d"_id, "e"_id, self.RunnersOnBase);
+}
+
+}  // namespace
+
+GameInProgress::InningData::InningData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListInningDataFields(*this, fields);
     if (std::ssize(RunnersOnBase) > kBaseCount) {
         IBufferDeserializer::ThrowCorrupt("Too many runners", "d"_id);
     }
 }
 
 void GameInProgress::InningData::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, Outs);
-    writer.Write("b"_id, CurrentInning);
-    writer.Write("c"_id, CurrentInningSide);
-    writer.WriteList("d"_id, "e"_id, RunnersOnBase);
+    FieldWriter fields(writer);
+    ListInningDataFields(*this, fields);
 }
 
 namespace {
