@@ -148,7 +148,7 @@ TEST(ProbeMatchLongTest, ComputerMatchesPlayNearTheFiguresOfRealSeasons) {
         double most;
     };
     const std::vector<Band> bands = {
-        {"runs", 3.0, 6.2},        {"average", 0.205, 0.335}, {"home runs", 0.5, 2.1},    {"walks", 1.8, 4.6},
+        {"runs", 3.0, 6.2},        {"average", 0.205, 0.300}, {"home runs", 0.5, 2.1},    {"walks", 1.8, 4.6},
         {"strikeouts", 5.5, 11.0}, {"doubles", 0.8, 2.7},     {"triples", 0.0, 0.6},      {"pitches", 118.0, 175.0},
         {"hit batsmen", 0.0, 1.1}, {"errors", 0.1, 1.3},      {"double plays", 0.3, 1.7}, {"steals", 0.1, 1.4},
     };
