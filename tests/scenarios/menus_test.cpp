@@ -307,6 +307,25 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     waitForPauseScreen(ePauseMenuContext);
 }
 
+// With the mouse the page turns are drawn as buttons without key caps: each says what it does, and a click turns.
+TEST_F(Menus, TheLeaderboardsPageTurnsSayWhatTheyDoAndAreClicked) {
+    probe::BootToMainMenu(*this);
+    probe::JumpToScreen(*this, eLeaderboardContext);
+    MoveMouse({0.5f, 0.5f});
+    RunSeconds(0.5f);
+    const LeaderboardVariables& screen = *UIScreenFactory::LeaderboardViewInstance()->MenuVariables();
+    const std::string first = screen.CurrentBoardTitle()->Text();
+    for (const char* turn : {"PrevBoard", "NextBoard"}) {
+        const engine::Node& prompt = *engine::FindNode(turn);
+        const engine::Label& caption = *prompt.FindDescendant("Caption")->GetComponent<engine::Label>();
+        EXPECT_TRUE(caption.GetNode().IsActiveInHierarchy()) << turn;
+        EXPECT_FALSE(caption.Text().empty()) << turn;
+    }
+    probe::ClickNode(*this, "NextBoard");
+    RunSeconds(0.5f);
+    EXPECT_NE(screen.CurrentBoardTitle()->Text(), first);
+}
+
 TEST_F(Menus, OnlyTheFirstRowOfEachLeaderboardIsGold) {
     probe::BootToMainMenu(*this);
     probe::JumpToScreen(*this, eLeaderboardContext);
