@@ -3,30 +3,40 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/zarvo_roster.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kMostInnings = 99;
+
+/// The exhibition's own fields, after those of every saved mode, in the order of the file, for writing (const) and
+/// reading alike.
+template <typename Settings, typename Roster, typename Fields>
+void ListExhibitionFields(Settings& settings, Roster& roster, Fields& fields) {
+    fields.InRange("a"_id, settings.userTeam, eTeam::None, eTeam::NL_Classics);
+    fields.Field("b"_id, settings.isMercy);
+    fields.Object("c"_id, roster);
+    fields.InRange("d"_id, settings.rosterType, eRosterType::Invalid, eRosterType::Custom);
+    fields.Field("e"_id, settings.rosterSize);
+    fields.InRange("f"_id, settings.numberOfInnings, 1, kMostInnings);
+}
+
+}  // namespace
+
 Exhibition::Exhibition(IBufferDeserializer& reader) : AutosaveGameType(reader) {
-    constexpr int kMostInnings = 99;
-    _settings.userTeam = reader.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics);
-    _settings.isMercy = reader.ReadBool("b"_id);
-    ActiveRoster = reader.ReadObject<ZarvoRoster>("c"_id);
-    _settings.rosterType = reader.ReadInRange("d"_id, eRosterType::Invalid, eRosterType::Custom);
-    _settings.rosterSize = reader.ReadInt32("e"_id);
-    _settings.numberOfInnings = reader.ReadInRange("f"_id, 1, kMostInnings);
+    FieldReader fields(reader);
+    ListExhibitionFields(_settings, ActiveRoster, fields);
 }
 
 void Exhibition::SerializeToBuffer(IBufferSerializer& writer) const {
     AutosaveGameType::SerializeToBuffer(writer);
-    writer.Write("a"_id, _settings.userTeam);
-    writer.Write("b"_id, _settings.isMercy);
-    writer.Write("c"_id, ActiveRoster);
-    writer.Write("d"_id, _settings.rosterType);
-    writer.Write("e"_id, _settings.rosterSize);
-    writer.Write("f"_id, _settings.numberOfInnings);
+    FieldWriter fields(writer);
+    ListExhibitionFields(_settings, ActiveRoster, fields);
 }
 
 void Exhibition::Setup(eTeam userTeam, eRosterType rosterType, int rosterSize) {
