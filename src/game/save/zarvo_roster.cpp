@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/text/unicode.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
@@ -20,11 +21,24 @@ void ZarvoRoster::SerializeToBuffer(IBufferSerializer& writer) const {
     writer.WriteList("c"_id, "d"_id, _teams ? *_teams : ZarvoTeamArray());
 }
 
-RosterCollection::RosterCollection(IBufferDeserializer& reader)
-    : _userRosters(reader.ReadList<std::shared_ptr<ZarvoRoster>>("a"_id, "b"_id)) {}
+namespace {
+
+/// The fields of the user's rosters in the order of the file, for writing (const) and reading alike.
+template <typename Rosters, typename Fields>
+void ListRosterCollectionFields(Rosters& rosters, Fields& fields) {
+    fields.List("a"_id, "b"_id, rosters);
+}
+
+}  // namespace
+
+RosterCollection::RosterCollection(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListRosterCollectionFields(_userRosters, fields);
+}
 
 void RosterCollection::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteList("a"_id, "b"_id, _userRosters);
+    FieldWriter fields(writer);
+    ListRosterCollectionFields(_userRosters, fields);
 }
 
 void RosterCollection::LoadRosterNames() {

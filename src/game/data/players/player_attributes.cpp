@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 namespace {
 
@@ -13,26 +15,48 @@ float ReadRating(IBufferDeserializer& reader, FieldId id) {
     return value;
 }
 
+// The fields of each kind of record in the order of the file, for writing (const) and reading alike.
+
+template <typename Attribute, typename Value, typename Fields>
+void ListAttributePairFields(Attribute& attribute, Value& value, Fields& fields) {
+    fields.InRange("a"_id, attribute, eAttributes::None, eAttributes::ArmDisplay);
+    fields.Finite("b"_id, value);
+}
+
+template <typename Id, typename Attributes, typename Fields>
+void ListBaseAttributesFields(Id& id, Attributes& attributes, Fields& fields) {
+    fields.Field("V"_id, id);
+    fields.List("W"_id, "X"_id, attributes);
+}
+
+template <typename Probabilities, typename Fields>
+void ListBattingAttributesFields(Probabilities& hitTypeProbabilities, Fields& fields) {
+    fields.List("a"_id, "b"_id, hitTypeProbabilities);
+}
+
 }  // namespace
 
-AttributePair::AttributePair(IBufferDeserializer& reader)
-    : _attribute(reader.ReadInRange("a"_id, eAttributes::None, eAttributes::ArmDisplay)),
-      _value(ReadRating(reader, "b"_id)) {}
+AttributePair::AttributePair(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListAttributePairFields(_attribute, _value, fields);
+}
 
 void AttributePair::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _attribute);
-    writer.Write("b"_id, _value);
+    FieldWriter fields(writer);
+    ListAttributePairFields(_attribute, _value, fields);
 }
 
 BaseAttributes::BaseAttributes(int id, std::vector<AttributePair> attributes)
     : _id(id), _attributesList(std::move(attributes)) {}
 
-BaseAttributes::BaseAttributes(IBufferDeserializer& reader)
-    : _id(reader.ReadInt32("V"_id)), _attributesList(reader.ReadList<AttributePair>("W"_id, "X"_id)) {}
+BaseAttributes::BaseAttributes(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListBaseAttributesFields(_id, _attributesList, fields);
+}
 
 void BaseAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("V"_id, _id);
-    writer.WriteList("W"_id, "X"_id, _attributesList);
+    FieldWriter fields(writer);
+    ListBaseAttributesFields(_id, _attributesList, fields);
 }
 
 BattingAttributes::BattingAttributes(int id, float pwrPull, float pwrCenter, float pwrOpp, float contact, float steal,
@@ -49,12 +73,15 @@ BattingAttributes::BattingAttributes(int id, float pwrPull, float pwrCenter, flo
                           {eAttributes::Speed, runSpeed}}),
       _hitTypeProbabilities(std::move(hitTypeProbabilities)) {}
 
-BattingAttributes::BattingAttributes(IBufferDeserializer& reader)
-    : BaseAttributes(reader), _hitTypeProbabilities(reader.ReadList<float>("a"_id, "b"_id)) {}
+BattingAttributes::BattingAttributes(IBufferDeserializer& reader) : BaseAttributes(reader) {
+    FieldReader fields(reader);
+    ListBattingAttributesFields(_hitTypeProbabilities, fields);
+}
 
 void BattingAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
     BaseAttributes::SerializeToBuffer(writer);
-    writer.WriteList("a"_id, "b"_id, _hitTypeProbabilities);
+    FieldWriter fields(writer);
+    ListBattingAttributesFields(_hitTypeProbabilities, fields);
 }
 
 PitchingAttributes::PitchingAttributes(int id, bool isSideArmPitcher, bool isKnuckleballPitcher, float stamina,

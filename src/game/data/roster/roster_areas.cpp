@@ -4,23 +4,32 @@
 
 #include "framework/core/log.h"
 #include "game/data/players/player_data.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
-RosterAreas::RosterAreas(IBufferDeserializer& reader) {
-    const int count = reader.ReadCount("a"_id);
-    for (int index = 0; index < count; ++index) {
-        const int playerId = reader.ReadInt32("b"_id + index);
-        _areas.emplace_back(playerId, reader.ReadInRange("c"_id + index, eRosterArea::None, eRosterArea::Starter));
+namespace {
+
+/// The fields of the players' roster areas in the order of the file, for writing (const) and reading alike.
+template <typename Areas, typename Fields>
+void ListRosterAreasFields(Areas& areas, Fields& fields) {
+    fields.Count("a"_id, areas);
+    for (int index = 0; index < std::ssize(areas); ++index) {
+        fields.Field("b"_id + index, areas[index].first);
+        fields.InRange("c"_id + index, areas[index].second, eRosterArea::None, eRosterArea::Starter);
     }
 }
 
+}  // namespace
+
+RosterAreas::RosterAreas(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListRosterAreasFields(_areas, fields);
+}
+
 void RosterAreas::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, Count());
-    for (int index = 0; index < Count(); ++index) {
-        writer.Write("b"_id + index, _areas[index].first);
-        writer.Write("c"_id + index, _areas[index].second);
-    }
+    FieldWriter fields(writer);
+    ListRosterAreasFields(_areas, fields);
 }
 
 std::string RosterAreas::ToString() const {

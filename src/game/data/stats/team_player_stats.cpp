@@ -10,6 +10,7 @@
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_roster.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
@@ -52,15 +53,26 @@ TeamPlayerStats::TeamPlayerStats(const TeamPlayerStats& other) : _teamId(other._
     }
 }
 
-TeamPlayerStats::TeamPlayerStats(IBufferDeserializer& reader)
-    : _rosterType(reader.ReadInRange("b"_id, eRosterType::Invalid, eRosterType::Custom)),
-      _playerStatsRecords(reader.ReadList<std::shared_ptr<PlayerStats>>("c"_id, "d"_id)),
-      _teamId(reader.ReadInRange("a"_id, eTeam::None, eTeam::NL_Classics)) {}
+namespace {
+
+/// The fields of a club's statistics in the order of the file, for writing (const) and reading alike.
+template <typename Team, typename RosterType, typename Records, typename Fields>
+void ListTeamPlayerStatsFields(Team& team, RosterType& rosterType, Records& records, Fields& fields) {
+    fields.InRange("a"_id, team, eTeam::None, eTeam::NL_Classics);
+    fields.InRange("b"_id, rosterType, eRosterType::Invalid, eRosterType::Custom);
+    fields.List("c"_id, "d"_id, records);
+}
+
+}  // namespace
+
+TeamPlayerStats::TeamPlayerStats(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListTeamPlayerStatsFields(_teamId, _rosterType, _playerStatsRecords, fields);
+}
 
 void TeamPlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _teamId);
-    writer.Write("b"_id, _rosterType);
-    writer.WriteList("c"_id, "d"_id, _playerStatsRecords);
+    FieldWriter fields(writer);
+    ListTeamPlayerStatsFields(_teamId, _rosterType, _playerStatsRecords, fields);
 }
 
 void TeamPlayerStats::ResetSlots(int count) {
