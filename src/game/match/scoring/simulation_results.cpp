@@ -4,18 +4,31 @@
 #include <limits>
 
 #include "game/save/format/buffer_serializable.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
-SimulationResults::SimulationResults(int statsCount, IBufferDeserializer& deserializer)
-    : _cumulativeStats(deserializer.ReadList<int>("a"_id, "b"_id)) {
+namespace {
+
+/// The fields of a player's counters of a game in the order of the file, for writing (const) and reading alike.
+template <typename Counters, typename Fields>
+void ListSimulationResultsFields(Counters& counters, Fields& fields) {
+    fields.List("a"_id, "b"_id, counters);
+}
+
+}  // namespace
+
+SimulationResults::SimulationResults(int statsCount, IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListSimulationResultsFields(_cumulativeStats, fields);
     if (std::ssize(_cumulativeStats) != statsCount) {
         IBufferDeserializer::ThrowCorrupt("Wrong number of counters", "a"_id);
     }
 }
 
-void SimulationResults::SerializeToBuffer(IBufferSerializer& serializer) const {
-    serializer.WriteList("a"_id, "b"_id, _cumulativeStats);
+void SimulationResults::SerializeToBuffer(IBufferSerializer& writer) const {
+    FieldWriter fields(writer);
+    ListSimulationResultsFields(_cumulativeStats, fields);
 }
 
 void SimulationResults::AddAll(const SimulationResults& other) {

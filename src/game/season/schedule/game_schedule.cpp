@@ -3,6 +3,7 @@
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
@@ -24,20 +25,30 @@ ENGINE_TYPE(GameScheduleTemplate) {
 GameSchedule::GameSchedule(eTeam home, eTeam away, std::string dateString, std::string timeString)
     : _homeTeam(home), _awayTeam(away), _dateString(std::move(dateString)), _timeString(std::move(timeString)) {}
 
-GameSchedule::GameSchedule(IBufferDeserializer& reader)
-    : _homeTeam(reader.ReadInRange("a"_id, eTeam{}, eTeam::NL_AllStar)),
-      _awayTeam(reader.ReadInRange("b"_id, eTeam{}, eTeam::NL_AllStar)),
-      _dateString(reader.ReadString("d"_id)),
-      _timeString(reader.ReadString("e"_id)) {
-    SetCurrentYear(reader.ReadInt32("c"_id));
+namespace {
+
+/// The fields of a game of the schedule in the order of the file, for writing (const) and reading alike.
+template <typename Team, typename Year, typename Text, typename Fields>
+void ListGameScheduleFields(Team& home, Team& away, Year& year, Text& date, Text& time, Fields& fields) {
+    fields.InRange("a"_id, home, eTeam{}, eTeam::NL_AllStar);
+    fields.InRange("b"_id, away, eTeam{}, eTeam::NL_AllStar);
+    fields.Field("c"_id, year);
+    fields.Field("d"_id, date);
+    fields.Field("e"_id, time);
+}
+
+}  // namespace
+
+GameSchedule::GameSchedule(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListGameScheduleFields(_homeTeam, _awayTeam, _currentYear, _dateString, _timeString, fields);
+    // The date is made from the year, the day and the time.
+    SetCurrentYear(_currentYear);
 }
 
 void GameSchedule::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _homeTeam);
-    writer.Write("b"_id, _awayTeam);
-    writer.Write("c"_id, _currentYear);
-    writer.Write("d"_id, _dateString);
-    writer.Write("e"_id, _timeString);
+    FieldWriter fields(writer);
+    ListGameScheduleFields(_homeTeam, _awayTeam, _currentYear, _dateString, _timeString, fields);
 }
 
 void GameSchedule::SetCurrentYear(int year) {
