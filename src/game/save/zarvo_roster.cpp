@@ -1,6 +1,7 @@
 #include "game/save/zarvo_roster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/text/unicode.h"
 #include "game/save/format/record_fields.h"
@@ -10,15 +11,27 @@ namespace game {
 ZarvoRoster::ZarvoRoster(std::string name, std::shared_ptr<ZarvoTeamArray> teamList)
     : _name(std::move(name)), _saveDate(engine::DateTime::Now()), _teams(std::move(teamList)) {}
 
-ZarvoRoster::ZarvoRoster(IBufferDeserializer& reader)
-    : _name(reader.ReadString("a"_id)),
-      _saveDate(reader.ReadDateTime("b"_id)),
-      _teams(std::make_shared<ZarvoTeamArray>(reader.ReadList<std::shared_ptr<ZarvoTeam>>("c"_id, "d"_id))) {}
+namespace {
+
+/// The fields of a roster in the order of the file, for writing (const) and reading alike.
+template <typename Name, typename Date, typename Teams, typename Fields>
+void ListZarvoRosterFields(Name& name, Date& saveDate, Teams& teams, Fields& fields) {
+    fields.Field("a"_id, name);
+    fields.Field("b"_id, saveDate);
+    fields.List("c"_id, "d"_id, teams);
+}
+
+}  // namespace
+
+ZarvoRoster::ZarvoRoster(IBufferDeserializer& reader) : _teams(std::make_shared<ZarvoTeamArray>()) {
+    FieldReader fields(reader);
+    ListZarvoRosterFields(_name, _saveDate, *_teams, fields);
+}
 
 void ZarvoRoster::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _name);
-    writer.WriteDateTime("b"_id, _saveDate);
-    writer.WriteList("c"_id, "d"_id, _teams ? *_teams : ZarvoTeamArray());
+    FieldWriter fields(writer);
+    const ZarvoTeamArray noTeams;
+    ListZarvoRosterFields(_name, _saveDate, _teams ? std::as_const(*_teams) : noTeams, fields);
 }
 
 namespace {
