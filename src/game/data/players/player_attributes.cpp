@@ -1,19 +1,9 @@
 #include "game/data/players/player_attributes.h"
 
-#include <cmath>
-
 #include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
-
-float ReadRating(IBufferDeserializer& reader, FieldId id) {
-    const float value = reader.ReadSingle(id);
-    if (!std::isfinite(value)) {
-        IBufferDeserializer::ThrowCorrupt("Not a number", id);
-    }
-    return value;
-}
 
 // The fields of each kind of record in the order of the file, for writing (const) and reading alike.
 
@@ -32,6 +22,31 @@ void ListBaseAttributesFields(Id& id, Attributes& attributes, Fields& fields) {
 template <typename Probabilities, typename Fields>
 void ListBattingAttributesFields(Probabilities& hitTypeProbabilities, Fields& fields) {
     fields.List("a"_id, "b"_id, hitTypeProbabilities);
+}
+
+/// The sums of the pitch probabilities by speed and curve, each an upper bound for a draw.
+template <typename Rating>
+struct PitchBounds {
+    Rating& all;
+    Rating& fast;
+    Rating& medium;
+    Rating& slow;
+    Rating& curve;
+};
+
+template <typename Flag, typename Rating, typename Probabilities, typename Fields>
+void ListPitchingAttributesFields(Flag& isSideArm, Flag& isKnuckleball, PitchBounds<Rating> bounds,
+                                  Probabilities& pitchTypeProbabilities, Probabilities& hitTypeProbabilities,
+                                  Fields& fields) {
+    fields.Field("a"_id, isSideArm);
+    fields.Field("b"_id, isKnuckleball);
+    fields.Finite("c"_id, bounds.all);
+    fields.Finite("d"_id, bounds.fast);
+    fields.Finite("e"_id, bounds.medium);
+    fields.Finite("f"_id, bounds.slow);
+    fields.Finite("g"_id, bounds.curve);
+    fields.List("h"_id, "i"_id, pitchTypeProbabilities);
+    fields.List("j"_id, "k"_id, hitTypeProbabilities);
 }
 
 }  // namespace
@@ -103,29 +118,23 @@ PitchingAttributes::PitchingAttributes(int id, bool isSideArmPitcher, bool isKnu
     SumPitchProbabilities();
 }
 
-PitchingAttributes::PitchingAttributes(IBufferDeserializer& reader)
-    : BaseAttributes(reader),
-      _pitchTypeProbabilities(reader.ReadList<float>("h"_id, "i"_id)),
-      _pitchTypeProbabilityUpper(ReadRating(reader, "c"_id)),
-      _pitchFastProbabilityUpper(ReadRating(reader, "d"_id)),
-      _pitchMediumProbabilityUpper(ReadRating(reader, "e"_id)),
-      _pitchSlowProbabilityUpper(ReadRating(reader, "f"_id)),
-      _pitchCurveProbabilityUpper(ReadRating(reader, "g"_id)),
-      _hitTypeProbabilities(reader.ReadList<float>("j"_id, "k"_id)),
-      _isSideArmPitcher(reader.ReadBool("a"_id)),
-      _isKnuckleballPitcher(reader.ReadBool("b"_id)) {}
+PitchingAttributes::PitchingAttributes(IBufferDeserializer& reader) : BaseAttributes(reader) {
+    FieldReader fields(reader);
+    ListPitchingAttributesFields(
+        _isSideArmPitcher, _isKnuckleballPitcher,
+        PitchBounds<float>{_pitchTypeProbabilityUpper, _pitchFastProbabilityUpper, _pitchMediumProbabilityUpper,
+                           _pitchSlowProbabilityUpper, _pitchCurveProbabilityUpper},
+        _pitchTypeProbabilities, _hitTypeProbabilities, fields);
+}
 
 void PitchingAttributes::SerializeToBuffer(IBufferSerializer& writer) const {
     BaseAttributes::SerializeToBuffer(writer);
-    writer.Write("a"_id, _isSideArmPitcher);
-    writer.Write("b"_id, _isKnuckleballPitcher);
-    writer.Write("c"_id, _pitchTypeProbabilityUpper);
-    writer.Write("d"_id, _pitchFastProbabilityUpper);
-    writer.Write("e"_id, _pitchMediumProbabilityUpper);
-    writer.Write("f"_id, _pitchSlowProbabilityUpper);
-    writer.Write("g"_id, _pitchCurveProbabilityUpper);
-    writer.WriteList("h"_id, "i"_id, _pitchTypeProbabilities);
-    writer.WriteList("j"_id, "k"_id, _hitTypeProbabilities);
+    FieldWriter fields(writer);
+    ListPitchingAttributesFields(
+        _isSideArmPitcher, _isKnuckleballPitcher,
+        PitchBounds<const float>{_pitchTypeProbabilityUpper, _pitchFastProbabilityUpper, _pitchMediumProbabilityUpper,
+                                 _pitchSlowProbabilityUpper, _pitchCurveProbabilityUpper},
+        _pitchTypeProbabilities, _hitTypeProbabilities, fields);
 }
 
 float PitchingAttributes::GetPitchTypeProbability(eAiPitchType pitchType) const {
