@@ -83,7 +83,7 @@ GpuTexture& GpuTexture::Of(const Texture& texture, const ContextToken& context) 
     }
     texture._firstStaleRow = 0;
     texture._endStaleRow = 0;
-    if (!texture._encoded.empty()) {
+    if (!texture._encoded.empty() || texture._options.coverage) {
         texture._image = {};
     }
     return *texture._gpu;
@@ -94,21 +94,33 @@ GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
       _texture(GlObject::Kind::Texture, context),
       _width(std::max(texture.Width(), 1)),
       _height(std::max(texture.Height(), 1)) {
-    _levels = texture.Options().mipmaps ? std::bit_width(static_cast<unsigned>(std::max(_width, _height))) : 1;
+    _coverage = texture.Options().coverage;
+    _levels =
+        texture.Options().mipmaps && !_coverage ? std::bit_width(static_cast<unsigned>(std::max(_width, _height))) : 1;
     const auto* array = dynamic_cast<const TextureArray*>(&texture);
     const int slices = array != nullptr ? array->Slices() : 1;
     _target = array != nullptr ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     glBindTexture(_target, _texture.Name());
     if (array != nullptr) {
         glTexStorage3D(_target, _levels, GL_RGBA8, _width, _height, slices);
+    } else if (_coverage) {
+        // Read as white, as opaque as the one channel kept.
+        glTexStorage2D(_target, _levels, GL_R8, _width, _height);
+        glTexParameteri(_target, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(_target, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(_target, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(_target, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
         glTexStorage2D(_target, _levels, GL_RGBA8, _width, _height);
     }
     // The smaller levels of a mipmapped texture add a third.
-    const std::int64_t topLevel = std::int64_t{Image::kBytesPerPixel} * _width * _height * slices;
+    const std::int64_t texelBytes = _coverage ? 1 : Image::kBytesPerPixel;
+    const std::int64_t topLevel = texelBytes * _width * _height * slices;
     _texture.SetBytes(_levels > 1 ? topLevel * 4 / 3 : topLevel);
 
-    if (texture.Pixels().IsEmpty()) {
+    if (_coverage) {
+        Upload(texture, 0, _height);
+    } else if (texture.Pixels().IsEmpty()) {
         const Image blank(_width, _height);
         for (int slice = 0; slice < slices && array != nullptr; ++slice) {
             glTexSubImage3D(_target, 0, 0, 0, slice, _width, _height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -126,6 +138,20 @@ GpuTexture::GpuTexture(const Texture& texture, const ContextToken& context)
 }
 
 void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
+    if (_coverage) {
+        // The device counts its rows from the bottom.
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(_width) * (endRow - firstRow));
+        for (int row = firstRow; row < endRow; ++row) {
+            const auto from = texture._coverage.begin() + static_cast<std::ptrdiff_t>(row) * _width;
+            std::copy_n(from, _width, rows.begin() + static_cast<std::ptrdiff_t>(endRow - 1 - row) * _width);
+        }
+        glBindTexture(_target, _texture.Name());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(_target, 0, 0, _height - endRow, _width, endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
+                        rows.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     Image rows = texture.Pixels().Cropped(0, firstRow, _width, endRow - firstRow);
     rows.FlipVertically();
     glBindTexture(_target, _texture.Name());

@@ -45,6 +45,8 @@ private:
     int _height = 0;
     int _levels = 1;
     bool _mipmapsAreStale = false;
+    /// One channel, read as the alpha of white.
+    bool _coverage = false;
     bool _hasBeenDrawn = false;
 };
 

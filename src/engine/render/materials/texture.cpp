@@ -12,6 +12,7 @@ namespace {
 constexpr int kLargestTextureSide = 8192;
 constexpr int kMostSlices = 256;
 constexpr int kMostSamples = 16;
+constexpr int kAlphaByte = 3;
 
 std::shared_ptr<Asset> LoadTextureFile(const AssetFile& file) {
     const std::string bytes = file.ReadBytes();
@@ -53,24 +54,50 @@ const Image& Texture::Pixels() const {
     if (_image.IsEmpty() && !_encoded.empty()) {
         _image = Image::Decode(_encoded);
     }
+    if (_image.IsEmpty() && !_coverage.empty()) {
+        _image = Image(_width, _height, kWhite);
+        for (std::size_t i = 0; i < _coverage.size(); ++i) {
+            _image.pixels[i * Image::kBytesPerPixel + kAlphaByte] = _coverage[i];
+        }
+    }
     return _image;
 }
 
 void Texture::SetPixels(Image image) {
-    _image = std::move(image);
     _encoded.clear();
-    _width = _image.width;
-    _height = _image.height;
+    _width = image.width;
+    _height = image.height;
     _gpu.reset();
+    if (!_options.coverage) {
+        _image = std::move(image);
+        return;
+    }
+    _image = {};
+    _coverage.resize(image.pixels.size() / Image::kBytesPerPixel);
+    for (std::size_t i = 0; i < _coverage.size(); ++i) {
+        _coverage[i] = image.pixels[i * Image::kBytesPerPixel + kAlphaByte];
+    }
 }
 
 void Texture::SetPixels(int x, int y, const Image& part) {
-    Pixels();
-    _encoded.clear();
-    _image.Paste(part, x, y);
+    if (_options.coverage) {
+        _image = {};
+        for (int row = std::max(y, 0); row < std::min(y + part.height, _height); ++row) {
+            for (int column = std::max(x, 0); column < std::min(x + part.width, _width); ++column) {
+                _coverage[static_cast<std::size_t>(row) * _width + column] =
+                    part.pixels[(static_cast<std::size_t>(row - y) * part.width + (column - x)) *
+                                    Image::kBytesPerPixel +
+                                kAlphaByte];
+            }
+        }
+    } else {
+        Pixels();
+        _encoded.clear();
+        _image.Paste(part, x, y);
+    }
     const bool wasFresh = _firstStaleRow >= _endStaleRow;
     _firstStaleRow = std::max(wasFresh ? y : std::min(_firstStaleRow, y), 0);
-    _endStaleRow = std::min(std::max(_endStaleRow, y + part.height), _image.height);
+    _endStaleRow = std::min(std::max(_endStaleRow, y + part.height), _height);
 }
 
 void Texture::ReadShape(const Json& json, ReadContext& context) {

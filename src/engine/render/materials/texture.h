@@ -17,6 +17,9 @@ struct TextureOptions {
     bool clamp = false;
     /// Whether neighbouring texels are blended.
     bool smooth = true;
+    /// Whether the picture is white and only how opaque it is counts: one byte a pixel is kept, here and on the
+    /// graphics device. It has no mipmaps.
+    bool coverage = false;
 };
 
 /// A picture that can be drawn: a ".png" asset, or one made by the program. An asset is decoded only when it is first
@@ -33,7 +36,8 @@ public:
     void SetClamp(bool clamp) { _options.clamp = clamp; }
     void SetSmooth(bool smooth) { _options.smooth = smooth; }
 
-    /// Empty for a render texture or an array, which only `Graphics` can read.
+    /// Empty for a render texture or an array, which only `Graphics` can read. A coverage texture makes its picture
+    /// for the caller, and keeps it only until it is next sent to the device or changed.
     const Image& Pixels() const;
     /// Replaces the whole picture, which may change its size.
     void SetPixels(Image image);
@@ -55,6 +59,8 @@ private:
 
     mutable Image _image;
     std::vector<std::uint8_t> _encoded;
+    /// How opaque each pixel is, the top row first, in place of `_image` for a coverage texture.
+    std::vector<std::uint8_t> _coverage;
     /// The rows, counted from the top, that the graphics device has yet to receive.
     mutable int _firstStaleRow = 0;
     mutable int _endStaleRow = 0;

@@ -44,7 +44,8 @@ GlyphPage& GlyphPage::Get() {
 }
 
 GlyphPage::GlyphPage()
-    : _texture(std::make_shared<Texture>(Image(kSide, kSide, kClearWhite), TextureOptions{.mipmaps = false})) {
+    : _texture(std::make_shared<Texture>(Image(kSide, kSide, kClearWhite),
+                                         TextureOptions{.mipmaps = false, .coverage = true})) {
     _texture->SetPixels(0, 0, Image(kWhitePatchSide, kWhitePatchSide, kWhite));
     Clear();
 }
