@@ -45,6 +45,19 @@ if ! awk -v floors="${floors[*]}" -f scripts/game_floors.awk scripts/game_floor_
     status=1
 fi
 
+# The list only shrinks: it may hold no more lines than it held where this branch left main. A file that moves may
+# change its line.
+exceptions_count() { grep -cvE '^\s*(#|$)' || true; }
+if base=$(git merge-base HEAD main 2>/dev/null) &&
+    before=$(git show "$base:scripts/game_floor_exceptions.txt" 2>/dev/null | exceptions_count) && [[ -n $before ]]; then
+    now=$(exceptions_count <scripts/game_floor_exceptions.txt)
+    if ((now > before)); then
+        echo "scripts/game_floor_exceptions.txt holds $now exceptions, where main held $before." >&2
+        echo "^ The exceptions of the game's floors only shrink: keep the new include to the floors." >&2
+        status=1
+    fi
+fi
+
 if ((status == 0)); then
     echo "The layers are in order."
 fi
