@@ -65,30 +65,43 @@ void CreateParentFolder(const Path& path) {
     }
 }
 
-/// A flushed copy of `bytes` in the folder of `path`, under a temporary name. Its writer keeps it locked until it has
-/// been moved into place, which is how a later run tells it from one abandoned by a writer that died.
+}  // namespace
+
+/// A copy of `bytes` in the folder of `path`, under a temporary name. Its writer keeps it locked until it has been
+/// moved into place, which is how a later run tells it from one abandoned by a writer that died. A copy that is never
+/// moved into place is removed.
 class TemporaryCopy {
 public:
     TemporaryCopy(const Path& path, std::span<const std::uint8_t> bytes) : _path(path) {
         CreateParentFolder(path);
         while (!CreateLocked()) {
         }
-        if (::fchmod(_file->Descriptor(), kNewFileMode) != 0 || !_file->WriteAll(bytes) ||
-            ::fsync(_file->Descriptor()) != 0) {
-            const int code = errno;
+        if (::fchmod(_file->Descriptor(), kNewFileMode) != 0 || !_file->WriteAll(bytes)) {
+            Abandon("write", errno);
+        }
+    }
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+    ~TemporaryCopy() {
+        if (!_isGone) {
             ::unlink(_name.c_str());
-            ThrowFileError("write", path, code);
+        }
+    }
+
+    /// Waits until the copy is on the disk.
+    void Flush() {
+        if (::fsync(_file->Descriptor()) != 0) {
+            Abandon("write", errno);
         }
     }
 
     /// Moves the copy into place, or removes it. Returns the system's error code, 0 on success.
     int MoveIntoPlace(unsigned flags) {
         if (::renameat2(AT_FDCWD, _name.c_str(), AT_FDCWD, _path.c_str(), flags) == 0) {
+            _isGone = true;
             return 0;
         }
-        const int code = errno;
-        ::unlink(_name.c_str());
-        return code;
+        return errno;
     }
 
 private:
@@ -104,10 +117,19 @@ private:
         return status.st_nlink > 0;
     }
 
+    [[noreturn]] void Abandon(const std::string& action, int code) {
+        ::unlink(_name.c_str());
+        _isGone = true;
+        ThrowFileError(action, _path, code);
+    }
+
     Path _path;
     std::string _name;
     std::optional<OpenFile> _file;
+    bool _isGone = false;  // Moved into place or removed.
 };
+
+namespace {
 
 /// Removes a temporary file of WriteFile whose writer has gone. A file that a live writer holds is left alone.
 bool RemoveIfAbandoned(const Path& file) {
@@ -184,17 +206,31 @@ std::optional<std::string> TryReadTextFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::span<const std::uint8_t> bytes) {
-    if (const int code = TemporaryCopy(path, bytes).MoveIntoPlace(0); code != 0) {
-        ThrowFileError("write", path, code);
-    }
+    FileReplacement(path, bytes).Commit();
 }
 
 void WriteTextFile(const Path& path, std::string_view text) {
     WriteFile(path, AsBytes(text));
 }
 
+FileReplacement::FileReplacement(const Path& path, std::span<const std::uint8_t> bytes)
+    : _path(path), _copy(std::make_unique<TemporaryCopy>(path, bytes)) {}
+
+FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&&) noexcept = default;
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::Commit() {
+    _copy->Flush();
+    if (const int code = _copy->MoveIntoPlace(0); code != 0) {
+        ThrowFileError("write", _path, code);
+    }
+}
+
 bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes) {
-    const int code = TemporaryCopy(path, bytes).MoveIntoPlace(RENAME_NOREPLACE);
+    TemporaryCopy copy(path, bytes);
+    copy.Flush();
+    const int code = copy.MoveIntoPlace(RENAME_NOREPLACE);
     if (code != 0 && code != EEXIST) {
         ThrowFileError("write", path, code);
     }

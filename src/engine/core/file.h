@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -43,6 +44,25 @@ void WriteFile(const Path& path, std::span<const std::uint8_t> bytes);
 void WriteTextFile(const Path& path, std::string_view text);
 /// As WriteFile, but returns false and changes nothing when the file exists.
 bool WriteNewFile(const Path& path, std::span<const std::uint8_t> bytes);
+
+class TemporaryCopy;
+
+/// WriteFile in two steps, for a writer that tells when it holds the bytes before it waits for the disk: the
+/// constructor writes them to a temporary copy beside `path`, and `Commit` flushes the copy to the disk and moves it
+/// over the file. Both throw FileError. A copy that is not committed is removed, and the file stays as it was.
+class FileReplacement {
+public:
+    FileReplacement(const Path& path, std::span<const std::uint8_t> bytes);
+    FileReplacement(FileReplacement&&) noexcept;
+    FileReplacement& operator=(FileReplacement&&) noexcept;
+    ~FileReplacement();
+
+    void Commit();
+
+private:
+    Path _path;
+    std::unique_ptr<TemporaryCopy> _copy;
+};
 
 bool FileExists(const Path& path);
 /// Whether there was a file to remove. Throws FileError when it cannot be removed.
