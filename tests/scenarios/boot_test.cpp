@@ -68,6 +68,8 @@ TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
 
     // The logos, the legal screen and the first loading, the start screen, then the roster check and the menu.
     EXPECT_EQ(contexts->entered, (std::vector{1, 38, 2, 3, 76, 33}));
+    // The first files are on the disk by the time the player is told so.
+    RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the first files on the disk");
     for (const char* file : {"options", "zarvo", "exhibition", "franchisecore", "franchiseseasonal", "postseason"}) {
         EXPECT_TRUE(engine::FileExists(engine::UserFolder() / file)) << file;
     }

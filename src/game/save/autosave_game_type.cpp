@@ -81,6 +81,7 @@ void AutosaveGameType::EnableAutosave() {
         _gameInProgress = std::make_shared<game::GameInProgress>();
     }
     _saveGameInProgress->OnSaveDone.Add(this, &AutosaveGameType::OnSaveDoneGameProgress);
+    _saveGameInProgress->OnSaveLost.Add(this, &AutosaveGameType::TellSaveFailed);
     _saveGameInProgress->OnLoadDone.Add(this, &AutosaveGameType::OnLoadDoneGameProgress);
     OnAutosaveTriggered().Add(this, &AutosaveGameType::Autosave);
     _enabled = true;
@@ -101,8 +102,13 @@ void AutosaveGameType::DisableAutosave() {
     RunCallbacks(std::exchange(_loadCallbacks, {}));
 }
 
+bool AutosaveGameType::IsWritingMatchToDisk() const {
+    return _saveGameInProgress && _saveGameInProgress->IsWritingToDisk();
+}
+
 void AutosaveGameType::Execute() {
-    if (_saveGameInProgress && _saveGameInProgress->HasPendingOperations()) {
+    if (_saveGameInProgress &&
+        (_saveGameInProgress->HasPendingOperations() || _saveGameInProgress->IsWritingToDisk())) {
         _saveGameInProgress->Execute();
     }
 }
@@ -141,7 +147,13 @@ void AutosaveGameType::SaveModeRecord() {
     _user->SaveGameModeData(GameMode());
 }
 
-void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveContainer*, const std::string&) {
+void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveContainer* userData,
+                                              const std::string& operationId) {
+    TellSaveFailed(result, userData, operationId);
+    RunCallbacks(std::exchange(_saveCallbacks, {}));
+}
+
+void AutosaveGameType::TellSaveFailed(eOperationResult result, ISaveContainer*, const std::string&) {
     if (result == eOperationResult::DeviceRemoved) {
         SwitchSavingOff();
         Core::MessageBox(UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice());
@@ -149,7 +161,6 @@ void AutosaveGameType::OnSaveDoneGameProgress(eOperationResult result, ISaveCont
         framework::Log::Error("Error is not managed yet : {0}", engine::ToInt(result));
         Core::MessageBox(UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave());
     }
-    RunCallbacks(std::exchange(_saveCallbacks, {}));
 }
 
 bool AutosaveGameType::LoadGameProgress(Callback callback) {

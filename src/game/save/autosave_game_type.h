@@ -43,6 +43,8 @@ public:
     engine::DateTime SaveTime() const { return _saveTime; }
     void SetHasAutoSave(bool hasAutoSave) { _hasAutoSave = hasAutoSave; }
     bool HasGameInProgress() const;
+    /// Whether a save of the match that has ended for the game is not yet on the disk.
+    bool IsWritingMatchToDisk() const;
     eTeam HomeTeam() const;
     eTeam AwayTeam() const;
 
@@ -65,6 +67,8 @@ protected:
 private:
     void SaveModeRecord();
     void OnSaveDoneGameProgress(eOperationResult result, ISaveContainer* userData, const std::string& operationId);
+    /// A failure at the end of a save or after it, when the match's file could not reach the disk.
+    void TellSaveFailed(eOperationResult result, ISaveContainer* userData, const std::string& operationId);
     void OnLoadDoneGameProgress(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result,
                                 ISaveContainer* userData, const std::string& operationId);
     void HandleLoadResult(std::shared_ptr<IBufferSerializable> newObject, eOperationResult result);

@@ -69,6 +69,7 @@ User::User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserCon
             const bool holdsRosters = container == _containers.rosters.get();
             saveObject->OnLoadDone.Add(this, &User::OnLoadDone);
             saveObject->OnSaveDone.Add(this, holdsRosters ? &User::OnSaveDoneRosters : &User::OnSaveDone);
+            saveObject->OnSaveLost.Add(this, &User::OnSaveDone);
         }
     }
     if (HasRosterFile()) {
@@ -146,6 +147,17 @@ std::shared_ptr<Postseason> User::PostseasonData() const {
 
 bool User::IsSavingUserData() const {
     return std::ranges::any_of(AllSaveContainers(), &ISaveContainer::IsSaving);
+}
+
+bool User::IsWritingToDisk() const {
+    const auto writes = [](const ISaveContainer* container) {
+        return container != nullptr && container->SaveObject() && container->SaveObject()->IsWritingToDisk();
+    };
+    if (std::ranges::any_of(AllSaveContainers(), writes)) {
+        return true;
+    }
+    return GameProgress() && (Exhibition()->IsWritingMatchToDisk() || FranchiseCoreData()->IsWritingMatchToDisk() ||
+                              PostseasonData()->IsWritingMatchToDisk());
 }
 
 void User::SaveOptionsData() {

@@ -81,6 +81,9 @@ public:
     const UserContainers& Containers() const { return _containers; }
     std::array<ISaveContainer*, 7> AllSaveContainers() const { return _containers.All(); }
     bool IsSavingUserData() const;
+    /// Whether a file whose save has ended for the game, the match in progress's included, is not yet on the disk:
+    /// until then the player is not told that it is saved.
+    bool IsWritingToDisk() const;
     void SaveOptionsData();
     void SaveGameProgressData();
     void SaveExhibitionData();

@@ -59,7 +59,16 @@ protected:
         MainUser().SaveExhibitionData();
         MainUser().SaveFranchiseSeasonalData();
         RunFrames(kFramesForFileWork);
+        RunUntilOnDisk();
     }
+
+    /// Until the player may be told that every file saved is on the disk: the writer flushes them beside the frames.
+    void RunUntilOnDisk() {
+        RunUntil([] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk", kFramesForTheDisk);
+    }
+
+    // Frames cost next to nothing here, so that this is a bound of real time too.
+    static constexpr int kFramesForTheDisk = 1'000'000;
 
     static int LeadOffMan() {
         const auto club = Database().GetZarvoTeam(eTeam::HRB, Players().RosterType());
@@ -103,6 +112,7 @@ TEST_F(SavedGames, TheTwoFilesOfAFranchiseAreResetTogether) {
 
     EXPECT_EQ(MainUser().FranchiseSeasonalData()->SeasonsPlayed(), 0);
     EXPECT_EQ(engine::ReadFile(File("franchiseseasonal.damaged")), seasonal);
+    RunUntilOnDisk();
     EXPECT_TRUE(engine::FileExists(File("franchisecore")) && engine::FileExists(File("franchiseseasonal")));
     EXPECT_EQ(MainUser().Exhibition()->NumberOfInnings(), 5);
 }
@@ -175,9 +185,11 @@ TEST_F(SavedGames, AWriteIsOnTheDiskBeforeItIsReportedAndTheLaterOfTwoQuickSaves
     MainUser().SaveGameProgressData();
     int frames = 0;
     for (; MainUser().IsSavingUserData(); ++frames) {
-        ASSERT_LT(frames, kFramesForFileWork) << "the saves do not end";
+        ASSERT_LT(frames, kFramesForFileWork) << "the saves do not end for the game";
         RunFrame();
     }
+    // The game goes on before the disk has the files; the player is told once it has.
+    RunUntilOnDisk();
     EXPECT_NE(engine::ReadFile(File("zarvo")), before);
     RestartAndSignIn();
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 21);
@@ -194,6 +206,7 @@ TEST_F(SavedGames, UnchangedDataIsNotWrittenAgainUnlessTheFileWasRemovedOrChange
         MainUser().SaveGameProgressData();
         RunFrames(kFramesForFileWork);
         EXPECT_FALSE(MainUser().IsSavingUserData());
+        RunUntilOnDisk();
     };
 
     // A write goes to a new file moved over the old one: the same file means that nothing was written.
@@ -313,6 +326,7 @@ TEST_F(SavedGames, AMatchSavedAtEveryPitchRewritesItsModesRecordOnlyWhenWhatThat
         match.AtBatInfo.AtBatPitchCount = pitches;
         AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, isValid);
         RunFrames(kFramesForFileWork);
+        RunUntilOnDisk();
     };
 
     savePitch(1, true);
@@ -349,6 +363,7 @@ TEST_F(SavedGames, DamageToOneFileIsToldByNameAndNeverHidesTheSavedMatchOrAnothe
     match.HomeTeamInfo.Team = eTeam::FRP;
     AutosaveGameType::OnAutosaveTriggered().Raise(match, nullptr, true);
     RunFrames(kFramesForFileWork);
+    RunUntilOnDisk();
     std::map<std::string, std::string> intact;
     for (const std::string& name : engine::ListFiles(UserFolder())) {
         intact[name] = engine::ReadTextFile(File(name));

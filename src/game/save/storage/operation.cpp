@@ -1,5 +1,6 @@
 #include "game/save/storage/operation.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,9 @@ void LoadOperation::Execute() {
 Operation::eResult LoadOperation::Read() {
     const engine::Path path = engine::UserFolder() / Filename();
     _readError.clear();
+    if (_writes) {
+        _writes->WaitForWrite();
+    }
     try {
         OutBuffer = engine::ReadFile(path, kMostBytes);
         return eResult::Success;
@@ -60,47 +64,83 @@ SaveOperation::~SaveOperation() {
 }
 
 void SaveOperation::WaitForWrite() const {
-    if (_writing.valid()) {
-        _writing.wait();
+    for (const std::shared_future<Written>& write : _syncing) {
+        write.wait();
     }
 }
 
 void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     Operation::Launch(std::move(onCompleted));
     _pollsLeft = kPollsPerWrite;
+    CollectSynced();
+    // Whether the file holds these bytes already can be asked only when no earlier write may still replace it.
+    const std::optional<Mark> onDisk = _syncing.empty() ? _onDisk : std::nullopt;
+    const std::shared_future<Written> earlier = _syncing.empty() ? std::shared_future<Written>() : _syncing.back();
+    std::promise<std::string> copied;
+    _copying = copied.get_future();
     // The path is taken now: the player's folder is the game's to change between frames.
-    _writing = std::async(std::launch::async, [path = engine::UserFolder() / Filename(),
-                                               bytes = std::exchange(InBuffer, {}), onDisk = _onDisk] {
-        const Mark mark{.size = bytes.size(),
-                        .hash = std::hash<std::string_view>()(
-                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
-        try {
-            // A file that still holds these very bytes is left as it is; one changed or removed since is written.
-            const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
-                                  std::filesystem::file_size(path) == bytes.size() &&
-                                  engine::ReadFile(path, bytes.size()) == bytes;
-            if (!isOnDisk) {
-                engine::WriteFile(path, bytes);
+    _syncing.push_back(
+        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::exchange(InBuffer, {}),
+                                        onDisk, earlier, copied = std::move(copied)]() mutable {
+            const Mark mark{.size = bytes.size(),
+                            .hash = std::hash<std::string_view>()(
+                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+            std::optional<engine::FileReplacement> replacement;
+            try {
+                // A file that still holds these very bytes is left as it is; one changed or removed since is written.
+                const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
+                                      std::filesystem::file_size(path) == bytes.size() &&
+                                      engine::ReadFile(path, bytes.size()) == bytes;
+                if (!isOnDisk) {
+                    replacement.emplace(path, bytes);
+                }
+            } catch (const std::exception& error) {
+                copied.set_value(error.what());
+                return Written{.failure = error.what(), .mark = std::nullopt, .failedBeforeTheDisk = true};
             }
-            return Written{.failure = {}, .mark = mark};
-        } catch (const std::exception& error) {
-            return Written{.failure = error.what(), .mark = std::nullopt};
-        }
-    });
+            copied.set_value({});
+            try {
+                // After the earlier writes of the file, so that the later bytes are the ones that stay.
+                if (earlier.valid()) {
+                    earlier.wait();
+                }
+                if (replacement) {
+                    replacement->Commit();
+                }
+                return Written{.failure = {}, .mark = mark};
+            } catch (const std::exception& error) {
+                return Written{.failure = error.what(), .mark = std::nullopt};
+            }
+        }).share());
 }
 
 void SaveOperation::Execute() {
     if (_pollsLeft == 0 || --_pollsLeft > 0) {
         return;
     }
-    // Nobody is told that the file is saved before it is on the disk.
-    Written written = _writing.get();
-    const std::string& failure = written.failure;
-    _onDisk = written.mark;
+    // The game goes on once the writer holds the bytes in its copy: waiting for the disk is the writer's own.
+    const std::string failure = _copying.get();
     if (!failure.empty()) {
         engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", failure);
     }
     Complete(failure.empty() ? eResult::Success : eResult::Other);
+}
+
+void SaveOperation::CollectSynced() {
+    while (!_syncing.empty() && _syncing.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const Written& written = _syncing.front().get();
+        _onDisk = written.mark;
+        _synced.push_back({.failure = written.failure, .wasToldFailed = written.failedBeforeTheDisk});
+        _syncing.pop_front();
+    }
+}
+
+std::vector<SaveOperation::Synced> SaveOperation::TakeSynced() {
+    // Never before the game has been told that the last write has ended.
+    if (_pollsLeft == 0) {
+        CollectSynced();
+    }
+    return std::exchange(_synced, {});
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -17,6 +18,7 @@ class Profile;
 namespace game {
 
 class Operation;
+class SaveOperation;
 
 using SaveBuffer = std::vector<std::uint8_t>;
 using OnOperationCompleted = std::function<void(Operation&)>;
@@ -74,6 +76,8 @@ public:
 
     void Launch(OnOperationCompleted onCompleted) override;
     void Execute() override;
+    /// A read of the file then waits for what that operation is still writing to it.
+    void ReadAfter(const SaveOperation& writes) { _writes = &writes; }
 
     SaveBuffer OutBuffer;
     /// Why the last read failed, in the system's words; empty after a success.
@@ -86,14 +90,27 @@ private:
     eResult Read();
 
     std::string _readError;
+    const SaveOperation* _writes = nullptr;
 
     int _pollsLeft = 0;
 };
 
-/// Writes a file beside the frames, and completes on a later frame, the same one in every run: the frame that asked
-/// for a large save need not also wait for the disk. A write that fails leaves the old file as it was.
+/// Writes a file beside the frames in two steps. The writer first puts the bytes in a copy beside the file: the
+/// operation completes on a later frame, the same one in every run, when the copy is written or has failed, so that
+/// what the game does next never hangs on the disk. The writer then flushes the copy to the disk and moves it over the
+/// file; that end is polled each frame and only told to the player, who is never told that a file is saved before it
+/// is on the disk. Writes of the file reach it in the order of their saves. A write that fails leaves the old file as
+/// it was.
 class SaveOperation : public Operation {
 public:
+    /// How a write ended on the disk.
+    struct Synced {
+        /// The system's words when the copy could not be flushed or moved into place; empty when the file is saved.
+        std::string failure;
+        /// Whether the operation had already completed with a failure of that write.
+        bool wasToldFailed = false;
+    };
+
     SaveOperation(SaveFileInfo info, std::function<void()> onSaved) : Operation(std::move(info), std::move(onSaved)) {}
     /// A write that is under way when the game closes still reaches the disk.
     ~SaveOperation() override;
@@ -101,8 +118,12 @@ public:
     /// Takes the bytes of `InBuffer`, which may then be filled for the next write.
     void Launch(OnOperationCompleted onCompleted) override;
     void Execute() override;
-    /// Waits for the write under way, if there is one, without completing it.
+    /// Waits until every write launched is on the disk or has failed, without completing any.
     void WaitForWrite() const;
+    /// Whether a write launched is not yet on the disk.
+    bool IsWritingToDisk() const { return !_syncing.empty(); }
+    /// The writes that have reached the disk, or failed, since the last call, oldest first.
+    std::vector<Synced> TakeSynced();
 
     SaveBuffer InBuffer;
 
@@ -117,9 +138,16 @@ private:
         /// The system's words when the write failed, empty when it succeeded.
         std::string failure;
         std::optional<Mark> mark;
+        bool failedBeforeTheDisk = false;
     };
 
-    std::future<Written> _writing;
+    void CollectSynced();
+
+    /// The copy written, or the system's words when it could not be.
+    std::future<std::string> _copying;
+    /// The writes launched that have not yet been seen to end, oldest first.
+    std::deque<std::shared_future<Written>> _syncing;
+    std::vector<Synced> _synced;
     /// The mark of what the last write that succeeded put on the disk. A save with the same mark is compared with the
     /// file, and not written again if the file holds the very same bytes.
     std::optional<Mark> _onDisk;

@@ -40,7 +40,7 @@ void ISaveContainer::Load() {
 }
 
 void ISaveContainer::Execute() {
-    if (_saveObject && _saveObject->HasPendingOperations()) {
+    if (_saveObject && (_saveObject->HasPendingOperations() || _saveObject->IsWritingToDisk())) {
         _saveObject->Execute();
     }
     if (_saveAfterRead) {

@@ -12,7 +12,9 @@ SaveObjectBase::SaveObjectBase(Version version, const SaveFileInfo& info, ISaveC
     : _version(version),
       _userData(userData),
       _saveOperation(info, [this] { OnSaveCompleted(); }),
-      _loadOperation(info, [this] { OnLoadCompleted(); }) {}
+      _loadOperation(info, [this] { OnLoadCompleted(); }) {
+    _loadOperation.ReadAfter(_saveOperation);
+}
 
 SaveObjectBase::~SaveObjectBase() {
     if (!_isSaveWaiting) {
@@ -59,6 +61,20 @@ void SaveObjectBase::Execute() {
     const auto keepAlive = shared_from_this();
     _file.Execute();
     QueueWaitingOperations();
+    ReportWritesOnDisk();
+}
+
+void SaveObjectBase::ReportWritesOnDisk() {
+    const std::vector<SaveOperation::Synced> ended = _saveOperation.TakeSynced();
+    for (const SaveOperation::Synced& synced : ended) {
+        if (!synced.failure.empty() && !synced.wasToldFailed) {
+            engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", synced.failure);
+            OnSaveLost.Raise(eOperationResult::Other, _userData, SaveId());
+        }
+    }
+    if (!ended.empty() && !_saveOperation.IsWritingToDisk()) {
+        OnSaveOnDisk.Raise(SaveId());
+    }
 }
 
 void SaveObjectBase::QueueWaitingOperations() {

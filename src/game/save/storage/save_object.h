@@ -26,6 +26,8 @@ public:
     bool IsReading() const { return _isReading; }
     /// A later save waits for the write under way to end.
     bool IsSaveWaiting() const { return _isSaveWaiting; }
+    /// Whether a save that has ended for the game is not yet on the disk.
+    bool IsWritingToDisk() const { return _saveOperation.IsWritingToDisk(); }
 
     /// Reports a failed save without touching the file.
     void SendSaveOperationCallback(const std::string& operationId);
@@ -43,6 +45,10 @@ public:
     engine::Event<const std::string&> OnLoadStart;
     engine::Event<Record, eOperationResult, ISaveContainer*, const std::string&> OnLoadDone;
     engine::Event<> OnLoadReadyToEnd;
+    /// Once every save that has ended is on the disk, or has failed there: what the player may be told is saved.
+    engine::Event<const std::string&> OnSaveOnDisk;
+    /// A save that ended for the game and then could not reach the disk; the file stays as it was.
+    engine::Event<eOperationResult, ISaveContainer*, const std::string&> OnSaveLost;
 
 protected:
     SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData);
@@ -56,6 +62,7 @@ private:
     void QueueWaitingOperations();
     void OnSaveCompleted();
     void OnLoadCompleted();
+    void ReportWritesOnDisk();
     Record Deserialize(const SaveBuffer& bytes) const;
 
     Version _version;

@@ -98,7 +98,13 @@ void IndependantMenuView::OnNewAddUser(User& newUser, bool isMainUser) {
         SaveObjectBase& file = *container->SaveObject();
         file.OnSaveStart.Add(this, [this](const std::string& id) { ShowLoadingIcon(id, LoadingIconStatus::SAVING); });
         file.OnLoadStart.Add(this, [this](const std::string& id) { ShowLoadingIcon(id, LoadingIconStatus::LOADING); });
-        file.OnSaveDone.Add(this, [this](auto, auto, const std::string& id) { HideLoadingIcon(id); });
+        // The player is told that a file is saved once it is on the disk.
+        file.OnSaveDone.Add(this, [this, &file](auto, auto, const std::string& id) {
+            if (!file.IsWritingToDisk()) {
+                HideLoadingIcon(id);
+            }
+        });
+        file.OnSaveOnDisk.Add(this, [this](const std::string& id) { HideLoadingIcon(id); });
         file.OnLoadDone.Add(this, [this](auto, auto, auto, const std::string& id) { HideLoadingIcon(id); });
     }
 }
