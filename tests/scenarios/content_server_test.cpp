@@ -66,8 +66,13 @@ protected:
         RunSeconds(2.0f);
         Press(engine::Key::Enter);
         WaitFor("context", kMainMenu, kFramesForNetwork);
-        // The files that the start asked for are written beside the frames.
-        RunUntil([] { return !Session::Current().MainUser()->IsSavingUserData(); }, "the saves of the start");
+        // The files that the start asked for are written beside the frames, and then flushed to the disk.
+        RunUntil(
+            [] {
+                const User& user = *Session::Current().MainUser();
+                return !user.IsSavingUserData() && !user.IsWritingToDisk();
+            },
+            "the saves of the start on the disk");
     }
 
     void ExpectSavesUnchanged() {

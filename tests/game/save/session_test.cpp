@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/global.h"
 #include "framework/io/global_storage.h"
 #include "game/data/teams/team_roster.h"
 #include "game/localization/ui_localization.h"
@@ -16,6 +17,7 @@
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
+#include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
 
@@ -179,6 +181,11 @@ TEST_F(SavedGames, TheUnfinishedCopyOfAKilledSaveIsClearedAtTheNextStartAndNever
 TEST_F(SavedGames, AWriteIsOnTheDiskBeforeItIsReportedAndTheLaterOfTwoQuickSavesIsTheOneKept) {
     PlayAndSave();
     const engine::Bytes before = engine::ReadFile(File("zarvo"));
+    // What the player is told: the saving notice goes when the file is in place.
+    std::vector<engine::Bytes> toldSaved;
+    MainUser().Containers().gameProgress->SaveObject()->OnSaveOnDisk.Add(
+        &engine::Global<engine::Trackable>(),
+        [&](const std::string&) { toldSaved.push_back(engine::ReadFile(File("zarvo"))); });
     MainUser().GameProgress()->totalHits = 20;
     MainUser().SaveGameProgressData();
     MainUser().GameProgress()->totalHits = 21;
@@ -190,6 +197,8 @@ TEST_F(SavedGames, AWriteIsOnTheDiskBeforeItIsReportedAndTheLaterOfTwoQuickSaves
     }
     // The game goes on before the disk has the files; the player is told once it has.
     RunUntilOnDisk();
+    ASSERT_FALSE(toldSaved.empty());
+    EXPECT_EQ(toldSaved.back(), engine::ReadFile(File("zarvo")));
     EXPECT_NE(engine::ReadFile(File("zarvo")), before);
     RestartAndSignIn();
     EXPECT_EQ(MainUser().GameProgress()->totalHits, 21);
