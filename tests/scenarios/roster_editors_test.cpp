@@ -106,8 +106,12 @@ protected:
         RunSeconds(1.0f);
     }
 
-    /// The bytes of every file of the player's folder that holds rosters.
-    std::map<std::string, std::string> RosterFiles() const {
+    /// The bytes of every file of the player's folder that holds rosters, once what was saved is on the disk: the
+    /// writer flushes the files beside the frames.
+    std::map<std::string, std::string> RosterFiles() {
+        // Frames cost next to nothing here, so that this is a bound of real time too.
+        constexpr int kFramesForTheDisk = 1'000'000;
+        RunUntil([] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk", kFramesForTheDisk);
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
             const std::string name = entry.path().filename().string();
