@@ -376,12 +376,19 @@ TEST_F(ContinuedMatch, ATutorialSavedAndQuitLeavesTheSavedExhibitionAsItWas) {
     StartExhibition();
     SaveAndQuit();
     const engine::Path match = engine::UserFolder() / "exhibitiongip";
+    // Frames cost next to nothing here, so that this is a bound of real time too.
+    const auto onTheDisk = [this] {
+        RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved match on the disk",
+                 1'000'000);
+    };
+    onTheDisk();
     const std::string saved = engine::ReadTextFile(match);
 
     probe::ClickNode(*this, "Baserunning");
     WaitFor("context", "17", 120 * probe::kFramesPerSecond);
     AwaitNextPlay();
     SaveAndQuit();
+    onTheDisk();
     EXPECT_EQ(engine::ReadTextFile(match), saved);
 
     // The Exhibition tile still offers the exhibition, and after a restart so does the start.

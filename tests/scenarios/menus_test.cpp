@@ -68,6 +68,11 @@ protected:
     }
 
     std::map<engine::Path, std::filesystem::file_time_type> WriteTimes() {
+        // What was saved is on the disk first: the writer flushes the files beside the frames, and a file it is
+        // moving into place would be gone by the time it is read. Frames cost next to nothing here, so that this is
+        // a bound of real time too.
+        RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk",
+                 1'000'000);
         std::map<engine::Path, std::filesystem::file_time_type> times;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
             times[entry.path()] = entry.last_write_time();
