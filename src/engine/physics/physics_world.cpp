@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -85,27 +86,49 @@ std::vector<CollisionShape::Contact> PhysicsWorld::ContactsWithScenery(Collider&
     return contacts;
 }
 
+bool PhysicsWorld::Pairs::Contains(const PairKey& key) const {
+    const auto end = found.begin() + static_cast<std::ptrdiff_t>(std::min(mayRecur, found.size()));
+    return std::find_if(found.begin(), end, [&](const KeyedPair& each) { return each.key == key; }) != end;
+}
+
+const PhysicsWorld::Pair* PhysicsWorld::Pairs::Find(const PairKey& key) const {
+    const auto at = std::ranges::lower_bound(found, key, {}, &KeyedPair::key);
+    return at != found.end() && at->key == key ? &at->pair : nullptr;
+}
+
+void PhysicsWorld::Pairs::Sort() {
+    std::ranges::stable_sort(found, {}, &KeyedPair::key);
+    const auto repeated = std::ranges::unique(found, {}, &KeyedPair::key);
+    found.erase(repeated.begin(), repeated.end());
+}
+
 void PhysicsWorld::Step(float seconds) {
     FindBodies();
-    Pairs pairs;
+    // The pairs of two steps ago make room for this one's; the last step's stay until this one is done.
+    Pairs& pairs = _earlierPairs;
+    pairs.found.clear();
+    pairs.mayRecur = std::numeric_limits<std::size_t>::max();
     for (const Ref<RigidBody>& body : _bodies) {
         if (body->IsSimulated()) {
             Simulate(*body, seconds, pairs);
         }
     }
+    pairs.mayRecur = pairs.found.size();
     FindPairs(pairs);
+    pairs.Sort();
 
-    const Pairs before = std::exchange(_pairs, std::move(pairs));
+    std::swap(_pairs, _earlierPairs);
+    const Pairs& before = _earlierPairs;
     const auto touches = [](const Pairs& among, const PairKey& key) {
-        const auto found = among.find(key);
-        return found != among.end() && found->second.contact.has_value();
+        const Pair* found = among.Find(key);
+        return found != nullptr && found->contact.has_value();
     };
-    for (const auto& [key, pair] : before) {
+    for (const auto& [key, pair] : before.found) {
         if (pair.contact && !touches(_pairs, key)) {
             Notify(key, pair, Stage::Exit);
         }
     }
-    for (const auto& [key, pair] : _pairs) {
+    for (const auto& [key, pair] : _pairs.found) {
         if (pair.contact) {
             Notify(key, pair, touches(before, key) ? Stage::Stay : Stage::Enter);
         }
@@ -113,7 +136,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Simulate(RigidBody& body, float seconds, Pairs& pairs) {
-    std::vector<const Entry*> solids;
+    std::vector<const Entry*>& solids = _solids;
+    solids.clear();
     for (const Entry& entry : _entries) {
         if (entry.body.Get() == &body && !entry.isCharacter && !entry.collider->IsTrigger()) {
             solids.push_back(&entry);
@@ -179,18 +203,18 @@ void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pair
     const CollisionShape& secondShape = (this->*shapeOf)(second);
     const Bounds reach{firstShape.WorldBounds().center, firstShape.WorldBounds().extents + Vec3(kTouchingGap)};
     const PairKey key(first.serial, second.serial);
-    if (!reach.Intersects(secondShape.WorldBounds()) || pairs.contains(key)) {
+    if (!reach.Intersects(secondShape.WorldBounds()) || pairs.Contains(key)) {
         return;
     }
     Pair pair{first.collider, second.collider, first.body, second.body, {firstShape.Version(), secondShape.Version()}};
     pair.isTrigger = first.collider->IsTrigger() || second.collider->IsTrigger();
-    const auto earlier = _pairs.find(key);
-    if (earlier != _pairs.end() && earlier->second.shapeVersions == pair.shapeVersions) {
-        pair.contact = earlier->second.contact;
+    const Pair* earlier = _pairs.Find(key);
+    if (earlier != nullptr && earlier->shapeVersions == pair.shapeVersions) {
+        pair.contact = earlier->contact;
     } else {
         pair.contact = DeepestContact(firstShape.Contacts(secondShape, pair.isTrigger ? 0.0f : kTouchingGap));
     }
-    pairs.emplace(key, std::move(pair));
+    pairs.found.push_back({key, std::move(pair)});
 }
 
 const CollisionShape& PhysicsWorld::CurrentShape(const Entry& entry) const {
@@ -233,8 +257,14 @@ void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, flo
     constexpr std::array kTriggerHooks{&L::OnTriggerEnter, &L::OnTriggerStay, &L::OnTriggerExit};
     constexpr std::array kCollisionHooks{&L::OnCollisionEnter, &L::OnCollisionStay, &L::OnCollisionExit};
     const Collision collision{&other, pair.contact->point, pair.contact->normal * side};
-    const std::vector<L*> found = node.GetComponents<L>();
-    for (const Ref<L>& listener : std::vector<Ref<L>>(found.begin(), found.end())) {
+    // Held by reference: a notice may destroy a listener that comes after it.
+    std::vector<Ref<L>> listeners;
+    for (Component* component : node.Components()) {
+        if (auto* listener = dynamic_cast<L*>(component)) {
+            listeners.emplace_back(listener);
+        }
+    }
+    for (const Ref<L>& listener : listeners) {
         try {
             if (listener && pair.isTrigger) {
                 (listener.Get()->*kTriggerHooks[static_cast<int>(stage)])(other);

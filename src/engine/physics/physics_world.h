@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -71,7 +70,25 @@ private:
 
     enum class Stage { Enter, Stay, Exit };
     using PairKey = std::pair<int, int>;
-    using Pairs = std::map<PairKey, Pair>;
+
+    struct KeyedPair {
+        PairKey key;
+        Pair pair;
+    };
+
+    /// The pairs of a step, in the order that they were found until the step sorts them by key. A buffer that is
+    /// kept from step to step, so that a step in the steady state allocates nothing.
+    struct Pairs {
+        std::vector<KeyedPair> found;
+        /// Only the pairs before this one may be found again in a step: those of bouncing bodies.
+        std::size_t mayRecur = 0;
+
+        bool Contains(const PairKey& key) const;
+        /// The pair of a sorted step.
+        const Pair* Find(const PairKey& key) const;
+        /// By key, keeping the first of a key found twice.
+        void Sort();
+    };
 
     void FindBodies();
     std::uint32_t TouchableLayers(const Collider& collider) const;
@@ -95,7 +112,9 @@ private:
     std::vector<Entry> _entries;  ///< By rising serial.
     std::vector<Ref<RigidBody>> _bodies;
     std::array<std::vector<const Entry*>, kLayerCount> _entriesByLayer;
-    Pairs _pairs;
+    Pairs _pairs;                               ///< Those of the last step, sorted.
+    Pairs _earlierPairs;                        ///< Those of the step before it, while a step tells who left whom.
+    std::vector<const Entry*> _solids;          ///< Of the body being simulated.
     mutable std::vector<Placed> _placedShapes;  ///< By entry, while the pairs are sought.
     int _lastSerial = 0;
     int _bodiesVersion = 0;
