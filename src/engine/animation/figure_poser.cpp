@@ -1,5 +1,7 @@
 #include "engine/animation/figure_poser.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "engine/animation/graph_player.h"
@@ -83,6 +85,14 @@ FigurePoser::Goals& FigurePoser::EditGoals() {
     return _goals;
 }
 
+void FigurePoser::SetGoals(const Goals& goals) {
+    // Told apart by their bits, so that a goal kept is exactly the goal given.
+    static_assert(sizeof(Goals) == 28 * sizeof(float), "goals are floats alone");
+    if (std::memcmp(&goals, &_goals, sizeof(Goals)) != 0) {
+        EditGoals() = goals;
+    }
+}
+
 void FigurePoser::Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored) {
     _heldClip = std::move(clip);
     _heldPhase = phase;
@@ -97,7 +107,7 @@ Node* FigurePoser::JointNode(int joint) const {
 void FigurePoser::PoseNode(Node& node) {
     const int joint = node.PoseIndex();
     const bool corrected = MayBeCorrected(joint);
-    if (corrected && _correctedVersion != poseVersion) {
+    if (corrected && _correctedVersion != PoseVersion()) {
         ComputeCorrections();
     }
     const JointPose pose = corrected ? Corrected(joint) : Animated(joint);
@@ -132,7 +142,7 @@ JointPose FigurePoser::InFigure(int joint) const {
 }
 
 void FigurePoser::ComputeCorrections() {
-    _correctedVersion = poseVersion;
+    _correctedVersion = PoseVersion();
     _corrections.clear();
     if (_goals.lookAt.weight > 0.0f && _skeleton->roles.head != Skeleton::kNoJoint) {
         Look();

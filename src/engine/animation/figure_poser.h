@@ -47,8 +47,11 @@ public:
     /// False when the joints have yet to be found, or have been destroyed.
     bool IsAttachedTo(const GraphPlayer* player) const { return _player.get() == player && _firstJoint; }
 
-    void Invalidate() { ++poseVersion; }
+    void Invalidate() { MoveOn(); }
     Goals& EditGoals();
+    const Goals& CurrentGoals() const { return _goals; }
+    /// The pose moves on only when the goals differ from those that it has.
+    void SetGoals(const Goals& goals);
 
     void Hold(std::shared_ptr<const AnimationClip> clip, float phase, bool mirrored);
     bool IsHolding() const { return _heldClip != nullptr; }

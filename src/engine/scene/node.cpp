@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
@@ -8,6 +9,33 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+std::atomic<uint64_t> threadsThatMoveNodes{0};
+
+/// Counts the moves of nodes on this thread: a change of a local transform, a parent or a pose. Each thread counts in
+/// a range of its own, so that a matrix found good on one thread is never taken for good on another. Zero until the
+/// thread first moves or reads a node.
+thread_local uint64_t movesOnThisThread = 0;
+
+uint64_t MovesSoFar() {
+    if (movesOnThisThread == 0) {
+        movesOnThisThread = (threadsThatMoveNodes.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+    }
+    return movesOnThisThread;
+}
+
+void CountMove() {
+    MovesSoFar();
+    ++movesOnThisThread;
+}
+
+}  // namespace
+
+void PoseSource::MoveOn() {
+    ++_poseVersion;
+    CountMove();
+}
 
 Node::Node(std::string name) : _name(std::move(name)) {}
 
@@ -110,31 +138,42 @@ Node* Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
+void Node::MovedLocally() const {
+    _isWorldStale = true;
+    if (!_isPulling) {
+        CountMove();
+    }
+}
+
 void Node::SetLocalPosition(const Vec3& position) {
     Posed();
-    _isWorldStale |= std::exchange(_localPosition, position) != position;
+    if (std::exchange(_localPosition, position) != position) {
+        MovedLocally();
+    }
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
     Posed();
     // Turns that are piled up frame after frame would otherwise drift into a scale.
     _localRotation = Normalized(rotation);
-    _isWorldStale = true;
+    MovedLocally();
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
     Posed();
-    _isWorldStale |= std::exchange(_localScale, scale) != scale;
+    if (std::exchange(_localScale, scale) != scale) {
+        MovedLocally();
+    }
 }
 
 void Node::SetLocalPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
     if (_poseSource != nullptr) {
-        _poseVersion = _poseSource->poseVersion;
+        _poseVersion = _poseSource->PoseVersion();
     }
     _localPosition = position;
     _localRotation = rotation;
     _localScale = scale;
-    _isWorldStale = true;
+    MovedLocally();
 }
 
 Quat Node::Rotation() const {
@@ -161,7 +200,13 @@ void Node::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 const Mat4& Node::WorldMatrix() const {
-    // Nothing is pushed down the tree when a node moves; a reader checks its own line of ancestors.
+    // A matrix found good stays good until some node moves. Nothing is pushed down the tree when one does: a reader
+    // then checks its own line of ancestors.
+    return _checkedAtMove == movesOnThisThread ? _worldMatrix : WorkOutWorldMatrix();
+}
+
+const Mat4& Node::WorkOutWorldMatrix() const {
+    const uint64_t moves = MovesSoFar();
     Posed();
     const uint32_t parentVersion = _parent != nullptr ? _parent->WorldVersion() : 0;
     if (_isWorldStale || parentVersion != _parentVersion) {
@@ -175,6 +220,7 @@ const Mat4& Node::WorldMatrix() const {
         _isWorldStale = false;
         ++_worldVersion;
     }
+    _checkedAtMove = moves;
     return _worldMatrix;
 }
 
@@ -202,11 +248,17 @@ Vec3 Node::InverseTransformVector(const Vec3& world) const {
 void Node::SetPoseSource(PoseSource* source, int index) {
     _poseSource = source;
     _poseIndex = index;
-    _poseVersion = source != nullptr ? source->poseVersion - 1 : 0;
+    _poseVersion = source != nullptr ? source->PoseVersion() - 1 : 0;
+    CountMove();
 }
 
 void Node::PullPose() const {
-    _poseVersion = _poseSource->poseVersion;
+    _poseVersion = _poseSource->PoseVersion();
+    struct Pulling {
+        const Node& node;
+        explicit Pulling(const Node& pulled) : node(pulled) { node._isPulling = true; }
+        ~Pulling() { node._isPulling = false; }
+    } pulling(*this);
     _poseSource->PoseNode(const_cast<Node&>(*this));
 }
 

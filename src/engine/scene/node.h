@@ -21,11 +21,16 @@ public:
     /// Writes the node's local transform, with SetLocalPose or the single setters.
     virtual void PoseNode(Node& node) = 0;
 
-    /// Count it up whenever the pose has moved on.
-    uint32_t poseVersion = 1;
+    uint32_t PoseVersion() const { return _poseVersion; }
 
 protected:
     ~PoseSource() = default;
+
+    /// Call it whenever the pose has moved on.
+    void MoveOn();
+
+private:
+    uint32_t _poseVersion = 1;
 };
 
 /// An object of the scene: a named place in the hierarchy with a transform and components. The world owns all nodes;
@@ -189,12 +194,15 @@ private:
     explicit Node(std::string name);
 
     const Node& Posed() const {
-        if (_poseSource != nullptr && _poseVersion != _poseSource->poseVersion) {
+        if (_poseSource != nullptr && _poseVersion != _poseSource->PoseVersion()) {
             PullPose();
         }
         return *this;
     }
     void PullPose() const;
+    /// Marks the world matrix to be worked out again, and every other one that was worked out since the last move.
+    void MovedLocally() const;
+    const Mat4& WorkOutWorldMatrix() const;
     void Attach(Component* component);
 
     template <class T>
@@ -223,6 +231,11 @@ private:
     /// The parent's world version when the world transform was last worked out.
     mutable uint32_t _parentVersion = 0;
     mutable bool _isWorldStale = true;
+    /// While the pose source poses this node: a pose pulled is no move of its own, since the source's moving on
+    /// already counted.
+    mutable bool _isPulling = false;
+    /// The count of moves when the world matrix was last found good; see `WorldMatrix`.
+    mutable uint64_t _checkedAtMove = ~uint64_t{0};
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _isDying = false;

@@ -197,7 +197,7 @@ void World::Move(Node& node, Node* parent, int sceneId) {
     std::erase(SiblingsOf(node), &node);
     node._parent = parent;
     node._sceneId = sceneId;
-    node._isWorldStale = true;
+    node.MovedLocally();
     SiblingsOf(node).push_back(&node);
 }
 
