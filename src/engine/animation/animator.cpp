@@ -263,7 +263,8 @@ void Animator::Advance(float seconds) {
     BindNodes();
     const float timeBefore = _player->Layers().front().Current().time;
     _player->Advance(seconds, _applyRootMotion);
-    _poser->EditGoals() = {};
+    _poser->Invalidate();
+    _poser->SetGoals({});
     _hasStepped = true;
     MoveByRootMotion();
     SteerToMatchTarget(timeBefore);
@@ -393,22 +394,34 @@ void Animator::RunIkPass() {
     }
 }
 
+Vec3 Animator::ToFigure(Vec3 world) const {
+    const Node& node = GetNode();
+    const Mat4& matrix = node.WorldMatrix();
+    if (const std::uint32_t version = node.WorldVersion(); _toFigureVersion != version) {
+        _toFigure = Inverse(matrix);
+        _toFigureVersion = version;
+    }
+    return TransformVector(_toFigure, world - node.Position());
+}
+
 void Animator::SetLookAtPosition(Vec3 position) {
     _lookAtPosition = position;
-    _poser->EditGoals().lookAt.target = GetNode().InverseTransformPoint(position);
+    FigurePoser::Goals goals = _poser->CurrentGoals();
+    goals.lookAt.target = ToFigure(position);
+    _poser->SetGoals(goals);
 }
 
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
-    _poser->EditGoals().lookAt = {GetNode().InverseTransformPoint(_lookAtPosition),
-                                  Clamp01(weight),
-                                  Clamp01(body),
-                                  Clamp01(head),
-                                  Clamp01(eyes),
-                                  Clamp01(clamp)};
+    FigurePoser::Goals goals = _poser->CurrentGoals();
+    goals.lookAt = {
+        ToFigure(_lookAtPosition), Clamp01(weight), Clamp01(body), Clamp01(head), Clamp01(eyes), Clamp01(clamp)};
+    _poser->SetGoals(goals);
 }
 
 void Animator::SetLimbGoal(BodyPart part, Vec3 position, float weight) {
-    _poser->EditGoals().limbs[static_cast<int>(part)] = {GetNode().InverseTransformPoint(position), Clamp01(weight)};
+    FigurePoser::Goals goals = _poser->CurrentGoals();
+    goals.limbs[static_cast<int>(part)] = {ToFigure(position), Clamp01(weight)};
+    _poser->SetGoals(goals);
 }
 
 Node* Animator::BodyPartNode(BodyPart part) const {

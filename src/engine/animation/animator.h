@@ -166,6 +166,8 @@ private:
     void RunIkPass();
     void WriteFields();
     void WriteOrOweFields();
+    /// A point of the world in the node's space, as its `InverseTransformPoint` gives it.
+    Vec3 ToFigure(Vec3 world) const;
 
     static void AdvanceAll();
     static void ShowNewcomers();
@@ -185,6 +187,9 @@ private:
     std::unique_ptr<FieldWriter> _fields;
     std::optional<ActiveMatch> _match;
     Vec3 _lookAtPosition{0.0f};
+    /// The inverse of the node's world matrix, kept for as long as that matrix is the one of this version.
+    mutable Mat4 _toFigure{1.0f};
+    mutable std::optional<std::uint32_t> _toFigureVersion;
     bool _hasStepped = false;
     bool _fieldsOwed = false;
 };
