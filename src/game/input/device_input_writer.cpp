@@ -63,7 +63,11 @@ void DeviceInputWriter::WriteFrame() {
         _bindings = InputBindings::Shipped();
     }
     for (int device = 0; device < kDeviceCount; ++device) {
-        WriteDevice(devices, device);
+        // An empty slot holds nothing and has its sticks centred: while nothing at all is held, a device that was at
+        // rest writes nothing and stays at rest.
+        if (!_atRest[device] || devices.IsAnyHeld() || devices.PadAt(device).IsConnected()) {
+            WriteDevice(devices, device);
+        }
     }
 }
 
@@ -89,6 +93,9 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
             }
         }
     }
+    _atRest[device] = !_startChords[device].waiting && std::ranges::all_of(states, [](const BindingState& state) {
+        return state.value == 0.0f && !state.awaitsRelease && state.holdSecondsLeft <= 0.0f;
+    });
     InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
     for (int input = 0; input < InputUtils::kInputCount; ++input) {
         const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);

@@ -79,6 +79,8 @@ private:
     bool _backStartIsOverlays = false;
     std::array<std::vector<BindingState>, kDeviceCount> _states;
     std::array<StartChord, kDeviceCount> _startChords{};
+    /// Whether the device's last writing left every binding let go, with no hold or wait under way.
+    std::array<bool, kDeviceCount> _atRest{};
 };
 
 }  // namespace game
