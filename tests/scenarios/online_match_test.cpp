@@ -1129,6 +1129,8 @@ TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOn
     }
     ASSERT_EQ(List(), nullptr) << "the choice was never taken";
     RunUntil(IsThePauseMenuOpen, "the pause menu after the list, on both sides", kNetworkFrames);
+    // A person looks at the menu before he resumes; the peer's menu may be a frame or two behind this one.
+    RunSeconds(1.0f);
     Press(Key::Escape);
     RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the match after the pause", kNetworkFrames);
     RunSeconds(1.0f);
