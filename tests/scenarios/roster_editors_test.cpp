@@ -408,6 +408,34 @@ TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInp
     probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
 }
 
+// The roster download that finds nothing newer says so; once that is answered, by select or by back, the hub's tile
+// is selected again and the arrows and select lead on from it, as before the download.
+TEST_F(RosterEditors, AfterTheDownloadSaysTheRostersAreUpToDateTheKeysLeadOnFromTheHub) {
+    probe::BootToMainMenu(*this);
+    for (const Key answer : {Key::Enter, Key::Escape}) {
+        probe::ClickNode(*this, "Rosters");
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+        // From the first tile to the download, below the swaps.
+        Press(Key::Right);
+        Press(Key::Right);
+        Press(Key::Down);
+        Press(Key::Enter);
+        RunUntil([] { return App::M().Popup().open(); }, "the download's answer");
+        RunSeconds(1.0f);
+        Press(answer);
+        RunUntil([] { return !App::M().Popup().open(); }, "the answer to close");
+        RunSeconds(1.0f);
+        Press(Key::Left);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterListLoadDeleteContext);
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+}
+
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
 /// in one. A club that has signed players may hold as many as a signing allows,
 /// past the protected limit.

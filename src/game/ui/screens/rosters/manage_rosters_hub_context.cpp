@@ -165,6 +165,9 @@ void ManageRostersHubComponent::OnPopupFeedback(ePopupTransition popup, const Po
         (IsRosterUpdateQuestion(popup) && isNegative)) {
         script->Input().Resume();
         script->SetFocused(true);
+        // The popup took the tile selection with it, and the hub was not focused when the popup closed, so nothing
+        // has selected a tile again: without one, the arrows and select would do nothing on the hub.
+        script->ResetButtonSelection(GetDevice());
     }
 }
 
