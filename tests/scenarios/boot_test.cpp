@@ -21,6 +21,7 @@
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
+#include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 
@@ -138,8 +139,10 @@ TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     EXPECT_EQ(engine::ReadTextFile(folder / "franchisecore"), franchise);
 }
 
-class RosterServer : public Booting {
+class RosterServer : public Booting, public engine::Trackable {
 protected:
+    RosterServer() { support::PaceTheStartsServerCheck(*this, *this); }
+
     static constexpr const char* kFolder = "/zarvo_19/rosters/live/PhoneA/";
 
     static std::string Words(const std::vector<std::int32_t>& words) {

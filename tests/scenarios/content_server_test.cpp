@@ -9,6 +9,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
+#include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 
@@ -33,8 +34,10 @@ std::map<std::string, std::string> Saves() {
     return saves;
 }
 
-class ContentServer : public ScenarioTest {
+class ContentServer : public ScenarioTest, public engine::Trackable {
 protected:
+    ContentServer() { support::PaceTheStartsServerCheck(*this, *this); }
+
     void SetUp() override {
         probe::BootToMainMenu(*this);
         // The first check with a server notes the rosters' versions in the progress file, as it should.
