@@ -45,6 +45,8 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("battersEye", &ParkPlan::battersEye);
     type.Field("battersEyeColor", &ParkPlan::battersEyeColor);
     type.Field("lightTowers", &ParkPlan::lightTowers);
+    type.Field("seatStyle", &ParkPlan::seatStyle);
+    type.Field("suiteStyle", &ParkPlan::suiteStyle);
     type.Field("setting", &ParkPlan::setting);
     type.Field("landmark", &ParkPlan::landmark);
     type.Field("landmarkBearing", &ParkPlan::landmarkBearing);

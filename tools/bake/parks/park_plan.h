@@ -26,6 +26,12 @@ ENGINE_ENUM(BattersEye, Lawn, Ivy, Rock, Pines, Terrace);
 /// How the floodlights stand: two legs with braces, one round pole, a slim mast with a tall bank, a tapering pylon, or
 /// banks along the front of the grandstand's roof with masts only in the outfield.
 ENGINE_ENUM(LightTowerBuild, Lattice, Pole, Mast, Pylon, Roof);
+/// The seats of the stands: folding chairs, long benches of slats, high moulded buckets, or padded club seats between
+/// dark armrests.
+ENGINE_ENUM(SeatStyle, Chairs, Benches, Buckets, Club);
+/// The glazing of the suites and the restaurant: one pane to a bay, tall panes between mullions, or glass behind a
+/// balcony rail under a canopy.
+ENGINE_ENUM(SuiteStyle, Panes, Mullions, Balconies);
 
 /// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
 struct LandmarkPiece {
@@ -87,6 +93,8 @@ struct ParkPlan {
     /// Of the screen, the ivy, the rock or the restaurant's front.
     engine::Color battersEyeColor = engine::Color::FromRgb(0x173B2A);
     LightTowerBuild lightTowers = LightTowerBuild::Lattice;
+    SeatStyle seatStyle = SeatStyle::Chairs;
+    SuiteStyle suiteStyle = SuiteStyle::Panes;
     ParkSetting setting = ParkSetting::City;
     std::string landmark;
     /// Degrees to the right of centre field.

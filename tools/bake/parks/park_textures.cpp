@@ -41,6 +41,40 @@ Image DrawSeat() {
     return canvas.ToImage();
 }
 
+/// Long benches of two slats, with a bolt at each end of a place.
+Image DrawBenchSeat() {
+    Canvas canvas(64, 64, Grey(0.34f));
+    canvas.Rect({0, 22}, {64, 12}).Fill(Grey(1.0f));
+    canvas.Rect({0, 36}, {64, 10}).Fill(Grey(0.84f));
+    canvas.Rect({0, 46}, {64, 3}).Fill(Grey(0.22f));
+    for (const float x : {3.0f, 59.0f}) {
+        canvas.RoundedRect({x, 26}, {3, 3}, 1.5f).Fill(Grey(0.5f));
+        canvas.RoundedRect({x, 39}, {3, 3}, 1.5f).Fill(Grey(0.45f));
+    }
+    return canvas.ToImage();
+}
+
+/// High moulded buckets with a ridge down the back, close together.
+Image DrawBucketSeat() {
+    Canvas canvas(64, 64, Grey(0.3f));
+    canvas.RoundedRect({9, 1}, {46, 40}, 15).Fill(Grey(1.0f));
+    canvas.Rect({30, 6}, {4, 30}).Fill(Grey(0.86f));
+    canvas.RoundedRect({7, 39}, {50, 13}, 6).Fill(Grey(0.72f));
+    return canvas.ToImage();
+}
+
+/// Padded club seats: a stitched back and a deep cushion between dark armrests.
+Image DrawClubSeat() {
+    Canvas canvas(64, 64, Grey(0.4f));
+    canvas.RoundedRect({7, 4}, {50, 32}, 7).Fill(Grey(1.0f));
+    canvas.Rect({11, 19}, {42, 2}).Fill(Grey(0.84f));
+    canvas.RoundedRect({7, 35}, {50, 15}, 5).Fill(Grey(0.82f));
+    for (const float x : {-3.0f, 59.0f}) {
+        canvas.RoundedRect({x, 16}, {8, 36}, 3).Fill(Grey(0.12f));
+    }
+    return canvas.ToImage();
+}
+
 /// One bay of the outer wall, with an arch.
 Image DrawFacade() {
     Canvas canvas(128, 128, Grey(0.95f));
@@ -100,6 +134,36 @@ Image DrawSuite(bool isGlow) {
     const Color top = Color::FromRgb(isGlow ? 0xFFE2A8 : 0x24405E);
     const Color bottom = Color::FromRgb(isGlow ? 0xB9793A : 0x6C97BC);
     canvas.Rect({3, 10}, {58, 36}).Fill(Paint::Linear({0, 10}, {0, 46}, {{0, top}, {1, bottom}}));
+    return canvas.ToImage();
+}
+
+/// Three tall panes to a bay between white mullions, the middle one a shade lighter.
+Image DrawMullionSuite(bool isGlow) {
+    Canvas canvas(64, 64, isGlow ? kBlack : Grey(0.93f));
+    for (int pane = 0; pane < 3; ++pane) {
+        const float shade = pane == 1 ? 1.0f : 0.85f;
+        const Color top = Shaded(Color::FromRgb(isGlow ? 0xFFE6B0 : 0x2A4968), shade);
+        const Color bottom = Shaded(Color::FromRgb(isGlow ? 0xC2843F : 0x7FA8CB), shade);
+        const float x = 3.0f + pane * 20.0f;
+        canvas.Rect({x, 6}, {18, 46}).Fill(Paint::Linear({0, 6}, {0, 52}, {{0, top}, {1, bottom}}));
+    }
+    canvas.Rect({0, 52}, {64, 5}).Fill(isGlow ? kBlack : Grey(0.7f));
+    return canvas.ToImage();
+}
+
+/// Glass behind a balcony rail, under a canopy; lit from within, the rail stands dark against it.
+Image DrawBalconySuite(bool isGlow) {
+    Canvas canvas(64, 64, isGlow ? kBlack : Grey(0.78f));
+    canvas.Rect({0, 0}, {64, 8}).Fill(isGlow ? kBlack : Grey(1.0f));
+    const Color top = Color::FromRgb(isGlow ? 0xFFDDA0 : 0x203A58);
+    const Color bottom = Color::FromRgb(isGlow ? 0xA86A30 : 0x5F8AB2);
+    canvas.Rect({2, 10}, {60, 38}).Fill(Paint::Linear({0, 10}, {0, 48}, {{0, top}, {1, bottom}}));
+    const Color rail = isGlow ? kBlack : Grey(1.0f);
+    canvas.Rect({0, 32}, {64, 3}).Fill(rail);
+    for (const float x : {3.0f, 31.0f, 59.0f}) {
+        canvas.Rect({x, 32}, {2, 16}).Fill(rail);
+    }
+    canvas.Rect({0, 48}, {64, 6}).Fill(isGlow ? kBlack : Grey(0.62f));
     return canvas.ToImage();
 }
 
@@ -194,12 +258,19 @@ BAKE_GENERATOR(park_textures) {
     write("ground_detail", DrawGroundDetail(context.Seed("ground")));
     write("wall_pad", DrawWallPad());
     write("seat", DrawSeat());
+    write("seat_benches", DrawBenchSeat());
+    write("seat_buckets", DrawBucketSeat());
+    write("seat_club", DrawClubSeat());
     write("facade", DrawFacade());
     write("facade_glass", DrawGlassFacade());
     write("facade_columns", DrawColumnFacade());
     write("facade_brick", DrawBrickFacade());
     write("suite", DrawSuite(false));
     write("suite_glow", DrawSuite(true));
+    write("suite_mullions", DrawMullionSuite(false));
+    write("suite_mullions_glow", DrawMullionSuite(true));
+    write("suite_balconies", DrawBalconySuite(false));
+    write("suite_balconies_glow", DrawBalconySuite(true));
     write("windows", DrawWindows(context.Seed("windows"), false));
     write("windows_glow", DrawWindows(context.Seed("windows"), true));
     write("lamp", DrawLamp());

@@ -78,6 +78,11 @@ std::string FillIn(std::string text, const ParkPlan& plan) {
     const std::pair<const char*, std::string> values[] = {
         {"$(facade)",
          plan.facade == Facade::Arches ? "facade" : "facade_" + engine::ToLower(engine::EnumName(plan.facade))},
+        {"$(seat)",
+         plan.seatStyle == SeatStyle::Chairs ? "seat" : "seat_" + engine::ToLower(engine::EnumName(plan.seatStyle))},
+        {"$(suite)", plan.suiteStyle == SuiteStyle::Panes
+                         ? "suite"
+                         : "suite_" + engine::ToLower(engine::EnumName(plan.suiteStyle))},
         {"$(zenith)", sky.zenith.ToHex()},
         {"$(horizon)", sky.horizon.ToHex()},
         {"\"$(cloudCover)\"", std::to_string(sky.cloudCover)},
