@@ -81,12 +81,11 @@ const Profile& TrouserLegProfile() {
 }
 
 MeshData Fingers(const Sculptor& sculptor, float margin) {
+    // Away from the camera the fingers close into one mitten, which even the farthest figure keeps so that its arm
+    // does not end in a point.
     if (!sculptor.IsDetailed()) {
-        return sculptor.Level() == 2
-                   ? sculptor.Rigid(
-                         FromArmSpace(sculptor.Blob({0.0f, -0.66f, 0.0f}, Vec3(0.022f, 0.055f, 0.045f) + margin)),
-                         "joint_HandRT")
-                   : MeshData();
+        return sculptor.Rigid(FromArmSpace(sculptor.Blob({0.0f, -0.66f, 0.0f}, Vec3(0.022f, 0.055f, 0.045f) + margin)),
+                              "joint_HandRT");
     }
     return Joined({Finger(sculptor, "Thumb", 0.015f + margin), Finger(sculptor, "Index", 0.0125f + margin),
                    Finger(sculptor, "Fingers", 0.0125f + margin), Finger(sculptor, "Ring", 0.012f + margin),
