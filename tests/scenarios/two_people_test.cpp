@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "engine/core/time/clocks.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
 #include "game/ball/vozazezi.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "probe/harness/menu_walk.h"
@@ -39,6 +43,8 @@ protected:
     static constexpr int kLongestMatchFrames = 60 * 60 * probe::kFramesPerSecond;
     /// How near the plate a pitch is when its batter swings at it.
     static constexpr float kSwingDistance = 4.0f;
+    /// The same for the mouse, whose click lands a frame after it is moved onto the button.
+    static constexpr float kMouseSwingDistance = 7.0f;
     /// Between two presses of the fielding side when nothing else happens.
     static constexpr int kBeatFrames = 80;
     /// A pitch or a swing answers its press within this many frames.
@@ -48,12 +54,33 @@ protected:
         _lastPress = {device, engine::Time::Frame()};
         if (device == kKeyboard && _firstOnThePad) {
             Press(PadButton::South);
+        } else if (device == kKeyboard && _firstByMouse) {
+            ClickWhatIsThere();
         } else if (device == kKeyboard) {
             Press(Key::Space);
         } else {
             Press(PadButton::South, kSecondPadSlot);
         }
     }
+
+    /// The first person's mouse: whatever the match waits for, one of his buttons on the screen answers it (a throw to
+    /// first, a pitch, a swing or going on); with none on show, a move of the mouse brings them back.
+    void ClickWhatIsThere() {
+        for (int look = 0; look < 2; ++look) {
+            for (const char* node : {"PanelThrowing/First", "PanelPitching/Buttons/Pitch", "PanelBatting/Swing",
+                                     "ContinuePrompt/Prompts/Navbar_NewsPaperContinue", "Navbar_NewsPaperContinue"}) {
+                if (engine::FindNode(node) != nullptr) {
+                    probe::ClickNode(*this, node);
+                    return;
+                }
+            }
+            // A move, not a place: the pointer is not taken as in use where it already was.
+            ++_pointerMoves;
+            MoveMouse({0.5f, _pointerMoves % 2 == 0 ? 0.45f : 0.55f});
+            RunFrames(2);
+        }
+    }
+    int _pointerMoves = 0;
 
     /// The device whose press has just been made, if one was.
     std::optional<Device> RecentPresser() const {
@@ -86,7 +113,9 @@ protected:
         ++_helpFrames;
         const engine::TextSymbol* swing = engine::Theme::Get().FindSymbol("swing");
         ASSERT_NE(swing, nullptr);
-        if (swing->caption != (_firstOnThePad ? "A" : "Space")) {
+        const std::string expected =
+            _firstByMouse ? UILocalization::kControlBattingA() : std::string(_firstOnThePad ? "A" : "Space");
+        if (swing->caption != expected) {
             ++_helpFramesInOtherPrompts;
         }
     }
@@ -113,6 +142,57 @@ protected:
     std::map<Device, int> _swingsBy;
     /// The first person holds the first controller rather than the keyboard: the same device of the game.
     bool _firstOnThePad = false;
+    /// The first person has only the mouse, the same device of the game again, and its buttons on the screen.
+    bool _firstByMouse = false;
+
+    /// Each presses as a person would: the batter swings as the pitch nears the plate, and between pitches the
+    /// fielding side pitches, throws or goes on; the first person bats well and the second not at all, so that the
+    /// level inning is followed by one that someone wins. Then the first person leaves the box score.
+    void PlayToTheBoxScoreAndGoBackToTheMainMenu() {
+        const auto isOver = [] { return UIScreenFactory::Get(UIScreenID::ePostGameStats) != nullptr; };
+        const float swingDistance = _firstByMouse ? kMouseSwingDistance : kSwingDistance;
+        const auto pitchNearsThePlate = [swingDistance] {
+            const Vozazezi* ball = BallGameModel::Instance()->Vozazezi().Get();
+            return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < swingDistance;
+        };
+        for (int beat = 0; beat < 2 * kMostPresses && !isOver(); ++beat) {
+            if (BallGameModel::IsValid() && pitchNearsThePlate()) {
+                if (GameSetup::Current().GetOffenseDevice() == kKeyboard) {
+                    PressOf(kKeyboard);
+                }
+                RunSeconds(1.0f);
+                continue;
+            }
+            PressOf(BallGameModel::IsValid() ? GameSetup::Current().GetDefenseDevice() : kKeyboard);
+            for (int frame = 0; frame < kBeatFrames && !isOver() && BallGameModel::IsValid() && !pitchNearsThePlate();
+                 ++frame) {
+                RunFrames(1);
+            }
+        }
+        ASSERT_TRUE(isOver()) << "the match never reached its box score; pitches by the first person "
+                              << _pitchesBy[kKeyboard] << ", by the second " << _pitchesBy[kSecondPad]
+                              << ", swings of the first " << _swingsBy[kKeyboard];
+        EXPECT_GT(_pitchesBy[kKeyboard], 0) << "the first person never pitched";
+        EXPECT_GT(_pitchesBy[kSecondPad], 0) << "the second controller never pitched";
+        EXPECT_GT(_swingsBy[kKeyboard], 0) << "the first person never swung";
+        EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
+
+        RunSeconds(2.0f);
+        const std::string mainMenu = std::to_string(engine::ToInt(eTileMainMenuContext));
+        for (int presses = 0; presses < 6 && Observe("context") != mainMenu; ++presses) {
+            if (_firstByMouse) {
+                if (engine::FindNode("Navbar_NewsPaperContinue") != nullptr) {
+                    probe::ClickNode(*this, "Navbar_NewsPaperContinue");
+                }
+            } else if (_firstOnThePad) {
+                Press(PadButton::South);
+            } else {
+                Press(Key::Enter);
+            }
+            RunSeconds(1.5f);
+        }
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
 
     /// From the main menu to a match of one inning, the keyboard's club against the second controller's.
     void StartAMatchOfOneInning() {
@@ -218,6 +298,13 @@ TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
     EXPECT_NE(keyboards, "A") << "the keyboard's prompts are a controller's";
 }
 
+/// The keyboard and a controller play their match of one inning on to its box score and go back to the main menu.
+TEST_F(TwoPeople, TheKeyboardAndAControllerPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
+    StartAMatchOfOneInning();
+    FollowTheMatch(*BallGameModel::Instance());
+    PlayToTheBoxScoreAndGoBackToTheMainMenu();
+}
+
 /// Two controllers and nobody at the keyboard: the second joins with Start, and the two play a match of one inning to
 /// its box score, each with his own club, and go back to the main menu.
 TEST_F(TwoPeople, TwoControllersPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
@@ -266,42 +353,71 @@ TEST_F(TwoPeople, TwoControllersPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
     RunUntil([] { return BallGameModel::IsValid(); }, "the match");
     FollowTheMatch(*BallGameModel::Instance());
 
-    // Each presses as a person would: the batter swings as the pitch nears the plate, and between pitches the
-    // fielding side pitches, throws or goes on; the first person bats well and the second not at all, so that the
-    // level inning is followed by one that someone wins.
-    const auto isOver = [] { return UIScreenFactory::Get(UIScreenID::ePostGameStats) != nullptr; };
-    const auto pitchNearsThePlate = [] {
-        const Vozazezi* ball = BallGameModel::Instance()->Vozazezi().Get();
-        return ball != nullptr && ball->IsPitched() && engine::Length(ball->GetXZPosition()) < kSwingDistance;
-    };
-    for (int beat = 0; beat < 2 * kMostPresses && !isOver(); ++beat) {
-        if (BallGameModel::IsValid() && pitchNearsThePlate()) {
-            const Device batting = GameSetup::Current().GetOffenseDevice();
-            if (batting == kKeyboard) {
-                PressOf(batting);
-            }
-            RunSeconds(1.0f);
-            continue;
-        }
-        PressOf(BallGameModel::IsValid() ? GameSetup::Current().GetDefenseDevice() : kKeyboard);
-        for (int frame = 0; frame < kBeatFrames && !isOver() && BallGameModel::IsValid() && !pitchNearsThePlate();
-             ++frame) {
-            RunFrames(1);
-        }
-    }
-    ASSERT_TRUE(isOver()) << "the match never reached its box score";
-    EXPECT_GT(_pitchesBy[kKeyboard], 0) << "the first controller never pitched";
-    EXPECT_GT(_pitchesBy[kSecondPad], 0) << "the second controller never pitched";
-    EXPECT_GT(_swingsBy[kKeyboard], 0) << "the first controller never swung";
-    EXPECT_EQ(_helpFramesInOtherPrompts, 0) << "the help showed the prompts of the other person's device";
+    PlayToTheBoxScoreAndGoBackToTheMainMenu();
+}
 
-    RunSeconds(2.0f);
-    for (int presses = 0; presses < 6 && Observe("context") != std::to_string(engine::ToInt(eTileMainMenuContext));
-         ++presses) {
-        Press(PadButton::South);
-        RunSeconds(1.5f);
-    }
+/// The mouse and a controller: the first person clicks his way from the start screen to the match, in which he
+/// pitches, swings and throws with the buttons on the screen, while the second joins with Start on his controller;
+/// the two play a match of one inning to its box score and go back to the main menu.
+TEST_F(TwoPeople, TheMouseAndAControllerPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
+    _firstByMouse = true;
+    probe::BootToStartScreen(*this);
+    probe::ClickNode(*this, "StartMenu/StartButton");
     probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "Exhibition");
+    probe::WaitForScreen(*this, eExhibitionModeContext);
+    PlugPad(kSecondPadSlot);
+    Press(PadButton::Start, kSecondPadSlot);
+    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+    RunSeconds(1.0f);
+
+    probe::ClickText(*this, "Options");
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+    RunSeconds(1.0f);
+    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+        probe::ClickNode(*this, "Innings/Prev");
+        RunFrames(4);
+    }
+    probe::ClickNode(*this, "Done");
+    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
+    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+    RunSeconds(1.0f);
+
+    // Each readies his own club, then his pitcher, then starts from his own lineup: the mouse by the bar's buttons.
+    const auto screenIs = [this](eGameFlowContext context) {
+        return Observe("context") == std::to_string(engine::ToInt(context));
+    };
+    const auto bothPress = [this](const char* caption, PadButton button) {
+        if (!App::M().Popup().open()) {
+            probe::ClickText(*this, caption);
+        }
+        RunSeconds(0.5f);
+        Press(button, kSecondPadSlot);
+        RunSeconds(0.5f);
+    };
+    for (int presses = 0; presses < 20 && screenIs(eExhibitionModeContext); ++presses) {
+        bothPress("Next", PadButton::South);
+    }
+    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+    RunSeconds(1.0f);
+    for (int presses = 0; presses < 20 && screenIs(eExhibitionChoosePitcherContext); ++presses) {
+        bothPress("Select", PadButton::South);
+    }
+    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+    RunSeconds(1.0f);
+    const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
+                                         GameSetup::Current().GetUser(TeamSide::Away)->Device()};
+    EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the mouse has no club";
+    EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
+    for (int presses = 0; presses < 20 && screenIs(eExhibitionModifyLineupContext); ++presses) {
+        bothPress("Start Game", PadButton::Start);
+    }
+    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    FollowTheMatch(*BallGameModel::Instance());
+
+    PlayToTheBoxScoreAndGoBackToTheMainMenu();
 }
 
 }  // namespace
