@@ -1,0 +1,33 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "engine/ui/text/text_layout.h"
+#include "probe/harness/observation.h"
+
+namespace probe {
+namespace {
+
+/// A label printed below this share of its size has been squeezed to fit its room.
+constexpr float kSqueezedShare = 0.9f;
+
+/// The texts on show that had to be printed smaller than their size to fit, each with the share of its size that it
+/// kept, so that a reviewer of the five languages finds the ones to shorten; empty when every text fits as designed.
+const Observation kSqueezedTexts("squeezed-texts", []() -> std::string {
+    std::string squeezed;
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty() || label->FontSize() <= 0.0f) {
+            continue;
+        }
+        const float share = label->Layout().fontSize / label->FontSize();
+        if (share < kSqueezedShare) {
+            squeezed += fmt::format("{}\"{}\" {:.0f}%", squeezed.empty() ? "" : "; ", label->Text(), share * 100.0f);
+        }
+    }
+    return squeezed;
+});
+
+}  // namespace
+}  // namespace probe
