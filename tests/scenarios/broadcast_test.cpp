@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
+#include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
@@ -737,6 +740,129 @@ TEST_F(Broadcast, DISABLED_PicturesOfThePitchersFeetAndASlide) {
         }
         RunFrames(3);
         SaveScreenshot(engine::Path(folder) / fmt::format("slide_{:02}.png", frame));
+    }
+}
+
+/// Where a point of the world falls on the screen, in shares of it from the lower left corner.
+engine::Vec3 OnScreen(engine::Vec3 point) {
+    return CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->WorldToViewportPoint(point);
+}
+
+TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersHelmetAndThePitcherLarge) {
+    EnterMatch();
+    const BallGameModel& match = *BallGameModel::Instance();
+    RunSeconds(1.0f);
+    ASSERT_EQ(CameraManager::Instance()->CurrentMode(), CameraMode::Bat);
+    const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
+    const engine::Vec3 feet = OnScreen(pitcher.GetPosition());
+    const engine::Vec3 head = OnScreen(pitcher.GetNode().FindDescendant("joint_Head")->Position());
+    EXPECT_GT(head.y - feet.y, 0.125f) << "the pitcher stands small in the batting view";
+    EXPECT_LT(head.y, 0.97f) << "the pitcher's head is cut off";
+
+    // As the pitch comes in the catcher is in his crouch. The whole zone must be on the screen, and its face towards
+    // the pitcher, where the ball comes in, above his helmet, so that a batter tells a low pitch from one at the knees.
+    const int plays = _playsStarted;
+    RunUntil(
+        [&] {
+            const engine::Ref<Vozazezi>& ball = match.Vozazezi();
+            return _playsStarted > plays ||
+                   (ball && ball->IsPitched() && std::hypot(ball->GetPosition().x, ball->GetPosition().z) < 6.0f);
+        },
+        "the pitch near the plate", 60 * probe::kFramesPerSecond);
+    const engine::BoxCollider& zone = *match.StrikeZoneCollider();
+    const engine::Node& box = zone.GetNode();
+    const engine::Vec3 half = zone.Size() * 0.5f;
+    // The crown of the helmet, measured on the crouched figure.
+    const engine::Vec3 helmet =
+        OnScreen(match.GetFielder(eDefensePosition::ke_Catcher)->GetNode().FindDescendant("joint_Head")->Position() +
+                 engine::Vec3(0.0f, 0.29f, 0.0f));
+    for (const float across : {-1.0f, 1.0f}) {
+        for (const float along : {-1.0f, 1.0f}) {
+            for (const float up : {-1.0f, 1.0f}) {
+                // Along the box runs towards the pitcher.
+                const engine::Vec3 corner = OnScreen(
+                    box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(across, up, along)));
+                EXPECT_TRUE(corner.z > 0.0f && corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
+                    << "a corner of the zone is off the screen";
+                if (along > 0.0f) {
+                    EXPECT_GT(corner.y, helmet.y) << "the catcher's helmet hides the foot of the zone";
+                }
+            }
+        }
+    }
+}
+
+/// Pictures of the batting view while a pitch is on its way, into the folder of ZARVO_SHOTS: the pitcher set, and the
+/// ball a few metres short of the plate. ZARVO_BAT_SHOTS may list other places for the shot, each
+/// "name:back,up,across,pitch,fieldOfView" (metres behind the plate, up and to the first-base side; degrees), split by
+/// ";", to see them side by side on the same pitch.
+TEST_F(Broadcast, DISABLED_PicturesOfTheBattingViewAsAPitchArrives) {
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    struct Place {
+        std::string name;
+        float back = 0, up = 0, across = 0, pitch = 0, fieldOfView = 0;
+    };
+    std::vector<Place> places;
+    if (const char* list = std::getenv("ZARVO_BAT_SHOTS")) {
+        std::string rest = list;
+        while (!rest.empty()) {
+            const std::string item = rest.substr(0, rest.find(';'));
+            rest = item.size() < rest.size() ? rest.substr(item.size() + 1) : "";
+            Place place;
+            place.name = item.substr(0, item.find(':'));
+            std::sscanf(item.c_str() + place.name.size() + 1, "%f,%f,%f,%f,%f", &place.back, &place.up, &place.across,
+                        &place.pitch, &place.fieldOfView);
+            places.push_back(place);
+        }
+    }
+    OpenRenderer();
+    EnterMatch();
+    const auto shoot = [&](const std::string& moment) {
+        SaveScreenshot(engine::Path(folder) / fmt::format("{}.png", moment));
+        if (places.empty()) {
+            return;
+        }
+        const float scale = engine::Time::Scale();
+        engine::Time::SetScale(0.0f);
+        engine::VirtualCamera* batting = nullptr;
+        for (engine::VirtualCamera* shot : engine::FindComponents<engine::VirtualCamera>()) {
+            batting = shot->GetNode().Name() == "Bat" && shot->GetNode().Parent()->Name() == "Shots" ? shot : batting;
+        }
+        ASSERT_NE(batting, nullptr);
+        const engine::Vec3 position = batting->GetNode().Position();
+        const engine::Quat rotation = batting->GetNode().Rotation();
+        const float fieldOfView = batting->fieldOfView;
+        for (const Place& place : places) {
+            const engine::Vec3 from(-place.back * 0.7071f + place.across * 0.7071f, place.up,
+                                    -place.back * 0.7071f - place.across * 0.7071f);
+            const float yaw = 45.0f - std::atan2(place.across, place.back + 18.44f) * engine::kRadToDeg;
+            batting->GetNode().SetPosition(from);
+            batting->GetNode().SetRotation(engine::FromEuler({place.pitch, yaw, 0.0f}));
+            batting->fieldOfView = place.fieldOfView;
+            RunFrames(3);
+            SaveScreenshot(engine::Path(folder) / fmt::format("{}_{}.png", moment, place.name));
+        }
+        batting->GetNode().SetPosition(position);
+        batting->GetNode().SetRotation(rotation);
+        batting->fieldOfView = fieldOfView;
+        RunFrames(3);
+        engine::Time::SetScale(scale);
+    };
+    const BallGameModel& match = *BallGameModel::Instance();
+    for (int pitch = 0; pitch < 3; ++pitch) {
+        const int plays = _playsStarted;
+        RunSeconds(1.0f);
+        shoot(fmt::format("set_{}", pitch));
+        RunUntil(
+            [&] {
+                const engine::Ref<Vozazezi>& ball = match.Vozazezi();
+                return _playsStarted > plays + 1 ||
+                       (ball && ball->IsPitched() && std::hypot(ball->GetPosition().x, ball->GetPosition().z) < 4.0f);
+            },
+            "the ball near the plate", 60 * probe::kFramesPerSecond);
+        shoot(fmt::format("pitch_{}", pitch));
+        RunUntil([&] { return _playsStarted > plays; }, "the next pitch", 60 * probe::kFramesPerSecond);
     }
 }
 
