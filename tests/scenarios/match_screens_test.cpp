@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
@@ -36,6 +37,7 @@
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
@@ -46,7 +48,10 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_context.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/post_game/box_score.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -184,6 +189,37 @@ TEST_F(MatchScreens, TheMatchStandsStillBehindThePauseMenuAndGoesOnAfterIt) {
     PressAndSettle(engine::Key::Escape);
     EXPECT_FALSE(IsShown(UIScreenID::ePauseMenu));
     RunUntil([&] { return Count() != paused; }, "the next pitch", 20 * probe::kFramesPerSecond);
+}
+
+// Online, the other side's resume can come while this side's pause menu is still on its way in (after the pause, or
+// after a screen of the pause flow). The call reaches this side as the event below; the menu closes once it has
+// entered.
+TEST_F(MatchScreens, AResumeFromTheOtherSideThatComesBeforeThePauseMenuHasEnteredClosesItOnceItHas) {
+    StartExhibition(1);
+    RunSeconds(26.0f);
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "a moment between pitches");
+    PressAndSettle(engine::Key::Escape);
+    ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
+    Press(engine::Key::Down);
+    PressAndSettle(engine::Key::Enter);
+    ASSERT_TRUE(IsShown(UIScreenID::ePlayerSubstitution));
+    // Back from the list: the call comes in the first frame in which the list is gone and the menu has not entered.
+    Press(engine::Key::Escape);
+    RunUntil([] { return !IsShown(UIScreenID::ePlayerSubstitution) || PauseMenuComponent::IsListeningToPeer(); },
+             "the way back to the pause menu", 5 * probe::kFramesPerSecond);
+    ASSERT_FALSE(PauseMenuComponent::IsListeningToPeer()) << "the menu entered in the frame in which the list went";
+    bool wasShown = false;
+    const engine::Trackable listener;
+    PauseMenuView::OnPauseMenuStateChange().Add(&listener, [&wasShown](PauseMenuView::PauseMenuState state) {
+        wasShown |= state == PauseMenuView::PauseMenuState::OPENING;
+    });
+    MultiplayerManager::Get().onOpponentClosePauseMenu.Raise();
+    RunUntil([] { return PauseFlow::Manager().CurrentContext() == nullptr; }, "the pause menu to close",
+             5 * probe::kFramesPerSecond);
+    EXPECT_TRUE(wasShown) << "the list led straight back to the match";
+    PauseMenuView::OnPauseMenuStateChange().RemoveAll(&listener);
+    RunUntil([] { return !BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "the next pitch",
+             20 * probe::kFramesPerSecond);
 }
 
 TEST_F(MatchScreens, AManWhoComesInForAnInjuredFielderOrRunnerIsShownByTheHandHeThrowsWith) {

@@ -17,6 +17,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/text/strings.h"
@@ -51,6 +52,7 @@
 #include "game/ui/screens/hud/hud_view.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/pause/pause_flow.h"
+#include "game/ui/screens/pause/pause_menu_context.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
@@ -439,13 +441,28 @@ protected:
             engine::WriteTextFile(seen, said + "quit\n");
             return;
         }
-        RunUntil([] { return List() == nullptr && IsThePauseMenuOpen(); }, "the pause menu after the list",
-                 kNetworkFrames);
-        RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the match after the pause", kNetworkFrames);
+        // The other side resumes in the first frame in which his menu takes the key, which may be before this menu
+        // has met his: it closes all the same.
+        RunUntil(
+            [] {
+                return List() == nullptr && IsShown(UIScreenID::ePauseMenu) && PauseMenuComponent::IsListeningToPeer();
+            },
+            "the pause menu after the list", kNetworkFrames);
+        // Heard rather than looked at: the other side may pause again before a slow machine here has drawn a frame
+        // of the match in between.
+        bool isClosed = false;
+        const engine::Trackable listener;
+        PauseMenuView::OnPauseMenuStateChange().Add(&listener, [&isClosed](PauseMenuView::PauseMenuState state) {
+            isClosed |= state == PauseMenuView::PauseMenuState::CLOSED;
+        });
+        RunUntil([&isClosed] { return isClosed; }, "the match after the pause", kNetworkFrames);
+        PauseMenuView::OnPauseMenuStateChange().RemoveAll(&listener);
         RunSeconds(1.0f);
         said += PitcherAndBatter();
-        engine::WriteTextFile(seen, said);
         // The other side quits the match: a popup says so here, and leads to the main menu.
+        RunUntil([this] { return IsAPopupUp(); }, "the popup of the other side's quit", 10 * kNetworkFrames);
+        said += Observe("popup") + "\n";
+        engine::WriteTextFile(seen, said);
         GoOnToTheMainMenu(10 * kNetworkFrames);
     }
 
@@ -1128,9 +1145,10 @@ TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOn
         RunSeconds(1.0f);
     }
     ASSERT_EQ(List(), nullptr) << "the choice was never taken";
-    RunUntil(IsThePauseMenuOpen, "the pause menu after the list, on both sides", kNetworkFrames);
-    // A person looks at the menu before he resumes; the peer's menu may be a frame or two behind this one.
-    RunSeconds(1.0f);
+    // Resumed in the first frame in which this side's menu takes the key, which may be before the other side's menu
+    // has entered: it closes all the same.
+    RunUntil([] { return IsShown(UIScreenID::ePauseMenu) && PauseMenuComponent::IsListeningToPeer(); },
+             "the pause menu after the list", kNetworkFrames);
     Press(Key::Escape);
     RunUntil([] { return !IsShown(UIScreenID::ePauseMenu); }, "the match after the pause", kNetworkFrames);
     RunSeconds(1.0f);
@@ -1148,7 +1166,7 @@ TEST_F(OnlineMatch, ASubstitutionFromThePauseMenuIsWatchedByTheOpponentAndLeftOn
     AnswerYes();
     probe::WaitForScreen(*this, eTileMainMenuContext);
     ASSERT_EQ(guest.Wait(), 0);
-    EXPECT_EQ(engine::ReadTextFile(seen), "watched the list\n" + after);
+    EXPECT_EQ(engine::ReadTextFile(seen), "watched the list\n" + after + "FriendlySessionQuittedByGuest\n");
 }
 
 // The other side leaves while this side's list is up: by quitting the match from the list he watches, or because his

@@ -1,5 +1,7 @@
 #include "game/ui/screens/pause/pause_component.h"
 
+#include <utility>
+
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
@@ -54,6 +56,7 @@ struct SharedPauseState {
     engine::Ref<PauseComponent> instance;
     bool skipPauseEntryBarrier = false;
     bool wasConstrainedWhenUnpauseable = false;
+    bool peerResumedEarly = false;
 };
 
 bool IsOnlineObserver() {
@@ -121,6 +124,10 @@ bool& PauseComponent::WasConstrainedWhenUnpauseable() {
     return engine::Global<SharedPauseState>().wasConstrainedWhenUnpauseable;
 }
 
+bool PauseComponent::TakeEarlyPeerResume() {
+    return std::exchange(engine::Global<SharedPauseState>().peerResumedEarly, false);
+}
+
 framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
     engine::Global<SharedPauseState>() = {.instance = this};
     ListenToSpeech();
@@ -137,6 +144,7 @@ framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
     match.OnPlayReset.Add(this, [this](bool, bool) { _ignoreAIPitcherSelect = false; });
     match.OnRestoreInProgressGame.Add(this, [this] { _ignoreAIPitcherSelect = false; });
     PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &PauseComponent::OnPopupFeedback);
+    MultiplayerManager::Get().onOpponentClosePauseMenu.Add(this, &PauseComponent::OnOpponentClosePauseMenu);
     _ignoreAIPitcherSelect = false;
     App::V().IndependentMV()->ResetRankedTimer();
     return DoneTask();
@@ -156,6 +164,7 @@ framework::GFAsyncTaskPtr PauseComponent::Leave(std::uint32_t actionTaskUid) {
         }
     }
     PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
+    MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);
     StopListeningToPeer();
     return DoneTask();
 }
@@ -172,6 +181,7 @@ framework::GFAsyncTaskPtr PauseComponent::Unfocus(std::uint32_t actionTaskUid) {
 
 framework::GFAsyncTaskPtr PauseComponent::Focus(std::uint32_t actionTaskUid) {
     StopListeningToPeer();
+    engine::Global<SharedPauseState>().peerResumedEarly = false;
     ListenToSpeech();
     // A match that is being left stays still behind the wipe.
     if (BallGameModel::IsValid() && Match().GameOverType() != eGameOverType::QuitGame) {
@@ -202,6 +212,16 @@ void PauseComponent::StopListeningToPeer() {
     session.onConnectedToServer.RemoveAll(this);
     session.onPlayerConnected.RemoveAll(this);
     session.onOpponentQuitGame.RemoveAll(this);
+}
+
+void PauseComponent::OnOpponentClosePauseMenu() {
+    // The peer's pause menu can take his resume a few frames before this side's menu has entered after a screen of
+    // the pause flow (or after the pause itself): the resume is kept for the menu, which would otherwise never close.
+    const PauseMenuFlowContextMgr& flow = PauseFlow::Manager();
+    const bool isPauseUnderWay = flow.CurrentContext() != nullptr || flow.FinalContextUid().Value() != 0;
+    if (isPauseUnderWay && !PauseMenuComponent::IsListeningToPeer()) {
+        engine::Global<SharedPauseState>().peerResumedEarly = true;
+    }
 }
 
 bool PauseComponent::IsBehindAScreen() const {

@@ -27,6 +27,9 @@ public:
     static bool& SkipPauseEntryBarrier();
     /// A forced pause came when none was possible, and opens when the next play starts.
     static bool& WasConstrainedWhenUnpauseable();
+    /// Online, the peer resumed while this device's pause menu was still on its way in; the menu closes as soon as it
+    /// has entered. Reading it forgets it.
+    static bool TakeEarlyPeerResume();
     static bool IsTutorialActive();
 
     // These do nothing outside a match.
@@ -64,6 +67,7 @@ private:
     void ListenToSpeech();
     void StopListeningToSpeech();
     void StopListeningToPeer();
+    void OnOpponentClosePauseMenu();
     void OnApplicationPaused(bool pause, Device device);
     void OnSpeechPause();
     void OnNeedToForcePitcherSelect();

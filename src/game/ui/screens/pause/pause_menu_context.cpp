@@ -1,5 +1,6 @@
 #include "game/ui/screens/pause/pause_menu_context.h"
 
+#include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
@@ -36,10 +37,22 @@
 
 namespace game {
 
+namespace {
+
+struct PauseMenuPresence {
+    bool isListeningToPeer = false;
+};
+
+}  // namespace
+
 PauseMenuContext::PauseMenuContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,
                                    UIScreenID uiScreenId)
     : ScreenContext(asyncTaskMgr, uiLayerName, uiScreenId) {
     AddScreenComponent<PauseMenuComponent>();
+}
+
+bool PauseMenuComponent::IsListeningToPeer() {
+    return engine::Global<PauseMenuPresence>().isListeningToPeer;
 }
 
 framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid) {
@@ -56,10 +69,15 @@ framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid)
     if (ContextMgr().PreviousContextUid().Value() == 0) {
         PauseFlow::StartRankedTimer(!PauseMenuView::IsPauser());
     }
+    engine::Global<PauseMenuPresence>().isListeningToPeer = true;
+    if (PauseComponent::TakeEarlyPeerResume()) {
+        HandleOpponentClosePauseMenu();
+    }
     return DoneTask();
 }
 
 framework::GFAsyncTaskPtr PauseMenuComponent::Leave(std::uint32_t actionTaskUid) {
+    engine::Global<PauseMenuPresence>().isListeningToPeer = false;
     _closingRoutine.Stop();
     BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
     MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);

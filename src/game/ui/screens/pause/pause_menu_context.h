@@ -17,6 +17,9 @@ class PauseMenuComponent : public framework::GFContextComponent {
 public:
     PauseMenuComponent() : GFContextComponent({0, 0, 1, 1, 0, 0}) {}
 
+    /// Entered and not yet left: the peer's resume reaches the menu.
+    static bool IsListeningToPeer();
+
     /// Online, both peers leave the menu a little later.
     void ClosePauseMenu(bool skipOnlineDelay);
     void Resume();
