@@ -57,6 +57,8 @@ public:
     /// Only once the host has accepted the connection.
     bool IsClient() const { return _role == Role::Client; }
     bool HasPeer() const;
+    /// What has been sent to the peer is not all in his hands yet.
+    bool IsDelivering() const { return _link && _link->IsDelivering(); }
     int Port() const;
     /// The traffic of the current link; 0 without one.
     std::uint32_t BytesSent() const { return _link ? _link->BytesSent() : 0; }

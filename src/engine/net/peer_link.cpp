@@ -212,6 +212,15 @@ bool PeerLink::HasPeer() const {
     return _state->connected;
 }
 
+bool PeerLink::IsDelivering() const {
+    const ENetPeer* peer = _state->peer;
+    if (!_state->connected || peer == nullptr) {
+        return false;
+    }
+    return !_state->held.empty() || !enet_list_empty(&peer->outgoingCommands) ||
+           !enet_list_empty(&peer->sentReliableCommands);
+}
+
 std::uint32_t PeerLink::BytesSent() const {
     return _state->host != nullptr ? _state->host->totalSentData : 0;
 }

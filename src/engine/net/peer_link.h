@@ -42,6 +42,9 @@ public:
 
     int Port() const;
     bool HasPeer() const;
+    /// A reliable packet for the peer is still queued, or sent and not yet acknowledged. A goodbye said now could
+    /// overtake it: the peer drops what has come with the goodbye and is not yet read.
+    bool IsDelivering() const;
     /// What the link has sent and received since it began listening or connecting, headers included.
     std::uint32_t BytesSent() const;
     std::uint32_t BytesReceived() const;

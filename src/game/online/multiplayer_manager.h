@@ -92,6 +92,8 @@ public:
     static bool IsConnected() { return Shared().IsConnected; }
     static bool IsHost();
     static bool IsGuest();
+    /// A message sent to the peer is not yet known to have reached him.
+    static bool IsDeliveringToPeer();
     static bool IsRankedGame();
     static bool HasConnection() { return Shared().HostConnection || Shared().GuestConnection; }
     static bool IsMainUserChangeRequired() { return false; }

@@ -44,6 +44,10 @@ bool MultiplayerManager::IsHost() {
     return engine::Network::Get().IsServer();
 }
 
+bool MultiplayerManager::IsDeliveringToPeer() {
+    return engine::Network::Get().IsDelivering();
+}
+
 bool MultiplayerManager::IsGuest() {
     return engine::Network::Get().IsClient();
 }
