@@ -57,6 +57,10 @@ private:
     void BuildFoulPoles();
     void BuildDugout(const std::string& part, Color color);
 
+    /// The tint of the wall's facing: the park's wall colour on pads and boards, its masonry on brick and stone, the
+    /// green of leaves on ivy.
+    Color WallColor() const;
+
     // park_builder_stands.cpp
     void BuildStands();
     void BuildLowerDeck(std::span<const Section> run, const Deck& deck);

@@ -158,12 +158,30 @@ void ParkBuilder::BuildWall() {
                         section.At(1, fromDepth, std::max(right - fromDrop, 0.0f)));
         };
         const float pads = std::max(1.0f, std::round(section.WidthAt(0) / kPadWidth));
-        Add("Wall", MappedTo(face(0, engine::kFloatMax, 0, kCapHeight), {0, 0}, {pads, 1}), _plan.wall);
+        // A pad runs the wall's height; brick, boards, stone and leaves keep their own size however high the wall.
+        const float courses =
+            _plan.wallFacing == WallFacing::Pads ? 1.0f : std::max(1.0f, std::round((left + right) / 2 / kPadWidth));
+        Add("Wall", MappedTo(face(0, engine::kFloatMax, 0, kCapHeight), {0, 0}, {pads, courses}), WallColor());
         const Color cap = section.zone == ParkZone::Foul ? Shaded(_plan.wall, 0.7f) : kLineYellow;
         Add("Structure", face(0, kCapHeight, 0, 0), cap);
         Add("Structure", face(0, 0, kWallThickness, 0), cap);
         Add("Structure", face(kWallThickness, 0, kWallThickness, std::min(left, right)), Shaded(_plan.wall, 0.6f));
     }
+}
+
+Color ParkBuilder::WallColor() const {
+    switch (_plan.wallFacing) {
+        case WallFacing::Brick:
+            return _plan.masonry;
+        case WallFacing::Stone:
+            return engine::Lerp(_plan.masonry, Color::FromRgb(0xC9C2B4), 0.5f);
+        case WallFacing::Ivy:
+            return _plan.battersEye == BattersEye::Ivy ? _plan.battersEyeColor : Color::FromRgb(0x3E6E2C);
+        case WallFacing::Pads:
+        case WallFacing::Boards:
+            return _plan.wall;
+    }
+    return _plan.wall;
 }
 
 void ParkBuilder::BuildWallCollider() {

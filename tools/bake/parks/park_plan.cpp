@@ -47,6 +47,7 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("lightTowers", &ParkPlan::lightTowers);
     type.Field("seatStyle", &ParkPlan::seatStyle);
     type.Field("suiteStyle", &ParkPlan::suiteStyle);
+    type.Field("wallFacing", &ParkPlan::wallFacing);
     type.Field("setting", &ParkPlan::setting);
     type.Field("landmark", &ParkPlan::landmark);
     type.Field("landmarkBearing", &ParkPlan::landmarkBearing);

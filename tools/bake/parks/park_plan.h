@@ -32,6 +32,8 @@ ENGINE_ENUM(SeatStyle, Chairs, Benches, Buckets, Club);
 /// The glazing of the suites and the restaurant: one pane to a bay, tall panes between mullions, or glass behind a
 /// balcony rail under a canopy.
 ENGINE_ENUM(SuiteStyle, Panes, Mullions, Balconies);
+/// What faces the walls round the field: padded panels, brick, painted boards, dressed stone, or ivy.
+ENGINE_ENUM(WallFacing, Pads, Brick, Boards, Stone, Ivy);
 
 /// One solid of a landmark, in metres from the middle of its foot, with -z towards the field.
 struct LandmarkPiece {
@@ -95,6 +97,7 @@ struct ParkPlan {
     LightTowerBuild lightTowers = LightTowerBuild::Lattice;
     SeatStyle seatStyle = SeatStyle::Chairs;
     SuiteStyle suiteStyle = SuiteStyle::Panes;
+    WallFacing wallFacing = WallFacing::Pads;
     ParkSetting setting = ParkSetting::City;
     std::string landmark;
     /// Degrees to the right of centre field.

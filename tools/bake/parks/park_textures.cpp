@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/common/canvas.h"
 #include "bake/common/noise.h"
 #include "bake/generator.h"
@@ -31,6 +33,76 @@ Image DrawWallPad() {
     Canvas canvas(128, 128, Grey(0.55f));
     canvas.RoundedRect({2, -8}, {124, 132}, 5)
         .Fill(Paint::Linear({0, 0}, {0, 128}, {{0, Grey(1.0f)}, {0.8f, Grey(0.92f)}, {1, Grey(0.75f)}}));
+    return canvas.ToImage();
+}
+
+/// Courses of brick in a pale mortar; each brick a shade of its own. Tiles both ways.
+Image DrawBrickWall(uint32_t seed) {
+    const Noise noise(seed);
+    Canvas canvas(128, 128, Grey(0.62f));
+    for (int row = 0; row < 8; ++row) {
+        const float offset = row % 2 == 0 ? 0.0f : -16.0f;
+        for (int brick = -1; brick < 5; ++brick) {
+            const float shade = 0.84f + 0.16f * noise.White((brick + 4) % 4, row);
+            canvas.Rect({offset + brick * 32.0f + 1.2f, row * 16.0f + 1.2f}, {29.6f, 13.6f}).Fill(Grey(shade));
+        }
+    }
+    return canvas.ToImage();
+}
+
+/// Upright painted boards with dark joints and a rail across, as a wooden fence has.
+Image DrawBoardWall(uint32_t seed) {
+    const Noise noise(seed);
+    Canvas canvas(128, 128, Grey(0.4f));
+    for (int board = 0; board < 8; ++board) {
+        const float shade = 0.88f + 0.12f * noise.White(board);
+        canvas.Rect({board * 16.0f + 1.0f, 0}, {14.0f, 128}).Fill(Grey(shade));
+        canvas.Rect({board * 16.0f + 3.0f, 0}, {1.5f, 128}).Fill(Grey(shade * 0.93f));
+    }
+    canvas.Rect({0, 58}, {128, 12}).Fill(Grey(0.8f));
+    canvas.Rect({0, 70}, {128, 2}).Fill(Grey(0.5f));
+    return canvas.ToImage();
+}
+
+/// Dressed stone in courses of blocks of different lengths, each bevelled to the light above.
+Image DrawStoneWall(uint32_t seed) {
+    const Noise noise(seed);
+    Canvas canvas(128, 128, Grey(0.5f));
+    for (int row = 0; row < 4; ++row) {
+        const float top = row * 32.0f;
+        // Joints at whole eighths so that the row wraps round the tile.
+        int at = static_cast<int>(noise.White(row, 7) * 4);
+        const int first = at;
+        while (at < first + 16) {
+            const int length = 2 + static_cast<int>(noise.White(at, row) * 3);
+            const float shade = 0.8f + 0.2f * noise.White(at, row, 3);
+            for (const float wrap : {-128.0f, 0.0f}) {
+                const float left = at * 8.0f + wrap + 1.5f;
+                const float width = length * 8.0f - 3.0f;
+                canvas.Rect({left, top + 1.5f}, {width, 29.0f}).Fill(Grey(shade));
+                canvas.Rect({left, top + 1.5f}, {width, 3.0f}).Fill(Grey(std::min(1.0f, shade + 0.12f)));
+                canvas.Rect({left, top + 27.5f}, {width, 3.0f}).Fill(Grey(shade * 0.82f));
+            }
+            at += length;
+        }
+    }
+    return canvas.ToImage();
+}
+
+/// Ivy: overlapping leaves of many shades over dark stems. Tiles both ways.
+Image DrawIvyWall(uint32_t seed) {
+    const Noise noise(seed);
+    Canvas canvas(128, 128, Grey(0.32f));
+    for (int leaf = 0; leaf < 260; ++leaf) {
+        const Vec2 centre(noise.White(leaf, 1) * 128.0f, noise.White(leaf, 2) * 128.0f);
+        const Vec2 radii(4.0f + 3.0f * noise.White(leaf, 3), 3.5f + 2.5f * noise.White(leaf, 4));
+        const Color shade = Grey(0.62f + 0.38f * noise.White(leaf, 5));
+        for (const float x : {-128.0f, 0.0f, 128.0f}) {
+            for (const float y : {-128.0f, 0.0f, 128.0f}) {
+                canvas.Ellipse(centre + Vec2(x, y), radii).Fill(shade);
+            }
+        }
+    }
     return canvas.ToImage();
 }
 
@@ -257,6 +329,10 @@ BAKE_GENERATOR(park_textures) {
     };
     write("ground_detail", DrawGroundDetail(context.Seed("ground")));
     write("wall_pad", DrawWallPad());
+    write("wall_brick", DrawBrickWall(context.Seed("wall_brick")));
+    write("wall_boards", DrawBoardWall(context.Seed("wall_boards")));
+    write("wall_stone", DrawStoneWall(context.Seed("wall_stone")));
+    write("wall_ivy", DrawIvyWall(context.Seed("wall_ivy")));
     write("seat", DrawSeat());
     write("seat_benches", DrawBenchSeat());
     write("seat_buckets", DrawBucketSeat());

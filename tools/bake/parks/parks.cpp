@@ -83,6 +83,9 @@ std::string FillIn(std::string text, const ParkPlan& plan) {
         {"$(suite)", plan.suiteStyle == SuiteStyle::Panes
                          ? "suite"
                          : "suite_" + engine::ToLower(engine::EnumName(plan.suiteStyle))},
+        {"$(wallFacing)", plan.wallFacing == WallFacing::Pads
+                              ? "wall_pad"
+                              : "wall_" + engine::ToLower(engine::EnumName(plan.wallFacing))},
         {"$(zenith)", sky.zenith.ToHex()},
         {"$(horizon)", sky.horizon.ToHex()},
         {"\"$(cloudCover)\"", std::to_string(sky.cloudCover)},
