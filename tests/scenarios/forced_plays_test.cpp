@@ -21,6 +21,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
+#include "game/fielding/throwing/throw_location.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -30,6 +31,9 @@
 #include "game/match/scoring/run_validator.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
+#include "game/running/base_types.h"
+#include "game/running/controllers/base_runner_controller.h"
+#include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
@@ -315,6 +319,65 @@ TEST_F(ForcedPlays, RunnersLeftOnByAPitcherWhoIsTakenOutAreChargedToHim) {
     EXPECT_EQ(starter->PitchingResults.EarnedRuns(), 1);
     EXPECT_EQ(reliever->PitchingResults.Runs(), 0);
     EXPECT_EQ(reliever->PitchingResults.Walks(), 1);
+}
+
+TEST_F(ForcedPlays, TwoRunnersWhoMeetBetweenSecondAndThirdGoOnAndThePlayEndsByTheRules) {
+    PutRunnersOn({ke_FirstBase});
+    const engine::Ref<Runner> lead = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    // A liner into the left-field corner, with the left and centre fielders far off in right-centre, so that the
+    // ball lies long out there. The man from first leaves second just ahead of the batter, then turns back for it
+    // while the batter, who has touched it behind him, goes on for third.
+    ForceHit(38.0f, 12.0f, -38.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the hit", 10 * probe::kFramesPerSecond);
+    Model().GetFielder(eDefensePosition::ke_LeftField)->SetPosition({70.0f, 0.0f, 45.0f});
+    Model().GetFielder(eDefensePosition::ke_CenterField)->SetPosition({85.0f, 0.0f, 30.0f});
+    const engine::Vec2 second = Model().GetBasePosition(ke_SecondBase);
+    // The order of each man at each stage, given again on every frame until the next stage begins.
+    enum class Stage { ToSecond, OnToThird, FaceToFace } stage = Stage::ToSecond;
+    // Each goes on to the next base, or back to the one that he last touched, as a runner of the computer does.
+    const auto send = [](Runner& runner, eBaseType base) {
+        if (runner.TargetBaseType() == base) {
+            return;
+        }
+        if (base == runner.CurrentBaseType()) {
+            runner.RunnerController()->ActiveController().ReturnToPreviousBase(LocationOf(base), false);
+        } else {
+            runner.RunToNextBase();
+        }
+    };
+    RunUntil(
+        [&] {
+            if (!lead || !batter) {
+                return true;
+            }
+            const bool batterOnSecond = batter->CurrentBaseType() == ke_SecondBase;
+            if (stage == Stage::ToSecond && engine::Distance(batter->GetXZPosition(), second) < 10.0f) {
+                stage = Stage::OnToThird;
+            }
+            if (stage == Stage::OnToThird && batterOnSecond && engine::Distance(lead->GetXZPosition(), second) > 3.0f) {
+                stage = Stage::FaceToFace;
+            }
+            send(*batter, batterOnSecond ? ke_ThirdBase : ke_SecondBase);
+            send(*lead, stage == Stage::OnToThird ? ke_ThirdBase : ke_SecondBase);
+            return stage == Stage::FaceToFace &&
+                   engine::Distance(lead->GetXZPosition(), batter->GetXZPosition()) < 2.5f;
+        },
+        "the two runners face to face", 30 * probe::kFramesPerSecond);
+    ASSERT_TRUE(lead && batter) << "a runner was put out or scored first";
+    ASSERT_EQ(lead->TargetBaseType(), ke_SecondBase);
+    ASSERT_EQ(batter->TargetBaseType(), ke_ThirdBase);
+
+    // From here the match plays it out: the play ends, and no two men stand on one base.
+    AwaitNextPlay();
+    const std::vector<Runner*> runners = Model().ActiveRunners();
+    for (const Runner* runner : runners) {
+        EXPECT_EQ(
+            std::ranges::count_if(
+                runners, [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
+            1)
+            << engine::EnumName(runner->CurrentBaseType());
+    }
 }
 
 TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {

@@ -340,6 +340,11 @@ bool Runner::IsBlockedByRunnerInFront() const {
     if (front->CurrentBaseType() != CurrentBaseType() && !front->IsSafeAtCurrentBase()) {
         return false;
     }
+    // Two men who run at each other between the same bases would each wait for the other for ever: the one who goes
+    // back to the base he left goes by.
+    if (TargetBaseType() != NextBaseType() && front->GetRunnerInFront() == this) {
+        return false;
+    }
     return front->ActiveState() != eActiveState::Retired;
 }
 
