@@ -184,9 +184,10 @@ TEST_F(BattingFeelEasiest, APersonsTimingMeetsTheBallAndGetsHitsThere) {
     EXPECT_GT(easiest.contacts, kPitches / 2) << easiest;
 }
 
-// A few dozen pitches tell the levels apart no better than chance; whole matches do.
+// A few dozen pitches tell the levels apart no better than chance; whole matches do, five of them, since three
+// close matches can go either way on either level.
 TEST_F(BattingFeelLong, APersonsTimingGetsMoreHitsAndWinsMoreMatchesOnTheEasiestLevelThanOnTheHardest) {
-    constexpr int kMatches = 3;
+    constexpr int kMatches = 5;
     constexpr int kEveryPitch = 100000;
     Figures easiest;
     Figures hardest;

@@ -212,10 +212,11 @@ protected:
     }
 
     /// A roller that stops by the first-base line, nearest to the pitcher, whom the person has to steer. Nobody
-    /// moves him, and nobody takes the ball from him.
+    /// moves him, and nobody takes the ball from him. It is struck hard enough to get past the catcher wherever in
+    /// its last metre the pitch is met, whatever the pitcher's speed.
     Fielder& LeaveARollerToThePersonsMan() {
         Pitch(eFielderControlType::Manual);
-        Launch(9.0f, -8.0f, 40.0f, eHitType::SlowGroundBall);
+        Launch(10.0f, -8.0f, 40.0f, eHitType::SlowGroundBall);
         RunUntil(
             [&] {
                 return !Ball()->Owner() && engine::Length(Ball()->Velocity()) < 0.01f &&

@@ -530,9 +530,10 @@ TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPu
     EXPECT_TRUE(Card().LastPitcherRemoved());
     EXPECT_TRUE(Contains(Ids(Card().GetCurrentBattersInBattingOrder()), pinchHitter));
 
-    // The side retires; before its next pitch the fielding team must bring a pitcher in.
+    // The side retires; before its next pitch the fielding team must bring a pitcher in. The person swings at
+    // nothing, so a half inning of walks may take the computer's pitcher several minutes.
     RunUntil([] { return IsShown(UIScreenID::ePlayerSubstitution); }, "the choice of a new pitcher",
-             240 * probe::kFramesPerSecond);
+             480 * probe::kFramesPerSecond);
     Settle();
     Press(Key::Z);
     Settle();
