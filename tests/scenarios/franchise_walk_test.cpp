@@ -958,7 +958,7 @@ private:
 /// A seed under which two of the first club's players are hurt in the next month.
 class CalendarWalk : public FranchiseWalk {
 protected:
-    CalendarWalk() : FranchiseWalk({.seed = 127}) {}
+    CalendarWalk() : FranchiseWalk({.seed = 232}) {}
 };
 
 TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
