@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/lifetime/trackable.h"
@@ -18,6 +19,7 @@
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/match_enums.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/running/runner.h"
@@ -253,6 +255,61 @@ TEST_F(Tutorials, APitchingPracticeEndedAsAPickOffBeginsLeavesTheNextPitchToTheC
              10 * probe::kFramesPerSecond);
     EXPECT_EQ(pitchesCaught, 1) << "the pitch went by the catcher";
 }
+
+// A pitching practice ends during a pitch: by its own count of pitches, or by the person's key. It gives the match
+// its lineups back inside the play's reset, before the next play begins (a frame later the pitcher already sets for the
+// next pitch, and gets his lineup back in the middle of it), and the catcher takes the next pitch.
+class PracticeEndedDuringAPitch : public Tutorials, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PracticeEndedDuringAPitch, GivesTheLineupsBackInsideTheResetAndLeavesTheNextPitchToTheCatcher) {
+    const bool isEndedByKey = GetParam();
+    StartExhibition();
+    BallGameModel& model = *BallGameModel::Instance();
+    RunUntil([] { return Shown() == kPitchingTutorial; }, "the pitching tutorial", 300 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    Press(engine::Key::R);
+    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Pitching);
+    const auto pitch = [&](const std::string& what) {
+        RunUntil([&] { return model.IsValidSubstitutionTiming(); }, "a moment before " + what,
+                 60 * probe::kFramesPerSecond);
+        RunUntil(
+            [&] {
+                Press(engine::Key::Space);
+                return model.Vozazezi() != nullptr && model.Vozazezi()->IsPitched();
+            },
+            what, 60 * probe::kFramesPerSecond);
+    };
+    std::optional<eBallGameState> stateAtTheEnd;
+    int pitchesCaught = 0;
+    const engine::Trackable listener;
+    OnboardingManager::Instance()->OnboardingTypeChanged.Add(&listener, [&](eOnboardingType type) {
+        if (type == eOnboardingType::None) {
+            stateAtTheEnd = model.State();
+        }
+    });
+    model.OnPitchCaught.Add(&listener, [&pitchesCaught] { ++pitchesCaught; });
+    pitch("the first practice pitch");
+    pitch("the second practice pitch");
+    if (isEndedByKey) {
+        Press(engine::Key::R);
+    } else {
+        pitch("the third practice pitch");
+    }
+    RunUntil([&] { return stateAtTheEnd.has_value(); }, "the end of the practice", 60 * probe::kFramesPerSecond);
+    EXPECT_EQ(*stateAtTheEnd, eBallGameState::Reset) << "the lineups came back in the next play";
+    // The batter lets it go by, so that only the catcher can take it.
+    model.SetBatterNoSwing(true);
+    pitchesCaught = 0;
+    pitch("the pitch after the practice");
+    const auto isPastTheBackstop = [&] {
+        return model.Vozazezi()->GetPosition().x + model.Vozazezi()->GetPosition().z < -20.0f;
+    };
+    RunUntil([&] { return pitchesCaught > 0 || isPastTheBackstop(); }, "the pitch to arrive",
+             10 * probe::kFramesPerSecond);
+    EXPECT_EQ(pitchesCaught, 1) << "the pitch went by the catcher";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, PracticeEndedDuringAPitch, ::testing::Bool());
 
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.
 TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {

@@ -362,6 +362,9 @@ void OnboardingPanel::OnPlayReset(bool newHalfInning, bool newBatter) {
         ++atBats;
         ProcessOnboardingTrigger(eTutorialCondition::NewAtBat);
     }
+    if (endingPracticeMode) {
+        EndPracticeNow();
+    }
 }
 
 void OnboardingPanel::OnHalfInningOver() {
@@ -510,14 +513,18 @@ void OnboardingPanel::startPracticeMode() {
 }
 
 void OnboardingPanel::RequestPracticeEnd() {
-    if (!endingPracticeMode) {
-        Match().StartRoutine(EndPracticeWhenSafe());
+    if (endingPracticeMode) {
+        return;
+    }
+    endingPracticeMode = true;
+    // With a pitch under way the end waits for the play's reset, which carries it out before it hands the next play
+    // back: ended a frame later, the lineups would come back while the pitcher already sets for the next pitch.
+    if (safeToExit) {
+        EndPracticeNow();
     }
 }
 
-engine::Routine OnboardingPanel::EndPracticeWhenSafe() {
-    endingPracticeMode = true;
-    co_await engine::Until([this] { return safeToExit; });
+void OnboardingPanel::EndPracticeNow() {
     if (currentTutorial != nullptr) {
         // Ending the play can close the tutorial, so its kind is taken first.
         const eControlSchemes category = currentTutorial->Category;

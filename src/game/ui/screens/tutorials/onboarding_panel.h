@@ -124,7 +124,8 @@ private:
     void SetPracticeRules(bool isOn, eControlSchemes category) const;
     void RequestPracticeEnd();
     void endPracticeMode(eControlSchemes category);
-    engine::Routine EndPracticeWhenSafe();
+    /// Ends the practice that was asked to end; the match is between two pitches.
+    void EndPracticeNow();
     engine::Routine Reactivate();
     engine::Routine PlayOutroLater();
     engine::Routine HideLater();
