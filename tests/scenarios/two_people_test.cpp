@@ -1,12 +1,21 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/file.h"
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ball/vozazezi.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
@@ -18,8 +27,11 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/preparation/teams/popup_team_selection_options_variables.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -196,6 +208,13 @@ protected:
 
     /// From the main menu to a match of one inning, the keyboard's club against the second controller's.
     void StartAMatchOfOneInning() {
+        ReachTheLineups();
+        // Each starts the match from his own lineup.
+        StartFromTheLineups();
+    }
+
+    /// From the main menu to the lineups of a match of one inning, with a club for each.
+    void ReachTheLineups() {
         probe::BootToMainMenu(*this);
         Press(Key::Enter);
         probe::WaitForScreen(*this, eExhibitionModeContext);
@@ -237,7 +256,9 @@ protected:
             RunSeconds(0.5f);
         }
         probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
-        // Each starts the match from his own lineup.
+    }
+
+    void StartFromTheLineups() {
         const std::string lineupsScreen = std::to_string(engine::ToInt(eExhibitionModifyLineupContext));
         for (int presses = 0; presses < 20 && Observe("context") == lineupsScreen; ++presses) {
             Press(Key::P);
@@ -418,6 +439,43 @@ TEST_F(TwoPeople, TheMouseAndAControllerPlayAMatchToItsBoxScoreAndGoBackToTheMai
     FollowTheMatch(*BallGameModel::Instance());
 
     PlayToTheBoxScoreAndGoBackToTheMainMenu();
+}
+
+// The two people's names stand at the right end of the prompt bar. When the mouse shows the prompts as buttons, a
+// button's face reaches further than its caption: the names step aside rather than lie over it, at either size.
+TEST_F(TwoPeople, TheirNamesLieOverNoButtonOfTheLineupsWhenTheMouseIsUsed) {
+    ReachTheLineups();
+    // Both names, as an online match shows them: the panel at its widest.
+    GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    GameSetup::Current().OpponentGamerTag = "Player 2";
+    panel.SetOpponentGamerTag();
+    MoveMouse({0.5f, 0.5f});
+    RunSeconds(1.0f);
+    const engine::Widget& pill = *panel.GetNode().FindDescendant("Pill")->GetComponent<engine::Widget>();
+    const auto coveredButtons = [&] {
+        std::vector<std::string> covered;
+        for (const NavbarManager* bar : engine::FindComponents<NavbarManager>()) {
+            for (const engine::Sprite* face : bar->GetNode().GetComponentsInChildren<engine::Sprite>()) {
+                if (face->GetColor().a > 0.0f && face->WorldRect().Overlaps(pill.WorldRect())) {
+                    covered.push_back(face->GetNode().Parent()->Name());
+                }
+            }
+        }
+        return covered;
+    };
+    for (const auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Global<engine::Screen>().ReportSize(width, height);
+        RunSeconds(1.0f);
+        if (const char* folder = std::getenv("ZARVO_SHOTS")) {
+            OpenRenderer();
+            RunFrames(2);
+            SaveScreenshot(engine::Path(folder) / fmt::format("two_people_lineups_mouse_{}x{}.png", width, height));
+        }
+        const bool isShown = panel.GetComponent<engine::Widget>()->Alpha() * pill.Alpha() > 0.0f;
+        EXPECT_FALSE(isShown && !coveredButtons().empty())
+            << "the names lie over " << fmt::format("{}", fmt::join(coveredButtons(), ", "));
+    }
 }
 
 }  // namespace

@@ -95,10 +95,15 @@ bool GamerInfoPanel::IsCrowdedByPrompts() const {
         return false;
     }
     const engine::UiRect corner = _pill->WorldRect();
+    // A prompt drawn as a button for the mouse reaches further than its text: its face is as much a part of it.
     const auto reaches = [&corner](const engine::Node& bar) {
-        return std::ranges::any_of(bar.GetComponentsInChildren<engine::Label>(), [&corner](const engine::Label* text) {
-            return !text->Text().empty() && text->WorldRect().Overlaps(corner);
-        });
+        const auto overlaps = [&corner](const engine::Widget* part) { return part->WorldRect().Overlaps(corner); };
+        return std::ranges::any_of(
+                   bar.GetComponentsInChildren<engine::Label>(),
+                   [&](const engine::Label* text) { return !text->Text().empty() && overlaps(text); }) ||
+               std::ranges::any_of(bar.GetComponentsInChildren<engine::Sprite>(), [&](const engine::Sprite* face) {
+                   return face->GetColor().a > 0.0f && overlaps(face);
+               });
     };
     return std::ranges::any_of(engine::FindComponents<PromptManager>(),
                                [&](const PromptManager* bar) { return reaches(bar->GetNode()); }) ||
