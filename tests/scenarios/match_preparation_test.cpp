@@ -33,6 +33,7 @@
 #include "game/ui/screens/preparation/teams/team_select_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
 #include "game/ui/screens/preparation/teams/team_selection_view.h"
+#include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -180,6 +181,37 @@ TEST_F(MatchPreparation, TheMouseAloneStartsAMatch) {
     EXPECT_NE(Game().GetTeam(TeamSide::Home), firstOpponent);
     ASSERT_NE(Game().GetLineupCard(TeamSide::Away), nullptr);
     EXPECT_EQ(BattingOrder(TeamSide::Away).at(4), second);
+}
+
+// The card beside the lineup turns over by its key; to the mouse the key is a button with the same caption.
+TEST_F(MatchPreparation, ThePlayersCardTurnsOverByAButtonForTheMouseAndByItsKeyForTheKeyboard) {
+    OpenLineups();
+    const auto cards = engine::FindComponents<AttributesAndStatsPanelSegmentView>();
+    const auto own = std::ranges::find_if(cards, [](const AttributesAndStatsPanelSegmentView* card) {
+        return card->StatsButtonPrompt() != nullptr && card->StatsButtonPrompt()->Alpha() == 1.0f;
+    });
+    ASSERT_NE(own, cards.end());
+    AttributesAndStatsPanelSegmentView& card = **own;
+    const engine::Node& prompt = card.StatsButtonPrompt()->GetNode();
+    const auto isShown = [&prompt](std::string_view part) {
+        return prompt.FindDescendant(part)->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(card.AttributesActive());
+    EXPECT_TRUE(isShown("KeyCap"));
+    EXPECT_FALSE(isShown("Plate"));
+
+    MoveMouse({0.5f, 0.5f});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(isShown("KeyCap")) << "a key cap shown to the mouse";
+    EXPECT_TRUE(isShown("Plate"));
+    probe::ClickOn(*this, *prompt.FindDescendant("Button"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(card.AttributesActive()) << "the click did not turn the card over";
+
+    Press(Key::Z);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(card.AttributesActive());
+    EXPECT_TRUE(isShown("KeyCap"));
 }
 
 TEST_F(MatchPreparation, AFielderWhoMakesWayForAPitcherStaysOnTheBench) {

@@ -7,6 +7,7 @@
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/team_extension.h"

@@ -11,6 +11,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Widget;
 }  // namespace engine
 
 namespace game {
@@ -116,8 +117,9 @@ public:
     AttributesPanelVariables* AttributesPanel() const { return _attributesPanel; }
     StatsPanelVariables* StatsPanel() const { return _statsPanel; }
     InjuryPanelVariables* InjuryPanel() const { return _injuryPanel; }
-    engine::Label* AttributesButtonPrompt() const { return _attributesButtonPrompt; }
-    engine::Label* StatsButtonPrompt() const { return _statsButtonPrompt; }
+    /// The key or button that turns the card over; the mouse clicks it.
+    engine::Widget* AttributesButtonPrompt() const { return _attributesButtonPrompt; }
+    engine::Widget* StatsButtonPrompt() const { return _statsButtonPrompt; }
     engine::Animator* AttributesAnimator() const { return _attributesAnimator; }
     engine::Button* CloseButton() const { return _closeButton; }
 
@@ -135,8 +137,8 @@ private:
     engine::Ref<AttributesPanelVariables> _attributesPanel;
     engine::Ref<StatsPanelVariables> _statsPanel;
     engine::Ref<InjuryPanelVariables> _injuryPanel;
-    engine::Ref<engine::Label> _attributesButtonPrompt;
-    engine::Ref<engine::Label> _statsButtonPrompt;
+    engine::Ref<engine::Widget> _attributesButtonPrompt;
+    engine::Ref<engine::Widget> _statsButtonPrompt;
     engine::Ref<engine::Animator> _attributesAnimator;
     engine::Ref<engine::Button> _closeButton;
     bool _attributesActive = true;
