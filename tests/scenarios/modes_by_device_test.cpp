@@ -626,7 +626,8 @@ TEST_P(PostseasonByDevice, APostseasonIsSimulatedToItsChampionAndLeftForTheMainM
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PostseasonByDevice, ::testing::Values(Hand::Keyboard, Hand::Mouse), NameOf);
+INSTANTIATE_TEST_SUITE_P(, PostseasonByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller, Hand::Mouse),
+                         NameOf);
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The roster editors and the roster files: a player swapped into a lineup, saved into a new file, and that file loaded.
@@ -765,7 +766,7 @@ TEST_P(RostersByDevice, APlayerSwappedIntoALineupIsSavedIntoANewFileWhichIsLoade
     probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RostersByDevice, ::testing::Values(Hand::Controller, Hand::Mouse), NameOf);
+INSTANTIATE_TEST_SUITE_P(, RostersByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller, Hand::Mouse), NameOf);
 
 // ---------------------------------------------------------------------------------------------------------------------
 // The settings, the controls and the favourite club: a change made by the device, kept once the screen is left.
