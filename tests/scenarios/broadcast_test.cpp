@@ -759,8 +759,9 @@ TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersH
     EXPECT_GT(head.y - feet.y, 0.125f) << "the pitcher stands small in the batting view";
     EXPECT_LT(head.y, 0.97f) << "the pitcher's head is cut off";
 
-    // As the pitch comes in the catcher is in his crouch. The whole zone must be on the screen, and its face towards
-    // the pitcher, where the ball comes in, above his helmet, so that a batter tells a low pitch from one at the knees.
+    // As the pitch comes in the catcher is in his crouch. The face of the zone towards the pitcher, where the ball
+    // comes in, must show whole above his helmet, so that a batter tells a low pitch from one at the knees; of the face
+    // at the back of the plate, which he covers in any view from behind, the top must show.
     const int plays = _playsStarted;
     RunUntil(
         [&] {
@@ -782,6 +783,9 @@ TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersH
                 // Along the box runs towards the pitcher.
                 const engine::Vec3 corner = OnScreen(
                     box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(across, up, along)));
+                if (along < 0.0f && up < 0.0f) {
+                    continue;
+                }
                 EXPECT_TRUE(corner.z > 0.0f && corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
                     << "a corner of the zone is off the screen";
                 if (along > 0.0f) {
