@@ -997,6 +997,36 @@ TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     Shoot("ranked_leaderboard");
 }
 
+// A whole ranked game between two processes, both sides pressing through its nine innings; a game still level after
+// them is ended by the host's forfeit, as above. Both sides keep the same books half by half, to the box score.
+TEST_F(OnlineMatch, ALongRankedGameIsPlayedThroughItsNineInningsToTheBoxScoreOnBothSides) {
+    constexpr int kInnings = 9;
+    probe::BootToMainMenu(*this);
+    ListenOnAnyPort();
+    PlayRankedFromTheMainMenu();
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    const int port = HostingPort();
+    const std::filesystem::path books = UserFolder() / "guest-books.txt";
+    const std::filesystem::path ratings = UserFolder() / "guest-ratings.txt";
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "ranked"), Variable(kHostPortVariable, std::to_string(port)),
+                Variable(kBooksVariable, books.string()), Variable(kRatingsVariable, ratings.string())});
+    WaitForConnection();
+    PrepareAndStartRanked();
+    ASSERT_EQ(GameSetup::Current().NbInnings(), kInnings);
+    _pitchesOnlyUntilInning = kInnings;
+    const std::vector<std::string> hostHalves = PlayToTheBoxScore();
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats));
+    ASSERT_EQ(guest.Wait(), 0);
+    // The home side does not bat in the last inning when it leads.
+    EXPECT_GE(hostHalves.size(), 2u * kInnings - 1);
+    std::string hostBooks;
+    for (const std::string& each : hostHalves) {
+        hostBooks += each + "--\n";
+    }
+    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+}
+
 // A match of one inning ends in each of its ways: after its top half, when the home side leads as the away side makes
 // its last out; after its bottom half, when the away side leads; and on the home side's winning run. The side that
 // bats plays the end and the other only follows it; the follower presses to go on in every other frame as the final
