@@ -50,8 +50,8 @@ bool Contains(const std::vector<int>& ids, int id) {
 class FullSubstitutions : public ScenarioTest {
 protected:
     /// A one-inning exhibition in which the keyboard and the first pad play one side.
-    void Play(TeamSide userSide, eTeam home = eTeam::HRB, eTeam away = eTeam::SOL) {
-        probe::EnterFullMatch(*this, {.home = home, .away = away, .innings = 1, .userSide = userSide});
+    void Play(TeamSide userSide, eTeam home = eTeam::HRB, eTeam away = eTeam::SOL, int seed = 1) {
+        probe::EnterFullMatch(*this, {.home = home, .away = away, .innings = 1, .seed = seed, .userSide = userSide});
         WaitFor("context", "17");
         _userSide = userSide;
     }
@@ -506,7 +506,7 @@ TEST_F(FullSubstitutions, AnInjuredPitchersNoticeRejectedByTheMouseLeadsToTheCho
 }
 
 TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPutsAReliefPitcherOnIt) {
-    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT);
+    Play(TeamSide::Away, eTeam::QHB, eTeam::FTT, 2);
     WaitForAPauseBetweenPitches();
     const int pitcher = Card().GetCurrentPitcherData()->Id();
     OpenByKeys();
@@ -531,9 +531,10 @@ TEST_F(FullSubstitutions, APinchHitterForThePitcherEmptiesTheMoundUntilTheUserPu
     EXPECT_TRUE(Contains(Ids(Card().GetCurrentBattersInBattingOrder()), pinchHitter));
 
     // The side retires; before its next pitch the fielding team must bring a pitcher in. The person swings at
-    // nothing, so a half inning of walks may take the computer's pitcher several minutes.
-    RunUntil([] { return IsShown(UIScreenID::ePlayerSubstitution); }, "the choice of a new pitcher",
-             480 * probe::kFramesPerSecond);
+    // nothing, so a half inning of walks may take the computer's pitcher several minutes. Only the choice that opens in
+    // the bottom half is his: another may open before the side retires (seed 1, at two out).
+    RunUntil([this] { return IsShown(UIScreenID::ePlayerSubstitution) && Game().InningSide() == eInningSide::Bottom; },
+             "the choice of a new pitcher", 480 * probe::kFramesPerSecond);
     Settle();
     Press(Key::Z);
     Settle();
