@@ -9,6 +9,7 @@
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/platform/core.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/session.h"
 #include "game/save/storage/save_object.h"
 
@@ -28,6 +29,15 @@ void RunCallbacks(const std::vector<AutosaveGameType::Callback>& callbacks) {
     }
 }
 
+/// The fields that every saved mode begins with, for writing (the members const) and reading alike. The flag is
+/// written as whether the mode holds anything to continue, a match in progress included, and read back as the
+/// stored flag.
+template <typename Time, typename Flag, typename Fields>
+void ListAutosaveFields(Time& saveTime, Flag& hasAutoSave, bool holdsAutoSave, Fields& fields) {
+    fields.Field("Z"_id, saveTime);
+    fields.FieldWrittenAs("Y"_id, hasAutoSave, holdsAutoSave);
+}
+
 }  // namespace
 
 AutosaveGameType::Trigger& AutosaveGameType::OnAutosaveTriggered() {
@@ -38,12 +48,14 @@ AutosaveGameType* AutosaveGameType::EnabledAutosave() {
     return engine::Global<AutosaveState>().enabled.Get();
 }
 
-AutosaveGameType::AutosaveGameType(IBufferDeserializer& reader)
-    : _saveTime(reader.ReadDateTime("Z"_id)), _hasAutoSave(reader.ReadBool("Y"_id)) {}
+AutosaveGameType::AutosaveGameType(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListAutosaveFields(_saveTime, _hasAutoSave, _hasAutoSave, fields);
+}
 
 void AutosaveGameType::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteDateTime("Z"_id, _saveTime);
-    writer.WriteBool("Y"_id, HasAutoSave());
+    FieldWriter fields(writer);
+    ListAutosaveFields(_saveTime, _hasAutoSave, HasAutoSave(), fields);
 }
 
 bool AutosaveGameType::HasGameInProgress() const {

@@ -5,40 +5,43 @@
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/save/format/record_fields.h"
 #include "game/season/franchise/player_progress.h"
 #include "game/season/schedule/season_schedule.h"
 #include "game/season/season_summary.h"
 
 namespace game {
 
-FranchiseSeasonalData::FranchiseSeasonalData(IBufferDeserializer& reader)
-    : _seasonsPlayed(reader.ReadInRange("f"_id, 0, kMaxNumSeasons + 1)) {
+namespace {
+
+/// The fields of the seasonal data in the order of the file, for writing (the members const) and reading alike.
+void ListSeasonalFields(auto& seasonsPlayed, auto& yearlyStats, auto& players, auto& ratings, auto& progress,
+                        auto& schedule, auto& summaries, auto& fields) {
+    fields.InRange("f"_id, seasonsPlayed, 0, FranchiseSeasonalData::kMaxNumSeasons + 1);
+    // Each club's statistics of the seasons before this one, club after club, in consecutive fields.
     FieldId cell = "a"_id;
-    for (auto& club : _yearlyStats) {
-        for (int season = 0; season < _seasonsPlayed - 1; ++season) {
-            club[season] = reader.ReadObject<TeamPlayerStats>(cell++);
+    for (auto& club : yearlyStats) {
+        for (int season = 0; season < seasonsPlayed - 1; ++season) {
+            fields.Object(cell++, club.at(season));
         }
     }
-    _players = reader.ReadObject<PlayerDataList>("b"_id);
-    _ratings = reader.ReadObject<ZarvoPlayerAttributesList>("c"_id);
-    _progress = reader.ReadObject<game::PlayerProgressList>("d"_id);
-    _schedule = reader.ReadObject<SeasonSchedule>("e"_id);
-    _summaries = reader.ReadObject<SeasonSummary>("g"_id);
+    fields.Object("b"_id, players);
+    fields.Object("c"_id, ratings);
+    fields.Object("d"_id, progress);
+    fields.Object("e"_id, schedule);
+    fields.Object("g"_id, summaries);
+}
+
+}  // namespace
+
+FranchiseSeasonalData::FranchiseSeasonalData(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListSeasonalFields(_seasonsPlayed, _yearlyStats, _players, _ratings, _progress, _schedule, _summaries, fields);
 }
 
 void FranchiseSeasonalData::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("f"_id, _seasonsPlayed);
-    FieldId cell = "a"_id;
-    for (const auto& club : _yearlyStats) {
-        for (int season = 0; season < _seasonsPlayed - 1; ++season) {
-            writer.Write(cell++, club.at(season));
-        }
-    }
-    writer.Write("b"_id, _players);
-    writer.Write("c"_id, _ratings);
-    writer.Write("d"_id, _progress);
-    writer.Write("e"_id, _schedule);
-    writer.Write("g"_id, _summaries);
+    FieldWriter fields(writer);
+    ListSeasonalFields(_seasonsPlayed, _yearlyStats, _players, _ratings, _progress, _schedule, _summaries, fields);
 }
 
 void FranchiseSeasonalData::Clear() {

@@ -5,6 +5,7 @@
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/session.h"
 #include "game/season/franchise/franchise.h"
 #include "game/ui/overlay/independant_menu_view.h"
@@ -12,9 +13,37 @@
 namespace game {
 namespace {
 
-/// For the totals that older files lack.
-int ReadLaterTotal(IBufferDeserializer& reader, FieldId id) {
-    return reader.HasField(id) ? reader.ReadInt32(id) : 0;
+/// The fields of the progress in the order of the file, for writing (`Self` const) and reading alike. The roster's
+/// name and versions are private and come apart.
+template <typename Self, typename Name, typename Versions, typename Fields>
+void ListGameProgressFields(Self& self, Name& activeRosterName, Versions& rosterVersions, Fields& fields) {
+    fields.Field("e"_id, self.OnboardingCompletion);
+    fields.Field("f"_id, self.OnboardingModernCompletion);
+    fields.Field("g"_id, self.hasCompletedBattingTutorial);
+    fields.Field("h"_id, self.hasCompletedPitchingTutorial);
+    fields.Field("i"_id, self.hasCompletedBaserunningTutorial);
+    fields.Field("j"_id, self.hasCompletedManageRostersTutorial);
+    fields.Field("k"_id, self.hasCompletedFranchiseModeTutorial);
+    fields.Field("l"_id, self.hasCompletedHomeRunDerbyTutorial);
+    fields.Field("m"_id, self.hasCanceledBattingTutorial);
+    fields.Field("n"_id, self.hasCanceledPitchingTutorial);
+    fields.Field("o"_id, self.hasCanceledBaserunningTutorial);
+    fields.Field("s"_id, self.totalRunsBattedIn);
+    fields.Field("t"_id, self.totalForcedOuts);
+    fields.Field("u"_id, self.totalCaughtFlies);
+    // Totals that older files lack.
+    fields.Later("v"_id, self.totalHomeRuns, 0);
+    fields.Later("w"_id, self.totalWalks, 0);
+    fields.Later("x"_id, self.totalStrikeouts, 0);
+    fields.Later("y"_id, self.totalHits, 0);
+    fields.Field("p"_id, activeRosterName);
+    for (int index = 0; index < GameProgress::kDerbyRosterVersionIndex; ++index) {
+        fields.Field("r"_id + index, rosterVersions[index]);
+    }
+    // The derby roster's version is written but always reads back as 0.
+    fields.Unread("r"_id + GameProgress::kDerbyRosterVersionIndex,
+                  rosterVersions[GameProgress::kDerbyRosterVersionIndex]);
+    fields.List("z"_id, "z"_id + 1, self.completedTutorials);
 }
 
 }  // namespace
@@ -24,57 +53,13 @@ GameProgress::GameProgress() {
 }
 
 GameProgress::GameProgress(IBufferDeserializer& reader) {
-    OnboardingCompletion = reader.ReadInt64("e"_id);
-    OnboardingModernCompletion = reader.ReadInt64("f"_id);
-    _activeRosterName = reader.ReadString("p"_id);
-    hasCompletedBattingTutorial = reader.ReadBool("g"_id);
-    hasCompletedPitchingTutorial = reader.ReadBool("h"_id);
-    hasCompletedBaserunningTutorial = reader.ReadBool("i"_id);
-    hasCompletedManageRostersTutorial = reader.ReadBool("j"_id);
-    hasCompletedFranchiseModeTutorial = reader.ReadBool("k"_id);
-    hasCompletedHomeRunDerbyTutorial = reader.ReadBool("l"_id);
-    hasCanceledBattingTutorial = reader.ReadBool("m"_id);
-    hasCanceledPitchingTutorial = reader.ReadBool("n"_id);
-    hasCanceledBaserunningTutorial = reader.ReadBool("o"_id);
-    totalRunsBattedIn = reader.ReadInt32("s"_id);
-    totalForcedOuts = reader.ReadInt32("t"_id);
-    totalCaughtFlies = reader.ReadInt32("u"_id);
-    totalHomeRuns = ReadLaterTotal(reader, "v"_id);
-    totalWalks = ReadLaterTotal(reader, "w"_id);
-    totalStrikeouts = ReadLaterTotal(reader, "x"_id);
-    totalHits = ReadLaterTotal(reader, "y"_id);
-
-    // The derby roster's version is written but always reads back as 0.
-    for (int index = 0; index < kDerbyRosterVersionIndex; ++index) {
-        _localRosterVersions[index] = reader.ReadInt32("r"_id + index);
-    }
-    completedTutorials = reader.ReadList<std::string>("z"_id, "z"_id + 1);
+    FieldReader fields(reader);
+    ListGameProgressFields(*this, _activeRosterName, _localRosterVersions, fields);
 }
 
 void GameProgress::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteInt64("e"_id, OnboardingCompletion);
-    writer.WriteInt64("f"_id, OnboardingModernCompletion);
-    writer.Write("g"_id, hasCompletedBattingTutorial);
-    writer.Write("h"_id, hasCompletedPitchingTutorial);
-    writer.Write("i"_id, hasCompletedBaserunningTutorial);
-    writer.Write("j"_id, hasCompletedManageRostersTutorial);
-    writer.Write("k"_id, hasCompletedFranchiseModeTutorial);
-    writer.Write("l"_id, hasCompletedHomeRunDerbyTutorial);
-    writer.Write("m"_id, hasCanceledBattingTutorial);
-    writer.Write("n"_id, hasCanceledPitchingTutorial);
-    writer.Write("o"_id, hasCanceledBaserunningTutorial);
-    writer.Write("s"_id, totalRunsBattedIn);
-    writer.Write("t"_id, totalForcedOuts);
-    writer.Write("u"_id, totalCaughtFlies);
-    writer.Write("v"_id, totalHomeRuns);
-    writer.Write("w"_id, totalWalks);
-    writer.Write("x"_id, totalStrikeouts);
-    writer.Write("y"_id, totalHits);
-    writer.Write("p"_id, _activeRosterName);
-    for (int index = 0; index < std::ssize(_localRosterVersions); ++index) {
-        writer.Write("r"_id + index, _localRosterVersions[index]);
-    }
-    writer.WriteList("z"_id, "z"_id + 1, completedTutorials);
+    FieldWriter fields(writer);
+    ListGameProgressFields(*this, _activeRosterName, _localRosterVersions, fields);
 }
 
 std::shared_ptr<Exhibition> GameProgress::Exhibition() const {

@@ -3,58 +3,56 @@
 #include "game/batting/difficulty_context.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
 
-float ReadVolume(IBufferDeserializer& reader, FieldId id) {
-    constexpr float kRoundingSlack = 0.01f;  // Steppers add tenths.
-    const float volume = reader.ReadSingle(id);
-    if (!(volume >= -kRoundingSlack && volume <= 1.0f + kRoundingSlack)) {
-        IBufferDeserializer::ThrowCorrupt("Value out of range", id);
-    }
-    return volume;
+// A volume is a fraction of the loudest; the steppers add tenths, which may land a hair outside.
+constexpr float kRoundingSlack = 0.01f;
+constexpr float kQuietest = -kRoundingSlack;
+constexpr float kLoudest = 1.0f + kRoundingSlack;
+
+/// The fields of the options in the order of the file, for writing (`Self` const) and reading alike; the private
+/// members come apart, in the same order.
+template <typename Self>
+void ListOptionsFields(Self& self, auto& fieldingControlScheme, auto& fieldingControlType, auto& baseRunningType,
+                       auto& ballHeightIndicator, auto& cpuDifficulty, auto& favoriteTeam, auto& rosterType,
+                       auto& musicVolume, auto& mobileControlType, auto& rateMyAppStatus, auto& fields) {
+    fields.InRange("k"_id, fieldingControlScheme, eFielderControlScheme::None, eFielderControlScheme::Both);
+    fields.InRange("a"_id, fieldingControlType, eFielderControlType::Manual, eFielderControlType::Automatic);
+    fields.InRange("b"_id, baseRunningType, eBaseRunningType::Smart, eBaseRunningType::Classic);
+    fields.InRange("c"_id, ballHeightIndicator, eBallHeightIndicator::Off, eBallHeightIndicator::Static);
+    fields.InRange("d"_id, cpuDifficulty, eAiDifficulty::Easy, eAiDifficulty::Hard);
+    fields.InRange("e"_id, favoriteTeam, eTeam::HRB, eTeam::NL_Classics);
+    fields.InRange("f"_id, rosterType, eRosterType::Invalid, eRosterType::Custom);
+    fields.InRange("g"_id, musicVolume, kQuietest, kLoudest);
+    fields.InRange("h"_id, self.SfxVolumeValue, kQuietest, kLoudest);
+    fields.InRange("i"_id, self.VoiceVolumeValue, kQuietest, kLoudest);
+    fields.Field("j"_id, self.IsDay);
+    fields.InRange("Ma"_id, mobileControlType, eMobileControlType::Hardcore, eMobileControlType::Natural);
+    fields.Field("Mb"_id, self.HasChoosenMobileInputType);
+    fields.InRange("Mc"_id, rateMyAppStatus, game::RateMyAppStatus::NotShownYet, game::RateMyAppStatus::Done);
+    fields.Field("Md"_id, self.RateMyAppTimerBinary);
 }
 
 }  // namespace
 
 Options::Options(IBufferDeserializer& reader) {
-    _fieldingControlType = reader.ReadInRange("a"_id, eFielderControlType::Manual, eFielderControlType::Automatic);
-    _baseRunningType = reader.ReadInRange("b"_id, eBaseRunningType::Smart, eBaseRunningType::Classic);
-    _ballHeightIndicator = reader.ReadInRange("c"_id, eBallHeightIndicator::Off, eBallHeightIndicator::Static);
-    _cpuDifficulty = reader.ReadInRange("d"_id, eAiDifficulty::Easy, eAiDifficulty::Hard);
+    FieldReader fields(reader);
+    ListOptionsFields(*this, _fieldingControlScheme, _fieldingControlType, _baseRunningType, _ballHeightIndicator,
+                      _cpuDifficulty, _favoriteTeam, _rosterType, _musicVolume, _mobileControlType, _rateMyAppStatus,
+                      fields);
     if (BallGameModel::IsValid()) {
         BallGameModel::Instance()->DifficultyContext()->SetDifficulty(engine::ToInt(_cpuDifficulty));
     }
-    _favoriteTeam = reader.ReadInRange("e"_id, eTeam::HRB, eTeam::NL_Classics);
-    _rosterType = reader.ReadInRange("f"_id, eRosterType::Invalid, eRosterType::Custom);
-    SetMusicVolumeValue(ReadVolume(reader, "g"_id));
-    SfxVolumeValue = ReadVolume(reader, "h"_id);
-    VoiceVolumeValue = ReadVolume(reader, "i"_id);
-    IsDay = reader.ReadBool("j"_id);
-    _fieldingControlScheme = reader.ReadInRange("k"_id, eFielderControlScheme::None, eFielderControlScheme::Both);
-    _mobileControlType = reader.ReadInRange("Ma"_id, eMobileControlType::Hardcore, eMobileControlType::Natural);
-    HasChoosenMobileInputType = reader.ReadBool("Mb"_id);
-    _rateMyAppStatus = reader.ReadInRange("Mc"_id, game::RateMyAppStatus::NotShownYet, game::RateMyAppStatus::Done);
-    RateMyAppTimerBinary = reader.ReadInt64("Md"_id);
 }
 
 void Options::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("k"_id, _fieldingControlScheme);
-    writer.Write("a"_id, _fieldingControlType);
-    writer.Write("b"_id, _baseRunningType);
-    writer.Write("c"_id, _ballHeightIndicator);
-    writer.Write("d"_id, _cpuDifficulty);
-    writer.Write("e"_id, _favoriteTeam);
-    writer.Write("f"_id, _rosterType);
-    writer.Write("g"_id, _musicVolume);
-    writer.Write("h"_id, SfxVolumeValue);
-    writer.Write("i"_id, VoiceVolumeValue);
-    writer.Write("j"_id, IsDay);
-    writer.Write("Ma"_id, _mobileControlType);
-    writer.Write("Mb"_id, HasChoosenMobileInputType);
-    writer.Write("Mc"_id, _rateMyAppStatus);
-    writer.WriteInt64("Md"_id, RateMyAppTimerBinary);
+    FieldWriter fields(writer);
+    ListOptionsFields(*this, _fieldingControlScheme, _fieldingControlType, _baseRunningType, _ballHeightIndicator,
+                      _cpuDifficulty, _favoriteTeam, _rosterType, _musicVolume, _mobileControlType, _rateMyAppStatus,
+                      fields);
 }
 
 void Options::SetMusicVolumeValue(float volume) {

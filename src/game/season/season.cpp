@@ -7,8 +7,10 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/analytics/analytics_events.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/saved_season_ranges.h"
 #include "game/season/schedule/schedule_utils.h"
 #include "game/season/schedule/vexa_schedule.h"
 
@@ -18,29 +20,46 @@ Season::Season()
     : _currentYear(Franchise::kCurrentYear),
       _postseason(std::make_shared<game::Postseason>(eSeasonKind::RegularPostSeason)) {}
 
-Season::Season(IBufferDeserializer& reader)
-    : _currentYear(reader.ReadInRange("o"_id, 1, engine::DateTime::MaxValue().Year() - 1)),
-      _seasonType(reader.ReadInRange("a"_id, eSeasonType::Full, eSeasonType::Short)),
-      _postseason(reader.ReadRequiredObject<game::Postseason>("d"_id)) {
-    _userTeam = ReadClub(reader, "b"_id);
-    _maxPlayersPerTeam = ReadPlayerLimit(reader, "c"_id);
-    _rosterType = reader.ReadInRange("l"_id, eRosterType::Invalid, eRosterType::Custom);
-    _rosterSize = reader.ReadInRange("m"_id, kClassicRosterSize, kFullRosterSize);
-    for (int game = 0; game < std::ssize(_gameScores); ++game) {
-        _gameScores[game] = reader.Read<LWGameScore>("e"_id + game);
+namespace {
+
+/// The fields of a season in the order of the file, for writing (`Self` const) and reading alike; the members that
+/// `Self` keeps to itself come apart, in the same order. The notices follow.
+template <typename Self>
+void ListSeasonFields(Self& self, auto& seasonType, auto& userTeam, auto& maxPlayersPerTeam, auto& postseason,
+                      auto& gameScores, auto& playerStats, auto& playerInjuries, auto& clubs, auto& allStarGameWinner,
+                      auto& rosterType, auto& rosterSize, auto& nextGameTimeOfDay, auto& currentYear,
+                      auto& injurySetting, auto& tradesSetting, auto& fields) {
+    fields.InRange("a"_id, seasonType, eSeasonType::Full, eSeasonType::Short);
+    fields.InRange("b"_id, userTeam, eTeam::None, kLastSavedClub);
+    fields.InRange("c"_id, maxPlayersPerTeam, kFullRosterSize, kMostPlayersPerTeam);
+    fields.Required("d"_id, postseason);
+    for (int game = 0; game < std::ssize(gameScores); ++game) {
+        fields.Required("e"_id + game, gameScores[game]);
     }
-    _playerStats = reader.ReadRequiredObject<PlayerStatsList>("g"_id);
-    _playerInjuries = reader.Read<ZarvoPlayerInjuryList>("h"_id);
+    fields.Required("g"_id, playerStats);
+    fields.Required("h"_id, playerInjuries);
     for (int club = 0; club < kClubCount; ++club) {
-        _clubs[club].record = reader.Read<WinLossRecord>("f"_id + club);
-        _clubs[club].history = static_cast<std::uint32_t>(reader.ReadInt32("i"_id + club));
-        _clubs[club].streak = reader.ReadInt32("j"_id + club);
+        fields.Required("f"_id + club, clubs[club].record);
+        fields.Field("i"_id + club, clubs[club].history);
+        fields.Field("j"_id + club, clubs[club].streak);
     }
-    _allStarGameWinner = reader.ReadInRange("k"_id, eLeague::None, eLeague::National);
-    _nextGameTimeOfDay = reader.ReadInRange("n"_id, eDayOrNight::Day, eDayOrNight::None);
-    _injurySetting = reader.ReadInRange("p"_id, eInjurySetting::None, eInjurySetting::Severe);
-    _tradesSetting = reader.ReadInRange("q"_id, eTradesSetting::Unrestricted, eTradesSetting::Off);
-    didSim = reader.ReadBool("r"_id);
+    fields.InRange("k"_id, allStarGameWinner, eLeague::None, eLeague::National);
+    fields.InRange("l"_id, rosterType, eRosterType::Invalid, eRosterType::Custom);
+    fields.InRange("m"_id, rosterSize, kClassicRosterSize, kFullRosterSize);
+    fields.InRange("n"_id, nextGameTimeOfDay, eDayOrNight::Day, eDayOrNight::None);
+    fields.InRange("o"_id, currentYear, 1, engine::DateTime::MaxValue().Year() - 1);
+    fields.InRange("p"_id, injurySetting, eInjurySetting::None, eInjurySetting::Severe);
+    fields.InRange("q"_id, tradesSetting, eTradesSetting::Unrestricted, eTradesSetting::Off);
+    fields.Field("r"_id, self.didSim);
+}
+
+}  // namespace
+
+Season::Season(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListSeasonFields(*this, _seasonType, _userTeam, _maxPlayersPerTeam, _postseason, _gameScores, _playerStats,
+                     _playerInjuries, _clubs, _allStarGameWinner, _rosterType, _rosterSize, _nextGameTimeOfDay,
+                     _currentYear, _injurySetting, _tradesSetting, fields);
     ReadNotices(reader);
 
     // A postseason does not save this setting.
@@ -48,28 +67,10 @@ Season::Season(IBufferDeserializer& reader)
 }
 
 void Season::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _seasonType);
-    writer.Write("b"_id, _userTeam);
-    writer.Write("c"_id, _maxPlayersPerTeam);
-    writer.Write("d"_id, _postseason);
-    for (int game = 0; game < std::ssize(_gameScores); ++game) {
-        writer.Write("e"_id + game, _gameScores[game]);
-    }
-    writer.Write("g"_id, _playerStats);
-    writer.Write("h"_id, _playerInjuries);
-    for (int club = 0; club < kClubCount; ++club) {
-        writer.Write("f"_id + club, _clubs[club].record);
-        writer.Write("i"_id + club, static_cast<int>(_clubs[club].history));
-        writer.Write("j"_id + club, _clubs[club].streak);
-    }
-    writer.Write("k"_id, _allStarGameWinner);
-    writer.Write("l"_id, _rosterType);
-    writer.Write("m"_id, _rosterSize);
-    writer.Write("n"_id, _nextGameTimeOfDay);
-    writer.Write("o"_id, _currentYear);
-    writer.Write("p"_id, _injurySetting);
-    writer.Write("q"_id, _tradesSetting);
-    writer.Write("r"_id, didSim);
+    FieldWriter fields(writer);
+    ListSeasonFields(*this, _seasonType, _userTeam, _maxPlayersPerTeam, _postseason, _gameScores, _playerStats,
+                     _playerInjuries, _clubs, _allStarGameWinner, _rosterType, _rosterSize, _nextGameTimeOfDay,
+                     _currentYear, _injurySetting, _tradesSetting, fields);
     WriteNotices(writer);
 }
 

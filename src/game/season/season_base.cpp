@@ -14,11 +14,13 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/injuries/injury_tunables.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/saved_season_ranges.h"
 #include "game/season/simulation/sim_engine.h"
 
 namespace game {
@@ -27,7 +29,6 @@ namespace {
 
 // The pitch calculator, which holds this tuning during a match, does not exist in the menus.
 constexpr float kRestedTolerance = 0.0001f;
-constexpr int kMostPlayersPerTeam = 1000;
 
 }  // namespace
 
@@ -194,30 +195,32 @@ void SeasonBase::ClearAllInjuries() {
 }
 
 eTeam SeasonBase::ReadClub(IBufferDeserializer& reader, FieldId id) {
-    return reader.ReadInRange(id, eTeam::None, static_cast<eTeam>(kClubCount - 1));
+    return reader.ReadInRange(id, eTeam::None, kLastSavedClub);
 }
 
 int SeasonBase::ReadPlayerLimit(IBufferDeserializer& reader, FieldId id) {
     return reader.ReadInRange(id, kFullRosterSize, kMostPlayersPerTeam);
 }
 
+namespace {
+
+/// The notices in the order of the file, for writing (the lists const) and reading alike: each newly injured
+/// player's id and whether the user has been shown his injury, then the newly healed.
+void ListNoticeFields(auto& newlyInjured, auto& newlyHealed, auto& fields) {
+    fields.Pairs("s"_id, "t"_id, "u"_id, newlyInjured);
+    fields.List("v"_id, "w"_id, newlyHealed);
+}
+
+}  // namespace
+
 void SeasonBase::ReadNotices(IBufferDeserializer& reader) {
-    const int count = reader.ReadCount("s"_id);
-    for (int index = 0; index < count; ++index) {
-        _newlyInjuredList[reader.ReadInt32("t"_id + index)] = reader.ReadBool("u"_id + index);
-    }
-    _newlyHealedList = reader.ReadList<std::shared_ptr<PlayerInjury>>("v"_id, "w"_id);
+    FieldReader fields(reader);
+    ListNoticeFields(_newlyInjuredList, _newlyHealedList, fields);
 }
 
 void SeasonBase::WriteNotices(IBufferSerializer& writer) const {
-    writer.Write("s"_id, static_cast<int>(_newlyInjuredList.size()));
-    int index = 0;
-    for (const auto& [id, wasShown] : _newlyInjuredList) {
-        writer.Write("t"_id + index, id);
-        writer.Write("u"_id + index, wasShown);
-        ++index;
-    }
-    writer.WriteList("v"_id, "w"_id, _newlyHealedList);
+    FieldWriter fields(writer);
+    ListNoticeFields(_newlyInjuredList, _newlyHealedList, fields);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/zarvo_roster.h"
+#include "game/season/franchise/zarvo_player_trades.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
 
@@ -137,6 +139,39 @@ TEST_F(SavedRecords, AnUnfinishedMatchKeepsItsParkAndOneSavedWithoutAParkPlaysIn
         EXPECT_EQ(DecodeRecord<GameInProgress>(EncodeRecord(EarlierGameInProgress(match, park)))->Stadium, eTeam::None)
             << park;
     }
+}
+
+/// A list of records by player as a damaged file may hold it: the same player twice.
+template <typename List>
+struct ListNamingOnePlayerTwice : IBufferSerializable {
+    static constexpr std::string_view kTypeName = List::kTypeName;
+
+    template <typename Record>
+    explicit ListNamingOnePlayerTwice(const Record& record)
+        : write([&record](IBufferSerializer& writer) {
+              writer.WriteInt32("a"_id, 2);
+              writer.WriteObject("b"_id, &record);
+              writer.WriteObject("b"_id + 1, &record);
+          }) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { write(writer); }
+
+    std::function<void(IBufferSerializer&)> write;
+};
+
+TEST_F(SavedRecords, AListThatNamesOnePlayerTwiceIsRefusedAndOneThatNamesEachOnceIsRead) {
+    PlayerData player;
+    player.SetId(5);
+    const PlayerTradeInfo trade(5, eTeam::SDR);
+    EXPECT_THROW(DecodeRecord<ZarvoPlayerList>(EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerList>(player))),
+                 BufferCorruptedException);
+    EXPECT_THROW(DecodeRecord<ZarvoPlayerTrades>(EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerTrades>(trade))),
+                 BufferCorruptedException);
+
+    ZarvoPlayerList players;
+    players.AddPlayer(std::make_shared<PlayerData>(player));
+    player.SetId(9);
+    players.AddPlayer(std::make_shared<PlayerData>(player));
+    EXPECT_EQ(RoundTrip(players)->GetPlayerIdCollections(), (std::vector<int>{5, 9}));
 }
 
 /// Reads every damaged form of `bytes` that the stream makes; each must load or be refused as a bad file.

@@ -2,13 +2,18 @@
 
 #include <stdexcept>
 
+#include "game/save/format/record_fields.h"
+
 namespace game {
 
-PlayerDataList::PlayerDataList(IBufferDeserializer& reader)
-    : _playerDict(ReadRecordMap<PlayerData>(reader, "a"_id, "b"_id)) {}
+PlayerDataList::PlayerDataList(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _playerDict);
+}
 
 void PlayerDataList::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _playerDict);
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _playerDict);
 }
 
 std::shared_ptr<PlayerData> PlayerDataList::GetPlayer(int id) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text/text_format.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
@@ -18,18 +19,24 @@ std::shared_ptr<T> CopyRatings(const std::shared_ptr<T>& record) {
     return record ? std::make_shared<T>(*record) : nullptr;
 }
 
+/// The three kinds of ratings in the order of the file, for writing (the maps const) and reading alike.
+template <typename Batting, typename Pitching, typename Fielding, typename Fields>
+void ListRatingsListFields(Batting& batting, Pitching& pitching, Fielding& fielding, Fields& fields) {
+    fields.Map("a"_id, "b"_id, batting);
+    fields.Map("c"_id, "d"_id, pitching);
+    fields.Map("e"_id, "f"_id, fielding);
+}
+
 }  // namespace
 
 void ZarvoPlayerAttributesList::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _batting);
-    WriteRecordMap(writer, "c"_id, "d"_id, _pitching);
-    WriteRecordMap(writer, "e"_id, "f"_id, _fielding);
+    FieldWriter fields(writer);
+    ListRatingsListFields(_batting, _pitching, _fielding, fields);
 }
 
 void ZarvoPlayerAttributesList::DeserializeFromBuffer(IBufferDeserializer& reader) {
-    _batting = ReadRecordMap<BattingAttributes>(reader, "a"_id, "b"_id);
-    _pitching = ReadRecordMap<PitchingAttributes>(reader, "c"_id, "d"_id);
-    _fielding = ReadRecordMap<FieldingAttributes>(reader, "e"_id, "f"_id);
+    FieldReader fields(reader);
+    ListRatingsListFields(_batting, _pitching, _fielding, fields);
 }
 
 void ZarvoPlayerAttributesList::AddBattingAttributes(const std::shared_ptr<BattingAttributes>& attributes) {

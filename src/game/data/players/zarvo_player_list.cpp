@@ -4,17 +4,18 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
 ZarvoPlayerList::ZarvoPlayerList(IBufferDeserializer& reader) {
-    for (const auto& player : reader.ReadList<std::shared_ptr<PlayerData>>("a"_id, "b"_id)) {
-        AddPlayer(player);
-    }
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _playerDict);
 }
 
 void ZarvoPlayerList::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _playerDict);
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _playerDict);
 }
 
 ZarvoPlayerList::Players ZarvoPlayerList::GetRawList() const {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/text/text_format.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 namespace {
@@ -26,24 +27,29 @@ std::string RateText(float rate) {
     return std::isinf(rate) ? "INF" : engine::FormatNumber(rate, "0.00");
 }
 
+/// The fields of a player's statistics in the order of the file, for writing (the members const) and reading alike:
+/// each counter of the played games beside the same counter of the simulated ones.
+template <typename Id, typename Counters, typename Stamina, typename Fields>
+void ListPlayerStatsFields(Id& id, Counters& regular, Counters& simmed, Stamina& saved, Stamina& most, Fields& fields) {
+    fields.Field("a"_id, id);
+    for (int stat = 0; stat < std::ssize(regular); ++stat) {
+        fields.Field("b"_id + stat, regular[stat]);
+        fields.Field("c"_id + stat, simmed[stat]);
+    }
+    fields.Field("d"_id, saved);
+    fields.Field("e"_id, most);
+}
+
 }  // namespace
 
-PlayerStats::PlayerStats(IBufferDeserializer& reader)
-    : _id(reader.ReadInt32("a"_id)), _savedStamina(reader.ReadSingle("d"_id)), _maxStamina(reader.ReadSingle("e"_id)) {
-    for (int stat = 0; stat < std::ssize(_regularStats); ++stat) {
-        _regularStats[stat] = reader.ReadInt32("b"_id + stat);
-        _simmedStats[stat] = reader.ReadInt32("c"_id + stat);
-    }
+PlayerStats::PlayerStats(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListPlayerStatsFields(_id, _regularStats, _simmedStats, _savedStamina, _maxStamina, fields);
 }
 
 void PlayerStats::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _id);
-    for (int stat = 0; stat < std::ssize(_regularStats); ++stat) {
-        writer.Write("b"_id + stat, _regularStats[stat]);
-        writer.Write("c"_id + stat, _simmedStats[stat]);
-    }
-    writer.Write("d"_id, _savedStamina);
-    writer.Write("e"_id, _maxStamina);
+    FieldWriter fields(writer);
+    ListPlayerStatsFields(_id, _regularStats, _simmedStats, _savedStamina, _maxStamina, fields);
 }
 
 std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {

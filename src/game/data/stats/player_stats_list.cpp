@@ -3,15 +3,18 @@
 #include <stdexcept>
 
 #include "game/data/stats/team_player_stats.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
 void PlayerStatsList::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _playerStatsDict);
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _playerStatsDict);
 }
 
 void PlayerStatsList::DeserializeFromBuffer(IBufferDeserializer& reader) {
-    _playerStatsDict = ReadRecordMap<PlayerStats>(reader, "a"_id, "b"_id);
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _playerStatsDict);
 }
 
 void PlayerStatsList::AddRange(std::span<const std::shared_ptr<PlayerStats>> statsList) {

@@ -10,14 +10,6 @@ namespace {
 /// Beyond any lineup that the roster rules allow.
 constexpr int kHighestStoredSlot = 1000;
 
-ZarvoTeam::LineupPair ReadLineupPair(IBufferDeserializer& reader, FieldId countId, FieldId firstId) {
-    auto lineups = reader.ReadList<ZarvoTeam::LineupObj>(countId, firstId);
-    if (lineups.size() != std::tuple_size_v<ZarvoTeam::LineupPair>) {
-        IBufferDeserializer::ThrowCorrupt("Not a pair of lineups", countId);
-    }
-    return {std::move(lineups[0]), std::move(lineups[1])};
-}
-
 void ReplaceFirst(std::vector<int>& ids, int oldId, int newId) {
     if (const auto found = std::ranges::find(ids, oldId); found != ids.end()) {
         *found = newId;
@@ -118,38 +110,39 @@ const ZarvoTeam::LineupObj& ZarvoTeam::RosterSet::Lineup(int databaseOrder) cons
     return const_cast<RosterSet&>(*this).Lineup(databaseOrder);
 }
 
+namespace {
+
+/// The fields of a club's roster in the order of the file, for writing (the members const) and reading alike.
+void ListClubRosterFields(auto& minorLeaguePlayers, auto& reservePlayers, auto& classic, auto& full, auto& dl7Day,
+                          auto& dl10Day, auto& dl60Day, auto& team, auto& originalRosterArea, auto& fields) {
+    fields.List("a"_id, "b"_id, minorLeaguePlayers);
+    fields.List("c"_id, "d"_id, reservePlayers);
+    fields.List("e"_id, "f"_id, classic.pitchers);
+    fields.List("g"_id, "h"_id, full.pitchers);
+    // Each set keeps a line-up against a right-handed and one against a left-handed starter.
+    fields.FixedList("i"_id, "j"_id, classic.withoutDH);
+    fields.FixedList("k"_id, "l"_id, classic.withDH);
+    fields.FixedList("m"_id, "n"_id, full.withoutDH);
+    fields.FixedList("o"_id, "p"_id, full.withDH);
+    fields.List("q"_id, "r"_id, dl7Day);
+    fields.List("s"_id, "t"_id, dl10Day);
+    fields.List("u"_id, "v"_id, dl60Day);
+    fields.InRange("w"_id, team, eTeam::None, eTeam::NL_Classics);
+    fields.Record("x"_id, originalRosterArea);
+}
+
+}  // namespace
+
 ZarvoTeam::ZarvoTeam(IBufferDeserializer& reader) {
-    _minorLeaguePlayers = reader.ReadList<int>("a"_id, "b"_id);
-    _reservePlayers = reader.ReadList<int>("c"_id, "d"_id);
-    _classic.pitchers = reader.ReadList<PitcherInfo>("e"_id, "f"_id);
-    _full.pitchers = reader.ReadList<PitcherInfo>("g"_id, "h"_id);
-    _classic.withoutDH = ReadLineupPair(reader, "i"_id, "j"_id);
-    _classic.withDH = ReadLineupPair(reader, "k"_id, "l"_id);
-    _full.withoutDH = ReadLineupPair(reader, "m"_id, "n"_id);
-    _full.withDH = ReadLineupPair(reader, "o"_id, "p"_id);
-    _DL_7Day = reader.ReadList<int>("q"_id, "r"_id);
-    _DL_10Day = reader.ReadList<int>("s"_id, "t"_id);
-    _DL_60Day = reader.ReadList<int>("u"_id, "v"_id);
-    _team = reader.ReadInRange("w"_id, eTeam::None, eTeam::NL_Classics);
-    if (const auto areas = reader.ReadObject<RosterAreas>("x"_id)) {
-        _OriginalRosterArea = *areas;
-    }
+    FieldReader fields(reader);
+    ListClubRosterFields(_minorLeaguePlayers, _reservePlayers, _classic, _full, _DL_7Day, _DL_10Day, _DL_60Day, _team,
+                         _OriginalRosterArea, fields);
 }
 
 void ZarvoTeam::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.WriteList("a"_id, "b"_id, _minorLeaguePlayers);
-    writer.WriteList("c"_id, "d"_id, _reservePlayers);
-    writer.WriteList("e"_id, "f"_id, _classic.pitchers);
-    writer.WriteList("g"_id, "h"_id, _full.pitchers);
-    writer.WriteList("i"_id, "j"_id, _classic.withoutDH);
-    writer.WriteList("k"_id, "l"_id, _classic.withDH);
-    writer.WriteList("m"_id, "n"_id, _full.withoutDH);
-    writer.WriteList("o"_id, "p"_id, _full.withDH);
-    writer.WriteList("q"_id, "r"_id, _DL_7Day);
-    writer.WriteList("s"_id, "t"_id, _DL_10Day);
-    writer.WriteList("u"_id, "v"_id, _DL_60Day);
-    writer.Write("w"_id, _team);
-    writer.Write("x"_id, _OriginalRosterArea);
+    FieldWriter fields(writer);
+    ListClubRosterFields(_minorLeaguePlayers, _reservePlayers, _classic, _full, _DL_7Day, _DL_10Day, _DL_60Day, _team,
+                         _OriginalRosterArea, fields);
 }
 
 std::shared_ptr<ZarvoTeam> ZarvoTeam::Clone() const {

@@ -35,15 +35,6 @@ constexpr int kIdsPerSlot = 100;
 constexpr int kLastSavedInning = 9999;
 constexpr FieldId kStadiumId = "i"_id;
 
-/// Files from before the park was kept, and a club that is no longer there, play in the home club's park.
-eTeam ReadStadium(IBufferDeserializer& reader) {
-    if (!reader.HasField(kStadiumId)) {
-        return eTeam::None;
-    }
-    const int club = reader.ReadInt32(kStadiumId);
-    return club >= 0 && club < kClubCount ? static_cast<eTeam>(club) : eTeam::None;
-}
-
 }  // namespace
 
 namespace {
@@ -297,27 +288,34 @@ void GameInProgress::AtBatData::SerializeToBuffer(IBufferSerializer& writer) con
     ListAtBatDataFields(*this, fields);
 }
 
-GameInProgress::GameInProgress(IBufferDeserializer& reader)
-    : HomeTeamInfo(reader.Read<TeamData>("b"_id)),
-      AwayTeamInfo(reader.Read<TeamData>("c"_id)),
-      InningInfo(reader.Read<InningData>("d"_id)),
-      AtBatInfo(reader.Read<AtBatData>("e"_id)),
-      ResultInfo(reader.Read<PitcherResultData>("f"_id)),
-      GameDuration(reader.ReadSingle("g"_id)),
-      Stadium(ReadStadium(reader)),
-      _isDataValid(reader.ReadBool("a"_id)),
-      _isGameOver(reader.ReadBool("h"_id)) {}
+namespace {
+
+/// The fields of the unfinished match in the order of the file, for writing (`Self` const) and reading alike; its two
+/// flags are private and come apart.
+template <typename Self, typename Flag, typename Fields>
+void ListGameInProgressFields(Self& self, Flag& isDataValid, Flag& isGameOver, Fields& fields) {
+    fields.Field("a"_id, isDataValid);
+    fields.Required("b"_id, self.HomeTeamInfo);
+    fields.Required("c"_id, self.AwayTeamInfo);
+    fields.Required("d"_id, self.InningInfo);
+    fields.Required("e"_id, self.AtBatInfo);
+    fields.Required("f"_id, self.ResultInfo);
+    fields.Field("g"_id, self.GameDuration);
+    fields.Field("h"_id, isGameOver);
+    // Files from before the park was kept, and a club that is no longer there, play in the home club's park.
+    fields.InRangeOr(kStadiumId, self.Stadium, eTeam::None, static_cast<eTeam>(kClubCount - 1), eTeam::None);
+}
+
+}  // namespace
+
+GameInProgress::GameInProgress(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListGameInProgressFields(*this, _isDataValid, _isGameOver, fields);
+}
 
 void GameInProgress::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _isDataValid);
-    writer.Write("b"_id, HomeTeamInfo);
-    writer.Write("c"_id, AwayTeamInfo);
-    writer.Write("d"_id, InningInfo);
-    writer.Write("e"_id, AtBatInfo);
-    writer.Write("f"_id, ResultInfo);
-    writer.Write("g"_id, GameDuration);
-    writer.Write("h"_id, _isGameOver);
-    writer.Write(kStadiumId, engine::ToInt(Stadium));
+    FieldWriter fields(writer);
+    ListGameInProgressFields(*this, _isDataValid, _isGameOver, fields);
 }
 
 void GameInProgress::Clear() {

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time/date_time.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {
+
+/// The key under which `FieldReader::Map` files a record: its id.
+struct RecordIdKey {
+    template <typename Record>
+    int operator()(const Record& record) const {
+        return record.Id();
+    }
+};
 
 /// A record lists its fields once, in the order of the file, in a template that takes one of these two visitors:
 ///
@@ -26,11 +37,14 @@ class FieldWriter {
 public:
     explicit FieldWriter(IBufferSerializer& writer) : _writer(writer) {}
 
-    /// An int, float, bool, text, 64-bit number, double or date.
+    /// An int, float, bool, text, 64-bit number, set of 32 flags, double or date.
     template <typename T>
     void Field(FieldId id, const T& value) {
         if constexpr (std::is_same_v<T, std::int64_t>) {
             _writer.WriteInt64(id, value);
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            // A set of 32 flags, kept in an int.
+            _writer.WriteInt32(id, static_cast<std::int32_t>(value));
         } else if constexpr (std::is_same_v<T, double>) {
             _writer.WriteDouble(id, value);
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
@@ -88,6 +102,80 @@ public:
         _writer.WriteList(countId, firstId, elements);
     }
 
+    /// A float that a file may only hold between `first` and `last`.
+    void InRange(FieldId id, float value, float /*first*/, float /*last*/) { _writer.WriteSingle(id, value); }
+
+    /// A field that files of an earlier build lack; the reader takes `fallback` for it there.
+    template <typename T>
+    void Later(FieldId id, const T& value, T /*fallback*/) {
+        Field(id, value);
+    }
+
+    /// An integer or enumeration that files of an earlier build lack, or hold outside `first` to `last`; the reader
+    /// takes `fallback` for it there.
+    template <typename T>
+    void InRangeOr(FieldId id, const T& value, T /*first*/, T /*last*/, T /*fallback*/) {
+        _writer.Write(id, value);
+    }
+
+    /// A field whose stored value is worked out when it is written (`written`), and read back into `member`.
+    template <typename T>
+    void FieldWrittenAs(FieldId id, const T& /*member*/, const T& written) {
+        Field(id, written);
+    }
+
+    /// A field that the file holds but that the record never reads back.
+    template <typename T>
+    void Unread(FieldId id, const T& value) {
+        Field(id, value);
+    }
+
+    /// A record, held by value or by a pointer, that a file must hold.
+    template <typename T>
+    void Required(FieldId id, const T& record) {
+        if constexpr (SavedRecord<T>) {
+            Record(id, record);
+        } else {
+            Object(id, record);
+        }
+    }
+
+    /// Exactly as many elements as the array holds, behind a count like that of `List`.
+    template <typename Array>
+    void FixedList(FieldId countId, FieldId firstId, const Array& elements) {
+        _writer.WriteList(countId, firstId, elements);
+    }
+
+    /// Records by id (`RecordMap`), behind a count; the reader files each under `key` and refuses a repeated one.
+    template <typename Records, typename Key = RecordIdKey>
+    void Map(FieldId countId, FieldId firstId, const Records& records, Key /*key*/ = {}) {
+        _writer.WriteInt32(countId, static_cast<std::int32_t>(records.size()));
+        for (const auto& [id, record] : records) {
+            _writer.WriteObject(firstId++, record.get());
+        }
+    }
+
+    /// Pairs of ints or bools in a `std::map`: the count, then each key from `firstKeyId` on and its value from
+    /// `firstValueId` on.
+    template <typename PairMap>
+    void Pairs(FieldId countId, FieldId firstKeyId, FieldId firstValueId, const PairMap& pairs) {
+        _writer.WriteInt32(countId, static_cast<std::int32_t>(pairs.size()));
+        for (const auto& [key, value] : pairs) {
+            _writer.Write(firstKeyId++, key);
+            _writer.Write(firstValueId++, value);
+        }
+    }
+
+    /// Slot `index` of a list kept in a fixed number of slots, where the slots past its end hold `empty`.
+    template <typename T>
+    void Slot(FieldId id, const std::vector<T>& elements, int index, T empty) {
+        _writer.Write(id, index < std::ssize(elements) ? elements[index] : empty);
+    }
+
+    /// A list whose length the file does not hold but the fields before it decide; the reader makes it that long.
+    template <typename Vector>
+    void Sized(const Vector& /*elements*/, int /*size*/) {}
+
 private:
     IBufferSerializer& _writer;
 };
@@ -104,6 +192,8 @@ public:
         static_assert(!std::is_enum_v<T>, "an enumeration is read with its range");
         if constexpr (std::is_same_v<T, std::int64_t>) {
             value = _reader.ReadInt64(id);
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            value = static_cast<std::uint32_t>(_reader.ReadInt32(id));
         } else if constexpr (std::is_same_v<T, double>) {
             value = _reader.ReadDouble(id);
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
@@ -159,6 +249,94 @@ public:
     template <typename Vector>
     void List(FieldId countId, FieldId firstId, Vector& elements) {
         elements = _reader.ReadList<typename Vector::value_type>(countId, firstId);
+    }
+
+    void InRange(FieldId id, float& value, float first, float last) {
+        value = _reader.ReadSingle(id);
+        if (!(value >= first && value <= last)) {
+            IBufferDeserializer::ThrowCorrupt("Value out of range", id);
+        }
+    }
+
+    template <typename T>
+    void Later(FieldId id, T& value, T fallback) {
+        if (_reader.HasField(id)) {
+            Field(id, value);
+        } else {
+            value = fallback;
+        }
+    }
+
+    template <typename T>
+    void InRangeOr(FieldId id, T& value, T first, T last, T fallback) {
+        value = fallback;
+        if (_reader.HasField(id)) {
+            const auto read = static_cast<T>(_reader.ReadInt32(id));
+            if (read >= first && read <= last) {
+                value = read;
+            }
+        }
+    }
+
+    template <typename T>
+    void FieldWrittenAs(FieldId id, T& member, const T& /*written*/) {
+        Field(id, member);
+    }
+
+    template <typename T>
+    void Unread(FieldId /*id*/, const T& /*value*/) {}
+
+    template <typename T>
+    void Required(FieldId id, T& record) {
+        if constexpr (SavedRecord<T>) {
+            record = std::move(*_reader.ReadRequiredObject<T>(id));
+        } else {
+            record = _reader.ReadRequiredObject<typename T::element_type>(id);
+        }
+    }
+
+    template <typename Array>
+    void FixedList(FieldId countId, FieldId firstId, Array& elements) {
+        auto read = _reader.ReadList<typename Array::value_type>(countId, firstId);
+        if (read.size() != std::size(elements)) {
+            IBufferDeserializer::ThrowCorrupt("Wrong number of elements", countId);
+        }
+        std::ranges::move(read, std::begin(elements));
+    }
+
+    template <typename Records, typename Key = RecordIdKey>
+    void Map(FieldId countId, FieldId firstId, Records& records, Key key = {}) {
+        using Pointer = typename Records::value_type::second_type;
+        records.clear();
+        for (const Pointer& record : _reader.ReadList<Pointer>(countId, firstId)) {
+            if (!records.emplace(std::invoke(key, *record), record).second) {
+                IBufferDeserializer::ThrowCorrupt("Repeated player id", firstId);
+            }
+        }
+    }
+
+    template <typename PairMap>
+    void Pairs(FieldId countId, FieldId firstKeyId, FieldId firstValueId, PairMap& pairs) {
+        pairs.clear();
+        const int count = _reader.ReadCount(countId);
+        for (int index = 0; index < count; ++index) {
+            const auto key = _reader.Read<typename PairMap::key_type>(firstKeyId + index);
+            pairs[key] = _reader.Read<typename PairMap::mapped_type>(firstValueId + index);
+        }
+    }
+
+    /// Appends the slot's element unless it holds `empty`.
+    template <typename T>
+    void Slot(FieldId id, std::vector<T>& elements, int /*index*/, T empty) {
+        if (T element = _reader.Read<T>(id); element != empty) {
+            elements.push_back(std::move(element));
+        }
+    }
+
+    template <typename Vector>
+    void Sized(Vector& elements, int size) {
+        elements.clear();
+        elements.resize(size);
     }
 
 private:

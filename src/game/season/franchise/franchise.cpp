@@ -9,6 +9,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -45,55 +46,48 @@ std::shared_ptr<FranchiseSeasonalData> Franchise::SeasonalData() {
     return user != nullptr ? user->FranchiseSeasonalData() : nullptr;
 }
 
-Franchise::Franchise(IBufferDeserializer& reader)
-    : AutosaveGameType(reader),
-      ActiveRoster(reader.ReadObject<ZarvoRoster>("t"_id)),
-      HasDownloadedNewRoster(reader.ReadBool("h"_id)),
-      ActiveRosterVersion(reader.ReadInt32("i"_id)),
-      _userTeam(reader.ReadInRange("b"_id, eTeam::None, static_cast<eTeam>(kClubCount - 1))),
-      _isMercy(reader.ReadBool("g"_id)),
-      _currentSeason(reader.ReadRequiredObject<Season>("a"_id)),
-      _gamesWon(reader.ReadInt32("e"_id)),
-      _gamesLost(reader.ReadInt32("f"_id)),
-      _gamesPlayed(reader.ReadInt32("d"_id)),
-      _freeAgentPlayers(reader.ReadList<int>("j"_id, "k"_id)),
-      _alumniPlayers(reader.ReadList<int>("l"_id, "m"_id)),
-      _playerTrades(reader.Read<ZarvoPlayerTrades>("s"_id)),
-      _didSim(reader.ReadBool("o"_id)) {
-    const int retirees = reader.ReadCount("w"_id);
-    for (int index = 0; index < retirees; ++index) {
-        _newlyRetiredList[reader.ReadInt32("x"_id + index)] = reader.ReadInt32("y"_id + index);
+namespace {
+
+/// The fields of a franchise after those of every saved mode, in the order of the file, for writing (`Self` const)
+/// and reading alike; the members that `Self` keeps to itself come apart, in the same order.
+template <typename Self>
+void ListFranchiseFields(Self& self, auto& currentSeason, auto& didSim, auto& userTeam, auto& gamesPlayed,
+                         auto& gamesWon, auto& gamesLost, auto& isMercy, auto& freeAgentPlayers, auto& alumniPlayers,
+                         auto& playerTrades, auto& newlyRetired, auto& fields) {
+    fields.Required("a"_id, currentSeason);
+    fields.Field("o"_id, didSim);
+    fields.InRange("b"_id, userTeam, eTeam::None, static_cast<eTeam>(kClubCount - 1));
+    fields.Field("d"_id, gamesPlayed);
+    fields.Field("e"_id, gamesWon);
+    fields.Field("f"_id, gamesLost);
+    fields.Field("g"_id, isMercy);
+    fields.Field("h"_id, self.HasDownloadedNewRoster);
+    fields.Field("i"_id, self.ActiveRosterVersion);
+    fields.Object("t"_id, self.ActiveRoster);
+    fields.List("j"_id, "k"_id, freeAgentPlayers);
+    fields.List("l"_id, "m"_id, alumniPlayers);
+    fields.Required("s"_id, playerTrades);
+    // Each newly retired player's id and the id of the player made in his place.
+    fields.Pairs("w"_id, "x"_id, "y"_id, newlyRetired);
+    fields.Count("AA"_id, self.DefeatedTeams);
+    for (int index = 0; index < std::ssize(self.DefeatedTeams); ++index) {
+        fields.InRange("AA"_id + 1 + index, self.DefeatedTeams[index], eTeam::None, eTeam::Count);
     }
-    const int defeated = reader.ReadCount("AA"_id);
-    for (int index = 0; index < defeated; ++index) {
-        DefeatedTeams.push_back(reader.ReadInRange("AA"_id + 1 + index, eTeam::None, eTeam::Count));
-    }
+}
+
+}  // namespace
+
+Franchise::Franchise(IBufferDeserializer& reader) : AutosaveGameType(reader) {
+    FieldReader fields(reader);
+    ListFranchiseFields(*this, _currentSeason, _didSim, _userTeam, _gamesPlayed, _gamesWon, _gamesLost, _isMercy,
+                        _freeAgentPlayers, _alumniPlayers, _playerTrades, _newlyRetiredList, fields);
 }
 
 void Franchise::SerializeToBuffer(IBufferSerializer& writer) const {
     AutosaveGameType::SerializeToBuffer(writer);
-    writer.Write("a"_id, _currentSeason);
-    writer.Write("o"_id, _didSim);
-    writer.Write("b"_id, _userTeam);
-    writer.Write("d"_id, _gamesPlayed);
-    writer.Write("e"_id, _gamesWon);
-    writer.Write("f"_id, _gamesLost);
-    writer.Write("g"_id, _isMercy);
-    writer.Write("h"_id, HasDownloadedNewRoster);
-    writer.Write("i"_id, ActiveRosterVersion);
-    writer.Write("t"_id, ActiveRoster);
-    writer.WriteList("j"_id, "k"_id, _freeAgentPlayers);
-    writer.WriteList("l"_id, "m"_id, _alumniPlayers);
-    writer.Write("s"_id, _playerTrades);
-
-    writer.Write("w"_id, static_cast<int>(_newlyRetiredList.size()));
-    int index = 0;
-    for (const auto& [retiree, replacement] : _newlyRetiredList) {
-        writer.Write("x"_id + index, retiree);
-        writer.Write("y"_id + index, replacement);
-        ++index;
-    }
-    writer.WriteList("AA"_id, "AA"_id + 1, DefeatedTeams);
+    FieldWriter fields(writer);
+    ListFranchiseFields(*this, _currentSeason, _didSim, _userTeam, _gamesPlayed, _gamesWon, _gamesLost, _isMercy,
+                        _freeAgentPlayers, _alumniPlayers, _playerTrades, _newlyRetiredList, fields);
 }
 
 void Franchise::Clear() {

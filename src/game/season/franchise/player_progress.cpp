@@ -131,19 +131,13 @@ bool PlayerProgress::Advance() {
 }
 
 PlayerProgressList::PlayerProgressList(IBufferDeserializer& reader) {
-    const int count = reader.ReadCount("a"_id);
-    for (int index = 0; index < count; ++index) {
-        AddPlayerProgress(reader.Read<std::shared_ptr<PlayerProgress>>("b"_id + index));
-    }
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _progressDict);
 }
 
 void PlayerProgressList::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, static_cast<int>(_progressDict.size()));
-    int index = 0;
-    for (const auto& [id, progress] : _progressDict) {
-        writer.Write("b"_id + index, progress);
-        ++index;
-    }
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _progressDict);
 }
 
 void PlayerProgressList::AddPlayerProgress(std::shared_ptr<PlayerProgress> progress) {

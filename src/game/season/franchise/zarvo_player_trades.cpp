@@ -21,13 +21,13 @@ void PlayerTradeInfo::SerializeToBuffer(IBufferSerializer& writer) const {
 }
 
 ZarvoPlayerTrades::ZarvoPlayerTrades(IBufferDeserializer& reader) {
-    for (const auto& trade : reader.ReadList<std::shared_ptr<PlayerTradeInfo>>("a"_id, "b"_id)) {
-        _tradesDict[trade->PlayerId()] = trade;
-    }
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
 }
 
 void ZarvoPlayerTrades::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _tradesDict);
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
 }
 
 void ZarvoPlayerTrades::AddTradeInfo(int playerId, eTeam newTeam) {

@@ -5,6 +5,7 @@
 
 #include "framework/core/log.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/save/format/record_fields.h"
 #include "game/season/injuries/injury_tunables.h"
 
 namespace game {
@@ -20,32 +21,37 @@ PlayerInjury::PlayerInjury(int playerId, eInjury injuryType, eBodySide bodySide,
     framework::Log::Error(injuryType != eInjury::None, "PlayerInjury: Player {0} has an injury of no kind", playerId);
 }
 
+namespace {
+
+/// The fields of an injury in the order of the file, for writing (the members const) and reading alike.
+void ListInjuryFields(auto& id, auto& injuryType, auto& bodySide, auto& severity, auto& days, auto& on10DayList,
+                      auto& isDayToDay, auto& subPosition, auto& subRotation, auto& shownToUser, auto& date,
+                      auto& fields) {
+    fields.Field("a"_id, id);
+    fields.InRange("b"_id, injuryType, eInjury::None, eInjury::WristSprain);
+    fields.InRange("c"_id, bodySide, eBodySide::None, eBodySide::Right);
+    fields.InRange("d"_id, severity, eInjurySeverity::None, eInjurySeverity::Severe);
+    fields.Field("e"_id, days);
+    fields.Field("f"_id, on10DayList);
+    fields.Field("g"_id, isDayToDay);
+    fields.InRange("h"_id, subPosition, eZarvoTeamPosition::None, eZarvoTeamPosition::BenchPlayer);
+    fields.Field("i"_id, subRotation);
+    fields.Field("j"_id, shownToUser);
+    fields.Field("k"_id, date);
+}
+
+}  // namespace
+
 PlayerInjury::PlayerInjury(IBufferDeserializer& reader) {
-    _id = reader.ReadInt32("a"_id);
-    _injuryType = reader.ReadInRange("b"_id, eInjury::None, eInjury::WristSprain);
-    _bodySide = reader.ReadInRange("c"_id, eBodySide::None, eBodySide::Right);
-    _severity = reader.ReadInRange("d"_id, eInjurySeverity::None, eInjurySeverity::Severe);
-    _days = reader.ReadSingle("e"_id);
-    _on10DayList = reader.ReadBool("f"_id);
-    _isDayToDay = reader.ReadBool("g"_id);
-    _subPosition = reader.ReadInRange("h"_id, eZarvoTeamPosition::None, eZarvoTeamPosition::BenchPlayer);
-    _subRotation = reader.ReadInt32("i"_id);
-    _shownToUser = reader.ReadBool("j"_id);
-    _date = reader.ReadDateTime("k"_id);
+    FieldReader fields(reader);
+    ListInjuryFields(_id, _injuryType, _bodySide, _severity, _days, _on10DayList, _isDayToDay, _subPosition,
+                     _subRotation, _shownToUser, _date, fields);
 }
 
 void PlayerInjury::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _id);
-    writer.Write("b"_id, _injuryType);
-    writer.Write("c"_id, _bodySide);
-    writer.Write("d"_id, _severity);
-    writer.Write("e"_id, _days);
-    writer.Write("f"_id, _on10DayList);
-    writer.Write("g"_id, _isDayToDay);
-    writer.Write("h"_id, _subPosition);
-    writer.Write("i"_id, _subRotation);
-    writer.Write("j"_id, _shownToUser);
-    writer.WriteDateTime("k"_id, _date);
+    FieldWriter fields(writer);
+    ListInjuryFields(_id, _injuryType, _bodySide, _severity, _days, _on10DayList, _isDayToDay, _subPosition,
+                     _subRotation, _shownToUser, _date, fields);
 }
 
 bool PlayerInjury::operator==(const PlayerInjury& other) const {

@@ -3,14 +3,18 @@
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/save/format/record_fields.h"
 
 namespace game {
 
-ZarvoPlayerInjuryList::ZarvoPlayerInjuryList(IBufferDeserializer& reader)
-    : _injuries(ReadRecordMap<PlayerInjury>(reader, "a"_id, "b"_id)) {}
+ZarvoPlayerInjuryList::ZarvoPlayerInjuryList(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    fields.Map("a"_id, "b"_id, _injuries);
+}
 
 void ZarvoPlayerInjuryList::SerializeToBuffer(IBufferSerializer& writer) const {
-    WriteRecordMap(writer, "a"_id, "b"_id, _injuries);
+    FieldWriter fields(writer);
+    fields.Map("a"_id, "b"_id, _injuries);
 }
 
 void ZarvoPlayerInjuryList::Clear() {

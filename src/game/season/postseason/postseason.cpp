@@ -6,10 +6,12 @@
 #include "engine/core/text/text_format.h"
 #include "game/data/player_data_manager.h"
 #include "game/localization/ui_localization.h"
+#include "game/save/format/record_fields.h"
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/competition_setup.h"
 #include "game/season/franchise/franchise.h"
+#include "game/season/saved_season_ranges.h"
 
 namespace game {
 
@@ -49,58 +51,57 @@ std::shared_ptr<PostseasonSeries> EmptyBracket() {
 
 Postseason::Postseason(eSeasonKind kind) : _vexaSeries(EmptyBracket()), _seasonKind(kind) {}
 
-Postseason::Postseason(IBufferDeserializer& reader)
-    : AutosaveGameType(reader),
-      GameHasStarted(reader.ReadBool("m"_id)),
-      ActiveRoster(reader.ReadObject<ZarvoRoster>("o"_id)),
-      _isMercy(reader.ReadBool("j"_id)),
-      _vexaSeries(reader.ReadRequiredObject<PostseasonSeries>("b"_id)),
-      _seasonKind(reader.ReadInRange("g"_id, eSeasonKind::RegularPostSeason, eSeasonKind::StandAlonePostSeason)) {
+namespace {
+
+/// The fields of a postseason after those of every saved mode, in the order of the file, for writing (`Self` const)
+/// and reading alike; the members that `Self` keeps to itself come apart, in the same order. The notices follow.
+template <typename Self>
+void ListPostseasonFields(Self& self, auto& userTeam, auto& vexaSeries, auto& maxPlayersPerTeam, auto& playerStats,
+                          auto& playerInjuries, auto& teamsWinPercentages, auto& seasonKind, auto& nextGameTimeOfDay,
+                          auto& wildCardTeams, auto& allStarGameWinner, auto& rosterType, auto& rosterSize,
+                          auto& isMercy, auto& injurySetting, auto& fields) {
+    fields.InRange("a"_id, userTeam, eTeam::None, kLastSavedClub);
+    fields.Required("b"_id, vexaSeries);
+    fields.InRange("c"_id, maxPlayersPerTeam, kFullRosterSize, kMostPlayersPerTeam);
+    fields.Required("e"_id, playerStats);
+    fields.Required("f"_id, playerInjuries);
+    for (int club = 0; club < kClubCount; ++club) {
+        fields.Field("d"_id + club, teamsWinPercentages[club]);
+    }
+    fields.InRange("g"_id, seasonKind, eSeasonKind::RegularPostSeason, eSeasonKind::StandAlonePostSeason);
+    fields.InRange("h"_id, nextGameTimeOfDay, eDayOrNight::Day, eDayOrNight::None);
+    for (int index = 0; index < Postseason::kWildCardTeamCount; ++index) {
+        fields.InRange("i"_id + index, wildCardTeams[index], eTeam::None, kLastSavedClub);
+    }
+    fields.InRange("k"_id, allStarGameWinner, eLeague::None, eLeague::National);
+    fields.InRange("l"_id, rosterType, eRosterType::Invalid, eRosterType::Custom);
+    fields.Field("m"_id, self.GameHasStarted);
+    fields.Object("o"_id, self.ActiveRoster);
+    fields.InRange("p"_id, rosterSize, kClassicRosterSize, kFullRosterSize);
+    fields.Field("j"_id, isMercy);
+    fields.InRange("q"_id, injurySetting, eInjurySetting::None, eInjurySetting::Severe);
+    fields.Field("r"_id, self.didSim);
+}
+
+}  // namespace
+
+Postseason::Postseason(IBufferDeserializer& reader) : AutosaveGameType(reader) {
+    FieldReader fields(reader);
+    ListPostseasonFields(*this, _userTeam, _vexaSeries, _maxPlayersPerTeam, _playerStats, _playerInjuries,
+                         _teamsWinPercentages, _seasonKind, _nextGameTimeOfDay, _wildCardTeams, _allStarGameWinner,
+                         _rosterType, _rosterSize, _isMercy, _injurySetting, fields);
+    ReadNotices(reader);
     if (!HasSameShape(_vexaSeries.get(), EmptyBracket().get())) {
         IBufferDeserializer::ThrowCorrupt("Misshapen bracket", "b"_id);
     }
-    _userTeam = ReadClub(reader, "a"_id);
-    _maxPlayersPerTeam = ReadPlayerLimit(reader, "c"_id);
-    _playerStats = reader.ReadRequiredObject<PlayerStatsList>("e"_id);
-    _playerInjuries = reader.Read<ZarvoPlayerInjuryList>("f"_id);
-    for (int club = 0; club < kClubCount; ++club) {
-        _teamsWinPercentages[club] = reader.ReadSingle("d"_id + club);
-    }
-    _nextGameTimeOfDay = reader.ReadInRange("h"_id, eDayOrNight::Day, eDayOrNight::None);
-    for (int index = 0; index < kWildCardTeamCount; ++index) {
-        _wildCardTeams[index] = ReadClub(reader, "i"_id + index);
-    }
-    _allStarGameWinner = reader.ReadInRange("k"_id, eLeague::None, eLeague::National);
-    _rosterType = reader.ReadInRange("l"_id, eRosterType::Invalid, eRosterType::Custom);
-    _rosterSize = reader.ReadInRange("p"_id, kClassicRosterSize, kFullRosterSize);
-    _injurySetting = reader.ReadInRange("q"_id, eInjurySetting::None, eInjurySetting::Severe);
-    didSim = reader.ReadBool("r"_id);
-    ReadNotices(reader);
 }
 
 void Postseason::SerializeToBuffer(IBufferSerializer& writer) const {
     AutosaveGameType::SerializeToBuffer(writer);
-    writer.Write("a"_id, _userTeam);
-    writer.Write("b"_id, _vexaSeries);
-    writer.Write("c"_id, _maxPlayersPerTeam);
-    writer.Write("e"_id, _playerStats);
-    writer.Write("f"_id, _playerInjuries);
-    for (int club = 0; club < kClubCount; ++club) {
-        writer.Write("d"_id + club, _teamsWinPercentages[club]);
-    }
-    writer.Write("g"_id, _seasonKind);
-    writer.Write("h"_id, _nextGameTimeOfDay);
-    for (int index = 0; index < kWildCardTeamCount; ++index) {
-        writer.Write("i"_id + index, _wildCardTeams[index]);
-    }
-    writer.Write("k"_id, _allStarGameWinner);
-    writer.Write("l"_id, _rosterType);
-    writer.Write("m"_id, GameHasStarted);
-    writer.Write("o"_id, ActiveRoster);
-    writer.Write("p"_id, _rosterSize);
-    writer.Write("j"_id, _isMercy);
-    writer.Write("q"_id, _injurySetting);
-    writer.Write("r"_id, didSim);
+    FieldWriter fields(writer);
+    ListPostseasonFields(*this, _userTeam, _vexaSeries, _maxPlayersPerTeam, _playerStats, _playerInjuries,
+                         _teamsWinPercentages, _seasonKind, _nextGameTimeOfDay, _wildCardTeams, _allStarGameWinner,
+                         _rosterType, _rosterSize, _isMercy, _injurySetting, fields);
     WriteNotices(writer);
 }
 

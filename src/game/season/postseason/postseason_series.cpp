@@ -4,6 +4,7 @@
 
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
+#include "game/save/format/record_fields.h"
 #include "game/season/postseason/postseason.h"
 
 namespace game {
@@ -18,10 +19,6 @@ void AppendPitcher(std::vector<int>& ids, int id) {
     if (id != PostseasonSeries::kNoPitcher) {
         ids.push_back(id);
     }
-}
-
-int PitcherAt(const std::vector<int>& ids, int index) {
-    return index < std::ssize(ids) ? ids[index] : PostseasonSeries::kNoPitcher;
 }
 
 }  // namespace
@@ -55,46 +52,49 @@ PostseasonSeries::PostseasonSeries(eLeague league, ePostseasonLevel level, int i
     }
 }
 
-PostseasonSeries::PostseasonSeries(IBufferDeserializer& reader)
-    : _league(reader.ReadInRange("a"_id, eLeague::None, eLeague::National)),
-      _level(reader.ReadInRange("b"_id, ePostseasonLevel::WildCardSeries, ePostseasonLevel::VexaSeries)),
-      _id(reader.ReadInRange("c"_id, 0, 1)),
-      _childSeries1(reader.ReadObject<PostseasonSeries>("l"_id)),
-      _childSeries2(reader.ReadObject<PostseasonSeries>("m"_id)),
-      _homeFieldAdvantageTeam(reader.ReadInRange("d"_id, eTeam::None, kLastClub)),
-      _otherTeam(reader.ReadInRange("e"_id, eTeam::None, kLastClub)),
-      _gamesPlayed(reader.ReadInRange("f"_id, 0, PostseasonLevelExt::MaxLength(_level))) {
-    for (int game = 0; game < PostseasonLevelExt::MaxLength(_level); ++game) {
-        _gameResults.push_back(reader.Read<GameResult>("g"_id + game));
-        _gameTimes.push_back(reader.ReadDateTime("h"_id + game));
+namespace {
+
+/// The fields of a series in the order of the file, for writing (the members const) and reading alike.
+void ListSeriesFields(auto& league, auto& level, auto& id, auto& childSeries1, auto& childSeries2,
+                      auto& homeFieldAdvantageTeam, auto& otherTeam, auto& gamesPlayed, auto& gameResults,
+                      auto& gameTimes, auto& winPitcherIds, auto& losePitcherIds, auto& savePitcherIds, auto& fields) {
+    fields.InRange("a"_id, league, eLeague::None, eLeague::National);
+    fields.InRange("b"_id, level, ePostseasonLevel::WildCardSeries, ePostseasonLevel::VexaSeries);
+    fields.InRange("c"_id, id, 0, 1);
+    fields.Object("l"_id, childSeries1);
+    fields.Object("m"_id, childSeries2);
+    fields.InRange("d"_id, homeFieldAdvantageTeam, eTeam::None, kLastClub);
+    fields.InRange("e"_id, otherTeam, eTeam::None, kLastClub);
+    // A series keeps a result and a day for each game that it may last.
+    const int games = PostseasonLevelExt::MaxLength(level);
+    fields.InRange("f"_id, gamesPlayed, 0, games);
+    fields.Sized(gameResults, games);
+    fields.Sized(gameTimes, games);
+    for (int game = 0; game < games; ++game) {
+        fields.Required("g"_id + game, gameResults[game]);
+    }
+    for (int game = 0; game < games; ++game) {
+        fields.Field("h"_id + game, gameTimes[game]);
     }
     for (int index = 0; index < kMaxSavedPitcherIds; ++index) {
-        AppendPitcher(_winPitcherIds, reader.ReadInt32("i"_id + index));
-        AppendPitcher(_losePitcherIds, reader.ReadInt32("j"_id + index));
-        AppendPitcher(_savePitcherIds, reader.ReadInt32("k"_id + index));
+        fields.Slot("i"_id + index, winPitcherIds, index, PostseasonSeries::kNoPitcher);
+        fields.Slot("j"_id + index, losePitcherIds, index, PostseasonSeries::kNoPitcher);
+        fields.Slot("k"_id + index, savePitcherIds, index, PostseasonSeries::kNoPitcher);
     }
 }
 
+}  // namespace
+
+PostseasonSeries::PostseasonSeries(IBufferDeserializer& reader) {
+    FieldReader fields(reader);
+    ListSeriesFields(_league, _level, _id, _childSeries1, _childSeries2, _homeFieldAdvantageTeam, _otherTeam,
+                     _gamesPlayed, _gameResults, _gameTimes, _winPitcherIds, _losePitcherIds, _savePitcherIds, fields);
+}
+
 void PostseasonSeries::SerializeToBuffer(IBufferSerializer& writer) const {
-    writer.Write("a"_id, _league);
-    writer.Write("b"_id, _level);
-    writer.Write("c"_id, _id);
-    writer.Write("l"_id, _childSeries1);
-    writer.Write("m"_id, _childSeries2);
-    writer.Write("d"_id, _homeFieldAdvantageTeam);
-    writer.Write("e"_id, _otherTeam);
-    writer.Write("f"_id, _gamesPlayed);
-    for (int game = 0; game < std::ssize(_gameResults); ++game) {
-        writer.Write("g"_id + game, _gameResults[game]);
-    }
-    for (int game = 0; game < std::ssize(_gameTimes); ++game) {
-        writer.WriteDateTime("h"_id + game, _gameTimes[game]);
-    }
-    for (int index = 0; index < kMaxSavedPitcherIds; ++index) {
-        writer.Write("i"_id + index, PitcherAt(_winPitcherIds, index));
-        writer.Write("j"_id + index, PitcherAt(_losePitcherIds, index));
-        writer.Write("k"_id + index, PitcherAt(_savePitcherIds, index));
-    }
+    FieldWriter fields(writer);
+    ListSeriesFields(_league, _level, _id, _childSeries1, _childSeries2, _homeFieldAdvantageTeam, _otherTeam,
+                     _gamesPlayed, _gameResults, _gameTimes, _winPitcherIds, _losePitcherIds, _savePitcherIds, fields);
 }
 
 std::string PostseasonSeries::ToString() const {
