@@ -6,61 +6,13 @@
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_names.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 
 namespace game {
 namespace {
-
-struct TeamNames {
-    std::string_view code;
-    std::string_view name;
-    std::string_view location;
-};
-
-/// Known before the database is loaded. The content check of the clubs makes sure that they agree with it.
-constexpr std::array<TeamNames, kTeamCount> kTeamNames{{
-    {"HRB", "Beacons", "Harborview"},
-    {"KNG", "Regents", "Kingsbridge"},
-    {"NCA", "Deckhands", "New Carrow"},
-    {"STW", "Sentries", "Stonewick"},
-    {"CPA", "Narwhals", "Cape Alder"},
-    {"IRN", "Anvils", "Ironvale"},
-    {"LKM", "Herons", "Lakemont"},
-    {"GAL", "Windmills", "Galeford"},
-    {"PRG", "Harvesters", "Prairie Gate"},
-    {"COJ", "Boilers", "Corbin Junction"},
-    {"SOL", "Solars", "Sol Mesa"},
-    {"RDP", "Hatchets", "Redpine"},
-    {"SLV", "Summiteers", "Silver Peak"},
-    {"PTM", "Swells", "Point Marea"},
-    {"CDB", "Calderas", "Cinder Butte"},
-    {"BEL", "Tollers", "Bellhaven"},
-    {"ASH", "Kit Foxes", "Ashbury"},
-    {"CRS", "Pincers", "Coral Sound"},
-    {"QHB", "Night Owls", "Quill Harbor"},
-    {"FTT", "Bombards", "Fort Tamsin"},
-    {"BYV", "Snapjaws", "Bayou Vert"},
-    {"ARC", "Jolts", "Arcfield"},
-    {"OKH", "Acorns", "Oak Hollow"},
-    {"NMA", "Antlers", "Northmarch"},
-    {"CLH", "Honeybees", "Clover Hill"},
-    {"VAL", "Orbiters", "Vista Alta"},
-    {"FRP", "Flurries", "Frostport"},
-    {"OPS", "Gemcutters", "Opal Springs"},
-    {"EMB", "Emberwings", "Ember Canyon"},
-    {"SDR", "Farriers", "Saddle Ridge"},
-    {"AL", "Admiral League", ""},
-    {"NL", "Northstar League", ""},
-    {"Vexa", "Vexa", ""},
-    {"DER", "", ""},
-    {"POS", "", ""},
-    {"LEG01", "AL Legends", ""},
-    {"LEG02", "NL Legends", ""},
-    {"LEG03", "AL Classics", ""},
-    {"LEG04", "NL Classics", ""},
-}};
 
 constexpr int kRetroUniformMenuId = 4;
 
