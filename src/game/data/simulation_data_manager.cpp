@@ -1,4 +1,5 @@
 #include "game/data/simulation_data_manager.h"
+#include "engine/core/data/named_field.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 
 #include "engine/assets/assets.h"
@@ -48,7 +49,7 @@ void SelectRosterType(eRosterType rosterType) {
 }  // namespace
 
 ENGINE_TYPE(SimulationDataManager, engine::Component) {
-    type.Field("SuppressTeamIdFixupLog", &SimulationDataManager::SuppressTeamIdFixupLog);
+    ENGINE_FIELD(SuppressTeamIdFixupLog);
 }
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "game/localization/localized_labels.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/ui/text/label.h"
@@ -9,10 +10,10 @@
 namespace game {
 
 ENGINE_TYPE(LocalizedPlatformButtonLabel, engine::Component) {
-    type.Field("buttonCallout", &LocalizedPlatformButtonLabel::buttonCallout);
-    type.Field("label", &LocalizedPlatformButtonLabel::label);
-    type.Field("localizeText", &LocalizedPlatformButtonLabel::localizeText);
-    type.Field("localizationString", &LocalizedPlatformButtonLabel::localizationString);
+    ENGINE_FIELD(buttonCallout);
+    ENGINE_FIELD(label);
+    ENGINE_FIELD(localizeText);
+    ENGINE_FIELD(localizationString);
     type.Method("SetLocalizedString", &LocalizedPlatformButtonLabel::SetLocalizedString);
     type.Method("SetContentActive", &LocalizedPlatformButtonLabel::SetContentActive);
 }
@@ -40,8 +41,8 @@ void LocalizedPlatformButtonLabel::SetContentActive(bool labelActive, bool sprit
 }
 
 ENGINE_TYPE(ModifyStringAfterLocalization, engine::Component) {
-    type.Field("add0", &ModifyStringAfterLocalization::add0);
-    type.Field("add1", &ModifyStringAfterLocalization::add1);
+    ENGINE_FIELD(add0);
+    ENGINE_FIELD(add1);
 }
 
 engine::Routine ModifyStringAfterLocalization::FillPlaceholders() {

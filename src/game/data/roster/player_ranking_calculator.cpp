@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
@@ -30,7 +31,7 @@ ENGINE_TYPE(PlayerRankingConstants, engine::Asset) {
 }
 
 ENGINE_TYPE(PlayerRankingCalculator, engine::Component) {
-    type.Field("_rankingConstants", &PlayerRankingCalculator::_rankingConstants);
+    ENGINE_FIELD(_rankingConstants);
 }
 
 float PlayerRankingCalculator::GetPlayerRanking(eRankingType type, const PlayerData& playerData) const {

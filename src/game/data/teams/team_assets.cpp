@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/render/materials/texture.h"
@@ -68,7 +69,7 @@ ENGINE_TYPE(SingleTeamAssets) {
 }
 
 ENGINE_TYPE(TeamAssets, engine::Component) {
-    type.Field("_teams", &TeamAssets::_teams);
+    ENGINE_FIELD(_teams);
 }
 
 void TeamAssets::OnCreate() {
