@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -46,14 +47,14 @@ public:
 ENGINE_TYPE(MultiplayerManagerNV, engine::Component) {}
 
 ENGINE_TYPE(MultiplayerManager, engine::Component) {
-    type.Field("_multiplayerManagerNVTemplate", &MultiplayerManager::_multiplayerManagerNVTemplate);
-    type.Field("_stateSyncNetworkView", &MultiplayerManager::_stateSyncNetworkView);
-    type.Field("_inputSyncNetworkView", &MultiplayerManager::_inputSyncNetworkView);
-    type.Field("_networkInput", &MultiplayerManager::_networkInput);
-    type.Field("_view", &MultiplayerManager::_view);
-    type.Field("_clientPort", &MultiplayerManager::_clientPort);
-    type.Field("_enginePort", &MultiplayerManager::_enginePort);
-    type.Field("_proxyPort", &MultiplayerManager::_proxyPort);
+    ENGINE_FIELD(_multiplayerManagerNVTemplate);
+    ENGINE_FIELD(_stateSyncNetworkView);
+    ENGINE_FIELD(_inputSyncNetworkView);
+    ENGINE_FIELD(_networkInput);
+    ENGINE_FIELD(_view);
+    ENGINE_FIELD(_clientPort);
+    ENGINE_FIELD(_enginePort);
+    ENGINE_FIELD(_proxyPort);
     type.Method("DebugMenuJoin", &MultiplayerManager::DebugMenuJoin).Invoke("Join");
     type.Method("DebugMenuHost", &MultiplayerManager::DebugMenuHost).Invoke("Host");
     type.Method("DebugMenuRankedMatch", &MultiplayerManager::DebugMenuRankedMatch).Invoke("Ranked Match");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 ENGINE_TYPE(RPCManager, engine::Component) {
-    type.Field("Enabled", &RPCManager::Enabled);
+    ENGINE_FIELD(Enabled);
     type.Method("PrintRPCTotals", &RPCManager::PrintRPCTotals);
     type.Method("Reset", &RPCManager::Reset);
 }

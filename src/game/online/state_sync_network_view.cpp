@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
@@ -40,9 +41,9 @@ int RecordHeader(const IStateSyncedObject& object) {
 ENGINE_TYPE(StateSyncNetworkView, engine::Component) {}
 
 ENGINE_TYPE(CreateNetworkView, engine::Component) {
-    type.Field("targetObject", &CreateNetworkView::targetObject);
-    type.Field("observed", &CreateNetworkView::observed);
-    type.Field("stateSynchronization", &CreateNetworkView::stateSynchronization);
+    ENGINE_FIELD(targetObject);
+    ENGINE_FIELD(observed);
+    ENGINE_FIELD(stateSynchronization);
 }
 
 float StateSyncNetworkView::AverageLatency() {

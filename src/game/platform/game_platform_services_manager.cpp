@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -49,8 +50,8 @@ ENGINE_TYPE(GamePlatformServicesData::Achievement, GamePlatformServicesData::Lea
 }
 
 ENGINE_TYPE(GamePlatformServicesData, engine::Asset) {
-    type.Field("Achievements", &GamePlatformServicesData::Achievements);
-    type.Field("Leaderboards", &GamePlatformServicesData::Leaderboards);
+    ENGINE_FIELD(Achievements);
+    ENGINE_FIELD(Leaderboards);
 }
 
 ENGINE_TYPE(GamePlatformServicesManager, engine::Component) {}

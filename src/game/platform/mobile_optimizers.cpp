@@ -1,5 +1,6 @@
 #include "game/platform/mobile_optimizers.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/material.h"
@@ -12,28 +13,28 @@
 namespace game {
 
 ENGINE_TYPE(MobileActivator, engine::Component) {
-    type.Field("ActivateOnMobile", &MobileActivator::ActivateOnMobile);
+    ENGINE_FIELD(ActivateOnMobile);
 }
 
 ENGINE_TYPE(MobileLabelAnchor, engine::Component) {
-    type.Field("WantedPivot", &MobileLabelAnchor::WantedPivot);
+    ENGINE_FIELD(WantedPivot);
 }
 
 ENGINE_TYPE(MobileRendererOptimizer, engine::Component) {
-    type.Field("ShaderToUse", &MobileRendererOptimizer::ShaderToUse);
+    ENGINE_FIELD(ShaderToUse);
 }
 
 ENGINE_TYPE(MobileResnapObject, engine::Component) {
-    type.Field("SnapTo", &MobileResnapObject::SnapTo);
-    type.Field("SnapToOverrideIfPhoneA", &MobileResnapObject::SnapToOverrideIfPhoneA);
+    ENGINE_FIELD(SnapTo);
+    ENGINE_FIELD(SnapToOverrideIfPhoneA);
 }
 
 ENGINE_TYPE(MobileSceneRenderSettingsOptimizer, engine::Component) {
-    type.Field("AmbiantColor", &MobileSceneRenderSettingsOptimizer::AmbiantColor);
+    ENGINE_FIELD(AmbiantColor);
 }
 
 ENGINE_TYPE(MobileScriptRemover, engine::Component) {
-    type.Field("ToRemoveOnMobile", &MobileScriptRemover::ToRemoveOnMobile);
+    ENGINE_FIELD(ToRemoveOnMobile);
 }
 
 void MobileLabelAnchor::OnCreate() {

@@ -1,6 +1,7 @@
 #include "game/platform/platform_dependent_assets.h"
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/atlas.h"
 
@@ -29,21 +30,21 @@ ENGINE_TYPE(PlatformDependentSceneObject) {
 }
 
 ENGINE_TYPE(PlatformDependentStreamedObject) {
-    type.Field("_mobile", &PlatformDependentStreamedObject::_mobile);
-    type.Field("_phoneA", &PlatformDependentStreamedObject::_phoneA);
+    ENGINE_FIELD(_mobile);
+    ENGINE_FIELD(_phoneA);
 }
 
 ENGINE_TYPE(PlatformDependentAssetPath) {
-    type.Field("_mobile", &PlatformDependentAssetPath::_mobile);
-    type.Field("_phoneA", &PlatformDependentAssetPath::_phoneA);
+    ENGINE_FIELD(_mobile);
+    ENGINE_FIELD(_phoneA);
 }
 
 ENGINE_TYPE(PlatformSpecificSpawner, engine::Component) {
-    type.Field("ObjectToSpawn", &PlatformSpecificSpawner::ObjectToSpawn);
+    ENGINE_FIELD(ObjectToSpawn);
 }
 
 ENGINE_TYPE(PlatformDependentStreamedObjectSpawner, engine::Component) {
-    type.Field("ObjectToSpawn", &PlatformDependentStreamedObjectSpawner::ObjectToSpawn);
+    ENGINE_FIELD(ObjectToSpawn);
 }
 
 ePlatforms GetZarvoPlatform(BuildPlatform platform) {
