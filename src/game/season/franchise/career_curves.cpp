@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/strings.h"
@@ -36,8 +37,8 @@ constexpr std::string_view kReliefFamily = "Relief";
 }  // namespace
 
 ENGINE_TYPE(ZarvoCareerCurveConstants, engine::Asset) {
-    type.Field("_version", &ZarvoCareerCurveConstants::_version);
-    type.Field("_curveList", &ZarvoCareerCurveConstants::_curveList);
+    ENGINE_FIELD(_version);
+    ENGINE_FIELD(_curveList);
 }
 
 void ZarvoCareerCurveConstants::OnLoaded() {

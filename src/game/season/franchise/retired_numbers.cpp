@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 
@@ -14,7 +15,7 @@ constexpr int kNumberDraws = 1000;
 }  // namespace
 
 ENGINE_TYPE(ZarvoRetiredPlayerNumbers, engine::Asset) {
-    type.Field("_teamList", &ZarvoRetiredPlayerNumbers::_teamList);
+    ENGINE_FIELD(_teamList);
 }
 
 bool ZarvoRetiredPlayerNumbers::IsPlayerNumberRetired(eTeam teamId, int number) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
@@ -11,18 +12,18 @@
 namespace game {
 
 ENGINE_TYPE(TradeRankingConstants, engine::Asset) {
-    type.Field("_falloffWeight", &TradeRankingConstants::_falloffWeight);
-    type.Field("_curveCoefficient0", &TradeRankingConstants::_curveCoefficient0);
-    type.Field("_curveCoefficient1", &TradeRankingConstants::_curveCoefficient1);
-    type.Field("_curveCoefficient2", &TradeRankingConstants::_curveCoefficient2);
-    type.Field("_curveCoefficient3", &TradeRankingConstants::_curveCoefficient3);
-    type.Field("_curveCoefficient4", &TradeRankingConstants::_curveCoefficient4);
+    ENGINE_FIELD(_falloffWeight);
+    ENGINE_FIELD(_curveCoefficient0);
+    ENGINE_FIELD(_curveCoefficient1);
+    ENGINE_FIELD(_curveCoefficient2);
+    ENGINE_FIELD(_curveCoefficient3);
+    ENGINE_FIELD(_curveCoefficient4);
 }
 
 ENGINE_TYPE(TradeRankingCalculator, engine::Component) {
-    type.Field("_rankingConstants", &TradeRankingCalculator::_rankingConstants);
-    type.Field("_relaxedTradeThreshhold", &TradeRankingCalculator::_relaxedTradeThreshhold);
-    type.Field("_strictTradeThreshhold", &TradeRankingCalculator::_strictTradeThreshhold);
+    ENGINE_FIELD(_rankingConstants);
+    ENGINE_FIELD(_relaxedTradeThreshhold);
+    ENGINE_FIELD(_strictTradeThreshhold);
 }
 
 float TradeRankingConstants::ValueOf(float rating) const {

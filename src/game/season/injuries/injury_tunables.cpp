@@ -1,5 +1,6 @@
 #include "game/season/injuries/injury_tunables.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/roster_type.h"
 
@@ -20,7 +21,7 @@ ENGINE_TYPE(AtBatInjuryConstants) {
 }
 
 ENGINE_TYPE(InjuryConstants, engine::Asset) {
-    type.Field("ImportDesc", &InjuryConstants::ImportDesc);
+    ENGINE_FIELD(ImportDesc);
     type.Field("_byInjuryAllowed", &InjuryConstants::ByInjuryAllowed);
     type.Field("_isPitcherOnlyInjury", &InjuryConstants::IsPitcherOnlyInjury);
     type.Field("_isPositionOnlyInjury", &InjuryConstants::IsPositionOnlyInjury);
@@ -36,22 +37,22 @@ ENGINE_TYPE(InjuryConstants, engine::Asset) {
 }
 
 ENGINE_TYPE(InjurySettings) {
-    type.Field("Level", &InjurySettings::Level);
-    type.Field("MaxAllowedPerGame", &InjurySettings::MaxAllowedPerGame);
-    type.Field("MaxAllowedPerGamePerTeam", &InjurySettings::MaxAllowedPerGamePerTeam);
-    type.Field("SimEventOccuranceRateModifier", &InjurySettings::SimEventOccuranceRateModifier);
-    type.Field("AISimOccuranceRateModifier", &InjurySettings::AISimOccuranceRateModifier);
+    ENGINE_FIELD(Level);
+    ENGINE_FIELD(MaxAllowedPerGame);
+    ENGINE_FIELD(MaxAllowedPerGamePerTeam);
+    ENGINE_FIELD(SimEventOccuranceRateModifier);
+    ENGINE_FIELD(AISimOccuranceRateModifier);
 }
 
 ENGINE_TYPE(InjuryTunables) {
-    type.Field("PitcherIsInjuredChancePct", &InjuryTunables::PitcherIsInjuredChancePct);
-    type.Field("ThresholdDayToDay", &InjuryTunables::ThresholdDayToDay);
-    type.Field("Threshold60DayDL", &InjuryTunables::Threshold60DayDL);
-    type.Field("For16ManRosterLimitAllowedToMinor", &InjuryTunables::For16ManRosterLimitAllowedToMinor);
-    type.Field("For16ManRosterLimitSeverityToMinor", &InjuryTunables::For16ManRosterLimitSeverityToMinor);
-    type.Field("InstaHeal16ManRosterInjuries", &InjuryTunables::InstaHeal16ManRosterInjuries);
-    type.Field("InjurySettings", &InjuryTunables::InjurySettings);
-    type.Field("InjuryConstants", &InjuryTunables::InjuryConstants);
+    ENGINE_FIELD(PitcherIsInjuredChancePct);
+    ENGINE_FIELD(ThresholdDayToDay);
+    ENGINE_FIELD(Threshold60DayDL);
+    ENGINE_FIELD(For16ManRosterLimitAllowedToMinor);
+    ENGINE_FIELD(For16ManRosterLimitSeverityToMinor);
+    ENGINE_FIELD(InstaHeal16ManRosterInjuries);
+    ENGINE_FIELD(InjurySettings);
+    ENGINE_FIELD(InjuryConstants);
 }
 
 eInjurySetting InjuryTunables::EffectiveSetting(eInjurySetting userSetting, int rosterSize) const {

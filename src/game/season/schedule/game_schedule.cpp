@@ -1,5 +1,6 @@
 #include "game/season/schedule/game_schedule.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/data/teams/team_extension.h"
@@ -8,18 +9,18 @@
 namespace game {
 
 ENGINE_TYPE(GameSchedule) {
-    type.Field("_homeTeam", &GameSchedule::_homeTeam);
-    type.Field("_awayTeam", &GameSchedule::_awayTeam);
-    type.Field("_dateString", &GameSchedule::_dateString);
-    type.Field("_timeString", &GameSchedule::_timeString);
-    type.Field("_currentYear", &GameSchedule::_currentYear);
+    ENGINE_FIELD(_homeTeam);
+    ENGINE_FIELD(_awayTeam);
+    ENGINE_FIELD(_dateString);
+    ENGINE_FIELD(_timeString);
+    ENGINE_FIELD(_currentYear);
 }
 
 ENGINE_TYPE(GameScheduleTemplate) {
-    type.Field("_homeTeam", &GameScheduleTemplate::_homeTeam);
-    type.Field("_awayTeam", &GameScheduleTemplate::_awayTeam);
-    type.Field("_localDateTimeString", &GameScheduleTemplate::_localDateTimeString);
-    type.Field("_isAllStarGame", &GameScheduleTemplate::_isAllStarGame);
+    ENGINE_FIELD(_homeTeam);
+    ENGINE_FIELD(_awayTeam);
+    ENGINE_FIELD(_localDateTimeString);
+    ENGINE_FIELD(_isAllStarGame);
 }
 
 GameSchedule::GameSchedule(eTeam home, eTeam away, std::string dateString, std::string timeString)

@@ -1,33 +1,34 @@
 #include "game/season/schedule/vexa_schedule.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/season/schedule/schedule_utils.h"
 
 namespace game {
 
 ENGINE_TYPE(VexaSchedule, engine::Asset) {
-    type.Field("_fullShedule", &VexaSchedule::_fullShedule);
-    type.Field("_halfSchedule", &VexaSchedule::_halfSchedule);
-    type.Field("_shortSchedule", &VexaSchedule::_shortSchedule);
-    type.Field("_currentYear", &VexaSchedule::_currentYear);
+    ENGINE_FIELD(_fullShedule);
+    ENGINE_FIELD(_halfSchedule);
+    ENGINE_FIELD(_shortSchedule);
+    ENGINE_FIELD(_currentYear);
 }
 
 ENGINE_TYPE(VexaSeasonScheduleTemplate) {
-    type.Field("_fullSchedule", &VexaSeasonScheduleTemplate::_fullSchedule);
-    type.Field("_halfSchedule", &VexaSeasonScheduleTemplate::_halfSchedule);
-    type.Field("_shortSchedule", &VexaSeasonScheduleTemplate::_shortSchedule);
-    type.Field("_april1DOW", &VexaSeasonScheduleTemplate::_april1DOW);
+    ENGINE_FIELD(_fullSchedule);
+    ENGINE_FIELD(_halfSchedule);
+    ENGINE_FIELD(_shortSchedule);
+    ENGINE_FIELD(_april1DOW);
 }
 
 ENGINE_TYPE(VexaScheduleTemplates, engine::Asset) {
-    type.Field("_templates", &VexaScheduleTemplates::_templates);
+    ENGINE_FIELD(_templates);
 }
 
 ENGINE_TYPE(CalendarConstantValues, engine::Asset) {
-    type.Field("_awayBackgroundColor", &CalendarConstantValues::_awayBackgroundColor);
-    type.Field("_noGameBackgroundColor", &CalendarConstantValues::_noGameBackgroundColor);
-    type.Field("_statusTextColorIfUnplayed", &CalendarConstantValues::_statusTextColorIfUnplayed);
-    type.Field("_statusTextColorIfPlayed", &CalendarConstantValues::_statusTextColorIfPlayed);
+    ENGINE_FIELD(_awayBackgroundColor);
+    ENGINE_FIELD(_noGameBackgroundColor);
+    ENGINE_FIELD(_statusTextColorIfUnplayed);
+    ENGINE_FIELD(_statusTextColorIfPlayed);
 }
 
 const ScheduledGames* VexaSchedule::GetLeagueSchedule(eSeasonType seasonType) const {

@@ -1,6 +1,7 @@
 #include "game/season/simulation/sim_data_context.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "game/boot/global_data.h"
@@ -15,106 +16,106 @@ struct ShippedSimData {
 }  // namespace
 
 ENGINE_TYPE(FranchiseGradeThreshold) {
-    type.Field("GradeText", &FranchiseGradeThreshold::GradeText);
-    type.Field("ThresholdPct", &FranchiseGradeThreshold::ThresholdPct);
+    ENGINE_FIELD(GradeText);
+    ENGINE_FIELD(ThresholdPct);
 }
 
 ENGINE_TYPE(FranchiseGradeFinalPlayoffAward) {
-    type.Field("GradeText", &FranchiseGradeFinalPlayoffAward::GradeText);
-    type.Field("Points", &FranchiseGradeFinalPlayoffAward::Points);
-    type.Field("DivisionChampBonusPoints", &FranchiseGradeFinalPlayoffAward::DivisionChampBonusPoints);
+    ENGINE_FIELD(GradeText);
+    ENGINE_FIELD(Points);
+    ENGINE_FIELD(DivisionChampBonusPoints);
 }
 
 ENGINE_TYPE(FranchiseGradingTunables) {
-    type.Field("GradeThresholds", &FranchiseGradingTunables::GradeThresholds);
-    type.Field("PlayoffPointAwards", &FranchiseGradingTunables::PlayoffPointAwards);
-    type.Field("DidNotAdvanceMaxPoints", &FranchiseGradingTunables::DidNotAdvanceMaxPoints);
+    ENGINE_FIELD(GradeThresholds);
+    ENGINE_FIELD(PlayoffPointAwards);
+    ENGINE_FIELD(DidNotAdvanceMaxPoints);
 }
 
 ENGINE_TYPE(SimDataContext, engine::Asset) {
-    type.Field("ShowDebugSimInfo", &SimDataContext::ShowDebugSimInfo);
-    type.Field("DisplaySimGameResults", &SimDataContext::DisplaySimGameResults);
-    type.Field("DisplaySimPitcherSubInfo", &SimDataContext::DisplaySimPitcherSubInfo);
-    type.Field("DisplaySimPitcherSubSelectInfo", &SimDataContext::DisplaySimPitcherSubSelectInfo);
-    type.Field("DisplayGameState", &SimDataContext::DisplayGameState);
-    type.Field("DisplaySimHitResultMinimal", &SimDataContext::DisplaySimHitResultMinimal);
-    type.Field("DisplaySimHitResultInfo", &SimDataContext::DisplaySimHitResultInfo);
-    type.Field("DisplaySimStealInfo", &SimDataContext::DisplaySimStealInfo);
-    type.Field("DisplaySimAdvanceRunnerInfo", &SimDataContext::DisplaySimAdvanceRunnerInfo);
-    type.Field("ErrorChancePercent", &SimDataContext::ErrorChancePercent);
-    type.Field("StealAttributeThreshold1", &SimDataContext::StealAttributeThreshold1);
-    type.Field("StealAttributeThreshold2", &SimDataContext::StealAttributeThreshold2);
-    type.Field("StealAttributeThreshold3", &SimDataContext::StealAttributeThreshold3);
-    type.Field("StealAttemptPercent1", &SimDataContext::StealAttemptPercent1);
-    type.Field("StealAttemptPercent2", &SimDataContext::StealAttemptPercent2);
-    type.Field("StealAttemptPercent3", &SimDataContext::StealAttemptPercent3);
-    type.Field("StealSuccessPercent", &SimDataContext::StealSuccessPercent);
-    type.Field("AdvanceAttemptPercent", &SimDataContext::AdvanceAttemptPercent);
-    type.Field("AdvanceSuccessPercent", &SimDataContext::AdvanceSuccessPercent);
-    type.Field("CanBatterAdvance", &SimDataContext::CanBatterAdvance);
-    type.Field("MaxPitcherSubsPerGame", &SimDataContext::MaxPitcherSubsPerGame);
-    type.Field("AtBatsBeforeWeightChange", &SimDataContext::AtBatsBeforeWeightChange);
-    type.Field("PitcherWeightChange", &SimDataContext::PitcherWeightChange);
-    type.Field("MinAvgPitchCount", &SimDataContext::MinAvgPitchCount);
-    type.Field("MaxAvgPitchCount", &SimDataContext::MaxAvgPitchCount);
-    type.Field("MaxHitsPerInning", &SimDataContext::MaxHitsPerInning);
-    type.Field("AvgPitchesPerInning", &SimDataContext::AvgPitchesPerInning);
-    type.Field("StaminaFilterThresholds", &SimDataContext::StaminaFilterThresholds);
-    type.Field("PitcherSubInningsRemainingCheck", &SimDataContext::PitcherSubInningsRemainingCheck);
-    type.Field("PitcherSubLosingRunsMultiplier", &SimDataContext::PitcherSubLosingRunsMultiplier);
-    type.Field("StaminaSubThresholds", &SimDataContext::StaminaSubThresholds);
-    type.Field("RunsAllowedThresholds", &SimDataContext::RunsAllowedThresholds);
-    type.Field("UseDebugStats", &SimDataContext::UseDebugStats);
-    type.Field("PitcherStaminaStat", &SimDataContext::PitcherStaminaStat);
-    type.Field("PitcherHitCheckStat", &SimDataContext::PitcherHitCheckStat);
-    type.Field("BatterHitCheckStat", &SimDataContext::BatterHitCheckStat);
-    type.Field("BatterStealStat", &SimDataContext::BatterStealStat);
-    type.Field("BatterPowerStat", &SimDataContext::BatterPowerStat);
-    type.Field("BatterSpeedStat", &SimDataContext::BatterSpeedStat);
-    type.Field("BatterPowerThreshold1", &SimDataContext::BatterPowerThreshold1);
-    type.Field("BatterPowerThreshold2", &SimDataContext::BatterPowerThreshold2);
-    type.Field("BatterPowerThreshold3", &SimDataContext::BatterPowerThreshold3);
-    type.Field("BatterPowerDoubleBoost1", &SimDataContext::BatterPowerDoubleBoost1);
-    type.Field("BatterPowerDoubleBoost2", &SimDataContext::BatterPowerDoubleBoost2);
-    type.Field("BatterPowerDoubleBoost3", &SimDataContext::BatterPowerDoubleBoost3);
-    type.Field("BatterPowerHRBoost1", &SimDataContext::BatterPowerHRBoost1);
-    type.Field("BatterPowerHRBoost2", &SimDataContext::BatterPowerHRBoost2);
-    type.Field("BatterPowerHRBoost3", &SimDataContext::BatterPowerHRBoost3);
-    type.Field("BatterSpeedThreshold1", &SimDataContext::BatterSpeedThreshold1);
-    type.Field("BatterSpeedThreshold2", &SimDataContext::BatterSpeedThreshold2);
-    type.Field("BatterSpeedThreshold3", &SimDataContext::BatterSpeedThreshold3);
-    type.Field("BatterSpeedDoubleBoost1", &SimDataContext::BatterSpeedDoubleBoost1);
-    type.Field("BatterSpeedDoubleBoost2", &SimDataContext::BatterSpeedDoubleBoost2);
-    type.Field("BatterSpeedDoubleBoost3", &SimDataContext::BatterSpeedDoubleBoost3);
-    type.Field("BatterSpeedTripleBoost1", &SimDataContext::BatterSpeedTripleBoost1);
-    type.Field("BatterSpeedTripleBoost2", &SimDataContext::BatterSpeedTripleBoost2);
-    type.Field("BatterSpeedTripleBoost3", &SimDataContext::BatterSpeedTripleBoost3);
-    type.Field("PitcherWithRunnersWeights", &SimDataContext::PitcherWithRunnersWeights);
-    type.Field("PitcherNoRunnersWeights", &SimDataContext::PitcherNoRunnersWeights);
-    type.Field("BatterWithRunnersWeights", &SimDataContext::BatterWithRunnersWeights);
-    type.Field("BatterNoRunnersWeights", &SimDataContext::BatterNoRunnersWeights);
-    type.Field("PitcherWithRunnersPoorResults", &SimDataContext::PitcherWithRunnersPoorResults);
-    type.Field("PitcherWithRunnersOkResults", &SimDataContext::PitcherWithRunnersOkResults);
-    type.Field("PitcherWithRunnersGoodResults", &SimDataContext::PitcherWithRunnersGoodResults);
-    type.Field("PitcherNoRunnersPoorResults", &SimDataContext::PitcherNoRunnersPoorResults);
-    type.Field("PitcherNoRunnersOkResults", &SimDataContext::PitcherNoRunnersOkResults);
-    type.Field("PitcherNoRunnersGoodResults", &SimDataContext::PitcherNoRunnersGoodResults);
-    type.Field("BatterWithRunnersPoorResults", &SimDataContext::BatterWithRunnersPoorResults);
-    type.Field("BatterWithRunnersOkResults", &SimDataContext::BatterWithRunnersOkResults);
-    type.Field("BatterWithRunnersGoodResults", &SimDataContext::BatterWithRunnersGoodResults);
-    type.Field("BatterNoRunnersPoorResults", &SimDataContext::BatterNoRunnersPoorResults);
-    type.Field("BatterNoRunnersOkResults", &SimDataContext::BatterNoRunnersOkResults);
-    type.Field("BatterNoRunnersGoodResults", &SimDataContext::BatterNoRunnersGoodResults);
-    type.Field("BatterPullAggregatePercent", &SimDataContext::BatterPullAggregatePercent);
-    type.Field("BatterCenterAggregatePercent", &SimDataContext::BatterCenterAggregatePercent);
-    type.Field("BatterOppositeAggregatePercent", &SimDataContext::BatterOppositeAggregatePercent);
-    type.Field("BatterContactAggregatePercent", &SimDataContext::BatterContactAggregatePercent);
-    type.Field("PitcherSpeedDiffAggregatePercent", &SimDataContext::PitcherSpeedDiffAggregatePercent);
-    type.Field("PitcherCurveAggregatePercent", &SimDataContext::PitcherCurveAggregatePercent);
-    type.Field("PitcherSinkAggregatePercent", &SimDataContext::PitcherSinkAggregatePercent);
-    type.Field("PitcherFastAggregatePercent", &SimDataContext::PitcherFastAggregatePercent);
-    type.Field("InjuryTunables", &SimDataContext::InjuryTunables);
-    type.Field("FranchiseGradingTunables", &SimDataContext::FranchiseGradingTunables);
+    ENGINE_FIELD(ShowDebugSimInfo);
+    ENGINE_FIELD(DisplaySimGameResults);
+    ENGINE_FIELD(DisplaySimPitcherSubInfo);
+    ENGINE_FIELD(DisplaySimPitcherSubSelectInfo);
+    ENGINE_FIELD(DisplayGameState);
+    ENGINE_FIELD(DisplaySimHitResultMinimal);
+    ENGINE_FIELD(DisplaySimHitResultInfo);
+    ENGINE_FIELD(DisplaySimStealInfo);
+    ENGINE_FIELD(DisplaySimAdvanceRunnerInfo);
+    ENGINE_FIELD(ErrorChancePercent);
+    ENGINE_FIELD(StealAttributeThreshold1);
+    ENGINE_FIELD(StealAttributeThreshold2);
+    ENGINE_FIELD(StealAttributeThreshold3);
+    ENGINE_FIELD(StealAttemptPercent1);
+    ENGINE_FIELD(StealAttemptPercent2);
+    ENGINE_FIELD(StealAttemptPercent3);
+    ENGINE_FIELD(StealSuccessPercent);
+    ENGINE_FIELD(AdvanceAttemptPercent);
+    ENGINE_FIELD(AdvanceSuccessPercent);
+    ENGINE_FIELD(CanBatterAdvance);
+    ENGINE_FIELD(MaxPitcherSubsPerGame);
+    ENGINE_FIELD(AtBatsBeforeWeightChange);
+    ENGINE_FIELD(PitcherWeightChange);
+    ENGINE_FIELD(MinAvgPitchCount);
+    ENGINE_FIELD(MaxAvgPitchCount);
+    ENGINE_FIELD(MaxHitsPerInning);
+    ENGINE_FIELD(AvgPitchesPerInning);
+    ENGINE_FIELD(StaminaFilterThresholds);
+    ENGINE_FIELD(PitcherSubInningsRemainingCheck);
+    ENGINE_FIELD(PitcherSubLosingRunsMultiplier);
+    ENGINE_FIELD(StaminaSubThresholds);
+    ENGINE_FIELD(RunsAllowedThresholds);
+    ENGINE_FIELD(UseDebugStats);
+    ENGINE_FIELD(PitcherStaminaStat);
+    ENGINE_FIELD(PitcherHitCheckStat);
+    ENGINE_FIELD(BatterHitCheckStat);
+    ENGINE_FIELD(BatterStealStat);
+    ENGINE_FIELD(BatterPowerStat);
+    ENGINE_FIELD(BatterSpeedStat);
+    ENGINE_FIELD(BatterPowerThreshold1);
+    ENGINE_FIELD(BatterPowerThreshold2);
+    ENGINE_FIELD(BatterPowerThreshold3);
+    ENGINE_FIELD(BatterPowerDoubleBoost1);
+    ENGINE_FIELD(BatterPowerDoubleBoost2);
+    ENGINE_FIELD(BatterPowerDoubleBoost3);
+    ENGINE_FIELD(BatterPowerHRBoost1);
+    ENGINE_FIELD(BatterPowerHRBoost2);
+    ENGINE_FIELD(BatterPowerHRBoost3);
+    ENGINE_FIELD(BatterSpeedThreshold1);
+    ENGINE_FIELD(BatterSpeedThreshold2);
+    ENGINE_FIELD(BatterSpeedThreshold3);
+    ENGINE_FIELD(BatterSpeedDoubleBoost1);
+    ENGINE_FIELD(BatterSpeedDoubleBoost2);
+    ENGINE_FIELD(BatterSpeedDoubleBoost3);
+    ENGINE_FIELD(BatterSpeedTripleBoost1);
+    ENGINE_FIELD(BatterSpeedTripleBoost2);
+    ENGINE_FIELD(BatterSpeedTripleBoost3);
+    ENGINE_FIELD(PitcherWithRunnersWeights);
+    ENGINE_FIELD(PitcherNoRunnersWeights);
+    ENGINE_FIELD(BatterWithRunnersWeights);
+    ENGINE_FIELD(BatterNoRunnersWeights);
+    ENGINE_FIELD(PitcherWithRunnersPoorResults);
+    ENGINE_FIELD(PitcherWithRunnersOkResults);
+    ENGINE_FIELD(PitcherWithRunnersGoodResults);
+    ENGINE_FIELD(PitcherNoRunnersPoorResults);
+    ENGINE_FIELD(PitcherNoRunnersOkResults);
+    ENGINE_FIELD(PitcherNoRunnersGoodResults);
+    ENGINE_FIELD(BatterWithRunnersPoorResults);
+    ENGINE_FIELD(BatterWithRunnersOkResults);
+    ENGINE_FIELD(BatterWithRunnersGoodResults);
+    ENGINE_FIELD(BatterNoRunnersPoorResults);
+    ENGINE_FIELD(BatterNoRunnersOkResults);
+    ENGINE_FIELD(BatterNoRunnersGoodResults);
+    ENGINE_FIELD(BatterPullAggregatePercent);
+    ENGINE_FIELD(BatterCenterAggregatePercent);
+    ENGINE_FIELD(BatterOppositeAggregatePercent);
+    ENGINE_FIELD(BatterContactAggregatePercent);
+    ENGINE_FIELD(PitcherSpeedDiffAggregatePercent);
+    ENGINE_FIELD(PitcherCurveAggregatePercent);
+    ENGINE_FIELD(PitcherSinkAggregatePercent);
+    ENGINE_FIELD(PitcherFastAggregatePercent);
+    ENGINE_FIELD(InjuryTunables);
+    ENGINE_FIELD(FranchiseGradingTunables);
 }
 
 const SimDataContext& SimDataContext::Current() {
