@@ -5,6 +5,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -67,13 +68,13 @@ void Call(const std::function<void()>& action) {
 }  // namespace
 
 ENGINE_TYPE(DerbyBatter, Player) {
-    type.Field("derbyConstants", &DerbyBatter::derbyConstants);
-    type.Field("bat", &DerbyBatter::bat);
-    type.Field("vozazeziBatStart", &DerbyBatter::vozazeziBatStart);
-    type.Field("vozazeziBatEnd", &DerbyBatter::vozazeziBatEnd);
-    type.Field("BatterVerticalMovementSpeed", &DerbyBatter::BatterVerticalMovementSpeed);
-    type.Field("BatterLateralMovementSpeed", &DerbyBatter::BatterLateralMovementSpeed);
-    type.Field("defaultAnimationController", &DerbyBatter::defaultAnimationController);
+    ENGINE_FIELD(derbyConstants);
+    ENGINE_FIELD(bat);
+    ENGINE_FIELD(vozazeziBatStart);
+    ENGINE_FIELD(vozazeziBatEnd);
+    ENGINE_FIELD(BatterVerticalMovementSpeed);
+    ENGINE_FIELD(BatterLateralMovementSpeed);
+    ENGINE_FIELD(defaultAnimationController);
 }
 
 // The state controller ------------------------------------------------------------------------------------------
@@ -507,12 +508,12 @@ void DerbyAnimationEventHelper::Dispatch(const engine::AnimationEvent& animEvent
 }
 
 ENGINE_TYPE(DerbyBattersBoxBounds, engine::Component) {
-    type.Field("leftBoxLeftBound", &DerbyBattersBoxBounds::leftBoxLeftBound);
-    type.Field("leftBoxRightBound", &DerbyBattersBoxBounds::leftBoxRightBound);
-    type.Field("rightBoxLeftBound", &DerbyBattersBoxBounds::rightBoxLeftBound);
-    type.Field("rightBoxRightBound", &DerbyBattersBoxBounds::rightBoxRightBound);
-    type.Field("infrontBound", &DerbyBattersBoxBounds::infrontBound);
-    type.Field("behindBound", &DerbyBattersBoxBounds::behindBound);
+    ENGINE_FIELD(leftBoxLeftBound);
+    ENGINE_FIELD(leftBoxRightBound);
+    ENGINE_FIELD(rightBoxLeftBound);
+    ENGINE_FIELD(rightBoxRightBound);
+    ENGINE_FIELD(infrontBound);
+    ENGINE_FIELD(behindBound);
 }
 
 }  // namespace game

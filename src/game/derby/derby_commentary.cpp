@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/voice.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -23,17 +24,17 @@
 namespace game {
 
 ENGINE_TYPE(DerbyCommentatorConstants, engine::Asset) {
-    type.Field("globalVolume", &DerbyCommentatorConstants::globalVolume);
-    type.Field("hitReactionVolume", &DerbyCommentatorConstants::hitReactionVolume);
-    type.Field("NoDoubterCommentaryDelay", &DerbyCommentatorConstants::NoDoubterCommentaryDelay);
-    type.Field("HomeRunLeadUpCommentaryDelay", &DerbyCommentatorConstants::HomeRunLeadUpCommentaryDelay);
-    type.Field("HomeRunCommentaryDelay", &DerbyCommentatorConstants::HomeRunCommentaryDelay);
-    type.Field("semiFinalsIntroDelay", &DerbyCommentatorConstants::semiFinalsIntroDelay);
-    type.Field("finalsIntroDelay", &DerbyCommentatorConstants::finalsIntroDelay);
-    type.Field("offTheTipRatioThreshold", &DerbyCommentatorConstants::offTheTipRatioThreshold);
-    type.Field("offTheHandleRatioThreshold", &DerbyCommentatorConstants::offTheHandleRatioThreshold);
-    type.Field("hitCommentaryTags", &DerbyCommentatorConstants::hitCommentaryTags);
-    type.Field("otherCommentaryTags", &DerbyCommentatorConstants::otherCommentaryTags);
+    ENGINE_FIELD(globalVolume);
+    ENGINE_FIELD(hitReactionVolume);
+    ENGINE_FIELD(NoDoubterCommentaryDelay);
+    ENGINE_FIELD(HomeRunLeadUpCommentaryDelay);
+    ENGINE_FIELD(HomeRunCommentaryDelay);
+    ENGINE_FIELD(semiFinalsIntroDelay);
+    ENGINE_FIELD(finalsIntroDelay);
+    ENGINE_FIELD(offTheTipRatioThreshold);
+    ENGINE_FIELD(offTheHandleRatioThreshold);
+    ENGINE_FIELD(hitCommentaryTags);
+    ENGINE_FIELD(otherCommentaryTags);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/derby/derby_input.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "game/derby/derby_game.h"
@@ -155,14 +156,14 @@ void DerbyInputManager::UnregisterAll() {
 }
 
 ENGINE_TYPE(DerbySwingDisplay, engine::Component) {
-    type.Field("topGO", &DerbySwingDisplay::topGO);
-    type.Field("bottomGO", &DerbySwingDisplay::bottomGO);
-    type.Field("leftGO", &DerbySwingDisplay::leftGO);
-    type.Field("rightGO", &DerbySwingDisplay::rightGO);
-    type.Field("batter", &DerbySwingDisplay::batter);
-    type.Field("ball", &DerbySwingDisplay::ball);
-    type.Field("bat", &DerbySwingDisplay::bat);
-    type.Field("explosion", &DerbySwingDisplay::explosion);
+    ENGINE_FIELD(topGO);
+    ENGINE_FIELD(bottomGO);
+    ENGINE_FIELD(leftGO);
+    ENGINE_FIELD(rightGO);
+    ENGINE_FIELD(batter);
+    ENGINE_FIELD(ball);
+    ENGINE_FIELD(bat);
+    ENGINE_FIELD(explosion);
 }
 
 }  // namespace game

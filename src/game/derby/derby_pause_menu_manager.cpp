@@ -1,6 +1,7 @@
 #include "game/derby/derby_pause_menu_manager.h"
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
@@ -35,7 +36,7 @@ std::string HomeRuns(const std::optional<int>& count) {
 bool DerbyPauseMenuManager::canPause = false;
 
 ENGINE_TYPE(DerbyPauseMenuManager, engine::Component) {
-    type.Field("pauseMenuTemplate", &DerbyPauseMenuManager::pauseMenuTemplate);
+    ENGINE_FIELD(pauseMenuTemplate);
 }
 
 void DerbyPauseMenuManager::OnStart() {

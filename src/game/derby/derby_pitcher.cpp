@@ -6,6 +6,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -37,11 +38,11 @@ void ShowRenderers(engine::Node& node, bool show) {
 }  // namespace
 
 ENGINE_TYPE(DerbyPitcher, Player) {
-    type.Field("animatorController", &DerbyPitcher::animatorController);
+    ENGINE_FIELD(animatorController);
 }
 
 ENGINE_TYPE(DerbyCatcher, Player) {
-    type.Field("animatorController", &DerbyCatcher::animatorController);
+    ENGINE_FIELD(animatorController);
 }
 
 // The pitcher ---------------------------------------------------------------------------------------------------

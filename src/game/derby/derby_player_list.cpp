@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,11 +18,11 @@
 namespace game {
 
 ENGINE_TYPE(ZarvoHomeRunDerbyPlayerList::HRDPlayerElement) {
-    type.Field("playerID", &ZarvoHomeRunDerbyPlayerList::HRDPlayerElement::playerID);
+    ENGINE_FIELD(playerID);
 }
 
 ENGINE_TYPE(ZarvoHomeRunDerbyPlayerList, engine::Asset) {
-    type.Field("HRDPlayerList", &ZarvoHomeRunDerbyPlayerList::HRDPlayerList);
+    ENGINE_FIELD(HRDPlayerList);
 }
 
 namespace {
