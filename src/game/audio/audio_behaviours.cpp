@@ -1,15 +1,16 @@
 #include "game/audio/audio_behaviours.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/audio/audio_scripts.h"
 
 namespace game {
 
 ENGINE_TYPE(AudioUISound, engine::Component) {
-    type.Field("SoundEvent", &AudioUISound::SoundEvent);
-    type.Field("TriggerType", &AudioUISound::TriggerType);
-    type.Field("Volume", &AudioUISound::Volume);
+    ENGINE_FIELD(SoundEvent);
+    ENGINE_FIELD(TriggerType);
+    ENGINE_FIELD(Volume);
     type.Method("OnHover", &AudioUISound::OnHover);
     type.Method("OnPress", &AudioUISound::OnPress);
     type.Method("OnClick", &AudioUISound::OnClick);
@@ -20,7 +21,7 @@ ENGINE_TYPE(AudioScript_UI_Bladeswipe, engine::Component) {
 }
 
 ENGINE_TYPE(PlaySoundOnStart, engine::Component) {
-    type.Field("audioID", &PlaySoundOnStart::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(AudioCallbackInAnim, engine::Component) {

@@ -1,6 +1,7 @@
 #include "game/audio/audio_scripts.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
@@ -37,7 +38,7 @@ bool IsVideoPlaying() {
 }  // namespace
 
 ENGINE_TYPE(AudioScripts, engine::Component) {
-    type.Field("uiConstants", &AudioScripts::uiConstants);
+    ENGINE_FIELD(uiConstants);
     type.Method("RPC_PlayAudioScript", &AudioScripts::RPC_PlayAudioScript);
     type.Method("RPC_StopAudioScript", &AudioScripts::RPC_StopAudioScript);
     type.Method("RPC_PlayMusicScript", &AudioScripts::RPC_PlayMusicScript);

@@ -1,17 +1,18 @@
 #include "game/audio/commentary.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(HitCommentaryProperty) {
-    type.Field("commentaryType", &HitCommentaryProperty::commentaryType);
-    type.Field("audioClips", &HitCommentaryProperty::audioClips);
+    ENGINE_FIELD(commentaryType);
+    ENGINE_FIELD(audioClips);
 }
 
 ENGINE_TYPE(CommentaryProperty) {
-    type.Field("commentaryType", &CommentaryProperty::commentaryType);
-    type.Field("audioStrings", &CommentaryProperty::audioStrings);
+    ENGINE_FIELD(commentaryType);
+    ENGINE_FIELD(audioStrings);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/audio/crowd_vo.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -78,18 +79,18 @@ void MoveVolume(engine::Voice* bed, float target) {
 }  // namespace
 
 ENGINE_TYPE(CrowdVO, engine::Component) {
-    type.Field("_categoryID", &CrowdVO::_categoryID);
-    type.Field("DebugCrowdAudio", &CrowdVO::DebugCrowdAudio);
-    type.Field("_rallyFadeTime", &CrowdVO::_rallyFadeTime);
-    type.Field("crowdIntensity", &CrowdVO::crowdIntensity);
-    type.Field("lowCrowdBedVol", &CrowdVO::lowCrowdBedVol);
-    type.Field("medCrowdBedVol", &CrowdVO::medCrowdBedVol);
-    type.Field("highCrowdBedVol", &CrowdVO::highCrowdBedVol);
-    type.Field("medCrowdBedPitch", &CrowdVO::medCrowdBedPitch);
-    type.Field("crowdIntensityRise", &CrowdVO::crowdIntensityRise);
-    type.Field("crowdIntensityFalloff", &CrowdVO::crowdIntensityFalloff);
-    type.Field("InningModifier", &CrowdVO::InningModifier);
-    type.Field("ScoreDiffModifier", &CrowdVO::ScoreDiffModifier);
+    ENGINE_FIELD(_categoryID);
+    ENGINE_FIELD(DebugCrowdAudio);
+    ENGINE_FIELD(_rallyFadeTime);
+    ENGINE_FIELD(crowdIntensity);
+    ENGINE_FIELD(lowCrowdBedVol);
+    ENGINE_FIELD(medCrowdBedVol);
+    ENGINE_FIELD(highCrowdBedVol);
+    ENGINE_FIELD(medCrowdBedPitch);
+    ENGINE_FIELD(crowdIntensityRise);
+    ENGINE_FIELD(crowdIntensityFalloff);
+    ENGINE_FIELD(InningModifier);
+    ENGINE_FIELD(ScoreDiffModifier);
 }
 
 void CrowdVO::OnCreate() {

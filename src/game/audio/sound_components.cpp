@@ -1,6 +1,7 @@
 #include "game/audio/sound_components.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -25,122 +26,122 @@ Vozazezi* BallOfMatch() {
 }  // namespace
 
 ENGINE_TYPE(SingleSound, engine::Component) {
-    type.Field("audioID", &SingleSound::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(CrowdReaction, engine::Component) {
-    type.Field("audioIDPositive", &CrowdReaction::audioIDPositive);
-    type.Field("audioIDNegative", &CrowdReaction::audioIDNegative);
+    ENGINE_FIELD(audioIDPositive);
+    ENGINE_FIELD(audioIDNegative);
 }
 
 ENGINE_TYPE(LayeredCrowdReaction, CrowdReaction) {
-    type.Field("audioIDPositive2", &LayeredCrowdReaction::audioIDPositive2);
-    type.Field("audioIDNegative2", &LayeredCrowdReaction::audioIDNegative2);
-    type.Field("audioIDPositive3", &LayeredCrowdReaction::audioIDPositive3);
-    type.Field("audioIDNegative3", &LayeredCrowdReaction::audioIDNegative3);
-    type.Field("audioIDPositive4", &LayeredCrowdReaction::audioIDPositive4);
-    type.Field("audioIDNegative4", &LayeredCrowdReaction::audioIDNegative4);
+    ENGINE_FIELD(audioIDPositive2);
+    ENGINE_FIELD(audioIDNegative2);
+    ENGINE_FIELD(audioIDPositive3);
+    ENGINE_FIELD(audioIDNegative3);
+    ENGINE_FIELD(audioIDPositive4);
+    ENGINE_FIELD(audioIDNegative4);
 }
 
 ENGINE_TYPE(QueuedCrowdSound, engine::Component) {
-    type.Field("audioID", &QueuedCrowdSound::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(CrowdBed, engine::Component) {
-    type.Field("audioID", &CrowdBed::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(BallSound, engine::Component) {
-    type.Field("audioID", &BallSound::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(PitchSound, engine::Component) {
-    type.Field("audioIDThrowSlow", &PitchSound::audioIDThrowSlow);
-    type.Field("audioIDThrowMedium", &PitchSound::audioIDThrowMedium);
-    type.Field("audioIDThrowFast", &PitchSound::audioIDThrowFast);
+    ENGINE_FIELD(audioIDThrowSlow);
+    ENGINE_FIELD(audioIDThrowMedium);
+    ENGINE_FIELD(audioIDThrowFast);
 }
 
 ENGINE_TYPE(BatSound, engine::Component) {
-    type.Field("lowAudioID", &BatSound::lowAudioID);
-    type.Field("medAudioID", &BatSound::medAudioID);
-    type.Field("highAudioID", &BatSound::highAudioID);
-    type.Field("noDoubtAudioID", &BatSound::noDoubtAudioID);
+    ENGINE_FIELD(lowAudioID);
+    ENGINE_FIELD(medAudioID);
+    ENGINE_FIELD(highAudioID);
+    ENGINE_FIELD(noDoubtAudioID);
 }
 
 ENGINE_TYPE(BounceSound, BallSound) {
-    type.Field("_bounceVolumeIntensityFactor", &BounceSound::_bounceVolumeIntensityFactor);
+    ENGINE_FIELD(_bounceVolumeIntensityFactor);
 }
 
 ENGINE_TYPE(GroundBounceSound, BounceSound) {}
 
 ENGINE_TYPE(FlyBallSound, engine::Component) {
-    type.Field("audioID", &FlyBallSound::audioID);
-    type.Field("minPitch", &FlyBallSound::minPitch);
-    type.Field("minHeight", &FlyBallSound::minHeight);
-    type.Field("maxHeight", &FlyBallSound::maxHeight);
-    type.Field("pitchSlope", &FlyBallSound::pitchSlope);
-    type.Field("distanceVolCurve", &FlyBallSound::distanceVolCurve);
-    type.Field("heightVolCurve", &FlyBallSound::heightVolCurve);
-    type.Field("distanceScale", &FlyBallSound::distanceScale);
-    type.Field("heightScale", &FlyBallSound::heightScale);
+    ENGINE_FIELD(audioID);
+    ENGINE_FIELD(minPitch);
+    ENGINE_FIELD(minHeight);
+    ENGINE_FIELD(maxHeight);
+    ENGINE_FIELD(pitchSlope);
+    ENGINE_FIELD(distanceVolCurve);
+    ENGINE_FIELD(heightVolCurve);
+    ENGINE_FIELD(distanceScale);
+    ENGINE_FIELD(heightScale);
 }
 
 ENGINE_TYPE(MusicPiece, engine::Component) {
-    type.Field("_audioID", &MusicPiece::_audioID);
-    type.Field("_fadeOut", &MusicPiece::_fadeOut);
+    ENGINE_FIELD(_audioID);
+    ENGINE_FIELD(_fadeOut);
 }
 
 ENGINE_TYPE(BreakMusic, MusicPiece) {}
 
 ENGINE_TYPE(HomeRunMusic, MusicPiece) {
-    type.Field("homeRunStringerFadeout", &HomeRunMusic::homeRunStringerFadeout);
+    ENGINE_FIELD(homeRunStringerFadeout);
 }
 
 ENGINE_TYPE(PlaylistMusic, engine::Component) {
-    type.Field("fadeOut", &PlaylistMusic::fadeOut);
-    type.Field("audioIDs", &PlaylistMusic::audioIDs);
+    ENGINE_FIELD(fadeOut);
+    ENGINE_FIELD(audioIDs);
 }
 
 ENGINE_TYPE(RallyMusic, QueuedCrowdSound) {
-    type.Field("_fadeOut", &RallyMusic::_fadeOut);
+    ENGINE_FIELD(_fadeOut);
 }
 
 ENGINE_TYPE(GenericUiSound, engine::Component) {
-    type.Field("audioID", &GenericUiSound::audioID);
+    ENGINE_FIELD(audioID);
 }
 
 ENGINE_TYPE(BackSound, engine::Component) {
-    type.Field("audioIDBack", &BackSound::audioIDBack);
-    type.Field("audioIDUnready", &BackSound::audioIDUnready);
-    type.Field("audioIDUnpause", &BackSound::audioIDUnpause);
+    ENGINE_FIELD(audioIDBack);
+    ENGINE_FIELD(audioIDUnready);
+    ENGINE_FIELD(audioIDUnpause);
 }
 
 ENGINE_TYPE(SelectSound, engine::Component) {
-    type.Field("audioIDStartMenu", &SelectSound::audioIDStartMenu);
-    type.Field("audioIDSelect", &SelectSound::audioIDSelect);
-    type.Field("audioIDReady", &SelectSound::audioIDReady);
-    type.Field("audioIDUnready", &SelectSound::audioIDUnready);
-    type.Field("audioIDStartGame", &SelectSound::audioIDStartGame);
-    type.Field("audioIDPause", &SelectSound::audioIDPause);
-    type.Field("audioIDValueIncrease", &SelectSound::audioIDValueIncrease);
-    type.Field("audioIDValueDecrease", &SelectSound::audioIDValueDecrease);
-    type.Field("audioIDRandom", &SelectSound::audioIDRandom);
-    type.Field("audioIDValueSwapHome", &SelectSound::audioIDValueSwapHome);
-    type.Field("audioIDVolume", &SelectSound::audioIDVolume);
-    type.Field("audioIDOpen", &SelectSound::audioIDOpen);
-    type.Field("audioIDWarning", &SelectSound::audioIDWarning);
-    type.Field("audioIDTransitionStart", &SelectSound::audioIDTransitionStart);
-    type.Field("audioIDTransitionEnd", &SelectSound::audioIDTransitionEnd);
+    ENGINE_FIELD(audioIDStartMenu);
+    ENGINE_FIELD(audioIDSelect);
+    ENGINE_FIELD(audioIDReady);
+    ENGINE_FIELD(audioIDUnready);
+    ENGINE_FIELD(audioIDStartGame);
+    ENGINE_FIELD(audioIDPause);
+    ENGINE_FIELD(audioIDValueIncrease);
+    ENGINE_FIELD(audioIDValueDecrease);
+    ENGINE_FIELD(audioIDRandom);
+    ENGINE_FIELD(audioIDValueSwapHome);
+    ENGINE_FIELD(audioIDVolume);
+    ENGINE_FIELD(audioIDOpen);
+    ENGINE_FIELD(audioIDWarning);
+    ENGINE_FIELD(audioIDTransitionStart);
+    ENGINE_FIELD(audioIDTransitionEnd);
 }
 
 ENGINE_TYPE(AudioScript_UI_Pause, engine::Component) {
-    type.Field("audioIDPause", &AudioScript_UI_Pause::audioIDPause);
-    type.Field("audioIDUnpause", &AudioScript_UI_Pause::audioIDUnpause);
+    ENGINE_FIELD(audioIDPause);
+    ENGINE_FIELD(audioIDUnpause);
 }
 
 ENGINE_TYPE(AnnouncerSound, engine::Component) {
-    type.Field("audioID", &AnnouncerSound::audioID);
-    type.Field("probability", &AnnouncerSound::probability);
+    ENGINE_FIELD(audioID);
+    ENGINE_FIELD(probability);
 }
 
 #define AUDIO_SCRIPT(Field, Class, Kind) \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
@@ -23,13 +24,13 @@ ENGINE_TYPE(KelmMoviePlayer, engine::Component) {
 }
 
 ENGINE_TYPE(PlatformVideoCollection) {
-    type.Field("_platform", &PlatformVideoCollection::_platform);
-    type.Field("_bootVideos", &PlatformVideoCollection::_bootVideos);
+    ENGINE_FIELD(_platform);
+    ENGINE_FIELD(_bootVideos);
 }
 
 ENGINE_TYPE(BootVideos, engine::Asset) {
-    type.Field("_zarvoClassic", &BootVideos::_zarvoClassic);
-    type.Field("_platformVideos", &BootVideos::_platformVideos);
+    ENGINE_FIELD(_zarvoClassic);
+    ENGINE_FIELD(_platformVideos);
 }
 
 ENGINE_TYPE(ConsoleAVideoPlayerHelper, engine::Component) {}

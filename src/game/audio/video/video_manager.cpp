@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -17,20 +18,20 @@ namespace game {
 ENGINE_TYPE(ClipScreen, engine::Component) {}
 
 ENGINE_TYPE(VideoClip) {
-    type.Field("clipName", &VideoClip::clipName);
-    type.Field("streamingClipName", &VideoClip::streamingClipName);
-    type.Field("videoPlayerQuad", &VideoClip::videoPlayerQuad);
-    type.Field("UIOverlay", &VideoClip::UIOverlay);
-    type.Field("audioClip", &VideoClip::audioClip);
-    type.Field("endTime", &VideoClip::endTime);
+    ENGINE_FIELD(clipName);
+    ENGINE_FIELD(streamingClipName);
+    ENGINE_FIELD(videoPlayerQuad);
+    ENGINE_FIELD(UIOverlay);
+    ENGINE_FIELD(audioClip);
+    ENGINE_FIELD(endTime);
 }
 
 ENGINE_TYPE(VideoManager, engine::Component) {
-    type.Field("cameraVideo", &VideoManager::cameraVideo);
-    type.Field("projectedTexture", &VideoManager::projectedTexture);
-    type.Field("PCVideoQuads", &VideoManager::PCVideoQuads);
-    type.Field("fader", &VideoManager::fader);
-    type.Field("videoClips", &VideoManager::videoClips);
+    ENGINE_FIELD(cameraVideo);
+    ENGINE_FIELD(projectedTexture);
+    ENGINE_FIELD(PCVideoQuads);
+    ENGINE_FIELD(fader);
+    ENGINE_FIELD(videoClips);
 }
 
 void ClipScreen::Prepare(const std::string& path) {
