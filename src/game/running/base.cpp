@@ -1,5 +1,6 @@
 #include "game/running/base.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/running/base_types.h"
@@ -8,7 +9,7 @@ namespace game {
 
 ENGINE_TYPE(Base, ThrowLocation) {
     type.Field("BallArrivalTime", &Base::_ballArrivalTime);
-    type.Field("offsetFielderPosition", &Base::offsetFielderPosition);
+    ENGINE_FIELD(offsetFielderPosition);
 }
 
 void Base::Init(engine::Vec3 fielderPosition, engine::Vec3 runnerPosition) {

@@ -1,19 +1,20 @@
 #include "game/running/base_rounding_context.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(BaseRoundingContext, engine::Asset) {
-    type.Field("_firstBaseCurvCtrlMag", &BaseRoundingContext::_firstBaseCurvCtrlMag);
-    type.Field("_firstBaseCurveCtrlDist", &BaseRoundingContext::_firstBaseCurveCtrlDist);
-    type.Field("_secondBaseCurveCtrlDist", &BaseRoundingContext::_secondBaseCurveCtrlDist);
-    type.Field("_thirdBaseCurveCtrlDist", &BaseRoundingContext::_thirdBaseCurveCtrlDist);
-    type.Field("_followingBaseCurvCtrlMag", &BaseRoundingContext::_followingBaseCurvCtrlMag);
-    type.Field("_minDistToTakeDouble", &BaseRoundingContext::_minDistToTakeDouble);
-    type.Field("_maxDistToTakeDouble", &BaseRoundingContext::_maxDistToTakeDouble);
-    type.Field("_smoothingDistance", &BaseRoundingContext::_smoothingDistance);
-    type.Field("_smoothingFactor", &BaseRoundingContext::_smoothingFactor);
+    ENGINE_FIELD(_firstBaseCurvCtrlMag);
+    ENGINE_FIELD(_firstBaseCurveCtrlDist);
+    ENGINE_FIELD(_secondBaseCurveCtrlDist);
+    ENGINE_FIELD(_thirdBaseCurveCtrlDist);
+    ENGINE_FIELD(_followingBaseCurvCtrlMag);
+    ENGINE_FIELD(_minDistToTakeDouble);
+    ENGINE_FIELD(_maxDistToTakeDouble);
+    ENGINE_FIELD(_smoothingDistance);
+    ENGINE_FIELD(_smoothingFactor);
 }
 
 }  // namespace game

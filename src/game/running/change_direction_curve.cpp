@@ -1,5 +1,6 @@
 #include "game/running/change_direction_curve.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/fielding/shortcuts.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 ENGINE_TYPE(ChangeDirectionCurve, engine::Component) {
-    type.Field("_changeDirDisplacementCurve", &ChangeDirectionCurve::_changeDirDisplacementCurve);
-    type.Field("_maxDisplacementUnits", &ChangeDirectionCurve::_maxDisplacementUnits);
+    ENGINE_FIELD(_changeDirDisplacementCurve);
+    ENGINE_FIELD(_maxDisplacementUnits);
 }
 
 void ChangeDirectionCurve::OnStart() {

@@ -1,6 +1,7 @@
 #include "game/running/runner.h"
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/text_format.h"
@@ -53,20 +54,20 @@ eBaseType TypeOfBase(const Base* base) {
 }  // namespace
 
 ENGINE_TYPE(Runner, ZarvoAgent) {
-    type.Field("_batterLateralMovementSpeed", &Runner::_batterLateralMovementSpeed);
-    type.Field("_batterVerticalMovementSpeed", &Runner::_batterVerticalMovementSpeed);
-    type.Field("_vozazeziBat", &Runner::_vozazeziBat);
-    type.Field("_vozazeziBatStart", &Runner::_vozazeziBatStart);
-    type.Field("_vozazeziBatHitSpot", &Runner::_vozazeziBatHitSpot);
-    type.Field("_batRenderer", &Runner::_batRenderer);
-    type.Field("_defaultOffenseAnimationController", &Runner::_defaultOffenseAnimationController);
-    type.Field("_homeRunController", &Runner::_homeRunController);
-    type.Field("_HRCameraRunnerPosition", &Runner::_HRCameraRunnerPosition);
-    type.Field("_HRCameraRunnerLookAt", &Runner::_HRCameraRunnerLookAt);
-    type.Field("_injuryIcon", &Runner::_injuryIcon);
-    type.Field("_forceApproachType", &Runner::_forceApproachType);
-    type.Field("_runnerAlwaysSafe", &Runner::_runnerAlwaysSafe);
-    type.Field("_allowReturnBaseWhenSafe", &Runner::_allowReturnBaseWhenSafe);
+    ENGINE_FIELD(_batterLateralMovementSpeed);
+    ENGINE_FIELD(_batterVerticalMovementSpeed);
+    ENGINE_FIELD(_vozazeziBat);
+    ENGINE_FIELD(_vozazeziBatStart);
+    ENGINE_FIELD(_vozazeziBatHitSpot);
+    ENGINE_FIELD(_batRenderer);
+    ENGINE_FIELD(_defaultOffenseAnimationController);
+    ENGINE_FIELD(_homeRunController);
+    ENGINE_FIELD(_HRCameraRunnerPosition);
+    ENGINE_FIELD(_HRCameraRunnerLookAt);
+    ENGINE_FIELD(_injuryIcon);
+    ENGINE_FIELD(_forceApproachType);
+    ENGINE_FIELD(_runnerAlwaysSafe);
+    ENGINE_FIELD(_allowReturnBaseWhenSafe);
     type.Field("DebugBaseApproach", &Runner::_debugBaseApproach);
     type.Field("DebugRunnerDecisions", &Runner::_debugRunnerDecisions);
     type.Method("RPC_ActivateNewRunner", &Runner::RPC_ActivateNewRunner);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/at_bat.h"
@@ -9,45 +10,45 @@
 namespace game {
 
 ENGINE_TYPE(BattingCountStealFactor) {
-    type.Field("Count", &BattingCountStealFactor::Count);
-    type.Field("Factor", &BattingCountStealFactor::Factor);
+    ENGINE_FIELD(Count);
+    ENGINE_FIELD(Factor);
 }
 
 ENGINE_TYPE(BaseOutsStealFactor) {
-    type.Field("Base", &BaseOutsStealFactor::Base);
-    type.Field("Factors", &BaseOutsStealFactor::Factors);
+    ENGINE_FIELD(Base);
+    ENGINE_FIELD(Factors);
 }
 
 ENGINE_TYPE(HalfWayRunnerInfo) {
-    type.Field("TimeOfArrivalBeforeCatch", &HalfWayRunnerInfo::TimeOfArrivalBeforeCatch);
-    type.Field("TimeOfArrivalBeforeThrow", &HalfWayRunnerInfo::TimeOfArrivalBeforeThrow);
-    type.Field("MinimumSpeed", &HalfWayRunnerInfo::MinimumSpeed);
-    type.Field("MaxAdvance", &HalfWayRunnerInfo::MaxAdvance);
+    ENGINE_FIELD(TimeOfArrivalBeforeCatch);
+    ENGINE_FIELD(TimeOfArrivalBeforeThrow);
+    ENGINE_FIELD(MinimumSpeed);
+    ENGINE_FIELD(MaxAdvance);
 }
 
 ENGINE_TYPE(RunningConstants, engine::Asset) {
-    type.Field("_globalStealFrequencyFactor", &RunningConstants::_globalStealFrequencyFactor);
-    type.Field("_battingCountStealFactor", &RunningConstants::_battingCountStealFactor);
-    type.Field("_baseOutsStealFactor", &RunningConstants::_baseOutsStealFactor);
-    type.Field("_ballDistanceToSlide", &RunningConstants::_ballDistanceToSlide);
-    type.Field("_globalBaserunningSpeedFactor", &RunningConstants::_globalBaserunningSpeedFactor);
-    type.Field("_walkSpeed", &RunningConstants::_walkSpeed);
-    type.Field("_batterLoadSwingDelay", &RunningConstants::_batterLoadSwingDelay);
-    type.Field("_flyBallCaughtTimePaddingValue", &RunningConstants::_flyBallCaughtTimePaddingValue);
-    type.Field("_touchBaseCalcDistance", &RunningConstants::_touchBaseCalcDistance);
-    type.Field("_touchBaseActualDistance", &RunningConstants::_touchBaseActualDistance);
-    type.Field("_minRunningSpeed", &RunningConstants::_minRunningSpeed);
-    type.Field("_maxRunningSpeed", &RunningConstants::_maxRunningSpeed);
-    type.Field("_maxFactorAtMaxSpeed", &RunningConstants::_maxFactorAtMaxSpeed);
-    type.Field("_maxRangeWeight", &RunningConstants::_maxRangeWeight);
-    type.Field("_minFactorAtMaxSpeed", &RunningConstants::_minFactorAtMaxSpeed);
-    type.Field("_stealingSpeedFactor", &RunningConstants::_stealingSpeedFactor);
-    type.Field("_hitToRFSpeedFloorToFirst", &RunningConstants::_hitToRFSpeedFloorToFirst);
-    type.Field("_halfwayRunner", &RunningConstants::_halfwayRunner);
-    type.Field("_safeAtHomeCallTimeAllowed", &RunningConstants::_safeAtHomeCallTimeAllowed);
-    type.Field("_safetyRandomization", &RunningConstants::_safetyRandomization);
-    type.Field("_linedriveThinkDistance", &RunningConstants::_linedriveThinkDistance);
-    type.Field("_linedriveThinkHeight", &RunningConstants::_linedriveThinkHeight);
+    ENGINE_FIELD(_globalStealFrequencyFactor);
+    ENGINE_FIELD(_battingCountStealFactor);
+    ENGINE_FIELD(_baseOutsStealFactor);
+    ENGINE_FIELD(_ballDistanceToSlide);
+    ENGINE_FIELD(_globalBaserunningSpeedFactor);
+    ENGINE_FIELD(_walkSpeed);
+    ENGINE_FIELD(_batterLoadSwingDelay);
+    ENGINE_FIELD(_flyBallCaughtTimePaddingValue);
+    ENGINE_FIELD(_touchBaseCalcDistance);
+    ENGINE_FIELD(_touchBaseActualDistance);
+    ENGINE_FIELD(_minRunningSpeed);
+    ENGINE_FIELD(_maxRunningSpeed);
+    ENGINE_FIELD(_maxFactorAtMaxSpeed);
+    ENGINE_FIELD(_maxRangeWeight);
+    ENGINE_FIELD(_minFactorAtMaxSpeed);
+    ENGINE_FIELD(_stealingSpeedFactor);
+    ENGINE_FIELD(_hitToRFSpeedFloorToFirst);
+    ENGINE_FIELD(_halfwayRunner);
+    ENGINE_FIELD(_safeAtHomeCallTimeAllowed);
+    ENGINE_FIELD(_safetyRandomization);
+    ENGINE_FIELD(_linedriveThinkDistance);
+    ENGINE_FIELD(_linedriveThinkHeight);
 }
 
 float RunningConstants::GetBattingCountStealFactor() const {

@@ -1,5 +1,6 @@
 #include "game/running/states/runner_state_lead_off.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 ENGINE_TYPE(RunnerStateLeadOff, RunnerState) {
-    type.Field("_leadOffDist", &RunnerStateLeadOff::_leadOffDist);
+    ENGINE_FIELD(_leadOffDist);
 }
 
 bool RunnerStateLeadOff::In() {

@@ -1,5 +1,6 @@
 #include "game/running/states/runner_state_return_to_bench.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -31,7 +32,7 @@ bool IsAnybodyOnBase() {
 }  // namespace
 
 ENGINE_TYPE(RunnerStateReturnToBench, RunnerState) {
-    type.Field("multiplier", &RunnerStateReturnToBench::multiplier);
+    ENGINE_FIELD(multiplier);
 }
 
 bool RunnerStateReturnToBench::In() {
