@@ -1,29 +1,29 @@
 #include "game/batting/ai_batter_constants.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(AIBatterConstants, engine::Asset) {
-    type.Field("_disableOffsets", &AIBatterConstants::_disableOffsets);
-    type.Field("_contactSkillStandardDeviation", &AIBatterConstants::_contactSkillStandardDeviation);
-    type.Field("_timingStandardDeviation", &AIBatterConstants::_timingStandardDeviation);
-    type.Field("_buntAnimationTimeDelay", &AIBatterConstants::_buntAnimationTimeDelay);
-    type.Field("_verticalMovementTimeDelay", &AIBatterConstants::_verticalMovementTimeDelay);
-    type.Field("_verticalMovementNoVertMinPercent", &AIBatterConstants::_verticalMovementNoVertMinPercent);
-    type.Field("_verticalMovementNoVertBaseMaxPercent", &AIBatterConstants::_verticalMovementNoVertBaseMaxPercent);
-    type.Field("_verticalMovementDownwardDefaultMinPercent",
-               &AIBatterConstants::_verticalMovementDownwardDefaultMinPercent);
-    type.Field("_verticalMovementDownwardMaxPercent", &AIBatterConstants::_verticalMovementDownwardMaxPercent);
-    type.Field("_verticalMovementAverageAngle", &AIBatterConstants::_verticalMovementAverageAngle);
-    type.Field("_zProbabilityFactor", &AIBatterConstants::_zProbabilityFactor);
-    type.Field("_zSwingDistance", &AIBatterConstants::_zSwingDistance);
-    type.Field("_oSwingDistance", &AIBatterConstants::_oSwingDistance);
-    type.Field("_outOfRangeSwingDistance", &AIBatterConstants::_outOfRangeSwingDistance);
-    type.Field("_recenteringCircleRadius", &AIBatterConstants::_recenteringCircleRadius);
-    type.Field("_batterSubstitutionFactor", &AIBatterConstants::_batterSubstitutionFactor);
-    type.Field("_batterSubstitutionStaminaLimit", &AIBatterConstants::_batterSubstitutionStaminaLimit);
-    type.Field("_batterSubstitutionAlumniChance", &AIBatterConstants::_batterSubstitutionAlumniChance);
+    ENGINE_FIELD(_disableOffsets);
+    ENGINE_FIELD(_contactSkillStandardDeviation);
+    ENGINE_FIELD(_timingStandardDeviation);
+    ENGINE_FIELD(_buntAnimationTimeDelay);
+    ENGINE_FIELD(_verticalMovementTimeDelay);
+    ENGINE_FIELD(_verticalMovementNoVertMinPercent);
+    ENGINE_FIELD(_verticalMovementNoVertBaseMaxPercent);
+    ENGINE_FIELD(_verticalMovementDownwardDefaultMinPercent);
+    ENGINE_FIELD(_verticalMovementDownwardMaxPercent);
+    ENGINE_FIELD(_verticalMovementAverageAngle);
+    ENGINE_FIELD(_zProbabilityFactor);
+    ENGINE_FIELD(_zSwingDistance);
+    ENGINE_FIELD(_oSwingDistance);
+    ENGINE_FIELD(_outOfRangeSwingDistance);
+    ENGINE_FIELD(_recenteringCircleRadius);
+    ENGINE_FIELD(_batterSubstitutionFactor);
+    ENGINE_FIELD(_batterSubstitutionStaminaLimit);
+    ENGINE_FIELD(_batterSubstitutionAlumniChance);
 }
 
 }  // namespace game

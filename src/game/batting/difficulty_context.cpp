@@ -1,14 +1,15 @@
 #include "game/batting/difficulty_context.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(DifficultyContext, engine::Asset) {
-    type.Field("difficulties", &DifficultyContext::difficulties);
-    type.Field("_difficulty", &DifficultyContext::_difficulty);
-    type.Field("_timeScale", &DifficultyContext::_timeScale);
-    type.Field("_slowPitch", &DifficultyContext::_slowPitch);
+    ENGINE_FIELD(difficulties);
+    ENGINE_FIELD(_difficulty);
+    ENGINE_FIELD(_timeScale);
+    ENGINE_FIELD(_slowPitch);
 }
 
 }  // namespace game

@@ -1,75 +1,75 @@
 #include "game/batting/pitching/ai_pitcher_constants.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(PitchAttributeThresholds) {
-    type.Field("fastAttThreshold", &PitchAttributeThresholds::fastAttThreshold);
-    type.Field("mediumAttThreshold", &PitchAttributeThresholds::mediumAttThreshold);
-    type.Field("dropAttThreshold", &PitchAttributeThresholds::dropAttThreshold);
-    type.Field("curveAttThreshold", &PitchAttributeThresholds::curveAttThreshold);
-    type.Field("speedDiffAttThreshold", &PitchAttributeThresholds::speedDiffAttThreshold);
+    ENGINE_FIELD(fastAttThreshold);
+    ENGINE_FIELD(mediumAttThreshold);
+    ENGINE_FIELD(dropAttThreshold);
+    ENGINE_FIELD(curveAttThreshold);
+    ENGINE_FIELD(speedDiffAttThreshold);
 }
 
 ENGINE_TYPE(PitchThresholdBonuses) {
-    type.Field("fastAttBonus", &PitchThresholdBonuses::fastAttBonus);
-    type.Field("mediumAttBonus", &PitchThresholdBonuses::mediumAttBonus);
-    type.Field("dropAttBonus", &PitchThresholdBonuses::dropAttBonus);
-    type.Field("curveAttBonus", &PitchThresholdBonuses::curveAttBonus);
+    ENGINE_FIELD(fastAttBonus);
+    ENGINE_FIELD(mediumAttBonus);
+    ENGINE_FIELD(dropAttBonus);
+    ENGINE_FIELD(curveAttBonus);
 }
 
 ENGINE_TYPE(PitchSpeedDiffBonuses) {
-    type.Field("fastSpeedDiffBonus", &PitchSpeedDiffBonuses::fastSpeedDiffBonus);
-    type.Field("dropSpeedDiffBonus", &PitchSpeedDiffBonuses::dropSpeedDiffBonus);
+    ENGINE_FIELD(fastSpeedDiffBonus);
+    ENGINE_FIELD(dropSpeedDiffBonus);
 }
 
 ENGINE_TYPE(ZeroOrOneStrikePitchLogic) {
-    type.Field("curvePitchLikeliness", &ZeroOrOneStrikePitchLogic::curvePitchLikeliness);
-    type.Field("mediumPitchLikeliness", &ZeroOrOneStrikePitchLogic::mediumPitchLikeliness);
-    type.Field("fastPitchLikeliness", &ZeroOrOneStrikePitchLogic::fastPitchLikeliness);
-    type.Field("insideZonePitchLikeliness", &ZeroOrOneStrikePitchLogic::insideZonePitchLikeliness);
+    ENGINE_FIELD(curvePitchLikeliness);
+    ENGINE_FIELD(mediumPitchLikeliness);
+    ENGINE_FIELD(fastPitchLikeliness);
+    ENGINE_FIELD(insideZonePitchLikeliness);
 }
 
 ENGINE_TYPE(TwoStrikePitchLogic) {
-    type.Field("fastPitchLikeliness", &TwoStrikePitchLogic::fastPitchLikeliness);
-    type.Field("slowPitchLikeliness", &TwoStrikePitchLogic::slowPitchLikeliness);
-    type.Field("curvePitchLikeliness", &TwoStrikePitchLogic::curvePitchLikeliness);
-    type.Field("insideZonePitchLikeliness", &TwoStrikePitchLogic::insideZonePitchLikeliness);
+    ENGINE_FIELD(fastPitchLikeliness);
+    ENGINE_FIELD(slowPitchLikeliness);
+    ENGINE_FIELD(curvePitchLikeliness);
+    ENGINE_FIELD(insideZonePitchLikeliness);
 }
 
 ENGINE_TYPE(PitchDecisionInfo) {
-    type.Field("AttributeThresholds", &PitchDecisionInfo::AttributeThresholds);
-    type.Field("ThresholdBonuses", &PitchDecisionInfo::ThresholdBonuses);
-    type.Field("SpeedDiffBonuses", &PitchDecisionInfo::SpeedDiffBonuses);
-    type.Field("ZeroOrOneStrikeLogic", &PitchDecisionInfo::ZeroOrOneStrikeLogic);
-    type.Field("TwoStrikeLogic", &PitchDecisionInfo::TwoStrikeLogic);
+    ENGINE_FIELD(AttributeThresholds);
+    ENGINE_FIELD(ThresholdBonuses);
+    ENGINE_FIELD(SpeedDiffBonuses);
+    ENGINE_FIELD(ZeroOrOneStrikeLogic);
+    ENGINE_FIELD(TwoStrikeLogic);
 }
 
 ENGINE_TYPE(AIPitcherConstants, engine::Asset) {
-    type.Field("_waitTimeBeforePitch", &AIPitcherConstants::_waitTimeBeforePitch);
-    type.Field("_waitTimeBeforeMove", &AIPitcherConstants::_waitTimeBeforeMove);
-    type.Field("_alwaysAimAtStrikeZone", &AIPitcherConstants::_alwaysAimAtStrikeZone);
-    type.Field("_gloveSideLightCurveMinCurveDist", &AIPitcherConstants::_gloveSideLightCurveMinCurveDist);
-    type.Field("_gloveSideHeavyCurveMinCurveDist", &AIPitcherConstants::_gloveSideHeavyCurveMinCurveDist);
-    type.Field("_throwSideCurveMinCurveDist", &AIPitcherConstants::_throwSideCurveMinCurveDist);
-    type.Field("_noCurveOutsideZoneMaxDist", &AIPitcherConstants::_noCurveOutsideZoneMaxDist);
-    type.Field("_gloveSideLightCurveOutsideZoneMaxDist", &AIPitcherConstants::_gloveSideLightCurveOutsideZoneMaxDist);
-    type.Field("_gloveSideHeavyCurveOutsideZoneMaxDist", &AIPitcherConstants::_gloveSideHeavyCurveOutsideZoneMaxDist);
-    type.Field("_throwSideCurveOutsideZoneMaxDist", &AIPitcherConstants::_throwSideCurveOutsideZoneMaxDist);
-    type.Field("_pitchTargetInZoneHardZoneWidth", &AIPitcherConstants::_pitchTargetInZoneHardZoneWidth);
-    type.Field("_pitchTargetOutZoneHardZoneWidth", &AIPitcherConstants::_pitchTargetOutZoneHardZoneWidth);
-    type.Field("_pitchTargetOutZoneEasyZoneWidth", &AIPitcherConstants::_pitchTargetOutZoneEasyZoneWidth);
-    type.Field("_useNormalDistributedHardinessPitchZone", &AIPitcherConstants::_useNormalDistributedHardinessPitchZone);
-    type.Field("_pitchDecision", &AIPitcherConstants::_pitchDecision);
-    type.Field("_pitcherInterruptStrikeOutAnim", &AIPitcherConstants::_pitcherInterruptStrikeOutAnim);
-    type.Field("_strikeZoneMiddleDeadZoneSize", &AIPitcherConstants::_strikeZoneMiddleDeadZoneSize);
-    type.Field("_pitcherSubstitutionFactor", &AIPitcherConstants::_pitcherSubstitutionFactor);
-    type.Field("_pitcherSubstitutionAlumniChance", &AIPitcherConstants::_pitcherSubstitutionAlumniChance);
-    type.Field("_pitcherSubstitutionStaminaLimit", &AIPitcherConstants::_pitcherSubstitutionStaminaLimit);
-    type.Field("_pitcherSubstitutionToReliefStaminaLimit",
-               &AIPitcherConstants::_pitcherSubstitutionToReliefStaminaLimit);
-    type.Field("_debugDisplayAIPitch", &AIPitcherConstants::_debugDisplayAIPitch);
+    ENGINE_FIELD(_waitTimeBeforePitch);
+    ENGINE_FIELD(_waitTimeBeforeMove);
+    ENGINE_FIELD(_alwaysAimAtStrikeZone);
+    ENGINE_FIELD(_gloveSideLightCurveMinCurveDist);
+    ENGINE_FIELD(_gloveSideHeavyCurveMinCurveDist);
+    ENGINE_FIELD(_throwSideCurveMinCurveDist);
+    ENGINE_FIELD(_noCurveOutsideZoneMaxDist);
+    ENGINE_FIELD(_gloveSideLightCurveOutsideZoneMaxDist);
+    ENGINE_FIELD(_gloveSideHeavyCurveOutsideZoneMaxDist);
+    ENGINE_FIELD(_throwSideCurveOutsideZoneMaxDist);
+    ENGINE_FIELD(_pitchTargetInZoneHardZoneWidth);
+    ENGINE_FIELD(_pitchTargetOutZoneHardZoneWidth);
+    ENGINE_FIELD(_pitchTargetOutZoneEasyZoneWidth);
+    ENGINE_FIELD(_useNormalDistributedHardinessPitchZone);
+    ENGINE_FIELD(_pitchDecision);
+    ENGINE_FIELD(_pitcherInterruptStrikeOutAnim);
+    ENGINE_FIELD(_strikeZoneMiddleDeadZoneSize);
+    ENGINE_FIELD(_pitcherSubstitutionFactor);
+    ENGINE_FIELD(_pitcherSubstitutionAlumniChance);
+    ENGINE_FIELD(_pitcherSubstitutionStaminaLimit);
+    ENGINE_FIELD(_pitcherSubstitutionToReliefStaminaLimit);
+    ENGINE_FIELD(_debugDisplayAIPitch);
 }
 
 float AIPitcherConstants::GetMinCurveDistance(eCurveType curve) const {

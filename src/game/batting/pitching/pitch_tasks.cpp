@@ -1,5 +1,6 @@
 #include "game/batting/pitching/pitch_tasks.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
@@ -30,9 +31,9 @@ void ResultTrace::End(std::string_view name) const {
 }
 
 ENGINE_TYPE(PitchSetAnimAction, engine::ActionTask) {
-    type.Field("_forceArmSlot", &PitchSetAnimAction::_forceArmSlot);
-    type.Field("_forceWindup", &PitchSetAnimAction::_forceWindup);
-    type.Field("_motionType", &PitchSetAnimAction::_motionType);
+    ENGINE_FIELD(_forceArmSlot);
+    ENGINE_FIELD(_forceWindup);
+    ENGINE_FIELD(_motionType);
 }
 ENGINE_TYPE(CanPitch, engine::ActionTask) {}
 ENGINE_TYPE(IsComputerPitching, engine::ConditionalTask) {}

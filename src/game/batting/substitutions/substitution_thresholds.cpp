@@ -1,18 +1,19 @@
 #include "game/batting/substitutions/substitution_thresholds.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(StaminaSubThreshold) {
-    type.Field("StaminaPercentOfMax", &StaminaSubThreshold::StaminaPercentOfMax);
-    type.Field("SubPercentChance", &StaminaSubThreshold::SubPercentChance);
+    ENGINE_FIELD(StaminaPercentOfMax);
+    ENGINE_FIELD(SubPercentChance);
 }
 
 ENGINE_TYPE(RunsAllowedThreshold) {
-    type.Field("RunsAllowed", &RunsAllowedThreshold::RunsAllowed);
-    type.Field("StaminaMultiplier", &RunsAllowedThreshold::StaminaMultiplier);
-    type.Field("ProbabilityMultiplier", &RunsAllowedThreshold::ProbabilityMultiplier);
+    ENGINE_FIELD(RunsAllowed);
+    ENGINE_FIELD(StaminaMultiplier);
+    ENGINE_FIELD(ProbabilityMultiplier);
 }
 
 }  // namespace game
