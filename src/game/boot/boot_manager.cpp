@@ -1,5 +1,6 @@
 #include "game/boot/boot_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -51,7 +52,7 @@ void InstallGameHooks() {
 }  // namespace
 
 ENGINE_TYPE(BootManager, engine::Component) {
-    type.Field("eventManifest", &BootManager::eventManifest);
+    ENGINE_FIELD(eventManifest);
 }
 
 GameFlowContextMgr* BootManager::GameFlow() {

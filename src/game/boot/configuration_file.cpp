@@ -1,6 +1,7 @@
 #include "game/boot/configuration_file.h"
 
 #include "engine/core/data/json.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/data/xml.h"
 #include "engine/core/file.h"
@@ -45,97 +46,97 @@ void SetFromText(const engine::BoundField& field, const std::string& text) {
 }  // namespace
 
 ENGINE_TYPE(ConfigurationFile) {
-    type.Field("RosterFormatVersion", &ConfigurationFile::RosterFormatVersion);
-    type.Field("DerbyRosterFormatVersion", &ConfigurationFile::DerbyRosterFormatVersion);
-    type.Field("RosterServerType", &ConfigurationFile::RosterServerType);
-    type.Field("RosterServer", &ConfigurationFile::RosterServer);
-    type.Field("InternalRosterServerAddress", &ConfigurationFile::InternalRosterServerAddress);
-    type.Field("disableAudio", &ConfigurationFile::disableAudio);
-    type.Field("useDebug", &ConfigurationFile::useDebug);
-    type.Field("consoleOverlay", &ConfigurationFile::consoleOverlay);
-    type.Field("diskLog", &ConfigurationFile::diskLog);
-    type.Field("consoleOverlayAutoActiveOnError", &ConfigurationFile::consoleOverlayAutoActiveOnError);
-    type.Field("stopLoggingOnException", &ConfigurationFile::stopLoggingOnException);
-    type.Field("disableCrowd", &ConfigurationFile::disableCrowd);
-    type.Field("disableScannedHeads", &ConfigurationFile::disableScannedHeads);
-    type.Field("showFPS", &ConfigurationFile::showFPS);
-    type.Field("autoPlay", &ConfigurationFile::autoPlay);
-    type.Field("autoPlayTimeScaleEnabled", &ConfigurationFile::autoPlayTimeScaleEnabled);
-    type.Field("autoPlayTimeScaleValue", &ConfigurationFile::autoPlayTimeScaleValue);
-    type.Field("autoFranchise", &ConfigurationFile::autoFranchise);
-    type.Field("infiniteGame", &ConfigurationFile::infiniteGame);
-    type.Field("minimalGame", &ConfigurationFile::minimalGame);
-    type.Field("skipToTeamSelect", &ConfigurationFile::skipToTeamSelect);
-    type.Field("skipToHomeRunDerby", &ConfigurationFile::skipToHomeRunDerby);
-    type.Field("skipToMainMenu", &ConfigurationFile::skipToMainMenu);
-    type.Field("skipIntroVideo", &ConfigurationFile::skipIntroVideo);
-    type.Field("skipRosterAndCmsUpdate", &ConfigurationFile::skipRosterAndCmsUpdate);
-    type.Field("disableOnboarding", &ConfigurationFile::disableOnboarding);
-    type.Field("showTrajectories", &ConfigurationFile::showTrajectories);
-    type.Field("showHUDHitInfo", &ConfigurationFile::showHUDHitInfo);
-    type.Field("postToSmokeTestServer", &ConfigurationFile::postToSmokeTestServer);
-    type.Field("disableManageRosterTutorial", &ConfigurationFile::disableManageRosterTutorial);
-    type.Field("disablePostProcessing", &ConfigurationFile::disablePostProcessing);
-    type.Field("disableStackTrace", &ConfigurationFile::disableStackTrace);
-    type.Field("disableAnalytics", &ConfigurationFile::disableAnalytics);
-    type.Field("overrideLanguage", &ConfigurationFile::overrideLanguage);
-    type.Field("languageOverride", &ConfigurationFile::languageOverride);
-    type.Field("DebugFielderAnimation", &ConfigurationFile::DebugFielderAnimation);
-    type.Field("ForceFielderHandedness", &ConfigurationFile::ForceFielderHandedness);
-    type.Field("ForceBatterHandedness", &ConfigurationFile::ForceBatterHandedness);
-    type.Field("drawBestCatchersCatches", &ConfigurationFile::drawBestCatchersCatches);
-    type.Field("warningChannel", &ConfigurationFile::warningChannel);
-    type.Field("errorChannel", &ConfigurationFile::errorChannel);
-    type.Field("infoLogChannel", &ConfigurationFile::infoLogChannel);
-    type.Field("achievementsChannel", &ConfigurationFile::achievementsChannel);
-    type.Field("aIChannel", &ConfigurationFile::aIChannel);
-    type.Field("animationChannel", &ConfigurationFile::animationChannel);
-    type.Field("bundlesChannel", &ConfigurationFile::bundlesChannel);
-    type.Field("catchesChannel", &ConfigurationFile::catchesChannel);
-    type.Field("catchesDetailChannel", &ConfigurationFile::catchesDetailChannel);
-    type.Field("gameplayChannel", &ConfigurationFile::gameplayChannel);
-    type.Field("fieldingCameraChannel", &ConfigurationFile::fieldingCameraChannel);
-    type.Field("franchiseChannel", &ConfigurationFile::franchiseChannel);
-    type.Field("iOChannel", &ConfigurationFile::iOChannel);
-    type.Field("leaderboardsChannel", &ConfigurationFile::leaderboardsChannel);
-    type.Field("mobileChannel", &ConfigurationFile::mobileChannel);
-    type.Field("networkChannel", &ConfigurationFile::networkChannel);
-    type.Field("consoleASystemChannel", &ConfigurationFile::consoleASystemChannel);
-    type.Field("qOSChannel", &ConfigurationFile::qOSChannel);
-    type.Field("releaseLogChannel", &ConfigurationFile::releaseLogChannel);
-    type.Field("renderingChannel", &ConfigurationFile::renderingChannel);
-    type.Field("replayChannel", &ConfigurationFile::replayChannel);
-    type.Field("smokeTestChannel", &ConfigurationFile::smokeTestChannel);
-    type.Field("consoleCSystemChannel", &ConfigurationFile::consoleCSystemChannel);
-    type.Field("traceChannel", &ConfigurationFile::traceChannel);
-    type.Field("uIChannel", &ConfigurationFile::uIChannel);
-    type.Field("unitTestChannel", &ConfigurationFile::unitTestChannel);
-    type.Field("voiceChatChannel", &ConfigurationFile::voiceChatChannel);
-    type.Field("consoleBSystemChannel", &ConfigurationFile::consoleBSystemChannel);
-    type.Field("personal1Channel", &ConfigurationFile::personal1Channel);
-    type.Field("personal2Channel", &ConfigurationFile::personal2Channel);
-    type.Field("personal3Channel", &ConfigurationFile::personal3Channel);
-    type.Field("personal4Channel", &ConfigurationFile::personal4Channel);
-    type.Field("personal5Channel", &ConfigurationFile::personal5Channel);
-    type.Field("personal6Channel", &ConfigurationFile::personal6Channel);
-    type.Field("personal7Channel", &ConfigurationFile::personal7Channel);
-    type.Field("personal8Channel", &ConfigurationFile::personal8Channel);
-    type.Field("personal9Channel", &ConfigurationFile::personal9Channel);
+    ENGINE_FIELD(RosterFormatVersion);
+    ENGINE_FIELD(DerbyRosterFormatVersion);
+    ENGINE_FIELD(RosterServerType);
+    ENGINE_FIELD(RosterServer);
+    ENGINE_FIELD(InternalRosterServerAddress);
+    ENGINE_FIELD(disableAudio);
+    ENGINE_FIELD(useDebug);
+    ENGINE_FIELD(consoleOverlay);
+    ENGINE_FIELD(diskLog);
+    ENGINE_FIELD(consoleOverlayAutoActiveOnError);
+    ENGINE_FIELD(stopLoggingOnException);
+    ENGINE_FIELD(disableCrowd);
+    ENGINE_FIELD(disableScannedHeads);
+    ENGINE_FIELD(showFPS);
+    ENGINE_FIELD(autoPlay);
+    ENGINE_FIELD(autoPlayTimeScaleEnabled);
+    ENGINE_FIELD(autoPlayTimeScaleValue);
+    ENGINE_FIELD(autoFranchise);
+    ENGINE_FIELD(infiniteGame);
+    ENGINE_FIELD(minimalGame);
+    ENGINE_FIELD(skipToTeamSelect);
+    ENGINE_FIELD(skipToHomeRunDerby);
+    ENGINE_FIELD(skipToMainMenu);
+    ENGINE_FIELD(skipIntroVideo);
+    ENGINE_FIELD(skipRosterAndCmsUpdate);
+    ENGINE_FIELD(disableOnboarding);
+    ENGINE_FIELD(showTrajectories);
+    ENGINE_FIELD(showHUDHitInfo);
+    ENGINE_FIELD(postToSmokeTestServer);
+    ENGINE_FIELD(disableManageRosterTutorial);
+    ENGINE_FIELD(disablePostProcessing);
+    ENGINE_FIELD(disableStackTrace);
+    ENGINE_FIELD(disableAnalytics);
+    ENGINE_FIELD(overrideLanguage);
+    ENGINE_FIELD(languageOverride);
+    ENGINE_FIELD(DebugFielderAnimation);
+    ENGINE_FIELD(ForceFielderHandedness);
+    ENGINE_FIELD(ForceBatterHandedness);
+    ENGINE_FIELD(drawBestCatchersCatches);
+    ENGINE_FIELD(warningChannel);
+    ENGINE_FIELD(errorChannel);
+    ENGINE_FIELD(infoLogChannel);
+    ENGINE_FIELD(achievementsChannel);
+    ENGINE_FIELD(aIChannel);
+    ENGINE_FIELD(animationChannel);
+    ENGINE_FIELD(bundlesChannel);
+    ENGINE_FIELD(catchesChannel);
+    ENGINE_FIELD(catchesDetailChannel);
+    ENGINE_FIELD(gameplayChannel);
+    ENGINE_FIELD(fieldingCameraChannel);
+    ENGINE_FIELD(franchiseChannel);
+    ENGINE_FIELD(iOChannel);
+    ENGINE_FIELD(leaderboardsChannel);
+    ENGINE_FIELD(mobileChannel);
+    ENGINE_FIELD(networkChannel);
+    ENGINE_FIELD(consoleASystemChannel);
+    ENGINE_FIELD(qOSChannel);
+    ENGINE_FIELD(releaseLogChannel);
+    ENGINE_FIELD(renderingChannel);
+    ENGINE_FIELD(replayChannel);
+    ENGINE_FIELD(smokeTestChannel);
+    ENGINE_FIELD(consoleCSystemChannel);
+    ENGINE_FIELD(traceChannel);
+    ENGINE_FIELD(uIChannel);
+    ENGINE_FIELD(unitTestChannel);
+    ENGINE_FIELD(voiceChatChannel);
+    ENGINE_FIELD(consoleBSystemChannel);
+    ENGINE_FIELD(personal1Channel);
+    ENGINE_FIELD(personal2Channel);
+    ENGINE_FIELD(personal3Channel);
+    ENGINE_FIELD(personal4Channel);
+    ENGINE_FIELD(personal5Channel);
+    ENGINE_FIELD(personal6Channel);
+    ENGINE_FIELD(personal7Channel);
+    ENGINE_FIELD(personal8Channel);
+    ENGINE_FIELD(personal9Channel);
 }
 
 ENGINE_TYPE(EmbeddedConfigFile, engine::Asset) {
-    type.Field("Config", &EmbeddedConfigFile::Config);
+    ENGINE_FIELD(Config);
 }
 
 ENGINE_TYPE(ConfigurationFileContainer, engine::Component) {
     type.Field("EmbeddedConfigFile", &ConfigurationFileContainer::_embedded);
-    type.Field("_overlayTemplate", &ConfigurationFileContainer::_overlayTemplate);
+    ENGINE_FIELD(_overlayTemplate);
 }
 
 ENGINE_TYPE(GameRevision, engine::Asset) {
-    type.Field("_revision", &GameRevision::_revision);
-    type.Field("_version", &GameRevision::_version);
-    type.Field("_changelist", &GameRevision::_changelist);
+    ENGINE_FIELD(_revision);
+    ENGINE_FIELD(_version);
+    ENGINE_FIELD(_changelist);
 }
 
 ConfigurationFile ConfigurationFile::FromXml(std::string_view document) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/scenes.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/host.h"
@@ -34,8 +35,8 @@ bool IsAskedToWaitForDebugger() {
 }  // namespace
 
 ENGINE_TYPE(DeviceCheck, engine::Component) {
-    type.Field("WaitSeconds", &DeviceCheck::WaitSeconds);
-    type.Field("WaitFreqSeconds", &DeviceCheck::WaitFreqSeconds);
+    ENGINE_FIELD(WaitSeconds);
+    ENGINE_FIELD(WaitFreqSeconds);
     type.Method("Quit", &DeviceCheck::Quit);
     type.Method("Refund", &DeviceCheck::Refund);
 }

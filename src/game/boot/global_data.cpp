@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/time/clocks.h"
@@ -51,7 +52,7 @@ eGameMode CurrentGameMode() {
 }  // namespace
 
 ENGINE_TYPE(GlobalData, engine::Component) {
-    type.Field("_configuration", &GlobalData::_configuration);
+    ENGINE_FIELD(_configuration);
     type.Field("GameRevisionInfo", &GlobalData::_gameRevision);
     type.Field("SaveVersion", &GlobalData::_saveVersion);
     type.Field("GameVersion", &GlobalData::_gameVersion);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "framework/core/log.h"
@@ -20,21 +21,21 @@ std::shared_ptr<engine::Asset> AssetOrDefault(const AssetBundleEntry& entry, std
 }  // namespace
 
 ENGINE_TYPE(PlatformAssetPair) {
-    type.Field("platform", &PlatformAssetPair::platform);
-    type.Field("asset", &PlatformAssetPair::asset);
+    ENGINE_FIELD(platform);
+    ENGINE_FIELD(asset);
 }
 
 ENGINE_TYPE(AssetBundleEntry) {
-    type.Field("name", &AssetBundleEntry::name);
-    type.Field("platformToAsset", &AssetBundleEntry::platformToAsset);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(platformToAsset);
 }
 
 ENGINE_TYPE(AssetBundleListing, engine::Asset) {
-    type.Field("gatherDependencies", &AssetBundleListing::gatherDependencies);
-    type.Field("compressed", &AssetBundleListing::compressed);
-    type.Field("runtimeValidityCheck", &AssetBundleListing::runtimeValidityCheck);
-    type.Field("alwaysRebuild", &AssetBundleListing::alwaysRebuild);
-    type.Field("assets", &AssetBundleListing::assets);
+    ENGINE_FIELD(gatherDependencies);
+    ENGINE_FIELD(compressed);
+    ENGINE_FIELD(runtimeValidityCheck);
+    ENGINE_FIELD(alwaysRebuild);
+    ENGINE_FIELD(assets);
 }
 
 void AssetBundleEntry::Add(std::shared_ptr<engine::Asset> obj, const std::string& platform) {

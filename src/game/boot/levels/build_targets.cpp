@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "framework/core/log.h"
@@ -56,8 +57,8 @@ ENGINE_TYPE(BuildTargets::Level) {
 }
 
 ENGINE_TYPE(BuildTargets, engine::Asset) {
-    type.Field("_levelList", &BuildTargets::_levelList);
-    type.Field("_defaultScene", &BuildTargets::_defaultScene);
+    ENGINE_FIELD(_levelList);
+    ENGINE_FIELD(_defaultScene);
 }
 
 BuildTargets::Layer::Layer(const std::string& scenePath)

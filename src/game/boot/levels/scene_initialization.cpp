@@ -3,18 +3,19 @@
 #include <stdexcept>
 
 #include "engine/assets/scenes.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 
 namespace game {
 
 ENGINE_TYPE(SceneInitialization, engine::Component) {
-    type.Field("_dontDestroyOnLoad", &SceneInitialization::_dontDestroyOnLoad);
-    type.Field("_templates", &SceneInitialization::_templates);
+    ENGINE_FIELD(_dontDestroyOnLoad);
+    ENGINE_FIELD(_templates);
 }
 
 ENGINE_TYPE(AdditiveSceneLoader, engine::Component) {
-    type.Field("msz_SceneToLoad", &AdditiveSceneLoader::msz_SceneToLoad);
+    ENGINE_FIELD(msz_SceneToLoad);
 }
 
 ENGINE_TYPE(FrontEndSceneManager, engine::Component) {}

@@ -1,6 +1,7 @@
 #include "game/boot/loading/loading_screen.h"
 
 #include "engine/assets/async_load.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -10,8 +11,8 @@
 namespace game {
 
 ENGINE_TYPE(LoadingScreen, engine::Component) {
-    type.Field("mf_fadeInTime", &LoadingScreen::mf_fadeInTime);
-    type.Field("mf_fadeOutTime", &LoadingScreen::mf_fadeOutTime);
+    ENGINE_FIELD(mf_fadeInTime);
+    ENGINE_FIELD(mf_fadeOutTime);
 }
 
 ENGINE_TYPE(FadingLoadingScreen, LoadingScreen) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/unicode.h"
@@ -95,14 +96,14 @@ void HideLoadingViewIcon() {
 }  // namespace
 
 ENGINE_TYPE(LoadingVariables, engine::Component) {
-    type.Field("InitPanel", &LoadingVariables::InitPanel);
-    type.Field("LogoPanel", &LoadingVariables::LogoPanel);
-    type.Field("ControllerTipPanel", &LoadingVariables::ControllerTipPanel);
-    type.Field("TipPanel", &LoadingVariables::TipPanel);
-    type.Field("ControlCharts", &LoadingVariables::ControlCharts);
-    type.Field("TipsTextTitle", &LoadingVariables::TipsTextTitle);
-    type.Field("TipsText", &LoadingVariables::TipsText);
-    type.Field("TipsRotationTime", &LoadingVariables::TipsRotationTime);
+    ENGINE_FIELD(InitPanel);
+    ENGINE_FIELD(LogoPanel);
+    ENGINE_FIELD(ControllerTipPanel);
+    ENGINE_FIELD(TipPanel);
+    ENGINE_FIELD(ControlCharts);
+    ENGINE_FIELD(TipsTextTitle);
+    ENGINE_FIELD(TipsText);
+    ENGINE_FIELD(TipsRotationTime);
 }
 
 ENGINE_TYPE(LoadingView, UIScreenView) {}
