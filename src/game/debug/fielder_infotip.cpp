@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -26,18 +27,18 @@ void FaceCamera(engine::Node& node) {
 }  // namespace
 
 ENGINE_TYPE(FielderInfotip, engine::Component) {
-    type.Field("_fielderInfoFirstName", &FielderInfotip::_fielderInfoFirstName);
-    type.Field("_fielderInfoLastName", &FielderInfotip::_fielderInfoLastName);
-    type.Field("_fielderInfoNumber", &FielderInfotip::_fielderInfoNumber);
-    type.Field("_fielderInfoHasBall", &FielderInfotip::_fielderInfoHasBall);
-    type.Field("_fielderInfoRole", &FielderInfotip::_fielderInfoRole);
-    type.Field("_fielderInfoAction", &FielderInfotip::_fielderInfoAction);
-    type.Field("_fielderInfoState", &FielderInfotip::_fielderInfoState);
-    type.Field("_fielderInfoLTC", &FielderInfotip::_fielderInfoLTC);
+    ENGINE_FIELD(_fielderInfoFirstName);
+    ENGINE_FIELD(_fielderInfoLastName);
+    ENGINE_FIELD(_fielderInfoNumber);
+    ENGINE_FIELD(_fielderInfoHasBall);
+    ENGINE_FIELD(_fielderInfoRole);
+    ENGINE_FIELD(_fielderInfoAction);
+    ENGINE_FIELD(_fielderInfoState);
+    ENGINE_FIELD(_fielderInfoLTC);
 }
 
 ENGINE_TYPE(FielderAnimationText, engine::Component) {
-    type.Field("_label", &FielderAnimationText::_label);
+    ENGINE_FIELD(_label);
 }
 
 std::array<std::string, FielderInfotip::kLabelCount> FielderInfotip::Texts(const Fielder& fielder) {

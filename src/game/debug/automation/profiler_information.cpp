@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -19,8 +20,8 @@
 namespace game {
 
 ENGINE_TYPE(ProfilerInformation, engine::Component) {
-    type.Field("num_Samples", &ProfilerInformation::num_Samples);
-    type.Field("FPSSampleInterval", &ProfilerInformation::FPSSampleInterval);
+    ENGINE_FIELD(num_Samples);
+    ENGINE_FIELD(FPSSampleInterval);
 }
 
 std::string ProfilerInformation::Figure(float value) {

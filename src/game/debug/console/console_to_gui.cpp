@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/global.h"
@@ -95,7 +96,7 @@ private:
 }  // namespace
 
 ENGINE_TYPE(ConsoleToGUI, engine::Component) {
-    type.Field("diskLogPath", &ConsoleToGUI::diskLogPath);
+    ENGINE_FIELD(diskLogPath);
     type.Method("ToggleGUI", &ConsoleToGUI::ToggleGUI).Invoke(ConsoleToGUI::kToggleConsoleOverlayGUI, false);
 }
 

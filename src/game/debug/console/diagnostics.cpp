@@ -7,6 +7,7 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -37,22 +38,22 @@ constexpr float kDisplayMargin = 8.0f;
 }  // namespace
 
 ENGINE_TYPE(HUDFPS, engine::Component) {
-    type.Field("updateInterval", &HUDFPS::updateInterval);
+    ENGINE_FIELD(updateInterval);
 }
 
 ENGINE_TYPE(StateMachineDebug, engine::Component) {}
 
 ENGINE_TYPE(ScreenCaptureCamera, engine::Component) {
-    type.Field("captureResolution", &ScreenCaptureCamera::captureResolution);
+    ENGINE_FIELD(captureResolution);
 }
 
 ENGINE_TYPE(Marker, engine::Component) {
-    type.Field("mo_Color", &Marker::mo_Color);
-    type.Field("mo_ColorSelected", &Marker::mo_ColorSelected);
+    ENGINE_FIELD(mo_Color);
+    ENGINE_FIELD(mo_ColorSelected);
 }
 
 ENGINE_TYPE(PrintMemory, engine::Component) {
-    type.Field("delta", &PrintMemory::delta);
+    ENGINE_FIELD(delta);
 }
 
 bool HUDFPS::defaultShown = false;

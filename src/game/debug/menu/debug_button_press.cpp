@@ -1,5 +1,6 @@
 #include "game/debug/menu/debug_button_press.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "game/input/input_utils.h"
@@ -18,10 +19,10 @@ void ToggleActive(const engine::Ref<engine::Node>& node) {
 }  // namespace
 
 ENGINE_TYPE(DebugButtonPress, engine::Component) {
-    type.Field("rStickRight", &DebugButtonPress::rStickRight);
-    type.Field("rStickUp", &DebugButtonPress::rStickUp);
-    type.Field("rStickLeft", &DebugButtonPress::rStickLeft);
-    type.Field("rStickDown", &DebugButtonPress::rStickDown);
+    ENGINE_FIELD(rStickRight);
+    ENGINE_FIELD(rStickUp);
+    ENGINE_FIELD(rStickLeft);
+    ENGINE_FIELD(rStickDown);
 }
 
 void DebugButtonPress::OnUpdate() {

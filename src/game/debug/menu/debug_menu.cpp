@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/screen.h"
@@ -29,7 +30,7 @@ constexpr float kOpenerHeight = 22.0f;
 }  // namespace
 
 ENGINE_TYPE(DebugMenu, engine::Component) {
-    type.Field("buildName", &DebugMenu::buildName);
+    ENGINE_FIELD(buildName);
 }
 
 DebugMenu* DebugMenu::Create() {

@@ -1,5 +1,6 @@
 #include "game/debug/menu/hud_debug_menu.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -16,12 +17,12 @@ bool OutsideMatches() {
 }  // namespace
 
 ENGINE_TYPE(HUDDebugMenu, engine::Component) {
-    type.Field("debugMenuLabel", &HUDDebugMenu::debugMenuLabel);
-    type.Field("debug", &HUDDebugMenu::debug);
+    ENGINE_FIELD(debugMenuLabel);
+    ENGINE_FIELD(debug);
 }
 
 ENGINE_TYPE(HUDEmbedMenu, engine::Component) {
-    type.Field("embedMenuLabel", &HUDEmbedMenu::embedMenuLabel);
+    ENGINE_FIELD(embedMenuLabel);
 }
 
 void HUDDebugMenu::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -26,24 +27,24 @@ constexpr float kHighestRandomPoint = 60.0f;
 ENGINE_TYPE(MessageBoxTest, engine::Component) {}
 
 ENGINE_TYPE(MatrixTest, engine::Component) {
-    type.Field("bodyTemplate", &MatrixTest::bodyTemplate);
-    type.Field("hatTemplate", &MatrixTest::hatTemplate);
+    ENGINE_FIELD(bodyTemplate);
+    ENGINE_FIELD(hatTemplate);
 }
 
 ENGINE_TYPE(TestSpidergraph, engine::Component) {
-    type.Field("pointValues", &TestSpidergraph::pointValues);
-    type.Field("useRandom", &TestSpidergraph::useRandom);
+    ENGINE_FIELD(pointValues);
+    ENGINE_FIELD(useRandom);
 }
 
 ENGINE_TYPE(ToggleChildren, engine::Component) {
-    type.Field("Key", &ToggleChildren::Key);
-    type.Field("active", &ToggleChildren::active);
+    ENGINE_FIELD(Key);
+    ENGINE_FIELD(active);
 }
 
 ENGINE_TYPE(TEMP, engine::Component) {}
 
 ENGINE_TYPE(EmptyGameLogic, engine::Component) {
-    type.Field("numLoops", &EmptyGameLogic::numLoops);
+    ENGINE_FIELD(numLoops);
 }
 
 ENGINE_TYPE(TempObjectToDestroy, engine::Component) {

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
@@ -46,19 +47,19 @@ constexpr int kNoPlayer = -1;
 }  // namespace
 
 ENGINE_TYPE(CharacterViewerPlayer, Player) {
-    type.Field("animator", &CharacterViewerPlayer::animator);
-    type.Field("animatorController", &CharacterViewerPlayer::animatorController);
-    type.Field("defaultRunnerAnimatorController", &CharacterViewerPlayer::defaultRunnerAnimatorController);
-    type.Field("defaultFielderAnimatorController", &CharacterViewerPlayer::defaultFielderAnimatorController);
-    type.Field("viewerNavigation", &CharacterViewerPlayer::viewerNavigation);
-    type.Field("turnTableSpeed", &CharacterViewerPlayer::turnTableSpeed);
-    type.Field("playerModel", &CharacterViewerPlayer::playerModel);
-    type.Field("umpireHomePlateModel", &CharacterViewerPlayer::umpireHomePlateModel);
-    type.Field("umpireFieldModel", &CharacterViewerPlayer::umpireFieldModel);
-    type.Field("rulerMetric", &CharacterViewerPlayer::rulerMetric);
-    type.Field("rulerImperial", &CharacterViewerPlayer::rulerImperial);
-    type.Field("rulerHeightMarker", &CharacterViewerPlayer::rulerHeightMarker);
-    type.Field("rulerMarkerJointHatOffsetY", &CharacterViewerPlayer::rulerMarkerJointHatOffsetY);
+    ENGINE_FIELD(animator);
+    ENGINE_FIELD(animatorController);
+    ENGINE_FIELD(defaultRunnerAnimatorController);
+    ENGINE_FIELD(defaultFielderAnimatorController);
+    ENGINE_FIELD(viewerNavigation);
+    ENGINE_FIELD(turnTableSpeed);
+    ENGINE_FIELD(playerModel);
+    ENGINE_FIELD(umpireHomePlateModel);
+    ENGINE_FIELD(umpireFieldModel);
+    ENGINE_FIELD(rulerMetric);
+    ENGINE_FIELD(rulerImperial);
+    ENGINE_FIELD(rulerHeightMarker);
+    ENGINE_FIELD(rulerMarkerJointHatOffsetY);
     type.Method("ChangePlayerState", &CharacterViewerPlayer::ChangePlayerState);
     type.Method("ChangeStretch", &CharacterViewerPlayer::ChangeStretch);
     type.Method("ChangePlayerID", &CharacterViewerPlayer::ChangePlayerID);

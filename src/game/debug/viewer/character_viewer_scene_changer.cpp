@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/lighting/light.h"
@@ -31,9 +32,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 ENGINE_TYPE(CharacterViewerSceneChanger, engine::Component) {
-    type.Field("lightingObject", &CharacterViewerSceneChanger::lightingObject);
-    type.Field("groundObject", &CharacterViewerSceneChanger::groundObject);
-    type.Field("contactShadows", &CharacterViewerSceneChanger::contactShadows);
+    ENGINE_FIELD(lightingObject);
+    ENGINE_FIELD(groundObject);
+    ENGINE_FIELD(contactShadows);
     type.Method("ChangeScene", &CharacterViewerSceneChanger::ChangeScene);
 }
 

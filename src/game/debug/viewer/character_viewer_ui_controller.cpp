@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/palette.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
@@ -74,13 +75,13 @@ ENGINE_TYPE(CharacterViewerUIController::NavigationButton) {
 }
 
 ENGINE_TYPE(CharacterViewerUIController, engine::Component) {
-    type.Field("m_NavigationButtons", &CharacterViewerUIController::m_NavigationButtons);
-    type.Field("m_PlayerViewerButtons", &CharacterViewerUIController::m_PlayerViewerButtons);
-    type.Field("m_ModelViewer", &CharacterViewerUIController::m_ModelViewer);
-    type.Field("m_PlayerViewer", &CharacterViewerUIController::m_PlayerViewer);
-    type.Field("m_Prompts", &CharacterViewerUIController::m_Prompts);
-    type.Field("inputIncrement", &CharacterViewerUIController::inputIncrement);
-    type.Field("sliderIncrement", &CharacterViewerUIController::sliderIncrement);
+    ENGINE_FIELD(m_NavigationButtons);
+    ENGINE_FIELD(m_PlayerViewerButtons);
+    ENGINE_FIELD(m_ModelViewer);
+    ENGINE_FIELD(m_PlayerViewer);
+    ENGINE_FIELD(m_Prompts);
+    ENGINE_FIELD(inputIncrement);
+    ENGINE_FIELD(sliderIncrement);
 }
 
 ViewerWidget* NavigationButton::Widget() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/ui/text/label.h"
@@ -13,8 +14,8 @@
 namespace game {
 
 ENGINE_TYPE(PlayerViewer, engine::Component) {
-    type.Field("playerPopupList", &PlayerViewer::playerPopupList);
-    type.Field("playerPopupLabel", &PlayerViewer::playerPopupLabel);
+    ENGINE_FIELD(playerPopupList);
+    ENGINE_FIELD(playerPopupLabel);
     type.Method("ChangeTeam", &PlayerViewer::ChangeTeam);
     type.Method("ChangeAlphabet", &PlayerViewer::ChangeAlphabet);
     type.Method("SetPlayerFromID", &PlayerViewer::SetPlayerFromID);

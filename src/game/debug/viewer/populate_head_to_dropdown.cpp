@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 ENGINE_TYPE(PopulateHeadToDropdown, engine::Component) {
-    type.Field("headIDs", &PopulateHeadToDropdown::headIDs);
+    ENGINE_FIELD(headIDs);
 }
 
 void PopulateHeadToDropdown::OnCreate() {

@@ -1,6 +1,7 @@
 #include "game/debug/viewer/viewer_navigation.h"
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/lod_group.h"
@@ -36,23 +37,23 @@ float NavigationAxis(InputUtils::eInput input) {
 }  // namespace
 
 ENGINE_TYPE(ViewerNavigation, engine::Component) {
-    type.Field("modelTransform", &ViewerNavigation::modelTransform);
-    type.Field("xRotSpeed", &ViewerNavigation::xRotSpeed);
-    type.Field("yRotSpeed", &ViewerNavigation::yRotSpeed);
-    type.Field("xMoveSpeed", &ViewerNavigation::xMoveSpeed);
-    type.Field("yMoveSpeed", &ViewerNavigation::yMoveSpeed);
-    type.Field("zMoveSpeed", &ViewerNavigation::zMoveSpeed);
-    type.Field("charRotationSpeed", &ViewerNavigation::charRotationSpeed);
-    type.Field("faceTransform", &ViewerNavigation::faceTransform);
-    type.Field("backTransform", &ViewerNavigation::backTransform);
-    type.Field("chestTransform", &ViewerNavigation::chestTransform);
-    type.Field("feetTransform", &ViewerNavigation::feetTransform);
-    type.Field("faceJointTransform", &ViewerNavigation::faceJointTransform);
-    type.Field("backJointTransform", &ViewerNavigation::backJointTransform);
-    type.Field("chestJointTransform", &ViewerNavigation::chestJointTransform);
-    type.Field("feetJointTransform", &ViewerNavigation::feetJointTransform);
-    type.Field("viewCamera", &ViewerNavigation::viewCamera);
-    type.Field("virtualCamera", &ViewerNavigation::virtualCamera);
+    ENGINE_FIELD(modelTransform);
+    ENGINE_FIELD(xRotSpeed);
+    ENGINE_FIELD(yRotSpeed);
+    ENGINE_FIELD(xMoveSpeed);
+    ENGINE_FIELD(yMoveSpeed);
+    ENGINE_FIELD(zMoveSpeed);
+    ENGINE_FIELD(charRotationSpeed);
+    ENGINE_FIELD(faceTransform);
+    ENGINE_FIELD(backTransform);
+    ENGINE_FIELD(chestTransform);
+    ENGINE_FIELD(feetTransform);
+    ENGINE_FIELD(faceJointTransform);
+    ENGINE_FIELD(backJointTransform);
+    ENGINE_FIELD(chestJointTransform);
+    ENGINE_FIELD(feetJointTransform);
+    ENGINE_FIELD(viewCamera);
+    ENGINE_FIELD(virtualCamera);
     type.Method("SetCameraToFace", &ViewerNavigation::SetCameraToFace);
     type.Method("SetCameraToBack", &ViewerNavigation::SetCameraToBack);
     type.Method("SetCameraToChest", &ViewerNavigation::SetCameraToChest);

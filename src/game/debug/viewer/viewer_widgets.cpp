@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/scene/scene.h"
@@ -42,27 +43,27 @@ std::vector<engine::Ref<ViewerPopupList>>& OpenLists() {
 }  // namespace
 
 ENGINE_TYPE(ViewerWidget, engine::Component) {
-    type.Field("_caption", &ViewerWidget::_caption);
-    type.Field("_label", &ViewerWidget::_label);
+    ENGINE_FIELD(_caption);
+    ENGINE_FIELD(_label);
     type.Method("OnClick", &ViewerWidget::OnClick);
 }
 
 ENGINE_TYPE(ViewerToggle, ViewerWidget) {
-    type.Field("_value", &ViewerToggle::_value);
+    ENGINE_FIELD(_value);
 }
 
 ENGINE_TYPE(ViewerPopupList, ViewerWidget) {
-    type.Field("_items", &ViewerPopupList::_items);
-    type.Field("_value", &ViewerPopupList::_value);
-    type.Field("_scrollable", &ViewerPopupList::_scrollable);
+    ENGINE_FIELD(_items);
+    ENGINE_FIELD(_value);
+    ENGINE_FIELD(_scrollable);
 }
 
 ENGINE_TYPE(ViewerSlider, ViewerWidget) {
-    type.Field("_value", &ViewerSlider::_value);
+    ENGINE_FIELD(_value);
 }
 
 ENGINE_TYPE(ViewerInput, ViewerWidget) {
-    type.Field("_value", &ViewerInput::_value);
+    ENGINE_FIELD(_value);
 }
 
 ENGINE_TYPE(ViewerButton, ViewerWidget) {}
