@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
@@ -25,19 +26,19 @@ std::optional<Control> FirstControlOf(const std::vector<InputBinding>& bindings,
 }  // namespace
 
 ENGINE_TYPE(InputBinding) {
-    type.Field("inputs", &InputBinding::inputs);
-    type.Field("when", &InputBinding::when);
-    type.Field("keys", &InputBinding::keys);
-    type.Field("negativeKeys", &InputBinding::negativeKeys);
-    type.Field("buttons", &InputBinding::buttons);
-    type.Field("negativeButtons", &InputBinding::negativeButtons);
-    type.Field("axes", &InputBinding::axes);
-    type.Field("minimumHold", &InputBinding::minimumHold);
+    ENGINE_FIELD(inputs);
+    ENGINE_FIELD(when);
+    ENGINE_FIELD(keys);
+    ENGINE_FIELD(negativeKeys);
+    ENGINE_FIELD(buttons);
+    ENGINE_FIELD(negativeButtons);
+    ENGINE_FIELD(axes);
+    ENGINE_FIELD(minimumHold);
 }
 
 ENGINE_TYPE(InputBindings, engine::Asset) {
-    type.Field("deadZone", &InputBindings::deadZone);
-    type.Field("bindings", &InputBindings::bindings);
+    ENGINE_FIELD(deadZone);
+    ENGINE_FIELD(bindings);
 }
 
 std::shared_ptr<InputBindings> InputBindings::Shipped() {

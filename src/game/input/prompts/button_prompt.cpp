@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -34,12 +35,12 @@ void SetPromptButtonInput(engine::Node& promptButton, PromptType type) {
 }
 
 ENGINE_TYPE(ButtonPrompt, engine::Component) {
-    type.Field("_uiLabel", &ButtonPrompt::_uiLabel);
-    type.Field("_uiSprite", &ButtonPrompt::_uiSprite);
-    type.Field("_inactiveTextColor", &ButtonPrompt::_inactiveTextColor);
-    type.Field("_inactiveSpriteColor", &ButtonPrompt::_inactiveSpriteColor);
-    type.Field("Type", &ButtonPrompt::Type);
-    type.Field("Label", &ButtonPrompt::Label);
+    ENGINE_FIELD(_uiLabel);
+    ENGINE_FIELD(_uiSprite);
+    ENGINE_FIELD(_inactiveTextColor);
+    ENGINE_FIELD(_inactiveSpriteColor);
+    ENGINE_FIELD(Type);
+    ENGINE_FIELD(Label);
 }
 
 ButtonPrompt& ButtonPrompt::Init(PromptType type, std::string label) {
@@ -119,8 +120,8 @@ void MobileButtonPrompt::OnUpdate() {
 }
 
 ENGINE_TYPE(BackPrompt, engine::Component) {
-    type.Field("promptContainer", &BackPrompt::promptContainer);
-    type.Field("buttonPromptPrefab", &BackPrompt::buttonPromptPrefab);
+    ENGINE_FIELD(promptContainer);
+    ENGINE_FIELD(buttonPromptPrefab);
 }
 
 void BackPrompt::OnCreate() {
@@ -137,13 +138,13 @@ void BackPrompt::OnCreate() {
 }
 
 ENGINE_TYPE(SplitControllerToggle, engine::Component) {
-    type.Field("controllerIcons", &SplitControllerToggle::controllerIcons);
-    type.Field("callouts", &SplitControllerToggle::callouts);
+    ENGINE_FIELD(controllerIcons);
+    ENGINE_FIELD(callouts);
 }
 
 ENGINE_TYPE(SplitControllerToggle_2Player, engine::Component) {
-    type.Field("leftBumperIcon", &SplitControllerToggle_2Player::leftBumperIcon);
-    type.Field("rightBumperIcon", &SplitControllerToggle_2Player::rightBumperIcon);
+    ENGINE_FIELD(leftBumperIcon);
+    ENGINE_FIELD(rightBumperIcon);
 }
 
 }  // namespace game

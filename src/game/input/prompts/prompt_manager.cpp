@@ -1,5 +1,6 @@
 #include "game/input/prompts/prompt_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
@@ -15,14 +16,14 @@
 namespace game {
 
 ENGINE_TYPE(PromptManager::Prompt) {
-    type.Field("key", &PromptManager::Prompt::key);
-    type.Field("buttonHint", &PromptManager::Prompt::buttonHint);
-    type.Field("startDisabled", &PromptManager::Prompt::startDisabled);
+    ENGINE_FIELD(key);
+    ENGINE_FIELD(buttonHint);
+    ENGINE_FIELD(startDisabled);
 }
 
 ENGINE_TYPE(PromptManager, engine::Component) {
-    type.Field("prompts", &PromptManager::prompts);
-    type.Field("useStandardPosition", &PromptManager::useStandardPosition);
+    ENGINE_FIELD(prompts);
+    ENGINE_FIELD(useStandardPosition);
 }
 
 void PromptManager::OnEnable() {
@@ -162,9 +163,9 @@ engine::Routine PromptManager::ConvertOnDelay() {
 }
 
 ENGINE_TYPE(PromptToggle, engine::Component) {
-    type.Field("_promptManager", &PromptToggle::_promptManager);
-    type.Field("ButtonHint", &PromptToggle::ButtonHint);
-    type.Field("showButton", &PromptToggle::showButton);
+    ENGINE_FIELD(_promptManager);
+    ENGINE_FIELD(ButtonHint);
+    ENGINE_FIELD(showButton);
     type.Method("OnHover", &PromptToggle::OnHover);
 }
 
@@ -175,8 +176,8 @@ void PromptToggle::OnHover() {
 }
 
 ENGINE_TYPE(PromptBarToggle, engine::Component) {
-    type.Field("_promptManagerHide", &PromptBarToggle::_promptManagerHide);
-    type.Field("_promptManagerShow", &PromptBarToggle::_promptManagerShow);
+    ENGINE_FIELD(_promptManagerHide);
+    ENGINE_FIELD(_promptManagerShow);
     type.Method("OnHover", &PromptBarToggle::OnHover);
 }
 
@@ -190,7 +191,7 @@ void PromptBarToggle::OnHover() {
 }
 
 ENGINE_TYPE(PromptBackgroundSingleton, engine::Component) {
-    type.Field("_promptBackground", &PromptBackgroundSingleton::_promptBackground);
+    ENGINE_FIELD(_promptBackground);
 }
 
 }  // namespace game

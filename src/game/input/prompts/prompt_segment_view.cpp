@@ -1,6 +1,7 @@
 #include "game/input/prompts/prompt_segment_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 #include "engine/ui/text/label.h"
@@ -43,9 +44,9 @@ std::optional<InputUtils::eInput> InputOfHint(PromptManager::ButtonHint hint) {
 }  // namespace
 
 ENGINE_TYPE(PromptSegmentView, SegmentUIView) {
-    type.Field("promptText", &PromptSegmentView::promptText);
-    type.Field("buttonHintLabel", &PromptSegmentView::buttonHintLabel);
-    type.Field("animator", &PromptSegmentView::animator);
+    ENGINE_FIELD(promptText);
+    ENGINE_FIELD(buttonHintLabel);
+    ENGINE_FIELD(animator);
     type.Method("OnClick", &PromptSegmentView::OnClick);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -66,11 +67,11 @@ void EnlargeIcon(engine::Sprite& icon) {
 }  // namespace
 
 ENGINE_TYPE(PromptsManager, engine::Component) {
-    type.Field("_promptAtlas", &PromptsManager::_promptAtlas);
-    type.Field("_consoleButtonPromptsBar", &PromptsManager::_consoleButtonPromptsBar);
-    type.Field("_mobileButtonPromptPrefab", &PromptsManager::_mobileButtonPromptPrefab);
-    type.Field("_consolePromptsContainer", &PromptsManager::_consolePromptsContainer);
-    type.Field("_consolePrimaryBackground", &PromptsManager::_consolePrimaryBackground);
+    ENGINE_FIELD(_promptAtlas);
+    ENGINE_FIELD(_consoleButtonPromptsBar);
+    ENGINE_FIELD(_mobileButtonPromptPrefab);
+    ENGINE_FIELD(_consolePromptsContainer);
+    ENGINE_FIELD(_consolePrimaryBackground);
     type.Field("_deltaBetweenButtonPrompts", &PromptsManager::DeltaBetweenButtonPrompts);
     type.Field("_mobileDeltaBetweenButtonPrompts", &PromptsManager::MobileDeltaBetweenButtonPrompts);
 }
@@ -126,9 +127,9 @@ void PromptsManager::Add(PromptType promptType, const std::string& promptString,
 }
 
 ENGINE_TYPE(UIButtonPrompts, engine::Component) {
-    type.Field("_promptAtlas", &UIButtonPrompts::_promptAtlas);
-    type.Field("_prompts", &UIButtonPrompts::_prompts);
-    type.Field("_primaryBackground", &UIButtonPrompts::_primaryBackground);
+    ENGINE_FIELD(_promptAtlas);
+    ENGINE_FIELD(_prompts);
+    ENGINE_FIELD(_primaryBackground);
     type.Field("_deltaBetweenButtonPrompts", &UIButtonPrompts::DeltaBetweenButtonPrompts);
     type.Field("_leftPromptsInitialPosition2", &UIButtonPrompts::LeftPromptsInitialPosition2);
     type.Field("_rightPromptsInitialPosition2", &UIButtonPrompts::RightPromptsInitialPosition2);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/screen.h"
@@ -21,13 +22,13 @@ constexpr std::array kShootTimePerSpeed = {0.75f, 0.4f, 0.2f};
 }  // namespace
 
 ENGINE_TYPE(FakeInputSlide, MobileInputListener) {
-    type.Field("InputXToFake", &FakeInputSlide::InputXToFake);
-    type.Field("InputYToFake", &FakeInputSlide::InputYToFake);
-    type.Field("InputToFakeOnRelease", &FakeInputSlide::InputToFakeOnRelease);
-    type.Field("XAxisOnly", &FakeInputSlide::XAxisOnly);
-    type.Field("AlignementThreshold", &FakeInputSlide::AlignementThreshold);
-    type.Field("InputToUseForSpeed", &FakeInputSlide::InputToUseForSpeed);
-    type.Field("RemoveThreshold", &FakeInputSlide::RemoveThreshold);
+    ENGINE_FIELD(InputXToFake);
+    ENGINE_FIELD(InputYToFake);
+    ENGINE_FIELD(InputToFakeOnRelease);
+    ENGINE_FIELD(XAxisOnly);
+    ENGINE_FIELD(AlignementThreshold);
+    ENGINE_FIELD(InputToUseForSpeed);
+    ENGINE_FIELD(RemoveThreshold);
     type.Method("OnDrag", &FakeInputSlide::OnDrag);
 }
 

@@ -1,5 +1,6 @@
 #include "game/input/touch/fake_scroll.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/input/touch/fake_input_slide.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -7,12 +8,12 @@
 namespace game {
 
 ENGINE_TYPE(FakeScroll, engine::Component) {
-    type.Field("InputPositive", &FakeScroll::InputPositive);
-    type.Field("InputIfLineIsTooShort", &FakeScroll::InputIfLineIsTooShort);
-    type.Field("InputNegative", &FakeScroll::InputNegative);
-    type.Field("IsInYAxis", &FakeScroll::IsInYAxis);
-    type.Field("MinimumLineLenght", &FakeScroll::MinimumLineLenght);
-    type.Field("InstantScroll", &FakeScroll::InstantScroll);
+    ENGINE_FIELD(InputPositive);
+    ENGINE_FIELD(InputIfLineIsTooShort);
+    ENGINE_FIELD(InputNegative);
+    ENGINE_FIELD(IsInYAxis);
+    ENGINE_FIELD(MinimumLineLenght);
+    ENGINE_FIELD(InstantScroll);
     type.Method("OnDrag", &FakeScroll::OnDrag);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -14,10 +15,10 @@ void PlaceAtRootPoint(engine::Node& node, engine::Vec2 point) {
 }
 
 ENGINE_TYPE(InGameExclusiveStaticInput, engine::Component) {
-    type.Field("InputToFake", &InGameExclusiveStaticInput::InputToFake);
-    type.Field("PowerToFake", &InGameExclusiveStaticInput::PowerToFake);
-    type.Field("IsDefault", &InGameExclusiveStaticInput::IsDefault);
-    type.Field("ActiveSprite", &InGameExclusiveStaticInput::ActiveSprite);
+    ENGINE_FIELD(InputToFake);
+    ENGINE_FIELD(PowerToFake);
+    ENGINE_FIELD(IsDefault);
+    ENGINE_FIELD(ActiveSprite);
     type.Method("OnClick", &InGameExclusiveStaticInput::OnClick);
 }
 
@@ -42,13 +43,13 @@ void InGameExclusiveStaticInput::OnUpdate() {
 }
 
 ENGINE_TYPE(InGameFakeAnalogue, engine::Component) {
-    type.Field("InputXToFake", &InGameFakeAnalogue::InputXToFake);
-    type.Field("InputYToFake", &InGameFakeAnalogue::InputYToFake);
-    type.Field("AnalogStartPoint", &InGameFakeAnalogue::AnalogStartPoint);
-    type.Field("AnalogImage", &InGameFakeAnalogue::AnalogImage);
-    type.Field("MaximumAnalogRange", &InGameFakeAnalogue::MaximumAnalogRange);
-    type.Field("MinimumAnalogRange", &InGameFakeAnalogue::MinimumAnalogRange);
-    type.Field("ToleranceArea", &InGameFakeAnalogue::ToleranceArea);
+    ENGINE_FIELD(InputXToFake);
+    ENGINE_FIELD(InputYToFake);
+    ENGINE_FIELD(AnalogStartPoint);
+    ENGINE_FIELD(AnalogImage);
+    ENGINE_FIELD(MaximumAnalogRange);
+    ENGINE_FIELD(MinimumAnalogRange);
+    ENGINE_FIELD(ToleranceArea);
     type.Method("OnPress", &InGameFakeAnalogue::OnPress);
 }
 
@@ -104,13 +105,13 @@ void InGameFakeAnalogue::Release() {
 }
 
 ENGINE_TYPE(InGameFakeInputDrag, MobileInputListener) {
-    type.Field("InputXToFake", &InGameFakeInputDrag::InputXToFake);
-    type.Field("InputYToFake", &InGameFakeInputDrag::InputYToFake);
-    type.Field("InputPowerX", &InGameFakeInputDrag::InputPowerX);
-    type.Field("InputPowerY", &InGameFakeInputDrag::InputPowerY);
-    type.Field("InputFowardActionToFake", &InGameFakeInputDrag::InputFowardActionToFake);
-    type.Field("InputBackwardActionToFake", &InGameFakeInputDrag::InputBackwardActionToFake);
-    type.Field("Base", &InGameFakeInputDrag::Base);
+    ENGINE_FIELD(InputXToFake);
+    ENGINE_FIELD(InputYToFake);
+    ENGINE_FIELD(InputPowerX);
+    ENGINE_FIELD(InputPowerY);
+    ENGINE_FIELD(InputFowardActionToFake);
+    ENGINE_FIELD(InputBackwardActionToFake);
+    ENGINE_FIELD(Base);
     type.Method("OnDrop", &InGameFakeInputDrag::OnDrop);
 }
 
@@ -126,13 +127,13 @@ void InGameFakeInputDrag::OnDrop(engine::Node* dragged) {
 }
 
 ENGINE_TYPE(InGameGyroscope, engine::Component) {
-    type.Field("InputXToFake", &InGameGyroscope::InputXToFake);
-    type.Field("InputYToFake", &InGameGyroscope::InputYToFake);
-    type.Field("XAxisOnly", &InGameGyroscope::XAxisOnly);
-    type.Field("XAxisSensibilityFactor", &InGameGyroscope::XAxisSensibilityFactor);
-    type.Field("YAxisSensibilityFactor", &InGameGyroscope::YAxisSensibilityFactor);
-    type.Field("YAxisMaxValue", &InGameGyroscope::YAxisMaxValue);
-    type.Field("YAxisMinValue", &InGameGyroscope::YAxisMinValue);
+    ENGINE_FIELD(InputXToFake);
+    ENGINE_FIELD(InputYToFake);
+    ENGINE_FIELD(XAxisOnly);
+    ENGINE_FIELD(XAxisSensibilityFactor);
+    ENGINE_FIELD(YAxisSensibilityFactor);
+    ENGINE_FIELD(YAxisMaxValue);
+    ENGINE_FIELD(YAxisMinValue);
 }
 
 void InGameGyroscope::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "game/input/touch/in_game_fake_input.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/ui/widgets/sprite.h"
@@ -11,14 +12,14 @@
 namespace game {
 
 ENGINE_TYPE(InGameFakeInput, MobileInputListener) {
-    type.Field("InputsToFake", &InGameFakeInput::InputsToFake);
-    type.Field("PowerForEachInput", &InGameFakeInput::PowerForEachInput);
-    type.Field("IsOnPressInput", &InGameFakeInput::IsOnPressInput);
-    type.Field("HigherPriorityInput", &InGameFakeInput::HigherPriorityInput);
-    type.Field("ButtonSprite", &InGameFakeInput::ButtonSprite);
-    type.Field("UnpressedSpriteName", &InGameFakeInput::UnpressedSpriteName);
-    type.Field("PressedSpriteName", &InGameFakeInput::PressedSpriteName);
-    type.Field("UseInputManagerAbstractionLayer", &InGameFakeInput::UseInputManagerAbstractionLayer);
+    ENGINE_FIELD(InputsToFake);
+    ENGINE_FIELD(PowerForEachInput);
+    ENGINE_FIELD(IsOnPressInput);
+    ENGINE_FIELD(HigherPriorityInput);
+    ENGINE_FIELD(ButtonSprite);
+    ENGINE_FIELD(UnpressedSpriteName);
+    ENGINE_FIELD(PressedSpriteName);
+    ENGINE_FIELD(UseInputManagerAbstractionLayer);
     type.Method("OnClick", &InGameFakeInput::OnClick);
     type.Method("OnPress", &InGameFakeInput::OnPress);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "game/debug/automation_manager.h"
@@ -46,8 +47,8 @@ constexpr auto kMappedControls = [] {
 }  // namespace
 
 ENGINE_TYPE(MobileControllerMap, engine::Component) {
-    type.Field("mapToButton", &MobileControllerMap::mapToButton);
-    type.Field("_axisAmount", &MobileControllerMap::_axisAmount);
+    ENGINE_FIELD(mapToButton);
+    ENGINE_FIELD(_axisAmount);
     type.Method("OnClick", &MobileControllerMap::OnClick);
     type.Method("OnPress", &MobileControllerMap::OnPress);
     type.Method("OnDragOut", &MobileControllerMap::OnDragOut);

@@ -1,5 +1,6 @@
 #include "game/input/touch/mobile_input_listener.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -21,8 +22,8 @@ bool IsFingerOn(const engine::Node& widget) {
 ENGINE_TYPE(MobileInputListener, engine::Component) {}
 
 ENGINE_TYPE(PointerOnlyContent, engine::Component) {
-    type.Field("_content", &PointerOnlyContent::_content);
-    type.Field("_keysAndButtons", &PointerOnlyContent::_keysAndButtons);
+    ENGINE_FIELD(_content);
+    ENGINE_FIELD(_keysAndButtons);
 }
 
 void PointerOnlyContent::OnDisable() {

@@ -1,5 +1,6 @@
 #include "game/input/touch/mobile_pitch_button.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/match/ball_game_model.h"
@@ -12,13 +13,13 @@ constexpr float kSpeedChangeThreshold = 0.2f;
 }  // namespace
 
 ENGINE_TYPE(MobilePitchButton, InGameFakeInput) {
-    type.Field("FastSpriteName", &MobilePitchButton::FastSpriteName);
-    type.Field("NormalSpriteName", &MobilePitchButton::NormalSpriteName);
-    type.Field("SlowSpriteName", &MobilePitchButton::SlowSpriteName);
-    type.Field("FastSpriteDimension", &MobilePitchButton::FastSpriteDimension);
-    type.Field("NormalSpriteDimension", &MobilePitchButton::NormalSpriteDimension);
-    type.Field("SlowSpriteDimension", &MobilePitchButton::SlowSpriteDimension);
-    type.Field("ShootSprite", &MobilePitchButton::ShootSprite);
+    ENGINE_FIELD(FastSpriteName);
+    ENGINE_FIELD(NormalSpriteName);
+    ENGINE_FIELD(SlowSpriteName);
+    ENGINE_FIELD(FastSpriteDimension);
+    ENGINE_FIELD(NormalSpriteDimension);
+    ENGINE_FIELD(SlowSpriteDimension);
+    ENGINE_FIELD(ShootSprite);
 }
 
 void MobilePitchButton::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/input/touch/mouse_line_drawer.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/input/touch/in_game_controls.h"
@@ -10,8 +11,8 @@
 namespace game {
 
 ENGINE_TYPE(MouseLineDrawer, engine::Component) {
-    type.Field("Trail", &MouseLineDrawer::Trail);
-    type.Field("ToleranceZone", &MouseLineDrawer::ToleranceZone);
+    ENGINE_FIELD(Trail);
+    ENGINE_FIELD(ToleranceZone);
 }
 
 void MouseLineDrawer::OnUpdate() {

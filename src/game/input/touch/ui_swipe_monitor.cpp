@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
 #include "engine/ui/ui_root.h"
@@ -9,10 +10,10 @@
 namespace game {
 
 ENGINE_TYPE(UISwipeMonitor, engine::Component) {
-    type.Field("mSwipeWidget", &UISwipeMonitor::mSwipeWidget);
-    type.Field("mSwipeMonitorType", &UISwipeMonitor::mSwipeMonitorType);
-    type.Field("mSwipeDirection", &UISwipeMonitor::mSwipeDirection);
-    type.Field("mSwipeDeadZone", &UISwipeMonitor::mSwipeDeadZone);
+    ENGINE_FIELD(mSwipeWidget);
+    ENGINE_FIELD(mSwipeMonitorType);
+    ENGINE_FIELD(mSwipeDirection);
+    ENGINE_FIELD(mSwipeDeadZone);
 }
 
 void UISwipeMonitor::OnUpdate() {

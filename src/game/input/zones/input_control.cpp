@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "framework/core/game_hooks.h"
@@ -31,10 +32,10 @@ bool RayMeetsBox(const engine::Ray& ray, const engine::Bounds& box) {
 }  // namespace
 
 ENGINE_TYPE(InputControl, engine::Component) {
-    type.Field("mb_TakeTouch", &InputControl::mb_TakeTouch);
-    type.Field("me_MappedAxis", &InputControl::me_MappedAxis);
-    type.Field("me_MappedButton", &InputControl::me_MappedButton);
-    type.Field("mte_ActiveControlModes", &InputControl::mte_ActiveControlModes);
+    ENGINE_FIELD(mb_TakeTouch);
+    ENGINE_FIELD(me_MappedAxis);
+    ENGINE_FIELD(me_MappedButton);
+    ENGINE_FIELD(mte_ActiveControlModes);
 }
 
 void InputControl::OnCreate() {
@@ -77,8 +78,8 @@ bool InputControl::IsInActiveMode() const {
 ENGINE_TYPE(TouchPad, InputControl) {}
 
 ENGINE_TYPE(TouchTargetSetter, InputControl) {
-    type.Field("mo_TouchTarget", &TouchTargetSetter::mo_TouchTarget);
-    type.Field("me_TouchTargetID", &TouchTargetSetter::me_TouchTargetID);
+    ENGINE_FIELD(mo_TouchTarget);
+    ENGINE_FIELD(me_TouchTargetID);
 }
 
 void TouchTargetSetter::OnUpdate() {

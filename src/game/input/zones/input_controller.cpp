@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/input/devices.h"
@@ -29,9 +30,9 @@ std::vector<engine::Ref<engine::Camera>> CamerasFromTheTop() {
 }  // namespace
 
 ENGINE_TYPE(InputController, InputControl) {
-    type.Field("mo_DefaultCamera", &InputController::mo_DefaultCamera);
-    type.Field("mb_Enabled", &InputController::mb_Enabled);
-    type.Field("mo_ClickableLayers", &InputController::mo_ClickableLayers);
+    ENGINE_FIELD(mo_DefaultCamera);
+    ENGINE_FIELD(mb_Enabled);
+    ENGINE_FIELD(mo_ClickableLayers);
 }
 
 InputController* InputController::GetInstance() {

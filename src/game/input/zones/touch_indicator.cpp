@@ -1,5 +1,6 @@
 #include "game/input/zones/touch_indicator.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
@@ -14,7 +15,7 @@ constexpr float kIndicatorWorldZ = 75.0f;
 }  // namespace
 
 ENGINE_TYPE(TouchIndicator, engine::Component) {
-    type.Field("mto_touchIndicatorEffects", &TouchIndicator::mto_touchIndicatorEffects);
+    ENGINE_FIELD(mto_touchIndicatorEffects);
 }
 
 void TouchIndicator::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "game/input/zones/zone_buttons.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "framework/core/game_hooks.h"
@@ -32,7 +33,7 @@ void StandardButton::OnUpdate() {
 }
 
 ENGINE_TYPE(ToggleableValue, engine::Component) {
-    type.Field("mtsz_ToggleStates", &ToggleableValue::mtsz_ToggleStates);
+    ENGINE_FIELD(mtsz_ToggleStates);
 }
 
 bool ToggleableValue::ToggleValue() {
@@ -48,8 +49,8 @@ bool ToggleableValue::ToggleValue() {
 }
 
 ENGINE_TYPE(ToggleButton, InputControl) {
-    type.Field("mo_ToggleableValue", &ToggleButton::mo_ToggleableValue);
-    type.Field("mo_Text", &ToggleButton::mo_Text);
+    ENGINE_FIELD(mo_ToggleableValue);
+    ENGINE_FIELD(mo_Text);
 }
 
 void ToggleButton::OnUpdate() {
@@ -65,8 +66,8 @@ void ToggleButton::ShowState() {
 }
 
 ENGINE_TYPE(LoadLevelButton, InputControl) {
-    type.Field("msz_level", &LoadLevelButton::msz_level);
-    type.Field("msz_loadingScreenPrefabResource", &LoadLevelButton::msz_loadingScreenPrefabResource);
+    ENGINE_FIELD(msz_level);
+    ENGINE_FIELD(msz_loadingScreenPrefabResource);
 }
 
 void LoadLevelButton::OnUpdate() {
