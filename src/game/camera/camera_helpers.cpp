@@ -1,5 +1,6 @@
 #include "game/camera/camera_helpers.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,7 @@ struct SharedViewport {
 }  // namespace
 
 ENGINE_TYPE(BattingViewVisibility, engine::Component) {
-    type.Field("_hideCondition", &BattingViewVisibility::_hideCondition);
+    ENGINE_FIELD(_hideCondition);
 }
 
 void BattingViewVisibility::OnStart() {
@@ -55,7 +56,7 @@ ENGINE_TYPE(MobileCameraModeOptimizer::CameraModeConfiguration) {
 }
 
 ENGINE_TYPE(MobileCameraModeOptimizer, engine::Component) {
-    type.Field("Configurations", &MobileCameraModeOptimizer::Configurations);
+    ENGINE_FIELD(Configurations);
 }
 
 void MobileCameraModeOptimizer::OnCreate() {
@@ -103,8 +104,8 @@ void ViewportAdjuster::SetViewportRect(engine::Rect rect) {
 ENGINE_TYPE(ViewportAdjusterListener, engine::Component) {}
 
 ENGINE_TYPE(HomeRunCameraResize, engine::Component) {
-    type.Field("_homeRunCamera", &HomeRunCameraResize::_homeRunCamera);
-    type.Field("_homeRunBGCamera", &HomeRunCameraResize::_homeRunBGCamera);
+    ENGINE_FIELD(_homeRunCamera);
+    ENGINE_FIELD(_homeRunBGCamera);
 }
 
 void HomeRunCameraResize::OnCreate() {
@@ -112,8 +113,8 @@ void HomeRunCameraResize::OnCreate() {
 }
 
 ENGINE_TYPE(SnapCamera, framework::Kelm_GameObject) {
-    type.Field("TargetPosition", &SnapCamera::TargetPosition);
-    type.Field("SnapTime", &SnapCamera::SnapTime);
+    ENGINE_FIELD(TargetPosition);
+    ENGINE_FIELD(SnapTime);
 }
 
 void SnapCamera::OnEnable() {
@@ -127,7 +128,7 @@ void SnapCamera::OnLateUpdate() {
 }
 
 ENGINE_TYPE(CameraInfieldClamper, engine::Component) {
-    type.Field("OffsetFromBaseline", &CameraInfieldClamper::OffsetFromBaseline);
+    ENGINE_FIELD(OffsetFromBaseline);
 }
 
 void CameraInfieldClamper::OnLateUpdate() {

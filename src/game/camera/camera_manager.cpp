@@ -5,6 +5,7 @@
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -29,8 +30,8 @@ constexpr std::array kFieldingModes{CameraMode::Fielding, CameraMode::CurrentFie
 }  // namespace
 
 ENGINE_TYPE(CameraManager, engine::Component) {
-    type.Field("_PiPrenderToggle", &CameraManager::_PiPrenderToggle);
-    type.Field("_cameraContainerTemplate", &CameraManager::_cameraContainerTemplate);
+    ENGINE_FIELD(_PiPrenderToggle);
+    ENGINE_FIELD(_cameraContainerTemplate);
     type.Field("CameraConstants", &CameraManager::_cameraConstants);
     type.Method("RPC_ChangeMode", &CameraManager::RPC_ChangeMode);
     type.Method("RPC_ChangeMode_With_CurrentFielder", &CameraManager::RPC_ChangeMode_With_CurrentFielder);

@@ -1,5 +1,6 @@
 #include "game/camera/free_camera.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_manager.h"
@@ -9,10 +10,10 @@
 namespace game {
 
 ENGINE_TYPE(FreeCamera, framework::Kelm_GameObject) {
-    type.Field("flySpeed", &FreeCamera::flySpeed);
-    type.Field("rotateSpeed", &FreeCamera::rotateSpeed);
-    type.Field("_deviceNumber", &FreeCamera::_deviceNumber);
-    type.Field("pos", &FreeCamera::pos);
+    ENGINE_FIELD(flySpeed);
+    ENGINE_FIELD(rotateSpeed);
+    ENGINE_FIELD(_deviceNumber);
+    ENGINE_FIELD(pos);
 }
 
 void FreeCamera::OnStart() {

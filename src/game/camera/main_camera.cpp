@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -32,10 +33,10 @@ bool IsCloseUpShot(const engine::VirtualCamera& camera) {
 }  // namespace
 
 ENGINE_TYPE(MainCamera, engine::Component) {
-    type.Field("_defaultNearClipPlane", &MainCamera::_defaultNearClipPlane);
-    type.Field("_selector", &MainCamera::_selector);
-    type.Field("contactShadows", &MainCamera::contactShadows);
-    type.Field("ambientOcclusionEffect", &MainCamera::ambientOcclusionEffect);
+    ENGINE_FIELD(_defaultNearClipPlane);
+    ENGINE_FIELD(_selector);
+    ENGINE_FIELD(contactShadows);
+    ENGINE_FIELD(ambientOcclusionEffect);
 }
 
 void MainCamera::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/camera/shot_constants.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/ball/sim_math_constants.h"
 
@@ -20,11 +21,11 @@ void StoreFieldOfView(float& field, float degrees) {
 }  // namespace
 
 ENGINE_TYPE(FieldingCameraConstants, engine::Asset) {
-    type.Field("_fieldOfView", &FieldingCameraConstants::_fieldOfView);
-    type.Field("_horizontalDistance", &FieldingCameraConstants::_horizontalDistance);
-    type.Field("_verticalDistance", &FieldingCameraConstants::_verticalDistance);
-    type.Field("_nearClippingPlaneDistance", &FieldingCameraConstants::_nearClippingPlaneDistance);
-    type.Field("_orientationXZ", &FieldingCameraConstants::_orientationXZ);
+    ENGINE_FIELD(_fieldOfView);
+    ENGINE_FIELD(_horizontalDistance);
+    ENGINE_FIELD(_verticalDistance);
+    ENGINE_FIELD(_nearClippingPlaneDistance);
+    ENGINE_FIELD(_orientationXZ);
 }
 
 void FieldingCameraConstants::ResetConstantsToDefaults() {
@@ -39,12 +40,12 @@ void FieldingCameraConstants::SetFieldOfView(float degrees) {
 }
 
 ENGINE_TYPE(NoDoubterCameraConstants) {
-    type.Field("_fieldOfView", &NoDoubterCameraConstants::_fieldOfView);
-    type.Field("_horizontalDistance", &NoDoubterCameraConstants::_horizontalDistance);
-    type.Field("_verticalDistance", &NoDoubterCameraConstants::_verticalDistance);
-    type.Field("_orientationXZ", &NoDoubterCameraConstants::_orientationXZ);
-    type.Field("_fadeDuration", &NoDoubterCameraConstants::_fadeDuration);
-    type.Field("_cameraTilt", &NoDoubterCameraConstants::_cameraTilt);
+    ENGINE_FIELD(_fieldOfView);
+    ENGINE_FIELD(_horizontalDistance);
+    ENGINE_FIELD(_verticalDistance);
+    ENGINE_FIELD(_orientationXZ);
+    ENGINE_FIELD(_fadeDuration);
+    ENGINE_FIELD(_cameraTilt);
 }
 
 void NoDoubterCameraConstants::ResetConstantsToDefaults() {
@@ -60,18 +61,18 @@ void NoDoubterCameraConstants::SetFieldOfView(float degrees) {
 }
 
 ENGINE_TYPE(SharedFieldingCameraConstants, engine::Asset) {
-    type.Field("TransitionSpeed", &SharedFieldingCameraConstants::TransitionSpeed);
-    type.Field("MaxFieldingCameraAngle", &SharedFieldingCameraConstants::MaxFieldingCameraAngle);
-    type.Field("MaximumBackwardsTravel", &SharedFieldingCameraConstants::MaximumBackwardsTravel);
-    type.Field("FoulPopupMaximumBackwardsTravel", &SharedFieldingCameraConstants::FoulPopupMaximumBackwardsTravel);
-    type.Field("InfieldHitThreshold", &SharedFieldingCameraConstants::InfieldHitThreshold);
-    type.Field("InfieldPossessionFOV", &SharedFieldingCameraConstants::InfieldPossessionFOV);
-    type.Field("BaseFocusRad", &SharedFieldingCameraConstants::BaseFocusRad);
-    type.Field("BaseFocusSpeed", &SharedFieldingCameraConstants::BaseFocusSpeed);
-    type.Field("BaseFocusFOV", &SharedFieldingCameraConstants::BaseFocusFOV);
-    type.Field("maxOffsetFromLine", &SharedFieldingCameraConstants::maxOffsetFromLine);
-    type.Field("minAngleForOffsetFromLine", &SharedFieldingCameraConstants::minAngleForOffsetFromLine);
-    type.Field("maxAngleForOffsetFromLine", &SharedFieldingCameraConstants::maxAngleForOffsetFromLine);
+    ENGINE_FIELD(TransitionSpeed);
+    ENGINE_FIELD(MaxFieldingCameraAngle);
+    ENGINE_FIELD(MaximumBackwardsTravel);
+    ENGINE_FIELD(FoulPopupMaximumBackwardsTravel);
+    ENGINE_FIELD(InfieldHitThreshold);
+    ENGINE_FIELD(InfieldPossessionFOV);
+    ENGINE_FIELD(BaseFocusRad);
+    ENGINE_FIELD(BaseFocusSpeed);
+    ENGINE_FIELD(BaseFocusFOV);
+    ENGINE_FIELD(maxOffsetFromLine);
+    ENGINE_FIELD(minAngleForOffsetFromLine);
+    ENGINE_FIELD(maxAngleForOffsetFromLine);
 }
 
 void SharedFieldingCameraConstants::ResetConstantsToDefaults() {
@@ -83,28 +84,27 @@ void SharedFieldingCameraConstants::ResetConstantsToDefaults() {
 }
 
 ENGINE_TYPE(StationaryCameraConstants) {
-    type.Field("Position", &StationaryCameraConstants::Position);
-    type.Field("Enabled", &StationaryCameraConstants::Enabled);
-    type.Field("FieldOfView", &StationaryCameraConstants::FieldOfView);
+    ENGINE_FIELD(Position);
+    ENGINE_FIELD(Enabled);
+    ENGINE_FIELD(FieldOfView);
 }
 
 ENGINE_TYPE(SharedNoDoubterCameraConstants, engine::Asset) {
-    type.Field("_noDoubterThreshold", &SharedNoDoubterCameraConstants::_noDoubterThreshold);
-    type.Field("_cutToFieldingCameraDistance", &SharedNoDoubterCameraConstants::_cutToFieldingCameraDistance);
-    type.Field("_noDoubterCamera", &SharedNoDoubterCameraConstants::_noDoubterCamera);
-    type.Field("_distanceLimitFromFoulPoleForNoDoubterCamera",
-               &SharedNoDoubterCameraConstants::_distanceLimitFromFoulPoleForNoDoubterCamera);
-    type.Field("StationaryFieldCameras", &SharedNoDoubterCameraConstants::StationaryFieldCameras);
-    type.Field("Elasticity", &SharedNoDoubterCameraConstants::Elasticity);
-    type.Field("BallTargetVerticalViewportOffset", &SharedNoDoubterCameraConstants::BallTargetVerticalViewportOffset);
-    type.Field("FramingOffset", &SharedNoDoubterCameraConstants::FramingOffset);
-    type.Field("LHBatterCamDistOnHitsToLF", &SharedNoDoubterCameraConstants::LHBatterCamDistOnHitsToLF);
+    ENGINE_FIELD(_noDoubterThreshold);
+    ENGINE_FIELD(_cutToFieldingCameraDistance);
+    ENGINE_FIELD(_noDoubterCamera);
+    ENGINE_FIELD(_distanceLimitFromFoulPoleForNoDoubterCamera);
+    ENGINE_FIELD(StationaryFieldCameras);
+    ENGINE_FIELD(Elasticity);
+    ENGINE_FIELD(BallTargetVerticalViewportOffset);
+    ENGINE_FIELD(FramingOffset);
+    ENGINE_FIELD(LHBatterCamDistOnHitsToLF);
 }
 
 ENGINE_TYPE(AdjustableCameraConstants, engine::Asset) {
-    type.Field("_position", &AdjustableCameraConstants::_position);
-    type.Field("_orienation", &AdjustableCameraConstants::_orienation);
-    type.Field("_fieldOfView", &AdjustableCameraConstants::_fieldOfView);
+    ENGINE_FIELD(_position);
+    ENGINE_FIELD(_orienation);
+    ENGINE_FIELD(_fieldOfView);
 }
 
 void AdjustableCameraConstants::ResetConstantsToDefaults() {
@@ -118,9 +118,9 @@ void AdjustableCameraConstants::SetFieldOfView(float degrees) {
 }
 
 ENGINE_TYPE(HomeRunSequenceCameraConstants, engine::Asset) {
-    type.Field("_fieldOfView", &HomeRunSequenceCameraConstants::_fieldOfView);
-    type.Field("_positionXYZ", &HomeRunSequenceCameraConstants::_positionXYZ);
-    type.Field("_rotationXYZ", &HomeRunSequenceCameraConstants::_rotationXYZ);
+    ENGINE_FIELD(_fieldOfView);
+    ENGINE_FIELD(_positionXYZ);
+    ENGINE_FIELD(_rotationXYZ);
 }
 
 void HomeRunSequenceCameraConstants::SetFieldOfView(float degrees) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "framework/core/log.h"
@@ -59,20 +60,20 @@ ENGINE_TYPE(VirtualCameraSelector::VirtualCameraProperty) {
 }
 
 ENGINE_TYPE(VirtualCameraSelector, engine::Component) {
-    type.Field("introCutScene", &VirtualCameraSelector::introCutScene);
-    type.Field("_overthrowCameraConstants", &VirtualCameraSelector::_overthrowCameraConstants);
-    type.Field("_outfieldCameraConstants", &VirtualCameraSelector::_outfieldCameraConstants);
-    type.Field("_infieldMultiRunnerCameraConstants", &VirtualCameraSelector::_infieldMultiRunnerCameraConstants);
-    type.Field("_infieldSingleRunnerCameraConstants", &VirtualCameraSelector::_infieldSingleRunnerCameraConstants);
-    type.Field("_sharedFieldingCameraConstants", &VirtualCameraSelector::_sharedFieldingCameraConstants);
-    type.Field("_foulCameraConstants", &VirtualCameraSelector::_foulCameraConstants);
-    type.Field("_noDoubterCameraConstants", &VirtualCameraSelector::_noDoubterCameraConstants);
-    type.Field("_fieldingCamTargetGroup", &VirtualCameraSelector::_fieldingCamTargetGroup);
-    type.Field("_FlyBallLandingSpotLocator", &VirtualCameraSelector::_FlyBallLandingSpotLocator);
-    type.Field("properties", &VirtualCameraSelector::properties);
-    type.Field("noDoubterCutCams", &VirtualCameraSelector::noDoubterCutCams);
-    type.Field("m_Animator", &VirtualCameraSelector::m_Animator);
-    type.Field("throwTimeCameraSwitchRatio", &VirtualCameraSelector::throwTimeCameraSwitchRatio);
+    ENGINE_FIELD(introCutScene);
+    ENGINE_FIELD(_overthrowCameraConstants);
+    ENGINE_FIELD(_outfieldCameraConstants);
+    ENGINE_FIELD(_infieldMultiRunnerCameraConstants);
+    ENGINE_FIELD(_infieldSingleRunnerCameraConstants);
+    ENGINE_FIELD(_sharedFieldingCameraConstants);
+    ENGINE_FIELD(_foulCameraConstants);
+    ENGINE_FIELD(_noDoubterCameraConstants);
+    ENGINE_FIELD(_fieldingCamTargetGroup);
+    ENGINE_FIELD(_FlyBallLandingSpotLocator);
+    ENGINE_FIELD(properties);
+    ENGINE_FIELD(noDoubterCutCams);
+    ENGINE_FIELD(m_Animator);
+    ENGINE_FIELD(throwTimeCameraSwitchRatio);
 }
 
 void VirtualCameraSelector::OnCreate() {

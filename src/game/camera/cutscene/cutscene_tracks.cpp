@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -53,7 +54,7 @@ std::unique_ptr<engine::TrackMixer> AnimatorControllerTrack::CreateTrackMixer(en
 }
 
 ENGINE_TYPE(AnimatorControllerAsset, engine::TimelineClip) {
-    type.Field("animName", &AnimatorControllerAsset::animName);
+    ENGINE_FIELD(animName);
 }
 
 std::unique_ptr<engine::ClipBehaviour> AnimatorControllerAsset::CreatePlayable() const {
@@ -61,7 +62,7 @@ std::unique_ptr<engine::ClipBehaviour> AnimatorControllerAsset::CreatePlayable()
 }
 
 ENGINE_TYPE(ForceOnTimelineCompleteAsset, engine::TimelineClip) {
-    type.Field("startForce", &ForceOnTimelineCompleteAsset::startForce);
+    ENGINE_FIELD(startForce);
 }
 
 std::unique_ptr<engine::ClipBehaviour> ForceOnTimelineCompleteAsset::CreatePlayable() const {

@@ -1,5 +1,6 @@
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "game/ball/vozazezi.h"
@@ -14,7 +15,7 @@
 namespace game {
 
 ENGINE_TYPE(IntroCutsceneCamera, engine::Component) {
-    type.Field("introSpline", &IntroCutsceneCamera::introSpline);
+    ENGINE_FIELD(introSpline);
 }
 
 bool IntroCutsceneCamera::IsMultiplayer() const {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/camera/timeline_tracks.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -72,17 +73,17 @@ engine::Node* AnimatedNodeOf(const engine::Node* node) {
 }
 
 ENGINE_TYPE(TimelineClipInfo) {
-    type.Field("m_Binding", &TimelineClipInfo::m_Binding);
-    type.Field("m_ActivateGO", &TimelineClipInfo::m_ActivateGO);
-    type.Field("m_VirtualCamera", &TimelineClipInfo::m_VirtualCamera);
-    type.Field("m_Follow", &TimelineClipInfo::m_Follow);
-    type.Field("m_LookAt", &TimelineClipInfo::m_LookAt);
+    ENGINE_FIELD(m_Binding);
+    ENGINE_FIELD(m_ActivateGO);
+    ENGINE_FIELD(m_VirtualCamera);
+    ENGINE_FIELD(m_Follow);
+    ENGINE_FIELD(m_LookAt);
 }
 
 ENGINE_TYPE(TimelineTracks) {
-    type.Field("m_Type", &TimelineTracks::m_Type);
-    type.Field("m_TimelineAsset", &TimelineTracks::m_TimelineAsset);
-    type.Field("m_TimelineClipInfos", &TimelineTracks::m_TimelineClipInfos);
+    ENGINE_FIELD(m_Type);
+    ENGINE_FIELD(m_TimelineAsset);
+    ENGINE_FIELD(m_TimelineClipInfos);
 }
 
 engine::Node* TimelineClipInfo::GetObject(const engine::TimelineTrack& track) const {

@@ -4,6 +4,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/camera/timeline_tracks.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/render/lighting/render_settings.h"
@@ -50,9 +51,9 @@ bool IsTrackOfKind(const engine::TimelineTrack& track) {
 }  // namespace
 
 ENGINE_TYPE(TimelineCutsceneManager, engine::Component) {
-    type.Field("m_Tracks", &TimelineCutsceneManager::m_Tracks);
-    type.Field("m_VozazeziOBJ", &TimelineCutsceneManager::m_VozazeziOBJ);
-    type.Field("m_Brain", &TimelineCutsceneManager::m_Brain);
+    ENGINE_FIELD(m_Tracks);
+    ENGINE_FIELD(m_VozazeziOBJ);
+    ENGINE_FIELD(m_Brain);
 }
 
 engine::TimelinePlayer& TimelineCutsceneManager::Director() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -59,15 +60,15 @@ bool IsPossibleHomeRun(const DerbyHitInfoData& hit, float distance, const DerbyC
 }  // namespace
 
 ENGINE_TYPE(DerbyCameraManager, engine::Component) {
-    type.Field("derbyConstants", &DerbyCameraManager::derbyConstants);
+    ENGINE_FIELD(derbyConstants);
     type.Field("DerbyCamera", &DerbyCameraManager::_derbyCamera);
-    type.Field("statePositions", &DerbyCameraManager::statePositions);
-    type.Field("volumeTemplate", &DerbyCameraManager::volumeTemplate);
-    type.Field("postProcessProfileIntro1", &DerbyCameraManager::postProcessProfileIntro1);
-    type.Field("postProcessProfileIntro2", &DerbyCameraManager::postProcessProfileIntro2);
-    type.Field("postProcessProfileIntro3", &DerbyCameraManager::postProcessProfileIntro3);
-    type.Field("postProcessProfileBatting", &DerbyCameraManager::postProcessProfileBatting);
-    type.Field("postProcessProfileHomeRun", &DerbyCameraManager::postProcessProfileHomeRun);
+    ENGINE_FIELD(statePositions);
+    ENGINE_FIELD(volumeTemplate);
+    ENGINE_FIELD(postProcessProfileIntro1);
+    ENGINE_FIELD(postProcessProfileIntro2);
+    ENGINE_FIELD(postProcessProfileIntro3);
+    ENGINE_FIELD(postProcessProfileBatting);
+    ENGINE_FIELD(postProcessProfileHomeRun);
 }
 
 const DerbyConstants& DerbyCameraManager::Constants() const {

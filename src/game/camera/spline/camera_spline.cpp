@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/post_effects.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -30,41 +31,41 @@ float SplineEase(engine::eEase kind, float time, float duration) {
 }  // namespace
 
 ENGINE_TYPE(CameraSplineEvent) {
-    type.Field("m_Percentage", &CameraSplineEvent::m_Percentage);
-    type.Field("m_ChangeDuration", &CameraSplineEvent::m_ChangeDuration);
-    type.Field("m_Duration", &CameraSplineEvent::m_Duration);
-    type.Field("m_ChangeFOV", &CameraSplineEvent::m_ChangeFOV);
-    type.Field("m_InterpolateFOV", &CameraSplineEvent::m_InterpolateFOV);
-    type.Field("m_FOVInterp", &CameraSplineEvent::m_FOVInterp);
-    type.Field("m_FOV", &CameraSplineEvent::m_FOV);
-    type.Field("m_ChangeRotation", &CameraSplineEvent::m_ChangeRotation);
-    type.Field("m_InterpolateRotation", &CameraSplineEvent::m_InterpolateRotation);
-    type.Field("m_RotInterp", &CameraSplineEvent::m_RotInterp);
-    type.Field("m_Rotation", &CameraSplineEvent::m_Rotation);
-    type.Field("m_ChangeEaseType", &CameraSplineEvent::m_ChangeEaseType);
-    type.Field("m_EaseType", &CameraSplineEvent::m_EaseType);
-    type.Field("m_ChangeFocus", &CameraSplineEvent::m_ChangeFocus);
-    type.Field("m_FocusTransform", &CameraSplineEvent::m_FocusTransform);
-    type.Field("m_ChangeTimeScale", &CameraSplineEvent::m_ChangeTimeScale);
-    type.Field("m_InterpolateTimeScale", &CameraSplineEvent::m_InterpolateTimeScale);
-    type.Field("m_TimeScaleInterp", &CameraSplineEvent::m_TimeScaleInterp);
-    type.Field("m_TimeScale", &CameraSplineEvent::m_TimeScale);
+    ENGINE_FIELD(m_Percentage);
+    ENGINE_FIELD(m_ChangeDuration);
+    ENGINE_FIELD(m_Duration);
+    ENGINE_FIELD(m_ChangeFOV);
+    ENGINE_FIELD(m_InterpolateFOV);
+    ENGINE_FIELD(m_FOVInterp);
+    ENGINE_FIELD(m_FOV);
+    ENGINE_FIELD(m_ChangeRotation);
+    ENGINE_FIELD(m_InterpolateRotation);
+    ENGINE_FIELD(m_RotInterp);
+    ENGINE_FIELD(m_Rotation);
+    ENGINE_FIELD(m_ChangeEaseType);
+    ENGINE_FIELD(m_EaseType);
+    ENGINE_FIELD(m_ChangeFocus);
+    ENGINE_FIELD(m_FocusTransform);
+    ENGINE_FIELD(m_ChangeTimeScale);
+    ENGINE_FIELD(m_InterpolateTimeScale);
+    ENGINE_FIELD(m_TimeScaleInterp);
+    ENGINE_FIELD(m_TimeScale);
 }
 
 ENGINE_TYPE(CameraSpline, engine::Component) {
-    type.Field("m_EaseType", &CameraSpline::m_EaseType);
-    type.Field("m_Duration", &CameraSpline::m_Duration);
-    type.Field("m_Loop", &CameraSpline::m_Loop);
-    type.Field("m_Points", &CameraSpline::m_Points);
-    type.Field("m_Camera", &CameraSpline::m_Camera);
-    type.Field("m_SetInitialRotation", &CameraSpline::m_SetInitialRotation);
-    type.Field("m_InitialRotation", &CameraSpline::m_InitialRotation);
-    type.Field("m_FocusTransform", &CameraSpline::m_FocusTransform);
-    type.Field("m_NextImmediateSpline", &CameraSpline::m_NextImmediateSpline);
-    type.Field("m_NextRandomSplines", &CameraSpline::m_NextRandomSplines);
-    type.Field("m_TurnOnAO", &CameraSpline::m_TurnOnAO);
-    type.Field("m_Events", &CameraSpline::m_Events);
-    type.Field("m_Delay", &CameraSpline::m_Delay);
+    ENGINE_FIELD(m_EaseType);
+    ENGINE_FIELD(m_Duration);
+    ENGINE_FIELD(m_Loop);
+    ENGINE_FIELD(m_Points);
+    ENGINE_FIELD(m_Camera);
+    ENGINE_FIELD(m_SetInitialRotation);
+    ENGINE_FIELD(m_InitialRotation);
+    ENGINE_FIELD(m_FocusTransform);
+    ENGINE_FIELD(m_NextImmediateSpline);
+    ENGINE_FIELD(m_NextRandomSplines);
+    ENGINE_FIELD(m_TurnOnAO);
+    ENGINE_FIELD(m_Events);
+    ENGINE_FIELD(m_Delay);
 }
 
 engine::Vec3 CameraSpline::BezierCurve(float elapsedTime, bool drawing) const {

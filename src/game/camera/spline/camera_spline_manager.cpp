@@ -1,12 +1,13 @@
 #include "game/camera/spline/camera_spline_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 
 namespace game {
 
 ENGINE_TYPE(CameraSplineManager, engine::Component) {
-    type.Field("splines", &CameraSplineManager::splines);
+    ENGINE_FIELD(splines);
 }
 
 CameraSpline* CameraSplineManager::Get(eCameraSplineType kind) {
