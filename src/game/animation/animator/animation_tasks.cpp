@@ -1,5 +1,6 @@
 #include "game/animation/animator/animation_tasks.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -24,12 +25,12 @@ float DrawIdle(int first, int last) {
 }  // namespace
 
 ENGINE_TYPE(IdleAnimAction, engine::ActionTask) {
-    type.Field("_timeToBlend", &IdleAnimAction::_timeToBlend);
+    ENGINE_FIELD(_timeToBlend);
 }
 
 ENGINE_TYPE(SetCharacterLayerWeightAction, engine::ActionTask) {
-    type.Field("LayerIndex", &SetCharacterLayerWeightAction::LayerIndex);
-    type.Field("Weight", &SetCharacterLayerWeightAction::Weight);
+    ENGINE_FIELD(LayerIndex);
+    ENGINE_FIELD(Weight);
 }
 
 void IdleAnimAction::OnStart() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -47,8 +48,8 @@ float ReadParameter(const engine::Animator& animator, const engine::AnimatorPara
 }  // namespace
 
 ENGINE_TYPE(AnimatorBridge, engine::Component) {
-    type.Field("networkEnabled", &AnimatorBridge::networkEnabled);
-    type.Field("_animator", &AnimatorBridge::_animator);
+    ENGINE_FIELD(networkEnabled);
+    ENGINE_FIELD(_animator);
     type.Method("RPC_SetInt", &AnimatorBridge::RPC_SetInt);
     type.Method("RPC_SetFloat", &AnimatorBridge::RPC_SetFloat);
     type.Method("RPC_SetBool", &AnimatorBridge::RPC_SetBool);

@@ -1,5 +1,6 @@
 #include "game/animation/clips/animation_condition.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/hash.h"
 #include "engine/core/log.h"
@@ -27,12 +28,12 @@ bool MeetsThreshold(AnimationCondition::eConditionMode mode, Number value, Numbe
 }  // namespace
 
 ENGINE_TYPE(AnimationCondition) {
-    type.Field("Mode", &AnimationCondition::Mode);
+    ENGINE_FIELD(Mode);
     type.Property("Parameter", &AnimationCondition::Parameter, &AnimationCondition::SetParameter);
-    type.Field("IsInt", &AnimationCondition::IsInt);
-    type.Field("IsFloat", &AnimationCondition::IsFloat);
-    type.Field("_intThreshold", &AnimationCondition::_intThreshold);
-    type.Field("_floatThreshold", &AnimationCondition::_floatThreshold);
+    ENGINE_FIELD(IsInt);
+    ENGINE_FIELD(IsFloat);
+    ENGINE_FIELD(_intThreshold);
+    ENGINE_FIELD(_floatThreshold);
 }
 
 AnimationCondition::AnimationCondition(eConditionMode mode, std::string parameter, int threshold)

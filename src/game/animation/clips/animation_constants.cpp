@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
@@ -22,76 +23,76 @@ const Record* FindApproach(const BaseApproachTunables& tunables, eBaseType baseT
 }  // namespace
 
 ENGINE_TYPE(SwingToRunConstants) {
-    type.Field("normalizedStartTime", &SwingToRunConstants::normalizedStartTime);
-    type.Field("normalizedEndTime", &SwingToRunConstants::normalizedEndTime);
-    type.Field("endPosition", &SwingToRunConstants::endPosition);
-    type.Field("swingToRunRootMotionDistance", &SwingToRunConstants::swingToRunRootMotionDistance);
+    ENGINE_FIELD(normalizedStartTime);
+    ENGINE_FIELD(normalizedEndTime);
+    ENGINE_FIELD(endPosition);
+    ENGINE_FIELD(swingToRunRootMotionDistance);
 }
 
 ENGINE_TYPE(TrotDistanceValue) {
-    type.Field("trotValue", &TrotDistanceValue::trotValue);
-    type.Field("distance", &TrotDistanceValue::distance);
+    ENGINE_FIELD(trotValue);
+    ENGINE_FIELD(distance);
 }
 
 ENGINE_TYPE(DistanceCase) {
-    type.Field("trotDistanceValues", &DistanceCase::trotDistanceValues);
-    type.Field("genericDistance", &DistanceCase::genericDistance);
+    ENGINE_FIELD(trotDistanceValues);
+    ENGINE_FIELD(genericDistance);
 }
 
 ENGINE_TYPE(BaseApproachMatchTargetData) {
-    type.Field("ApproachType", &BaseApproachMatchTargetData::ApproachType);
-    type.Field("TargetNormalizedTimeAdvance", &BaseApproachMatchTargetData::TargetNormalizedTimeAdvance);
-    type.Field("TargetPositionAdvance", &BaseApproachMatchTargetData::TargetPositionAdvance);
-    type.Field("TargetNormalizedTimeReturn", &BaseApproachMatchTargetData::TargetNormalizedTimeReturn);
-    type.Field("TargetPositionReturn", &BaseApproachMatchTargetData::TargetPositionReturn);
+    ENGINE_FIELD(ApproachType);
+    ENGINE_FIELD(TargetNormalizedTimeAdvance);
+    ENGINE_FIELD(TargetPositionAdvance);
+    ENGINE_FIELD(TargetNormalizedTimeReturn);
+    ENGINE_FIELD(TargetPositionReturn);
 }
 
 ENGINE_TYPE(BaseApproachPickoffMatchTargetData) {
-    type.Field("PickoffApproachType", &BaseApproachPickoffMatchTargetData::PickoffApproachType);
-    type.Field("TargetNormalizedTime", &BaseApproachPickoffMatchTargetData::TargetNormalizedTime);
-    type.Field("TargetPosition", &BaseApproachPickoffMatchTargetData::TargetPosition);
+    ENGINE_FIELD(PickoffApproachType);
+    ENGINE_FIELD(TargetNormalizedTime);
+    ENGINE_FIELD(TargetPosition);
 }
 
 ENGINE_TYPE(BaseApproachTypeData) {
-    type.Field("BaseType", &BaseApproachTypeData::BaseType);
-    type.Field("MatchTargetData", &BaseApproachTypeData::MatchTargetData);
-    type.Field("PickoffMatchTargetData", &BaseApproachTypeData::PickoffMatchTargetData);
+    ENGINE_FIELD(BaseType);
+    ENGINE_FIELD(MatchTargetData);
+    ENGINE_FIELD(PickoffMatchTargetData);
 }
 
 ENGINE_TYPE(BaseApproachTunables) {
-    type.Field("BaseApproachData", &BaseApproachTunables::BaseApproachData);
+    ENGINE_FIELD(BaseApproachData);
 }
 
 ENGINE_TYPE(AnimationConstants, engine::Asset) {
-    type.Field("runnerTagColliderRadius", &AnimationConstants::runnerTagColliderRadius);
-    type.Field("fielderTagColliderRadius", &AnimationConstants::fielderTagColliderRadius);
-    type.Field("_runSpeedWalkMax", &AnimationConstants::_runSpeedWalkMax);
-    type.Field("_runSpeedJogMax", &AnimationConstants::_runSpeedJogMax);
-    type.Field("_approachBaseLowDistance", &AnimationConstants::_approachBaseLowDistance);
-    type.Field("_approachBaseMedDistance", &AnimationConstants::_approachBaseMedDistance);
-    type.Field("_approachBaseDistanceDelta", &AnimationConstants::_approachBaseDistanceDelta);
-    type.Field("_slideDistance", &AnimationConstants::_slideDistance);
-    type.Field("_slideDistanceDelta", &AnimationConstants::_slideDistanceDelta);
-    type.Field("_slideToBaseEventTime", &AnimationConstants::_slideToBaseEventTime);
-    type.Field("_highUrgencyDistance", &AnimationConstants::_highUrgencyDistance);
-    type.Field("_medUrgencyDistance", &AnimationConstants::_medUrgencyDistance);
-    type.Field("_absorbTagMinAngle", &AnimationConstants::_absorbTagMinAngle);
-    type.Field("_approachBaseTunables", &AnimationConstants::_approachBaseTunables);
-    type.Field("HomerunVeerPercentages", &AnimationConstants::HomerunVeerPercentages);
-    type.Field("HomerunTrotPercentages", &AnimationConstants::HomerunTrotPercentages);
-    type.Field("HomerunApproachBasePercentages", &AnimationConstants::HomerunApproachBasePercentages);
-    type.Field("HomerunApproachBaseDistances", &AnimationConstants::HomerunApproachBaseDistances);
-    type.Field("swingToRunLeft", &AnimationConstants::swingToRunLeft);
-    type.Field("swingToRunRight", &AnimationConstants::swingToRunRight);
-    type.Field("buntLeft", &AnimationConstants::buntLeft);
-    type.Field("buntRight", &AnimationConstants::buntRight);
-    type.Field("noDoubterLeft", &AnimationConstants::noDoubterLeft);
-    type.Field("noDoubterRight", &AnimationConstants::noDoubterRight);
-    type.Field("noDoubterRightExtra1", &AnimationConstants::noDoubterRightExtra1);
-    type.Field("noDoubterRightExtra2", &AnimationConstants::noDoubterRightExtra2);
-    type.Field("noDoubterRightExtra3", &AnimationConstants::noDoubterRightExtra3);
-    type.Field("walkLeft", &AnimationConstants::walkLeft);
-    type.Field("walkRight", &AnimationConstants::walkRight);
+    ENGINE_FIELD(runnerTagColliderRadius);
+    ENGINE_FIELD(fielderTagColliderRadius);
+    ENGINE_FIELD(_runSpeedWalkMax);
+    ENGINE_FIELD(_runSpeedJogMax);
+    ENGINE_FIELD(_approachBaseLowDistance);
+    ENGINE_FIELD(_approachBaseMedDistance);
+    ENGINE_FIELD(_approachBaseDistanceDelta);
+    ENGINE_FIELD(_slideDistance);
+    ENGINE_FIELD(_slideDistanceDelta);
+    ENGINE_FIELD(_slideToBaseEventTime);
+    ENGINE_FIELD(_highUrgencyDistance);
+    ENGINE_FIELD(_medUrgencyDistance);
+    ENGINE_FIELD(_absorbTagMinAngle);
+    ENGINE_FIELD(_approachBaseTunables);
+    ENGINE_FIELD(HomerunVeerPercentages);
+    ENGINE_FIELD(HomerunTrotPercentages);
+    ENGINE_FIELD(HomerunApproachBasePercentages);
+    ENGINE_FIELD(HomerunApproachBaseDistances);
+    ENGINE_FIELD(swingToRunLeft);
+    ENGINE_FIELD(swingToRunRight);
+    ENGINE_FIELD(buntLeft);
+    ENGINE_FIELD(buntRight);
+    ENGINE_FIELD(noDoubterLeft);
+    ENGINE_FIELD(noDoubterRight);
+    ENGINE_FIELD(noDoubterRightExtra1);
+    ENGINE_FIELD(noDoubterRightExtra2);
+    ENGINE_FIELD(noDoubterRightExtra3);
+    ENGINE_FIELD(walkLeft);
+    ENGINE_FIELD(walkRight);
 }
 
 const BaseApproachMatchTargetData* AnimationConstants::GetApproachDataForBase(eBaseType baseType,

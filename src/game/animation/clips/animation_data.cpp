@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(BlendToRunData) {
-    type.Field("Id", &BlendToRunData::Id);
-    type.Field("blendTime", &BlendToRunData::blendTime);
+    ENGINE_FIELD(Id);
+    ENGINE_FIELD(blendTime);
 }
 
 ENGINE_TYPE(AnimationData, engine::Asset) {
-    type.Field("ControllerType", &AnimationData::ControllerType);
-    type.Field("SignatureControllerType", &AnimationData::SignatureControllerType);
-    type.Field("_dataList", &AnimationData::_dataList);
-    type.Field("_runBlendDataList", &AnimationData::_runBlendDataList);
+    ENGINE_FIELD(ControllerType);
+    ENGINE_FIELD(SignatureControllerType);
+    ENGINE_FIELD(_dataList);
+    ENGINE_FIELD(_runBlendDataList);
 }
 
 std::string BlendToRunData::ToString() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -97,7 +98,7 @@ void FileClip(AnimationHashLookup::HashTable& table, const ThrowCatchTagData& cl
 }  // namespace
 
 ENGINE_TYPE(AnimationHashLookup, engine::Component) {
-    type.Field("handednessData", &AnimationHashLookup::handednessData);
+    ENGINE_FIELD(handednessData);
 }
 
 AnimationHashLookup* AnimationHashLookup::Instance() {

@@ -3,31 +3,32 @@
 #include <algorithm>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 
 namespace game {
 
 ENGINE_TYPE(TransitionCache) {
-    type.Field("Name", &TransitionCache::Name);
-    type.Field("ExitTime", &TransitionCache::ExitTime);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(ExitTime);
 }
 
 ENGINE_TYPE(StateCache) {
-    type.Field("Name", &StateCache::Name);
-    type.Field("NameHash", &StateCache::NameHash);
-    type.Field("Transitions", &StateCache::Transitions);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(NameHash);
+    ENGINE_FIELD(Transitions);
 }
 
 ENGINE_TYPE(StateMachineCache) {
-    type.Field("Name", &StateMachineCache::Name);
-    type.Field("States", &StateMachineCache::States);
-    type.Field("StateMachines", &StateMachineCache::StateMachines);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(States);
+    ENGINE_FIELD(StateMachines);
 }
 
 ENGINE_TYPE(ControllerTreeCache, engine::Asset) {
-    type.Field("_animController", &ControllerTreeCache::_animController);
-    type.Field("_controllerCache", &ControllerTreeCache::_controllerCache);
+    ENGINE_FIELD(_animController);
+    ENGINE_FIELD(_controllerCache);
 }
 
 const StateCache* StateMachineCache::GetState(int stateHash) const {

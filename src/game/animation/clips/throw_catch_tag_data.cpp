@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/hash.h"
 #include "engine/core/log.h"
@@ -39,41 +40,41 @@ bool ConditionHolds(const AnimationCondition& condition, const ConditionsList& v
 }  // namespace
 
 ENGINE_TYPE(AnimationStateData) {
-    type.Field("StateName", &AnimationStateData::StateName);
-    type.Field("Speed", &AnimationStateData::Speed);
-    type.Field("Motion", &AnimationStateData::Motion);
-    type.Field("StateTag", &AnimationStateData::StateTag);
+    ENGINE_FIELD(StateName);
+    ENGINE_FIELD(Speed);
+    ENGINE_FIELD(Motion);
+    ENGINE_FIELD(StateTag);
 }
 
 ENGINE_TYPE(AnimationTransition) {
-    type.Field("DestStateName", &AnimationTransition::DestStateName);
-    type.Field("Duration", &AnimationTransition::Duration);
-    type.Field("ExitTime", &AnimationTransition::ExitTime);
-    type.Field("Offset", &AnimationTransition::Offset);
+    ENGINE_FIELD(DestStateName);
+    ENGINE_FIELD(Duration);
+    ENGINE_FIELD(ExitTime);
+    ENGINE_FIELD(Offset);
 }
 
 ENGINE_TYPE(ThrowCatchTagData) {
-    type.Field("Id", &ThrowCatchTagData::Id);
-    type.Field("PlayerId", &ThrowCatchTagData::PlayerId);
-    type.Field("transitionList", &ThrowCatchTagData::transitionList);
-    type.Field("stateList", &ThrowCatchTagData::stateList);
-    type.Field("pitchType", &ThrowCatchTagData::pitchType);
-    type.Field("Group", &ThrowCatchTagData::Group);
-    type.Field("StateSpeed", &ThrowCatchTagData::StateSpeed);
-    type.Field("OffsetDuration", &ThrowCatchTagData::OffsetDuration);
-    type.Field("ExitTime", &ThrowCatchTagData::ExitTime);
-    type.Field("EventTime", &ThrowCatchTagData::EventTime);
-    type.Field("ClipDuration", &ThrowCatchTagData::ClipDuration);
-    type.Field("Duration", &ThrowCatchTagData::Duration);
-    type.Field("FielderToBallDirection", &ThrowCatchTagData::FielderToBallDirection);
-    type.Field("AnimationRadiusXZ", &ThrowCatchTagData::AnimationRadiusXZ);
-    type.Field("AnimationRadius3D", &ThrowCatchTagData::AnimationRadius3D);
-    type.Field("JointHeight", &ThrowCatchTagData::JointHeight);
-    type.Field("ForwardRotation", &ThrowCatchTagData::ForwardRotation);
-    type.Field("RootMotionDisplacement", &ThrowCatchTagData::RootMotionDisplacement);
-    type.Field("AllowedTransitionTime", &ThrowCatchTagData::AllowedTransitionTime);
-    type.Field("FielderToJointTranslationAfterAnimation", &ThrowCatchTagData::FielderToJointTranslationAfterAnimation);
-    type.Field("conditionsList", &ThrowCatchTagData::conditionsList);
+    ENGINE_FIELD(Id);
+    ENGINE_FIELD(PlayerId);
+    ENGINE_FIELD(transitionList);
+    ENGINE_FIELD(stateList);
+    ENGINE_FIELD(pitchType);
+    ENGINE_FIELD(Group);
+    ENGINE_FIELD(StateSpeed);
+    ENGINE_FIELD(OffsetDuration);
+    ENGINE_FIELD(ExitTime);
+    ENGINE_FIELD(EventTime);
+    ENGINE_FIELD(ClipDuration);
+    ENGINE_FIELD(Duration);
+    ENGINE_FIELD(FielderToBallDirection);
+    ENGINE_FIELD(AnimationRadiusXZ);
+    ENGINE_FIELD(AnimationRadius3D);
+    ENGINE_FIELD(JointHeight);
+    ENGINE_FIELD(ForwardRotation);
+    ENGINE_FIELD(RootMotionDisplacement);
+    ENGINE_FIELD(AllowedTransitionTime);
+    ENGINE_FIELD(FielderToJointTranslationAfterAnimation);
+    ENGINE_FIELD(conditionsList);
 }
 
 std::string AnimationStateData::ToString() const {

@@ -1,6 +1,7 @@
 #include "game/animation/look_at/charachter_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -17,10 +18,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 ENGINE_TYPE(CharachterController, LookAtFollower) {
-    type.Field("maxAngle", &CharachterController::maxAngle);
-    type.Field("cam", &CharachterController::cam);
-    type.Field("basesTransforms", &CharachterController::basesTransforms);
-    type.Field("offset", &CharachterController::offset);
+    ENGINE_FIELD(maxAngle);
+    ENGINE_FIELD(cam);
+    ENGINE_FIELD(basesTransforms);
+    ENGINE_FIELD(offset);
 }
 
 void CharachterController::OnStart() {

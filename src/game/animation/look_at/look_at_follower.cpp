@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -11,13 +12,13 @@
 namespace game {
 
 ENGINE_TYPE(LookAtFollower, engine::Component) {
-    type.Field("lookAtTarget", &LookAtFollower::lookAtTarget);
-    type.Field("lookSpeed", &LookAtFollower::lookSpeed);
-    type.Field("lookThreshhold", &LookAtFollower::lookThreshhold);
-    type.Field("bodyWeight", &LookAtFollower::bodyWeight);
-    type.Field("headWeight", &LookAtFollower::headWeight);
-    type.Field("eyesWeight", &LookAtFollower::eyesWeight);
-    type.Field("smoothTime", &LookAtFollower::smoothTime);
+    ENGINE_FIELD(lookAtTarget);
+    ENGINE_FIELD(lookSpeed);
+    ENGINE_FIELD(lookThreshhold);
+    ENGINE_FIELD(bodyWeight);
+    ENGINE_FIELD(headWeight);
+    ENGINE_FIELD(eyesWeight);
+    ENGINE_FIELD(smoothTime);
 }
 
 ENGINE_TYPE(LookAtManager, LookAtFollower) {}

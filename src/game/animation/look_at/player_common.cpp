@@ -1,27 +1,28 @@
 #include "game/animation/look_at/player_common.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(LookAtParameters) {
-    type.Field("_lookAtGlobalWeight", &LookAtParameters::_lookAtGlobalWeight);
-    type.Field("_lookAtBodyWeight", &LookAtParameters::_lookAtBodyWeight);
-    type.Field("_lookAtHeadWeight", &LookAtParameters::_lookAtHeadWeight);
-    type.Field("_lookAtEyeWeight", &LookAtParameters::_lookAtEyeWeight);
-    type.Field("_lookAtRestraint", &LookAtParameters::_lookAtRestraint);
+    ENGINE_FIELD(_lookAtGlobalWeight);
+    ENGINE_FIELD(_lookAtBodyWeight);
+    ENGINE_FIELD(_lookAtHeadWeight);
+    ENGINE_FIELD(_lookAtEyeWeight);
+    ENGINE_FIELD(_lookAtRestraint);
 }
 
 ENGINE_TYPE(PlayerCommon, engine::Component) {
-    type.Field("Default", &PlayerCommon::Default);
-    type.Field("FielderIdle", &PlayerCommon::FielderIdle);
-    type.Field("FielderRunning", &PlayerCommon::FielderRunning);
-    type.Field("RunnerRunning", &PlayerCommon::RunnerRunning);
-    type.Field("_minHeadTrackDistSqr", &PlayerCommon::_minHeadTrackDistSqr);
-    type.Field("_maxHeadTrackAngle", &PlayerCommon::_maxHeadTrackAngle);
-    type.Field("_lookThreshold", &PlayerCommon::_lookThreshold);
-    type.Field("_lookSpeed", &PlayerCommon::_lookSpeed);
-    type.Field("_smoothTime", &PlayerCommon::_smoothTime);
+    ENGINE_FIELD(Default);
+    ENGINE_FIELD(FielderIdle);
+    ENGINE_FIELD(FielderRunning);
+    ENGINE_FIELD(RunnerRunning);
+    ENGINE_FIELD(_minHeadTrackDistSqr);
+    ENGINE_FIELD(_maxHeadTrackAngle);
+    ENGINE_FIELD(_lookThreshold);
+    ENGINE_FIELD(_lookSpeed);
+    ENGINE_FIELD(_smoothTime);
 }
 
 LookAtParameters& PlayerCommon::CurrentParams() {

@@ -1,21 +1,22 @@
 #include "game/animation/look_at/viewer_aids.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 
 namespace game {
 
 ENGINE_TYPE(LookAtPlayer, engine::Component) {
-    type.Field("follow", &LookAtPlayer::follow);
-    type.Field("hipTransform", &LookAtPlayer::hipTransform);
-    type.Field("smooth", &LookAtPlayer::smooth);
-    type.Field("followTargetObject", &LookAtPlayer::followTargetObject);
-    type.Field("smoothTime", &LookAtPlayer::smoothTime);
+    ENGINE_FIELD(follow);
+    ENGINE_FIELD(hipTransform);
+    ENGINE_FIELD(smooth);
+    ENGINE_FIELD(followTargetObject);
+    ENGINE_FIELD(smoothTime);
 }
 
 ENGINE_TYPE(LoopResetTransform, engine::StateBehaviour) {
-    type.Field("offset", &LoopResetTransform::offset);
+    ENGINE_FIELD(offset);
 }
 
 ENGINE_TYPE(AnimationDebugText, engine::Component) {}

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_graph.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 
@@ -51,7 +52,7 @@ bool NameHas(std::string_view name, std::string_view word) {
 }  // namespace
 
 ENGINE_TYPE(SignatureAnimatorGenerator, engine::Component) {
-    type.Field("signatureDBs", &SignatureAnimatorGenerator::signatureDBs);
+    ENGINE_FIELD(signatureDBs);
 }
 
 std::shared_ptr<engine::AnimatorGraph> SignatureControllers::GetDefenseSignatureControllerForPlayer(int playerID) {
