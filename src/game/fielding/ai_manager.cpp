@@ -7,6 +7,7 @@
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/shared_variable.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -34,7 +35,7 @@ AIManager::BaseFielderMap& GlobalMap(AIManager::GlobalVar name) {
 }  // namespace
 
 ENGINE_TYPE(AIManager, engine::Component) {
-    type.Field("_animationData", &AIManager::_animationData);
+    ENGINE_FIELD(_animationData);
 }
 
 void AIManager::Init() {

@@ -10,6 +10,7 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/animator_state_info.h"
 #include "engine/behaviour/navigation.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/random.h"
@@ -122,23 +123,23 @@ std::unique_ptr<FielderRoleBase> MakeRole(Fielder& fielder) {
 }  // namespace
 
 ENGINE_TYPE(Fielder, ZarvoAgent) {
-    type.Field("_defaultDefenseAnimationController", &Fielder::_defaultDefenseAnimationController);
-    type.Field("_homerunAnimationController", &Fielder::_homerunAnimationController);
-    type.Field("tagCollider", &Fielder::tagCollider);
-    type.Field("_halo", &Fielder::_halo);
-    type.Field("_haloRenderers", &Fielder::_haloRenderers);
-    type.Field("_haloWedgeObject", &Fielder::_haloWedgeObject);
-    type.Field("_nameTag", &Fielder::_nameTag);
-    type.Field("_fielderName", &Fielder::_fielderName);
-    type.Field("_errorIcon", &Fielder::_errorIcon);
-    type.Field("_injuryIcon", &Fielder::_injuryIcon);
-    type.Field("_fielderInfoTip", &Fielder::_fielderInfoTip);
-    type.Field("_animationDebugCanvas", &Fielder::_animationDebugCanvas);
-    type.Field("_leftSteeringCollider", &Fielder::_leftSteeringCollider);
-    type.Field("_middleSteeringCollider", &Fielder::_middleSteeringCollider);
-    type.Field("_rightSteeringCollider", &Fielder::_rightSteeringCollider);
-    type.Field("_leftSideSteeringCollider", &Fielder::_leftSideSteeringCollider);
-    type.Field("_rightSideSteeringCollider", &Fielder::_rightSideSteeringCollider);
+    ENGINE_FIELD(_defaultDefenseAnimationController);
+    ENGINE_FIELD(_homerunAnimationController);
+    ENGINE_FIELD(tagCollider);
+    ENGINE_FIELD(_halo);
+    ENGINE_FIELD(_haloRenderers);
+    ENGINE_FIELD(_haloWedgeObject);
+    ENGINE_FIELD(_nameTag);
+    ENGINE_FIELD(_fielderName);
+    ENGINE_FIELD(_errorIcon);
+    ENGINE_FIELD(_injuryIcon);
+    ENGINE_FIELD(_fielderInfoTip);
+    ENGINE_FIELD(_animationDebugCanvas);
+    ENGINE_FIELD(_leftSteeringCollider);
+    ENGINE_FIELD(_middleSteeringCollider);
+    ENGINE_FIELD(_rightSteeringCollider);
+    ENGINE_FIELD(_leftSideSteeringCollider);
+    ENGINE_FIELD(_rightSideSteeringCollider);
     type.Method("OnNetworkInstantiate", &Fielder::OnNetworkInstantiate);
     type.Method("RPC_EnableHalo", &Fielder::RPC_EnableHalo);
     type.Method("RPC_EnableHaloWedge", &Fielder::EnableHaloWedge);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
@@ -21,131 +22,130 @@ float FieldingViewScale() {
 }  // namespace
 
 ENGINE_TYPE(ShuffleStepInfo) {
-    type.Field("Radius", &ShuffleStepInfo::Radius);
-    type.Field("UserTimeBeforeCatch", &ShuffleStepInfo::UserTimeBeforeCatch);
-    type.Field("AiTimeBuffer", &ShuffleStepInfo::AiTimeBuffer);
-    type.Field("AiMaximumRadiusPercentage", &ShuffleStepInfo::AiMaximumRadiusPercentage);
-    type.Field("StickInclinationThreshold", &ShuffleStepInfo::StickInclinationThreshold);
-    type.Field("TrajectoryMinHeight", &ShuffleStepInfo::TrajectoryMinHeight);
-    type.Field("RandomDestinationMinimumDistanceFromCatch",
-               &ShuffleStepInfo::RandomDestinationMinimumDistanceFromCatch);
-    type.Field("CatchDirectionAngleOffset", &ShuffleStepInfo::CatchDirectionAngleOffset);
+    ENGINE_FIELD(Radius);
+    ENGINE_FIELD(UserTimeBeforeCatch);
+    ENGINE_FIELD(AiTimeBuffer);
+    ENGINE_FIELD(AiMaximumRadiusPercentage);
+    ENGINE_FIELD(StickInclinationThreshold);
+    ENGINE_FIELD(TrajectoryMinHeight);
+    ENGINE_FIELD(RandomDestinationMinimumDistanceFromCatch);
+    ENGINE_FIELD(CatchDirectionAngleOffset);
 }
 
 ENGINE_TYPE(ThrowVariabilityInfo) {
-    type.Field("MinThrowDistance", &ThrowVariabilityInfo::MinThrowDistance);
-    type.Field("MaxThrowDistance", &ThrowVariabilityInfo::MaxThrowDistance);
-    type.Field("distanceFactor", &ThrowVariabilityInfo::distanceFactor);
-    type.Field("accuracyFactor", &ThrowVariabilityInfo::accuracyFactor);
-    type.Field("closeOutFactor", &ThrowVariabilityInfo::closeOutFactor);
+    ENGINE_FIELD(MinThrowDistance);
+    ENGINE_FIELD(MaxThrowDistance);
+    ENGINE_FIELD(distanceFactor);
+    ENGINE_FIELD(accuracyFactor);
+    ENGINE_FIELD(closeOutFactor);
 }
 
 ENGINE_TYPE(ComebackerOutcomeChances) {
-    type.Field("CatchHeight", &ComebackerOutcomeChances::CatchHeight);
-    type.Field("MissChance", &ComebackerOutcomeChances::MissChance);
-    type.Field("DeflectionChance", &ComebackerOutcomeChances::DeflectionChance);
-    type.Field("CatchChance", &ComebackerOutcomeChances::CatchChance);
+    ENGINE_FIELD(CatchHeight);
+    ENGINE_FIELD(MissChance);
+    ENGINE_FIELD(DeflectionChance);
+    ENGINE_FIELD(CatchChance);
 }
 
 ENGINE_TYPE(ComebackerTunables) {
-    type.Field("HeightUpperLimit", &ComebackerTunables::HeightUpperLimit);
-    type.Field("VelocityLowerLimit", &ComebackerTunables::VelocityLowerLimit);
-    type.Field("Outcomes", &ComebackerTunables::Outcomes);
+    ENGINE_FIELD(HeightUpperLimit);
+    ENGINE_FIELD(VelocityLowerLimit);
+    ENGINE_FIELD(Outcomes);
 }
 
 ENGINE_TYPE(WallCatchTuneables) {
-    type.Field("LowWallMaxHeight", &WallCatchTuneables::LowWallMaxHeight);
-    type.Field("HighWallMinHeight", &WallCatchTuneables::HighWallMinHeight);
-    type.Field("WallCatchDistanceTriggers", &WallCatchTuneables::WallCatchDistanceTriggers);
+    ENGINE_FIELD(LowWallMaxHeight);
+    ENGINE_FIELD(HighWallMinHeight);
+    ENGINE_FIELD(WallCatchDistanceTriggers);
 }
 
 ENGINE_TYPE(FielderConstants, engine::Asset) {
-    type.Field("LeavePickoffPositionEndTime", &FielderConstants::LeavePickoffPositionEndTime);
-    type.Field("LeavePickoffPositionDelay", &FielderConstants::LeavePickoffPositionDelay);
-    type.Field("CasualThrowTime", &FielderConstants::CasualThrowTime);
-    type.Field("SuperCasualThrowTime", &FielderConstants::SuperCasualThrowTime);
-    type.Field("HRReactionNoDoubterDistance", &FielderConstants::HRReactionNoDoubterDistance);
-    type.Field("HRReactionSecsBeforeLanding", &FielderConstants::HRReactionSecsBeforeLanding);
-    type.Field("HRReactionDistFromLand", &FielderConstants::HRReactionDistFromLand);
-    type.Field("SwitchHandsThrowFailsafeTimerLength", &FielderConstants::SwitchHandsThrowFailsafeTimerLength);
-    type.Field("_globalFieldingSpeedFactor", &FielderConstants::_globalFieldingSpeedFactor);
-    type.Field("_userCatchBackupFieldingSpeedFactor", &FielderConstants::_userCatchBackupFieldingSpeedFactor);
-    type.Field("_fielderRunAcceleration", &FielderConstants::_fielderRunAcceleration);
-    type.Field("_fielderRunDeceleration", &FielderConstants::_fielderRunDeceleration);
-    type.Field("_blendToRunEnabled", &FielderConstants::_blendToRunEnabled);
-    type.Field("_blendToRunLerpBoostFactorRunSpeed", &FielderConstants::_blendToRunLerpBoostFactorRunSpeed);
-    type.Field("_pitcherMaxMoveDistance", &FielderConstants::_pitcherMaxMoveDistance);
-    type.Field("_pitcherMovementSpeed", &FielderConstants::_pitcherMovementSpeed);
-    type.Field("_reactionTimePenalty", &FielderConstants::_reactionTimePenalty);
-    type.Field("_lazyCatchOuterWalkRadius", &FielderConstants::_lazyCatchOuterWalkRadius);
-    type.Field("_lazyCatchInnerWalkRadius", &FielderConstants::_lazyCatchInnerWalkRadius);
-    type.Field("_lazyCatchAbsoluteMinSpeed", &FielderConstants::_lazyCatchAbsoluteMinSpeed);
-    type.Field("_lazyCatchOuterMinSpeed", &FielderConstants::_lazyCatchOuterMinSpeed);
-    type.Field("_diveCatchMinimalBallSpeed", &FielderConstants::_diveCatchMinimalBallSpeed);
-    type.Field("_bareHandedCatchMaxBallVelocity", &FielderConstants::_bareHandedCatchMaxBallVelocity);
-    type.Field("_priorityCatchDistance", &FielderConstants::_priorityCatchDistance);
-    type.Field("_runningWallCatchDistance", &FielderConstants::_runningWallCatchDistance);
-    type.Field("_shuffleStep", &FielderConstants::_shuffleStep);
-    type.Field("_comebackers", &FielderConstants::_comebackers);
-    type.Field("_wallCatches", &FielderConstants::_wallCatches);
-    type.Field("_minSpeedForCatchError", &FielderConstants::_minSpeedForCatchError);
-    type.Field("_errorRatePenalty", &FielderConstants::_errorRatePenalty);
-    type.Field("_postErrorTime", &FielderConstants::_postErrorTime);
-    type.Field("_errorIconDisplayTime", &FielderConstants::_errorIconDisplayTime);
-    type.Field("_coverEnterRadius", &FielderConstants::_coverEnterRadius);
-    type.Field("_coverExitRadius", &FielderConstants::_coverExitRadius);
-    type.Field("_touchBaseRadius", &FielderConstants::_touchBaseRadius);
-    type.Field("_tagRadius", &FielderConstants::_tagRadius);
-    type.Field("_slideTagRadius", &FielderConstants::_slideTagRadius);
-    type.Field("_baseTagRadius", &FielderConstants::_baseTagRadius);
-    type.Field("_absorbTagRadius", &FielderConstants::_absorbTagRadius);
-    type.Field("_aiTagDetectionRadius", &FielderConstants::_aiTagDetectionRadius);
-    type.Field("_userInputFastThrowFlickTime", &FielderConstants::_userInputFastThrowFlickTime);
-    type.Field("_globalThrowSpeedFactor", &FielderConstants::_globalThrowSpeedFactor);
-    type.Field("_fastThrowSpeedBoostFactor", &FielderConstants::_fastThrowSpeedBoostFactor);
-    type.Field("_catcherThrowMultiplier", &FielderConstants::_catcherThrowMultiplier);
-    type.Field("_maxUnderhandThrowDistance", &FielderConstants::_maxUnderhandThrowDistance);
-    type.Field("_maxShortThrowDistance", &FielderConstants::_maxShortThrowDistance);
-    type.Field("_maxMediumThrowDistance", &FielderConstants::_maxMediumThrowDistance);
-    type.Field("_throwTimeInfielder", &FielderConstants::_throwTimeInfielder);
-    type.Field("_throwTimeOutfielder", &FielderConstants::_throwTimeOutfielder);
-    type.Field("_throwToCutoffTimeAddedValue", &FielderConstants::_throwToCutoffTimeAddedValue);
-    type.Field("_leadingThrowDistanceFromBaseMaxRadius", &FielderConstants::_leadingThrowDistanceFromBaseMaxRadius);
-    type.Field("_leadingThrowDistanceFromCutoffMaxRadius", &FielderConstants::_leadingThrowDistanceFromCutoffMaxRadius);
-    type.Field("_overthrowCheckRadius", &FielderConstants::_overthrowCheckRadius);
-    type.Field("_maxThrowingAngle", &FielderConstants::_maxThrowingAngle);
-    type.Field("_throwVariability", &FielderConstants::_throwVariability);
-    type.Field("_haloColorAiControlled", &FielderConstants::_haloColorAiControlled);
-    type.Field("_haloColorUserControlled", &FielderConstants::_haloColorUserControlled);
-    type.Field("_idleAnimationUpdateTime", &FielderConstants::_idleAnimationUpdateTime);
-    type.Field("_idleAnimationUpdateTimeRandMax", &FielderConstants::_idleAnimationUpdateTimeRandMax);
-    type.Field("_returnToDugoutDelayMax", &FielderConstants::_returnToDugoutDelayMax);
-    type.Field("_standingCatchRadius", &FielderConstants::_standingCatchRadius);
-    type.Field("_reachingCatchRadius", &FielderConstants::_reachingCatchRadius);
-    type.Field("_divingCatchRadius", &FielderConstants::_divingCatchRadius);
-    type.Field("_jumpingCatchRadius", &FielderConstants::_jumpingCatchRadius);
-    type.Field("_flyballGlideCatchRadius", &FielderConstants::_flyballGlideCatchRadius);
-    type.Field("_missInfieldReachingCatchRadius", &FielderConstants::_missInfieldReachingCatchRadius);
-    type.Field("_missInfieldDivingCatchRadius", &FielderConstants::_missInfieldDivingCatchRadius);
-    type.Field("_missOutfieldReachingCatchRadius", &FielderConstants::_missOutfieldReachingCatchRadius);
-    type.Field("_missOutfieldDivingCatchRadius", &FielderConstants::_missOutfieldDivingCatchRadius);
-    type.Field("_divingCatchRangeSizes", &FielderConstants::_divingCatchRangeSizes);
-    type.Field("_maxGroundCatchHeight", &FielderConstants::_maxGroundCatchHeight);
-    type.Field("_maxLowCatchHeight", &FielderConstants::_maxLowCatchHeight);
-    type.Field("_maxMediumCatchHeight", &FielderConstants::_maxMediumCatchHeight);
-    type.Field("_maxHighCatchHeight", &FielderConstants::_maxHighCatchHeight);
-    type.Field("_maxReachingCatchHeight", &FielderConstants::_maxReachingCatchHeight);
-    type.Field("_maxJumpingCatchHeight", &FielderConstants::_maxJumpingCatchHeight);
-    type.Field("_maxInfieldMissJumpingCatchHeight", &FielderConstants::_maxInfieldMissJumpingCatchHeight);
-    type.Field("_maxOutfieldMissJumpingCatchHeight", &FielderConstants::_maxOutfieldMissJumpingCatchHeight);
-    type.Field("_maxDivingCatchHeight", &FielderConstants::_maxDivingCatchHeight);
-    type.Field("_underhandThrowReleaseDistance", &FielderConstants::_underhandThrowReleaseDistance);
-    type.Field("_shortThrowReleaseDistance", &FielderConstants::_shortThrowReleaseDistance);
-    type.Field("_mediumThrowReleaseDistance", &FielderConstants::_mediumThrowReleaseDistance);
-    type.Field("_longThrowReleaseDistance", &FielderConstants::_longThrowReleaseDistance);
-    type.Field("_shortThrowSpeedMax", &FielderConstants::_shortThrowSpeedMax);
-    type.Field("_mediumThrowSpeedMax", &FielderConstants::_mediumThrowSpeedMax);
-    type.Field("_throwReceptionHeight", &FielderConstants::_throwReceptionHeight);
+    ENGINE_FIELD(LeavePickoffPositionEndTime);
+    ENGINE_FIELD(LeavePickoffPositionDelay);
+    ENGINE_FIELD(CasualThrowTime);
+    ENGINE_FIELD(SuperCasualThrowTime);
+    ENGINE_FIELD(HRReactionNoDoubterDistance);
+    ENGINE_FIELD(HRReactionSecsBeforeLanding);
+    ENGINE_FIELD(HRReactionDistFromLand);
+    ENGINE_FIELD(SwitchHandsThrowFailsafeTimerLength);
+    ENGINE_FIELD(_globalFieldingSpeedFactor);
+    ENGINE_FIELD(_userCatchBackupFieldingSpeedFactor);
+    ENGINE_FIELD(_fielderRunAcceleration);
+    ENGINE_FIELD(_fielderRunDeceleration);
+    ENGINE_FIELD(_blendToRunEnabled);
+    ENGINE_FIELD(_blendToRunLerpBoostFactorRunSpeed);
+    ENGINE_FIELD(_pitcherMaxMoveDistance);
+    ENGINE_FIELD(_pitcherMovementSpeed);
+    ENGINE_FIELD(_reactionTimePenalty);
+    ENGINE_FIELD(_lazyCatchOuterWalkRadius);
+    ENGINE_FIELD(_lazyCatchInnerWalkRadius);
+    ENGINE_FIELD(_lazyCatchAbsoluteMinSpeed);
+    ENGINE_FIELD(_lazyCatchOuterMinSpeed);
+    ENGINE_FIELD(_diveCatchMinimalBallSpeed);
+    ENGINE_FIELD(_bareHandedCatchMaxBallVelocity);
+    ENGINE_FIELD(_priorityCatchDistance);
+    ENGINE_FIELD(_runningWallCatchDistance);
+    ENGINE_FIELD(_shuffleStep);
+    ENGINE_FIELD(_comebackers);
+    ENGINE_FIELD(_wallCatches);
+    ENGINE_FIELD(_minSpeedForCatchError);
+    ENGINE_FIELD(_errorRatePenalty);
+    ENGINE_FIELD(_postErrorTime);
+    ENGINE_FIELD(_errorIconDisplayTime);
+    ENGINE_FIELD(_coverEnterRadius);
+    ENGINE_FIELD(_coverExitRadius);
+    ENGINE_FIELD(_touchBaseRadius);
+    ENGINE_FIELD(_tagRadius);
+    ENGINE_FIELD(_slideTagRadius);
+    ENGINE_FIELD(_baseTagRadius);
+    ENGINE_FIELD(_absorbTagRadius);
+    ENGINE_FIELD(_aiTagDetectionRadius);
+    ENGINE_FIELD(_userInputFastThrowFlickTime);
+    ENGINE_FIELD(_globalThrowSpeedFactor);
+    ENGINE_FIELD(_fastThrowSpeedBoostFactor);
+    ENGINE_FIELD(_catcherThrowMultiplier);
+    ENGINE_FIELD(_maxUnderhandThrowDistance);
+    ENGINE_FIELD(_maxShortThrowDistance);
+    ENGINE_FIELD(_maxMediumThrowDistance);
+    ENGINE_FIELD(_throwTimeInfielder);
+    ENGINE_FIELD(_throwTimeOutfielder);
+    ENGINE_FIELD(_throwToCutoffTimeAddedValue);
+    ENGINE_FIELD(_leadingThrowDistanceFromBaseMaxRadius);
+    ENGINE_FIELD(_leadingThrowDistanceFromCutoffMaxRadius);
+    ENGINE_FIELD(_overthrowCheckRadius);
+    ENGINE_FIELD(_maxThrowingAngle);
+    ENGINE_FIELD(_throwVariability);
+    ENGINE_FIELD(_haloColorAiControlled);
+    ENGINE_FIELD(_haloColorUserControlled);
+    ENGINE_FIELD(_idleAnimationUpdateTime);
+    ENGINE_FIELD(_idleAnimationUpdateTimeRandMax);
+    ENGINE_FIELD(_returnToDugoutDelayMax);
+    ENGINE_FIELD(_standingCatchRadius);
+    ENGINE_FIELD(_reachingCatchRadius);
+    ENGINE_FIELD(_divingCatchRadius);
+    ENGINE_FIELD(_jumpingCatchRadius);
+    ENGINE_FIELD(_flyballGlideCatchRadius);
+    ENGINE_FIELD(_missInfieldReachingCatchRadius);
+    ENGINE_FIELD(_missInfieldDivingCatchRadius);
+    ENGINE_FIELD(_missOutfieldReachingCatchRadius);
+    ENGINE_FIELD(_missOutfieldDivingCatchRadius);
+    ENGINE_FIELD(_divingCatchRangeSizes);
+    ENGINE_FIELD(_maxGroundCatchHeight);
+    ENGINE_FIELD(_maxLowCatchHeight);
+    ENGINE_FIELD(_maxMediumCatchHeight);
+    ENGINE_FIELD(_maxHighCatchHeight);
+    ENGINE_FIELD(_maxReachingCatchHeight);
+    ENGINE_FIELD(_maxJumpingCatchHeight);
+    ENGINE_FIELD(_maxInfieldMissJumpingCatchHeight);
+    ENGINE_FIELD(_maxOutfieldMissJumpingCatchHeight);
+    ENGINE_FIELD(_maxDivingCatchHeight);
+    ENGINE_FIELD(_underhandThrowReleaseDistance);
+    ENGINE_FIELD(_shortThrowReleaseDistance);
+    ENGINE_FIELD(_mediumThrowReleaseDistance);
+    ENGINE_FIELD(_longThrowReleaseDistance);
+    ENGINE_FIELD(_shortThrowSpeedMax);
+    ENGINE_FIELD(_mediumThrowSpeedMax);
+    ENGINE_FIELD(_throwReceptionHeight);
 }
 
 float FielderConstants::GetCatchRadius(eCatchType catchType, bool missCatch, bool outfielder) const {

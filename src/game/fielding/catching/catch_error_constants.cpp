@@ -1,6 +1,7 @@
 #include "game/fielding/catching/catch_error_constants.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/fielding/fielder.h"
@@ -9,18 +10,16 @@
 namespace game {
 
 ENGINE_TYPE(CatchErrorConstants, engine::Asset) {
-    type.Field("_catchTypeGeneralStandingBarehandedErrorRate",
-               &CatchErrorConstants::_catchTypeGeneralStandingBarehandedErrorRate);
-    type.Field("_catchTypeGeneralRunningBarehandedErrorRate",
-               &CatchErrorConstants::_catchTypeGeneralRunningBarehandedErrorRate);
-    type.Field("_catchTypeStandingErrorRate", &CatchErrorConstants::_catchTypeStandingErrorRate);
-    type.Field("_catchTypeReachingErrorRate", &CatchErrorConstants::_catchTypeReachingErrorRate);
-    type.Field("_catchTypeJumpingErrorRate", &CatchErrorConstants::_catchTypeJumpingErrorRate);
-    type.Field("_catchTypeDivingErrorRate", &CatchErrorConstants::_catchTypeDivingErrorRate);
-    type.Field("_catchTypeDivingMissRate", &CatchErrorConstants::_catchTypeDivingMissRate);
-    type.Field("_catchTypeStandingWallErrorRate", &CatchErrorConstants::_catchTypeStandingWallErrorRate);
-    type.Field("_catchTypeReachingWallErrorRate", &CatchErrorConstants::_catchTypeReachingWallErrorRate);
-    type.Field("_catchTypeJumpingWallErrorRate", &CatchErrorConstants::_catchTypeJumpingWallErrorRate);
+    ENGINE_FIELD(_catchTypeGeneralStandingBarehandedErrorRate);
+    ENGINE_FIELD(_catchTypeGeneralRunningBarehandedErrorRate);
+    ENGINE_FIELD(_catchTypeStandingErrorRate);
+    ENGINE_FIELD(_catchTypeReachingErrorRate);
+    ENGINE_FIELD(_catchTypeJumpingErrorRate);
+    ENGINE_FIELD(_catchTypeDivingErrorRate);
+    ENGINE_FIELD(_catchTypeDivingMissRate);
+    ENGINE_FIELD(_catchTypeStandingWallErrorRate);
+    ENGINE_FIELD(_catchTypeReachingWallErrorRate);
+    ENGINE_FIELD(_catchTypeJumpingWallErrorRate);
 }
 
 float CatchErrorConstants::GetCatchTypeErrorChance(const Fielder& fielder, eCatchType catchType, bool isWall,

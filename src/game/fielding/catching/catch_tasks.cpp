@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour_task.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
@@ -47,7 +48,7 @@ ENGINE_TYPE(ResetCatchAction, engine::ActionTask) {}
 ENGINE_TYPE(PopulateCatchesForStunnedFielder, engine::ActionTask) {}
 
 ENGINE_TYPE(CanForceCatchBall, engine::ConditionalTask) {
-    type.Field("allowAlways", &CanForceCatchBall::allowAlways);
+    ENGINE_FIELD(allowAlways);
 }
 
 ENGINE_TYPE(CatcherCatchPitchAction, engine::ActionTask) {}

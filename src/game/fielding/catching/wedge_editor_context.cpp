@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
@@ -26,18 +27,18 @@ namespace game {
 using framework::Vector2Ext::Cross;
 
 ENGINE_TYPE(Wedge) {
-    type.Field("_leftEdge", &Wedge::_leftEdge);
-    type.Field("_rightEdge", &Wedge::_rightEdge);
-    type.Field("_positions", &Wedge::_positions);
+    ENGINE_FIELD(_leftEdge);
+    ENGINE_FIELD(_rightEdge);
+    ENGINE_FIELD(_positions);
 }
 
 ENGINE_TYPE(WedgeEditorContext, engine::Asset) {
-    type.Field("_debugFieldWedges", &WedgeEditorContext::_debugFieldWedges);
-    type.Field("_firstBounceDistance", &WedgeEditorContext::_firstBounceDistance);
-    type.Field("_minWedgeAngle", &WedgeEditorContext::_minWedgeAngle);
-    type.Field("_maxNumOfWedges", &WedgeEditorContext::_maxNumOfWedges);
-    type.Field("_wedges", &WedgeEditorContext::_wedges);
-    type.Field("_colors", &WedgeEditorContext::_colors);
+    ENGINE_FIELD(_debugFieldWedges);
+    ENGINE_FIELD(_firstBounceDistance);
+    ENGINE_FIELD(_minWedgeAngle);
+    ENGINE_FIELD(_maxNumOfWedges);
+    ENGINE_FIELD(_wedges);
+    ENGINE_FIELD(_colors);
 }
 
 Wedge::Wedge(engine::Vec2 left, engine::Vec2 right) : _leftEdge(left), _rightEdge(right) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
@@ -18,38 +19,38 @@
 namespace game {
 
 ENGINE_TYPE(PlaybookAction) {
-    type.Field("ActionType", &PlaybookAction::ActionType);
-    type.Field("ActionId", &PlaybookAction::ActionId);
-    type.Field("IsUsingBaseToMove", &PlaybookAction::IsUsingBaseToMove);
-    type.Field("MoveTarget", &PlaybookAction::MoveTarget);
-    type.Field("BaseToMove", &PlaybookAction::BaseToMove);
-    type.Field("CoverLocation", &PlaybookAction::CoverLocation);
-    type.Field("CoverDistance", &PlaybookAction::CoverDistance);
-    type.Field("CutoffDistance", &PlaybookAction::CutoffDistance);
-    type.Field("CutoffBase", &PlaybookAction::CutoffBase);
-    type.Field("ThrowLocation", &PlaybookAction::ThrowLocation);
-    type.Field("FielderToSupport", &PlaybookAction::FielderToSupport);
-    type.Field("DistanceFromSupport", &PlaybookAction::DistanceFromSupport);
+    ENGINE_FIELD(ActionType);
+    ENGINE_FIELD(ActionId);
+    ENGINE_FIELD(IsUsingBaseToMove);
+    ENGINE_FIELD(MoveTarget);
+    ENGINE_FIELD(BaseToMove);
+    ENGINE_FIELD(CoverLocation);
+    ENGINE_FIELD(CoverDistance);
+    ENGINE_FIELD(CutoffDistance);
+    ENGINE_FIELD(CutoffBase);
+    ENGINE_FIELD(ThrowLocation);
+    ENGINE_FIELD(FielderToSupport);
+    ENGINE_FIELD(DistanceFromSupport);
 }
 
 ENGINE_TYPE(PlaybookActionCollection) {
-    type.Field("Actions", &PlaybookActionCollection::Actions);
+    ENGINE_FIELD(Actions);
 }
 
 ENGINE_TYPE(PlayBookFielder) {
-    type.Field("FielderPosition", &PlayBookFielder::FielderPosition);
-    type.Field("FielderActions", &PlayBookFielder::FielderActions);
+    ENGINE_FIELD(FielderPosition);
+    ENGINE_FIELD(FielderActions);
 }
 
 ENGINE_TYPE(PlaybookPlay) {
-    type.Field("PlayLocation", &PlaybookPlay::PlayLocation);
-    type.Field("RunnersOnBase", &PlaybookPlay::RunnersOnBase);
-    type.Field("FieldSide", &PlaybookPlay::FieldSide);
-    type.Field("Fielders", &PlaybookPlay::Fielders);
+    ENGINE_FIELD(PlayLocation);
+    ENGINE_FIELD(RunnersOnBase);
+    ENGINE_FIELD(FieldSide);
+    ENGINE_FIELD(Fielders);
 }
 
 ENGINE_TYPE(PlaybookCollection) {
-    type.Field("Plays", &PlaybookCollection::Plays);
+    ENGINE_FIELD(Plays);
 }
 
 ENGINE_TYPE(DefensivePlaybookContext, engine::Asset) {
@@ -60,16 +61,16 @@ ENGINE_TYPE(DefensivePlaybookContext, engine::Asset) {
     type.Field("_isRunnerAtSecond", &DefensivePlaybookContext::IsRunnerAtSecond);
     type.Field("_isRunnerAtThird", &DefensivePlaybookContext::IsRunnerAtThird);
     type.Field("_isLeftFieldSideSelected", &DefensivePlaybookContext::IsLeftFieldSideSelected);
-    type.Field("_playbookCollection", &DefensivePlaybookContext::_playbookCollection);
+    ENGINE_FIELD(_playbookCollection);
 }
 
 ENGINE_TYPE(ShiftInfo) {
-    type.Field("PlayLocation", &ShiftInfo::PlayLocation);
-    type.Field("Destination", &ShiftInfo::Destination);
+    ENGINE_FIELD(PlayLocation);
+    ENGINE_FIELD(Destination);
 }
 
 ENGINE_TYPE(PlaybookShift) {
-    type.Field("_fielderShiftLocation", &PlaybookShift::_fielderShiftLocation);
+    ENGINE_FIELD(_fielderShiftLocation);
 }
 
 ENGINE_TYPE(DefensiveShiftingContext, engine::Asset) {
@@ -78,8 +79,8 @@ ENGINE_TYPE(DefensiveShiftingContext, engine::Asset) {
     type.Field("_isRunnerAtSecond", &DefensiveShiftingContext::IsRunnerAtSecond);
     type.Field("_isRunnerAtThird", &DefensiveShiftingContext::IsRunnerAtThird);
     type.Field("_selectedFielder", &DefensiveShiftingContext::SelectedFielder);
-    type.Field("_leftBatterDefensiveShifts", &DefensiveShiftingContext::_leftBatterDefensiveShifts);
-    type.Field("_rightBatterDefensiveShifts", &DefensiveShiftingContext::_rightBatterDefensiveShifts);
+    ENGINE_FIELD(_leftBatterDefensiveShifts);
+    ENGINE_FIELD(_rightBatterDefensiveShifts);
 }
 
 void PlaybookActionCollection::Remove(int id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
@@ -19,11 +20,11 @@ constexpr float kFeelerRayLength = 10.0f;
 }  // namespace
 
 ENGINE_TYPE(FeelerCollider, engine::Component) {
-    type.Field("_parent", &FeelerCollider::_parent);
-    type.Field("_feeler", &FeelerCollider::_feeler);
-    type.Field("_debugColor", &FeelerCollider::_debugColor);
-    type.Field("_debugDraw", &FeelerCollider::_debugDraw);
-    type.Field("_checkEveryXFrame", &FeelerCollider::_checkEveryXFrame);
+    ENGINE_FIELD(_parent);
+    ENGINE_FIELD(_feeler);
+    ENGINE_FIELD(_debugColor);
+    ENGINE_FIELD(_debugDraw);
+    ENGINE_FIELD(_checkEveryXFrame);
 }
 
 engine::Vec3 FeelerCollider::ParentPosition() const {

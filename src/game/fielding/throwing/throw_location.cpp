@@ -1,5 +1,6 @@
 #include "game/fielding/throwing/throw_location.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/data/players/positions.h"
@@ -8,8 +9,8 @@
 namespace game {
 
 ENGINE_TYPE(ThrowLocation, framework::Kelm_GameObject) {
-    type.Field("Type", &ThrowLocation::Type);
-    type.Field("CoverageStartTime", &ThrowLocation::CoverageStartTime);
+    ENGINE_FIELD(Type);
+    ENGINE_FIELD(CoverageStartTime);
 }
 
 eDefensePosition ThrowLocationExtension::GetDefensePosition(eThrowLocation location, bool batterIsRightHanded) {

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/composite_tasks.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -17,7 +18,7 @@
 namespace game {
 
 ENGINE_TYPE(SwitchActiveBT, engine::ActionTask) {
-    type.Field("_targetBT", &SwitchActiveBT::_targetBT);
+    ENGINE_FIELD(_targetBT);
 }
 
 ENGINE_TYPE(SetBranch, engine::Sequence) {

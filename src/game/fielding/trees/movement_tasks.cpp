@@ -6,6 +6,7 @@
 #include "engine/behaviour/basic_tasks.h"
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/behaviour/navigation.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -42,12 +43,12 @@ constexpr float kMinAIDestinationRadius = 5.0f;
 ENGINE_TYPE(ShouldMove, engine::ConditionalTask) {}
 
 ENGINE_TYPE(ToggleController, engine::ActionTask) {
-    type.Field("controllerType", &ToggleController::controllerType);
-    type.Field("isEnable", &ToggleController::isEnable);
+    ENGINE_FIELD(controllerType);
+    ENGINE_FIELD(isEnable);
 }
 
 ENGINE_TYPE(SeekAction, engine::NavigationTask) {
-    type.Field("distanceToStop", &SeekAction::distanceToStop);
+    ENGINE_FIELD(distanceToStop);
 }
 
 ENGINE_TYPE(MoveAction, engine::ActionTask) {}
@@ -55,7 +56,7 @@ ENGINE_TYPE(MoveAction, engine::ActionTask) {}
 ENGINE_TYPE(RunAnimAction, engine::ActionTask) {}
 
 ENGINE_TYPE(SetIsReadyToBlendToRun, engine::ActionTask) {
-    type.Field("setValue", &SetIsReadyToBlendToRun::setValue);
+    ENGINE_FIELD(setValue);
 }
 
 ENGINE_TYPE(ShouldBlendToRun, engine::ConditionalTask) {}
