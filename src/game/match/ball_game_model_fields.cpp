@@ -1,6 +1,7 @@
 #include "game/match/ball_game_model.h"
 
 #include "engine/camera/timeline_player.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -34,52 +35,52 @@
 namespace game {
 
 ENGINE_TYPE(BallGameModel, engine::Component) {
-    type.Field("_fieldDimensionConstants", &BallGameModel::_fieldDimensionConstants);
-    type.Field("_batConstants", &BallGameModel::_batConstants);
-    type.Field("_ballPhysicsContext", &BallGameModel::_ballPhysicsContext);
-    type.Field("_thrownBallPhysicsContext", &BallGameModel::_thrownBallPhysicsContext);
-    type.Field("_catchErrorConstants", &BallGameModel::_catchErrorConstants);
-    type.Field("_baseRoundingContext", &BallGameModel::_baseRoundingContext);
-    type.Field("_runDownContext", &BallGameModel::_runDownContext);
-    type.Field("_defensivePlaybook", &BallGameModel::_defensivePlaybook);
-    type.Field("_wedgeEditor", &BallGameModel::_wedgeEditor);
-    type.Field("_defensiveShifting", &BallGameModel::_defensiveShifting);
-    type.Field("_difficultyContext", &BallGameModel::_difficultyContext);
-    type.Field("_runningConstants", &BallGameModel::_runningConstants);
-    type.Field("_fielderConstants", &BallGameModel::_fielderConstants);
-    type.Field("_infieldFlyRuleConstants", &BallGameModel::_infieldFlyRuleConstants);
-    type.Field("_animationConstants", &BallGameModel::_animationConstants);
-    type.Field("_attributeContext", &BallGameModel::_attributeContext);
-    type.Field("_battingInputContext", &BallGameModel::_battingInputContext);
-    type.Field("_rankModeConstants", &BallGameModel::_rankModeConstants);
-    type.Field("_swingContext", &BallGameModel::_swingContext);
-    type.Field("_noDoubterCameraConstants", &BallGameModel::_noDoubterCameraConstants);
-    type.Field("_aiPitcherConstants", &BallGameModel::_aiPitcherConstants);
-    type.Field("_aiBatterConstants", &BallGameModel::_aiBatterConstants);
-    type.Field("_positionStatsList", &BallGameModel::_positionStatsList);
-    type.Field("_umpireconstants", &BallGameModel::_umpireconstants);
-    type.Field("_difficultyConstants", &BallGameModel::_difficultyConstants);
-    type.Field("_noRunnersOnResetDelay", &BallGameModel::_noRunnersOnResetDelay);
-    type.Field("_runnersOnResetDelay", &BallGameModel::_runnersOnResetDelay);
-    type.Field("_battingModeResetDelay", &BallGameModel::_battingModeResetDelay);
-    type.Field("_battingModeResetDelayNoDoubter", &BallGameModel::_battingModeResetDelayNoDoubter);
-    type.Field("_battingModeResetDelayHomeRun", &BallGameModel::_battingModeResetDelayHomeRun);
-    type.Field("_battingModeResetDelayWalk", &BallGameModel::_battingModeResetDelayWalk);
-    type.Field("_battingModeResetDelayOut", &BallGameModel::_battingModeResetDelayOut);
-    type.Field("_playHomeRunSequenceDelay", &BallGameModel::_playHomeRunSequenceDelay);
-    type.Field("_strikeZoneCollider", &BallGameModel::_strikeZoneCollider);
-    type.Field("_defenseDefaultPositions", &BallGameModel::_defenseDefaultPositions);
-    type.Field("_defensePositionsWithRunnerOn", &BallGameModel::_defensePositionsWithRunnerOn);
-    type.Field("_defaultUmpireTransforms", &BallGameModel::_defaultUmpireTransforms);
-    type.Field("_fielderBasePositions", &BallGameModel::_fielderBasePositions);
-    type.Field("_runnerBasePositions", &BallGameModel::_runnerBasePositions);
-    type.Field("_coverDistanceFromBase", &BallGameModel::_coverDistanceFromBase);
-    type.Field("_leftHandedBatterPosition", &BallGameModel::_leftHandedBatterPosition);
-    type.Field("_rightHandedBatterPosition", &BallGameModel::_rightHandedBatterPosition);
-    type.Field("_extremeFoulDetector", &BallGameModel::_extremeFoulDetector);
-    type.Field("_extremeFoulDelays", &BallGameModel::_extremeFoulDelays);
-    type.Field("_playableDirector", &BallGameModel::_playableDirector);
-    type.Field("_changeTimeOfDay", &BallGameModel::_changeTimeOfDay);
+    ENGINE_FIELD(_fieldDimensionConstants);
+    ENGINE_FIELD(_batConstants);
+    ENGINE_FIELD(_ballPhysicsContext);
+    ENGINE_FIELD(_thrownBallPhysicsContext);
+    ENGINE_FIELD(_catchErrorConstants);
+    ENGINE_FIELD(_baseRoundingContext);
+    ENGINE_FIELD(_runDownContext);
+    ENGINE_FIELD(_defensivePlaybook);
+    ENGINE_FIELD(_wedgeEditor);
+    ENGINE_FIELD(_defensiveShifting);
+    ENGINE_FIELD(_difficultyContext);
+    ENGINE_FIELD(_runningConstants);
+    ENGINE_FIELD(_fielderConstants);
+    ENGINE_FIELD(_infieldFlyRuleConstants);
+    ENGINE_FIELD(_animationConstants);
+    ENGINE_FIELD(_attributeContext);
+    ENGINE_FIELD(_battingInputContext);
+    ENGINE_FIELD(_rankModeConstants);
+    ENGINE_FIELD(_swingContext);
+    ENGINE_FIELD(_noDoubterCameraConstants);
+    ENGINE_FIELD(_aiPitcherConstants);
+    ENGINE_FIELD(_aiBatterConstants);
+    ENGINE_FIELD(_positionStatsList);
+    ENGINE_FIELD(_umpireconstants);
+    ENGINE_FIELD(_difficultyConstants);
+    ENGINE_FIELD(_noRunnersOnResetDelay);
+    ENGINE_FIELD(_runnersOnResetDelay);
+    ENGINE_FIELD(_battingModeResetDelay);
+    ENGINE_FIELD(_battingModeResetDelayNoDoubter);
+    ENGINE_FIELD(_battingModeResetDelayHomeRun);
+    ENGINE_FIELD(_battingModeResetDelayWalk);
+    ENGINE_FIELD(_battingModeResetDelayOut);
+    ENGINE_FIELD(_playHomeRunSequenceDelay);
+    ENGINE_FIELD(_strikeZoneCollider);
+    ENGINE_FIELD(_defenseDefaultPositions);
+    ENGINE_FIELD(_defensePositionsWithRunnerOn);
+    ENGINE_FIELD(_defaultUmpireTransforms);
+    ENGINE_FIELD(_fielderBasePositions);
+    ENGINE_FIELD(_runnerBasePositions);
+    ENGINE_FIELD(_coverDistanceFromBase);
+    ENGINE_FIELD(_leftHandedBatterPosition);
+    ENGINE_FIELD(_rightHandedBatterPosition);
+    ENGINE_FIELD(_extremeFoulDetector);
+    ENGINE_FIELD(_extremeFoulDelays);
+    ENGINE_FIELD(_playableDirector);
+    ENGINE_FIELD(_changeTimeOfDay);
     // The page "Ball game".
     type.Method("DebugMenuEndPlay", &BallGameModel::DebugMenuEndPlay).Invoke("End Play");
     type.Method("EndHalfInningCheat", &BallGameModel::EndHalfInningCheat).Invoke("End half inning");

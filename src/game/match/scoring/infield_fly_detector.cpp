@@ -1,6 +1,7 @@
 #include "game/match/scoring/infield_fly_detector.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -17,13 +18,13 @@
 namespace game {
 
 ENGINE_TYPE(InfieldFlyRuleConstants, engine::Asset) {
-    type.Field("_triggerHeight", &InfieldFlyRuleConstants::_triggerHeight);
-    type.Field("_infieldRadius", &InfieldFlyRuleConstants::_infieldRadius);
-    type.Field("_maxCatcherDistance", &InfieldFlyRuleConstants::_maxCatcherDistance);
+    ENGINE_FIELD(_triggerHeight);
+    ENGINE_FIELD(_infieldRadius);
+    ENGINE_FIELD(_maxCatcherDistance);
 }
 
 ENGINE_TYPE(InfieldFlyDetector, engine::Component) {
-    type.Field("_infieldFlyRuleConstants", &InfieldFlyDetector::_infieldFlyRuleConstants);
+    ENGINE_FIELD(_infieldFlyRuleConstants);
 }
 
 bool InfieldFlyDetector::InfieldFlyRuleApplies(const BallGameModel& model) const {

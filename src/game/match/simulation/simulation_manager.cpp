@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/random.h"
@@ -30,9 +31,9 @@ bool IsDebugFlagSet() {
 }  // namespace
 
 ENGINE_TYPE(SimulationManager, engine::Component) {
-    type.Field("_seed", &SimulationManager::_seed);
-    type.Field("_randomSeed", &SimulationManager::_randomSeed);
-    type.Field("_showPlayTime", &SimulationManager::_showPlayTime);
+    ENGINE_FIELD(_seed);
+    ENGINE_FIELD(_randomSeed);
+    ENGINE_FIELD(_showPlayTime);
 }
 
 SimulationManager::SimulationManager()

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/time/clocks.h"
@@ -41,12 +42,12 @@ ENGINE_TYPE(BallGameStateRestoreInProgressGame, utils::State) {}
 ENGINE_TYPE(BallGameStatePlay, utils::State) {}
 
 ENGINE_TYPE(BallGameStateBetweenHalfInning, utils::State) {
-    type.Field("_halfInningDurationDelay", &BallGameStateBetweenHalfInning::_halfInningDurationDelay);
-    type.Field("_scoreboardCameraTransitionDelay", &BallGameStateBetweenHalfInning::_scoreboardCameraTransitionDelay);
+    ENGINE_FIELD(_halfInningDurationDelay);
+    ENGINE_FIELD(_scoreboardCameraTransitionDelay);
 }
 
 ENGINE_TYPE(BallGameStateOutro, utils::State) {
-    type.Field("_scoreboardCameraTransitionDelay", &BallGameStateOutro::_scoreboardCameraTransitionDelay);
+    ENGINE_FIELD(_scoreboardCameraTransitionDelay);
 }
 
 bool BallGameStateIntro::In() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "game/ball/pitch/pitch_calculator.h"
@@ -27,110 +28,110 @@ float ForDifficulty(float value, eDifficultyConstantType factor) {
 }  // namespace
 
 ENGINE_TYPE(StaminaThreshold) {
-    type.Field("_staminaPercentOfMax", &StaminaThreshold::_staminaPercentOfMax);
-    type.Field("_attributePenalty", &StaminaThreshold::_attributePenalty);
+    ENGINE_FIELD(_staminaPercentOfMax);
+    ENGINE_FIELD(_attributePenalty);
 }
 
 ENGINE_TYPE(StaminaListWrapper) {
-    type.Field("_staminaList", &StaminaListWrapper::_staminaList);
+    ENGINE_FIELD(_staminaList);
 }
 
 ENGINE_TYPE(AttributeEditorContext, engine::Asset) {
-    type.Field("_pitchCurveOverride", &AttributeEditorContext::_pitchCurveOverride);
-    type.Field("_pitchCurveUseAttribute", &AttributeEditorContext::_pitchCurveUseAttribute);
-    type.Field("_pitchCurveValue", &AttributeEditorContext::_pitchCurveValue);
-    type.Field("_pitchCurveAttribute", &AttributeEditorContext::_pitchCurveAttribute);
-    type.Field("_pitchCurveLowestAttribute", &AttributeEditorContext::_pitchCurveLowestAttribute);
-    type.Field("_pitchCurveHighestAttribute", &AttributeEditorContext::_pitchCurveHighestAttribute);
-    type.Field("_pitchCurveLowestGameValue", &AttributeEditorContext::_pitchCurveLowestGameValue);
-    type.Field("_pitchCurveHighestGameValue", &AttributeEditorContext::_pitchCurveHighestGameValue);
-    type.Field("_pitchSinkRoll", &AttributeEditorContext::_pitchSinkRoll);
-    type.Field("_pitchSpeedOverride", &AttributeEditorContext::_pitchSpeedOverride);
-    type.Field("_pitchSpeedUseAttribute", &AttributeEditorContext::_pitchSpeedUseAttribute);
-    type.Field("_pitchSpeedValue", &AttributeEditorContext::_pitchSpeedValue);
-    type.Field("_pitchSpeedAttribute", &AttributeEditorContext::_pitchSpeedAttribute);
-    type.Field("_pitchSpeedLowestAttribute", &AttributeEditorContext::_pitchSpeedLowestAttribute);
-    type.Field("_pitchSpeedHighestAttribute", &AttributeEditorContext::_pitchSpeedHighestAttribute);
-    type.Field("_pitchSpeedLowestGameValue", &AttributeEditorContext::_pitchSpeedLowestGameValue);
-    type.Field("_pitchSpeedHighestGameValue", &AttributeEditorContext::_pitchSpeedHighestGameValue);
-    type.Field("_pitchHudSpeedLowestGameValue", &AttributeEditorContext::_pitchHudSpeedLowestGameValue);
-    type.Field("_pitchHudSpeedHighestGameValue", &AttributeEditorContext::_pitchHudSpeedHighestGameValue);
-    type.Field("_fastPitchSpeedLowVariance", &AttributeEditorContext::_fastPitchSpeedLowVariance);
-    type.Field("_fastPitchSpeedHighVariance", &AttributeEditorContext::_fastPitchSpeedHighVariance);
-    type.Field("_mediumPitchSpeedLowVariance", &AttributeEditorContext::_mediumPitchSpeedLowVariance);
-    type.Field("_mediumPitchSpeedHighVariance", &AttributeEditorContext::_mediumPitchSpeedHighVariance);
-    type.Field("_slowPitchSpeedLowVariance", &AttributeEditorContext::_slowPitchSpeedLowVariance);
-    type.Field("_slowPitchSpeedHighVariance", &AttributeEditorContext::_slowPitchSpeedHighVariance);
-    type.Field("_staminaThresholds", &AttributeEditorContext::_staminaThresholds);
-    type.Field("_pitchOverrideHitProbabilities", &AttributeEditorContext::_pitchOverrideHitProbabilities);
-    type.Field("_pitchHitProbabilities", &AttributeEditorContext::_pitchHitProbabilities);
-    type.Field("_subPitcherMinStaminaPercent", &AttributeEditorContext::_subPitcherMinStaminaPercent);
-    type.Field("_subPitcherSameHandedBonus", &AttributeEditorContext::_subPitcherSameHandedBonus);
-    type.Field("_subPitcherSelectionStaminaWeight", &AttributeEditorContext::_subPitcherSelectionStaminaWeight);
-    type.Field("_subPitcherSelectionAggregateWeight", &AttributeEditorContext::_subPitcherSelectionAggregateWeight);
-    type.Field("_pinchHitterMinAggregateImprovement", &AttributeEditorContext::_pinchHitterMinAggregateImprovement);
-    type.Field("_fielderThrowPowerOverride", &AttributeEditorContext::_fielderThrowPowerOverride);
-    type.Field("_fielderThrowPowerUseAttribute", &AttributeEditorContext::_fielderThrowPowerUseAttribute);
-    type.Field("_infielderThrowPowerValue", &AttributeEditorContext::_infielderThrowPowerValue);
-    type.Field("_cutoffFielderThrowPowerValue", &AttributeEditorContext::_cutoffFielderThrowPowerValue);
-    type.Field("_outFielderThrowPowerValue", &AttributeEditorContext::_outFielderThrowPowerValue);
-    type.Field("_fielderThrowPowerAttribute", &AttributeEditorContext::_fielderThrowPowerAttribute);
-    type.Field("_fielderThrowPowerLowestAttribute", &AttributeEditorContext::_fielderThrowPowerLowestAttribute);
-    type.Field("_fielderThrowPowerHighestAttribute", &AttributeEditorContext::_fielderThrowPowerHighestAttribute);
-    type.Field("_fielderThrowPowerLowestGameValue", &AttributeEditorContext::_fielderThrowPowerLowestGameValue);
-    type.Field("_fielderThrowPowerHighestGameValue", &AttributeEditorContext::_fielderThrowPowerHighestGameValue);
-    type.Field("_fielderAbilityOverride", &AttributeEditorContext::_fielderAbilityOverride);
-    type.Field("_fielderAbilityUseAttribute", &AttributeEditorContext::_fielderAbilityUseAttribute);
-    type.Field("_fielderAbilityValue", &AttributeEditorContext::_fielderAbilityValue);
-    type.Field("_fielderAbilityAttribute", &AttributeEditorContext::_fielderAbilityAttribute);
-    type.Field("_fielderAbilityLowestAttribute", &AttributeEditorContext::_fielderAbilityLowestAttribute);
-    type.Field("_fielderAbilityHighestAttribute", &AttributeEditorContext::_fielderAbilityHighestAttribute);
-    type.Field("_fielderReactionTimeLowestGameValue", &AttributeEditorContext::_fielderReactionTimeLowestGameValue);
-    type.Field("_fielderRunSpeedOverride", &AttributeEditorContext::_fielderRunSpeedOverride);
-    type.Field("_fielderRunSpeedUseAttribute", &AttributeEditorContext::_fielderRunSpeedUseAttribute);
-    type.Field("_fielderRunSpeedValue", &AttributeEditorContext::_fielderRunSpeedValue);
-    type.Field("_fielderRunSpeedAttribute", &AttributeEditorContext::_fielderRunSpeedAttribute);
-    type.Field("_fielderRunSpeedLowestAttribute", &AttributeEditorContext::_fielderRunSpeedLowestAttribute);
-    type.Field("_fielderRunSpeedHighestAttribute", &AttributeEditorContext::_fielderRunSpeedHighestAttribute);
-    type.Field("_fielderRunSpeedLowestGameValue", &AttributeEditorContext::_fielderRunSpeedLowestGameValue);
-    type.Field("_fielderRunSpeedHighestGameValue", &AttributeEditorContext::_fielderRunSpeedHighestGameValue);
-    type.Field("_fielderRunAnimMaxUnscaled", &AttributeEditorContext::_fielderRunAnimMaxUnscaled);
-    type.Field("_runnerRunAnimMaxUnscaled", &AttributeEditorContext::_runnerRunAnimMaxUnscaled);
-    type.Field("_shuffleStepMaxMoveSpeed", &AttributeEditorContext::_shuffleStepMaxMoveSpeed);
-    type.Field("_runnerStealOverride", &AttributeEditorContext::_runnerStealOverride);
-    type.Field("_runnerStealOverrideValue", &AttributeEditorContext::_runnerStealOverrideValue);
-    type.Field("_runnerSecondBaseStealRoll", &AttributeEditorContext::_runnerSecondBaseStealRoll);
-    type.Field("_runnerThirdBaseStealRoll", &AttributeEditorContext::_runnerThirdBaseStealRoll);
-    type.Field("_runnerHomePlateStealRoll", &AttributeEditorContext::_runnerHomePlateStealRoll);
-    type.Field("_runnerStealWindowVarianceLow", &AttributeEditorContext::_runnerStealWindowVarianceLow);
-    type.Field("_runnerStealWindowVarianceHigh", &AttributeEditorContext::_runnerStealWindowVarianceHigh);
-    type.Field("_runnerRunSpeedOverride", &AttributeEditorContext::_runnerRunSpeedOverride);
-    type.Field("_runnerRunSpeedUseAttribute", &AttributeEditorContext::_runnerRunSpeedUseAttribute);
-    type.Field("_runnerRunSpeedValue", &AttributeEditorContext::_runnerRunSpeedValue);
-    type.Field("_runnerRunSpeedAttribute", &AttributeEditorContext::_runnerRunSpeedAttribute);
-    type.Field("_runnerRunSpeedLowestAttribute", &AttributeEditorContext::_runnerRunSpeedLowestAttribute);
-    type.Field("_runnerRunSpeedHighestAttribute", &AttributeEditorContext::_runnerRunSpeedHighestAttribute);
-    type.Field("_runnerRunSpeedLowestGameValue", &AttributeEditorContext::_runnerRunSpeedLowestGameValue);
-    type.Field("_runnerRunSpeedHighestGameValue", &AttributeEditorContext::_runnerRunSpeedHighestGameValue);
-    type.Field("_battingPowerOverride", &AttributeEditorContext::_battingPowerOverride);
-    type.Field("_battingPowerUseAttribute", &AttributeEditorContext::_battingPowerUseAttribute);
-    type.Field("_battingPowerAttributeValue", &AttributeEditorContext::_battingPowerAttributeValue);
-    type.Field("_battingPowerGameValue", &AttributeEditorContext::_battingPowerGameValue);
-    type.Field("_battingPowerLowestAttribute", &AttributeEditorContext::_battingPowerLowestAttribute);
-    type.Field("_battingPowerHighestAttribute", &AttributeEditorContext::_battingPowerHighestAttribute);
-    type.Field("_battingPowerLowestGameValue", &AttributeEditorContext::_battingPowerLowestGameValue);
-    type.Field("_battingPowerHighestGameValue", &AttributeEditorContext::_battingPowerHighestGameValue);
-    type.Field("_battingContactOverride", &AttributeEditorContext::_battingContactOverride);
-    type.Field("_battingContactUseAttribute", &AttributeEditorContext::_battingContactUseAttribute);
-    type.Field("_battingContactAttributeValue", &AttributeEditorContext::_battingContactAttributeValue);
-    type.Field("_battingContactGameValue", &AttributeEditorContext::_battingContactGameValue);
-    type.Field("_battingContactLowestAttribute", &AttributeEditorContext::_battingContactLowestAttribute);
-    type.Field("_battingContactHighestAttribute", &AttributeEditorContext::_battingContactHighestAttribute);
-    type.Field("_battingContactLowestGameValue", &AttributeEditorContext::_battingContactLowestGameValue);
-    type.Field("_battingContactHighestGameValue", &AttributeEditorContext::_battingContactHighestGameValue);
-    type.Field("_battingContactPenaltyModification", &AttributeEditorContext::_battingContactPenaltyModification);
-    type.Field("_battingContactBonusModification", &AttributeEditorContext::_battingContactBonusModification);
-    type.Field("_pinchHittingContactBonusModification", &AttributeEditorContext::_pinchHittingContactBonusModification);
+    ENGINE_FIELD(_pitchCurveOverride);
+    ENGINE_FIELD(_pitchCurveUseAttribute);
+    ENGINE_FIELD(_pitchCurveValue);
+    ENGINE_FIELD(_pitchCurveAttribute);
+    ENGINE_FIELD(_pitchCurveLowestAttribute);
+    ENGINE_FIELD(_pitchCurveHighestAttribute);
+    ENGINE_FIELD(_pitchCurveLowestGameValue);
+    ENGINE_FIELD(_pitchCurveHighestGameValue);
+    ENGINE_FIELD(_pitchSinkRoll);
+    ENGINE_FIELD(_pitchSpeedOverride);
+    ENGINE_FIELD(_pitchSpeedUseAttribute);
+    ENGINE_FIELD(_pitchSpeedValue);
+    ENGINE_FIELD(_pitchSpeedAttribute);
+    ENGINE_FIELD(_pitchSpeedLowestAttribute);
+    ENGINE_FIELD(_pitchSpeedHighestAttribute);
+    ENGINE_FIELD(_pitchSpeedLowestGameValue);
+    ENGINE_FIELD(_pitchSpeedHighestGameValue);
+    ENGINE_FIELD(_pitchHudSpeedLowestGameValue);
+    ENGINE_FIELD(_pitchHudSpeedHighestGameValue);
+    ENGINE_FIELD(_fastPitchSpeedLowVariance);
+    ENGINE_FIELD(_fastPitchSpeedHighVariance);
+    ENGINE_FIELD(_mediumPitchSpeedLowVariance);
+    ENGINE_FIELD(_mediumPitchSpeedHighVariance);
+    ENGINE_FIELD(_slowPitchSpeedLowVariance);
+    ENGINE_FIELD(_slowPitchSpeedHighVariance);
+    ENGINE_FIELD(_staminaThresholds);
+    ENGINE_FIELD(_pitchOverrideHitProbabilities);
+    ENGINE_FIELD(_pitchHitProbabilities);
+    ENGINE_FIELD(_subPitcherMinStaminaPercent);
+    ENGINE_FIELD(_subPitcherSameHandedBonus);
+    ENGINE_FIELD(_subPitcherSelectionStaminaWeight);
+    ENGINE_FIELD(_subPitcherSelectionAggregateWeight);
+    ENGINE_FIELD(_pinchHitterMinAggregateImprovement);
+    ENGINE_FIELD(_fielderThrowPowerOverride);
+    ENGINE_FIELD(_fielderThrowPowerUseAttribute);
+    ENGINE_FIELD(_infielderThrowPowerValue);
+    ENGINE_FIELD(_cutoffFielderThrowPowerValue);
+    ENGINE_FIELD(_outFielderThrowPowerValue);
+    ENGINE_FIELD(_fielderThrowPowerAttribute);
+    ENGINE_FIELD(_fielderThrowPowerLowestAttribute);
+    ENGINE_FIELD(_fielderThrowPowerHighestAttribute);
+    ENGINE_FIELD(_fielderThrowPowerLowestGameValue);
+    ENGINE_FIELD(_fielderThrowPowerHighestGameValue);
+    ENGINE_FIELD(_fielderAbilityOverride);
+    ENGINE_FIELD(_fielderAbilityUseAttribute);
+    ENGINE_FIELD(_fielderAbilityValue);
+    ENGINE_FIELD(_fielderAbilityAttribute);
+    ENGINE_FIELD(_fielderAbilityLowestAttribute);
+    ENGINE_FIELD(_fielderAbilityHighestAttribute);
+    ENGINE_FIELD(_fielderReactionTimeLowestGameValue);
+    ENGINE_FIELD(_fielderRunSpeedOverride);
+    ENGINE_FIELD(_fielderRunSpeedUseAttribute);
+    ENGINE_FIELD(_fielderRunSpeedValue);
+    ENGINE_FIELD(_fielderRunSpeedAttribute);
+    ENGINE_FIELD(_fielderRunSpeedLowestAttribute);
+    ENGINE_FIELD(_fielderRunSpeedHighestAttribute);
+    ENGINE_FIELD(_fielderRunSpeedLowestGameValue);
+    ENGINE_FIELD(_fielderRunSpeedHighestGameValue);
+    ENGINE_FIELD(_fielderRunAnimMaxUnscaled);
+    ENGINE_FIELD(_runnerRunAnimMaxUnscaled);
+    ENGINE_FIELD(_shuffleStepMaxMoveSpeed);
+    ENGINE_FIELD(_runnerStealOverride);
+    ENGINE_FIELD(_runnerStealOverrideValue);
+    ENGINE_FIELD(_runnerSecondBaseStealRoll);
+    ENGINE_FIELD(_runnerThirdBaseStealRoll);
+    ENGINE_FIELD(_runnerHomePlateStealRoll);
+    ENGINE_FIELD(_runnerStealWindowVarianceLow);
+    ENGINE_FIELD(_runnerStealWindowVarianceHigh);
+    ENGINE_FIELD(_runnerRunSpeedOverride);
+    ENGINE_FIELD(_runnerRunSpeedUseAttribute);
+    ENGINE_FIELD(_runnerRunSpeedValue);
+    ENGINE_FIELD(_runnerRunSpeedAttribute);
+    ENGINE_FIELD(_runnerRunSpeedLowestAttribute);
+    ENGINE_FIELD(_runnerRunSpeedHighestAttribute);
+    ENGINE_FIELD(_runnerRunSpeedLowestGameValue);
+    ENGINE_FIELD(_runnerRunSpeedHighestGameValue);
+    ENGINE_FIELD(_battingPowerOverride);
+    ENGINE_FIELD(_battingPowerUseAttribute);
+    ENGINE_FIELD(_battingPowerAttributeValue);
+    ENGINE_FIELD(_battingPowerGameValue);
+    ENGINE_FIELD(_battingPowerLowestAttribute);
+    ENGINE_FIELD(_battingPowerHighestAttribute);
+    ENGINE_FIELD(_battingPowerLowestGameValue);
+    ENGINE_FIELD(_battingPowerHighestGameValue);
+    ENGINE_FIELD(_battingContactOverride);
+    ENGINE_FIELD(_battingContactUseAttribute);
+    ENGINE_FIELD(_battingContactAttributeValue);
+    ENGINE_FIELD(_battingContactGameValue);
+    ENGINE_FIELD(_battingContactLowestAttribute);
+    ENGINE_FIELD(_battingContactHighestAttribute);
+    ENGINE_FIELD(_battingContactLowestGameValue);
+    ENGINE_FIELD(_battingContactHighestGameValue);
+    ENGINE_FIELD(_battingContactPenaltyModification);
+    ENGINE_FIELD(_battingContactBonusModification);
+    ENGINE_FIELD(_pinchHittingContactBonusModification);
 }
 
 float AttributeEditorContext::ComputeLinearConversion(float yMin, float yMax, float xMin, float xMax, float xCurrent) {

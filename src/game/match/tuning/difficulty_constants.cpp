@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
@@ -13,59 +14,58 @@
 namespace game {
 
 ENGINE_TYPE(AIRunnerDecisions) {
-    type.Field("AdvancePlaySafeLimit", &AIRunnerDecisions::AdvancePlaySafeLimit);
-    type.Field("AdvancePlayOutLimit", &AIRunnerDecisions::AdvancePlayOutLimit);
-    type.Field("ClosePlaySafeLimit", &AIRunnerDecisions::ClosePlaySafeLimit);
-    type.Field("ClosePlayOutLimit", &AIRunnerDecisions::ClosePlayOutLimit);
-    type.Field("TurnAroundDelay", &AIRunnerDecisions::TurnAroundDelay);
-    type.Field("OnHitReactionDelay", &AIRunnerDecisions::OnHitReactionDelay);
+    ENGINE_FIELD(AdvancePlaySafeLimit);
+    ENGINE_FIELD(AdvancePlayOutLimit);
+    ENGINE_FIELD(ClosePlaySafeLimit);
+    ENGINE_FIELD(ClosePlayOutLimit);
+    ENGINE_FIELD(TurnAroundDelay);
+    ENGINE_FIELD(OnHitReactionDelay);
 }
 
 ENGINE_TYPE(ThrowDecisionInfo) {
-    type.Field("OutOpportunityThrowCloseSafeTime", &ThrowDecisionInfo::OutOpportunityThrowCloseSafeTime);
-    type.Field("OutOpportunityThrowCloseOutTime", &ThrowDecisionInfo::OutOpportunityThrowCloseOutTime);
-    type.Field("OutOpportunityThrowToHomeCloseSafeTime", &ThrowDecisionInfo::OutOpportunityThrowToHomeCloseSafeTime);
-    type.Field("OutOpportunityThrowToHomeCloseOutTime", &ThrowDecisionInfo::OutOpportunityThrowToHomeCloseOutTime);
-    type.Field("ChanceOfThrowingToHomeOnCloseCalls", &ThrowDecisionInfo::ChanceOfThrowingToHomeOnCloseCalls);
-    type.Field("PriorityToProtectHomePlateForThisManyLastInnings",
-               &ThrowDecisionInfo::PriorityToProtectHomePlateForThisManyLastInnings);
+    ENGINE_FIELD(OutOpportunityThrowCloseSafeTime);
+    ENGINE_FIELD(OutOpportunityThrowCloseOutTime);
+    ENGINE_FIELD(OutOpportunityThrowToHomeCloseSafeTime);
+    ENGINE_FIELD(OutOpportunityThrowToHomeCloseOutTime);
+    ENGINE_FIELD(ChanceOfThrowingToHomeOnCloseCalls);
+    ENGINE_FIELD(PriorityToProtectHomePlateForThisManyLastInnings);
 }
 
 ENGINE_TYPE(DifficultyData) {
-    type.Field("_aiDifficulty", &DifficultyData::_aiDifficulty);
-    type.Field("_teamControlType", &DifficultyData::_teamControlType);
-    type.Field("_globalAiFieldingReactionDelay", &DifficultyData::_globalAiFieldingReactionDelay);
-    type.Field("_pitcherReactionDelay", &DifficultyData::_pitcherReactionDelay);
-    type.Field("_globalAiDivingCatchFactor", &DifficultyData::_globalAiDivingCatchFactor);
-    type.Field("_globalAiFieldingSpeedFactor", &DifficultyData::_globalAiFieldingSpeedFactor);
-    type.Field("_globalAiThrowingSpeedFactor", &DifficultyData::_globalAiThrowingSpeedFactor);
-    type.Field("_globalAiRunningSpeedFactor", &DifficultyData::_globalAiRunningSpeedFactor);
-    type.Field("_aiRunnerDecisions", &DifficultyData::_aiRunnerDecisions);
-    type.Field("_throwDecisionInfo", &DifficultyData::_throwDecisionInfo);
-    type.Field("_stealJumpWindowQuick", &DifficultyData::_stealJumpWindowQuick);
-    type.Field("_stealJumpWindowSlow", &DifficultyData::_stealJumpWindowSlow);
-    type.Field("_globalAiZoneFactor", &DifficultyData::_globalAiZoneFactor);
-    type.Field("_pitchToOppositeSidePourcentage", &DifficultyData::_pitchToOppositeSidePourcentage);
-    type.Field("_pitchGlobalHardPourcentage", &DifficultyData::_pitchGlobalHardPourcentage);
-    type.Field("_pitcherStatsDividerToGetPourcentage", &DifficultyData::_pitcherStatsDividerToGetPourcentage);
-    type.Field("_globalAiZSwingFactor", &DifficultyData::_globalAiZSwingFactor);
-    type.Field("_globalAiOSwingFactor", &DifficultyData::_globalAiOSwingFactor);
-    type.Field("_globalAiSpeedOffBatFactor", &DifficultyData::_globalAiSpeedOffBatFactor);
-    type.Field("_positioningOffsetStandardDeviation", &DifficultyData::_positioningOffsetStandardDeviation);
-    type.Field("_swingTimingOffsetStandardDeviation", &DifficultyData::_swingTimingOffsetStandardDeviation);
-    type.Field("_battingSweetspotModifier", &DifficultyData::_battingSweetspotModifier);
-    type.Field("_pitchingCurveMin", &DifficultyData::_pitchingCurveMin);
-    type.Field("_pitchingCurveMax", &DifficultyData::_pitchingCurveMax);
-    type.Field("_pitchingSpeedMin", &DifficultyData::_pitchingSpeedMin);
-    type.Field("_pitchingSpeedMax", &DifficultyData::_pitchingSpeedMax);
-    type.Field("_pitchingDropPercent", &DifficultyData::_pitchingDropPercent);
-    type.Field("_fieldingThrowAccuracy", &DifficultyData::_fieldingThrowAccuracy);
-    type.Field("_swingGoodHitWindowTiming", &DifficultyData::_swingGoodHitWindowTiming);
-    type.Field("_pitchingDoubleCurveChance", &DifficultyData::_pitchingDoubleCurveChance);
+    ENGINE_FIELD(_aiDifficulty);
+    ENGINE_FIELD(_teamControlType);
+    ENGINE_FIELD(_globalAiFieldingReactionDelay);
+    ENGINE_FIELD(_pitcherReactionDelay);
+    ENGINE_FIELD(_globalAiDivingCatchFactor);
+    ENGINE_FIELD(_globalAiFieldingSpeedFactor);
+    ENGINE_FIELD(_globalAiThrowingSpeedFactor);
+    ENGINE_FIELD(_globalAiRunningSpeedFactor);
+    ENGINE_FIELD(_aiRunnerDecisions);
+    ENGINE_FIELD(_throwDecisionInfo);
+    ENGINE_FIELD(_stealJumpWindowQuick);
+    ENGINE_FIELD(_stealJumpWindowSlow);
+    ENGINE_FIELD(_globalAiZoneFactor);
+    ENGINE_FIELD(_pitchToOppositeSidePourcentage);
+    ENGINE_FIELD(_pitchGlobalHardPourcentage);
+    ENGINE_FIELD(_pitcherStatsDividerToGetPourcentage);
+    ENGINE_FIELD(_globalAiZSwingFactor);
+    ENGINE_FIELD(_globalAiOSwingFactor);
+    ENGINE_FIELD(_globalAiSpeedOffBatFactor);
+    ENGINE_FIELD(_positioningOffsetStandardDeviation);
+    ENGINE_FIELD(_swingTimingOffsetStandardDeviation);
+    ENGINE_FIELD(_battingSweetspotModifier);
+    ENGINE_FIELD(_pitchingCurveMin);
+    ENGINE_FIELD(_pitchingCurveMax);
+    ENGINE_FIELD(_pitchingSpeedMin);
+    ENGINE_FIELD(_pitchingSpeedMax);
+    ENGINE_FIELD(_pitchingDropPercent);
+    ENGINE_FIELD(_fieldingThrowAccuracy);
+    ENGINE_FIELD(_swingGoodHitWindowTiming);
+    ENGINE_FIELD(_pitchingDoubleCurveChance);
 }
 
 ENGINE_TYPE(DifficultyConstants, engine::Asset) {
-    type.Field("_difficultyDataList", &DifficultyConstants::_difficultyDataList);
+    ENGINE_FIELD(_difficultyDataList);
 }
 
 float DifficultyData::GetValue(eDifficultyConstantType type) const {
