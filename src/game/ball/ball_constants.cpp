@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "game/ball/ball_enums.h"
@@ -13,44 +14,44 @@
 namespace game {
 
 ENGINE_TYPE(BallConstants, engine::Asset) {
-    type.Field("_sideSpin", &BallConstants::_sideSpin);
-    type.Field("_liftSpin", &BallConstants::_liftSpin);
-    type.Field("_reverseSpin", &BallConstants::_reverseSpin);
-    type.Field("_bobbleMax", &BallConstants::_bobbleMax);
-    type.Field("_bobbleSpeedMax", &BallConstants::_bobbleSpeedMax);
-    type.Field("_bobbleRandomization", &BallConstants::_bobbleRandomization);
-    type.Field("_bobbleLipMax", &BallConstants::_bobbleLipMax);
-    type.Field("_bobbleSpeedLipMax", &BallConstants::_bobbleSpeedLipMax);
-    type.Field("_bobbleLipRandomization", &BallConstants::_bobbleLipRandomization);
-    type.Field("_bobbleReboundMax", &BallConstants::_bobbleReboundMax);
-    type.Field("_bobbleSpeedReboundMax", &BallConstants::_bobbleSpeedReboundMax);
-    type.Field("_bobbleReboundRandomization", &BallConstants::_bobbleReboundRandomization);
-    type.Field("_bobbleIllusion", &BallConstants::_bobbleIllusion);
-    type.Field("_bobbleMinSpeed", &BallConstants::_bobbleMinSpeed);
-    type.Field("_bobbleMinHeight", &BallConstants::_bobbleMinHeight);
-    type.Field("_grassLipSlowdown", &BallConstants::_grassLipSlowdown);
-    type.Field("_bounceAddTopSpin", &BallConstants::_bounceAddTopSpin);
-    type.Field("_bounceReduceSideSpin", &BallConstants::_bounceReduceSideSpin);
-    type.Field("_bounceIncidenceVRestitution", &BallConstants::_bounceIncidenceVRestitution);
-    type.Field("_bounceIncidenceHRestitution", &BallConstants::_bounceIncidenceHRestitution);
-    type.Field("_hRestitution", &BallConstants::_hRestitution);
-    type.Field("_vRestitution", &BallConstants::_vRestitution);
-    type.Field("_fenceRestitution", &BallConstants::_fenceRestitution);
-    type.Field("_rollingMaxBounceCount", &BallConstants::_rollingMaxBounceCount);
-    type.Field("_bounceCount", &BallConstants::_bounceCount);
-    type.Field("_rollDeceleration", &BallConstants::_rollDeceleration);
-    type.Field("_minRollSpeed", &BallConstants::_minRollSpeed);
-    type.Field("_maxHeightScaleFactor", &BallConstants::_maxHeightScaleFactor);
-    type.Field("_scalePerMeter", &BallConstants::_scalePerMeter);
-    type.Field("_heightStartScale", &BallConstants::_heightStartScale);
-    type.Field("_hitSpeedFactor", &BallConstants::_hitSpeedFactor);
-    type.Field("_normalSpinFactor", &BallConstants::_normalSpinFactor);
-    type.Field("_slowSpinFactor", &BallConstants::_slowSpinFactor);
-    type.Field("_circumference", &BallConstants::_circumference);
-    type.Field("_fastGrounder", &BallConstants::_fastGrounder);
-    type.Field("_flyBallHeight", &BallConstants::_flyBallHeight);
-    type.Field("_lowBallHeight", &BallConstants::_lowBallHeight);
-    type.Field("_distanceActivateFlyBallFocus", &BallConstants::_distanceActivateFlyBallFocus);
+    ENGINE_FIELD(_sideSpin);
+    ENGINE_FIELD(_liftSpin);
+    ENGINE_FIELD(_reverseSpin);
+    ENGINE_FIELD(_bobbleMax);
+    ENGINE_FIELD(_bobbleSpeedMax);
+    ENGINE_FIELD(_bobbleRandomization);
+    ENGINE_FIELD(_bobbleLipMax);
+    ENGINE_FIELD(_bobbleSpeedLipMax);
+    ENGINE_FIELD(_bobbleLipRandomization);
+    ENGINE_FIELD(_bobbleReboundMax);
+    ENGINE_FIELD(_bobbleSpeedReboundMax);
+    ENGINE_FIELD(_bobbleReboundRandomization);
+    ENGINE_FIELD(_bobbleIllusion);
+    ENGINE_FIELD(_bobbleMinSpeed);
+    ENGINE_FIELD(_bobbleMinHeight);
+    ENGINE_FIELD(_grassLipSlowdown);
+    ENGINE_FIELD(_bounceAddTopSpin);
+    ENGINE_FIELD(_bounceReduceSideSpin);
+    ENGINE_FIELD(_bounceIncidenceVRestitution);
+    ENGINE_FIELD(_bounceIncidenceHRestitution);
+    ENGINE_FIELD(_hRestitution);
+    ENGINE_FIELD(_vRestitution);
+    ENGINE_FIELD(_fenceRestitution);
+    ENGINE_FIELD(_rollingMaxBounceCount);
+    ENGINE_FIELD(_bounceCount);
+    ENGINE_FIELD(_rollDeceleration);
+    ENGINE_FIELD(_minRollSpeed);
+    ENGINE_FIELD(_maxHeightScaleFactor);
+    ENGINE_FIELD(_scalePerMeter);
+    ENGINE_FIELD(_heightStartScale);
+    ENGINE_FIELD(_hitSpeedFactor);
+    ENGINE_FIELD(_normalSpinFactor);
+    ENGINE_FIELD(_slowSpinFactor);
+    ENGINE_FIELD(_circumference);
+    ENGINE_FIELD(_fastGrounder);
+    ENGINE_FIELD(_flyBallHeight);
+    ENGINE_FIELD(_lowBallHeight);
+    ENGINE_FIELD(_distanceActivateFlyBallFocus);
 }
 
 float BallConstants::GetMaxCatchHeight(eCatchZoneType catchZoneType) const {

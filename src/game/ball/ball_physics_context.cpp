@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
@@ -38,33 +39,33 @@ float RestitutionOf(SurfaceType surface, float grass, float dirt, float foulPole
 }  // namespace
 
 ENGINE_TYPE(BallPhysicsContext, engine::Asset) {
-    type.Field("_drag", &BallPhysicsContext::_drag);
-    type.Field("_lateralVelocityTweak", &BallPhysicsContext::_lateralVelocityTweak);
-    type.Field("_backSpinVelocity", &BallPhysicsContext::_backSpinVelocity);
-    type.Field("_frontSpinVelocity", &BallPhysicsContext::_frontSpinVelocity);
-    type.Field("_fullEffectiveCurveAngle", &BallPhysicsContext::_fullEffectiveCurveAngle);
-    type.Field("_ballSpinSpeed", &BallPhysicsContext::_ballSpinSpeed);
-    type.Field("_spinChanceTweak", &BallPhysicsContext::_spinChanceTweak);
-    type.Field("_grassVRestitution", &BallPhysicsContext::_grassVRestitution);
-    type.Field("_dirtVRestitution", &BallPhysicsContext::_dirtVRestitution);
-    type.Field("_grassHRestitution", &BallPhysicsContext::_grassHRestitution);
-    type.Field("_dirtHRestitution", &BallPhysicsContext::_dirtHRestitution);
-    type.Field("_grassRollDeceleration", &BallPhysicsContext::_grassRollDeceleration);
-    type.Field("_dirtRollDeceleration", &BallPhysicsContext::_dirtRollDeceleration);
-    type.Field("_surfaceDetectionDistance", &BallPhysicsContext::_surfaceDetectionDistance);
-    type.Field("_surfaceDetectionResolution", &BallPhysicsContext::_surfaceDetectionResolution);
-    type.Field("_minRollVelocity", &BallPhysicsContext::_minRollVelocity);
-    type.Field("_fenceRestitution", &BallPhysicsContext::_fenceRestitution);
-    type.Field("_maximumTrajectoryCount", &BallPhysicsContext::_maximumTrajectoryCount);
-    type.Field("_rollingBounceVerticalVelocity", &BallPhysicsContext::_rollingBounceVerticalVelocity);
-    type.Field("_ballJumpScaleStartSpeed", &BallPhysicsContext::_ballJumpScaleStartSpeed);
-    type.Field("_ballJumpMinSpeed", &BallPhysicsContext::_ballJumpMinSpeed);
-    type.Field("_ballJumpRate", &BallPhysicsContext::_ballJumpRate);
-    type.Field("_ballJumpVelocity", &BallPhysicsContext::_ballJumpVelocity);
-    type.Field("_foulPoleVRestitution", &BallPhysicsContext::_foulPoleVRestitution);
-    type.Field("_foulPoleHRestitution", &BallPhysicsContext::_foulPoleHRestitution);
-    type.Field("_tarpVRestitution", &BallPhysicsContext::_tarpVRestitution);
-    type.Field("_tarpHRestitution", &BallPhysicsContext::_tarpHRestitution);
+    ENGINE_FIELD(_drag);
+    ENGINE_FIELD(_lateralVelocityTweak);
+    ENGINE_FIELD(_backSpinVelocity);
+    ENGINE_FIELD(_frontSpinVelocity);
+    ENGINE_FIELD(_fullEffectiveCurveAngle);
+    ENGINE_FIELD(_ballSpinSpeed);
+    ENGINE_FIELD(_spinChanceTweak);
+    ENGINE_FIELD(_grassVRestitution);
+    ENGINE_FIELD(_dirtVRestitution);
+    ENGINE_FIELD(_grassHRestitution);
+    ENGINE_FIELD(_dirtHRestitution);
+    ENGINE_FIELD(_grassRollDeceleration);
+    ENGINE_FIELD(_dirtRollDeceleration);
+    ENGINE_FIELD(_surfaceDetectionDistance);
+    ENGINE_FIELD(_surfaceDetectionResolution);
+    ENGINE_FIELD(_minRollVelocity);
+    ENGINE_FIELD(_fenceRestitution);
+    ENGINE_FIELD(_maximumTrajectoryCount);
+    ENGINE_FIELD(_rollingBounceVerticalVelocity);
+    ENGINE_FIELD(_ballJumpScaleStartSpeed);
+    ENGINE_FIELD(_ballJumpMinSpeed);
+    ENGINE_FIELD(_ballJumpRate);
+    ENGINE_FIELD(_ballJumpVelocity);
+    ENGINE_FIELD(_foulPoleVRestitution);
+    ENGINE_FIELD(_foulPoleHRestitution);
+    ENGINE_FIELD(_tarpVRestitution);
+    ENGINE_FIELD(_tarpHRestitution);
 }
 
 float BallPhysicsContext::GetVRestitutionBySurfaceType(SurfaceType surfaceType) const {

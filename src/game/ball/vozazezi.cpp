@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
@@ -50,25 +51,25 @@ constexpr float kStandardHeightInches = 68.07087f;
 }  // namespace
 
 ENGINE_TYPE(Vozazezi, framework::Kelm_GameObject) {
-    type.Field("_constants", &Vozazezi::_constants);
-    type.Field("_visualTransform", &Vozazezi::_visualTransform);
-    type.Field("_mesh", &Vozazezi::_mesh);
-    type.Field("_shadow", &Vozazezi::_shadow);
-    type.Field("_indicator", &Vozazezi::_indicator);
-    type.Field("_targetBallHeight", &Vozazezi::_targetBallHeight);
-    type.Field("_bounceParticle", &Vozazezi::_bounceParticle);
-    type.Field("_bounceParticleGrass", &Vozazezi::_bounceParticleGrass);
-    type.Field("_trail", &Vozazezi::_trail);
-    type.Field("_batVelocityCheat", &Vozazezi::_batVelocityCheat);
-    type.Field("_hitByPitchBounceSpeed", &Vozazezi::_hitByPitchBounceSpeed);
-    type.Field("_catchDroppedSpeedMin", &Vozazezi::_catchDroppedSpeedMin);
-    type.Field("_catchDroppedSpeedMax", &Vozazezi::_catchDroppedSpeedMax);
-    type.Field("_fieldingScale", &Vozazezi::_fieldingScale);
-    type.Field("_shadowFieldingScale", &Vozazezi::_shadowFieldingScale);
-    type.Field("_indicatorMinimalScale", &Vozazezi::_indicatorMinimalScale);
-    type.Field("_indicatorScaleByHeight", &Vozazezi::_indicatorScaleByHeight);
-    type.Field("_foulTipThresholdTimeInSec", &Vozazezi::_foulTipThresholdTimeInSec);
-    type.Field("_syncThreshold", &Vozazezi::_syncThreshold);
+    ENGINE_FIELD(_constants);
+    ENGINE_FIELD(_visualTransform);
+    ENGINE_FIELD(_mesh);
+    ENGINE_FIELD(_shadow);
+    ENGINE_FIELD(_indicator);
+    ENGINE_FIELD(_targetBallHeight);
+    ENGINE_FIELD(_bounceParticle);
+    ENGINE_FIELD(_bounceParticleGrass);
+    ENGINE_FIELD(_trail);
+    ENGINE_FIELD(_batVelocityCheat);
+    ENGINE_FIELD(_hitByPitchBounceSpeed);
+    ENGINE_FIELD(_catchDroppedSpeedMin);
+    ENGINE_FIELD(_catchDroppedSpeedMax);
+    ENGINE_FIELD(_fieldingScale);
+    ENGINE_FIELD(_shadowFieldingScale);
+    ENGINE_FIELD(_indicatorMinimalScale);
+    ENGINE_FIELD(_indicatorScaleByHeight);
+    ENGINE_FIELD(_foulTipThresholdTimeInSec);
+    ENGINE_FIELD(_syncThreshold);
     type.Method("RPC_Vozazezi_ChangeCurrentState", &Vozazezi::RPC_Vozazezi_ChangeCurrentState);
     // The page "Ball".
     type.DebugProperty("PitchData", &Vozazezi::PitchData).Inspect("PitchData");

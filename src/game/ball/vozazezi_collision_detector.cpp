@@ -1,5 +1,6 @@
 #include "game/ball/vozazezi_collision_detector.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
@@ -16,9 +17,9 @@
 namespace game {
 
 ENGINE_TYPE(VozazeziCollisionDetector, engine::Component) {
-    type.Field("restitutionH", &VozazeziCollisionDetector::restitutionH);
-    type.Field("restitutionV", &VozazeziCollisionDetector::restitutionV);
-    type.Field("surfaceType", &VozazeziCollisionDetector::surfaceType);
+    ENGINE_FIELD(restitutionH);
+    ENGINE_FIELD(restitutionV);
+    ENGINE_FIELD(surfaceType);
 }
 
 void VozazeziCollisionDetector::OnCollisionEnter(const engine::Collision& collision) {

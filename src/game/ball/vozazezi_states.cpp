@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
@@ -52,7 +53,7 @@ ENGINE_TYPE(VozazeziStateCaught, utils::State) {}
 ENGINE_TYPE(VozazeziStatePitched, utils::State) {}
 
 ENGINE_TYPE(VozazeziStateFollowTrajectory, utils::State) {
-    type.Field("_infieldFlyDetector", &VozazeziStateFollowTrajectory::_infieldFlyDetector);
+    ENGINE_FIELD(_infieldFlyDetector);
 }
 
 void VozazeziStateMachine::OnCreate() {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
@@ -32,12 +33,12 @@ constexpr int kFullTurnDegrees = 360;
 }  // namespace
 
 ENGINE_TYPE(ExtremeFoulDetector, engine::Component) {
-    type.Field("_centerOfField", &ExtremeFoulDetector::_centerOfField);
-    type.Field("_extremeDistanceThreshold", &ExtremeFoulDetector::_extremeDistanceThreshold);
-    type.Field("_exclusionAngle", &ExtremeFoulDetector::_exclusionAngle);
-    type.Field("_drawHitDebugging", &ExtremeFoulDetector::_drawHitDebugging);
-    type.Field("_drawExclusionAngle", &ExtremeFoulDetector::_drawExclusionAngle);
-    type.Field("_drawRegionPreview", &ExtremeFoulDetector::_drawRegionPreview);
+    ENGINE_FIELD(_centerOfField);
+    ENGINE_FIELD(_extremeDistanceThreshold);
+    ENGINE_FIELD(_exclusionAngle);
+    ENGINE_FIELD(_drawHitDebugging);
+    ENGINE_FIELD(_drawExclusionAngle);
+    ENGINE_FIELD(_drawRegionPreview);
 }
 
 void ExtremeFoulDetector::OnCreate() {

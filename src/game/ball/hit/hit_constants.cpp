@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/players/hit_type.h"
 #include "game/match/match_enums.h"
@@ -22,61 +23,60 @@ constexpr float kProbabilityTolerance = 0.001f;
 }  // namespace
 
 ENGINE_TYPE(HitRange) {
-    type.Field("_speedLowerBound", &HitRange::_speedLowerBound);
-    type.Field("_speedUpperBound", &HitRange::_speedUpperBound);
-    type.Field("_verticalAngleLowerBound", &HitRange::_verticalAngleLowerBound);
-    type.Field("_verticalAngleUpperBound", &HitRange::_verticalAngleUpperBound);
-    type.Field("_backspin", &HitRange::_backspin);
-    type.Field("_useBatterPower", &HitRange::_useBatterPower);
-    type.Field("_probability", &HitRange::_probability);
+    ENGINE_FIELD(_speedLowerBound);
+    ENGINE_FIELD(_speedUpperBound);
+    ENGINE_FIELD(_verticalAngleLowerBound);
+    ENGINE_FIELD(_verticalAngleUpperBound);
+    ENGINE_FIELD(_backspin);
+    ENGINE_FIELD(_useBatterPower);
+    ENGINE_FIELD(_probability);
 }
 
 ENGINE_TYPE(HitTypeConstants) {
-    type.Field("_hitRanges", &HitTypeConstants::_hitRanges);
-    type.Field("_totalWeight", &HitTypeConstants::_totalWeight);
-    type.Field("_hitGoodContactProbabilityModifier", &HitTypeConstants::_hitGoodContactProbabilityModifier);
-    type.Field("_hitBadContactProbabilityModifier", &HitTypeConstants::_hitBadContactProbabilityModifier);
+    ENGINE_FIELD(_hitRanges);
+    ENGINE_FIELD(_totalWeight);
+    ENGINE_FIELD(_hitGoodContactProbabilityModifier);
+    ENGINE_FIELD(_hitBadContactProbabilityModifier);
 }
 
 ENGINE_TYPE(DerbyMagnusEffectMultipliers) {
-    type.Field("HorizontalMultiplier", &DerbyMagnusEffectMultipliers::HorizontalMultiplier);
-    type.Field("VerticalMultiplier", &DerbyMagnusEffectMultipliers::VerticalMultiplier);
+    ENGINE_FIELD(HorizontalMultiplier);
+    ENGINE_FIELD(VerticalMultiplier);
 }
 
 ENGINE_TYPE(HitConstants, engine::Asset) {
-    type.Field("_speedTweakFactor", &HitConstants::_speedTweakFactor);
-    type.Field("_opppositeHandedContactQualityBonus", &HitConstants::_opppositeHandedContactQualityBonus);
-    type.Field("_contactQualityFactorBad", &HitConstants::_contactQualityFactorBad);
-    type.Field("_contactQualityFactorOkay", &HitConstants::_contactQualityFactorOkay);
-    type.Field("_contactQualityFactorGood", &HitConstants::_contactQualityFactorGood);
-    type.Field("_badContactPowerRangeMaxFactor", &HitConstants::_badContactPowerRangeMaxFactor);
-    type.Field("_okayContactPowerRangeMinFactorOfMax", &HitConstants::_okayContactPowerRangeMinFactorOfMax);
-    type.Field("_goodContactPowerRangeMinFactorOfMax", &HitConstants::_goodContactPowerRangeMinFactorOfMax);
-    type.Field("_hitTypeConstants", &HitConstants::_hitTypeConstants);
-    type.Field("_buntConstants", &HitConstants::_buntConstants);
-    type.Field("_swingConstants", &HitConstants::_swingConstants);
-    type.Field("_useDerbyBattingMechanics", &HitConstants::_useDerbyBattingMechanics);
-    type.Field("_goodContactControllerPulseLength", &HitConstants::_goodContactControllerPulseLength);
-    type.Field("_mediumContactControllerPulseLength", &HitConstants::_mediumContactControllerPulseLength);
-    type.Field("_badContactControllerPulseLength", &HitConstants::_badContactControllerPulseLength);
-    type.Field("_controllerPulseIntensity", &HitConstants::_controllerPulseIntensity);
-    type.Field("_derbyBattingInterpolatedFPS", &HitConstants::_derbyBattingInterpolatedFPS);
-    type.Field("_derbyBattingDrawDebug", &HitConstants::_derbyBattingDrawDebug);
-    type.Field("_derbyBattingHitReflectionVsPerpendicularSlider",
-               &HitConstants::_derbyBattingHitReflectionVsPerpendicularSlider);
-    type.Field("_derbyBattingOkHitBoostModifier", &HitConstants::_derbyBattingOkHitBoostModifier);
-    type.Field("_derbyBattingMaxHitSpeedMPH", &HitConstants::_derbyBattingMaxHitSpeedMPH);
-    type.Field("_derbyBattingGoodHitBoostModifier", &HitConstants::_derbyBattingGoodHitBoostModifier);
-    type.Field("_derbyBattingAIDifficulty", &HitConstants::_derbyBattingAIDifficulty);
-    type.Field("BattingHitProbabilities", &HitConstants::BattingHitProbabilities);
-    type.Field("PointBetweenMoundAndPlate", &HitConstants::PointBetweenMoundAndPlate);
-    type.Field("PointBetweenPlateAndBackstop", &HitConstants::PointBetweenPlateAndBackstop);
-    type.Field("BattingSlowGroundBallMagnus", &HitConstants::BattingSlowGroundBallMagnus);
-    type.Field("BattingFastGroundBallMagnus", &HitConstants::BattingFastGroundBallMagnus);
-    type.Field("BattingLineDriveMagnus", &HitConstants::BattingLineDriveMagnus);
-    type.Field("BattingFlyBallMagnus", &HitConstants::BattingFlyBallMagnus);
-    type.Field("BattingPopUpMagnus", &HitConstants::BattingPopUpMagnus);
-    type.Field("BattingBuntMagnus", &HitConstants::BattingBuntMagnus);
+    ENGINE_FIELD(_speedTweakFactor);
+    ENGINE_FIELD(_opppositeHandedContactQualityBonus);
+    ENGINE_FIELD(_contactQualityFactorBad);
+    ENGINE_FIELD(_contactQualityFactorOkay);
+    ENGINE_FIELD(_contactQualityFactorGood);
+    ENGINE_FIELD(_badContactPowerRangeMaxFactor);
+    ENGINE_FIELD(_okayContactPowerRangeMinFactorOfMax);
+    ENGINE_FIELD(_goodContactPowerRangeMinFactorOfMax);
+    ENGINE_FIELD(_hitTypeConstants);
+    ENGINE_FIELD(_buntConstants);
+    ENGINE_FIELD(_swingConstants);
+    ENGINE_FIELD(_useDerbyBattingMechanics);
+    ENGINE_FIELD(_goodContactControllerPulseLength);
+    ENGINE_FIELD(_mediumContactControllerPulseLength);
+    ENGINE_FIELD(_badContactControllerPulseLength);
+    ENGINE_FIELD(_controllerPulseIntensity);
+    ENGINE_FIELD(_derbyBattingInterpolatedFPS);
+    ENGINE_FIELD(_derbyBattingDrawDebug);
+    ENGINE_FIELD(_derbyBattingHitReflectionVsPerpendicularSlider);
+    ENGINE_FIELD(_derbyBattingOkHitBoostModifier);
+    ENGINE_FIELD(_derbyBattingMaxHitSpeedMPH);
+    ENGINE_FIELD(_derbyBattingGoodHitBoostModifier);
+    ENGINE_FIELD(_derbyBattingAIDifficulty);
+    ENGINE_FIELD(BattingHitProbabilities);
+    ENGINE_FIELD(PointBetweenMoundAndPlate);
+    ENGINE_FIELD(PointBetweenPlateAndBackstop);
+    ENGINE_FIELD(BattingSlowGroundBallMagnus);
+    ENGINE_FIELD(BattingFastGroundBallMagnus);
+    ENGINE_FIELD(BattingLineDriveMagnus);
+    ENGINE_FIELD(BattingFlyBallMagnus);
+    ENGINE_FIELD(BattingPopUpMagnus);
+    ENGINE_FIELD(BattingBuntMagnus);
 }
 
 float HitTypeConstants::GetProbabilityModifier(HitQuality hitQuality) const {

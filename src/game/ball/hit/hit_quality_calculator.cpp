@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -25,7 +26,7 @@ bool IsInSweptTriangle(engine::Vec2 pos, engine::Vec2 a, engine::Vec2 b, engine:
 }  // namespace
 
 ENGINE_TYPE(HitQualityCalculator, engine::Component) {
-    type.Field("_hitConstants", &HitQualityCalculator::_hitConstants);
+    ENGINE_FIELD(_hitConstants);
 }
 
 bool HitQualityCalculator::IsBallHit(engine::Vec2 ballPosition, engine::Vec2 ballLastPosition, BatSegment bat,

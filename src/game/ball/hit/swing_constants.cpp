@@ -1,5 +1,6 @@
 #include "game/ball/hit/swing_constants.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/ball/ball_enums.h"
@@ -7,47 +8,47 @@
 namespace game {
 
 ENGINE_TYPE(BattingDifficultySettingFloat) {
-    type.Field("_easy", &BattingDifficultySettingFloat::_easy);
-    type.Field("_medium", &BattingDifficultySettingFloat::_medium);
-    type.Field("_hard", &BattingDifficultySettingFloat::_hard);
-    type.Field("_aiEasy", &BattingDifficultySettingFloat::_aiEasy);
-    type.Field("_aiMedium", &BattingDifficultySettingFloat::_aiMedium);
-    type.Field("_aiHard", &BattingDifficultySettingFloat::_aiHard);
+    ENGINE_FIELD(_easy);
+    ENGINE_FIELD(_medium);
+    ENGINE_FIELD(_hard);
+    ENGINE_FIELD(_aiEasy);
+    ENGINE_FIELD(_aiMedium);
+    ENGINE_FIELD(_aiHard);
 }
 
 ENGINE_TYPE(SwingDifficultySettings) {
-    type.Field("_contactGracePeriodFactor", &SwingDifficultySettings::_contactGracePeriodFactor);
+    ENGINE_FIELD(_contactGracePeriodFactor);
 }
 
 ENGINE_TYPE(SwingConstants) {
-    type.Field("_staminaPenaltyBonusFactor", &SwingConstants::_staminaPenaltyBonusFactor);
-    type.Field("_distanceQualityMiddlePositionRatio", &SwingConstants::_distanceQualityMiddlePositionRatio);
-    type.Field("_distanceQualityToleranceRatio", &SwingConstants::_distanceQualityToleranceRatio);
-    type.Field("_pinchHitterFirstAtBatPowerBonus", &SwingConstants::_pinchHitterFirstAtBatPowerBonus);
-    type.Field("_deltaCorrectionAngle", &SwingConstants::_deltaCorrectionAngle);
-    type.Field("_swingDifficultySettings", &SwingConstants::_swingDifficultySettings);
-    type.Field("_swingWaitMinDistance", &SwingConstants::_swingWaitMinDistance);
-    type.Field("_innerBoundsDistanceFromBatter", &SwingConstants::_innerBoundsDistanceFromBatter);
-    type.Field("_innerBoundsDeviationFromMiddle", &SwingConstants::_innerBoundsDeviationFromMiddle);
-    type.Field("_outerBoundsDistanceFromBatter", &SwingConstants::_outerBoundsDistanceFromBatter);
-    type.Field("_outerBoundsDeviationFromMiddle", &SwingConstants::_outerBoundsDeviationFromMiddle);
+    ENGINE_FIELD(_staminaPenaltyBonusFactor);
+    ENGINE_FIELD(_distanceQualityMiddlePositionRatio);
+    ENGINE_FIELD(_distanceQualityToleranceRatio);
+    ENGINE_FIELD(_pinchHitterFirstAtBatPowerBonus);
+    ENGINE_FIELD(_deltaCorrectionAngle);
+    ENGINE_FIELD(_swingDifficultySettings);
+    ENGINE_FIELD(_swingWaitMinDistance);
+    ENGINE_FIELD(_innerBoundsDistanceFromBatter);
+    ENGINE_FIELD(_innerBoundsDeviationFromMiddle);
+    ENGINE_FIELD(_outerBoundsDistanceFromBatter);
+    ENGINE_FIELD(_outerBoundsDeviationFromMiddle);
 }
 
 ENGINE_TYPE(BuntHitProperty) {
-    type.Field("_optimalValue", &BuntHitProperty::_optimalValue);
-    type.Field("_contactQualityFactors", &BuntHitProperty::_contactQualityFactors);
+    ENGINE_FIELD(_optimalValue);
+    ENGINE_FIELD(_contactQualityFactors);
 }
 
 ENGINE_TYPE(BuntConstants) {
-    type.Field("_speedOfTheBat", &BuntConstants::_speedOfTheBat);
-    type.Field("_verticalAngle", &BuntConstants::_verticalAngle);
-    type.Field("_horizontalAngleAimedLeft", &BuntConstants::_horizontalAngleAimedLeft);
-    type.Field("_horizontalAngleAimedMiddle", &BuntConstants::_horizontalAngleAimedMiddle);
-    type.Field("_horizontalAngleAimedRight", &BuntConstants::_horizontalAngleAimedRight);
-    type.Field("_barrelInnerEdgeBeginRatio", &BuntConstants::_barrelInnerEdgeBeginRatio);
-    type.Field("_barrelBeginRatio", &BuntConstants::_barrelBeginRatio);
-    type.Field("_barrelOuterEdgeBeginRatio", &BuntConstants::_barrelOuterEdgeBeginRatio);
-    type.Field("_tipBeginRatio", &BuntConstants::_tipBeginRatio);
+    ENGINE_FIELD(_speedOfTheBat);
+    ENGINE_FIELD(_verticalAngle);
+    ENGINE_FIELD(_horizontalAngleAimedLeft);
+    ENGINE_FIELD(_horizontalAngleAimedMiddle);
+    ENGINE_FIELD(_horizontalAngleAimedRight);
+    ENGINE_FIELD(_barrelInnerEdgeBeginRatio);
+    ENGINE_FIELD(_barrelBeginRatio);
+    ENGINE_FIELD(_barrelOuterEdgeBeginRatio);
+    ENGINE_FIELD(_tipBeginRatio);
 }
 
 float BattingDifficultySettingFloat::GetValue(BattingDifficulty difficulty) const {

@@ -1,30 +1,31 @@
 #include "game/ball/hit/swing_context.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 
 namespace game {
 
 ENGINE_TYPE(SwingContext, engine::Asset) {
-    type.Field("_swingAnimStartDelay", &SwingContext::_swingAnimStartDelay);
-    type.Field("_swingAnimEndDelay", &SwingContext::_swingAnimEndDelay);
-    type.Field("_swingConverageAngle", &SwingContext::_swingConverageAngle);
-    type.Field("_minimumDiceRoll", &SwingContext::_minimumDiceRoll);
-    type.Field("_maximumDiceRoll", &SwingContext::_maximumDiceRoll);
-    type.Field("_minEarlyBandValue", &SwingContext::_minEarlyBandValue);
-    type.Field("_maxEarlyBandValue", &SwingContext::_maxEarlyBandValue);
-    type.Field("_minMiddleBandValue", &SwingContext::_minMiddleBandValue);
-    type.Field("_maxMiddleBandValue", &SwingContext::_maxMiddleBandValue);
-    type.Field("_minLateBandValue", &SwingContext::_minLateBandValue);
-    type.Field("_maxLateBandValue", &SwingContext::_maxLateBandValue);
-    type.Field("_targetRandomValue", &SwingContext::_targetRandomValue);
-    type.Field("_swingMovementDelay", &SwingContext::_swingMovementDelay);
-    type.Field("_launchCorrectionAngle", &SwingContext::_launchCorrectionAngle);
-    type.Field("_disableAiModifications", &SwingContext::_disableAiModifications);
-    type.Field("_centerPowerPercentage", &SwingContext::_centerPowerPercentage);
-    type.Field("_oppositePowerPercentage", &SwingContext::_oppositePowerPercentage);
-    type.Field("_centerHitAngleThreshold", &SwingContext::_centerHitAngleThreshold);
+    ENGINE_FIELD(_swingAnimStartDelay);
+    ENGINE_FIELD(_swingAnimEndDelay);
+    ENGINE_FIELD(_swingConverageAngle);
+    ENGINE_FIELD(_minimumDiceRoll);
+    ENGINE_FIELD(_maximumDiceRoll);
+    ENGINE_FIELD(_minEarlyBandValue);
+    ENGINE_FIELD(_maxEarlyBandValue);
+    ENGINE_FIELD(_minMiddleBandValue);
+    ENGINE_FIELD(_maxMiddleBandValue);
+    ENGINE_FIELD(_minLateBandValue);
+    ENGINE_FIELD(_maxLateBandValue);
+    ENGINE_FIELD(_targetRandomValue);
+    ENGINE_FIELD(_swingMovementDelay);
+    ENGINE_FIELD(_launchCorrectionAngle);
+    ENGINE_FIELD(_disableAiModifications);
+    ENGINE_FIELD(_centerPowerPercentage);
+    ENGINE_FIELD(_oppositePowerPercentage);
+    ENGINE_FIELD(_centerHitAngleThreshold);
 }
 
 float SwingContext::ComputeLinearConversion(float yMin, float yMax, float xMin, float xMax, float xCurrent) {

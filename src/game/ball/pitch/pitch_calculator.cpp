@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -22,7 +23,7 @@ namespace game {
 using framework::Vector3Ext::ToVector2XZ;
 
 ENGINE_TYPE(PitchCalculator, engine::Component) {
-    type.Field("_pitchConstants", &PitchCalculator::_pitchConstants);
+    ENGINE_FIELD(_pitchConstants);
 }
 
 std::shared_ptr<PitchData> PitchCalculator::GetRandomPitch(PitchSpeedType type, const Fielder& pitcher) const {

@@ -1,6 +1,7 @@
 #include "game/ball/pitch/pitch_constants.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/boot/global_data.h"
 #include "game/data/players/ai_pitch_type.h"
@@ -30,54 +31,53 @@ float BySpeedType(PitchSpeedType type, float slow, float medium, float fast) {
 }  // namespace
 
 ENGINE_TYPE(PitchWobble) {
-    type.Field("_amplitude", &PitchWobble::_amplitude);
-    type.Field("_wavelength", &PitchWobble::_wavelength);
+    ENGINE_FIELD(_amplitude);
+    ENGINE_FIELD(_wavelength);
 }
 
 ENGINE_TYPE(DoubleCurveConstants) {
-    type.Field("_minCurveRating", &DoubleCurveConstants::_minCurveRating);
-    type.Field("_doubleCurveChance", &DoubleCurveConstants::_doubleCurveChance);
-    type.Field("_curveMultiplier", &DoubleCurveConstants::_curveMultiplier);
-    type.Field("_curveSegments", &DoubleCurveConstants::_curveSegments);
+    ENGINE_FIELD(_minCurveRating);
+    ENGINE_FIELD(_doubleCurveChance);
+    ENGINE_FIELD(_curveMultiplier);
+    ENGINE_FIELD(_curveSegments);
 }
 
 ENGINE_TYPE(PitchConstants, engine::Asset) {
-    type.Field("_standardDeviationSlow", &PitchConstants::_standardDeviationSlow);
-    type.Field("_standardDeviationMedium", &PitchConstants::_standardDeviationMedium);
-    type.Field("_standardDeviationFast", &PitchConstants::_standardDeviationFast);
-    type.Field("_pitcherStaminaWarningThreshold", &PitchConstants::_pitcherStaminaWarningThreshold);
-    type.Field("_tiredPitcherThreshold", &PitchConstants::_tiredPitcherThreshold);
-    type.Field("_veryTiredPitcherThreshold", &PitchConstants::_veryTiredPitcherThreshold);
-    type.Field("_staminaPenaltySlow", &PitchConstants::_staminaPenaltySlow);
-    type.Field("_staminaPenaltyMedium", &PitchConstants::_staminaPenaltyMedium);
-    type.Field("_staminaPenaltyFast", &PitchConstants::_staminaPenaltyFast);
-    type.Field("_staminaCostFastClassic", &PitchConstants::_staminaCostFastClassic);
-    type.Field("_staminaCostMediumClassic", &PitchConstants::_staminaCostMediumClassic);
-    type.Field("_staminaCostSlowClassic", &PitchConstants::_staminaCostSlowClassic);
-    type.Field("_staminaCostFastFull", &PitchConstants::_staminaCostFastFull);
-    type.Field("_staminaCostMediumFull", &PitchConstants::_staminaCostMediumFull);
-    type.Field("_staminaCostSlowFull", &PitchConstants::_staminaCostSlowFull);
-    type.Field("_staminaStandardDeviation", &PitchConstants::_staminaStandardDeviation);
-    type.Field("_staminaRegenPercent", &PitchConstants::_staminaRegenPercent);
-    type.Field("_staminaRegenMin", &PitchConstants::_staminaRegenMin);
-    type.Field("_lateralMoveStaminaPenaltyFactor", &PitchConstants::_lateralMoveStaminaPenaltyFactor);
-    type.Field("_pitchSideMaxLateralAccelerationPenaltyPercent",
-               &PitchConstants::_pitchSideMaxLateralAccelerationPenaltyPercent);
-    type.Field("_returnToCenterLateralAccelerationFactor", &PitchConstants::_returnToCenterLateralAccelerationFactor);
-    type.Field("_slowPitchingSpeedFactor", &PitchConstants::_slowPitchingSpeedFactor);
-    type.Field("_mediumPitchingSpeedFactor", &PitchConstants::_mediumPitchingSpeedFactor);
-    type.Field("_fastPitchingSpeedFactor", &PitchConstants::_fastPitchingSpeedFactor);
-    type.Field("_dropPitchDownwardAcceleration", &PitchConstants::_dropPitchDownwardAcceleration);
-    type.Field("_dropPitchTargetRangeMin", &PitchConstants::_dropPitchTargetRangeMin);
-    type.Field("_dropPitchTargetRangeMax", &PitchConstants::_dropPitchTargetRangeMax);
-    type.Field("_dropPitchRestitutionCoefficient", &PitchConstants::_dropPitchRestitutionCoefficient);
-    type.Field("_dropPitchForwardSlowdownCoefficient", &PitchConstants::_dropPitchForwardSlowdownCoefficient);
-    type.Field("_slowPitchWobble", &PitchConstants::_slowPitchWobble);
-    type.Field("_slowKnuckleballWobble", &PitchConstants::_slowKnuckleballWobble);
-    type.Field("_mediumKnuckleballWobble", &PitchConstants::_mediumKnuckleballWobble);
-    type.Field("_pitcherAutoAimWidthInches", &PitchConstants::_pitcherAutoAimWidthInches);
-    type.Field("_pitchStretchTime", &PitchConstants::_pitchStretchTime);
-    type.Field("_doubleCurveConstants", &PitchConstants::_doubleCurveConstants);
+    ENGINE_FIELD(_standardDeviationSlow);
+    ENGINE_FIELD(_standardDeviationMedium);
+    ENGINE_FIELD(_standardDeviationFast);
+    ENGINE_FIELD(_pitcherStaminaWarningThreshold);
+    ENGINE_FIELD(_tiredPitcherThreshold);
+    ENGINE_FIELD(_veryTiredPitcherThreshold);
+    ENGINE_FIELD(_staminaPenaltySlow);
+    ENGINE_FIELD(_staminaPenaltyMedium);
+    ENGINE_FIELD(_staminaPenaltyFast);
+    ENGINE_FIELD(_staminaCostFastClassic);
+    ENGINE_FIELD(_staminaCostMediumClassic);
+    ENGINE_FIELD(_staminaCostSlowClassic);
+    ENGINE_FIELD(_staminaCostFastFull);
+    ENGINE_FIELD(_staminaCostMediumFull);
+    ENGINE_FIELD(_staminaCostSlowFull);
+    ENGINE_FIELD(_staminaStandardDeviation);
+    ENGINE_FIELD(_staminaRegenPercent);
+    ENGINE_FIELD(_staminaRegenMin);
+    ENGINE_FIELD(_lateralMoveStaminaPenaltyFactor);
+    ENGINE_FIELD(_pitchSideMaxLateralAccelerationPenaltyPercent);
+    ENGINE_FIELD(_returnToCenterLateralAccelerationFactor);
+    ENGINE_FIELD(_slowPitchingSpeedFactor);
+    ENGINE_FIELD(_mediumPitchingSpeedFactor);
+    ENGINE_FIELD(_fastPitchingSpeedFactor);
+    ENGINE_FIELD(_dropPitchDownwardAcceleration);
+    ENGINE_FIELD(_dropPitchTargetRangeMin);
+    ENGINE_FIELD(_dropPitchTargetRangeMax);
+    ENGINE_FIELD(_dropPitchRestitutionCoefficient);
+    ENGINE_FIELD(_dropPitchForwardSlowdownCoefficient);
+    ENGINE_FIELD(_slowPitchWobble);
+    ENGINE_FIELD(_slowKnuckleballWobble);
+    ENGINE_FIELD(_mediumKnuckleballWobble);
+    ENGINE_FIELD(_pitcherAutoAimWidthInches);
+    ENGINE_FIELD(_pitchStretchTime);
+    ENGINE_FIELD(_doubleCurveConstants);
 }
 
 float PitchConstants::DropPitchTargetRangeMin() const {
