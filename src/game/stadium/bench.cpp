@@ -1,12 +1,13 @@
 #include "game/stadium/bench.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {
 
 ENGINE_TYPE(Bench, framework::Kelm_GameObject) {
-    type.Field("Type", &Bench::Type);
+    ENGINE_FIELD(Type);
 }
 
 void Bench::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "game/stadium/character_behaviour.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "game/match/ball_game_model.h"
@@ -8,40 +9,40 @@
 namespace game {
 
 ENGINE_TYPE(CharacterBehaviour, engine::Component) {
-    type.Field("enumeratorBehaviour", &CharacterBehaviour::enumeratorBehaviour);
-    type.Field("respondToHalfInningOver", &CharacterBehaviour::respondToHalfInningOver);
-    type.Field("respondToHalfInningChanged", &CharacterBehaviour::respondToHalfInningChanged);
-    type.Field("respondToGameOver", &CharacterBehaviour::respondToGameOver);
-    type.Field("respondToGameForfeit", &CharacterBehaviour::respondToGameForfeit);
-    type.Field("respondToPlayReset", &CharacterBehaviour::respondToPlayReset);
-    type.Field("respondToIntro", &CharacterBehaviour::respondToIntro);
-    type.Field("respondToOutro", &CharacterBehaviour::respondToOutro);
-    type.Field("respondToPlayStarted", &CharacterBehaviour::respondToPlayStarted);
-    type.Field("respondToInfieldFly", &CharacterBehaviour::respondToInfieldFly);
-    type.Field("respondToFielderTagBase", &CharacterBehaviour::respondToFielderTagBase);
-    type.Field("respondToGameFinished", &CharacterBehaviour::respondToGameFinished);
-    type.Field("respondToLeaveGame", &CharacterBehaviour::respondToLeaveGame);
-    type.Field("respondToOut", &CharacterBehaviour::respondToOut);
-    type.Field("respondToCatchFailed", &CharacterBehaviour::respondToCatchFailed);
-    type.Field("respondToRunnerTouchedBase", &CharacterBehaviour::respondToRunnerTouchedBase);
-    type.Field("respondToSafeCall", &CharacterBehaviour::respondToSafeCall);
-    type.Field("respondToRunScored", &CharacterBehaviour::respondToRunScored);
-    type.Field("respondToStealAttempt", &CharacterBehaviour::respondToStealAttempt);
-    type.Field("respondToFoulTip", &CharacterBehaviour::respondToFoulTip);
-    type.Field("respondToOverthrow", &CharacterBehaviour::respondToOverthrow);
-    type.Field("respondToBallFellInPlay", &CharacterBehaviour::respondToBallFellInPlay);
-    type.Field("respondToBallCaught", &CharacterBehaviour::respondToBallCaught);
-    type.Field("respondToRunToNextBase", &CharacterBehaviour::respondToRunToNextBase);
-    type.Field("respondToReturnToPreviousBase", &CharacterBehaviour::respondToReturnToPreviousBase);
-    type.Field("respondToDefendBase", &CharacterBehaviour::respondToDefendBase);
-    type.Field("respondToPitchStarted", &CharacterBehaviour::respondToPitchStarted);
-    type.Field("respondToPitchCaught", &CharacterBehaviour::respondToPitchCaught);
-    type.Field("respondToPitchResult", &CharacterBehaviour::respondToPitchResult);
-    type.Field("respondToPitch", &CharacterBehaviour::respondToPitch);
+    ENGINE_FIELD(enumeratorBehaviour);
+    ENGINE_FIELD(respondToHalfInningOver);
+    ENGINE_FIELD(respondToHalfInningChanged);
+    ENGINE_FIELD(respondToGameOver);
+    ENGINE_FIELD(respondToGameForfeit);
+    ENGINE_FIELD(respondToPlayReset);
+    ENGINE_FIELD(respondToIntro);
+    ENGINE_FIELD(respondToOutro);
+    ENGINE_FIELD(respondToPlayStarted);
+    ENGINE_FIELD(respondToInfieldFly);
+    ENGINE_FIELD(respondToFielderTagBase);
+    ENGINE_FIELD(respondToGameFinished);
+    ENGINE_FIELD(respondToLeaveGame);
+    ENGINE_FIELD(respondToOut);
+    ENGINE_FIELD(respondToCatchFailed);
+    ENGINE_FIELD(respondToRunnerTouchedBase);
+    ENGINE_FIELD(respondToSafeCall);
+    ENGINE_FIELD(respondToRunScored);
+    ENGINE_FIELD(respondToStealAttempt);
+    ENGINE_FIELD(respondToFoulTip);
+    ENGINE_FIELD(respondToOverthrow);
+    ENGINE_FIELD(respondToBallFellInPlay);
+    ENGINE_FIELD(respondToBallCaught);
+    ENGINE_FIELD(respondToRunToNextBase);
+    ENGINE_FIELD(respondToReturnToPreviousBase);
+    ENGINE_FIELD(respondToDefendBase);
+    ENGINE_FIELD(respondToPitchStarted);
+    ENGINE_FIELD(respondToPitchCaught);
+    ENGINE_FIELD(respondToPitchResult);
+    ENGINE_FIELD(respondToPitch);
 }
 
 ENGINE_TYPE(CharacterFlareBlockManager, engine::Component) {
-    type.Field("colliders", &CharacterFlareBlockManager::colliders);
+    ENGINE_FIELD(colliders);
 }
 
 template <class Visit>

@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -45,14 +46,14 @@ engine::Vec2 ScaledResolution(engine::Vec2 size, float factor) {
 }  // namespace
 
 ENGINE_TYPE(QualityLevel) {
-    type.Field("samples", &QualityLevel::samples);
-    type.Field("shadowResolution", &QualityLevel::shadowResolution);
-    type.Field("shadowCascades", &QualityLevel::shadowCascades);
-    type.Field("lodBias", &QualityLevel::lodBias);
+    ENGINE_FIELD(samples);
+    ENGINE_FIELD(shadowResolution);
+    ENGINE_FIELD(shadowCascades);
+    ENGINE_FIELD(lodBias);
 }
 
 ENGINE_TYPE(QualityLevels, engine::Asset) {
-    type.Field("levels", &QualityLevels::levels);
+    ENGINE_FIELD(levels);
 }
 
 ENGINE_TYPE(QualityManager, engine::Component) {}

@@ -1,6 +1,7 @@
 #include "game/stadium/stadium_scoreboard.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -144,52 +145,52 @@ std::string AverageOf(const std::shared_ptr<PlayerStats>& stats) {
 }  // namespace
 
 ENGINE_TYPE(StadiumScoreboard, framework::Kelm_GameObject) {
-    type.Field("_countPanel", &StadiumScoreboard::_countPanel);
-    type.Field("_inningScorePanel", &StadiumScoreboard::_inningScorePanel);
-    type.Field("_battingOrderPanel", &StadiumScoreboard::_battingOrderPanel);
-    type.Field("_currentBatterPanel", &StadiumScoreboard::_currentBatterPanel);
-    type.Field("_fieldingPanel", &StadiumScoreboard::_fieldingPanel);
-    type.Field("_pitcherPanel", &StadiumScoreboard::_pitcherPanel);
-    type.Field("_homerunMoviePanel", &StadiumScoreboard::_homerunMoviePanel);
-    type.Field("_outCount", &StadiumScoreboard::_outCount);
-    type.Field("_strikeCount", &StadiumScoreboard::_strikeCount);
-    type.Field("_ballCount", &StadiumScoreboard::_ballCount);
-    type.Field("_homeNameInningBoardLabel", &StadiumScoreboard::_homeNameInningBoardLabel);
-    type.Field("_awayNameInningBoardLabel", &StadiumScoreboard::_awayNameInningBoardLabel);
-    type.Field("_homeScoreLabels", &StadiumScoreboard::_homeScoreLabels);
-    type.Field("_awayScoreLabels", &StadiumScoreboard::_awayScoreLabels);
-    type.Field("_homeRuns", &StadiumScoreboard::_homeRuns);
-    type.Field("_homeHits", &StadiumScoreboard::_homeHits);
-    type.Field("_homeErrors", &StadiumScoreboard::_homeErrors);
-    type.Field("_awayRuns", &StadiumScoreboard::_awayRuns);
-    type.Field("_awayHits", &StadiumScoreboard::_awayHits);
-    type.Field("_awayErrors", &StadiumScoreboard::_awayErrors);
-    type.Field("_homeTeamTint", &StadiumScoreboard::_homeTeamTint);
-    type.Field("_awayTeamTint", &StadiumScoreboard::_awayTeamTint);
-    type.Field("_fielderLabels", &StadiumScoreboard::_fielderLabels);
-    type.Field("_battingLabels", &StadiumScoreboard::_battingLabels);
-    type.Field("_avgLabels", &StadiumScoreboard::_avgLabels);
-    type.Field("_labelLocations", &StadiumScoreboard::_labelLocations);
-    type.Field("_battingPanelTint", &StadiumScoreboard::_battingPanelTint);
-    type.Field("_battingTeamTints", &StadiumScoreboard::_battingTeamTints);
-    type.Field("_fieldingTeamTints", &StadiumScoreboard::_fieldingTeamTints);
-    type.Field("_curBatterFirstName", &StadiumScoreboard::_curBatterFirstName);
-    type.Field("_curBatterLastName", &StadiumScoreboard::_curBatterLastName);
-    type.Field("_curBatterNumber", &StadiumScoreboard::_curBatterNumber);
-    type.Field("_avgStat", &StadiumScoreboard::_avgStat);
-    type.Field("_hrStat", &StadiumScoreboard::_hrStat);
-    type.Field("_sbStat", &StadiumScoreboard::_sbStat);
-    type.Field("_rbiStat", &StadiumScoreboard::_rbiStat);
-    type.Field("_playerPicture", &StadiumScoreboard::_playerPicture);
-    type.Field("_teamLogo", &StadiumScoreboard::_teamLogo);
-    type.Field("_battingNameLogo", &StadiumScoreboard::_battingNameLogo);
-    type.Field("_pitcherName", &StadiumScoreboard::_pitcherName);
-    type.Field("_eraStat", &StadiumScoreboard::_eraStat);
-    type.Field("_soStat", &StadiumScoreboard::_soStat);
-    type.Field("_whipStat", &StadiumScoreboard::_whipStat);
-    type.Field("_pitcherPicture", &StadiumScoreboard::_pitcherPicture);
-    type.Field("_pitchingNameLogo", &StadiumScoreboard::_pitchingNameLogo);
-    type.Field("_hrMovie", &StadiumScoreboard::_hrMovie);
+    ENGINE_FIELD(_countPanel);
+    ENGINE_FIELD(_inningScorePanel);
+    ENGINE_FIELD(_battingOrderPanel);
+    ENGINE_FIELD(_currentBatterPanel);
+    ENGINE_FIELD(_fieldingPanel);
+    ENGINE_FIELD(_pitcherPanel);
+    ENGINE_FIELD(_homerunMoviePanel);
+    ENGINE_FIELD(_outCount);
+    ENGINE_FIELD(_strikeCount);
+    ENGINE_FIELD(_ballCount);
+    ENGINE_FIELD(_homeNameInningBoardLabel);
+    ENGINE_FIELD(_awayNameInningBoardLabel);
+    ENGINE_FIELD(_homeScoreLabels);
+    ENGINE_FIELD(_awayScoreLabels);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_homeHits);
+    ENGINE_FIELD(_homeErrors);
+    ENGINE_FIELD(_awayRuns);
+    ENGINE_FIELD(_awayHits);
+    ENGINE_FIELD(_awayErrors);
+    ENGINE_FIELD(_homeTeamTint);
+    ENGINE_FIELD(_awayTeamTint);
+    ENGINE_FIELD(_fielderLabels);
+    ENGINE_FIELD(_battingLabels);
+    ENGINE_FIELD(_avgLabels);
+    ENGINE_FIELD(_labelLocations);
+    ENGINE_FIELD(_battingPanelTint);
+    ENGINE_FIELD(_battingTeamTints);
+    ENGINE_FIELD(_fieldingTeamTints);
+    ENGINE_FIELD(_curBatterFirstName);
+    ENGINE_FIELD(_curBatterLastName);
+    ENGINE_FIELD(_curBatterNumber);
+    ENGINE_FIELD(_avgStat);
+    ENGINE_FIELD(_hrStat);
+    ENGINE_FIELD(_sbStat);
+    ENGINE_FIELD(_rbiStat);
+    ENGINE_FIELD(_playerPicture);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(_battingNameLogo);
+    ENGINE_FIELD(_pitcherName);
+    ENGINE_FIELD(_eraStat);
+    ENGINE_FIELD(_soStat);
+    ENGINE_FIELD(_whipStat);
+    ENGINE_FIELD(_pitcherPicture);
+    ENGINE_FIELD(_pitchingNameLogo);
+    ENGINE_FIELD(_hrMovie);
     type.Method("ShowHRVideo", &StadiumScoreboard::ShowHRVideo);
 }
 

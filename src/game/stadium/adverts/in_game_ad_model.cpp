@@ -1,6 +1,7 @@
 #include "game/stadium/adverts/in_game_ad_model.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text/unicode.h"
@@ -16,16 +17,16 @@
 namespace game {
 
 ENGINE_TYPE(AdUpdateAsset, engine::Asset) {
-    type.Field("AdMasterTexture", &AdUpdateAsset::AdMasterTexture);
-    type.Field("AdMasterCutoutTexture", &AdUpdateAsset::AdMasterCutoutTexture);
-    type.Field("AdPaddingMasterTexture", &AdUpdateAsset::AdPaddingMasterTexture);
-    type.Field("AdPaddingMasterNightTexture", &AdUpdateAsset::AdPaddingMasterNightTexture);
-    type.Field("Dugout1Texture", &AdUpdateAsset::Dugout1Texture);
-    type.Field("Dugout2Texture", &AdUpdateAsset::Dugout2Texture);
+    ENGINE_FIELD(AdMasterTexture);
+    ENGINE_FIELD(AdMasterCutoutTexture);
+    ENGINE_FIELD(AdPaddingMasterTexture);
+    ENGINE_FIELD(AdPaddingMasterNightTexture);
+    ENGINE_FIELD(Dugout1Texture);
+    ENGINE_FIELD(Dugout2Texture);
 }
 
 ENGINE_TYPE(AdUpdater, engine::Component) {
-    type.Field("UpdateMaterial", &AdUpdater::UpdateMaterial);
+    ENGINE_FIELD(UpdateMaterial);
 }
 
 std::string AdUpdateAsset::GetBundleName(eTeam stadium) {

@@ -1,5 +1,6 @@
 #include "game/stadium/adverts/moving_ads.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -13,22 +14,22 @@
 namespace game {
 
 ENGINE_TYPE(AnimatedAd, engine::Component) {
-    type.Field("scrollSpeed", &AnimatedAd::scrollSpeed);
-    type.Field("checkboxes", &AnimatedAd::checkboxes);
-    type.Field("pauseIntervalBase", &AnimatedAd::pauseIntervalBase);
-    type.Field("randomFactor", &AnimatedAd::randomFactor);
-    type.Field("textureParameter", &AnimatedAd::textureParameter);
-    type.Field("uvLimit", &AnimatedAd::uvLimit);
-    type.Field("horizontalLimit", &AnimatedAd::horizontalLimit);
-    type.Field("verticalLimit", &AnimatedAd::verticalLimit);
-    type.Field("direction", &AnimatedAd::direction);
+    ENGINE_FIELD(scrollSpeed);
+    ENGINE_FIELD(checkboxes);
+    ENGINE_FIELD(pauseIntervalBase);
+    ENGINE_FIELD(randomFactor);
+    ENGINE_FIELD(textureParameter);
+    ENGINE_FIELD(uvLimit);
+    ENGINE_FIELD(horizontalLimit);
+    ENGINE_FIELD(verticalLimit);
+    ENGINE_FIELD(direction);
 }
 
 ENGINE_TYPE(ScrollingAd, engine::Component) {
-    type.Field("_scrollSpeed", &ScrollingAd::_scrollSpeed);
-    type.Field("_scrollU", &ScrollingAd::_scrollU);
-    type.Field("_scrollV", &ScrollingAd::_scrollV);
-    type.Field("_matToScroll", &ScrollingAd::_matToScroll);
+    ENGINE_FIELD(_scrollSpeed);
+    ENGINE_FIELD(_scrollU);
+    ENGINE_FIELD(_scrollV);
+    ENGINE_FIELD(_matToScroll);
 }
 
 ENGINE_TYPE(ScrollingEngineTime, engine::Component) {}

@@ -1,5 +1,6 @@
 #include "game/stadium/coaches/base_coaches.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "game/match/ball_game_model.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 ENGINE_TYPE(BaseCoaches, engine::Component) {
-    type.Field("homeCoaches", &BaseCoaches::homeCoaches);
-    type.Field("awayCoaches", &BaseCoaches::awayCoaches);
+    ENGINE_FIELD(homeCoaches);
+    ENGINE_FIELD(awayCoaches);
 }
 
 namespace {

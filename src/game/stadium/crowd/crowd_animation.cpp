@@ -1,24 +1,25 @@
 #include "game/stadium/crowd/crowd_animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 
 namespace game {
 
 ENGINE_TYPE(RandomCrowdAnimation, engine::StateBehaviour) {
-    type.Field("TotalAnimations", &RandomCrowdAnimation::TotalAnimations);
+    ENGINE_FIELD(TotalAnimations);
 }
 
 ENGINE_TYPE(crowdRandomRoll, engine::StateBehaviour) {
-    type.Field("randomCount", &crowdRandomRoll::randomCount);
+    ENGINE_FIELD(randomCount);
 }
 
 ENGINE_TYPE(ZarvoCrowdAnimationDispatcher, engine::Component) {
-    type.Field("crowdAnimators", &ZarvoCrowdAnimationDispatcher::crowdAnimators);
-    type.Field("normalTriggerName", &ZarvoCrowdAnimationDispatcher::normalTriggerName);
-    type.Field("seatedTriggerName", &ZarvoCrowdAnimationDispatcher::seatedTriggerName);
-    type.Field("armWavingTriggerName", &ZarvoCrowdAnimationDispatcher::armWavingTriggerName);
+    ENGINE_FIELD(crowdAnimators);
+    ENGINE_FIELD(normalTriggerName);
+    ENGINE_FIELD(seatedTriggerName);
+    ENGINE_FIELD(armWavingTriggerName);
 }
 
 void RandomCrowdAnimation::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {

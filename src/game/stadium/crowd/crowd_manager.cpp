@@ -1,6 +1,7 @@
 #include "game/stadium/crowd/crowd_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -32,13 +33,13 @@ float FanDelay() {
 }  // namespace
 
 ENGINE_TYPE(CrowdManager, engine::Component) {
-    type.Field("crowdAnimators", &CrowdManager::crowdAnimators);
-    type.Field("defaultMinBaselineMood", &CrowdManager::defaultMinBaselineMood);
-    type.Field("defaultMaxBaselineMode", &CrowdManager::defaultMaxBaselineMode);
-    type.Field("maxMood", &CrowdManager::maxMood);
-    type.Field("decrementMoodValue", &CrowdManager::decrementMoodValue);
-    type.Field("decrementMoodInterval", &CrowdManager::decrementMoodInterval);
-    type.Field("debugReactEnabled", &CrowdManager::debugReactEnabled);
+    ENGINE_FIELD(crowdAnimators);
+    ENGINE_FIELD(defaultMinBaselineMood);
+    ENGINE_FIELD(defaultMaxBaselineMode);
+    ENGINE_FIELD(maxMood);
+    ENGINE_FIELD(decrementMoodValue);
+    ENGINE_FIELD(decrementMoodInterval);
+    ENGINE_FIELD(debugReactEnabled);
 }
 
 bool IsCrowdDisabled() {

@@ -1,5 +1,6 @@
 #include "game/stadium/crowd/zarvo_crowd_generator.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -8,20 +9,20 @@
 namespace game {
 
 ENGINE_TYPE(ZarvoCrowdGenerator, engine::Component) {
-    type.Field("seatsInRow", &ZarvoCrowdGenerator::seatsInRow);
-    type.Field("numberOfRows", &ZarvoCrowdGenerator::numberOfRows);
-    type.Field("spaceBetweenSeats", &ZarvoCrowdGenerator::spaceBetweenSeats);
-    type.Field("spaceBetweenRows", &ZarvoCrowdGenerator::spaceBetweenRows);
-    type.Field("offsetPerRow", &ZarvoCrowdGenerator::offsetPerRow);
-    type.Field("changeInHeight", &ZarvoCrowdGenerator::changeInHeight);
-    type.Field("staggeredSeating", &ZarvoCrowdGenerator::staggeredSeating);
-    type.Field("seatingDirection", &ZarvoCrowdGenerator::seatingDirection);
-    type.Field("rowsPerExpansion", &ZarvoCrowdGenerator::rowsPerExpansion);
-    type.Field("showGuidePlane", &ZarvoCrowdGenerator::showGuidePlane);
-    type.Field("XOffset", &ZarvoCrowdGenerator::XOffset);
-    type.Field("YOffset", &ZarvoCrowdGenerator::YOffset);
-    type.Field("ZOffset", &ZarvoCrowdGenerator::ZOffset);
-    type.Field("crowdQuadsDisplayed", &ZarvoCrowdGenerator::crowdQuadsDisplayed);
+    ENGINE_FIELD(seatsInRow);
+    ENGINE_FIELD(numberOfRows);
+    ENGINE_FIELD(spaceBetweenSeats);
+    ENGINE_FIELD(spaceBetweenRows);
+    ENGINE_FIELD(offsetPerRow);
+    ENGINE_FIELD(changeInHeight);
+    ENGINE_FIELD(staggeredSeating);
+    ENGINE_FIELD(seatingDirection);
+    ENGINE_FIELD(rowsPerExpansion);
+    ENGINE_FIELD(showGuidePlane);
+    ENGINE_FIELD(XOffset);
+    ENGINE_FIELD(YOffset);
+    ENGINE_FIELD(ZOffset);
+    ENGINE_FIELD(crowdQuadsDisplayed);
 }
 
 engine::MeshRenderer* ZarvoCrowdGenerator::MakeGuide(const char* name, float mirror) {

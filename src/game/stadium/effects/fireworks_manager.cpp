@@ -1,6 +1,7 @@
 #include "game/stadium/effects/fireworks_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -17,8 +18,8 @@ constexpr float kFireworksSoundFade = 0.1f;
 }  // namespace
 
 ENGINE_TYPE(FireworksManager, engine::Component) {
-    type.Field("lifespan", &FireworksManager::lifespan);
-    type.Field("fireworksTemplate", &FireworksManager::fireworksTemplate);
+    ENGINE_FIELD(lifespan);
+    ENGINE_FIELD(fireworksTemplate);
 }
 
 void FireworksManager::OnStart() {

@@ -1,5 +1,6 @@
 #include "game/stadium/effects/particle_behaviours.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 ENGINE_TYPE(ConditionalParticles, engine::Component) {
-    type.Field("fadeTime", &ConditionalParticles::fadeTime);
+    ENGINE_FIELD(fadeTime);
 }
 
 ENGINE_TYPE(ParticleAtDay, ConditionalParticles) {}
@@ -21,7 +22,7 @@ ENGINE_TYPE(ParticleAtWeather, ConditionalParticles) {
 }
 
 ENGINE_TYPE(ParticleAtTime, engine::Component) {
-    type.Field("Emission", &ParticleAtTime::Emission);
+    ENGINE_FIELD(Emission);
 }
 
 ENGINE_TYPE(ParticleFramerateAdjuster, engine::Component) {}

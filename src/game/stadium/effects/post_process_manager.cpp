@@ -1,5 +1,6 @@
 #include "game/stadium/effects/post_process_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/render/effects/image_effect.h"
@@ -9,14 +10,14 @@
 namespace game {
 
 ENGINE_TYPE(PostProcessManager, engine::Component) {
-    type.Field("bloomIntensity", &PostProcessManager::bloomIntensity);
-    type.Field("bloomThreshhold", &PostProcessManager::bloomThreshhold);
-    type.Field("bloomStep", &PostProcessManager::bloomStep);
+    ENGINE_FIELD(bloomIntensity);
+    ENGINE_FIELD(bloomThreshhold);
+    ENGINE_FIELD(bloomStep);
 }
 
 ENGINE_TYPE(PostProcessDelayedActivation, engine::Component) {
-    type.Field("Delay", &PostProcessDelayedActivation::Delay);
-    type.Field("ExtraDelay", &PostProcessDelayedActivation::ExtraDelay);
+    ENGINE_FIELD(Delay);
+    ENGINE_FIELD(ExtraDelay);
 }
 
 void PostProcessManager::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/stadium/effects/render_behaviours.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -20,38 +21,38 @@ engine::Renderer& RendererBeside(const engine::Component& component) {
 }  // namespace
 
 ENGINE_TYPE(OutOfFieldComponentDisable, engine::Component) {
-    type.Field("BaselineOffset", &OutOfFieldComponentDisable::BaselineOffset);
+    ENGINE_FIELD(BaselineOffset);
     type.Field("Component", &OutOfFieldComponentDisable::_component);
 }
 
 ENGINE_TYPE(FlareFlicker, engine::Component) {
-    type.Field("_highAlpha", &FlareFlicker::_highAlpha);
-    type.Field("_lowAlpha", &FlareFlicker::_lowAlpha);
+    ENGINE_FIELD(_highAlpha);
+    ENGINE_FIELD(_lowAlpha);
 }
 
 ENGINE_TYPE(NoShadow, engine::Component) {}
 
 ENGINE_TYPE(UVFrameInfo) {
-    type.Field("Tilling", &UVFrameInfo::Tilling);
-    type.Field("Offset", &UVFrameInfo::Offset);
+    ENGINE_FIELD(Tilling);
+    ENGINE_FIELD(Offset);
 }
 
 ENGINE_TYPE(UVSwitch, engine::Component) {
-    type.Field("TimePerFrame", &UVSwitch::TimePerFrame);
-    type.Field("Frames", &UVSwitch::Frames);
+    ENGINE_FIELD(TimePerFrame);
+    ENGINE_FIELD(Frames);
 }
 
 ENGINE_TYPE(UVTextureAnimation, engine::Component) {
-    type.Field("scrollSpeed", &UVTextureAnimation::scrollSpeed);
+    ENGINE_FIELD(scrollSpeed);
 }
 
 ENGINE_TYPE(RenderPriority, engine::Component) {
-    type.Field("DrawOrder", &RenderPriority::DrawOrder);
-    type.Field("UpdateRealTime", &RenderPriority::UpdateRealTime);
+    ENGINE_FIELD(DrawOrder);
+    ENGINE_FIELD(UpdateRealTime);
 }
 
 ENGINE_TYPE(FaceCamera, framework::Kelm_GameObject) {
-    type.Field("m_Reverse", &FaceCamera::m_Reverse);
+    ENGINE_FIELD(m_Reverse);
 }
 
 void OutOfFieldComponentDisable::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/stadium/field/field_changer.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "game/match/ball_game_model.h"
@@ -8,26 +9,26 @@
 namespace game {
 
 ENGINE_TYPE(FieldWear, engine::Component) {
-    type.Field("m_HalfInningsCompleted", &FieldWear::m_HalfInningsCompleted);
+    ENGINE_FIELD(m_HalfInningsCompleted);
 }
 
 ENGINE_TYPE(FieldChanger, FieldWear) {
-    type.Field("m_ChalkStartValue", &FieldChanger::m_ChalkStartValue);
-    type.Field("m_ChalkEndValue", &FieldChanger::m_ChalkEndValue);
-    type.Field("m_ChalkEase", &FieldChanger::m_ChalkEase);
-    type.Field("m_WetStartValue", &FieldChanger::m_WetStartValue);
-    type.Field("m_WetEndValue", &FieldChanger::m_WetEndValue);
-    type.Field("m_WetEase", &FieldChanger::m_WetEase);
-    type.Field("m_LayerCPushStartValue", &FieldChanger::m_LayerCPushStartValue);
-    type.Field("m_LayerCPushEndValue", &FieldChanger::m_LayerCPushEndValue);
-    type.Field("m_LayerCPushEase", &FieldChanger::m_LayerCPushEase);
+    ENGINE_FIELD(m_ChalkStartValue);
+    ENGINE_FIELD(m_ChalkEndValue);
+    ENGINE_FIELD(m_ChalkEase);
+    ENGINE_FIELD(m_WetStartValue);
+    ENGINE_FIELD(m_WetEndValue);
+    ENGINE_FIELD(m_WetEase);
+    ENGINE_FIELD(m_LayerCPushStartValue);
+    ENGINE_FIELD(m_LayerCPushEndValue);
+    ENGINE_FIELD(m_LayerCPushEase);
 }
 
 ENGINE_TYPE(FieldChangerMobile, FieldWear) {
-    type.Field("m_Materials", &FieldChangerMobile::m_Materials);
-    type.Field("m_ChalkStartValue", &FieldChangerMobile::m_ChalkStartValue);
-    type.Field("m_ChalkEndValue", &FieldChangerMobile::m_ChalkEndValue);
-    type.Field("m_ChalkEase", &FieldChangerMobile::m_ChalkEase);
+    ENGINE_FIELD(m_Materials);
+    ENGINE_FIELD(m_ChalkStartValue);
+    ENGINE_FIELD(m_ChalkEndValue);
+    ENGINE_FIELD(m_ChalkEase);
 }
 
 void FieldWear::OnCreate() {

@@ -1,11 +1,12 @@
 #include "game/stadium/field/field_logos.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace game {
 
 ENGINE_TYPE(FieldLogos, engine::Component) {
-    type.Field("_logoList", &FieldLogos::_logoList);
+    ENGINE_FIELD(_logoList);
 }
 
 engine::Node* FieldLogos::Logo(LogoType eType) const {

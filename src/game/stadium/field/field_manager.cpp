@@ -1,5 +1,6 @@
 #include "game/stadium/field/field_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,42 +18,42 @@ constexpr int kPebbleSlots = 4096;
 }  // namespace
 
 ENGINE_TYPE(PebbleRadialLocation) {
-    type.Field("trans", &PebbleRadialLocation::trans);
-    type.Field("radius", &PebbleRadialLocation::radius);
-    type.Field("pebbleShaping", &PebbleRadialLocation::pebbleShaping);
+    ENGINE_FIELD(trans);
+    ENGINE_FIELD(radius);
+    ENGINE_FIELD(pebbleShaping);
 }
 
 ENGINE_TYPE(FieldManager, engine::Component) {
-    type.Field("Materials", &FieldManager::Materials);
-    type.Field("SandColor", &FieldManager::SandColor);
-    type.Field("OuterSandColor", &FieldManager::OuterSandColor);
-    type.Field("ChalkColor", &FieldManager::ChalkColor);
-    type.Field("_GameTime", &FieldManager::_GameTime);
-    type.Field("ChalkBaseNormal", &FieldManager::ChalkBaseNormal);
-    type.Field("Wetness", &FieldManager::Wetness);
-    type.Field("WetnessSharpenEdges", &FieldManager::WetnessSharpenEdges);
-    type.Field("_wetContrast", &FieldManager::_wetContrast);
-    type.Field("_wetSaturation", &FieldManager::_wetSaturation);
-    type.Field("_LayerMask_A_Push", &FieldManager::_LayerMask_A_Push);
-    type.Field("_LayerMask_B_Push", &FieldManager::_LayerMask_B_Push);
-    type.Field("_LayerMask_C_Push", &FieldManager::_LayerMask_C_Push);
-    type.Field("_BlendContrast", &FieldManager::_BlendContrast);
-    type.Field("_BlendSand", &FieldManager::_BlendSand);
-    type.Field("Scale", &FieldManager::Scale);
-    type.Field("_QualityDistance", &FieldManager::_QualityDistance);
-    type.Field("_QualityFadePow", &FieldManager::_QualityFadePow);
-    type.Field("_QualityFadeOffset", &FieldManager::_QualityFadeOffset);
-    type.Field("Direction", &FieldManager::Direction);
-    type.Field("UseAlbedoAndMasks", &FieldManager::UseAlbedoAndMasks);
-    type.Field("_debugMode", &FieldManager::_debugMode);
-    type.Field("dirtField", &FieldManager::dirtField);
-    type.Field("density", &FieldManager::density);
-    type.Field("pebbleMinScale", &FieldManager::pebbleMinScale);
-    type.Field("pebbleMaxScale", &FieldManager::pebbleMaxScale);
-    type.Field("pebbleColor", &FieldManager::pebbleColor);
-    type.Field("pebbles", &FieldManager::pebbles);
-    type.Field("pebbleRadialLocations", &FieldManager::pebbleRadialLocations);
-    type.Field("pebbleLineSpawners", &FieldManager::pebbleLineSpawners);
+    ENGINE_FIELD(Materials);
+    ENGINE_FIELD(SandColor);
+    ENGINE_FIELD(OuterSandColor);
+    ENGINE_FIELD(ChalkColor);
+    ENGINE_FIELD(_GameTime);
+    ENGINE_FIELD(ChalkBaseNormal);
+    ENGINE_FIELD(Wetness);
+    ENGINE_FIELD(WetnessSharpenEdges);
+    ENGINE_FIELD(_wetContrast);
+    ENGINE_FIELD(_wetSaturation);
+    ENGINE_FIELD(_LayerMask_A_Push);
+    ENGINE_FIELD(_LayerMask_B_Push);
+    ENGINE_FIELD(_LayerMask_C_Push);
+    ENGINE_FIELD(_BlendContrast);
+    ENGINE_FIELD(_BlendSand);
+    ENGINE_FIELD(Scale);
+    ENGINE_FIELD(_QualityDistance);
+    ENGINE_FIELD(_QualityFadePow);
+    ENGINE_FIELD(_QualityFadeOffset);
+    ENGINE_FIELD(Direction);
+    ENGINE_FIELD(UseAlbedoAndMasks);
+    ENGINE_FIELD(_debugMode);
+    ENGINE_FIELD(dirtField);
+    ENGINE_FIELD(density);
+    ENGINE_FIELD(pebbleMinScale);
+    ENGINE_FIELD(pebbleMaxScale);
+    ENGINE_FIELD(pebbleColor);
+    ENGINE_FIELD(pebbles);
+    ENGINE_FIELD(pebbleRadialLocations);
+    ENGINE_FIELD(pebbleLineSpawners);
 }
 
 void FieldManager::Change(float& field, float value, const char* input) {

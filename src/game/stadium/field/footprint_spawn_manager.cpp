@@ -1,5 +1,6 @@
 #include "game/stadium/field/footprint_spawn_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/physics.h"
@@ -30,20 +31,20 @@ void Burst(const engine::Node& emitter) {
 }  // namespace
 
 ENGINE_TYPE(FootprintSpawnManager, engine::Component) {
-    type.Field("runnersLeftFoot", &FootprintSpawnManager::runnersLeftFoot);
-    type.Field("runnersRightFoot", &FootprintSpawnManager::runnersRightFoot);
-    type.Field("runnersDiveJoint", &FootprintSpawnManager::runnersDiveJoint);
-    type.Field("runnersSlideJoint", &FootprintSpawnManager::runnersSlideJoint);
-    type.Field("YOffset", &FootprintSpawnManager::YOffset);
-    type.Field("footprintContainerTemplate", &FootprintSpawnManager::footprintContainerTemplate);
-    type.Field("footprintDustEmitterTemplate", &FootprintSpawnManager::footprintDustEmitterTemplate);
-    type.Field("footprintPebblesEmitterTemplate", &FootprintSpawnManager::footprintPebblesEmitterTemplate);
-    type.Field("footprintGrassEmitterTemplate", &FootprintSpawnManager::footprintGrassEmitterTemplate);
+    ENGINE_FIELD(runnersLeftFoot);
+    ENGINE_FIELD(runnersRightFoot);
+    ENGINE_FIELD(runnersDiveJoint);
+    ENGINE_FIELD(runnersSlideJoint);
+    ENGINE_FIELD(YOffset);
+    ENGINE_FIELD(footprintContainerTemplate);
+    ENGINE_FIELD(footprintDustEmitterTemplate);
+    ENGINE_FIELD(footprintPebblesEmitterTemplate);
+    ENGINE_FIELD(footprintGrassEmitterTemplate);
     type.Method("placeFootprint", &FootprintSpawnManager::placeFootprint);
 }
 
 ENGINE_TYPE(FootprintCleanup, engine::Component) {
-    type.Field("_maxPrints", &FootprintCleanup::_maxPrints);
+    ENGINE_FIELD(_maxPrints);
 }
 
 ENGINE_TYPE(FixParticles, engine::Component) {}

@@ -1,5 +1,6 @@
 #include "game/stadium/lighting/change_time_of_day.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/text/strings.h"
@@ -28,43 +29,43 @@ void ShowIfSet(engine::Node* node, bool shown) {
 }  // namespace
 
 ENGINE_TYPE(SwapMaterialObject) {
-    type.Field("renderer", &SwapMaterialObject::renderer);
-    type.Field("dayMaterial", &SwapMaterialObject::dayMaterial);
-    type.Field("nightMaterial", &SwapMaterialObject::nightMaterial);
+    ENGINE_FIELD(renderer);
+    ENGINE_FIELD(dayMaterial);
+    ENGINE_FIELD(nightMaterial);
 }
 
 ENGINE_TYPE(ChangeTimeOfDay, engine::Component) {
-    type.Field("dayLevelLightingData", &ChangeTimeOfDay::dayLevelLightingData);
-    type.Field("nightLevelLightingData", &ChangeTimeOfDay::nightLevelLightingData);
-    type.Field("daySource", &ChangeTimeOfDay::daySource);
-    type.Field("nightSource", &ChangeTimeOfDay::nightSource);
-    type.Field("daySkyColor", &ChangeTimeOfDay::daySkyColor);
-    type.Field("dayEquatorColor", &ChangeTimeOfDay::dayEquatorColor);
-    type.Field("dayGroundColor", &ChangeTimeOfDay::dayGroundColor);
-    type.Field("nightSkyColor", &ChangeTimeOfDay::nightSkyColor);
-    type.Field("nightEquatorColor", &ChangeTimeOfDay::nightEquatorColor);
-    type.Field("nightGroundColor", &ChangeTimeOfDay::nightGroundColor);
-    type.Field("dayIntensityMultiplier", &ChangeTimeOfDay::dayIntensityMultiplier);
-    type.Field("nightIntensityMultiplier", &ChangeTimeOfDay::nightIntensityMultiplier);
-    type.Field("dayLightingObject", &ChangeTimeOfDay::dayLightingObject);
-    type.Field("nightLightingObject", &ChangeTimeOfDay::nightLightingObject);
-    type.Field("flareGroupObject", &ChangeTimeOfDay::flareGroupObject);
-    type.Field("daySkyboxMaterial", &ChangeTimeOfDay::daySkyboxMaterial);
-    type.Field("nightSkyboxMaterial", &ChangeTimeOfDay::nightSkyboxMaterial);
-    type.Field("emissionMaterials", &ChangeTimeOfDay::emissionMaterials);
-    type.Field("dayReflectionProbes", &ChangeTimeOfDay::dayReflectionProbes);
-    type.Field("nightReflectonProbes", &ChangeTimeOfDay::nightReflectonProbes);
-    type.Field("crowdMeshFilters", &ChangeTimeOfDay::crowdMeshFilters);
-    type.Field("dayCrowdMeshes", &ChangeTimeOfDay::dayCrowdMeshes);
-    type.Field("swapMaterialObjects", &ChangeTimeOfDay::swapMaterialObjects);
-    type.Field("detailsObject", &ChangeTimeOfDay::detailsObject);
+    ENGINE_FIELD(dayLevelLightingData);
+    ENGINE_FIELD(nightLevelLightingData);
+    ENGINE_FIELD(daySource);
+    ENGINE_FIELD(nightSource);
+    ENGINE_FIELD(daySkyColor);
+    ENGINE_FIELD(dayEquatorColor);
+    ENGINE_FIELD(dayGroundColor);
+    ENGINE_FIELD(nightSkyColor);
+    ENGINE_FIELD(nightEquatorColor);
+    ENGINE_FIELD(nightGroundColor);
+    ENGINE_FIELD(dayIntensityMultiplier);
+    ENGINE_FIELD(nightIntensityMultiplier);
+    ENGINE_FIELD(dayLightingObject);
+    ENGINE_FIELD(nightLightingObject);
+    ENGINE_FIELD(flareGroupObject);
+    ENGINE_FIELD(daySkyboxMaterial);
+    ENGINE_FIELD(nightSkyboxMaterial);
+    ENGINE_FIELD(emissionMaterials);
+    ENGINE_FIELD(dayReflectionProbes);
+    ENGINE_FIELD(nightReflectonProbes);
+    ENGINE_FIELD(crowdMeshFilters);
+    ENGINE_FIELD(dayCrowdMeshes);
+    ENGINE_FIELD(swapMaterialObjects);
+    ENGINE_FIELD(detailsObject);
     type.Method("DebugChangeTODLightmaps", &ChangeTimeOfDay::DebugChangeTODLightmaps)
         .Invoke("Change Time Of Day (Lightmaps)");
     type.Method("DebugChangeTODNoLightmaps", &ChangeTimeOfDay::DebugChangeTODNoLightmaps)
         .Invoke("Change Time Of Day (No Lightmaps)");
     type.DebugProperty("IsLitForDay", &ChangeTimeOfDay::IsLitForDay).Inspect("Lit For Day");
-    type.Field("dugoutAway", &ChangeTimeOfDay::dugoutAway);
-    type.Field("dugoutHome", &ChangeTimeOfDay::dugoutHome);
+    ENGINE_FIELD(dugoutAway);
+    ENGINE_FIELD(dugoutHome);
     type.Method("DebugChangeTODLightmaps", &ChangeTimeOfDay::DebugChangeTODLightmaps);
     type.Method("DebugChangeTODNoLightmaps", &ChangeTimeOfDay::DebugChangeTODNoLightmaps);
 }

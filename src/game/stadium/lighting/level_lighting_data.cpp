@@ -4,6 +4,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -14,28 +15,28 @@
 namespace game {
 
 ENGINE_TYPE(RendererInfo) {
-    type.Field("name", &RendererInfo::name);
-    type.Field("renderer", &RendererInfo::renderer);
-    type.Field("lightmapIndex", &RendererInfo::lightmapIndex);
-    type.Field("lightmapOffsetScale", &RendererInfo::lightmapOffsetScale);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(renderer);
+    ENGINE_FIELD(lightmapIndex);
+    ENGINE_FIELD(lightmapOffsetScale);
 }
 
 ENGINE_TYPE(SphericalHarmonics) {
-    type.Field("coefficients", &SphericalHarmonics::coefficients);
+    ENGINE_FIELD(coefficients);
 }
 
 ENGINE_TYPE(LightingScenarioData) {
-    type.Field("rendererInfos", &LightingScenarioData::rendererInfos);
-    type.Field("lightmaps", &LightingScenarioData::lightmaps);
-    type.Field("lightmapsDir", &LightingScenarioData::lightmapsDir);
-    type.Field("lightmapsMode", &LightingScenarioData::lightmapsMode);
-    type.Field("lightProbes", &LightingScenarioData::lightProbes);
+    ENGINE_FIELD(rendererInfos);
+    ENGINE_FIELD(lightmaps);
+    ENGINE_FIELD(lightmapsDir);
+    ENGINE_FIELD(lightmapsMode);
+    ENGINE_FIELD(lightProbes);
 }
 
 ENGINE_TYPE(LevelLightingData, engine::Component) {
-    type.Field("lightingScenariosData", &LevelLightingData::lightingScenariosData);
-    type.Field("lightingScenariosCount", &LevelLightingData::lightingScenariosCount);
-    type.Field("logDebug", &LevelLightingData::logDebug);
+    ENGINE_FIELD(lightingScenariosData);
+    ENGINE_FIELD(lightingScenariosCount);
+    ENGINE_FIELD(logDebug);
 }
 
 void LevelLightingData::LoadAllScenarios() {

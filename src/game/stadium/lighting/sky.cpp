@@ -1,5 +1,6 @@
 #include "game/stadium/lighting/sky.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/lighting/light.h"
@@ -11,39 +12,39 @@
 namespace game {
 
 ENGINE_TYPE(LightDirectionFeeder, engine::Component) {
-    type.Field("_Material", &LightDirectionFeeder::_Material);
-    type.Field("RealtimeUpdate", &LightDirectionFeeder::RealtimeUpdate);
+    ENGINE_FIELD(_Material);
+    ENGINE_FIELD(RealtimeUpdate);
 }
 
 ENGINE_TYPE(SunDirection, LightDirectionFeeder) {}
 
 ENGINE_TYPE(SetLightDirection, LightDirectionFeeder) {
-    type.Field("L", &SetLightDirection::L);
+    ENGINE_FIELD(L);
 }
 
 ENGINE_TYPE(SubstanceLowerMemory, engine::Component) {}
 
 ENGINE_TYPE(CheapSkyManager, engine::Component) {
-    type.Field("Sun", &CheapSkyManager::Sun);
+    ENGINE_FIELD(Sun);
 }
 
 ENGINE_TYPE(CloudsManager, engine::Component) {
-    type.Field("cloudsTop", &CloudsManager::cloudsTop);
-    type.Field("cloudsMiddle", &CloudsManager::cloudsMiddle);
-    type.Field("cloudsBottom", &CloudsManager::cloudsBottom);
-    type.Field("speed", &CloudsManager::speed);
-    type.Field("density", &CloudsManager::density);
-    type.Field("densityOffset", &CloudsManager::densityOffset);
-    type.Field("scatterMap1Tiling", &CloudsManager::scatterMap1Tiling);
-    type.Field("scatterMap2Tiling", &CloudsManager::scatterMap2Tiling);
-    type.Field("DensityMapTiling", &CloudsManager::DensityMapTiling);
-    type.Field("TextureMapTiling", &CloudsManager::TextureMapTiling);
+    ENGINE_FIELD(cloudsTop);
+    ENGINE_FIELD(cloudsMiddle);
+    ENGINE_FIELD(cloudsBottom);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(density);
+    ENGINE_FIELD(densityOffset);
+    ENGINE_FIELD(scatterMap1Tiling);
+    ENGINE_FIELD(scatterMap2Tiling);
+    ENGINE_FIELD(DensityMapTiling);
+    ENGINE_FIELD(TextureMapTiling);
 }
 
 ENGINE_TYPE(SkyboxConstants, engine::Component) {
-    type.Field("_numDaySkyboxes", &SkyboxConstants::_numDaySkyboxes);
-    type.Field("_numNightSkyboxes", &SkyboxConstants::_numNightSkyboxes);
-    type.Field("_skyboxScale", &SkyboxConstants::_skyboxScale);
+    ENGINE_FIELD(_numDaySkyboxes);
+    ENGINE_FIELD(_numNightSkyboxes);
+    ENGINE_FIELD(_skyboxScale);
 }
 
 void LightDirectionFeeder::SetVector() {
