@@ -1,6 +1,7 @@
 #include "game/characters/appearance/corrective_blend.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "game/characters/appearance/player_corrective_blends.h"
@@ -8,52 +9,52 @@
 namespace game {
 
 ENGINE_TYPE(RendererBlendShape) {
-    type.Field("renderer", &RendererBlendShape::renderer);
-    type.Field("positiveBlendShape", &RendererBlendShape::positiveBlendShape);
-    type.Field("negativeBlendShape", &RendererBlendShape::negativeBlendShape);
+    ENGINE_FIELD(renderer);
+    ENGINE_FIELD(positiveBlendShape);
+    ENGINE_FIELD(negativeBlendShape);
 }
 
 ENGINE_TYPE(JointRelation) {
-    type.Field("joint", &JointRelation::joint);
-    type.Field("direction", &JointRelation::direction);
-    type.Field("maxRotationValue", &JointRelation::maxRotationValue);
-    type.Field("offset", &JointRelation::offset);
-    type.Field("invert", &JointRelation::invert);
-    type.Field("blendShapes", &JointRelation::blendShapes);
+    ENGINE_FIELD(joint);
+    ENGINE_FIELD(direction);
+    ENGINE_FIELD(maxRotationValue);
+    ENGINE_FIELD(offset);
+    ENGINE_FIELD(invert);
+    ENGINE_FIELD(blendShapes);
 }
 
 ENGINE_TYPE(BlendSumValues) {
-    type.Field("renderer", &BlendSumValues::renderer);
-    type.Field("blendShapes", &BlendSumValues::blendShapes);
+    ENGINE_FIELD(renderer);
+    ENGINE_FIELD(blendShapes);
 }
 
 ENGINE_TYPE(BlendShapeSum) {
-    type.Field("primaryRenderers", &BlendShapeSum::primaryRenderers);
-    type.Field("blendIndex", &BlendShapeSum::blendIndex);
-    type.Field("blendValues", &BlendShapeSum::blendValues);
+    ENGINE_FIELD(primaryRenderers);
+    ENGINE_FIELD(blendIndex);
+    ENGINE_FIELD(blendValues);
 }
 
 ENGINE_TYPE(RollJointRelation) {
-    type.Field("sourceJoint", &RollJointRelation::sourceJoint);
-    type.Field("effectedJoint", &RollJointRelation::effectedJoint);
-    type.Field("percentage", &RollJointRelation::percentage);
+    ENGINE_FIELD(sourceJoint);
+    ENGINE_FIELD(effectedJoint);
+    ENGINE_FIELD(percentage);
 }
 
 ENGINE_TYPE(JointFix) {
-    type.Field("joint", &JointFix::joint);
-    type.Field("xWeight", &JointFix::xWeight);
-    type.Field("yWeight", &JointFix::yWeight);
-    type.Field("zWeight", &JointFix::zWeight);
+    ENGINE_FIELD(joint);
+    ENGINE_FIELD(xWeight);
+    ENGINE_FIELD(yWeight);
+    ENGINE_FIELD(zWeight);
 }
 
 ENGINE_TYPE(CorrectiveBlend, engine::Component) {
-    type.Field("jointRelations", &CorrectiveBlend::jointRelations);
-    type.Field("blendShapeSums", &CorrectiveBlend::blendShapeSums);
-    type.Field("rollJointRelations", &CorrectiveBlend::rollJointRelations);
-    type.Field("headFixes", &CorrectiveBlend::headFixes);
-    type.Field("leftShoulderFix", &CorrectiveBlend::leftShoulderFix);
-    type.Field("rightShoulderFix", &CorrectiveBlend::rightShoulderFix);
-    type.Field("animator", &CorrectiveBlend::animator);
+    ENGINE_FIELD(jointRelations);
+    ENGINE_FIELD(blendShapeSums);
+    ENGINE_FIELD(rollJointRelations);
+    ENGINE_FIELD(headFixes);
+    ENGINE_FIELD(leftShoulderFix);
+    ENGINE_FIELD(rightShoulderFix);
+    ENGINE_FIELD(animator);
 }
 
 namespace {

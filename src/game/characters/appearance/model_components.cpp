@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
@@ -18,22 +19,22 @@ namespace game {
 ENGINE_TYPE(ActivateSleeves, engine::Component) {}
 
 ENGINE_TYPE(FootColliderManager, engine::Component) {
-    type.Field("player", &FootColliderManager::player);
+    ENGINE_FIELD(player);
 }
 
 ENGINE_TYPE(ExposeBoneWeights, engine::Component) {
-    type.Field("listPrimaryBoneIndexes", &ExposeBoneWeights::listPrimaryBoneIndexes);
-    type.Field("refreshBoneWeights", &ExposeBoneWeights::refreshBoneWeights);
-    type.Field("skinnedRenderer", &ExposeBoneWeights::skinnedRenderer);
-    type.Field("primaryBoneIndexes", &ExposeBoneWeights::primaryBoneIndexes);
+    ENGINE_FIELD(listPrimaryBoneIndexes);
+    ENGINE_FIELD(refreshBoneWeights);
+    ENGINE_FIELD(skinnedRenderer);
+    ENGINE_FIELD(primaryBoneIndexes);
     type.Method("UpdateBoneWeights", &ExposeBoneWeights::UpdateBoneWeights);
 }
 
 ENGINE_TYPE(ExposeSkinnedBones, engine::Component) {
-    type.Field("skinnedRenderer", &ExposeSkinnedBones::skinnedRenderer);
-    type.Field("bones", &ExposeSkinnedBones::bones);
-    type.Field("bonesOverride", &ExposeSkinnedBones::bonesOverride);
-    type.Field("targetRig", &ExposeSkinnedBones::targetRig);
+    ENGINE_FIELD(skinnedRenderer);
+    ENGINE_FIELD(bones);
+    ENGINE_FIELD(bonesOverride);
+    ENGINE_FIELD(targetRig);
     type.Method("UpdateBones", &ExposeSkinnedBones::UpdateBones);
     type.Method("AssignBones", &ExposeSkinnedBones::AssignBones);
     type.Method("CopyBonesToOverride", &ExposeSkinnedBones::CopyBonesToOverride);
@@ -41,15 +42,15 @@ ENGINE_TYPE(ExposeSkinnedBones, engine::Component) {
 }
 
 ENGINE_TYPE(TODMaterialPair) {
-    type.Field("dayMaterial", &TODMaterialPair::dayMaterial);
-    type.Field("nightMaterial", &TODMaterialPair::nightMaterial);
-    type.Field("renderers", &TODMaterialPair::renderers);
+    ENGINE_FIELD(dayMaterial);
+    ENGINE_FIELD(nightMaterial);
+    ENGINE_FIELD(renderers);
 }
 
 ENGINE_TYPE(PlayerModelMaterialSwap, engine::Component) {
-    type.Field("skinMaterialPairsHeads", &PlayerModelMaterialSwap::skinMaterialPairsHeads);
-    type.Field("skinMaterialPairsArms", &PlayerModelMaterialSwap::skinMaterialPairsArms);
-    type.Field("jerseyMaterialPair", &PlayerModelMaterialSwap::jerseyMaterialPair);
+    ENGINE_FIELD(skinMaterialPairsHeads);
+    ENGINE_FIELD(skinMaterialPairsArms);
+    ENGINE_FIELD(jerseyMaterialPair);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/characters/parts/player_references.h"
 #include "utils/math/math_utils.h"
@@ -9,27 +10,27 @@
 namespace game {
 
 ENGINE_TYPE(PlayerCorrective) {
-    type.Field("axisJointType", &PlayerCorrective::axisJointType);
-    type.Field("correctiveJointType", &PlayerCorrective::correctiveJointType);
-    type.Field("playerRendererTypes", &PlayerCorrective::playerRendererTypes);
-    type.Field("correctiveBlendType", &PlayerCorrective::correctiveBlendType);
-    type.Field("lodTypes", &PlayerCorrective::lodTypes);
-    type.Field("axis", &PlayerCorrective::axis);
-    type.Field("correctiveAxis", &PlayerCorrective::correctiveAxis);
-    type.Field("defaultAngleFromAxis", &PlayerCorrective::defaultAngleFromAxis);
-    type.Field("thresholdStartPercentage", &PlayerCorrective::thresholdStartPercentage);
-    type.Field("thresholdEndPercentage", &PlayerCorrective::thresholdEndPercentage);
-    type.Field("curve", &PlayerCorrective::curve);
-    type.Field("defaultRotationSet", &PlayerCorrective::defaultRotationSet);
+    ENGINE_FIELD(axisJointType);
+    ENGINE_FIELD(correctiveJointType);
+    ENGINE_FIELD(playerRendererTypes);
+    ENGINE_FIELD(correctiveBlendType);
+    ENGINE_FIELD(lodTypes);
+    ENGINE_FIELD(axis);
+    ENGINE_FIELD(correctiveAxis);
+    ENGINE_FIELD(defaultAngleFromAxis);
+    ENGINE_FIELD(thresholdStartPercentage);
+    ENGINE_FIELD(thresholdEndPercentage);
+    ENGINE_FIELD(curve);
+    ENGINE_FIELD(defaultRotationSet);
 }
 
 ENGINE_TYPE(PlayerCorrectiveBlends, engine::Component) {
-    type.Field("playerReferences", &PlayerCorrectiveBlends::playerReferences);
-    type.Field("playerCorrectives", &PlayerCorrectiveBlends::playerCorrectives);
-    type.Field("correctivesEnabled", &PlayerCorrectiveBlends::correctivesEnabled);
-    type.Field("headCorrectionEnabled", &PlayerCorrectiveBlends::headCorrectionEnabled);
-    type.Field("headCorrectionLodTypes", &PlayerCorrectiveBlends::headCorrectionLodTypes);
-    type.Field("headCorrectionAxisWeights", &PlayerCorrectiveBlends::headCorrectionAxisWeights);
+    ENGINE_FIELD(playerReferences);
+    ENGINE_FIELD(playerCorrectives);
+    ENGINE_FIELD(correctivesEnabled);
+    ENGINE_FIELD(headCorrectionEnabled);
+    ENGINE_FIELD(headCorrectionLodTypes);
+    ENGINE_FIELD(headCorrectionAxisWeights);
 }
 
 engine::Vec3 PlayerCorrective::GetCorrectiveJointDefaultLocalDirection() const {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
@@ -17,13 +18,13 @@
 namespace game {
 
 ENGINE_TYPE(PlayerHeadReferences, PlayerReferences) {
-    type.Field("playerMeshList", &PlayerHeadReferences::playerMeshList);
+    ENGINE_FIELD(playerMeshList);
 }
 
 ENGINE_TYPE(VexaPlayerHeads, engine::Asset) {
-    type.Field("playerID", &VexaPlayerHeads::playerID);
-    type.Field("head", &VexaPlayerHeads::head);
-    type.Field("playerHeadReferences", &VexaPlayerHeads::playerHeadReferences);
+    ENGINE_FIELD(playerID);
+    ENGINE_FIELD(head);
+    ENGINE_FIELD(playerHeadReferences);
 }
 
 namespace {

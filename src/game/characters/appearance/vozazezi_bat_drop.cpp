@@ -1,5 +1,6 @@
 #include "game/characters/appearance/vozazezi_bat_drop.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -11,17 +12,17 @@
 namespace game {
 
 ENGINE_TYPE(BatDropData) {
-    type.Field("ForceDir", &BatDropData::ForceDir);
-    type.Field("ForceSpeed", &BatDropData::ForceSpeed);
-    type.Field("TorqueDir", &BatDropData::TorqueDir);
-    type.Field("TorqueSpeed", &BatDropData::TorqueSpeed);
+    ENGINE_FIELD(ForceDir);
+    ENGINE_FIELD(ForceSpeed);
+    ENGINE_FIELD(TorqueDir);
+    ENGINE_FIELD(TorqueSpeed);
 }
 
 ENGINE_TYPE(VozazeziBatDrop, framework::Kelm_GameObject) {
-    type.Field("_batDropData", &VozazeziBatDrop::_batDropData);
-    type.Field("_renderer", &VozazeziBatDrop::_renderer);
-    type.Field("_rigidBody", &VozazeziBatDrop::_rigidBody);
-    type.Field("_collider", &VozazeziBatDrop::_collider);
+    ENGINE_FIELD(_batDropData);
+    ENGINE_FIELD(_renderer);
+    ENGINE_FIELD(_rigidBody);
+    ENGINE_FIELD(_collider);
 }
 
 void VozazeziBatDrop::OnCreate() {

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/behaviour/navigation.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
@@ -28,8 +29,8 @@
 namespace game {
 
 ENGINE_TYPE(Character, framework::Kelm_GameObject) {
-    type.Field("_disableRandomAnimParam", &Character::_disableRandomAnimParam);
-    type.Field("_playerCommonTemplate", &Character::_playerCommonTemplate);
+    ENGINE_FIELD(_disableRandomAnimParam);
+    ENGINE_FIELD(_playerCommonTemplate);
     type.Method("RPC_PlayAnim", &Character::RPC_PlayAnim);
     type.Method("RPC_PlayAnimCrossfade", &Character::RPC_PlayAnimCrossfade);
     type.Method("RPC_SetLayerWeight", &Character::RPC_SetLayerWeight);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/meshes/lod_group.h"
@@ -20,9 +21,9 @@
 namespace game {
 
 ENGINE_TYPE(Player, Character) {
-    type.Field("playerReferences", &Player::playerReferences);
-    type.Field("_ballPositionThrowHand", &Player::_ballPositionThrowHand);
-    type.Field("_ballPositionGloveHand", &Player::_ballPositionGloveHand);
+    ENGINE_FIELD(playerReferences);
+    ENGINE_FIELD(_ballPositionThrowHand);
+    ENGINE_FIELD(_ballPositionGloveHand);
 }
 
 namespace {

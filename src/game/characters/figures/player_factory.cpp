@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/net/network.h"
 #include "engine/net/network_view.h"
@@ -16,17 +17,17 @@
 namespace game {
 
 ENGINE_TYPE(PlayerFactory, engine::Component) {
-    type.Field("_derbyBatterTemplate", &PlayerFactory::_derbyBatterTemplate);
-    type.Field("_derbyPitcherTemplate", &PlayerFactory::_derbyPitcherTemplate);
-    type.Field("_derbyCatcherTemplate", &PlayerFactory::_derbyCatcherTemplate);
-    type.Field("_baseTemplate", &PlayerFactory::_baseTemplate);
-    type.Field("_vozazeziBatDropTemplate", &PlayerFactory::_vozazeziBatDropTemplate);
-    type.Field("_vozazeziTemplate", &PlayerFactory::_vozazeziTemplate);
-    type.Field("_runnerTemplate", &PlayerFactory::_runnerTemplate);
-    type.Field("_fielderTemplate", &PlayerFactory::_fielderTemplate);
-    type.Field("_umpireTemplate", &PlayerFactory::_umpireTemplate);
-    type.Field("_defAnimControllerCache", &PlayerFactory::_defAnimControllerCache);
-    type.Field("_offAnimControllerCache", &PlayerFactory::_offAnimControllerCache);
+    ENGINE_FIELD(_derbyBatterTemplate);
+    ENGINE_FIELD(_derbyPitcherTemplate);
+    ENGINE_FIELD(_derbyCatcherTemplate);
+    ENGINE_FIELD(_baseTemplate);
+    ENGINE_FIELD(_vozazeziBatDropTemplate);
+    ENGINE_FIELD(_vozazeziTemplate);
+    ENGINE_FIELD(_runnerTemplate);
+    ENGINE_FIELD(_fielderTemplate);
+    ENGINE_FIELD(_umpireTemplate);
+    ENGINE_FIELD(_defAnimControllerCache);
+    ENGINE_FIELD(_offAnimControllerCache);
 }
 
 namespace {

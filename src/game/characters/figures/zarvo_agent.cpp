@@ -1,5 +1,6 @@
 #include "game/characters/figures/zarvo_agent.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/movement/movement_manager.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 ENGINE_TYPE(ZarvoAgent, Player) {
-    type.Field("_steeringFactor", &ZarvoAgent::_steeringFactor);
+    ENGINE_FIELD(_steeringFactor);
 }
 
 namespace {

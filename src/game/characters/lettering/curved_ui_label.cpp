@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
@@ -19,15 +20,15 @@
 namespace game {
 
 ENGINE_TYPE(CurvedUILabel, engine::Label) {
-    type.Field("overflowMethod", &CurvedUILabel::overflowMethod);
-    type.Field("b0", &CurvedUILabel::b0);
-    type.Field("b1", &CurvedUILabel::b1);
-    type.Field("b2", &CurvedUILabel::b2);
-    type.Field("b3", &CurvedUILabel::b3);
-    type.Field("curveOffset", &CurvedUILabel::curveOffset);
-    type.Field("heightOffset", &CurvedUILabel::heightOffset);
-    type.Field("invert", &CurvedUILabel::invert);
-    type.Field("keepCrispWhenShrunk", &CurvedUILabel::keepCrispWhenShrunk);
+    ENGINE_FIELD(overflowMethod);
+    ENGINE_FIELD(b0);
+    ENGINE_FIELD(b1);
+    ENGINE_FIELD(b2);
+    ENGINE_FIELD(b3);
+    ENGINE_FIELD(curveOffset);
+    ENGINE_FIELD(heightOffset);
+    ENGINE_FIELD(invert);
+    ENGINE_FIELD(keepCrispWhenShrunk);
 }
 
 CurvedUILabel::CurvedUILabel() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
@@ -11,9 +12,9 @@
 namespace game {
 
 ENGINE_TYPE(LetteringFont, engine::Asset) {
-    type.Field("material", &LetteringFont::material);
-    type.Field("atlasSize", &LetteringFont::atlasSize);
-    type.Field("glyphs", &LetteringFont::glyphs);
+    ENGINE_FIELD(material);
+    ENGINE_FIELD(atlasSize);
+    ENGINE_FIELD(glyphs);
 }
 
 void LetteringFont::SetTexture(std::shared_ptr<engine::Texture> texture) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -12,24 +13,24 @@
 namespace game {
 
 ENGINE_TYPE(LetterPrint, engine::Component) {
-    type.Field("uniformLetteringType", &LetterPrint::uniformLetteringType);
-    type.Field("overrideValues", &LetterPrint::overrideValues);
-    type.Field("font", &LetterPrint::font);
-    type.Field("text", &LetterPrint::text);
-    type.Field("size", &LetterPrint::size);
-    type.Field("spacing", &LetterPrint::spacing);
-    type.Field("positionOffset", &LetterPrint::positionOffset);
+    ENGINE_FIELD(uniformLetteringType);
+    ENGINE_FIELD(overrideValues);
+    ENGINE_FIELD(font);
+    ENGINE_FIELD(text);
+    ENGINE_FIELD(size);
+    ENGINE_FIELD(spacing);
+    ENGINE_FIELD(positionOffset);
 }
 
 ENGINE_TYPE(LetterPrintArc, LetterPrint) {
-    type.Field("radius", &LetterPrintArc::radius);
-    type.Field("autoAdjustLongNames", &LetterPrintArc::autoAdjustLongNames);
-    type.Field("autoAdjustRadiusPercentage", &LetterPrintArc::autoAdjustRadiusPercentage);
-    type.Field("autoAdjustSpacingPercentage", &LetterPrintArc::autoAdjustSpacingPercentage);
+    ENGINE_FIELD(radius);
+    ENGINE_FIELD(autoAdjustLongNames);
+    ENGINE_FIELD(autoAdjustRadiusPercentage);
+    ENGINE_FIELD(autoAdjustSpacingPercentage);
 }
 
 ENGINE_TYPE(LetterPrintPanel, engine::Component) {
-    type.Field("letterPrintElements", &LetterPrintPanel::letterPrintElements);
+    ENGINE_FIELD(letterPrintElements);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/characters/lettering/letter_print_label.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "game/characters/lettering/letter_print.h"
@@ -7,20 +8,20 @@
 namespace game {
 
 ENGINE_TYPE(LetterPrintLabel, engine::Component) {
-    type.Field("font", &LetterPrintLabel::font);
-    type.Field("label", &LetterPrintLabel::label);
-    type.Field("sizing", &LetterPrintLabel::sizing);
-    type.Field("tracking", &LetterPrintLabel::tracking);
-    type.Field("spaceWidth", &LetterPrintLabel::spaceWidth);
+    ENGINE_FIELD(font);
+    ENGINE_FIELD(label);
+    ENGINE_FIELD(sizing);
+    ENGINE_FIELD(tracking);
+    ENGINE_FIELD(spaceWidth);
 }
 
 ENGINE_TYPE(LetterPrintArch, LetterPrintLabel) {
-    type.Field("radius", &LetterPrintArch::radius);
-    type.Field("containerWidth", &LetterPrintArch::containerWidth);
+    ENGINE_FIELD(radius);
+    ENGINE_FIELD(containerWidth);
 }
 
 ENGINE_TYPE(LetterPrintFlat, LetterPrintLabel) {
-    type.Field("justification", &LetterPrintFlat::justification);
+    ENGINE_FIELD(justification);
 }
 
 void LetterPrintLabel::GenerateText(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/render/meshes/mesh.h"
@@ -13,13 +14,13 @@
 namespace game {
 
 ENGINE_TYPE(PlayerMeshMerged) {
-    type.Field("characterId", &PlayerMeshMerged::characterId);
-    type.Field("lodType", &PlayerMeshMerged::lodType);
-    type.Field("playerMeshTypes", &PlayerMeshMerged::playerMeshTypes);
-    type.Field("jointTypes", &PlayerMeshMerged::jointTypes);
-    type.Field("localBounds", &PlayerMeshMerged::localBounds);
-    type.Field("combinedMesh", &PlayerMeshMerged::combinedMesh);
-    type.Field("premadeMesh", &PlayerMeshMerged::premadeMesh);
+    ENGINE_FIELD(characterId);
+    ENGINE_FIELD(lodType);
+    ENGINE_FIELD(playerMeshTypes);
+    ENGINE_FIELD(jointTypes);
+    ENGINE_FIELD(localBounds);
+    ENGINE_FIELD(combinedMesh);
+    ENGINE_FIELD(premadeMesh);
 }
 
 bool PlayerMeshMerged::IsEqual(int id, std::span<const ePlayerMeshType> meshTypes) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/meshes/mesh.h"
@@ -12,15 +13,15 @@
 namespace game {
 
 ENGINE_TYPE(SkinnedMeshGroup) {
-    type.Field("sourceSkinnedRenderers", &SkinnedMeshGroup::sourceSkinnedRenderers);
-    type.Field("targetSkinnedRenderer", &SkinnedMeshGroup::targetSkinnedRenderer);
+    ENGINE_FIELD(sourceSkinnedRenderers);
+    ENGINE_FIELD(targetSkinnedRenderer);
 }
 
 ENGINE_TYPE(MeshMerger, engine::Component) {
-    type.Field("skinnedMeshGroups", &MeshMerger::skinnedMeshGroups);
-    type.Field("lodGroup", &MeshMerger::lodGroup);
-    type.Field("mergeLodGroup", &MeshMerger::mergeLodGroup);
-    type.Field("animator", &MeshMerger::animator);
+    ENGINE_FIELD(skinnedMeshGroups);
+    ENGINE_FIELD(lodGroup);
+    ENGINE_FIELD(mergeLodGroup);
+    ENGINE_FIELD(animator);
     type.Method("MergeSkinnedRenderers", &MeshMerger::MergeSkinnedRenderers);
 }
 

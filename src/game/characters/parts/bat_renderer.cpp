@@ -1,5 +1,6 @@
 #include "game/characters/parts/bat_renderer.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 ENGINE_TYPE(BatRenderer, engine::Component) {
-    type.Field("_renderer", &BatRenderer::_renderer);
+    ENGINE_FIELD(_renderer);
 }
 
 void BatRenderer::SetTextureForMaterial(eBatTextureType textureType, eMaterialPropertyType property) {

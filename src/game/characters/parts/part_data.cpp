@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
@@ -12,81 +13,81 @@
 namespace game {
 
 ENGINE_TYPE(TransformData) {
-    type.Field("position", &TransformData::position);
-    type.Field("rotation", &TransformData::rotation);
-    type.Field("scale", &TransformData::scale);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(rotation);
+    ENGINE_FIELD(scale);
 }
 
 ENGINE_TYPE(PlayerJointData) {
-    type.Field("jointType", &PlayerJointData::jointType);
-    type.Field("transformData", &PlayerJointData::transformData);
+    ENGINE_FIELD(jointType);
+    ENGINE_FIELD(transformData);
 }
 
 ENGINE_TYPE(PlayerTexture) {
-    type.Field("playerTextureGroupType", &PlayerTexture::playerTextureGroupType);
-    type.Field("playerTextureType", &PlayerTexture::playerTextureType);
-    type.Field("materialPropertyType", &PlayerTexture::materialPropertyType);
-    type.Field("texture", &PlayerTexture::texture);
+    ENGINE_FIELD(playerTextureGroupType);
+    ENGINE_FIELD(playerTextureType);
+    ENGINE_FIELD(materialPropertyType);
+    ENGINE_FIELD(texture);
 }
 
 ENGINE_TYPE(PlayerTextureGroup) {
-    type.Field("playerTextureGroupType", &PlayerTextureGroup::playerTextureGroupType);
-    type.Field("playerMaterialType", &PlayerTextureGroup::playerMaterialType);
-    type.Field("playerTextures", &PlayerTextureGroup::playerTextures);
+    ENGINE_FIELD(playerTextureGroupType);
+    ENGINE_FIELD(playerMaterialType);
+    ENGINE_FIELD(playerTextures);
 }
 
 ENGINE_TYPE(PlayerTextureSwap) {
-    type.Field("playerTextureType", &PlayerTextureSwap::playerTextureType);
-    type.Field("materialPropertyType", &PlayerTextureSwap::materialPropertyType);
+    ENGINE_FIELD(playerTextureType);
+    ENGINE_FIELD(materialPropertyType);
 }
 
 ENGINE_TYPE(PlayerMeshLOD) {
-    type.Field("LODType", &PlayerMeshLOD::LODType);
-    type.Field("mesh", &PlayerMeshLOD::mesh);
-    type.Field("boneJointTypes", &PlayerMeshLOD::boneJointTypes);
-    type.Field("rootBoneJointType", &PlayerMeshLOD::rootBoneJointType);
+    ENGINE_FIELD(LODType);
+    ENGINE_FIELD(mesh);
+    ENGINE_FIELD(boneJointTypes);
+    ENGINE_FIELD(rootBoneJointType);
 }
 
 ENGINE_TYPE(PlayerMesh) {
-    type.Field("modelTemplate", &PlayerMesh::modelTemplate);
-    type.Field("playerRendererGroupType", &PlayerMesh::playerRendererGroupType);
-    type.Field("playerMaterialType", &PlayerMesh::playerMaterialType);
-    type.Field("playerMeshType", &PlayerMesh::playerMeshType);
-    type.Field("playerMeshLODs", &PlayerMesh::playerMeshLODs);
-    type.Field("playerTextureSwaps", &PlayerMesh::playerTextureSwaps);
-    type.Field("playerJointDataList", &PlayerMesh::playerJointDataList);
+    ENGINE_FIELD(modelTemplate);
+    ENGINE_FIELD(playerRendererGroupType);
+    ENGINE_FIELD(playerMaterialType);
+    ENGINE_FIELD(playerMeshType);
+    ENGINE_FIELD(playerMeshLODs);
+    ENGINE_FIELD(playerTextureSwaps);
+    ENGINE_FIELD(playerJointDataList);
 }
 
 ENGINE_TYPE(PlayerMaterialLOD) {
-    type.Field("LODType", &PlayerMaterialLOD::LODType);
-    type.Field("material", &PlayerMaterialLOD::material);
+    ENGINE_FIELD(LODType);
+    ENGINE_FIELD(material);
 }
 
 ENGINE_TYPE(PlayerMaterial) {
-    type.Field("playerMaterialType", &PlayerMaterial::playerMaterialType);
-    type.Field("playerMaterialLODs", &PlayerMaterial::playerMaterialLODs);
+    ENGINE_FIELD(playerMaterialType);
+    ENGINE_FIELD(playerMaterialLODs);
 }
 
 ENGINE_TYPE(PlayerHairColor) {
-    type.Field("hairColorType", &PlayerHairColor::hairColorType);
-    type.Field("color", &PlayerHairColor::color);
+    ENGINE_FIELD(hairColorType);
+    ENGINE_FIELD(color);
 }
 
 ENGINE_TYPE(PlayerBatColor) {
-    type.Field("batColorType", &PlayerBatColor::batColorType);
-    type.Field("color", &PlayerBatColor::color);
+    ENGINE_FIELD(batColorType);
+    ENGINE_FIELD(color);
 }
 
 ENGINE_TYPE(PlayerMittColor) {
-    type.Field("mittColorType", &PlayerMittColor::mittColorType);
-    type.Field("color", &PlayerMittColor::color);
+    ENGINE_FIELD(mittColorType);
+    ENGINE_FIELD(color);
 }
 
 ENGINE_TYPE(BatTexture) {
-    type.Field("batTextureGroupType", &BatTexture::batTextureGroupType);
-    type.Field("batTextureType", &BatTexture::batTextureType);
-    type.Field("materialPropertyType", &BatTexture::materialPropertyType);
-    type.Field("texture", &BatTexture::texture);
+    ENGINE_FIELD(batTextureGroupType);
+    ENGINE_FIELD(batTextureType);
+    ENGINE_FIELD(materialPropertyType);
+    ENGINE_FIELD(texture);
 }
 
 TransformData TransformData::Of(const engine::Node& node) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/strings.h"
@@ -14,22 +15,22 @@
 namespace game {
 
 ENGINE_TYPE(PlayerAssetManager, engine::Component) {
-    type.Field("autoSortLists", &PlayerAssetManager::autoSortLists);
-    type.Field("playerMeshList", &PlayerAssetManager::playerMeshList);
-    type.Field("playerMeshMergedList", &PlayerAssetManager::playerMeshMergedList);
-    type.Field("playerMaterialsList", &PlayerAssetManager::playerMaterialsList);
-    type.Field("playerMaterialsMobileList", &PlayerAssetManager::playerMaterialsMobileList);
-    type.Field("playerTexturesList", &PlayerAssetManager::playerTexturesList);
-    type.Field("hairColorList", &PlayerAssetManager::hairColorList);
-    type.Field("batTexturesList", &PlayerAssetManager::batTexturesList);
-    type.Field("batColorList", &PlayerAssetManager::batColorList);
-    type.Field("mittColorList", &PlayerAssetManager::mittColorList);
-    type.Field("playerModel", &PlayerAssetManager::playerModel);
-    type.Field("mergedMeshAssetGenerationMode", &PlayerAssetManager::mergedMeshAssetGenerationMode);
+    ENGINE_FIELD(autoSortLists);
+    ENGINE_FIELD(playerMeshList);
+    ENGINE_FIELD(playerMeshMergedList);
+    ENGINE_FIELD(playerMaterialsList);
+    ENGINE_FIELD(playerMaterialsMobileList);
+    ENGINE_FIELD(playerTexturesList);
+    ENGINE_FIELD(hairColorList);
+    ENGINE_FIELD(batTexturesList);
+    ENGINE_FIELD(batColorList);
+    ENGINE_FIELD(mittColorList);
+    ENGINE_FIELD(playerModel);
+    ENGINE_FIELD(mergedMeshAssetGenerationMode);
 }
 
 ENGINE_TYPE(PlayerAssetManagerSpawner, engine::Component) {
-    type.Field("pamTemplate", &PlayerAssetManagerSpawner::pamTemplate);
+    ENGINE_FIELD(pamTemplate);
 }
 
 namespace {

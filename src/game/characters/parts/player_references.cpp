@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
@@ -19,14 +20,14 @@
 namespace game {
 
 ENGINE_TYPE(PlayerReferences, engine::Component) {
-    type.Field("playerJointsList", &PlayerReferences::playerJointsList);
-    type.Field("playerRenderersList", &PlayerReferences::playerRenderersList);
-    type.Field("playerTextureGroupList", &PlayerReferences::playerTextureGroupList);
-    type.Field("playerRootObject", &PlayerReferences::playerRootObject);
-    type.Field("playerFullTransform", &PlayerReferences::playerFullTransform);
-    type.Field("footprintSpawnManager", &PlayerReferences::footprintSpawnManager);
-    type.Field("playerCorrectiveBlends", &PlayerReferences::playerCorrectiveBlends);
-    type.Field("flareBlockingColliderTemplate", &PlayerReferences::flareBlockingColliderTemplate);
+    ENGINE_FIELD(playerJointsList);
+    ENGINE_FIELD(playerRenderersList);
+    ENGINE_FIELD(playerTextureGroupList);
+    ENGINE_FIELD(playerRootObject);
+    ENGINE_FIELD(playerFullTransform);
+    ENGINE_FIELD(footprintSpawnManager);
+    ENGINE_FIELD(playerCorrectiveBlends);
+    ENGINE_FIELD(flareBlockingColliderTemplate);
 }
 
 namespace {

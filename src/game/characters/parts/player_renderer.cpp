@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
@@ -15,19 +16,19 @@
 namespace game {
 
 ENGINE_TYPE(PlayerJoint) {
-    type.Field("jointType", &PlayerJoint::jointType);
-    type.Field("transform", &PlayerJoint::transform);
+    ENGINE_FIELD(jointType);
+    ENGINE_FIELD(transform);
 }
 
 ENGINE_TYPE(PlayerRenderer) {
-    type.Field("playerRendererGroupType", &PlayerRenderer::playerRendererGroupType);
-    type.Field("playerRendererType", &PlayerRenderer::playerRendererType);
-    type.Field("playerMeshType", &PlayerRenderer::playerMeshType);
-    type.Field("playerMaterialType", &PlayerRenderer::playerMaterialType);
-    type.Field("LODType", &PlayerRenderer::LODType);
-    type.Field("renderer", &PlayerRenderer::renderer);
-    type.Field("mergedPlayerMeshTypes", &PlayerRenderer::mergedPlayerMeshTypes);
-    type.Field("mergedPlayerMaterialTypes", &PlayerRenderer::mergedPlayerMaterialTypes);
+    ENGINE_FIELD(playerRendererGroupType);
+    ENGINE_FIELD(playerRendererType);
+    ENGINE_FIELD(playerMeshType);
+    ENGINE_FIELD(playerMaterialType);
+    ENGINE_FIELD(LODType);
+    ENGINE_FIELD(renderer);
+    ENGINE_FIELD(mergedPlayerMeshTypes);
+    ENGINE_FIELD(mergedPlayerMaterialTypes);
 }
 
 std::vector<engine::Ref<engine::Node>> GetJointTransformsArray(const PlayerJoints& joints,

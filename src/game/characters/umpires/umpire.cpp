@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/render/materials/material.h"
@@ -27,9 +28,9 @@
 namespace game {
 
 ENGINE_TYPE(Umpire, Character) {
-    type.Field("umpirePlayerRenderers", &Umpire::umpirePlayerRenderers);
-    type.Field("playerJointsList", &Umpire::playerJointsList);
-    type.Field("umpireFieldTextureGroup", &Umpire::umpireFieldTextureGroup);
+    ENGINE_FIELD(umpirePlayerRenderers);
+    ENGINE_FIELD(playerJointsList);
+    ENGINE_FIELD(umpireFieldTextureGroup);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/characters/umpires/umpire_dispatcher.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/vozazezi.h"
@@ -9,10 +10,10 @@
 namespace game {
 
 ENGINE_TYPE(UmpireConstants, engine::Asset) {
-    type.Field("_movementRadius", &UmpireConstants::_movementRadius);
-    type.Field("_avoidStartDistance", &UmpireConstants::_avoidStartDistance);
-    type.Field("_avoidStopDistance", &UmpireConstants::_avoidStopDistance);
-    type.Field("_fairCallMaxBaseLineDistance", &UmpireConstants::_fairCallMaxBaseLineDistance);
+    ENGINE_FIELD(_movementRadius);
+    ENGINE_FIELD(_avoidStartDistance);
+    ENGINE_FIELD(_avoidStopDistance);
+    ENGINE_FIELD(_fairCallMaxBaseLineDistance);
 }
 
 UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCollection> umpires,

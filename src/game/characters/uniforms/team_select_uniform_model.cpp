@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
@@ -20,9 +21,9 @@
 namespace game {
 
 ENGINE_TYPE(TeamSelectUniformModel, Player) {
-    type.Field("teamSelectModelType", &TeamSelectUniformModel::teamSelectModelType);
-    type.Field("playerCamera", &TeamSelectUniformModel::playerCamera);
-    type.Field("_playerCameraOffset", &TeamSelectUniformModel::_playerCameraOffset);
+    ENGINE_FIELD(teamSelectModelType);
+    ENGINE_FIELD(playerCamera);
+    ENGINE_FIELD(_playerCameraOffset);
 }
 
 namespace {

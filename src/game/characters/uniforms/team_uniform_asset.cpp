@@ -4,6 +4,7 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
@@ -16,25 +17,25 @@
 namespace game {
 
 ENGINE_TYPE(TeamUniformAsset, engine::Asset) {
-    type.Field("Uniform", &TeamUniformAsset::Uniform);
-    type.Field("Team", &TeamUniformAsset::Team);
-    type.Field("UniformType", &TeamUniformAsset::UniformType);
-    type.Field("Look", &TeamUniformAsset::Look);
+    ENGINE_FIELD(Uniform);
+    ENGINE_FIELD(Team);
+    ENGINE_FIELD(UniformType);
+    ENGINE_FIELD(Look);
 }
 
 ENGINE_TYPE(UniformSwatch) {
     type.Field("uniformType", &UniformSwatch::type);
-    type.Field("texture", &UniformSwatch::texture);
-    type.Field("index", &UniformSwatch::index);
+    ENGINE_FIELD(texture);
+    ENGINE_FIELD(index);
 }
 
 ENGINE_TYPE(TeamUniformSwatches) {
-    type.Field("team", &TeamUniformSwatches::team);
-    type.Field("Types", &TeamUniformSwatches::Types);
+    ENGINE_FIELD(team);
+    ENGINE_FIELD(Types);
 }
 
 ENGINE_TYPE(UIUniformTextures, engine::Asset) {
-    type.Field("Teams", &UIUniformTextures::Teams);
+    ENGINE_FIELD(Teams);
 }
 
 namespace {

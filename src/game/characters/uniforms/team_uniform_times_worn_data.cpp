@@ -5,6 +5,7 @@
 
 #include "engine/assets/async_load.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
@@ -14,13 +15,13 @@
 namespace game {
 
 ENGINE_TYPE(UniformTimesWornData) {
-    type.Field("UniformType", &UniformTimesWornData::UniformType);
-    type.Field("TimesWorn", &UniformTimesWornData::TimesWorn);
+    ENGINE_FIELD(UniformType);
+    ENGINE_FIELD(TimesWorn);
 }
 
 ENGINE_TYPE(TeamUniformTimesWornData, engine::Asset) {
-    type.Field("Team", &TeamUniformTimesWornData::Team);
-    type.Field("UniformTimesWorn", &TeamUniformTimesWornData::UniformTimesWorn);
+    ENGINE_FIELD(Team);
+    ENGINE_FIELD(UniformTimesWorn);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/characters/uniforms/uniform_info.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 #include "game/characters/lettering/letter_layout.h"
@@ -9,45 +10,45 @@
 namespace game {
 
 ENGINE_TYPE(UniformLook) {
-    type.Field("FullBodyTexture", &UniformLook::FullBodyTexture);
-    type.Field("FullBodyBumpMap", &UniformLook::FullBodyBumpMap);
-    type.Field("FullBodyPacked", &UniformLook::FullBodyPacked);
-    type.Field("PantTexture", &UniformLook::PantTexture);
-    type.Field("PantRoadTexture", &UniformLook::PantRoadTexture);
-    type.Field("PantBumpMap", &UniformLook::PantBumpMap);
-    type.Field("PantPacked", &UniformLook::PantPacked);
-    type.Field("Color0", &UniformLook::Color0);
-    type.Field("Color1", &UniformLook::Color1);
-    type.Field("Color2", &UniformLook::Color2);
-    type.Field("JerseyCut", &UniformLook::JerseyCut);
-    type.Field("NumTopLeft", &UniformLook::NumTopLeft);
-    type.Field("NumTopRight", &UniformLook::NumTopRight);
-    type.Field("NumSleeveLeft", &UniformLook::NumSleeveLeft);
-    type.Field("NumSleeveRight", &UniformLook::NumSleeveRight);
-    type.Field("NumLegLeft", &UniformLook::NumLegLeft);
-    type.Field("NumLegRight", &UniformLook::NumLegRight);
-    type.Field("IsGlossy", &UniformLook::IsGlossy);
-    type.Field("HelmetBaseColor", &UniformLook::HelmetBaseColor);
-    type.Field("HelmetFrontColor", &UniformLook::HelmetFrontColor);
-    type.Field("HelmetBillColor", &UniformLook::HelmetBillColor);
-    type.Field("ForceSocks", &UniformLook::ForceSocks);
-    type.Field("Belt", &UniformLook::Belt);
-    type.Field("FontDiffuseMap", &UniformLook::FontDiffuseMap);
-    type.Field("Font", &UniformLook::Font);
-    type.Field("AltFontDiffuseMap", &UniformLook::AltFontDiffuseMap);
-    type.Field("AltFont", &UniformLook::AltFont);
-    type.Field("CapTexture", &UniformLook::CapTexture);
-    type.Field("NoLettering", &UniformLook::NoLettering);
-    type.Field("FontNameRadius", &UniformLook::FontNameRadius);
-    type.Field("FontAutoAdjustLongNames", &UniformLook::FontAutoAdjustLongNames);
-    type.Field("FontNameSize", &UniformLook::FontNameSize);
-    type.Field("FontNumberSize", &UniformLook::FontNumberSize);
-    type.Field("FontNameSpacing", &UniformLook::FontNameSpacing);
-    type.Field("FontNumberSpacing", &UniformLook::FontNumberSpacing);
-    type.Field("FontNameOffset", &UniformLook::FontNameOffset);
-    type.Field("FontNumberOffset", &UniformLook::FontNumberOffset);
-    type.Field("FontNumberFrontLeftOffset", &UniformLook::FontNumberFrontLeftOffset);
-    type.Field("FontNumberFrontRightOffset", &UniformLook::FontNumberFrontRightOffset);
+    ENGINE_FIELD(FullBodyTexture);
+    ENGINE_FIELD(FullBodyBumpMap);
+    ENGINE_FIELD(FullBodyPacked);
+    ENGINE_FIELD(PantTexture);
+    ENGINE_FIELD(PantRoadTexture);
+    ENGINE_FIELD(PantBumpMap);
+    ENGINE_FIELD(PantPacked);
+    ENGINE_FIELD(Color0);
+    ENGINE_FIELD(Color1);
+    ENGINE_FIELD(Color2);
+    ENGINE_FIELD(JerseyCut);
+    ENGINE_FIELD(NumTopLeft);
+    ENGINE_FIELD(NumTopRight);
+    ENGINE_FIELD(NumSleeveLeft);
+    ENGINE_FIELD(NumSleeveRight);
+    ENGINE_FIELD(NumLegLeft);
+    ENGINE_FIELD(NumLegRight);
+    ENGINE_FIELD(IsGlossy);
+    ENGINE_FIELD(HelmetBaseColor);
+    ENGINE_FIELD(HelmetFrontColor);
+    ENGINE_FIELD(HelmetBillColor);
+    ENGINE_FIELD(ForceSocks);
+    ENGINE_FIELD(Belt);
+    ENGINE_FIELD(FontDiffuseMap);
+    ENGINE_FIELD(Font);
+    ENGINE_FIELD(AltFontDiffuseMap);
+    ENGINE_FIELD(AltFont);
+    ENGINE_FIELD(CapTexture);
+    ENGINE_FIELD(NoLettering);
+    ENGINE_FIELD(FontNameRadius);
+    ENGINE_FIELD(FontAutoAdjustLongNames);
+    ENGINE_FIELD(FontNameSize);
+    ENGINE_FIELD(FontNumberSize);
+    ENGINE_FIELD(FontNameSpacing);
+    ENGINE_FIELD(FontNumberSpacing);
+    ENGINE_FIELD(FontNameOffset);
+    ENGINE_FIELD(FontNumberOffset);
+    ENGINE_FIELD(FontNumberFrontLeftOffset);
+    ENGINE_FIELD(FontNumberFrontRightOffset);
 }
 
 void UniformInfo::UpdateFromTeamUniformAsset(const TeamUniformAsset& uniformAsset) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -15,12 +16,12 @@
 namespace game {
 
 ENGINE_TYPE(UniformTextRenderer, engine::Component) {
-    type.Field("renderTextureCamera", &UniformTextRenderer::renderTextureCamera);
-    type.Field("letterPrintPanelAlbedo", &UniformTextRenderer::letterPrintPanelAlbedo);
-    type.Field("renderTextureResolutionHighQuality", &UniformTextRenderer::renderTextureResolutionHighQuality);
-    type.Field("renderTextureResolutionLowQuality", &UniformTextRenderer::renderTextureResolutionLowQuality);
-    type.Field("renderTextureArrayDefault", &UniformTextRenderer::renderTextureArrayDefault);
-    type.Field("highQualityUniformTextPositions", &UniformTextRenderer::highQualityUniformTextPositions);
+    ENGINE_FIELD(renderTextureCamera);
+    ENGINE_FIELD(letterPrintPanelAlbedo);
+    ENGINE_FIELD(renderTextureResolutionHighQuality);
+    ENGINE_FIELD(renderTextureResolutionLowQuality);
+    ENGINE_FIELD(renderTextureArrayDefault);
+    ENGINE_FIELD(highQualityUniformTextPositions);
 }
 
 namespace {
