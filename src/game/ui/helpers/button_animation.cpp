@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/lighting/light.h"
@@ -26,41 +27,41 @@ bool IsLockedButton(const engine::Component& sibling) {
 }  // namespace
 
 ENGINE_TYPE(AnimateOnHover, engine::Component) {
-    type.Field("_syncSound", &AnimateOnHover::_syncSound);
-    type.Field("_SoundDelay", &AnimateOnHover::_SoundDelay);
-    type.Field("startLocked", &AnimateOnHover::startLocked);
+    ENGINE_FIELD(_syncSound);
+    ENGINE_FIELD(_SoundDelay);
+    ENGINE_FIELD(startLocked);
     type.Method("PlayHoverSound", &AnimateOnHover::PlayHoverSound);
     type.Method("OnClick", &AnimateOnHover::OnClick);
 }
 
 ENGINE_TYPE(AnimateOnTouch, engine::Component) {
-    type.Field("_highlightSound", &AnimateOnTouch::_highlightSound);
-    type.Field("_syncSound", &AnimateOnTouch::_syncSound);
-    type.Field("_hoverSoundDelay", &AnimateOnTouch::_hoverSoundDelay);
-    type.Field("_statePressed", &AnimateOnTouch::_statePressed);
+    ENGINE_FIELD(_highlightSound);
+    ENGINE_FIELD(_syncSound);
+    ENGINE_FIELD(_hoverSoundDelay);
+    ENGINE_FIELD(_statePressed);
     type.Method("OnClick", &AnimateOnTouch::OnClick);
     type.Method("PlayHoverSound", &AnimateOnTouch::PlayHoverSound);
     type.Method("PlayLockedSound", &AnimateOnTouch::PlayLockedSound);
 }
 
 ENGINE_TYPE(UIButtonLight, engine::Component) {
-    type.Field("_light", &UIButtonLight::_light);
-    type.Field("_mesh", &UIButtonLight::_mesh);
-    type.Field("_label", &UIButtonLight::_label);
-    type.Field("_normalLightIntensity", &UIButtonLight::_normalLightIntensity);
-    type.Field("_overLightIntensity", &UIButtonLight::_overLightIntensity);
-    type.Field("_normalStateColor", &UIButtonLight::_normalStateColor);
-    type.Field("_selectedStateColor", &UIButtonLight::_selectedStateColor);
-    type.Field("_intensitySmooth", &UIButtonLight::_intensitySmooth);
+    ENGINE_FIELD(_light);
+    ENGINE_FIELD(_mesh);
+    ENGINE_FIELD(_label);
+    ENGINE_FIELD(_normalLightIntensity);
+    ENGINE_FIELD(_overLightIntensity);
+    ENGINE_FIELD(_normalStateColor);
+    ENGINE_FIELD(_selectedStateColor);
+    ENGINE_FIELD(_intensitySmooth);
     type.Method("OnPress", &UIButtonLight::OnPress);
     type.Method("OnFocus", &UIButtonLight::OnFocus);
 }
 
 ENGINE_TYPE(UIButton3D, engine::Component) {
-    type.Field("_normalState", &UIButton3D::_normalState);
-    type.Field("_hoverState", &UIButton3D::_hoverState);
-    type.Field("_pressedState", &UIButton3D::_pressedState);
-    type.Field("_disabledState", &UIButton3D::_disabledState);
+    ENGINE_FIELD(_normalState);
+    ENGINE_FIELD(_hoverState);
+    ENGINE_FIELD(_pressedState);
+    ENGINE_FIELD(_disabledState);
     type.Method("OnPress", &UIButton3D::OnPress);
     type.Method("OnFocus", &UIButton3D::OnFocus);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/helpers/color_helpers.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/renderer.h"
@@ -9,14 +10,14 @@
 namespace game {
 
 ENGINE_TYPE(GradientSprite, engine::Sprite) {
-    type.Field("mGradientLeftTop", &GradientSprite::mGradientLeftTop);
-    type.Field("mGradientRightTop", &GradientSprite::mGradientRightTop);
-    type.Field("mGradientLeftBottom", &GradientSprite::mGradientLeftBottom);
-    type.Field("mGradientRightBottom", &GradientSprite::mGradientRightBottom);
+    ENGINE_FIELD(mGradientLeftTop);
+    ENGINE_FIELD(mGradientRightTop);
+    ENGINE_FIELD(mGradientLeftBottom);
+    ENGINE_FIELD(mGradientRightBottom);
 }
 
 ENGINE_TYPE(WidgetColorFollower, engine::Component) {
-    type.Field("source", &WidgetColorFollower::source);
+    ENGINE_FIELD(source);
 }
 
 ENGINE_TYPE(TakeWidgetRGB, WidgetColorFollower) {}
@@ -24,50 +25,50 @@ ENGINE_TYPE(TakeWidgetRGBA, WidgetColorFollower) {}
 ENGINE_TYPE(TakeWidgetRGBFor3D, WidgetColorFollower) {}
 
 ENGINE_TYPE(BlendWidgetRGB, WidgetColorFollower) {
-    type.Field("color", &BlendWidgetRGB::color);
-    type.Field("blend", &BlendWidgetRGB::blend);
+    ENGINE_FIELD(color);
+    ENGINE_FIELD(blend);
 }
 
 ENGINE_TYPE(BlendWidgetRGBA, BlendWidgetRGB) {}
 
 ENGINE_TYPE(EchoColor, engine::Component) {
-    type.Field("ObjectToEcho", &EchoColor::ObjectToEcho);
+    ENGINE_FIELD(ObjectToEcho);
 }
 
 ENGINE_TYPE(EchoSpriteColor, engine::Component) {
-    type.Field("ObjectToEcho", &EchoSpriteColor::ObjectToEcho);
+    ENGINE_FIELD(ObjectToEcho);
 }
 
 ENGINE_TYPE(EchoText, engine::Component) {
-    type.Field("TextToEcho", &EchoText::TextToEcho);
+    ENGINE_FIELD(TextToEcho);
 }
 
 ENGINE_TYPE(EchoTexture, engine::Component) {
-    type.Field("ObjectToEcho", &EchoTexture::ObjectToEcho);
+    ENGINE_FIELD(ObjectToEcho);
 }
 
 ENGINE_TYPE(WidgetColor2018, engine::Component) {
-    type.Field("colorSelected", &WidgetColor2018::colorSelected);
+    ENGINE_FIELD(colorSelected);
 }
 
 ENGINE_TYPE(AnimatedGradientColor, engine::Component) {
-    type.Field("colorTop", &AnimatedGradientColor::colorTop);
-    type.Field("colorBottom", &AnimatedGradientColor::colorBottom);
+    ENGINE_FIELD(colorTop);
+    ENGINE_FIELD(colorBottom);
 }
 
 ENGINE_TYPE(VexaButtonFontFixer, engine::Component) {
-    type.Field("LabelToForceColor", &VexaButtonFontFixer::LabelToForceColor);
-    type.Field("BackgroundToTrack", &VexaButtonFontFixer::BackgroundToTrack);
-    type.Field("DefaultFontColor", &VexaButtonFontFixer::DefaultFontColor);
-    type.Field("SelectedFontColor", &VexaButtonFontFixer::SelectedFontColor);
-    type.Field("DefaultBackground", &VexaButtonFontFixer::DefaultBackground);
+    ENGINE_FIELD(LabelToForceColor);
+    ENGINE_FIELD(BackgroundToTrack);
+    ENGINE_FIELD(DefaultFontColor);
+    ENGINE_FIELD(SelectedFontColor);
+    ENGINE_FIELD(DefaultBackground);
 }
 
 ENGINE_TYPE(VexaFontColorFixer, engine::Component) {
-    type.Field("HighlightAnimation", &VexaFontColorFixer::HighlightAnimation);
-    type.Field("LabelsToChange", &VexaFontColorFixer::LabelsToChange);
-    type.Field("DefaultFontColor", &VexaFontColorFixer::DefaultFontColor);
-    type.Field("SelectedFontColor", &VexaFontColorFixer::SelectedFontColor);
+    ENGINE_FIELD(HighlightAnimation);
+    ENGINE_FIELD(LabelsToChange);
+    ENGINE_FIELD(DefaultFontColor);
+    ENGINE_FIELD(SelectedFontColor);
 }
 
 void TintRenderer(const engine::Node& node, const engine::Color& color, bool keepsAlpha) {

@@ -1,5 +1,6 @@
 #include "game/ui/helpers/layout_adjusters.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/render/meshes/renderer.h"
@@ -20,46 +21,46 @@ constexpr engine::Pivot kPivotOfScreenSide[] = {
 }  // namespace
 
 ENGINE_TYPE(ResponsiveUIAdjuster, engine::Component) {
-    type.Field("minimumRatio", &ResponsiveUIAdjuster::minimumRatio);
-    type.Field("scaleModifier", &ResponsiveUIAdjuster::scaleModifier);
+    ENGINE_FIELD(minimumRatio);
+    ENGINE_FIELD(scaleModifier);
 }
 
 ENGINE_TYPE(HiRezPhonePosAdjust, engine::Component) {
-    type.Field("AdjustPositionX", &HiRezPhonePosAdjust::AdjustPositionX);
-    type.Field("AdjustPositionY", &HiRezPhonePosAdjust::AdjustPositionY);
-    type.Field("ratioMin", &HiRezPhonePosAdjust::ratioMin);
-    type.Field("ratioCap", &HiRezPhonePosAdjust::ratioCap);
-    type.Field("xNudge", &HiRezPhonePosAdjust::xNudge);
+    ENGINE_FIELD(AdjustPositionX);
+    ENGINE_FIELD(AdjustPositionY);
+    ENGINE_FIELD(ratioMin);
+    ENGINE_FIELD(ratioCap);
+    ENGINE_FIELD(xNudge);
 }
 
 ENGINE_TYPE(NotchAdjuster, engine::Component) {
-    type.Field("AdjustPosition", &NotchAdjuster::AdjustPosition);
+    ENGINE_FIELD(AdjustPosition);
 }
 
 ENGINE_TYPE(NudgePosition, engine::Component) {
-    type.Field("BreadCrumbHolder", &NudgePosition::BreadCrumbHolder);
-    type.Field("NudgePositionX", &NudgePosition::NudgePositionX);
-    type.Field("NudgePositionY", &NudgePosition::NudgePositionY);
+    ENGINE_FIELD(BreadCrumbHolder);
+    ENGINE_FIELD(NudgePositionX);
+    ENGINE_FIELD(NudgePositionY);
 }
 
 ENGINE_TYPE(AnchorUIObject, engine::Component) {
-    type.Field("side", &AnchorUIObject::side);
-    type.Field("runOnlyOnce", &AnchorUIObject::runOnlyOnce);
-    type.Field("relativeOffset", &AnchorUIObject::relativeOffset);
+    ENGINE_FIELD(side);
+    ENGINE_FIELD(runOnlyOnce);
+    ENGINE_FIELD(relativeOffset);
 }
 
 ENGINE_TYPE(TransformLerper, engine::Component) {
-    type.Field("_percent", &TransformLerper::_percent);
-    type.Field("_startTransform", &TransformLerper::_startTransform);
-    type.Field("_endTransform", &TransformLerper::_endTransform);
+    ENGINE_FIELD(_percent);
+    ENGINE_FIELD(_startTransform);
+    ENGINE_FIELD(_endTransform);
 }
 
 ENGINE_TYPE(SortBehindWidget, engine::Component) {
-    type.Field("widgetInFrontOfMe", &SortBehindWidget::widgetInFrontOfMe);
+    ENGINE_FIELD(widgetInFrontOfMe);
 }
 
 ENGINE_TYPE(MatchPortrait, engine::Component) {
-    type.Field("portraitToMatch", &MatchPortrait::portraitToMatch);
+    ENGINE_FIELD(portraitToMatch);
 }
 
 void ResponsiveUIAdjuster::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/ui/helpers/menu_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
@@ -28,12 +29,12 @@ engine::Node* FindHomeMenu() {
 }  // namespace
 
 ENGINE_TYPE(MenuManager, engine::Component) {
-    type.Field("defaultSelection", &MenuManager::defaultSelection);
-    type.Field("previousMenu", &MenuManager::previousMenu);
-    type.Field("button2PopsMenu", &MenuManager::button2PopsMenu);
-    type.Field("returnToHome", &MenuManager::returnToHome);
-    type.Field("nextMenu", &MenuManager::nextMenu);
-    type.Field("navBarObject", &MenuManager::navBarObject);
+    ENGINE_FIELD(defaultSelection);
+    ENGINE_FIELD(previousMenu);
+    ENGINE_FIELD(button2PopsMenu);
+    ENGINE_FIELD(returnToHome);
+    ENGINE_FIELD(nextMenu);
+    ENGINE_FIELD(navBarObject);
     type.Method("GoToNextMenu", &MenuManager::GoToNextMenu);
     type.Method("GoToMenu0", &MenuManager::GoToMenu0);
     type.Method("GoToMenu1", &MenuManager::GoToMenu1);
@@ -46,8 +47,8 @@ ENGINE_TYPE(MenuManager, engine::Component) {
 }
 
 ENGINE_TYPE(SubmenuManager, engine::Component) {
-    type.Field("submenu", &SubmenuManager::submenu);
-    type.Field("startDisabled", &SubmenuManager::startDisabled);
+    ENGINE_FIELD(submenu);
+    ENGINE_FIELD(startDisabled);
     type.Method("OpenSubmenu", &SubmenuManager::OpenSubmenu);
     type.Method("CloseSubmenu", &SubmenuManager::CloseSubmenu);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/call.h"
@@ -23,20 +24,20 @@ std::vector<engine::Widget*> WidgetsOfEffect(const engine::Component& effect, st
 }  // namespace
 
 ENGINE_TYPE(UIObjectAlpha, engine::Component) {
-    type.Field("_alpha", &UIObjectAlpha::_alpha);
+    ENGINE_FIELD(_alpha);
 }
 
 ENGINE_TYPE(UIObjectDepth, engine::Component) {
-    type.Field("_depth", &UIObjectDepth::_depth);
+    ENGINE_FIELD(_depth);
 }
 
 ENGINE_TYPE(UIObjectRotation, engine::Component) {
-    type.Field("_object", &UIObjectRotation::_object);
-    type.Field("_rotationSpeed", &UIObjectRotation::_rotationSpeed);
-    type.Field("_initialRotationAngle", &UIObjectRotation::_initialRotationAngle);
-    type.Field("_loopAnim", &UIObjectRotation::_loopAnim);
-    type.Field("_clockWise", &UIObjectRotation::_clockWise);
-    type.Field("_isRotatingOnStart", &UIObjectRotation::_isRotatingOnStart);
+    ENGINE_FIELD(_object);
+    ENGINE_FIELD(_rotationSpeed);
+    ENGINE_FIELD(_initialRotationAngle);
+    ENGINE_FIELD(_loopAnim);
+    ENGINE_FIELD(_clockWise);
+    ENGINE_FIELD(_isRotatingOnStart);
     type.Method("OnRotationEnable", &UIObjectRotation::OnRotationEnable);
 }
 

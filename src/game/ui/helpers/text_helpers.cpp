@@ -1,5 +1,6 @@
 #include "game/ui/helpers/text_helpers.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
@@ -32,56 +33,56 @@ ENGINE_TYPE(StripBBCode, engine::Component) {}
 ENGINE_TYPE(UIControlLabel, engine::Component) {}
 
 ENGINE_TYPE(MirrorLabel, engine::Component) {
-    type.Field("LabelToMirror", &MirrorLabel::LabelToMirror);
+    ENGINE_FIELD(LabelToMirror);
 }
 
 ENGINE_TYPE(UILabelDynamicBackground, engine::Component) {
-    type.Field("_label", &UILabelDynamicBackground::_label);
-    type.Field("_background", &UILabelDynamicBackground::_background);
-    type.Field("_backgroundMarginLeft", &UILabelDynamicBackground::_backgroundMarginLeft);
-    type.Field("_backgroundMarginRight", &UILabelDynamicBackground::_backgroundMarginRight);
+    ENGINE_FIELD(_label);
+    ENGINE_FIELD(_background);
+    ENGINE_FIELD(_backgroundMarginLeft);
+    ENGINE_FIELD(_backgroundMarginRight);
 }
 
 ENGINE_TYPE(CurvedOffset) {
-    type.Field("p0", &CurvedOffset::p0);
-    type.Field("p1", &CurvedOffset::p1);
-    type.Field("p2", &CurvedOffset::p2);
-    type.Field("p3", &CurvedOffset::p3);
-    type.Field("offset", &CurvedOffset::offset);
+    ENGINE_FIELD(p0);
+    ENGINE_FIELD(p1);
+    ENGINE_FIELD(p2);
+    ENGINE_FIELD(p3);
+    ENGINE_FIELD(offset);
 }
 
 ENGINE_TYPE(CurvedUILabelCorrection, engine::Component) {
-    type.Field("curveOffsets", &CurvedUILabelCorrection::curveOffsets);
+    ENGINE_FIELD(curveOffsets);
     type.Method("CorrectCurve", &CurvedUILabelCorrection::CorrectCurve);
 }
 
 ENGINE_TYPE(PlatformAtlasManager, engine::Component) {
-    type.Field("_referenceAtlas", &PlatformAtlasManager::_referenceAtlas);
-    type.Field("_platformAtlas", &PlatformAtlasManager::_platformAtlas);
+    ENGINE_FIELD(_referenceAtlas);
+    ENGINE_FIELD(_platformAtlas);
 }
 
 ENGINE_TYPE(PlatformFontPack) {
-    type.Field("_ReferenceFont", &PlatformFontPack::_ReferenceFont);
-    type.Field("_FontEnglishCharacters", &PlatformFontPack::_FontEnglishCharacters);
-    type.Field("_FontJapaneseCharacters", &PlatformFontPack::_FontJapaneseCharacters);
+    ENGINE_FIELD(_ReferenceFont);
+    ENGINE_FIELD(_FontEnglishCharacters);
+    ENGINE_FIELD(_FontJapaneseCharacters);
 }
 
 ENGINE_TYPE(PlatformFontManager, engine::Component) {
-    type.Field("_ReferenceAtlas", &PlatformFontManager::_ReferenceAtlas);
-    type.Field("_EnglishAtlas", &PlatformFontManager::_EnglishAtlas);
-    type.Field("_JapaneseAtlas", &PlatformFontManager::_JapaneseAtlas);
-    type.Field("fontPack", &PlatformFontManager::fontPack);
+    ENGINE_FIELD(_ReferenceAtlas);
+    ENGINE_FIELD(_EnglishAtlas);
+    ENGINE_FIELD(_JapaneseAtlas);
+    ENGINE_FIELD(fontPack);
 }
 
 ENGINE_TYPE(BlurReplacement) {
-    type.Field("material", &BlurReplacement::material);
-    type.Field("shader", &BlurReplacement::shader);
-    type.Field("overrideColor", &BlurReplacement::overrideColor);
-    type.Field("color", &BlurReplacement::color);
+    ENGINE_FIELD(material);
+    ENGINE_FIELD(shader);
+    ENGINE_FIELD(overrideColor);
+    ENGINE_FIELD(color);
 }
 
 ENGINE_TYPE(BlurSwitch, engine::Component) {
-    type.Field("replacements", &BlurSwitch::replacements);
+    ENGINE_FIELD(replacements);
 }
 
 void ForceCaps::OnUpdate() {

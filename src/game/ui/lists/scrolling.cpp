@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/widgets/button.h"
@@ -34,54 +35,54 @@ void PlaceAlongAxis(engine::Node& node, int axis, float value) {
 using MobileScrollSettings = MobileScrollView::MobileScrollData;
 
 ENGINE_TYPE(ScrollManager, UIElement) {
-    type.Field("scrollContainer", &ScrollManager::scrollContainer);
-    type.Field("scrollSpeed", &ScrollManager::scrollSpeed);
-    type.Field("distanceBetweenItems", &ScrollManager::distanceBetweenItems);
-    type.Field("defaultSelection", &ScrollManager::defaultSelection);
+    ENGINE_FIELD(scrollContainer);
+    ENGINE_FIELD(scrollSpeed);
+    ENGINE_FIELD(distanceBetweenItems);
+    ENGINE_FIELD(defaultSelection);
 }
 
 ENGINE_TYPE(MobileScrollSettings) {
-    type.Field("MaxmimumScrollValue", &MobileScrollSettings::MaxmimumScrollValue);
-    type.Field("ScrollCursor", &MobileScrollSettings::ScrollCursor);
-    type.Field("ScrollingObject", &MobileScrollSettings::ScrollingObject);
-    type.Field("MinimumCursorPosition", &MobileScrollSettings::MinimumCursorPosition);
-    type.Field("MaximumCursorPosition", &MobileScrollSettings::MaximumCursorPosition);
+    ENGINE_FIELD(MaxmimumScrollValue);
+    ENGINE_FIELD(ScrollCursor);
+    ENGINE_FIELD(ScrollingObject);
+    ENGINE_FIELD(MinimumCursorPosition);
+    ENGINE_FIELD(MaximumCursorPosition);
 }
 
 ENGINE_TYPE(MobileScrollView, engine::Component) {
-    type.Field("ScrollData", &MobileScrollView::ScrollData);
-    type.Field("Input", &MobileScrollView::Input);
-    type.Field("ScrollingSpeed", &MobileScrollView::ScrollingSpeed);
-    type.Field("Sensibility", &MobileScrollView::Sensibility);
+    ENGINE_FIELD(ScrollData);
+    ENGINE_FIELD(Input);
+    ENGINE_FIELD(ScrollingSpeed);
+    ENGINE_FIELD(Sensibility);
 }
 
 ENGINE_TYPE(CenterChildren, engine::Component) {
-    type.Field("padding", &CenterChildren::padding);
-    type.Field("autoUpdate", &CenterChildren::autoUpdate);
-    type.Field("columns", &CenterChildren::columns);
+    ENGINE_FIELD(padding);
+    ENGINE_FIELD(autoUpdate);
+    ENGINE_FIELD(columns);
 }
 
 ENGINE_TYPE(CenterListOnHover, engine::Component) {
-    type.Field("scrollSpeed", &CenterListOnHover::scrollSpeed);
-    type.Field("controllerIndex", &CenterListOnHover::controllerIndex);
-    type.Field("lastActiveChild", &CenterListOnHover::lastActiveChild);
+    ENGINE_FIELD(scrollSpeed);
+    ENGINE_FIELD(controllerIndex);
+    ENGINE_FIELD(lastActiveChild);
 }
 
 ENGINE_TYPE(CenterOnHover, engine::Component) {
-    type.Field("TeamSelectionManager", &CenterOnHover::TeamSelectionManager);
-    type.Field("scrollBar", &CenterOnHover::scrollBar);
-    type.Field("buttons", &CenterOnHover::buttons);
-    type.Field("Player", &CenterOnHover::Player);
-    type.Field("scrollSpeed", &CenterOnHover::scrollSpeed);
+    ENGINE_FIELD(TeamSelectionManager);
+    ENGINE_FIELD(scrollBar);
+    ENGINE_FIELD(buttons);
+    ENGINE_FIELD(Player);
+    ENGINE_FIELD(scrollSpeed);
 }
 
 ENGINE_TYPE(CenterButtonsOnHover, engine::Component) {
-    type.Field("scrollBar", &CenterButtonsOnHover::scrollBar);
-    type.Field("buttons", &CenterButtonsOnHover::buttons);
-    type.Field("panelAnchorL", &CenterButtonsOnHover::panelAnchorL);
-    type.Field("panelAnchorR", &CenterButtonsOnHover::panelAnchorR);
-    type.Field("scrollSpeed", &CenterButtonsOnHover::scrollSpeed);
-    type.Field("lerpThreshhold", &CenterButtonsOnHover::lerpThreshhold);
+    ENGINE_FIELD(scrollBar);
+    ENGINE_FIELD(buttons);
+    ENGINE_FIELD(panelAnchorL);
+    ENGINE_FIELD(panelAnchorR);
+    ENGINE_FIELD(scrollSpeed);
+    ENGINE_FIELD(lerpThreshhold);
 }
 
 void ScrollManager::SetSelection(engine::Node* item) {

@@ -1,6 +1,7 @@
 #include "game/ui/lists/ui_renderer.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -20,16 +21,16 @@ void ShowRowText(engine::Label* label, const std::string& text) {
 ENGINE_TYPE(UIRendererBase, engine::Component) {}
 
 ENGINE_TYPE(UICommonRenderer, UIRendererBase) {
-    type.Field("Label", &UICommonRenderer::Label);
-    type.Field("Description", &UICommonRenderer::Description);
-    type.Field("Control", &UICommonRenderer::Control);
-    type.Field("Callout", &UICommonRenderer::Callout);
-    type.Field("buttonAnimator", &UICommonRenderer::buttonAnimator);
+    ENGINE_FIELD(Label);
+    ENGINE_FIELD(Description);
+    ENGINE_FIELD(Control);
+    ENGINE_FIELD(Callout);
+    ENGINE_FIELD(buttonAnimator);
 }
 
 ENGINE_TYPE(UIPopupRenderer, UIRendererBase) {
-    type.Field("Label", &UIPopupRenderer::Label);
-    type.Field("Callout", &UIPopupRenderer::Callout);
+    ENGINE_FIELD(Label);
+    ENGINE_FIELD(Callout);
 }
 
 ENGINE_TYPE(UICommonButtonAnimEvent, engine::StateBehaviour) {}

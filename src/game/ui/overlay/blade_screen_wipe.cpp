@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
@@ -47,7 +48,7 @@ void ShowWipeSpinner(bool isShown) {
 }  // namespace
 
 ENGINE_TYPE(BladeScreenWipe, engine::Component) {
-    type.Field("_bladeAnimatior", &BladeScreenWipe::_bladeAnimatior);
+    ENGINE_FIELD(_bladeAnimatior);
     type.Method("OnScreenWipeStateAnimationCallback", &BladeScreenWipe::OnScreenWipeStateAnimationCallback);
     type.Method("AnimEventPlayAudio", &BladeScreenWipe::AnimEventPlayAudio);
     type.Method("ShowBGExtras", &BladeScreenWipe::ShowBGExtras);

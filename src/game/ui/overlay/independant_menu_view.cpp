@@ -1,5 +1,6 @@
 #include "game/ui/overlay/independant_menu_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/panel.h"
@@ -29,12 +30,12 @@ void SendTimerToOpponent(int seconds) {
 }  // namespace
 
 ENGINE_TYPE(IndependantMenuView, engine::Component) {
-    type.Field("GamerTagHeader", &IndependantMenuView::GamerTagHeader);
-    type.Field("_loadingIconPanel", &IndependantMenuView::_loadingIconPanel);
-    type.Field("_loadingIconController", &IndependantMenuView::_loadingIconController);
-    type.Field("_rankedTimer", &IndependantMenuView::_rankedTimer);
-    type.Field("_rankedTimerLabel", &IndependantMenuView::_rankedTimerLabel);
-    type.Field("_forfeitMessage", &IndependantMenuView::_forfeitMessage);
+    ENGINE_FIELD(GamerTagHeader);
+    ENGINE_FIELD(_loadingIconPanel);
+    ENGINE_FIELD(_loadingIconController);
+    ENGINE_FIELD(_rankedTimer);
+    ENGINE_FIELD(_rankedTimerLabel);
+    ENGINE_FIELD(_forfeitMessage);
 }
 
 engine::Panel* IndependantMenuView::Panel() const {

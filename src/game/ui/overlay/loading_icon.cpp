@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/ui/text/label.h"
@@ -12,8 +13,8 @@
 namespace game {
 
 ENGINE_TYPE(LoadingIcon, engine::Component) {
-    type.Field("displayLabel", &LoadingIcon::displayLabel);
-    type.Field("minimalDisplayTime", &LoadingIcon::minimalDisplayTime);
+    ENGINE_FIELD(displayLabel);
+    ENGINE_FIELD(minimalDisplayTime);
 }
 
 bool LoadingIcon::LoadingIconEntryExists(std::string_view uniqueID) const {

@@ -1,6 +1,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -20,13 +21,13 @@ constexpr int kAlertSortingOrder = 2000;
 }  // namespace
 
 ENGINE_TYPE(GenericPopupUIView, PopupUIView) {
-    type.Field("_popupManager", &GenericPopupUIView::_popupManager);
-    type.Field("_defaultButton", &GenericPopupUIView::_defaultButton);
+    ENGINE_FIELD(_popupManager);
+    ENGINE_FIELD(_defaultButton);
     type.Method("OnAnimationCallback", &GenericPopupUIView::OnAnimationCallback);
 }
 
 ENGINE_TYPE(GenericPopupUIController, PopupUIController) {
-    type.Field("button1OnAnyDevice", &GenericPopupUIController::button1OnAnyDevice);
+    ENGINE_FIELD(button1OnAnyDevice);
 }
 
 int GenericPopupUIView::ButtonNumber(eElementID id) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -27,9 +28,9 @@ constexpr float kOutroFallbackSeconds = 0.5f;
 }  // namespace
 
 ENGINE_TYPE(GenericPopupVariables, PopupUIView) {
-    type.Field("_popupManager", &GenericPopupVariables::_popupManager);
-    type.Field("_animationController", &GenericPopupVariables::_animationController);
-    type.Field("_prompts", &GenericPopupVariables::_prompts);
+    ENGINE_FIELD(_popupManager);
+    ENGINE_FIELD(_animationController);
+    ENGINE_FIELD(_prompts);
     type.Method("OnPressButton1", &GenericPopupVariables::OnPressButton1);
     type.Method("OnPressButton2", &GenericPopupVariables::OnPressButton2);
     type.Method("OnPressButton3", &GenericPopupVariables::OnPressButton3);

@@ -1,5 +1,6 @@
 #include "game/ui/popups/popup_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
@@ -7,11 +8,11 @@
 namespace game {
 
 ENGINE_TYPE(PopupManager, engine::Component) {
-    type.Field("title", &PopupManager::title);
-    type.Field("text", &PopupManager::text);
-    type.Field("Layout1", &PopupManager::Layout1);
-    type.Field("Layout2", &PopupManager::Layout2);
-    type.Field("Layout3", &PopupManager::Layout3);
+    ENGINE_FIELD(title);
+    ENGINE_FIELD(text);
+    ENGINE_FIELD(Layout1);
+    ENGINE_FIELD(Layout2);
+    ENGINE_FIELD(Layout3);
 }
 
 void PopupManager::SetControllerIndex(int index) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/key_navigation.h"
@@ -33,14 +34,14 @@ constexpr ePopupTransition kPopupsThatResetFocus[] = {ePopupTransition::NoIntern
 }  // namespace
 
 ENGINE_TYPE(PopupUIView, ButtonView) {
-    type.Field("UIKitDepthOverride", &PopupUIView::UIKitDepthOverride);
+    ENGINE_FIELD(UIKitDepthOverride);
     type.Method("OnButtonPressed", &PopupUIView::OnButtonPressed);
     type.Method("OnClick", &PopupUIView::OnClick);
     type.Method("DestroyPopup", &PopupUIView::DestroyPopup);
 }
 
 ENGINE_TYPE(PopupUIController, UIController) {
-    type.Field("suppressBackInput", &PopupUIController::suppressBackInput);
+    ENGINE_FIELD(suppressBackInput);
     type.Method("Close", &PopupUIController::Close);
 }
 

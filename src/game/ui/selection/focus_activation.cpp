@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -24,18 +25,18 @@ float PowerOfFakedInput(const std::vector<float>& powers, std::size_t index) {
 }  // namespace
 
 ENGINE_TYPE(SetInFocusAndActivate, engine::Component) {
-    type.Field("TargetToSetInFocus", &SetInFocusAndActivate::TargetToSetInFocus);
-    type.Field("SkipFocus", &SetInFocusAndActivate::SkipFocus);
-    type.Field("SkipHover", &SetInFocusAndActivate::SkipHover);
-    type.Field("InputsToFake", &SetInFocusAndActivate::InputsToFake);
-    type.Field("PowerForEnumInputs", &SetInFocusAndActivate::PowerForEnumInputs);
-    type.Field("InputsNameToFake", &SetInFocusAndActivate::InputsNameToFake);
-    type.Field("PowerForNamedInputs", &SetInFocusAndActivate::PowerForNamedInputs);
-    type.Field("IsOnPressInput", &SetInFocusAndActivate::IsOnPressInput);
-    type.Field("DragInputFoward", &SetInFocusAndActivate::DragInputFoward);
-    type.Field("SpriteToUpdate", &SetInFocusAndActivate::SpriteToUpdate);
-    type.Field("SpriteNormal", &SetInFocusAndActivate::SpriteNormal);
-    type.Field("SpriteClicked", &SetInFocusAndActivate::SpriteClicked);
+    ENGINE_FIELD(TargetToSetInFocus);
+    ENGINE_FIELD(SkipFocus);
+    ENGINE_FIELD(SkipHover);
+    ENGINE_FIELD(InputsToFake);
+    ENGINE_FIELD(PowerForEnumInputs);
+    ENGINE_FIELD(InputsNameToFake);
+    ENGINE_FIELD(PowerForNamedInputs);
+    ENGINE_FIELD(IsOnPressInput);
+    ENGINE_FIELD(DragInputFoward);
+    ENGINE_FIELD(SpriteToUpdate);
+    ENGINE_FIELD(SpriteNormal);
+    ENGINE_FIELD(SpriteClicked);
     type.Method("OnClick", &SetInFocusAndActivate::OnClick);
     type.Method("OnPress", &SetInFocusAndActivate::OnPress);
     type.Method("OnHover", &SetInFocusAndActivate::OnHover);
@@ -43,18 +44,18 @@ ENGINE_TYPE(SetInFocusAndActivate, engine::Component) {
 }
 
 ENGINE_TYPE(FocusAndActivateSeries, engine::Component) {
-    type.Field("SeriesOfComponents", &FocusAndActivateSeries::SeriesOfComponents);
+    ENGINE_FIELD(SeriesOfComponents);
     type.Method("OnClick", &FocusAndActivateSeries::OnClick);
 }
 
 ENGINE_TYPE(UIDirectionalInputIndicator, engine::Component) {
-    type.Field("_playSoundOnActivation", &UIDirectionalInputIndicator::_playSoundOnActivation);
-    type.Field("_prevIndicator", &UIDirectionalInputIndicator::_prevIndicator);
-    type.Field("_prevNormalState", &UIDirectionalInputIndicator::_prevNormalState);
-    type.Field("_prevSelectState", &UIDirectionalInputIndicator::_prevSelectState);
-    type.Field("_nextIndicator", &UIDirectionalInputIndicator::_nextIndicator);
-    type.Field("_nextNormalState", &UIDirectionalInputIndicator::_nextNormalState);
-    type.Field("_nextSelectState", &UIDirectionalInputIndicator::_nextSelectState);
+    ENGINE_FIELD(_playSoundOnActivation);
+    ENGINE_FIELD(_prevIndicator);
+    ENGINE_FIELD(_prevNormalState);
+    ENGINE_FIELD(_prevSelectState);
+    ENGINE_FIELD(_nextIndicator);
+    ENGINE_FIELD(_nextNormalState);
+    ENGINE_FIELD(_nextSelectState);
     type.Method("OnDirectionalInput", &UIDirectionalInputIndicator::OnDirectionalInput);
 }
 

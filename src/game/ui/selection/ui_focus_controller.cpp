@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
@@ -48,8 +49,8 @@ void EnableGridAreas(const UINavigation& grid, bool enabled) {
 }  // namespace
 
 ENGINE_TYPE(UIFocusController, engine::Component) {
-    type.Field("RepeatMode", &UIFocusController::RepeatMode);
-    type.Field("RepeatDelay", &UIFocusController::RepeatDelay);
+    ENGINE_FIELD(RepeatMode);
+    ENGINE_FIELD(RepeatDelay);
 }
 
 ENGINE_TYPE(UIEventDeviceListener, engine::Component) {}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -27,23 +28,23 @@ bool IsOwnButtonHighlighted(const engine::Component& component) {
 using PolledStepperStep = ButtonStepper::Steps;
 
 ENGINE_TYPE(PolledStepperStep) {
-    type.Field("stepObject", &PolledStepperStep::stepObject);
-    type.Field("data", &PolledStepperStep::data);
+    ENGINE_FIELD(stepObject);
+    ENGINE_FIELD(data);
 }
 
 ENGINE_TYPE(ButtonStepper, engine::Component) {
-    type.Field("stepperType", &ButtonStepper::stepperType);
-    type.Field("steps", &ButtonStepper::steps);
-    type.Field("breadcrumbTemplate", &ButtonStepper::breadcrumbTemplate);
-    type.Field("breadcrumbContainer", &ButtonStepper::breadcrumbContainer);
-    type.Field("breadcrumbDeselectedAlpha", &ButtonStepper::breadcrumbDeselectedAlpha);
+    ENGINE_FIELD(stepperType);
+    ENGINE_FIELD(steps);
+    ENGINE_FIELD(breadcrumbTemplate);
+    ENGINE_FIELD(breadcrumbContainer);
+    ENGINE_FIELD(breadcrumbDeselectedAlpha);
     type.Method("StepIncrease", &ButtonStepper::StepIncrease);
     type.Method("StepDecrease", &ButtonStepper::StepDecrease);
     type.Method("OnLocalize", &ButtonStepper::OnLocalize);
 }
 
 ENGINE_TYPE(StepperOnHover, engine::Component) {
-    type.Field("callout", &StepperOnHover::callout);
+    ENGINE_FIELD(callout);
 }
 
 void ButtonStepper::OnStart() {

@@ -1,5 +1,6 @@
 #include "game/ui/steppers/stepper_ui_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -15,8 +16,8 @@
 namespace game {
 
 ENGINE_TYPE(StepperUIView, UIView) {
-    type.Field("stepperInputType", &StepperUIView::stepperInputType);
-    type.Field("handleAnyInput", &StepperUIView::handleAnyInput);
+    ENGINE_FIELD(stepperInputType);
+    ENGINE_FIELD(handleAnyInput);
     type.Method("ChangeValueIncrease", &StepperUIView::ChangeValueIncrease);
     type.Method("ChangeValueDecrease", &StepperUIView::ChangeValueDecrease);
 }

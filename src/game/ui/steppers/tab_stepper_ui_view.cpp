@@ -1,5 +1,6 @@
 #include "game/ui/steppers/tab_stepper_ui_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -10,20 +11,20 @@ namespace game {
 using TabStep = TabStepperUIView::step;
 
 ENGINE_TYPE(TabStep) {
-    type.Field("stepObject", &TabStep::stepObject);
-    type.Field("stepTab", &TabStep::stepTab);
+    ENGINE_FIELD(stepObject);
+    ENGINE_FIELD(stepTab);
 }
 
 ENGINE_TYPE(TabStepperUIView, StepperUIView) {
-    type.Field("steps", &TabStepperUIView::steps);
-    type.Field("breadcrumbContainer", &TabStepperUIView::breadcrumbContainer);
-    type.Field("breadcrumbTemplate", &TabStepperUIView::breadcrumbTemplate);
-    type.Field("breadcrumbDeselectedAlpha", &TabStepperUIView::breadcrumbDeselectedAlpha);
-    type.Field("stepperDataTemplate", &TabStepperUIView::stepperDataTemplate);
-    type.Field("initialStepCount", &TabStepperUIView::initialStepCount);
-    type.Field("initialStepIndex", &TabStepperUIView::initialStepIndex);
-    type.Field("_highlightSound", &TabStepperUIView::_highlightSound);
-    type.Field("_syncSound", &TabStepperUIView::_syncSound);
+    ENGINE_FIELD(steps);
+    ENGINE_FIELD(breadcrumbContainer);
+    ENGINE_FIELD(breadcrumbTemplate);
+    ENGINE_FIELD(breadcrumbDeselectedAlpha);
+    ENGINE_FIELD(stepperDataTemplate);
+    ENGINE_FIELD(initialStepCount);
+    ENGINE_FIELD(initialStepIndex);
+    ENGINE_FIELD(_highlightSound);
+    ENGINE_FIELD(_syncSound);
     type.Method("SetCurrentIndex", &TabStepperUIView::SetCurrentIndex);
 }
 

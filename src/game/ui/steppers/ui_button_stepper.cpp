@@ -1,5 +1,6 @@
 #include "game/ui/steppers/ui_button_stepper.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
@@ -20,25 +21,25 @@ constexpr int kStepLabelDepth = 25000;
 }  // namespace
 
 ENGINE_TYPE(StepperStep) {
-    type.Field("stepObject", &StepperStep::stepObject);
-    type.Field("data", &StepperStep::data);
+    ENGINE_FIELD(stepObject);
+    ENGINE_FIELD(data);
 }
 
 ENGINE_TYPE(UIButtonStepper, StepperUIView) {
-    type.Field("steps", &UIButtonStepper::steps);
-    type.Field("breadcrumbTemplate", &UIButtonStepper::breadcrumbTemplate);
-    type.Field("breadcrumbContainer", &UIButtonStepper::breadcrumbContainer);
-    type.Field("breadcrumbDeselectedAlpha", &UIButtonStepper::breadcrumbDeselectedAlpha);
-    type.Field("_descriptionField", &UIButtonStepper::_descriptionField);
-    type.Field("_isLooping", &UIButtonStepper::_isLooping);
-    type.Field("_isHorizontal", &UIButtonStepper::_isHorizontal);
-    type.Field("PrevIndicator", &UIButtonStepper::PrevIndicator);
-    type.Field("NextIndicator", &UIButtonStepper::NextIndicator);
-    type.Field("PrevSound", &UIButtonStepper::PrevSound);
-    type.Field("NextSound", &UIButtonStepper::NextSound);
-    type.Field("LeftTriggerIcon", &UIButtonStepper::LeftTriggerIcon);
-    type.Field("RightTriggerIcon", &UIButtonStepper::RightTriggerIcon);
-    type.Field("updateAfterInit", &UIButtonStepper::updateAfterInit);
+    ENGINE_FIELD(steps);
+    ENGINE_FIELD(breadcrumbTemplate);
+    ENGINE_FIELD(breadcrumbContainer);
+    ENGINE_FIELD(breadcrumbDeselectedAlpha);
+    ENGINE_FIELD(_descriptionField);
+    ENGINE_FIELD(_isLooping);
+    ENGINE_FIELD(_isHorizontal);
+    ENGINE_FIELD(PrevIndicator);
+    ENGINE_FIELD(NextIndicator);
+    ENGINE_FIELD(PrevSound);
+    ENGINE_FIELD(NextSound);
+    ENGINE_FIELD(LeftTriggerIcon);
+    ENGINE_FIELD(RightTriggerIcon);
+    ENGINE_FIELD(updateAfterInit);
     type.Method("OnLocalize", &UIButtonStepper::OnLocalize);
 }
 

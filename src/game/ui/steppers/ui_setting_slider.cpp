@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/slider.h"
@@ -18,14 +19,14 @@ constexpr UISound::SoundEvent kVolumeSound = UISound::SoundEvent::eVolume;
 }  // namespace
 
 ENGINE_TYPE(UISettingSlider, UIElement) {
-    type.Field("_descriptionField", &UISettingSlider::_descriptionField);
-    type.Field("_valueField", &UISettingSlider::_valueField);
-    type.Field("_slider", &UISettingSlider::_slider);
-    type.Field("_minValue", &UISettingSlider::_minValue);
-    type.Field("_maxValue", &UISettingSlider::_maxValue);
-    type.Field("_incValue", &UISettingSlider::_incValue);
-    type.Field("_isHorizontal", &UISettingSlider::_isHorizontal);
-    type.Field("_repeatKeySpeed", &UISettingSlider::_repeatKeySpeed);
+    ENGINE_FIELD(_descriptionField);
+    ENGINE_FIELD(_valueField);
+    ENGINE_FIELD(_slider);
+    ENGINE_FIELD(_minValue);
+    ENGINE_FIELD(_maxValue);
+    ENGINE_FIELD(_incValue);
+    ENGINE_FIELD(_isHorizontal);
+    ENGINE_FIELD(_repeatKeySpeed);
     type.Method("OnExternalValueChanged", &UISettingSlider::OnExternalValueChanged);
     type.Method("OnHover", &UISettingSlider::OnHover);
     type.Method("OnFocus", &UISettingSlider::OnFocus);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -35,31 +36,31 @@ void TintIfPresent(engine::Widget* widget, const engine::Color& color) {
 using StepperArrow = UIStepper::Arrow;
 
 ENGINE_TYPE(StepperArrow) {
-    type.Field("Indicator", &StepperArrow::Indicator);
-    type.Field("IndicatorIcon", &StepperArrow::IndicatorIcon);
-    type.Field("NormalState", &StepperArrow::NormalState);
-    type.Field("SelectState", &StepperArrow::SelectState);
-    type.Field("DeselectState", &StepperArrow::DeselectState);
-    type.Field("IconNormalState", &StepperArrow::IconNormalState);
-    type.Field("IconSelectState", &StepperArrow::IconSelectState);
-    type.Field("Sound", &StepperArrow::Sound);
+    ENGINE_FIELD(Indicator);
+    ENGINE_FIELD(IndicatorIcon);
+    ENGINE_FIELD(NormalState);
+    ENGINE_FIELD(SelectState);
+    ENGINE_FIELD(DeselectState);
+    ENGINE_FIELD(IconNormalState);
+    ENGINE_FIELD(IconSelectState);
+    ENGINE_FIELD(Sound);
 }
 
 ENGINE_TYPE(UIStepper, UIElement) {
-    type.Field("_descriptionField", &UIStepper::_descriptionField);
-    type.Field("Prev", &UIStepper::Prev);
-    type.Field("Next", &UIStepper::Next);
-    type.Field("IndicatorBacking", &UIStepper::IndicatorBacking);
-    type.Field("DescriptionBacking", &UIStepper::DescriptionBacking);
-    type.Field("FocusedRowIcon", &UIStepper::FocusedRowIcon);
+    ENGINE_FIELD(_descriptionField);
+    ENGINE_FIELD(Prev);
+    ENGINE_FIELD(Next);
+    ENGINE_FIELD(IndicatorBacking);
+    ENGINE_FIELD(DescriptionBacking);
+    ENGINE_FIELD(FocusedRowIcon);
     type.Method("OnNextTap", &UIStepper::OnNextTap);
     type.Method("OnPrevTap", &UIStepper::OnPrevTap);
     type.Method("OnDirectionalInput", &UIStepper::OnDirectionalInput);
 }
 
 ENGINE_TYPE(UITextStepper, UIStepper) {
-    type.Field("_useFocusColors", &UITextStepper::_useFocusColors);
-    type.Field("_dataField", &UITextStepper::_dataField);
+    ENGINE_FIELD(_useFocusColors);
+    ENGINE_FIELD(_dataField);
     type.Method("OnItemFocused", &UITextStepper::OnItemFocused);
     type.Method("OnItemUnFocused", &UITextStepper::OnItemUnFocused);
 }

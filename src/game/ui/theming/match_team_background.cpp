@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -37,20 +38,20 @@ std::string SkinBundleFile(eTeam team) {
 }  // namespace
 
 ENGINE_TYPE(MenuSkinData, engine::Asset) {
-    type.Field("Stadium", &MenuSkinData::Stadium);
-    type.Field("Stripe", &MenuSkinData::Stripe);
-    type.Field("Stripe2", &MenuSkinData::Stripe2);
+    ENGINE_FIELD(Stadium);
+    ENGINE_FIELD(Stripe);
+    ENGINE_FIELD(Stripe2);
 }
 
 ENGINE_TYPE(MatchTeamBackground, TeamFollower) {
-    type.Field("currentSkin", &MatchTeamBackground::currentSkin);
-    type.Field("BGStripe1", &MatchTeamBackground::BGStripe1);
-    type.Field("BGStripe2", &MatchTeamBackground::BGStripe2);
-    type.Field("BGStadium", &MatchTeamBackground::BGStadium);
-    type.Field("objectsToRefresh", &MatchTeamBackground::objectsToRefresh);
-    type.Field("Clouds", &MatchTeamBackground::Clouds);
-    type.Field("OverlayFX", &MatchTeamBackground::OverlayFX);
-    type.Field("particlesDust", &MatchTeamBackground::particlesDust);
+    ENGINE_FIELD(currentSkin);
+    ENGINE_FIELD(BGStripe1);
+    ENGINE_FIELD(BGStripe2);
+    ENGINE_FIELD(BGStadium);
+    ENGINE_FIELD(objectsToRefresh);
+    ENGINE_FIELD(Clouds);
+    ENGINE_FIELD(OverlayFX);
+    ENGINE_FIELD(particlesDust);
     type.Method("BGTransition", &MatchTeamBackground::BGTransition);
     type.Method("TurnOnPostProcessEffects", &MatchTeamBackground::TurnOnPostProcessEffects);
     type.Method("TurnOffPostProcessEffects", &MatchTeamBackground::TurnOffPostProcessEffects);
@@ -58,9 +59,9 @@ ENGINE_TYPE(MatchTeamBackground, TeamFollower) {
 }
 
 ENGINE_TYPE(BackgroundEvent, engine::Component) {
-    type.Field("background", &BackgroundEvent::background);
-    type.Field("animationDelay", &BackgroundEvent::animationDelay);
-    type.Field("forceAnimation", &BackgroundEvent::forceAnimation);
+    ENGINE_FIELD(background);
+    ENGINE_FIELD(animationDelay);
+    ENGINE_FIELD(forceAnimation);
 }
 
 ENGINE_TYPE(UpdateTeamBackground, engine::Component) {

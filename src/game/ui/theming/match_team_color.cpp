@@ -1,5 +1,6 @@
 #include "game/ui/theming/match_team_color.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/renderer.h"
 #include "game/boot/global_data.h"
@@ -33,17 +34,17 @@ Color Brightened(const Color& color, float amount) {
 }  // namespace
 
 ENGINE_TYPE(MatchTeamColor, TeamFollower) {
-    type.Field("colorSource", &MatchTeamColor::colorSource);
-    type.Field("useAsHighlightColor", &MatchTeamColor::useAsHighlightColor);
-    type.Field("hoverOverride", &MatchTeamColor::hoverOverride);
-    type.Field("_hoverColor", &MatchTeamColor::_hoverColor);
-    type.Field("_highlightOffset", &MatchTeamColor::_highlightOffset);
+    ENGINE_FIELD(colorSource);
+    ENGINE_FIELD(useAsHighlightColor);
+    ENGINE_FIELD(hoverOverride);
+    ENGINE_FIELD(_hoverColor);
+    ENGINE_FIELD(_highlightOffset);
     type.Method("UpdateColor", &MatchTeamColor::UpdateColor);
 }
 
 ENGINE_TYPE(MenuBasePalette, engine::Component) {
-    type.Field("menuPalette", &MenuBasePalette::menuPalette);
-    type.Field("_gradientOffset", &MenuBasePalette::_gradientOffset);
+    ENGINE_FIELD(menuPalette);
+    ENGINE_FIELD(_gradientOffset);
 }
 
 void MatchTeamColor::OnEnable() {

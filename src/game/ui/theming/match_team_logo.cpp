@@ -1,6 +1,7 @@
 #include "game/ui/theming/match_team_logo.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -20,15 +21,15 @@ constexpr auto kFallbackNamedClub = static_cast<eTeam>(29);
 
 // In content "type" names the class, so the two rules are called "logoType" and "nameType" there.
 ENGINE_TYPE(MatchTeamLogo, TeamFollower) {
-    type.Field("teamName", &MatchTeamLogo::teamName);
-    type.Field("pathToAssets", &MatchTeamLogo::pathToAssets);
+    ENGINE_FIELD(teamName);
+    ENGINE_FIELD(pathToAssets);
     type.Field("logoType", &MatchTeamLogo::type);
-    type.Field("useTeamWatermark", &MatchTeamLogo::useTeamWatermark);
+    ENGINE_FIELD(useTeamWatermark);
 }
 
 ENGINE_TYPE(MatchTeamName, TeamFollower) {
-    type.Field("forceCaps", &MatchTeamName::forceCaps);
-    type.Field("shortCode", &MatchTeamName::shortCode);
+    ENGINE_FIELD(forceCaps);
+    ENGINE_FIELD(shortCode);
     type.Field("nameType", &MatchTeamName::type);
 }
 

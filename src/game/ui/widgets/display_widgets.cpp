@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
@@ -27,51 +28,51 @@ ENGINE_TYPE(DefaultHover, engine::Component) {}
 ENGINE_TYPE(ForceRefresh, engine::Component) {}
 
 ENGINE_TYPE(UI3DLights, engine::Component) {
-    type.Field("_directionalLight", &UI3DLights::_directionalLight);
-    type.Field("_spotLight", &UI3DLights::_spotLight);
+    ENGINE_FIELD(_directionalLight);
+    ENGINE_FIELD(_spotLight);
 }
 
 ENGINE_TYPE(ZarvoStatBar, engine::Component) {
-    type.Field("_baseWidth", &ZarvoStatBar::_baseWidth);
-    type.Field("_baseHeight", &ZarvoStatBar::_baseHeight);
-    type.Field("_statBG", &ZarvoStatBar::_statBG);
-    type.Field("_statFill", &ZarvoStatBar::_statFill);
-    type.Field("_statProgressBar", &ZarvoStatBar::_statProgressBar);
+    ENGINE_FIELD(_baseWidth);
+    ENGINE_FIELD(_baseHeight);
+    ENGINE_FIELD(_statBG);
+    ENGINE_FIELD(_statFill);
+    ENGINE_FIELD(_statProgressBar);
 }
 
 ENGINE_TYPE(SpidergraphPoint) {
-    type.Field("node", &SpidergraphPoint::node);
-    type.Field("line", &SpidergraphPoint::line);
-    type.Field("maxValue", &SpidergraphPoint::maxValue);
-    type.Field("minValue", &SpidergraphPoint::minValue);
+    ENGINE_FIELD(node);
+    ENGINE_FIELD(line);
+    ENGINE_FIELD(maxValue);
+    ENGINE_FIELD(minValue);
 }
 
 ENGINE_TYPE(Spidergraph, engine::Component) {
-    type.Field("graphCenter", &Spidergraph::graphCenter);
-    type.Field("graphPoints", &Spidergraph::graphPoints);
-    type.Field("changeSpeed", &Spidergraph::changeSpeed);
+    ENGINE_FIELD(graphCenter);
+    ENGINE_FIELD(graphPoints);
+    ENGINE_FIELD(changeSpeed);
 }
 
 ENGINE_TYPE(TextureFrameAnimator, engine::Component) {
-    type.Field("frames", &TextureFrameAnimator::frames);
-    type.Field("loop", &TextureFrameAnimator::loop);
+    ENGINE_FIELD(frames);
+    ENGINE_FIELD(loop);
 }
 
 ENGINE_TYPE(FadeAlpha, engine::Component) {
-    type.Field("TransitionSpeed", &FadeAlpha::TransitionSpeed);
-    type.Field("AlphaLevelStart", &FadeAlpha::AlphaLevelStart);
-    type.Field("AlphaLevelSelectEnd", &FadeAlpha::AlphaLevelSelectEnd);
-    type.Field("AlphaLevelNonSelecEnd", &FadeAlpha::AlphaLevelNonSelecEnd);
+    ENGINE_FIELD(TransitionSpeed);
+    ENGINE_FIELD(AlphaLevelStart);
+    ENGINE_FIELD(AlphaLevelSelectEnd);
+    ENGINE_FIELD(AlphaLevelNonSelecEnd);
 }
 
 ENGINE_TYPE(BreadCrumbs, engine::Component) {
-    type.Field("_spriteName", &BreadCrumbs::_spriteName);
-    type.Field("_atlas", &BreadCrumbs::_atlas);
-    type.Field("_inactiveColor", &BreadCrumbs::_inactiveColor);
-    type.Field("_activeColor", &BreadCrumbs::_activeColor);
-    type.Field("_crumbSpacing", &BreadCrumbs::_crumbSpacing);
-    type.Field("_crumbSpriteWidth", &BreadCrumbs::_crumbSpriteWidth);
-    type.Field("_crumbSpriteHeight", &BreadCrumbs::_crumbSpriteHeight);
+    ENGINE_FIELD(_spriteName);
+    ENGINE_FIELD(_atlas);
+    ENGINE_FIELD(_inactiveColor);
+    ENGINE_FIELD(_activeColor);
+    ENGINE_FIELD(_crumbSpacing);
+    ENGINE_FIELD(_crumbSpriteWidth);
+    ENGINE_FIELD(_crumbSpriteHeight);
 }
 
 void ZarvoStatBar::SetWidth(int newWidth) const {

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/navbar_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -36,26 +37,26 @@ std::string_view SymbolOfInput(eInput input) {
 using Navbar = NavbarManager::Navbar;
 
 ENGINE_TYPE(NavbarVariables, SegmentUIView) {
-    type.Field("label", &NavbarVariables::label);
-    type.Field("symbol", &NavbarVariables::symbol);
-    type.Field("BG", &NavbarVariables::BG);
+    ENGINE_FIELD(label);
+    ENGINE_FIELD(symbol);
+    ENGINE_FIELD(BG);
     type.Field("input", &NavbarVariables::_input);
     type.Method("OnClick", &NavbarVariables::OnClick);
 }
 
 ENGINE_TYPE(Navbar) {
-    type.Field("key", &Navbar::key);
-    type.Field("inputToFake", &Navbar::inputToFake);
-    type.Field("startDisabled", &Navbar::startDisabled);
+    ENGINE_FIELD(key);
+    ENGINE_FIELD(inputToFake);
+    ENGINE_FIELD(startDisabled);
 }
 
 ENGINE_TYPE(NavbarManager, engine::Component) {
-    type.Field("navbars", &NavbarManager::navbars);
-    type.Field("useStandardPosition", &NavbarManager::useStandardPosition);
-    type.Field("standardPositionX", &NavbarManager::standardPositionX);
-    type.Field("standardPositionY", &NavbarManager::standardPositionY);
-    type.Field("distanceBetweenElements", &NavbarManager::distanceBetweenElements);
-    type.Field("suffixPhone", &NavbarManager::suffixPhone);
+    ENGINE_FIELD(navbars);
+    ENGINE_FIELD(useStandardPosition);
+    ENGINE_FIELD(standardPositionX);
+    ENGINE_FIELD(standardPositionY);
+    ENGINE_FIELD(distanceBetweenElements);
+    ENGINE_FIELD(suffixPhone);
 }
 
 void NavbarVariables::Show(eInput input, std::string caption) {

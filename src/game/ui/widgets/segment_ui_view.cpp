@@ -1,6 +1,7 @@
 #include "game/ui/widgets/segment_ui_view.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "engine/core/text/unicode.h"
@@ -17,28 +18,28 @@ namespace game {
 ENGINE_TYPE(SegmentUIView, UIView) {}
 
 ENGINE_TYPE(MenuBackgroundManager, SegmentUIView) {
-    type.Field("consoleBackground", &MenuBackgroundManager::consoleBackground);
-    type.Field("mobileBackground", &MenuBackgroundManager::mobileBackground);
+    ENGINE_FIELD(consoleBackground);
+    ENGINE_FIELD(mobileBackground);
 }
 
 ENGINE_TYPE(TitleBarView, SegmentUIView) {
-    type.Field("labelTitle", &TitleBarView::labelTitle);
-    type.Field("labelHeading", &TitleBarView::labelHeading);
-    type.Field("anchor", &TitleBarView::anchor);
-    type.Field("ReferenceColor", &TitleBarView::ReferenceColor);
-    type.Field("screenPosition", &TitleBarView::screenPosition);
-    type.Field("titleKey", &TitleBarView::titleKey);
-    type.Field("showsMode", &TitleBarView::showsMode);
+    ENGINE_FIELD(labelTitle);
+    ENGINE_FIELD(labelHeading);
+    ENGINE_FIELD(anchor);
+    ENGINE_FIELD(ReferenceColor);
+    ENGINE_FIELD(screenPosition);
+    ENGINE_FIELD(titleKey);
+    ENGINE_FIELD(showsMode);
 }
 
 ENGINE_TYPE(HUDMusic, SegmentUIView) {
-    type.Field("songNames", &HUDMusic::songNames);
-    type.Field("songDisplayName", &HUDMusic::songDisplayName);
-    type.Field("label", &HUDMusic::label);
+    ENGINE_FIELD(songNames);
+    ENGINE_FIELD(songDisplayName);
+    ENGINE_FIELD(label);
 }
 
 ENGINE_TYPE(LoadingBarSegmentUIView, SegmentUIView) {
-    type.Field("bar", &LoadingBarSegmentUIView::bar);
+    ENGINE_FIELD(bar);
 }
 
 SegmentUIViewManager& SegmentUIViewManager::Instance() {

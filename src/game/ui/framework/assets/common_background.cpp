@@ -1,12 +1,13 @@
 #include "game/ui/framework/assets/common_background.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/widgets/panel.h"
 
 namespace game {
 
 ENGINE_TYPE(CommonBackground, engine::Component) {
-    type.Field("_background", &CommonBackground::_background);
+    ENGINE_FIELD(_background);
 }
 
 engine::Panel* CommonBackground::UiPanel() const {

@@ -1,6 +1,7 @@
 #include "game/ui/framework/assets/menu_utils.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/ui_input.h"
 #include "game/ui/framework/elements/button_view.h"
@@ -9,13 +10,13 @@
 namespace game {
 
 ENGINE_TYPE(MenuButtonID, engine::Component) {
-    type.Field("Section", &MenuButtonID::Section);
-    type.Field("ID", &MenuButtonID::ID);
+    ENGINE_FIELD(Section);
+    ENGINE_FIELD(ID);
 }
 
 ENGINE_TYPE(MenuColors, engine::Component) {
-    type.Field("_focusTextColor", &MenuColors::_focusTextColor);
-    type.Field("_unFocusTextColor", &MenuColors::_unFocusTextColor);
+    ENGINE_FIELD(_focusTextColor);
+    ENGINE_FIELD(_unFocusTextColor);
 }
 
 void MenuUtils::SetAllButtonsForObject(const engine::Node* node, engine::ButtonLook state) {

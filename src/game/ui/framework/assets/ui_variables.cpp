@@ -1,5 +1,6 @@
 #include "game/ui/framework/assets/ui_variables.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "game/ui/framework/assets/ui_config.h"
@@ -12,9 +13,9 @@
 namespace game {
 
 ENGINE_TYPE(UIVariables, engine::Component) {
-    type.Field("_prefabs", &UIVariables::_prefabs);
-    type.Field("_prefabData", &UIVariables::_prefabData);
-    type.Field("_uniformTextures", &UIVariables::_uniformTextures);
+    ENGINE_FIELD(_prefabs);
+    ENGINE_FIELD(_prefabData);
+    ENGINE_FIELD(_uniformTextures);
 }
 
 std::shared_ptr<engine::Asset>& UIVariables::PublishedUniformTextures() {

@@ -1,5 +1,6 @@
 #include "game/ui/framework/controllers/ui_controller.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/context/gf_context_component.h"
@@ -13,8 +14,8 @@
 namespace game {
 
 ENGINE_TYPE(UIController, engine::Component) {
-    type.Field("initalInputDelay", &UIController::initalInputDelay);
-    type.Field("platformCompatibility", &UIController::platformCompatibility);
+    ENGINE_FIELD(initalInputDelay);
+    ENGINE_FIELD(platformCompatibility);
 }
 
 void UIController::Init(UIElement* element, framework::GFContextComponent* component, UIScreenView* screenView) {

@@ -1,6 +1,7 @@
 #include "game/ui/framework/controllers/ui_manager.h"
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
@@ -24,8 +25,8 @@ struct UIManagerStatics {
 }  // namespace
 
 ENGINE_TYPE(UIManager, engine::Component) {
-    type.Field("_uiRoot", &UIManager::_uiRoot);
-    type.Field("UIKitCamera", &UIManager::UIKitCamera);
+    ENGINE_FIELD(_uiRoot);
+    ENGINE_FIELD(UIKitCamera);
     type.Field("UIKitForegroundCamera", &UIManager::_foregroundCamera);
 }
 

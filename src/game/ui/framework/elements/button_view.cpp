@@ -1,5 +1,6 @@
 #include "game/ui/framework/elements/button_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 ENGINE_TYPE(ButtonView, UIView) {
-    type.Field("buttons", &ButtonView::buttons);
+    ENGINE_FIELD(buttons);
 }
 
 std::vector<engine::Node*> ButtonView::Buttons() const {

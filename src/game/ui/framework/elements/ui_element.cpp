@@ -1,5 +1,6 @@
 #include "game/ui/framework/elements/ui_element.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "game/ui/framework/controllers/ui_controller.h"
@@ -16,16 +17,16 @@ constexpr float kLaterRepeatSeconds = 0.25f;
 }  // namespace
 
 ENGINE_TYPE(UIElementID, engine::Component) {
-    type.Field("id", &UIElementID::id);
+    ENGINE_FIELD(id);
 }
 
 ENGINE_TYPE(UIElement, engine::Component) {
-    type.Field("_controller", &UIElement::_controller);
-    type.Field("_id", &UIElement::_id);
+    ENGINE_FIELD(_controller);
+    ENGINE_FIELD(_id);
 }
 
 ENGINE_TYPE(UIButtonElement, UIElement) {
-    type.Field("_descriptionField", &UIButtonElement::_descriptionField);
+    ENGINE_FIELD(_descriptionField);
     type.Method("Select", &UIButtonElement::Select);
 }
 

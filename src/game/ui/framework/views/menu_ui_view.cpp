@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
@@ -19,7 +20,7 @@
 namespace game {
 
 ENGINE_TYPE(MenuUIView, ButtonView) {
-    type.Field("selectsFirstButton", &MenuUIView::selectsFirstButton);
+    ENGINE_FIELD(selectsFirstButton);
     type.Method("OnAnimationCallback", &MenuUIView::OnAnimationCallback);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 
@@ -20,20 +21,20 @@ using UIScreenViewPrefab = UIScreenViewPrefabData::UIScreenViewPrefab;
 using UIElementViewPrefab = UIScreenViewPrefabData::UIElementViewPrefab;
 
 ENGINE_TYPE(UIScreenViewPrefab) {
-    type.Field("screen", &UIScreenViewPrefab::screen);
-    type.Field("prefab", &UIScreenViewPrefab::prefab);
+    ENGINE_FIELD(screen);
+    ENGINE_FIELD(prefab);
 }
 
 ENGINE_TYPE(UIElementViewPrefab) {
-    type.Field("elementID", &UIElementViewPrefab::elementID);
-    type.Field("prefab", &UIElementViewPrefab::prefab);
+    ENGINE_FIELD(elementID);
+    ENGINE_FIELD(prefab);
 }
 
 ENGINE_TYPE(UIScreenViewPrefabData, engine::Asset) {
-    type.Field("Prefabs", &UIScreenViewPrefabData::Prefabs);
-    type.Field("UIElementPrefabs", &UIScreenViewPrefabData::UIElementPrefabs);
-    type.Field("MobilePrefabs", &UIScreenViewPrefabData::MobilePrefabs);
-    type.Field("MobileUIElementPrefabs", &UIScreenViewPrefabData::MobileUIElementPrefabs);
+    ENGINE_FIELD(Prefabs);
+    ENGINE_FIELD(UIElementPrefabs);
+    ENGINE_FIELD(MobilePrefabs);
+    ENGINE_FIELD(MobileUIElementPrefabs);
 }
 
 ENGINE_TYPE(PrefabCollection, engine::Component) {}
