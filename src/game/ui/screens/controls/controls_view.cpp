@@ -1,5 +1,6 @@
 #include "game/ui/screens/controls/controls_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -18,38 +19,38 @@ namespace game {
 using ControlsPlayerPanel = ControlsVariables::PlayerPanel;
 
 ENGINE_TYPE(ControlsPlayerPanel) {
-    type.Field("panel", &ControlsPlayerPanel::panel);
-    type.Field("segmentAnchor", &ControlsPlayerPanel::segmentAnchor);
-    type.Field("prompt", &ControlsPlayerPanel::prompt);
+    ENGINE_FIELD(panel);
+    ENGINE_FIELD(segmentAnchor);
+    ENGINE_FIELD(prompt);
 }
 
 ENGINE_TYPE(ControlsVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &ControlsVariables::_titleBarAnchor);
-    type.Field("_tabSteppers", &ControlsVariables::_tabSteppers);
-    type.Field("_pageSteppers", &ControlsVariables::_pageSteppers);
-    type.Field("LtPrompt", &ControlsVariables::LtPrompt);
-    type.Field("RtPrompt", &ControlsVariables::RtPrompt);
-    type.Field("controlsPlayer1", &ControlsVariables::controlsPlayer1);
-    type.Field("controlsPlayer2", &ControlsVariables::controlsPlayer2);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_tabSteppers);
+    ENGINE_FIELD(_pageSteppers);
+    ENGINE_FIELD(LtPrompt);
+    ENGINE_FIELD(RtPrompt);
+    ENGINE_FIELD(controlsPlayer1);
+    ENGINE_FIELD(controlsPlayer2);
 }
 
 ENGINE_TYPE(ControlsMenuUserControlPopupSegmentView, SegmentUIView) {
-    type.Field("controlChangeStepper", &ControlsMenuUserControlPopupSegmentView::controlChangeStepper);
-    type.Field("playerLabel", &ControlsMenuUserControlPopupSegmentView::playerLabel);
-    type.Field("playerNumberLabel", &ControlsMenuUserControlPopupSegmentView::playerNumberLabel);
+    ENGINE_FIELD(controlChangeStepper);
+    ENGINE_FIELD(playerLabel);
+    ENGINE_FIELD(playerNumberLabel);
 }
 
 ENGINE_TYPE(ControlInformation, engine::Component) {
-    type.Field("index", &ControlInformation::index);
-    type.Field("Platform", &ControlInformation::Platform);
-    type.Field("Scheme", &ControlInformation::Scheme);
-    type.Field("ControlType", &ControlInformation::ControlType);
+    ENGINE_FIELD(index);
+    ENGINE_FIELD(Platform);
+    ENGINE_FIELD(Scheme);
+    ENGINE_FIELD(ControlType);
 }
 
 ENGINE_TYPE(M_ControlsVariables, engine::Component) {
-    type.Field("controlPages", &M_ControlsVariables::controlPages);
-    type.Field("controlPageHighlights", &M_ControlsVariables::controlPageHighlights);
-    type.Field("ResetBreadcrumbTrail", &M_ControlsVariables::ResetBreadcrumbTrail);
+    ENGINE_FIELD(controlPages);
+    ENGINE_FIELD(controlPageHighlights);
+    ENGINE_FIELD(ResetBreadcrumbTrail);
     type.Method("ActivatePage", &M_ControlsVariables::ActivatePage);
 }
 

@@ -1,22 +1,23 @@
 #include "game/ui/screens/credits/credits_data.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 
 namespace game {
 
 ENGINE_TYPE(CreditsTitle) {
-    type.Field("TitleName", &CreditsTitle::TitleName);
-    type.Field("Names", &CreditsTitle::Names);
+    ENGINE_FIELD(TitleName);
+    ENGINE_FIELD(Names);
 }
 
 ENGINE_TYPE(CreditsGroup) {
-    type.Field("GroupName", &CreditsGroup::GroupName);
-    type.Field("Titles", &CreditsGroup::Titles);
+    ENGINE_FIELD(GroupName);
+    ENGINE_FIELD(Titles);
 }
 
 ENGINE_TYPE(CreditsData, engine::Asset) {
-    type.Field("Groups", &CreditsData::Groups);
+    ENGINE_FIELD(Groups);
 }
 
 std::vector<CreditsLabel> CreditsData::ToLabels() const {

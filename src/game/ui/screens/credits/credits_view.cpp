@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -32,25 +33,25 @@ float RollLimit() {
 }  // namespace
 
 ENGINE_TYPE(CreditsLineStyle) {
-    type.Field("font", &CreditsLineStyle::font);
-    type.Field("fontSize", &CreditsLineStyle::fontSize);
-    type.Field("topGradient", &CreditsLineStyle::topGradient);
-    type.Field("bottomGradient", &CreditsLineStyle::bottomGradient);
-    type.Field("frameGap", &CreditsLineStyle::frameGap);
+    ENGINE_FIELD(font);
+    ENGINE_FIELD(fontSize);
+    ENGINE_FIELD(topGradient);
+    ENGINE_FIELD(bottomGradient);
+    ENGINE_FIELD(frameGap);
 }
 
 ENGINE_TYPE(CreditsVariables, MenuUIView) {
-    type.Field("credits", &CreditsVariables::credits);
-    type.Field("_titleBarAnchor", &CreditsVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &CreditsVariables::_songBarAnchor);
-    type.Field("verticalScrollBar", &CreditsVariables::verticalScrollBar);
-    type.Field("_listLine", &CreditsVariables::_listLine);
-    type.Field("_screenTitle", &CreditsVariables::_screenTitle);
-    type.Field("_labelArray", &CreditsVariables::_labelArray);
-    type.Field("_styles", &CreditsVariables::_styles);
-    type.Field("_scrollSpeed", &CreditsVariables::_scrollSpeed);
-    type.Field("_creditsScrollSpeed", &CreditsVariables::_creditsScrollSpeed);
-    type.Field("_creditsScrollInc", &CreditsVariables::_creditsScrollInc);
+    ENGINE_FIELD(credits);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(verticalScrollBar);
+    ENGINE_FIELD(_listLine);
+    ENGINE_FIELD(_screenTitle);
+    ENGINE_FIELD(_labelArray);
+    ENGINE_FIELD(_styles);
+    ENGINE_FIELD(_scrollSpeed);
+    ENGINE_FIELD(_creditsScrollSpeed);
+    ENGINE_FIELD(_creditsScrollInc);
 }
 
 ENGINE_TYPE(CreditsView, UIScreenView) {}

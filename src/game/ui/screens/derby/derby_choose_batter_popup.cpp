@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -61,26 +62,26 @@ bool IsFormerPlayer(const PlayerData& player) {
 }  // namespace
 
 ENGINE_TYPE(HRDBatterRowInfo, engine::Component) {
-    type.Field("_handedness", &HRDBatterRowInfo::_handedness);
-    type.Field("_playerName", &HRDBatterRowInfo::_playerName);
-    type.Field("_homeRuns", &HRDBatterRowInfo::_homeRuns);
-    type.Field("_powerBarSprite", &HRDBatterRowInfo::_powerBarSprite);
-    type.Field("_contactBarSprite", &HRDBatterRowInfo::_contactBarSprite);
-    type.Field("_lightBackground", &HRDBatterRowInfo::_lightBackground);
+    ENGINE_FIELD(_handedness);
+    ENGINE_FIELD(_playerName);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_powerBarSprite);
+    ENGINE_FIELD(_contactBarSprite);
+    ENGINE_FIELD(_lightBackground);
 }
 
 ENGINE_TYPE(PlayerInfoPlanelHRDBatterSelect, SegmentUIView) {
-    type.Field("_teamName", &PlayerInfoPlanelHRDBatterSelect::_teamName);
-    type.Field("_fullName", &PlayerInfoPlanelHRDBatterSelect::_fullName);
-    type.Field("_playerNumber", &PlayerInfoPlanelHRDBatterSelect::_playerNumber);
-    type.Field("_vitalStats", &PlayerInfoPlanelHRDBatterSelect::_vitalStats);
-    type.Field("_playerPicture", &PlayerInfoPlanelHRDBatterSelect::_playerPicture);
-    type.Field("popupRoot", &PlayerInfoPlanelHRDBatterSelect::popupRoot);
-    type.Field("anchors", &PlayerInfoPlanelHRDBatterSelect::anchors);
-    type.Field("RefColor", &PlayerInfoPlanelHRDBatterSelect::RefColor);
-    type.Field("templateDataLine", &PlayerInfoPlanelHRDBatterSelect::templateDataLine);
+    ENGINE_FIELD(_teamName);
+    ENGINE_FIELD(_fullName);
+    ENGINE_FIELD(_playerNumber);
+    ENGINE_FIELD(_vitalStats);
+    ENGINE_FIELD(_playerPicture);
+    ENGINE_FIELD(popupRoot);
+    ENGINE_FIELD(anchors);
+    ENGINE_FIELD(RefColor);
+    ENGINE_FIELD(templateDataLine);
     type.Field("scrollViewContainer", &PlayerInfoPlanelHRDBatterSelect::_scrollViewContainer);
-    type.Field("uiView", &PlayerInfoPlanelHRDBatterSelect::uiView);
+    ENGINE_FIELD(uiView);
 }
 
 ENGINE_TYPE(HRD_BracketChooseBatterPopupUIView, PopupUIView) {

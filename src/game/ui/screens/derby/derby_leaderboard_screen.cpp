@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
@@ -47,17 +48,17 @@ bool DisconnectAlertOpen() {
 }  // namespace
 
 ENGINE_TYPE(DerbyLeaderboardVariables, LeaderboardBaseVariables) {
-    type.Field("_titleBarAnchor", &DerbyLeaderboardVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &DerbyLeaderboardVariables::_songBarAnchor);
-    type.Field("_standeeAnchor", &DerbyLeaderboardVariables::_standeeAnchor);
-    type.Field("NameTitle", &DerbyLeaderboardVariables::NameTitle);
-    type.Field("WinsTitle", &DerbyLeaderboardVariables::WinsTitle);
-    type.Field("HomeRunsTitle", &DerbyLeaderboardVariables::HomeRunsTitle);
-    type.Field("TotalDistanceTitle", &DerbyLeaderboardVariables::TotalDistanceTitle);
-    type.Field("stringsToClearOnAwake", &DerbyLeaderboardVariables::stringsToClearOnAwake);
-    type.Field("startTournamentButton", &DerbyLeaderboardVariables::startTournamentButton);
-    type.Field("isStartTournamentScreen", &DerbyLeaderboardVariables::isStartTournamentScreen);
-    type.Field("animations", &DerbyLeaderboardVariables::animations);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_standeeAnchor);
+    ENGINE_FIELD(NameTitle);
+    ENGINE_FIELD(WinsTitle);
+    ENGINE_FIELD(HomeRunsTitle);
+    ENGINE_FIELD(TotalDistanceTitle);
+    ENGINE_FIELD(stringsToClearOnAwake);
+    ENGINE_FIELD(startTournamentButton);
+    ENGINE_FIELD(isStartTournamentScreen);
+    ENGINE_FIELD(animations);
 }
 
 ENGINE_TYPE(DerbyLeaderboardMenuUIController, MenuUIController) {}

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
@@ -67,33 +68,33 @@ void PlayStartButton(engine::Node* button, std::string_view idle, std::string_vi
 }  // namespace
 
 ENGINE_TYPE(HRD_BracketSetupPlayerSlotView, SegmentUIView) {
-    type.Field("fullName", &HRD_BracketSetupPlayerSlotView::fullName);
-    type.Field("tokenPlayer", &HRD_BracketSetupPlayerSlotView::tokenPlayer);
-    type.Field("tokenAI", &HRD_BracketSetupPlayerSlotView::tokenAI);
-    type.Field("controlLabel", &HRD_BracketSetupPlayerSlotView::controlLabel);
-    type.Field("portrait", &HRD_BracketSetupPlayerSlotView::portrait);
-    type.Field("portraitShadow", &HRD_BracketSetupPlayerSlotView::portraitShadow);
-    type.Field("button", &HRD_BracketSetupPlayerSlotView::button);
-    type.Field("HR", &HRD_BracketSetupPlayerSlotView::HR);
-    type.Field("distance", &HRD_BracketSetupPlayerSlotView::distance);
-    type.Field("feetLabel", &HRD_BracketSetupPlayerSlotView::feetLabel);
-    type.Field("stateAnimator", &HRD_BracketSetupPlayerSlotView::stateAnimator);
-    type.Field("matchTeamColor", &HRD_BracketSetupPlayerSlotView::matchTeamColor);
+    ENGINE_FIELD(fullName);
+    ENGINE_FIELD(tokenPlayer);
+    ENGINE_FIELD(tokenAI);
+    ENGINE_FIELD(controlLabel);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(portraitShadow);
+    ENGINE_FIELD(button);
+    ENGINE_FIELD(HR);
+    ENGINE_FIELD(distance);
+    ENGINE_FIELD(feetLabel);
+    ENGINE_FIELD(stateAnimator);
+    ENGINE_FIELD(matchTeamColor);
 }
 
 ENGINE_TYPE(HRD_BracketSetupView, MenuUIView) {
-    type.Field("_titleBarAnchor", &HRD_BracketSetupView::_titleBarAnchor);
-    type.Field("_songBarAnchor", &HRD_BracketSetupView::_songBarAnchor);
-    type.Field("messagebox", &HRD_BracketSetupView::messagebox);
-    type.Field("promptBarSlot", &HRD_BracketSetupView::promptBarSlot);
-    type.Field("promptBarStart", &HRD_BracketSetupView::promptBarStart);
-    type.Field("playerSlotParents_RD3", &HRD_BracketSetupView::playerSlotParents_RD3);
-    type.Field("playerSlotParents_RD2", &HRD_BracketSetupView::playerSlotParents_RD2);
-    type.Field("playerSlotParents_RD1", &HRD_BracketSetupView::playerSlotParents_RD1);
-    type.Field("_StartGameButton", &HRD_BracketSetupView::_StartGameButton);
-    type.Field("_StartGameButton_round1Arrows", &HRD_BracketSetupView::_StartGameButton_round1Arrows);
-    type.Field("_StartGameButton_roundMultipleArrows", &HRD_BracketSetupView::_StartGameButton_roundMultipleArrows);
-    type.Field("bracketLayoutAnimator", &HRD_BracketSetupView::bracketLayoutAnimator);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(messagebox);
+    ENGINE_FIELD(promptBarSlot);
+    ENGINE_FIELD(promptBarStart);
+    ENGINE_FIELD(playerSlotParents_RD3);
+    ENGINE_FIELD(playerSlotParents_RD2);
+    ENGINE_FIELD(playerSlotParents_RD1);
+    ENGINE_FIELD(_StartGameButton);
+    ENGINE_FIELD(_StartGameButton_round1Arrows);
+    ENGINE_FIELD(_StartGameButton_roundMultipleArrows);
+    ENGINE_FIELD(bracketLayoutAnimator);
 }
 
 ENGINE_TYPE(HRDBracketSetupMenuUIController, MenuUIController) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/device.h"
 #include "game/derby/derby_constants.h"
@@ -33,11 +34,11 @@ int IndexOf(const std::vector<T>& values, const T& value) {
 }  // namespace
 
 ENGINE_TYPE(HRD_SettingsMenuUIView, MenuUIView) {
-    type.Field("stadiumSetting", &HRD_SettingsMenuUIView::stadiumSetting);
-    type.Field("numberOfRoundsSetting", &HRD_SettingsMenuUIView::numberOfRoundsSetting);
-    type.Field("timePerRoundSetting", &HRD_SettingsMenuUIView::timePerRoundSetting);
-    type.Field("_musicSetting", &HRD_SettingsMenuUIView::_musicSetting);
-    type.Field("messagebox", &HRD_SettingsMenuUIView::messagebox);
+    ENGINE_FIELD(stadiumSetting);
+    ENGINE_FIELD(numberOfRoundsSetting);
+    ENGINE_FIELD(timePerRoundSetting);
+    ENGINE_FIELD(_musicSetting);
+    ENGINE_FIELD(messagebox);
 }
 
 ENGINE_TYPE(DerbySettingsMenuUIController, MenuUIController) {}

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -61,15 +62,15 @@ void PlayClose(engine::Node& node) {
 }  // namespace
 
 ENGINE_TYPE(DerbyUI, engine::Component) {
-    type.Field("text", &DerbyUI::text);
-    type.Field("DerbyBracketTemplate", &DerbyUI::DerbyBracketTemplate);
-    type.Field("StartOfMatchUITemplate", &DerbyUI::StartOfMatchUITemplate);
-    type.Field("EndOfMatchUITemplate", &DerbyUI::EndOfMatchUITemplate);
-    type.Field("EndOfDerbyUITemplate", &DerbyUI::EndOfDerbyUITemplate);
-    type.Field("InGameHUD", &DerbyUI::InGameHUD);
-    type.Field("HitOverlayTemplate", &DerbyUI::HitOverlayTemplate);
-    type.Field("derbyPopupReplayTemplate", &DerbyUI::derbyPopupReplayTemplate);
-    type.Field("HUD_Tutorials", &DerbyUI::HUD_Tutorials);
+    ENGINE_FIELD(text);
+    ENGINE_FIELD(DerbyBracketTemplate);
+    ENGINE_FIELD(StartOfMatchUITemplate);
+    ENGINE_FIELD(EndOfMatchUITemplate);
+    ENGINE_FIELD(EndOfDerbyUITemplate);
+    ENGINE_FIELD(InGameHUD);
+    ENGINE_FIELD(HitOverlayTemplate);
+    ENGINE_FIELD(derbyPopupReplayTemplate);
+    ENGINE_FIELD(HUD_Tutorials);
 }
 
 void DerbyUI::OnCreate() {
@@ -409,7 +410,7 @@ void HRD_UIFinishedCallback::OnDisable() {
 }
 
 ENGINE_TYPE(HRD_AToContinueInputHandler, engine::Component) {
-    type.Field("forceDestroyInsteadOfClose", &HRD_AToContinueInputHandler::forceDestroyInsteadOfClose);
+    ENGINE_FIELD(forceDestroyInsteadOfClose);
     type.Method("OnContinue", &HRD_AToContinueInputHandler::OnContinue);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/scene/scene.h"
@@ -44,12 +45,12 @@ void PlayBracketSound(std::string_view id) {
 }  // namespace
 
 ENGINE_TYPE(HRD_BracketsVariables, UIElement) {
-    type.Field("anchors", &HRD_BracketsVariables::anchors);
-    type.Field("bracketLayoutAnimator", &HRD_BracketsVariables::bracketLayoutAnimator);
-    type.Field("_titleBarAnchor", &HRD_BracketsVariables::_titleBarAnchor);
-    type.Field("winnerLabel", &HRD_BracketsVariables::winnerLabel);
-    type.Field("promptManager", &HRD_BracketsVariables::promptManager);
-    type.Field("timeToWaitForSimulatedResults", &HRD_BracketsVariables::timeToWaitForSimulatedResults);
+    ENGINE_FIELD(anchors);
+    ENGINE_FIELD(bracketLayoutAnimator);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(winnerLabel);
+    ENGINE_FIELD(promptManager);
+    ENGINE_FIELD(timeToWaitForSimulatedResults);
 }
 
 // ---- a cell ---------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -41,16 +42,16 @@ void SetText(const engine::Ref<engine::Label>& label, std::string text) {
 }  // namespace
 
 ENGINE_TYPE(HRD_Overlay_HitVariables, engine::Component) {
-    type.Field("launchAngleLabel", &HRD_Overlay_HitVariables::launchAngleLabel);
-    type.Field("exitVelocityLabel", &HRD_Overlay_HitVariables::exitVelocityLabel);
-    type.Field("distanceLabel", &HRD_Overlay_HitVariables::distanceLabel);
-    type.Field("launchAngleValue", &HRD_Overlay_HitVariables::launchAngleValue);
-    type.Field("exitVelocityValue", &HRD_Overlay_HitVariables::exitVelocityValue);
-    type.Field("distanceValue", &HRD_Overlay_HitVariables::distanceValue);
-    type.Field("foulTextObject", &HRD_Overlay_HitVariables::foulTextObject);
-    type.Field("HRTextObject", &HRD_Overlay_HitVariables::HRTextObject);
-    type.Field("newRecordLabel", &HRD_Overlay_HitVariables::newRecordLabel);
-    type.Field("newRecordObject", &HRD_Overlay_HitVariables::newRecordObject);
+    ENGINE_FIELD(launchAngleLabel);
+    ENGINE_FIELD(exitVelocityLabel);
+    ENGINE_FIELD(distanceLabel);
+    ENGINE_FIELD(launchAngleValue);
+    ENGINE_FIELD(exitVelocityValue);
+    ENGINE_FIELD(distanceValue);
+    ENGINE_FIELD(foulTextObject);
+    ENGINE_FIELD(HRTextObject);
+    ENGINE_FIELD(newRecordLabel);
+    ENGINE_FIELD(newRecordObject);
 }
 
 void HRD_Overlay_HitVariables::SetHitResult(const DerbyHitInfoData& hit, std::function<void(float)> closeStarted) {

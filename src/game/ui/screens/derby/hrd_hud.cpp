@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -31,27 +32,27 @@ constexpr int kMarksPerSlot = 4;
 }  // namespace
 
 ENGINE_TYPE(HRD_HUDSlot) {
-    type.Field("portrait", &HRD_HUDSlot::portrait);
-    type.Field("name", &HRD_HUDSlot::name);
-    type.Field("longestDistance", &HRD_HUDSlot::longestDistance);
-    type.Field("homeRuns", &HRD_HUDSlot::homeRuns);
-    type.Field("controllerTag", &HRD_HUDSlot::controllerTag);
-    type.Field("token", &HRD_HUDSlot::token);
-    type.Field("uniqueID", &HRD_HUDSlot::uniqueID);
-    type.Field("cpu", &HRD_HUDSlot::cpu);
-    type.Field("colorRef", &HRD_HUDSlot::colorRef);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(longestDistance);
+    ENGINE_FIELD(homeRuns);
+    ENGINE_FIELD(controllerTag);
+    ENGINE_FIELD(token);
+    ENGINE_FIELD(uniqueID);
+    ENGINE_FIELD(cpu);
+    ENGINE_FIELD(colorRef);
 }
 
 ENGINE_TYPE(HRD_HUD, engine::Component) {
-    type.Field("timer", &HRD_HUD::timer);
-    type.Field("slot1", &HRD_HUD::slot1);
-    type.Field("slot2", &HRD_HUD::slot2);
-    type.Field("SwingEarlyAnimator", &HRD_HUD::SwingEarlyAnimator);
-    type.Field("SwingLateAnimator", &HRD_HUD::SwingLateAnimator);
-    type.Field("SwingInsideAnimator", &HRD_HUD::SwingInsideAnimator);
-    type.Field("SwingOutsideAnimator", &HRD_HUD::SwingOutsideAnimator);
-    type.Field("bonusMarkers", &HRD_HUD::bonusMarkers);
-    type.Field("plusThirty", &HRD_HUD::plusThirty);
+    ENGINE_FIELD(timer);
+    ENGINE_FIELD(slot1);
+    ENGINE_FIELD(slot2);
+    ENGINE_FIELD(SwingEarlyAnimator);
+    ENGINE_FIELD(SwingLateAnimator);
+    ENGINE_FIELD(SwingInsideAnimator);
+    ENGINE_FIELD(SwingOutsideAnimator);
+    ENGINE_FIELD(bonusMarkers);
+    ENGINE_FIELD(plusThirty);
 }
 
 const std::string& HRD_HUD::TimerText() const {

@@ -1,6 +1,7 @@
 #include "game/ui/screens/derby/hrd_pause_replay.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -84,11 +85,11 @@ void MoveSelection(engine::Node& root, framework::Device device, UIInputState st
 // The pause menu ----------------------------------------------------------------------------------------------------
 
 ENGINE_TYPE(HRD_PausePrefab, engine::Component) {
-    type.Field("resumeButtonObject", &HRD_PausePrefab::resumeButtonObject);
-    type.Field("currentScore", &HRD_PausePrefab::currentScore);
-    type.Field("batter1Portrait", &HRD_PausePrefab::batter1Portrait);
-    type.Field("batter2Portrait", &HRD_PausePrefab::batter2Portrait);
-    type.Field("gamerTag", &HRD_PausePrefab::gamerTag);
+    ENGINE_FIELD(resumeButtonObject);
+    ENGINE_FIELD(currentScore);
+    ENGINE_FIELD(batter1Portrait);
+    ENGINE_FIELD(batter2Portrait);
+    ENGINE_FIELD(gamerTag);
     type.Method("OnResume", &HRD_PausePrefab::OnResume);
     type.Method("OnBracket", &HRD_PausePrefab::OnBracket);
     type.Method("OnQuit", &HRD_PausePrefab::OnQuit);
@@ -215,7 +216,7 @@ void HRD_PausePrefab::OnUpdate() {
 // The replay menu ---------------------------------------------------------------------------------------------------
 
 ENGINE_TYPE(HRD_ReplayMenuUIView, engine::Component) {
-    type.Field("replay", &HRD_ReplayMenuUIView::replay);
+    ENGINE_FIELD(replay);
     type.Method("Replay", &HRD_ReplayMenuUIView::Replay);
     type.Method("MainMenu", &HRD_ReplayMenuUIView::MainMenu);
     type.Method("PlayerSelection", &HRD_ReplayMenuUIView::PlayerSelection);

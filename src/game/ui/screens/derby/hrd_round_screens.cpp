@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/render/materials/texture.h"
@@ -39,20 +40,20 @@ bool SameContestant(const std::shared_ptr<DerbyTeamData>& one, const std::shared
 }  // namespace
 
 ENGINE_TYPE(HRD_MatchSlot) {
-    type.Field("portrait", &HRD_MatchSlot::portrait);
-    type.Field("teamLogo", &HRD_MatchSlot::teamLogo);
-    type.Field("teamWatermark", &HRD_MatchSlot::teamWatermark);
-    type.Field("pathToAssets", &HRD_MatchSlot::pathToAssets);
-    type.Field("name", &HRD_MatchSlot::name);
-    type.Field("teamName", &HRD_MatchSlot::teamName);
-    type.Field("playerToken", &HRD_MatchSlot::playerToken);
-    type.Field("playerUniqueID", &HRD_MatchSlot::playerUniqueID);
-    type.Field("cpuToken", &HRD_MatchSlot::cpuToken);
-    type.Field("controller", &HRD_MatchSlot::controller);
-    type.Field("teamColor", &HRD_MatchSlot::teamColor);
-    type.Field("homeRuns", &HRD_MatchSlot::homeRuns);
-    type.Field("distance", &HRD_MatchSlot::distance);
-    type.Field("winner", &HRD_MatchSlot::winner);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(teamLogo);
+    ENGINE_FIELD(teamWatermark);
+    ENGINE_FIELD(pathToAssets);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(teamName);
+    ENGINE_FIELD(playerToken);
+    ENGINE_FIELD(playerUniqueID);
+    ENGINE_FIELD(cpuToken);
+    ENGINE_FIELD(controller);
+    ENGINE_FIELD(teamColor);
+    ENGINE_FIELD(homeRuns);
+    ENGINE_FIELD(distance);
+    ENGINE_FIELD(winner);
 }
 
 void HRD_MatchSlot::Fill(const DerbyTeamData& contestant) {
@@ -101,9 +102,9 @@ bool HRD_MatchSlot::ShowKind(const DerbyTeamData& contestant, bool batsFirst) {
 }
 
 ENGINE_TYPE(HRD_MatchScreenBase, engine::Component) {
-    type.Field("slot1", &HRD_MatchScreenBase::slot1);
-    type.Field("slot2", &HRD_MatchScreenBase::slot2);
-    type.Field("roundCounter", &HRD_MatchScreenBase::roundCounter);
+    ENGINE_FIELD(slot1);
+    ENGINE_FIELD(slot2);
+    ENGINE_FIELD(roundCounter);
 }
 
 void HRD_MatchScreenBase::FillRound() {
@@ -195,12 +196,12 @@ void HRD_RoundEndVariables::OnDestroy() {
 // The champion's row ------------------------------------------------------------------------------------------------
 
 ENGINE_TYPE(HRD_GameEndVariables, engine::Component) {
-    type.Field("playerRank", &HRD_GameEndVariables::playerRank);
-    type.Field("playerIcon", &HRD_GameEndVariables::playerIcon);
-    type.Field("playerName", &HRD_GameEndVariables::playerName);
-    type.Field("playerAverageDistance", &HRD_GameEndVariables::playerAverageDistance);
-    type.Field("playerHR", &HRD_GameEndVariables::playerHR);
-    type.Field("playerTotalDistance", &HRD_GameEndVariables::playerTotalDistance);
+    ENGINE_FIELD(playerRank);
+    ENGINE_FIELD(playerIcon);
+    ENGINE_FIELD(playerName);
+    ENGINE_FIELD(playerAverageDistance);
+    ENGINE_FIELD(playerHR);
+    ENGINE_FIELD(playerTotalDistance);
 }
 
 void HRD_GameEndVariables::OnStart() {

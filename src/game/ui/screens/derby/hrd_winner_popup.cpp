@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -27,18 +28,18 @@ using DerbyWidgets::Write;
 }  // namespace
 
 ENGINE_TYPE(DerbyPlayerResults) {
-    type.Field("panel", &DerbyPlayerResults::panel);
-    type.Field("team", &DerbyPlayerResults::team);
-    type.Field("logo", &DerbyPlayerResults::logo);
-    type.Field("name", &DerbyPlayerResults::name);
-    type.Field("photo", &DerbyPlayerResults::photo);
-    type.Field("numberOfHRs", &DerbyPlayerResults::numberOfHRs);
-    type.Field("longestHR", &DerbyPlayerResults::longestHR);
-    type.Field("colorTeam", &DerbyPlayerResults::colorTeam);
-    type.Field("controller", &DerbyPlayerResults::controller);
-    type.Field("tokenPlayer", &DerbyPlayerResults::tokenPlayer);
-    type.Field("uniqueID", &DerbyPlayerResults::uniqueID);
-    type.Field("tokenCPU", &DerbyPlayerResults::tokenCPU);
+    ENGINE_FIELD(panel);
+    ENGINE_FIELD(team);
+    ENGINE_FIELD(logo);
+    ENGINE_FIELD(name);
+    ENGINE_FIELD(photo);
+    ENGINE_FIELD(numberOfHRs);
+    ENGINE_FIELD(longestHR);
+    ENGINE_FIELD(colorTeam);
+    ENGINE_FIELD(controller);
+    ENGINE_FIELD(tokenPlayer);
+    ENGINE_FIELD(uniqueID);
+    ENGINE_FIELD(tokenCPU);
 }
 
 void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnResult& totals, int homeRunsInFinal) {
@@ -75,10 +76,10 @@ void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnRe
 }
 
 ENGINE_TYPE(HRD_WinnerPopupUIView, PopupUIView) {
-    type.Field("player1Win", &HRD_WinnerPopupUIView::player1Win);
-    type.Field("player1Lose", &HRD_WinnerPopupUIView::player1Lose);
-    type.Field("player2Win", &HRD_WinnerPopupUIView::player2Win);
-    type.Field("player2Lose", &HRD_WinnerPopupUIView::player2Lose);
+    ENGINE_FIELD(player1Win);
+    ENGINE_FIELD(player1Lose);
+    ENGINE_FIELD(player2Win);
+    ENGINE_FIELD(player2Lose);
 }
 
 bool HRD_WinnerPopupUIView::Fill() {

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
@@ -28,16 +29,16 @@
 namespace game {
 
 ENGINE_TYPE(HomeRunScoreLabels, SegmentUIView) {
-    type.Field("_leftTeamScore", &HomeRunScoreLabels::_leftTeamScore);
-    type.Field("_leftTeamScoreIncreased", &HomeRunScoreLabels::_leftTeamScoreIncreased);
-    type.Field("_rightTeamScore", &HomeRunScoreLabels::_rightTeamScore);
-    type.Field("_rightTeamScoreIncreased", &HomeRunScoreLabels::_rightTeamScoreIncreased);
-    type.Field("_leftTeamName", &HomeRunScoreLabels::_leftTeamName);
-    type.Field("_rightTeamName", &HomeRunScoreLabels::_rightTeamName);
+    ENGINE_FIELD(_leftTeamScore);
+    ENGINE_FIELD(_leftTeamScoreIncreased);
+    ENGINE_FIELD(_rightTeamScore);
+    ENGINE_FIELD(_rightTeamScoreIncreased);
+    ENGINE_FIELD(_leftTeamName);
+    ENGINE_FIELD(_rightTeamName);
 }
 
 ENGINE_TYPE(HUD_HomerunScoreboardView, HomeRunScoreLabels) {
-    type.Field("delayBeforePlaySound", &HUD_HomerunScoreboardView::delayBeforePlaySound);
+    ENGINE_FIELD(delayBeforePlaySound);
     type.Method("CloseView", &HUD_HomerunScoreboardView::CloseView);
     type.Method("DestroyScoreboard", &HUD_HomerunScoreboardView::DestroyScoreboard);
 }

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
@@ -75,16 +76,16 @@ void ShowScoredRunners(bool areShown, int batterId) {
 }  // namespace
 
 ENGINE_TYPE(HomeRunSequenceVariables, engine::Component) {
-    type.Field("statsContainer", &HomeRunSequenceVariables::statsContainer);
-    type.Field("portrait", &HomeRunSequenceVariables::portrait);
-    type.Field("portraitFlash", &HomeRunSequenceVariables::portraitFlash);
-    type.Field("playerName", &HomeRunSequenceVariables::playerName);
-    type.Field("playerPosition", &HomeRunSequenceVariables::playerPosition);
-    type.Field("distance", &HomeRunSequenceVariables::distance);
-    type.Field("exitVelocity", &HomeRunSequenceVariables::exitVelocity);
-    type.Field("launchAngle", &HomeRunSequenceVariables::launchAngle);
-    type.Field("DistLabel", &HomeRunSequenceVariables::DistLabel);
-    type.Field("HomeRunSequenceAnimators", &HomeRunSequenceVariables::HomeRunSequenceAnimators);
+    ENGINE_FIELD(statsContainer);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(portraitFlash);
+    ENGINE_FIELD(playerName);
+    ENGINE_FIELD(playerPosition);
+    ENGINE_FIELD(distance);
+    ENGINE_FIELD(exitVelocity);
+    ENGINE_FIELD(launchAngle);
+    ENGINE_FIELD(DistLabel);
+    ENGINE_FIELD(HomeRunSequenceAnimators);
     type.Method("OnAnimationCallback", &HomeRunSequenceVariables::OnAnimationCallback);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
@@ -54,7 +55,7 @@ void PutStarterOnCard(TeamSide side, int playerId) {
 }  // namespace
 
 ENGINE_TYPE(GameReadyVariables, engine::Component) {
-    type.Field("_screenTitle", &GameReadyVariables::_screenTitle);
+    ENGINE_FIELD(_screenTitle);
 }
 
 ENGINE_TYPE(GameReadyView, UIScreenView) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -60,21 +61,21 @@ int ControlsOf(MHUDControlsDataInformation::DisplayState state) {
 }  // namespace
 
 ENGINE_TYPE(HUDMinimapView, SegmentUIView) {
-    type.Field("baseLocations", &HUDMinimapView::baseLocations);
-    type.Field("basesRoot", &HUDMinimapView::basesRoot);
-    type.Field("buttonSwitchFielder", &HUDMinimapView::buttonSwitchFielder);
-    type.Field("baserunnerTemplate", &HUDMinimapView::baserunnerTemplate);
+    ENGINE_FIELD(baseLocations);
+    ENGINE_FIELD(basesRoot);
+    ENGINE_FIELD(buttonSwitchFielder);
+    ENGINE_FIELD(baserunnerTemplate);
 }
 
 ENGINE_TYPE(M_HUDControlsView, SegmentUIView) {
-    type.Field("virtualStick", &M_HUDControlsView::virtualStick);
-    type.Field("panelBaserunning", &M_HUDControlsView::panelBaserunning);
-    type.Field("panelBatting", &M_HUDControlsView::panelBatting);
-    type.Field("panelPitching", &M_HUDControlsView::panelPitching);
-    type.Field("panelThrowing", &M_HUDControlsView::panelThrowing);
-    type.Field("buttonCutoff", &M_HUDControlsView::buttonCutoff);
-    type.Field("minimapAnchorParent", &M_HUDControlsView::minimapAnchorParent);
-    type.Field("buttonPause", &M_HUDControlsView::buttonPause);
+    ENGINE_FIELD(virtualStick);
+    ENGINE_FIELD(panelBaserunning);
+    ENGINE_FIELD(panelBatting);
+    ENGINE_FIELD(panelPitching);
+    ENGINE_FIELD(panelThrowing);
+    ENGINE_FIELD(buttonCutoff);
+    ENGINE_FIELD(minimapAnchorParent);
+    ENGINE_FIELD(buttonPause);
 }
 
 void HUDMinimapView::SetMinimapVisible(bool isVisible, bool switchFielder) const {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/hud/hud_events_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/text/text_format.h"
@@ -24,21 +25,21 @@ void CentreLabels(const EventPanel& panel, bool hasUnit) {
 }  // namespace
 
 ENGINE_TYPE(EventPanel) {
-    type.Field("type", &EventPanel::type);
-    type.Field("panel", &EventPanel::panel);
-    type.Field("label1", &EventPanel::label1);
-    type.Field("label2", &EventPanel::label2);
-    type.Field("label3", &EventPanel::label3);
-    type.Field("leftRoot", &EventPanel::leftRoot);
-    type.Field("rightRoot", &EventPanel::rightRoot);
+    ENGINE_FIELD(type);
+    ENGINE_FIELD(panel);
+    ENGINE_FIELD(label1);
+    ENGINE_FIELD(label2);
+    ENGINE_FIELD(label3);
+    ENGINE_FIELD(leftRoot);
+    ENGINE_FIELD(rightRoot);
 }
 
 ENGINE_TYPE(HUDEventsView, SegmentUIView) {
-    type.Field("eventBase", &HUDEventsView::eventBase);
-    type.Field("eventLong", &HUDEventsView::eventLong);
-    type.Field("eventLightBG", &HUDEventsView::eventLightBG);
-    type.Field("eventTwoLabels", &HUDEventsView::eventTwoLabels);
-    type.Field("eventPitchSpeed", &HUDEventsView::eventPitchSpeed);
+    ENGINE_FIELD(eventBase);
+    ENGINE_FIELD(eventLong);
+    ENGINE_FIELD(eventLightBG);
+    ENGINE_FIELD(eventTwoLabels);
+    ENGINE_FIELD(eventPitchSpeed);
 }
 
 const EventPanel* HUDEventsView::PanelFor(eEventPanelType type) const {

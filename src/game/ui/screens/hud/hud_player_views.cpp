@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/ref.h"
@@ -54,60 +55,60 @@ void ShowNamedStat(engine::Label* label, const UILocalization::Text& name, const
 }  // namespace
 
 ENGINE_TYPE(HUDCalloutsView, SegmentUIView) {
-    type.Field("calloutPitcher", &HUDCalloutsView::calloutPitcher);
-    type.Field("calloutPitcherStaminaWarning", &HUDCalloutsView::calloutPitcherStaminaWarning);
-    type.Field("calloutFirstBaseRunner", &HUDCalloutsView::calloutFirstBaseRunner);
-    type.Field("calloutSecondBaseRunner", &HUDCalloutsView::calloutSecondBaseRunner);
-    type.Field("calloutThirdBaseRunner", &HUDCalloutsView::calloutThirdBaseRunner);
-    type.Field("calloutPitcherName", &HUDCalloutsView::calloutPitcherName);
-    type.Field("calloutFirstBaseRunnerName", &HUDCalloutsView::calloutFirstBaseRunnerName);
-    type.Field("calloutSecondBaseRunnerName", &HUDCalloutsView::calloutSecondBaseRunnerName);
-    type.Field("calloutThirdBaseRunnerName", &HUDCalloutsView::calloutThirdBaseRunnerName);
-    type.Field("calloutPitcherStamina", &HUDCalloutsView::calloutPitcherStamina);
-    type.Field("calloutFirstBaseRunnerSpeed", &HUDCalloutsView::calloutFirstBaseRunnerSpeed);
-    type.Field("calloutSecondBaseRunnerSpeed", &HUDCalloutsView::calloutSecondBaseRunnerSpeed);
-    type.Field("calloutThirdBaseRunnerSpeed", &HUDCalloutsView::calloutThirdBaseRunnerSpeed);
-    type.Field("staminaWarningXOffset", &HUDCalloutsView::staminaWarningXOffset);
-    type.Field("staminaWarningYOffset", &HUDCalloutsView::staminaWarningYOffset);
-    type.Field("pitcherStaminaWarningAnimator", &HUDCalloutsView::pitcherStaminaWarningAnimator);
-    type.Field("firstBaseCamera", &HUDCalloutsView::firstBaseCamera);
-    type.Field("thirdBaseCamera", &HUDCalloutsView::thirdBaseCamera);
-    type.Field("stealFrom1st", &HUDCalloutsView::stealFrom1st);
-    type.Field("stealFrom2nd", &HUDCalloutsView::stealFrom2nd);
-    type.Field("stealFrom3rd", &HUDCalloutsView::stealFrom3rd);
-    type.Field("pickoff1st", &HUDCalloutsView::pickoff1st);
-    type.Field("pickoff2nd", &HUDCalloutsView::pickoff2nd);
-    type.Field("pickoff3rd", &HUDCalloutsView::pickoff3rd);
-    type.Field("pitcherDisplay", &HUDCalloutsView::pitcherDisplay);
+    ENGINE_FIELD(calloutPitcher);
+    ENGINE_FIELD(calloutPitcherStaminaWarning);
+    ENGINE_FIELD(calloutFirstBaseRunner);
+    ENGINE_FIELD(calloutSecondBaseRunner);
+    ENGINE_FIELD(calloutThirdBaseRunner);
+    ENGINE_FIELD(calloutPitcherName);
+    ENGINE_FIELD(calloutFirstBaseRunnerName);
+    ENGINE_FIELD(calloutSecondBaseRunnerName);
+    ENGINE_FIELD(calloutThirdBaseRunnerName);
+    ENGINE_FIELD(calloutPitcherStamina);
+    ENGINE_FIELD(calloutFirstBaseRunnerSpeed);
+    ENGINE_FIELD(calloutSecondBaseRunnerSpeed);
+    ENGINE_FIELD(calloutThirdBaseRunnerSpeed);
+    ENGINE_FIELD(staminaWarningXOffset);
+    ENGINE_FIELD(staminaWarningYOffset);
+    ENGINE_FIELD(pitcherStaminaWarningAnimator);
+    ENGINE_FIELD(firstBaseCamera);
+    ENGINE_FIELD(thirdBaseCamera);
+    ENGINE_FIELD(stealFrom1st);
+    ENGINE_FIELD(stealFrom2nd);
+    ENGINE_FIELD(stealFrom3rd);
+    ENGINE_FIELD(pickoff1st);
+    ENGINE_FIELD(pickoff2nd);
+    ENGINE_FIELD(pickoff3rd);
+    ENGINE_FIELD(pitcherDisplay);
 }
 
 ENGINE_TYPE(HUDCurrentBatterView, SegmentUIView) {
-    type.Field("fullName", &HUDCurrentBatterView::fullName);
-    type.Field("position", &HUDCurrentBatterView::position);
-    type.Field("number", &HUDCurrentBatterView::number);
-    type.Field("stat1", &HUDCurrentBatterView::stat1);
-    type.Field("stat2", &HUDCurrentBatterView::stat2);
-    type.Field("stat3", &HUDCurrentBatterView::stat3);
-    type.Field("transition", &HUDCurrentBatterView::transition);
-    type.Field("secondStats", &HUDCurrentBatterView::secondStats);
-    type.Field("portrait", &HUDCurrentBatterView::portrait);
-    type.Field("portraitSilhouette", &HUDCurrentBatterView::portraitSilhouette);
-    type.Field("animator", &HUDCurrentBatterView::animator);
-    type.Field("consoleAnimator", &HUDCurrentBatterView::consoleAnimator);
-    type.Field("mobileAnimator", &HUDCurrentBatterView::mobileAnimator);
+    ENGINE_FIELD(fullName);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(number);
+    ENGINE_FIELD(stat1);
+    ENGINE_FIELD(stat2);
+    ENGINE_FIELD(stat3);
+    ENGINE_FIELD(transition);
+    ENGINE_FIELD(secondStats);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(portraitSilhouette);
+    ENGINE_FIELD(animator);
+    ENGINE_FIELD(consoleAnimator);
+    ENGINE_FIELD(mobileAnimator);
 }
 
 ENGINE_TYPE(HUDCurrentPitcherView, SegmentUIView) {
-    type.Field("fullName", &HUDCurrentPitcherView::fullName);
-    type.Field("position", &HUDCurrentPitcherView::position);
-    type.Field("number", &HUDCurrentPitcherView::number);
-    type.Field("stat1", &HUDCurrentPitcherView::stat1);
-    type.Field("stat2", &HUDCurrentPitcherView::stat2);
-    type.Field("stat3", &HUDCurrentPitcherView::stat3);
-    type.Field("portrait", &HUDCurrentPitcherView::portrait);
-    type.Field("portraitSilhouette", &HUDCurrentPitcherView::portraitSilhouette);
-    type.Field("stamina", &HUDCurrentPitcherView::stamina);
-    type.Field("animator", &HUDCurrentPitcherView::animator);
+    ENGINE_FIELD(fullName);
+    ENGINE_FIELD(position);
+    ENGINE_FIELD(number);
+    ENGINE_FIELD(stat1);
+    ENGINE_FIELD(stat2);
+    ENGINE_FIELD(stat3);
+    ENGINE_FIELD(portrait);
+    ENGINE_FIELD(portraitSilhouette);
+    ENGINE_FIELD(stamina);
+    ENGINE_FIELD(animator);
 }
 
 void HUDCalloutsView::UpdateViewBaseOnModel(std::shared_ptr<HUDCalloutsDataInformation> data) {

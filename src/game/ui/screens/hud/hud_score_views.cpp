@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_state_info.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -45,89 +46,89 @@ void ShowNextBatter(const BatterUpNext& card, const HUDScoreboardBatterDataInfor
 }  // namespace
 
 ENGINE_TYPE(HUDScorePanelView, SegmentUIView) {
-    type.Field("awayTeamName", &HUDScorePanelView::awayTeamName);
-    type.Field("awayTeamScore", &HUDScorePanelView::awayTeamScore);
-    type.Field("homeTeamName", &HUDScorePanelView::homeTeamName);
-    type.Field("homeTeamScore", &HUDScorePanelView::homeTeamScore);
-    type.Field("pitchSpeed", &HUDScorePanelView::pitchSpeed);
-    type.Field("inningNumber", &HUDScorePanelView::inningNumber);
-    type.Field("inningOrdinalSuffix", &HUDScorePanelView::inningOrdinalSuffix);
-    type.Field("count", &HUDScorePanelView::count);
-    type.Field("runner1st", &HUDScorePanelView::runner1st);
-    type.Field("runner2nd", &HUDScorePanelView::runner2nd);
-    type.Field("runner3rd", &HUDScorePanelView::runner3rd);
-    type.Field("runnerBG", &HUDScorePanelView::runnerBG);
-    type.Field("VexaLogo", &HUDScorePanelView::VexaLogo);
-    type.Field("strikeOutGraphic", &HUDScorePanelView::strikeOutGraphic);
-    type.Field("inningArrow", &HUDScorePanelView::inningArrow);
-    type.Field("out1st", &HUDScorePanelView::out1st);
-    type.Field("out2nd", &HUDScorePanelView::out2nd);
-    type.Field("out3rd", &HUDScorePanelView::out3rd);
-    type.Field("panelAnimator", &HUDScorePanelView::panelAnimator);
-    type.Field("offScreenUITracker", &HUDScorePanelView::offScreenUITracker);
+    ENGINE_FIELD(awayTeamName);
+    ENGINE_FIELD(awayTeamScore);
+    ENGINE_FIELD(homeTeamName);
+    ENGINE_FIELD(homeTeamScore);
+    ENGINE_FIELD(pitchSpeed);
+    ENGINE_FIELD(inningNumber);
+    ENGINE_FIELD(inningOrdinalSuffix);
+    ENGINE_FIELD(count);
+    ENGINE_FIELD(runner1st);
+    ENGINE_FIELD(runner2nd);
+    ENGINE_FIELD(runner3rd);
+    ENGINE_FIELD(runnerBG);
+    ENGINE_FIELD(VexaLogo);
+    ENGINE_FIELD(strikeOutGraphic);
+    ENGINE_FIELD(inningArrow);
+    ENGINE_FIELD(out1st);
+    ENGINE_FIELD(out2nd);
+    ENGINE_FIELD(out3rd);
+    ENGINE_FIELD(panelAnimator);
+    ENGINE_FIELD(offScreenUITracker);
 }
 
 ENGINE_TYPE(BatterUpNext) {
-    type.Field("Name", &BatterUpNext::Name);
-    type.Field("HitsAtBatRatio", &BatterUpNext::HitsAtBatRatio);
-    type.Field("Photo", &BatterUpNext::Photo);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(HitsAtBatRatio);
+    ENGINE_FIELD(Photo);
 }
 
 ENGINE_TYPE(HUDScoreboardView, SegmentUIView) {
-    type.Field("awayTeamName", &HUDScoreboardView::awayTeamName);
-    type.Field("awayTeamScore", &HUDScoreboardView::awayTeamScore);
-    type.Field("awayTeamRuns", &HUDScoreboardView::awayTeamRuns);
-    type.Field("awayTeamHits", &HUDScoreboardView::awayTeamHits);
-    type.Field("awayTeamErrors", &HUDScoreboardView::awayTeamErrors);
-    type.Field("awayTeamRecord", &HUDScoreboardView::awayTeamRecord);
-    type.Field("homeTeamName", &HUDScoreboardView::homeTeamName);
-    type.Field("homeTeamScore", &HUDScoreboardView::homeTeamScore);
-    type.Field("homeTeamRuns", &HUDScoreboardView::homeTeamRuns);
-    type.Field("homeTeamHits", &HUDScoreboardView::homeTeamHits);
-    type.Field("homeTeamErrors", &HUDScoreboardView::homeTeamErrors);
-    type.Field("homeTeamRecord", &HUDScoreboardView::homeTeamRecord);
-    type.Field("awayTeamInnings", &HUDScoreboardView::awayTeamInnings);
-    type.Field("homeTeamInnings", &HUDScoreboardView::homeTeamInnings);
-    type.Field("inningHeaders", &HUDScoreboardView::inningHeaders);
-    type.Field("versusCenterVisual", &HUDScoreboardView::versusCenterVisual);
-    type.Field("finalCenterVisual", &HUDScoreboardView::finalCenterVisual);
-    type.Field("nextBatterPanel", &HUDScoreboardView::nextBatterPanel);
-    type.Field("endingPitcherPanel", &HUDScoreboardView::endingPitcherPanel);
-    type.Field("nextBatter1", &HUDScoreboardView::nextBatter1);
-    type.Field("nextBatter2", &HUDScoreboardView::nextBatter2);
-    type.Field("nextBatter3", &HUDScoreboardView::nextBatter3);
-    type.Field("nextInning", &HUDScoreboardView::nextInning);
-    type.Field("nextInningOrdinal", &HUDScoreboardView::nextInningOrdinal);
-    type.Field("nextInningArrow", &HUDScoreboardView::nextInningArrow);
-    type.Field("awayPitcher", &HUDScoreboardView::awayPitcher);
-    type.Field("awaySavePitcher", &HUDScoreboardView::awaySavePitcher);
-    type.Field("homeSavePitcher", &HUDScoreboardView::homeSavePitcher);
-    type.Field("homePitcher", &HUDScoreboardView::homePitcher);
-    type.Field("scoreboardAnimator", &HUDScoreboardView::scoreboardAnimator);
-    type.Field("continuePrompt", &HUDScoreboardView::continuePrompt);
+    ENGINE_FIELD(awayTeamName);
+    ENGINE_FIELD(awayTeamScore);
+    ENGINE_FIELD(awayTeamRuns);
+    ENGINE_FIELD(awayTeamHits);
+    ENGINE_FIELD(awayTeamErrors);
+    ENGINE_FIELD(awayTeamRecord);
+    ENGINE_FIELD(homeTeamName);
+    ENGINE_FIELD(homeTeamScore);
+    ENGINE_FIELD(homeTeamRuns);
+    ENGINE_FIELD(homeTeamHits);
+    ENGINE_FIELD(homeTeamErrors);
+    ENGINE_FIELD(homeTeamRecord);
+    ENGINE_FIELD(awayTeamInnings);
+    ENGINE_FIELD(homeTeamInnings);
+    ENGINE_FIELD(inningHeaders);
+    ENGINE_FIELD(versusCenterVisual);
+    ENGINE_FIELD(finalCenterVisual);
+    ENGINE_FIELD(nextBatterPanel);
+    ENGINE_FIELD(endingPitcherPanel);
+    ENGINE_FIELD(nextBatter1);
+    ENGINE_FIELD(nextBatter2);
+    ENGINE_FIELD(nextBatter3);
+    ENGINE_FIELD(nextInning);
+    ENGINE_FIELD(nextInningOrdinal);
+    ENGINE_FIELD(nextInningArrow);
+    ENGINE_FIELD(awayPitcher);
+    ENGINE_FIELD(awaySavePitcher);
+    ENGINE_FIELD(homeSavePitcher);
+    ENGINE_FIELD(homePitcher);
+    ENGINE_FIELD(scoreboardAnimator);
+    ENGINE_FIELD(continuePrompt);
 }
 
 ENGINE_TYPE(HUD_Scoreboard, engine::Component) {
-    type.Field("awayTeamName", &HUD_Scoreboard::awayTeamName);
-    type.Field("awayTeamScore", &HUD_Scoreboard::awayTeamScore);
-    type.Field("awayTeamRuns", &HUD_Scoreboard::awayTeamRuns);
-    type.Field("awayTeamHits", &HUD_Scoreboard::awayTeamHits);
-    type.Field("awayTeamErrors", &HUD_Scoreboard::awayTeamErrors);
-    type.Field("homeTeamName", &HUD_Scoreboard::homeTeamName);
-    type.Field("homeTeamScore", &HUD_Scoreboard::homeTeamScore);
-    type.Field("homeTeamRuns", &HUD_Scoreboard::homeTeamRuns);
-    type.Field("homeTeamHits", &HUD_Scoreboard::homeTeamHits);
-    type.Field("homeTeamErrors", &HUD_Scoreboard::homeTeamErrors);
-    type.Field("nextInning", &HUD_Scoreboard::nextInning);
-    type.Field("nextInningOrdinal", &HUD_Scoreboard::nextInningOrdinal);
-    type.Field("final", &HUD_Scoreboard::final);
-    type.Field("awayTeamInnings", &HUD_Scoreboard::awayTeamInnings);
-    type.Field("homeTeamInnings", &HUD_Scoreboard::homeTeamInnings);
-    type.Field("inningHeaders", &HUD_Scoreboard::inningHeaders);
-    type.Field("nextInningArrow", &HUD_Scoreboard::nextInningArrow);
-    type.Field("nextBatterPanel", &HUD_Scoreboard::nextBatterPanel);
-    type.Field("endingPitcherPanel", &HUD_Scoreboard::endingPitcherPanel);
-    type.Field("pitcherPanels", &HUD_Scoreboard::pitcherPanels);
+    ENGINE_FIELD(awayTeamName);
+    ENGINE_FIELD(awayTeamScore);
+    ENGINE_FIELD(awayTeamRuns);
+    ENGINE_FIELD(awayTeamHits);
+    ENGINE_FIELD(awayTeamErrors);
+    ENGINE_FIELD(homeTeamName);
+    ENGINE_FIELD(homeTeamScore);
+    ENGINE_FIELD(homeTeamRuns);
+    ENGINE_FIELD(homeTeamHits);
+    ENGINE_FIELD(homeTeamErrors);
+    ENGINE_FIELD(nextInning);
+    ENGINE_FIELD(nextInningOrdinal);
+    ENGINE_FIELD(final);
+    ENGINE_FIELD(awayTeamInnings);
+    ENGINE_FIELD(homeTeamInnings);
+    ENGINE_FIELD(inningHeaders);
+    ENGINE_FIELD(nextInningArrow);
+    ENGINE_FIELD(nextBatterPanel);
+    ENGINE_FIELD(endingPitcherPanel);
+    ENGINE_FIELD(pitcherPanels);
 }
 
 void HUDScorePanelView::UpdateViewBaseOnModel(std::shared_ptr<HUDScorePanelDataInformation> data) {

@@ -6,6 +6,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
@@ -44,12 +45,12 @@ constexpr float kIndicatorGreatestScale = 16.0f;
 ENGINE_TYPE(UIRunnerTracker, engine::Component) {}
 
 ENGINE_TYPE(UIObjectTracker, engine::Component) {
-    type.Field("AngleOffset", &UIObjectTracker::AngleOffset);
-    type.Field("_uiConstants", &UIObjectTracker::_uiConstants);
+    ENGINE_FIELD(AngleOffset);
+    ENGINE_FIELD(_uiConstants);
 }
 
 ENGINE_TYPE(IndicatorScript, engine::Component) {
-    type.Field("vozazezi", &IndicatorScript::vozazezi);
+    ENGINE_FIELD(vozazezi);
 }
 
 void UIRunnerTracker::SetRunner(game::Runner* runner) {

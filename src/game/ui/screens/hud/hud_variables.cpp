@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/node.h"
@@ -27,24 +28,24 @@ constexpr float kPauseMemorySeconds = 2.0f;
 }  // namespace
 
 ENGINE_TYPE(HUDVariables, UIView) {
-    type.Field("ScoreboardSegmaneParent", &HUDVariables::ScoreboardSegmaneParent);
-    type.Field("ScorePanelSegmentParent", &HUDVariables::ScorePanelSegmentParent);
-    type.Field("EventsSegmentParent", &HUDVariables::EventsSegmentParent);
-    type.Field("CurrentBatterSegmentParent", &HUDVariables::CurrentBatterSegmentParent);
-    type.Field("CurrentPitcherSegmentParent", &HUDVariables::CurrentPitcherSegmentParent);
-    type.Field("CalloutsSegmentParent", &HUDVariables::CalloutsSegmentParent);
-    type.Field("MobileControlsSegmentParent", &HUDVariables::MobileControlsSegmentParent);
-    type.Field("MiniMapSegmentParent", &HUDVariables::MiniMapSegmentParent);
-    type.Field("CutsceneTopBlackBar", &HUDVariables::CutsceneTopBlackBar);
-    type.Field("CutsceneBottomBlackBar", &HUDVariables::CutsceneBottomBlackBar);
-    type.Field("CutsceneEventText", &HUDVariables::CutsceneEventText);
-    type.Field("DebugPitcherSubText", &HUDVariables::DebugPitcherSubText);
-    type.Field("CutsceneEventTextGO", &HUDVariables::CutsceneEventTextGO);
-    type.Field("HudStandardMode", &HUDVariables::HudStandardMode);
-    type.Field("HudCutsceneMode", &HUDVariables::HudCutsceneMode);
-    type.Field("_onlineEventPanel", &HUDVariables::_onlineEventPanel);
-    type.Field("_onlineEventLabel", &HUDVariables::_onlineEventLabel);
-    type.Field("_animationController", &HUDVariables::_animationController);
+    ENGINE_FIELD(ScoreboardSegmaneParent);
+    ENGINE_FIELD(ScorePanelSegmentParent);
+    ENGINE_FIELD(EventsSegmentParent);
+    ENGINE_FIELD(CurrentBatterSegmentParent);
+    ENGINE_FIELD(CurrentPitcherSegmentParent);
+    ENGINE_FIELD(CalloutsSegmentParent);
+    ENGINE_FIELD(MobileControlsSegmentParent);
+    ENGINE_FIELD(MiniMapSegmentParent);
+    ENGINE_FIELD(CutsceneTopBlackBar);
+    ENGINE_FIELD(CutsceneBottomBlackBar);
+    ENGINE_FIELD(CutsceneEventText);
+    ENGINE_FIELD(DebugPitcherSubText);
+    ENGINE_FIELD(CutsceneEventTextGO);
+    ENGINE_FIELD(HudStandardMode);
+    ENGINE_FIELD(HudCutsceneMode);
+    ENGINE_FIELD(_onlineEventPanel);
+    ENGINE_FIELD(_onlineEventLabel);
+    ENGINE_FIELD(_animationController);
     type.Method("OnAnimationCallback", &HUDVariables::OnAnimationCallback);
 }
 

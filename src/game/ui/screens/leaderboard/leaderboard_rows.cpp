@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/scene/scene.h"
@@ -27,27 +28,27 @@ constexpr const char* kEndlessRate = "INF";
 }  // namespace
 
 ENGINE_TYPE(LeaderboardRenderer, UIRendererBase) {
-    type.Field("rank", &LeaderboardRenderer::rank);
-    type.Field("icon", &LeaderboardRenderer::icon);
-    type.Field("gamerTag", &LeaderboardRenderer::gamerTag);
-    type.Field("stat", &LeaderboardRenderer::stat);
-    type.Field("isHomeRunDerby", &LeaderboardRenderer::isHomeRunDerby);
-    type.Field("goldStrip", &LeaderboardRenderer::goldStrip);
-    type.Field("goldColor", &LeaderboardRenderer::goldColor);
-    type.Field("regularColor", &LeaderboardRenderer::regularColor);
+    ENGINE_FIELD(rank);
+    ENGINE_FIELD(icon);
+    ENGINE_FIELD(gamerTag);
+    ENGINE_FIELD(stat);
+    ENGINE_FIELD(isHomeRunDerby);
+    ENGINE_FIELD(goldStrip);
+    ENGINE_FIELD(goldColor);
+    ENGINE_FIELD(regularColor);
 }
 
 ENGINE_TYPE(LeaderboardBaseVariables, MenuUIView) {
-    type.Field("_screenTitle", &LeaderboardBaseVariables::_screenTitle);
-    type.Field("rowOffset", &LeaderboardBaseVariables::rowOffset);
-    type.Field("_columnAnimator", &LeaderboardBaseVariables::_columnAnimator);
-    type.Field("_rowTemplate", &LeaderboardBaseVariables::_rowTemplate);
-    type.Field("_animationController", &LeaderboardBaseVariables::_animationController);
-    type.Field("_currentPlayerRenderer", &LeaderboardBaseVariables::_currentPlayerRenderer);
-    type.Field("promptBars", &LeaderboardBaseVariables::promptBars);
-    type.Field("_offlineIndicator", &LeaderboardBaseVariables::_offlineIndicator);
-    type.Field("_loadingIndicatorAnchor", &LeaderboardBaseVariables::_loadingIndicatorAnchor);
-    type.Field("_disableWhenOffline", &LeaderboardBaseVariables::_disableWhenOffline);
+    ENGINE_FIELD(_screenTitle);
+    ENGINE_FIELD(rowOffset);
+    ENGINE_FIELD(_columnAnimator);
+    ENGINE_FIELD(_rowTemplate);
+    ENGINE_FIELD(_animationController);
+    ENGINE_FIELD(_currentPlayerRenderer);
+    ENGINE_FIELD(promptBars);
+    ENGINE_FIELD(_offlineIndicator);
+    ENGINE_FIELD(_loadingIndicatorAnchor);
+    ENGINE_FIELD(_disableWhenOffline);
 }
 
 void LeaderboardRenderer::SetData(const LeaderboardData& row) {

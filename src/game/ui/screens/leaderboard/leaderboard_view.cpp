@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
@@ -40,13 +41,13 @@ constexpr std::size_t kRowHints = 1;
 }  // namespace
 
 ENGINE_TYPE(LeaderboardVariables, LeaderboardBaseVariables) {
-    type.Field("_songBarAnchor", &LeaderboardVariables::_songBarAnchor);
-    type.Field("_standeeAnchor", &LeaderboardVariables::_standeeAnchor);
-    type.Field("_currentBoardTitle", &LeaderboardVariables::_currentBoardTitle);
-    type.Field("_columnTitles", &LeaderboardVariables::_columnTitles);
-    type.Field("leftTrigger", &LeaderboardVariables::leftTrigger);
-    type.Field("rightTrigger", &LeaderboardVariables::rightTrigger);
-    type.Field("_playRankedGameButton", &LeaderboardVariables::_playRankedGameButton);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_standeeAnchor);
+    ENGINE_FIELD(_currentBoardTitle);
+    ENGINE_FIELD(_columnTitles);
+    ENGINE_FIELD(leftTrigger);
+    ENGINE_FIELD(rightTrigger);
+    ENGINE_FIELD(_playRankedGameButton);
     type.Method("OnPlayRanked", &LeaderboardVariables::OnPlayRanked);
 }
 

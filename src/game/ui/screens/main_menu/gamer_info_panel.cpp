@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
@@ -44,15 +45,15 @@ constexpr float kPromptCheckSeconds = 0.25f;
 }  // namespace
 
 ENGINE_TYPE(GamerInfo) {
-    type.Field("Tag", &GamerInfo::Tag);
-    type.Field("Picture", &GamerInfo::Picture);
+    ENGINE_FIELD(Tag);
+    ENGINE_FIELD(Picture);
 }
 
 ENGINE_TYPE(GamerInfoPanel, SegmentUIView) {
-    type.Field("_gamerInfo", &GamerInfoPanel::_gamerInfo);
-    type.Field("_viewInfoBar", &GamerInfoPanel::_viewInfoBar);
-    type.Field("_animator", &GamerInfoPanel::_animator);
-    type.Field("_defaultLogo", &GamerInfoPanel::_defaultLogo);
+    ENGINE_FIELD(_gamerInfo);
+    ENGINE_FIELD(_viewInfoBar);
+    ENGINE_FIELD(_animator);
+    ENGINE_FIELD(_defaultLogo);
 }
 
 void GamerInfoPanel::OnCreate() {

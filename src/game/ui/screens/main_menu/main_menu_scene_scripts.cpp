@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"
@@ -28,12 +29,12 @@ constexpr int kUi3dLayer = 20;
 }  // namespace
 
 ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
-    type.Field("_animationController", &MainMenu3dSceneVariables::_animationController);
-    type.Field("_zarvoLogo", &MainMenu3dSceneVariables::_zarvoLogo);
-    type.Field("_directionalLight", &MainMenu3dSceneVariables::_directionalLight);
-    type.Field("_ui3dLogoPosition", &MainMenu3dSceneVariables::_ui3dLogoPosition);
-    type.Field("_ui3dLogoRotation", &MainMenu3dSceneVariables::_ui3dLogoRotation);
-    type.Field("_ui3dLogoScale", &MainMenu3dSceneVariables::_ui3dLogoScale);
+    ENGINE_FIELD(_animationController);
+    ENGINE_FIELD(_zarvoLogo);
+    ENGINE_FIELD(_directionalLight);
+    ENGINE_FIELD(_ui3dLogoPosition);
+    ENGINE_FIELD(_ui3dLogoRotation);
+    ENGINE_FIELD(_ui3dLogoScale);
     type.Method("OnAnimationCallback", &MainMenu3dSceneVariables::OnAnimationCallback);
     type.Method("ApplyUI3DCameraToZarvoLogo", &MainMenu3dSceneVariables::ApplyUI3DCameraToZarvoLogo);
     type.Method("ApplyDefaultCameraToZarvoLogo", &MainMenu3dSceneVariables::ApplyDefaultCameraToZarvoLogo);
@@ -42,21 +43,21 @@ ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
 }
 
 ENGINE_TYPE(MainMenuBaseVariables, MenuUIView) {
-    type.Field("_mainMenuButtonLabels", &MainMenuBaseVariables::_mainMenuButtonLabels);
-    type.Field("_fullServiceIcon", &MainMenuBaseVariables::_fullServiceIcon);
-    type.Field("_halfServiceIcon", &MainMenuBaseVariables::_halfServiceIcon);
-    type.Field("_halfServiceButton", &MainMenuBaseVariables::_halfServiceButton);
-    type.Field("_mainMenuButtonDelay", &MainMenuBaseVariables::_mainMenuButtonDelay);
+    ENGINE_FIELD(_mainMenuButtonLabels);
+    ENGINE_FIELD(_fullServiceIcon);
+    ENGINE_FIELD(_halfServiceIcon);
+    ENGINE_FIELD(_halfServiceButton);
+    ENGINE_FIELD(_mainMenuButtonDelay);
 }
 
 ENGINE_TYPE(GameInProgressPanel, Observer) {
-    type.Field("_inningLabel", &GameInProgressPanel::_inningLabel);
-    type.Field("_inningSuffixLabel", &GameInProgressPanel::_inningSuffixLabel);
-    type.Field("_scoreLabel", &GameInProgressPanel::_scoreLabel);
-    type.Field("_outsLabel", &GameInProgressPanel::_outsLabel);
-    type.Field("_drawWhenSaveExists", &GameInProgressPanel::_drawWhenSaveExists);
-    type.Field("_drawWhenNoSave", &GameInProgressPanel::_drawWhenNoSave);
-    type.Field("_gameMode", &GameInProgressPanel::_gameMode);
+    ENGINE_FIELD(_inningLabel);
+    ENGINE_FIELD(_inningSuffixLabel);
+    ENGINE_FIELD(_scoreLabel);
+    ENGINE_FIELD(_outsLabel);
+    ENGINE_FIELD(_drawWhenSaveExists);
+    ENGINE_FIELD(_drawWhenNoSave);
+    ENGINE_FIELD(_gameMode);
     type.Method("Notify", &GameInProgressPanel::Notify);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -54,25 +55,25 @@ bool IsLoadingPanelOpening() {
 }  // namespace
 
 ENGINE_TYPE(SettingsTile) {
-    type.Field("DifficultyMode", &SettingsTile::DifficultyMode);
-    type.Field("FieldingControls", &SettingsTile::FieldingControls);
+    ENGINE_FIELD(DifficultyMode);
+    ENGINE_FIELD(FieldingControls);
 }
 
 ENGINE_TYPE(TileMainMenuVariables, MenuUIView) {
-    type.Field("FranchiseStandings", &TileMainMenuVariables::FranchiseStandings);
-    type.Field("FranchiseTwoLogo", &TileMainMenuVariables::FranchiseTwoLogo);
-    type.Field("FranchiseTransitionStates", &TileMainMenuVariables::FranchiseTransitionStates);
-    type.Field("PostSeasonTwoLogo", &TileMainMenuVariables::PostSeasonTwoLogo);
-    type.Field("PostSeasonTransitionStates", &TileMainMenuVariables::PostSeasonTransitionStates);
-    type.Field("Franchise_Title", &TileMainMenuVariables::Franchise_Title);
-    type.Field("PostSeason_Title", &TileMainMenuVariables::PostSeason_Title);
-    type.Field("Franchise_UserTeam", &TileMainMenuVariables::Franchise_UserTeam);
-    type.Field("PostSeason_UserTeam", &TileMainMenuVariables::PostSeason_UserTeam);
-    type.Field("Settings", &TileMainMenuVariables::Settings);
-    type.Field("TitleBarAnchor", &TileMainMenuVariables::TitleBarAnchor);
-    type.Field("SongBarAnchor", &TileMainMenuVariables::SongBarAnchor);
-    type.Field("StandeeAnchor", &TileMainMenuVariables::StandeeAnchor);
-    type.Field("ExhibitionInProgress", &TileMainMenuVariables::ExhibitionInProgress);
+    ENGINE_FIELD(FranchiseStandings);
+    ENGINE_FIELD(FranchiseTwoLogo);
+    ENGINE_FIELD(FranchiseTransitionStates);
+    ENGINE_FIELD(PostSeasonTwoLogo);
+    ENGINE_FIELD(PostSeasonTransitionStates);
+    ENGINE_FIELD(Franchise_Title);
+    ENGINE_FIELD(PostSeason_Title);
+    ENGINE_FIELD(Franchise_UserTeam);
+    ENGINE_FIELD(PostSeason_UserTeam);
+    ENGINE_FIELD(Settings);
+    ENGINE_FIELD(TitleBarAnchor);
+    ENGINE_FIELD(SongBarAnchor);
+    ENGINE_FIELD(StandeeAnchor);
+    ENGINE_FIELD(ExhibitionInProgress);
     type.Method("OnPressedButton", &TileMainMenuVariables::OnPressedButton);
 }
 

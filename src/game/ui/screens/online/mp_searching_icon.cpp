@@ -1,5 +1,6 @@
 #include "game/ui/screens/online/mp_searching_icon.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/ui/widgets/sprite.h"
@@ -7,11 +8,11 @@
 namespace game {
 
 ENGINE_TYPE(MPSearchingIcon, engine::Component) {
-    type.Field("_sprites", &MPSearchingIcon::_sprites);
-    type.Field("_loadColor1", &MPSearchingIcon::_loadColor1);
-    type.Field("_loadColor2", &MPSearchingIcon::_loadColor2);
-    type.Field("_loadBarSpeed", &MPSearchingIcon::_loadBarSpeed);
-    type.Field("_loadBarNum", &MPSearchingIcon::_loadBarNum);
+    ENGINE_FIELD(_sprites);
+    ENGINE_FIELD(_loadColor1);
+    ENGINE_FIELD(_loadColor2);
+    ENGINE_FIELD(_loadBarSpeed);
+    ENGINE_FIELD(_loadBarNum);
 }
 
 void MPSearchingIcon::OnCreate() {

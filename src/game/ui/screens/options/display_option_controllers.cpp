@@ -1,5 +1,6 @@
 #include "game/ui/screens/options/display_option_controllers.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
@@ -19,11 +20,11 @@ ENGINE_TYPE(WindowModeUITextStepperController, WindowModeUIController) {}
 ENGINE_TYPE(ResolutionSelectionUIController, DisplayOptionUIController) {}
 
 ENGINE_TYPE(VerticalSyncUITextStepperController, VerticalSyncUIController) {
-    type.Field("MaxFpsTypeStepper", &VerticalSyncUITextStepperController::MaxFpsTypeStepper);
+    ENGINE_FIELD(MaxFpsTypeStepper);
 }
 
 ENGINE_TYPE(ResolutionSelectionUITextStepperController, ResolutionSelectionUIController) {
-    type.Field("windowModeStepper", &ResolutionSelectionUITextStepperController::windowModeStepper);
+    ENGINE_FIELD(windowModeStepper);
 }
 
 Model& MaxFpsTypeUIController::OptionModel() const {

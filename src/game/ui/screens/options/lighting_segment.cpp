@@ -1,13 +1,14 @@
 #include "game/ui/screens/options/lighting_segment.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 
 namespace game {
 
 ENGINE_TYPE(LightingSegment, SegmentUIView) {
-    type.Field("P1Camera", &LightingSegment::P1Camera);
-    type.Field("P2Camera", &LightingSegment::P2Camera);
+    ENGINE_FIELD(P1Camera);
+    ENGINE_FIELD(P2Camera);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/screens/options/team_selection_manager.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/boot/global_data.h"
 #include "game/match/setup/game_setup.h"
@@ -10,18 +11,18 @@
 namespace game {
 
 ENGINE_TYPE(TeamSelectionManager, engine::Component) {
-    type.Field("Player1Team", &TeamSelectionManager::Player1Team);
-    type.Field("Player2Team", &TeamSelectionManager::Player2Team);
+    ENGINE_FIELD(Player1Team);
+    ENGINE_FIELD(Player2Team);
 }
 
 ENGINE_TYPE(TeamSelectionID, engine::Component) {
-    type.Field("TeamID", &TeamSelectionID::TeamID);
+    ENGINE_FIELD(TeamID);
 }
 
 ENGINE_TYPE(TeamSelectionSetTeam, engine::Component) {
-    type.Field("manager", &TeamSelectionSetTeam::manager);
-    type.Field("team", &TeamSelectionSetTeam::team);
-    type.Field("isPlayerOne", &TeamSelectionSetTeam::isPlayerOne);
+    ENGINE_FIELD(manager);
+    ENGINE_FIELD(team);
+    ENGINE_FIELD(isPlayerOne);
     type.Method("OnHover", &TeamSelectionSetTeam::OnHover);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/screens/options/template_steppers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/label.h"
@@ -17,41 +18,41 @@
 namespace game {
 
 ENGINE_TYPE(SettingsStepperStep) {
-    type.Field("stepLabel", &SettingsStepperStep::stepLabel);
-    type.Field("data", &SettingsStepperStep::data);
-    type.Field("stringModifier", &SettingsStepperStep::stringModifier);
+    ENGINE_FIELD(stepLabel);
+    ENGINE_FIELD(data);
+    ENGINE_FIELD(stringModifier);
 }
 
 ENGINE_TYPE(SettingsStepper, engine::Component) {
-    type.Field("stepper", &SettingsStepper::stepper);
-    type.Field("steps", &SettingsStepper::steps);
-    type.Field("defaultStep", &SettingsStepper::defaultStep);
+    ENGINE_FIELD(stepper);
+    ENGINE_FIELD(steps);
+    ENGINE_FIELD(defaultStep);
 }
 
 ENGINE_TYPE(StepperOption) {
-    type.Field("option", &StepperOption::option);
-    type.Field("value", &StepperOption::value);
+    ENGINE_FIELD(option);
+    ENGINE_FIELD(value);
 }
 
 ENGINE_TYPE(OptionsStepper, engine::Component) {
-    type.Field("TeamSelectionManager", &OptionsStepper::TeamSelectionManager);
-    type.Field("scrollBar", &OptionsStepper::scrollBar);
-    type.Field("options", &OptionsStepper::options);
-    type.Field("AvailableOptions", &OptionsStepper::AvailableOptions);
+    ENGINE_FIELD(TeamSelectionManager);
+    ENGINE_FIELD(scrollBar);
+    ENGINE_FIELD(options);
+    ENGINE_FIELD(AvailableOptions);
 }
 
 ENGINE_TYPE(OptionsVariables, engine::Component) {
-    type.Field("OptionsConfirmDialog", &OptionsVariables::OptionsConfirmDialog);
-    type.Field("ConfirmTitle", &OptionsVariables::ConfirmTitle);
-    type.Field("ConfirmDescription", &OptionsVariables::ConfirmDescription);
-    type.Field("ConfirmYesButton", &OptionsVariables::ConfirmYesButton);
-    type.Field("ConfirmNoButton", &OptionsVariables::ConfirmNoButton);
-    type.Field("PCOptions", &OptionsVariables::PCOptions);
-    type.Field("VersionText", &OptionsVariables::VersionText);
-    type.Field("OptionsUIElements", &OptionsVariables::OptionsUIElements);
-    type.Field("OptionsHeader", &OptionsVariables::OptionsHeader);
-    type.Field("AnimationController", &OptionsVariables::AnimationController);
-    type.Field("scrimObj", &OptionsVariables::scrimObj);
+    ENGINE_FIELD(OptionsConfirmDialog);
+    ENGINE_FIELD(ConfirmTitle);
+    ENGINE_FIELD(ConfirmDescription);
+    ENGINE_FIELD(ConfirmYesButton);
+    ENGINE_FIELD(ConfirmNoButton);
+    ENGINE_FIELD(PCOptions);
+    ENGINE_FIELD(VersionText);
+    ENGINE_FIELD(OptionsUIElements);
+    ENGINE_FIELD(OptionsHeader);
+    ENGINE_FIELD(AnimationController);
+    ENGINE_FIELD(scrimObj);
     type.Method("OnAnimationCallback", &OptionsVariables::OnAnimationCallback);
 }
 

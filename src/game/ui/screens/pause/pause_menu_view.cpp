@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime/event.h"
@@ -64,18 +65,18 @@ constexpr float kLockedButtonAlpha = 0.45f;
 ENGINE_TYPE(PauseMenuView, UIScreenView) {}
 
 ENGINE_TYPE(PauseMenuUIView, MenuUIView) {
-    type.Field("ButtonSubstitutions", &PauseMenuUIView::ButtonSubstitutions);
-    type.Field("otherPlayerPaused", &PauseMenuUIView::otherPlayerPaused);
-    type.Field("gamerTag", &PauseMenuUIView::gamerTag);
-    type.Field("normalInningNum", &PauseMenuUIView::normalInningNum);
-    type.Field("normalInningSup", &PauseMenuUIView::normalInningSup);
-    type.Field("score", &PauseMenuUIView::score);
-    type.Field("otherPlayerPausedLabel", &PauseMenuUIView::otherPlayerPausedLabel);
-    type.Field("homeTeamLogo", &PauseMenuUIView::homeTeamLogo);
-    type.Field("awayTeamLogo", &PauseMenuUIView::awayTeamLogo);
-    type.Field("normalInningDir", &PauseMenuUIView::normalInningDir);
-    type.Field("promptBar", &PauseMenuUIView::promptBar);
-    type.Field("RefColor", &PauseMenuUIView::RefColor);
+    ENGINE_FIELD(ButtonSubstitutions);
+    ENGINE_FIELD(otherPlayerPaused);
+    ENGINE_FIELD(gamerTag);
+    ENGINE_FIELD(normalInningNum);
+    ENGINE_FIELD(normalInningSup);
+    ENGINE_FIELD(score);
+    ENGINE_FIELD(otherPlayerPausedLabel);
+    ENGINE_FIELD(homeTeamLogo);
+    ENGINE_FIELD(awayTeamLogo);
+    ENGINE_FIELD(normalInningDir);
+    ENGINE_FIELD(promptBar);
+    ENGINE_FIELD(RefColor);
     type.Method("OnPressedButton", &PauseMenuUIView::OnPressedButton);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
@@ -109,11 +110,11 @@ std::string PitcherOfRecordLine(const UILocalization::Text& title, int playerId,
 }  // namespace
 
 ENGINE_TYPE(BoxScoreTable, engine::Component) {
-    type.Field("gameStatus", &BoxScoreTable::gameStatus);
-    type.Field("_teamSide", &BoxScoreTable::_teamSide);
-    type.Field("_titleRow", &BoxScoreTable::_titleRow);
-    type.Field("_rowTemplate", &BoxScoreTable::_rowTemplate);
-    type.Field("_totalsRow", &BoxScoreTable::_totalsRow);
+    ENGINE_FIELD(gameStatus);
+    ENGINE_FIELD(_teamSide);
+    ENGINE_FIELD(_titleRow);
+    ENGINE_FIELD(_rowTemplate);
+    ENGINE_FIELD(_totalsRow);
 }
 
 ENGINE_TYPE(PostGameBattingStatsList, BoxScoreTable) {}
@@ -121,33 +122,33 @@ ENGINE_TYPE(PostGameBattingStatsList, BoxScoreTable) {}
 ENGINE_TYPE(PostGamePitchingStatsList, BoxScoreTable) {}
 
 ENGINE_TYPE(PostGameScoreboardPanel, engine::Component) {
-    type.Field("_headers", &PostGameScoreboardPanel::_headers);
-    type.Field("_homeValues", &PostGameScoreboardPanel::_homeValues);
-    type.Field("_awayValues", &PostGameScoreboardPanel::_awayValues);
-    type.Field("_teamNames", &PostGameScoreboardPanel::_teamNames);
-    type.Field("_scoreHomeLabel", &PostGameScoreboardPanel::_scoreHomeLabel);
-    type.Field("_scoreAwayLabel", &PostGameScoreboardPanel::_scoreAwayLabel);
-    type.Field("_winPitcherData", &PostGameScoreboardPanel::_winPitcherData);
-    type.Field("_losePitcherData", &PostGameScoreboardPanel::_losePitcherData);
-    type.Field("_savePitcherData", &PostGameScoreboardPanel::_savePitcherData);
+    ENGINE_FIELD(_headers);
+    ENGINE_FIELD(_homeValues);
+    ENGINE_FIELD(_awayValues);
+    ENGINE_FIELD(_teamNames);
+    ENGINE_FIELD(_scoreHomeLabel);
+    ENGINE_FIELD(_scoreAwayLabel);
+    ENGINE_FIELD(_winPitcherData);
+    ENGINE_FIELD(_losePitcherData);
+    ENGINE_FIELD(_savePitcherData);
 }
 
 ENGINE_TYPE(PostGameTeamLogoPanel, engine::Component) {
-    type.Field("_teamSide", &PostGameTeamLogoPanel::_teamSide);
-    type.Field("gameStatus", &PostGameTeamLogoPanel::gameStatus);
-    type.Field("_teamColourBacking", &PostGameTeamLogoPanel::_teamColourBacking);
-    type.Field("_teamLogo", &PostGameTeamLogoPanel::_teamLogo);
-    type.Field("_teamRecordLabel", &PostGameTeamLogoPanel::_teamRecordLabel);
+    ENGINE_FIELD(_teamSide);
+    ENGINE_FIELD(gameStatus);
+    ENGINE_FIELD(_teamColourBacking);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(_teamRecordLabel);
 }
 
 ENGINE_TYPE(BoxScoreSheet, engine::Component) {
-    type.Field("_battingStatsLists", &BoxScoreSheet::_battingStatsLists);
-    type.Field("_pitchingStatsLists", &BoxScoreSheet::_pitchingStatsLists);
-    type.Field("_venueData", &BoxScoreSheet::_venueData);
-    type.Field("_durationData", &BoxScoreSheet::_durationData);
-    type.Field("_dateData", &BoxScoreSheet::_dateData);
-    type.Field("_footerLabel", &BoxScoreSheet::_footerLabel);
-    type.Field("_scrollView", &BoxScoreSheet::_scrollView);
+    ENGINE_FIELD(_battingStatsLists);
+    ENGINE_FIELD(_pitchingStatsLists);
+    ENGINE_FIELD(_venueData);
+    ENGINE_FIELD(_durationData);
+    ENGINE_FIELD(_dateData);
+    ENGINE_FIELD(_footerLabel);
+    ENGINE_FIELD(_scrollView);
 }
 
 void BoxScoreTable::Init() {

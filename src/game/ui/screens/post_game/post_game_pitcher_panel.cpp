@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text/label.h"
@@ -13,11 +14,11 @@
 namespace game {
 
 ENGINE_TYPE(PostGamePitcherPanel, engine::Component) {
-    type.Field("Name", &PostGamePitcherPanel::Name);
-    type.Field("Decision", &PostGamePitcherPanel::Decision);
-    type.Field("Record", &PostGamePitcherPanel::Record);
-    type.Field("StrikeOuts", &PostGamePitcherPanel::StrikeOuts);
-    type.Field("Photo", &PostGamePitcherPanel::Photo);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(Decision);
+    ENGINE_FIELD(Record);
+    ENGINE_FIELD(StrikeOuts);
+    ENGINE_FIELD(Photo);
 }
 
 void PostGamePitcherPanel::PopulateData(const HUDScoreboardPitcherDataInformation& data, bool isWinningPitcher,

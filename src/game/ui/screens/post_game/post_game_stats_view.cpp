@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
@@ -28,7 +29,7 @@ constexpr float kAutomaticContinueSeconds = 2.0f;
 }  // namespace
 
 ENGINE_TYPE(PostGameStatsVariables, UIView) {
-    type.Field("_scrollInc", &PostGameStatsVariables::_scrollInc);
+    ENGINE_FIELD(_scrollInc);
 }
 
 ENGINE_TYPE(PostGameStatsView, UIScreenView) {}

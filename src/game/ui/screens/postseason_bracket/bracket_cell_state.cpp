@@ -1,6 +1,7 @@
 #include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widget.h"
@@ -27,8 +28,8 @@ float CellAlphaOf(std::string_view state) {
 }  // namespace
 
 ENGINE_TYPE(BracketCellLook, engine::Component) {
-    type.Field("wonMark", &BracketCellLook::wonMark);
-    type.Field("undecidedMark", &BracketCellLook::undecidedMark);
+    ENGINE_FIELD(wonMark);
+    ENGINE_FIELD(undecidedMark);
 }
 
 void BracketCellLook::Set(engine::Node* cell, std::string_view state) {

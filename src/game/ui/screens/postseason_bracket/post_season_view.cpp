@@ -1,6 +1,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -99,7 +100,7 @@ ENGINE_TYPE(FranchiseBracketsVariables, MenuUIView) {
 ENGINE_TYPE(PostSeasonView, UIScreenView) {}
 
 ENGINE_TYPE(PostSeasonVariables, FranchiseBracketsVariables) {
-    type.Field("Title", &PostSeasonVariables::Title);
+    ENGINE_FIELD(Title);
 }
 
 void FranchiseBracketsVariables::OnCreate() {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/postseason_bracket/team_bracket_variables.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -7,9 +8,9 @@
 namespace game {
 
 ENGINE_TYPE(TeamBracketVariables, engine::Component) {
-    type.Field("logo", &TeamBracketVariables::logo);
-    type.Field("teamName", &TeamBracketVariables::teamName);
-    type.Field("score", &TeamBracketVariables::score);
+    ENGINE_FIELD(logo);
+    ENGINE_FIELD(teamName);
+    ENGINE_FIELD(score);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/roster_variables.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "game/match/setup/game_setup.h"
@@ -14,10 +15,10 @@
 namespace game {
 
 ENGINE_TYPE(RosterVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &RosterVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &RosterVariables::_songBarAnchor);
-    type.Field("_rankedTimerLabel", &RosterVariables::_rankedTimerLabel);
-    type.Field("_rankedTimer", &RosterVariables::_rankedTimer);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_rankedTimerLabel);
+    ENGINE_FIELD(_rankedTimer);
 }
 
 void RosterVariables::SetRankedTimerVisibility(bool isVisible) const {

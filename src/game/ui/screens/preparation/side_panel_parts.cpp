@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/key_navigation.h"
@@ -25,17 +26,17 @@ constexpr float kOtherSidePromptAlpha = 0.5f;
 }  // namespace
 
 ENGINE_TYPE(RosterSection) {
-    type.Field("root", &RosterSection::root);
-    type.Field("rowTemplate", &RosterSection::rowTemplate);
+    ENGINE_FIELD(root);
+    ENGINE_FIELD(rowTemplate);
 }
 
 ENGINE_TYPE(SidePanelParts) {
-    type.Field("side", &SidePanelParts::side);
-    type.Field("first", &SidePanelParts::first);
-    type.Field("second", &SidePanelParts::second);
-    type.Field("readyBanner", &SidePanelParts::readyBanner);
-    type.Field("detailsAnchor", &SidePanelParts::detailsAnchor);
-    type.Field("playerPanelAnchor", &SidePanelParts::playerPanelAnchor);
+    ENGINE_FIELD(side);
+    ENGINE_FIELD(first);
+    ENGINE_FIELD(second);
+    ENGINE_FIELD(readyBanner);
+    ENGINE_FIELD(detailsAnchor);
+    ENGINE_FIELD(playerPanelAnchor);
 }
 
 void RosterSection::Build(const Records& records, std::string_view nameRoot, Device device) {

@@ -1,6 +1,7 @@
 #include "game/ui/screens/preparation/standee_manager.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/unicode.h"
@@ -31,14 +32,14 @@ struct LoadedStandees {
 }  // namespace
 
 ENGINE_TYPE(StandeeData, engine::Asset) {
-    type.Field("StandeeTextures", &StandeeData::StandeeTextures);
+    ENGINE_FIELD(StandeeTextures);
 }
 
 ENGINE_TYPE(StandeeManager, SegmentUIView) {
-    type.Field("standee", &StandeeManager::standee);
-    type.Field("standeeSilhouette", &StandeeManager::standeeSilhouette);
-    type.Field("standeeDropShadow", &StandeeManager::standeeDropShadow);
-    type.Field("_forceFavorite", &StandeeManager::_forceFavorite);
+    ENGINE_FIELD(standee);
+    ENGINE_FIELD(standeeSilhouette);
+    ENGINE_FIELD(standeeDropShadow);
+    ENGINE_FIELD(_forceFavorite);
 }
 
 std::string StandeeManager::GetStandeeBundlePath(eTeam team) {

@@ -1,6 +1,7 @@
 #include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -27,16 +28,16 @@
 namespace game {
 
 ENGINE_TYPE(ManageRosterListMenuUIView, MenuUIView) {
-    type.Field("_titleBarAnchor", &ManageRosterListMenuUIView::_titleBarAnchor);
-    type.Field("ScreenTitle", &ManageRosterListMenuUIView::ScreenTitle);
-    type.Field("rowOffset", &ManageRosterListMenuUIView::rowOffset);
-    type.Field("_dataLine", &ManageRosterListMenuUIView::_dataLine);
-    type.Field("_animatorController", &ManageRosterListMenuUIView::_animatorController);
-    type.Field("_mobileNavBarLoadDelete", &ManageRosterListMenuUIView::_mobileNavBarLoadDelete);
-    type.Field("_mobileNavBarSelect", &ManageRosterListMenuUIView::_mobileNavBarSelect);
-    type.Field("_mobileReadyButton", &ManageRosterListMenuUIView::_mobileReadyButton);
-    type.Field("_hint", &ManageRosterListMenuUIView::_hint);
-    type.Field("_hintIcon", &ManageRosterListMenuUIView::_hintIcon);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(ScreenTitle);
+    ENGINE_FIELD(rowOffset);
+    ENGINE_FIELD(_dataLine);
+    ENGINE_FIELD(_animatorController);
+    ENGINE_FIELD(_mobileNavBarLoadDelete);
+    ENGINE_FIELD(_mobileNavBarSelect);
+    ENGINE_FIELD(_mobileReadyButton);
+    ENGINE_FIELD(_hint);
+    ENGINE_FIELD(_hintIcon);
 }
 
 ENGINE_TYPE(ManageRosterListMenuUIController, MenuUIController) {}

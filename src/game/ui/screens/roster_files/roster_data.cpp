@@ -1,5 +1,6 @@
 #include "game/ui/screens/roster_files/roster_data.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
@@ -20,10 +21,10 @@ constexpr std::string_view kRosterKindMarks[] = {"star", "download", "plus", "sa
 }  // namespace
 
 ENGINE_TYPE(RosterDataRenderer, UIRendererBase) {
-    type.Field("_rosterName", &RosterDataRenderer::_rosterName);
-    type.Field("_time", &RosterDataRenderer::_time);
-    type.Field("_background", &RosterDataRenderer::_background);
-    type.Field("_mark", &RosterDataRenderer::_mark);
+    ENGINE_FIELD(_rosterName);
+    ENGINE_FIELD(_time);
+    ENGINE_FIELD(_background);
+    ENGINE_FIELD(_mark);
     type.Method("OnPressed", &RosterDataRenderer::OnPressed);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/input/hit_area.h"
@@ -136,40 +137,40 @@ std::string SeasonCaption(int year) {
 }  // namespace
 
 ENGINE_TYPE(AttributesPanelConstants::Range) {
-    type.Field("min", &AttributesPanelConstants::Range::min);
-    type.Field("max", &AttributesPanelConstants::Range::max);
+    ENGINE_FIELD(min);
+    ENGINE_FIELD(max);
 }
 
 ENGINE_TYPE(AttributesPanelConstants, engine::Asset) {
-    type.Field("ranges", &AttributesPanelConstants::ranges);
+    ENGINE_FIELD(ranges);
 }
 
 ENGINE_TYPE(AttributeDelta, engine::Component) {
-    type.Field("AttributeType", &AttributeDelta::AttributeType);
-    type.Field("AnimController", &AttributeDelta::AnimController);
+    ENGINE_FIELD(AttributeType);
+    ENGINE_FIELD(AnimController);
 }
 
 ENGINE_TYPE(AttributesPanelVariables::labelSet) {
-    type.Field("fullName", &AttributesPanelVariables::labelSet::fullName);
-    type.Field("graphName", &AttributesPanelVariables::labelSet::graphName);
-    type.Field("value", &AttributesPanelVariables::labelSet::value);
+    ENGINE_FIELD(fullName);
+    ENGINE_FIELD(graphName);
+    ENGINE_FIELD(value);
 }
 
 ENGINE_TYPE(AttributesPanelVariables, engine::Component) {
-    type.Field("spiderGraph", &AttributesPanelVariables::spiderGraph);
-    type.Field("_axes", &AttributesPanelVariables::_axes);
-    type.Field("_attributeDeltas", &AttributesPanelVariables::_attributeDeltas);
+    ENGINE_FIELD(spiderGraph);
+    ENGINE_FIELD(_axes);
+    ENGINE_FIELD(_attributeDeltas);
 }
 
 ENGINE_TYPE(StatsPanelVariables, engine::Component) {
-    type.Field("_lines", &StatsPanelVariables::_lines);
-    type.Field("_statsYearLabel", &StatsPanelVariables::_statsYearLabel);
+    ENGINE_FIELD(_lines);
+    ENGINE_FIELD(_statsYearLabel);
 }
 
 ENGINE_TYPE(InjuryPanelVariables, engine::Component) {
-    type.Field("_displayGroup", &InjuryPanelVariables::_displayGroup);
-    type.Field("_descriptionLabel", &InjuryPanelVariables::_descriptionLabel);
-    type.Field("_durationLabel", &InjuryPanelVariables::_durationLabel);
+    ENGINE_FIELD(_displayGroup);
+    ENGINE_FIELD(_descriptionLabel);
+    ENGINE_FIELD(_durationLabel);
 }
 
 ENGINE_TYPE(AttributesAndStatsPanelSegmentView, TeamColoredSegment) {

@@ -1,6 +1,7 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_view.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -41,8 +42,8 @@ eGameFlowContext ContextOfTile(eElementID tile) {
 ENGINE_TYPE(ManageRostersHubView, UIScreenView) {}
 
 ENGINE_TYPE(ManageRostersHubUIView, MenuUIView) {
-    type.Field("TitleBarAnchor", &ManageRostersHubUIView::TitleBarAnchor);
-    type.Field("StandeeAnchor", &ManageRostersHubUIView::StandeeAnchor);
+    ENGINE_FIELD(TitleBarAnchor);
+    ENGINE_FIELD(StandeeAnchor);
     type.Method("OnPressedButton", &ManageRostersHubUIView::OnPressedButton);
 }
 

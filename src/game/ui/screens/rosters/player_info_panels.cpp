@@ -1,6 +1,7 @@
 #include "game/ui/screens/rosters/player_info_panels.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -117,23 +118,23 @@ ENGINE_TYPE(PlayerInfoPanelJustifiedVitalStatsVariables, engine::Component) {
 }
 
 ENGINE_TYPE(PitcherPanel, Observer) {
-    type.Field("_labelsToLocalize", &PitcherPanel::_labelsToLocalize);
-    type.Field("_handedness", &PitcherPanel::_handedness);
-    type.Field("_name", &PitcherPanel::_name);
-    type.Field("_winsAndLosses", &PitcherPanel::_winsAndLosses);
-    type.Field("_earnedRunAverage", &PitcherPanel::_earnedRunAverage);
-    type.Field("_playerType", &PitcherPanel::_playerType);
-    type.Field("_teamColorSprite", &PitcherPanel::_teamColorSprite);
-    type.Field("_pitcherHeadImage", &PitcherPanel::_pitcherHeadImage);
+    ENGINE_FIELD(_labelsToLocalize);
+    ENGINE_FIELD(_handedness);
+    ENGINE_FIELD(_name);
+    ENGINE_FIELD(_winsAndLosses);
+    ENGINE_FIELD(_earnedRunAverage);
+    ENGINE_FIELD(_playerType);
+    ENGINE_FIELD(_teamColorSprite);
+    ENGINE_FIELD(_pitcherHeadImage);
 }
 
 ENGINE_TYPE(PlayerInfoPanelBadgeVariables, engine::Component) {
-    type.Field("BadgeTeamPicture", &PlayerInfoPanelBadgeVariables::BadgeTeamPicture);
-    type.Field("BadgeTintedBottom", &PlayerInfoPanelBadgeVariables::BadgeTintedBottom);
+    ENGINE_FIELD(BadgeTeamPicture);
+    ENGINE_FIELD(BadgeTintedBottom);
 }
 
 ENGINE_TYPE(PlayerInfoPanelColoredLayerVariables, engine::Component) {
-    type.Field("ColorSquare", &PlayerInfoPanelColoredLayerVariables::ColorSquare);
+    ENGINE_FIELD(ColorSquare);
 }
 
 void TeamColoredSegment::ChangeColorTheme(eTeam newTeamColor) const {

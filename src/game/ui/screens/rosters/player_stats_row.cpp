@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -34,62 +35,62 @@ constexpr std::array<const char*, PlayerStatsRowInfo::kColumnCount> kPitchingTit
 }  // namespace
 
 ENGINE_TYPE(PlayerStatsRowInfo, engine::Component) {
-    type.Field("_rank", &PlayerStatsRowInfo::_rank);
-    type.Field("_teamLogo", &PlayerStatsRowInfo::_teamLogo);
-    type.Field("_position", &PlayerStatsRowInfo::_position);
-    type.Field("_playerName", &PlayerStatsRowInfo::_playerName);
-    type.Field("_age", &PlayerStatsRowInfo::_age);
-    type.Field("_years", &PlayerStatsRowInfo::_years);
-    type.Field("_lightBackground", &PlayerStatsRowInfo::_lightBackground);
-    type.Field("_gamesPlayed", &PlayerStatsRowInfo::_gamesPlayed);
-    type.Field("_atBats", &PlayerStatsRowInfo::_atBats);
-    type.Field("_runs", &PlayerStatsRowInfo::_runs);
-    type.Field("_hits", &PlayerStatsRowInfo::_hits);
-    type.Field("_2B", &PlayerStatsRowInfo::_2B);
-    type.Field("_3B", &PlayerStatsRowInfo::_3B);
-    type.Field("_homeRuns", &PlayerStatsRowInfo::_homeRuns);
-    type.Field("_runsBattedIn", &PlayerStatsRowInfo::_runsBattedIn);
-    type.Field("_bb", &PlayerStatsRowInfo::_bb);
-    type.Field("_strikeOuts", &PlayerStatsRowInfo::_strikeOuts);
-    type.Field("_stolenBases", &PlayerStatsRowInfo::_stolenBases);
-    type.Field("_cs", &PlayerStatsRowInfo::_cs);
-    type.Field("_battingAverage", &PlayerStatsRowInfo::_battingAverage);
-    type.Field("_obp", &PlayerStatsRowInfo::_obp);
-    type.Field("_ops", &PlayerStatsRowInfo::_ops);
-    type.Field("_gamesStart", &PlayerStatsRowInfo::_gamesStart);
-    type.Field("_wins", &PlayerStatsRowInfo::_wins);
-    type.Field("_losses", &PlayerStatsRowInfo::_losses);
-    type.Field("_saves", &PlayerStatsRowInfo::_saves);
-    type.Field("_inningsPitched", &PlayerStatsRowInfo::_inningsPitched);
-    type.Field("_strikeOutsAgainst", &PlayerStatsRowInfo::_strikeOutsAgainst);
-    type.Field("_walkedBatter", &PlayerStatsRowInfo::_walkedBatter);
-    type.Field("_earnedRunAverage", &PlayerStatsRowInfo::_earnedRunAverage);
-    type.Field("_walksHitsInningsPitched", &PlayerStatsRowInfo::_walksHitsInningsPitched);
-    type.Field("_hitsAgainst", &PlayerStatsRowInfo::_hitsAgainst);
-    type.Field("_hrsAgainst", &PlayerStatsRowInfo::_hrsAgainst);
-    type.Field("_runsAgainst", &PlayerStatsRowInfo::_runsAgainst);
-    type.Field("_earnedRuns", &PlayerStatsRowInfo::_earnedRuns);
-    type.Field("_battingAvgAgainst", &PlayerStatsRowInfo::_battingAvgAgainst);
+    ENGINE_FIELD(_rank);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(_position);
+    ENGINE_FIELD(_playerName);
+    ENGINE_FIELD(_age);
+    ENGINE_FIELD(_years);
+    ENGINE_FIELD(_lightBackground);
+    ENGINE_FIELD(_gamesPlayed);
+    ENGINE_FIELD(_atBats);
+    ENGINE_FIELD(_runs);
+    ENGINE_FIELD(_hits);
+    ENGINE_FIELD(_2B);
+    ENGINE_FIELD(_3B);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_runsBattedIn);
+    ENGINE_FIELD(_bb);
+    ENGINE_FIELD(_strikeOuts);
+    ENGINE_FIELD(_stolenBases);
+    ENGINE_FIELD(_cs);
+    ENGINE_FIELD(_battingAverage);
+    ENGINE_FIELD(_obp);
+    ENGINE_FIELD(_ops);
+    ENGINE_FIELD(_gamesStart);
+    ENGINE_FIELD(_wins);
+    ENGINE_FIELD(_losses);
+    ENGINE_FIELD(_saves);
+    ENGINE_FIELD(_inningsPitched);
+    ENGINE_FIELD(_strikeOutsAgainst);
+    ENGINE_FIELD(_walkedBatter);
+    ENGINE_FIELD(_earnedRunAverage);
+    ENGINE_FIELD(_walksHitsInningsPitched);
+    ENGINE_FIELD(_hitsAgainst);
+    ENGINE_FIELD(_hrsAgainst);
+    ENGINE_FIELD(_runsAgainst);
+    ENGINE_FIELD(_earnedRuns);
+    ENGINE_FIELD(_battingAvgAgainst);
 }
 
 ENGINE_TYPE(PlayerStatColumnHdrVariables, engine::Component) {
-    type.Field("showPitching", &PlayerStatColumnHdrVariables::showPitching);
-    type.Field("_title", &PlayerStatColumnHdrVariables::_title);
-    type.Field("_g", &PlayerStatColumnHdrVariables::_g);
-    type.Field("_ab", &PlayerStatColumnHdrVariables::_ab);
-    type.Field("_r", &PlayerStatColumnHdrVariables::_r);
-    type.Field("_h", &PlayerStatColumnHdrVariables::_h);
-    type.Field("_2B", &PlayerStatColumnHdrVariables::_2B);
-    type.Field("_3B", &PlayerStatColumnHdrVariables::_3B);
-    type.Field("_homeRuns", &PlayerStatColumnHdrVariables::_homeRuns);
-    type.Field("_runsBattedIn", &PlayerStatColumnHdrVariables::_runsBattedIn);
-    type.Field("_bb", &PlayerStatColumnHdrVariables::_bb);
-    type.Field("_strikeOuts", &PlayerStatColumnHdrVariables::_strikeOuts);
-    type.Field("_stolenBases", &PlayerStatColumnHdrVariables::_stolenBases);
-    type.Field("_cs", &PlayerStatColumnHdrVariables::_cs);
-    type.Field("_battingAverage", &PlayerStatColumnHdrVariables::_battingAverage);
-    type.Field("_obp", &PlayerStatColumnHdrVariables::_obp);
-    type.Field("_ops", &PlayerStatColumnHdrVariables::_ops);
+    ENGINE_FIELD(showPitching);
+    ENGINE_FIELD(_title);
+    ENGINE_FIELD(_g);
+    ENGINE_FIELD(_ab);
+    ENGINE_FIELD(_r);
+    ENGINE_FIELD(_h);
+    ENGINE_FIELD(_2B);
+    ENGINE_FIELD(_3B);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_runsBattedIn);
+    ENGINE_FIELD(_bb);
+    ENGINE_FIELD(_strikeOuts);
+    ENGINE_FIELD(_stolenBases);
+    ENGINE_FIELD(_cs);
+    ENGINE_FIELD(_battingAverage);
+    ENGINE_FIELD(_obp);
+    ENGINE_FIELD(_ops);
     type.Method("OnLocalize", &PlayerStatColumnHdrVariables::OnLocalize);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/rosters/player_swap_behavior.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
@@ -12,8 +13,8 @@
 namespace game {
 
 ENGINE_TYPE(PlayerSwapBehavior, MenuUIView) {
-    type.Field("Prompts", &PlayerSwapBehavior::Prompts);
-    type.Field("_triggerAnimators", &PlayerSwapBehavior::_triggerAnimators);
+    ENGINE_FIELD(Prompts);
+    ENGINE_FIELD(_triggerAnimators);
 }
 
 void PlayerSwapBehavior::OnStart() {

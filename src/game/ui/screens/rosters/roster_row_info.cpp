@@ -1,6 +1,7 @@
 #include "game/ui/screens/rosters/roster_row_info.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/render/materials/texture.h"
@@ -27,48 +28,48 @@ constexpr float kUnselectableRowAlpha = 0.55f;
 }  // namespace
 
 ENGINE_TYPE(RosterRowInfo, engine::Component) {
-    type.Field("_lineupNumber", &RosterRowInfo::_lineupNumber);
-    type.Field("_position", &RosterRowInfo::_position);
-    type.Field("_handedness", &RosterRowInfo::_handedness);
-    type.Field("_playerName", &RosterRowInfo::_playerName);
-    type.Field("_gamesPlayed", &RosterRowInfo::_gamesPlayed);
-    type.Field("_atBats", &RosterRowInfo::_atBats);
-    type.Field("_battingAverage", &RosterRowInfo::_battingAverage);
-    type.Field("_homeRuns", &RosterRowInfo::_homeRuns);
-    type.Field("_runsBattedIn", &RosterRowInfo::_runsBattedIn);
-    type.Field("_stolenBases", &RosterRowInfo::_stolenBases);
-    type.Field("_gamesPlayedPitcher", &RosterRowInfo::_gamesPlayedPitcher);
-    type.Field("_inningsPitched", &RosterRowInfo::_inningsPitched);
-    type.Field("_earnedRunAverage", &RosterRowInfo::_earnedRunAverage);
-    type.Field("_strikeOuts", &RosterRowInfo::_strikeOuts);
-    type.Field("_walksHitsInningsPitched", &RosterRowInfo::_walksHitsInningsPitched);
-    type.Field("_injuryDesc", &RosterRowInfo::_injuryDesc);
-    type.Field("_staminaBarSprite", &RosterRowInfo::_staminaBarSprite);
-    type.Field("_staminaBarFrame", &RosterRowInfo::_staminaBarFrame);
-    type.Field("_teamLogoSprite", &RosterRowInfo::_teamLogoSprite);
-    type.Field("_teamLogoTexture", &RosterRowInfo::_teamLogoTexture);
-    type.Field("_outOfPositionIcon", &RosterRowInfo::_outOfPositionIcon);
-    type.Field("_injured", &RosterRowInfo::_injured);
-    type.Field("_lightBackground", &RosterRowInfo::_lightBackground);
-    type.Field("_batterInfo", &RosterRowInfo::_batterInfo);
-    type.Field("_pitcherInfo", &RosterRowInfo::_pitcherInfo);
-    type.Field("_swapMark", &RosterRowInfo::_swapMark);
-    type.Field("_separatorLine", &RosterRowInfo::_separatorLine);
+    ENGINE_FIELD(_lineupNumber);
+    ENGINE_FIELD(_position);
+    ENGINE_FIELD(_handedness);
+    ENGINE_FIELD(_playerName);
+    ENGINE_FIELD(_gamesPlayed);
+    ENGINE_FIELD(_atBats);
+    ENGINE_FIELD(_battingAverage);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_runsBattedIn);
+    ENGINE_FIELD(_stolenBases);
+    ENGINE_FIELD(_gamesPlayedPitcher);
+    ENGINE_FIELD(_inningsPitched);
+    ENGINE_FIELD(_earnedRunAverage);
+    ENGINE_FIELD(_strikeOuts);
+    ENGINE_FIELD(_walksHitsInningsPitched);
+    ENGINE_FIELD(_injuryDesc);
+    ENGINE_FIELD(_staminaBarSprite);
+    ENGINE_FIELD(_staminaBarFrame);
+    ENGINE_FIELD(_teamLogoSprite);
+    ENGINE_FIELD(_teamLogoTexture);
+    ENGINE_FIELD(_outOfPositionIcon);
+    ENGINE_FIELD(_injured);
+    ENGINE_FIELD(_lightBackground);
+    ENGINE_FIELD(_batterInfo);
+    ENGINE_FIELD(_pitcherInfo);
+    ENGINE_FIELD(_swapMark);
+    ENGINE_FIELD(_separatorLine);
 }
 
 ENGINE_TYPE(ManageRosterStats, engine::Component) {
-    type.Field("_gamesPlayed", &ManageRosterStats::_gamesPlayed);
-    type.Field("_atBats", &ManageRosterStats::_atBats);
-    type.Field("_battingAverage", &ManageRosterStats::_battingAverage);
-    type.Field("_homeRuns", &ManageRosterStats::_homeRuns);
-    type.Field("_runsBattedIn", &ManageRosterStats::_runsBattedIn);
-    type.Field("_stolenBases", &ManageRosterStats::_stolenBases);
-    type.Field("_gamesPlayedPitcher", &ManageRosterStats::_gamesPlayedPitcher);
-    type.Field("_stamina", &ManageRosterStats::_stamina);
-    type.Field("_inningsPitched", &ManageRosterStats::_inningsPitched);
-    type.Field("_earnedRunAverage", &ManageRosterStats::_earnedRunAverage);
-    type.Field("_strikeOuts", &ManageRosterStats::_strikeOuts);
-    type.Field("_walksHitsInningsPitched", &ManageRosterStats::_walksHitsInningsPitched);
+    ENGINE_FIELD(_gamesPlayed);
+    ENGINE_FIELD(_atBats);
+    ENGINE_FIELD(_battingAverage);
+    ENGINE_FIELD(_homeRuns);
+    ENGINE_FIELD(_runsBattedIn);
+    ENGINE_FIELD(_stolenBases);
+    ENGINE_FIELD(_gamesPlayedPitcher);
+    ENGINE_FIELD(_stamina);
+    ENGINE_FIELD(_inningsPitched);
+    ENGINE_FIELD(_earnedRunAverage);
+    ENGINE_FIELD(_strikeOuts);
+    ENGINE_FIELD(_walksHitsInningsPitched);
 }
 
 void RosterRowInfo::OnCreate() {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -39,23 +40,23 @@ namespace game {
 ENGINE_TYPE(SubstitutionsBaseView, UIScreenView) {}
 
 ENGINE_TYPE(SubstitutionBaseVariables, PlayerSwapBehavior) {
-    type.Field("_teamLogo", &SubstitutionBaseVariables::_teamLogo);
-    type.Field("rowOffset", &SubstitutionBaseVariables::rowOffset);
-    type.Field("LeftPlayerPanelAnchor", &SubstitutionBaseVariables::LeftPlayerPanelAnchor);
-    type.Field("RightPlayerPanelAnchor", &SubstitutionBaseVariables::RightPlayerPanelAnchor);
-    type.Field("_titleBarAnchor", &SubstitutionBaseVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &SubstitutionBaseVariables::_songBarAnchor);
-    type.Field("RefColor", &SubstitutionBaseVariables::RefColor);
-    type.Field("RefColorRight", &SubstitutionBaseVariables::RefColorRight);
-    type.Field("LeftAttributesAndStatsPanelAnchor", &SubstitutionBaseVariables::LeftAttributesAndStatsPanelAnchor);
-    type.Field("RightAttributesAndStatsPanelAnchor", &SubstitutionBaseVariables::RightAttributesAndStatsPanelAnchor);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(rowOffset);
+    ENGINE_FIELD(LeftPlayerPanelAnchor);
+    ENGINE_FIELD(RightPlayerPanelAnchor);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(RefColor);
+    ENGINE_FIELD(RefColorRight);
+    ENGINE_FIELD(LeftAttributesAndStatsPanelAnchor);
+    ENGINE_FIELD(RightAttributesAndStatsPanelAnchor);
     type.Method("OpenAttributesPanelLeft", &SubstitutionBaseVariables::OpenAttributesPanelLeft);
     type.Method("OpenAttributesPanelRight", &SubstitutionBaseVariables::OpenAttributesPanelRight);
 }
 
 ENGINE_TYPE(SubstitutionBaseMenuUIController, MenuUIController) {
-    type.Field("_highlightSound", &SubstitutionBaseMenuUIController::_highlightSound);
-    type.Field("_syncSound", &SubstitutionBaseMenuUIController::_syncSound);
+    ENGINE_FIELD(_highlightSound);
+    ENGINE_FIELD(_syncSound);
     type.Method("PlayHoverSound", &SubstitutionBaseMenuUIController::PlayHoverSound);
     type.Method("PlayLockedSound", &SubstitutionBaseMenuUIController::PlayLockedSound);
 }

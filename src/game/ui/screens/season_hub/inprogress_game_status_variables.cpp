@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -26,15 +27,15 @@ std::string InitialAndLastName(int playerId) {
 }  // namespace
 
 ENGINE_TYPE(InprogressGameStatusVariables, engine::Component) {
-    type.Field("InningLabel", &InprogressGameStatusVariables::InningLabel);
-    type.Field("OutsLabel", &InprogressGameStatusVariables::OutsLabel);
-    type.Field("InningSideSprite", &InprogressGameStatusVariables::InningSideSprite);
-    type.Field("FirstBasePip", &InprogressGameStatusVariables::FirstBasePip);
-    type.Field("SecondBasePip", &InprogressGameStatusVariables::SecondBasePip);
-    type.Field("ThirdBasePip", &InprogressGameStatusVariables::ThirdBasePip);
-    type.Field("PitchingName", &InprogressGameStatusVariables::PitchingName);
-    type.Field("BattingName", &InprogressGameStatusVariables::BattingName);
-    type.Field("ScoreLabel", &InprogressGameStatusVariables::ScoreLabel);
+    ENGINE_FIELD(InningLabel);
+    ENGINE_FIELD(OutsLabel);
+    ENGINE_FIELD(InningSideSprite);
+    ENGINE_FIELD(FirstBasePip);
+    ENGINE_FIELD(SecondBasePip);
+    ENGINE_FIELD(ThirdBasePip);
+    ENGINE_FIELD(PitchingName);
+    ENGINE_FIELD(BattingName);
+    ENGINE_FIELD(ScoreLabel);
 }
 
 void InprogressGameStatusVariables::Init(const GameInProgress& inProgressInfo) {

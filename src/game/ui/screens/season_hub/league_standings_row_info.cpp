@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
@@ -35,20 +36,20 @@ std::string GamesBehind(float games) {
 }  // namespace
 
 ENGINE_TYPE(LeagueStandingsRowInfo, engine::Component) {
-    type.Field("_teamLogo", &LeagueStandingsRowInfo::_teamLogo);
-    type.Field("_name", &LeagueStandingsRowInfo::_name);
-    type.Field("_wins", &LeagueStandingsRowInfo::_wins);
-    type.Field("_losses", &LeagueStandingsRowInfo::_losses);
-    type.Field("_pct", &LeagueStandingsRowInfo::_pct);
-    type.Field("_gamesBack", &LeagueStandingsRowInfo::_gamesBack);
-    type.Field("_wildCardGamesBack", &LeagueStandingsRowInfo::_wildCardGamesBack);
-    type.Field("_L10", &LeagueStandingsRowInfo::_L10);
-    type.Field("_streak", &LeagueStandingsRowInfo::_streak);
-    type.Field("_home", &LeagueStandingsRowInfo::_home);
-    type.Field("_road", &LeagueStandingsRowInfo::_road);
-    type.Field("_lightBackground", &LeagueStandingsRowInfo::_lightBackground);
-    type.Field("_darkBackground", &LeagueStandingsRowInfo::_darkBackground);
-    type.Field("_highlight", &LeagueStandingsRowInfo::_highlight);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(_name);
+    ENGINE_FIELD(_wins);
+    ENGINE_FIELD(_losses);
+    ENGINE_FIELD(_pct);
+    ENGINE_FIELD(_gamesBack);
+    ENGINE_FIELD(_wildCardGamesBack);
+    ENGINE_FIELD(_L10);
+    ENGINE_FIELD(_streak);
+    ENGINE_FIELD(_home);
+    ENGINE_FIELD(_road);
+    ENGINE_FIELD(_lightBackground);
+    ENGINE_FIELD(_darkBackground);
+    ENGINE_FIELD(_highlight);
 }
 
 void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool compactMode, bool isEvenRow,
@@ -115,11 +116,11 @@ void LeagueStandingsRowInfo::SetData(const LeagueStandingData& dataToSet, bool c
 }
 
 ENGINE_TYPE(DivisionPanelRow, engine::Component) {
-    type.Field("_teamName", &DivisionPanelRow::_teamName);
-    type.Field("_wins", &DivisionPanelRow::_wins);
-    type.Field("_losses", &DivisionPanelRow::_losses);
-    type.Field("_gamesBack", &DivisionPanelRow::_gamesBack);
-    type.Field("_highlight", &DivisionPanelRow::_highlight);
+    ENGINE_FIELD(_teamName);
+    ENGINE_FIELD(_wins);
+    ENGINE_FIELD(_losses);
+    ENGINE_FIELD(_gamesBack);
+    ENGINE_FIELD(_highlight);
 }
 
 void DivisionPanelRow::SetTeamName(const std::string& name) const {

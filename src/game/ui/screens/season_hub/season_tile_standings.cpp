@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -31,17 +32,17 @@ constexpr int kHoursOnTheClock = 12;
 }  // namespace
 
 ENGINE_TYPE(SeasonTile_Standings, engine::Component) {
-    type.Field("TeamName", &SeasonTile_Standings::TeamName);
-    type.Field("NextGame", &SeasonTile_Standings::NextGame);
-    type.Field("NextTeamName", &SeasonTile_Standings::NextTeamName);
-    type.Field("MonthYearLabel", &SeasonTile_Standings::MonthYearLabel);
-    type.Field("DateLabel", &SeasonTile_Standings::DateLabel);
-    type.Field("TimeLabel", &SeasonTile_Standings::TimeLabel);
-    type.Field("VsLabel", &SeasonTile_Standings::VsLabel);
-    type.Field("NextTeamLogo", &SeasonTile_Standings::NextTeamLogo);
-    type.Field("StandingsTitle", &SeasonTile_Standings::StandingsTitle);
-    type.Field("RowTemplate", &SeasonTile_Standings::RowTemplate);
-    type.Field("RowOffset", &SeasonTile_Standings::RowOffset);
+    ENGINE_FIELD(TeamName);
+    ENGINE_FIELD(NextGame);
+    ENGINE_FIELD(NextTeamName);
+    ENGINE_FIELD(MonthYearLabel);
+    ENGINE_FIELD(DateLabel);
+    ENGINE_FIELD(TimeLabel);
+    ENGINE_FIELD(VsLabel);
+    ENGINE_FIELD(NextTeamLogo);
+    ENGINE_FIELD(StandingsTitle);
+    ENGINE_FIELD(RowTemplate);
+    ENGINE_FIELD(RowOffset);
 }
 
 void SeasonTile_Standings::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -43,17 +44,17 @@ std::string PlaceSuffix(int place) {
 }  // namespace
 
 ENGINE_TYPE(SeasonTile_TransitionStates, engine::Component) {
-    type.Field("Title", &SeasonTile_TransitionStates::Title);
-    type.Field("SubTitle", &SeasonTile_TransitionStates::SubTitle);
-    type.Field("AdvanceText", &SeasonTile_TransitionStates::AdvanceText);
-    type.Field("PlaceText", &SeasonTile_TransitionStates::PlaceText);
-    type.Field("WinLossText", &SeasonTile_TransitionStates::WinLossText);
-    type.Field("RightScore", &SeasonTile_TransitionStates::RightScore);
-    type.Field("RightScoreVexaSeries", &SeasonTile_TransitionStates::RightScoreVexaSeries);
-    type.Field("RightRatingTitle", &SeasonTile_TransitionStates::RightRatingTitle);
-    type.Field("RightRating", &SeasonTile_TransitionStates::RightRating);
-    type.Field("TrophyImage", &SeasonTile_TransitionStates::TrophyImage);
-    type.Field("PostSeasonImage", &SeasonTile_TransitionStates::PostSeasonImage);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(SubTitle);
+    ENGINE_FIELD(AdvanceText);
+    ENGINE_FIELD(PlaceText);
+    ENGINE_FIELD(WinLossText);
+    ENGINE_FIELD(RightScore);
+    ENGINE_FIELD(RightScoreVexaSeries);
+    ENGINE_FIELD(RightRatingTitle);
+    ENGINE_FIELD(RightRating);
+    ENGINE_FIELD(TrophyImage);
+    ENGINE_FIELD(PostSeasonImage);
 }
 
 void SeasonTile_TransitionStates::OnCreate() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -54,17 +55,17 @@ std::string TileRecord(const Season& season, eTeam team) {
 }  // namespace
 
 ENGINE_TYPE(SeasonTile_TwoLogo, engine::Component) {
-    type.Field("TeamName", &SeasonTile_TwoLogo::TeamName);
-    type.Field("DetailsTop", &SeasonTile_TwoLogo::DetailsTop);
-    type.Field("DetailsBottom", &SeasonTile_TwoLogo::DetailsBottom);
-    type.Field("AwayTeamLogo", &SeasonTile_TwoLogo::AwayTeamLogo);
-    type.Field("NextGameVsLabel", &SeasonTile_TwoLogo::NextGameVsLabel);
-    type.Field("HomeTeamLogo", &SeasonTile_TwoLogo::HomeTeamLogo);
-    type.Field("AwayTeamRecord", &SeasonTile_TwoLogo::AwayTeamRecord);
-    type.Field("HomeTeamRecord", &SeasonTile_TwoLogo::HomeTeamRecord);
-    type.Field("MatchupPitcherAway", &SeasonTile_TwoLogo::MatchupPitcherAway);
-    type.Field("MatchupPitcherHome", &SeasonTile_TwoLogo::MatchupPitcherHome);
-    type.Field("InprogressVars", &SeasonTile_TwoLogo::InprogressVars);
+    ENGINE_FIELD(TeamName);
+    ENGINE_FIELD(DetailsTop);
+    ENGINE_FIELD(DetailsBottom);
+    ENGINE_FIELD(AwayTeamLogo);
+    ENGINE_FIELD(NextGameVsLabel);
+    ENGINE_FIELD(HomeTeamLogo);
+    ENGINE_FIELD(AwayTeamRecord);
+    ENGINE_FIELD(HomeTeamRecord);
+    ENGINE_FIELD(MatchupPitcherAway);
+    ENGINE_FIELD(MatchupPitcherHome);
+    ENGINE_FIELD(InprogressVars);
 }
 
 std::string SeasonTile_TwoLogo::GetSeriesString(eLeague league, ePostseasonLevel level) {

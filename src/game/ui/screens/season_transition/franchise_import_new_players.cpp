@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/text/unicode.h"
@@ -76,7 +77,7 @@ ENGINE_TYPE(FranchiseImportNewPlayerOptionsVariables, MenuUIView) {
 }
 
 ENGINE_TYPE(FranchiseImportNewPlayerListPrefabVariables::SideVariables) {
-    type.Field("_rowTemplate", &FranchiseImportNewPlayerListPrefabVariables::SideVariables::_rowTemplate);
+    ENGINE_FIELD(_rowTemplate);
 }
 
 ENGINE_TYPE(FranchiseImportNewPlayerListPrefabVariables, MenuUIView) {

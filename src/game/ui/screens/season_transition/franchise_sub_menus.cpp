@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
@@ -16,10 +17,10 @@
 namespace game {
 
 ENGINE_TYPE(FranchiseSubMenuVariables, engine::Component) {
-    type.Field("teamLogo", &FranchiseSubMenuVariables::teamLogo);
-    type.Field("teamName", &FranchiseSubMenuVariables::teamName);
-    type.Field("franchiseRecord", &FranchiseSubMenuVariables::franchiseRecord);
-    type.Field("seasonRecord", &FranchiseSubMenuVariables::seasonRecord);
+    ENGINE_FIELD(teamLogo);
+    ENGINE_FIELD(teamName);
+    ENGINE_FIELD(franchiseRecord);
+    ENGINE_FIELD(seasonRecord);
 }
 
 ENGINE_TYPE(FranchiseContinueSubMenuVariables, FranchiseSubMenuVariables) {}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -27,14 +28,14 @@ namespace game {
 namespace {}  // namespace
 
 ENGINE_TYPE(FranchiseTile_TransitionStates, engine::Component) {
-    type.Field("SubTitle", &FranchiseTile_TransitionStates::SubTitle);
-    type.Field("RightScore", &FranchiseTile_TransitionStates::RightScore);
-    type.Field("RightScoreVexaSeries", &FranchiseTile_TransitionStates::RightScoreVexaSeries);
-    type.Field("RightRatingTitle", &FranchiseTile_TransitionStates::RightRatingTitle);
-    type.Field("RightRating", &FranchiseTile_TransitionStates::RightRating);
-    type.Field("Standings", &FranchiseTile_TransitionStates::Standings);
-    type.Field("TrophyImage", &FranchiseTile_TransitionStates::TrophyImage);
-    type.Field("PostSeasonImage", &FranchiseTile_TransitionStates::PostSeasonImage);
+    ENGINE_FIELD(SubTitle);
+    ENGINE_FIELD(RightScore);
+    ENGINE_FIELD(RightScoreVexaSeries);
+    ENGINE_FIELD(RightRatingTitle);
+    ENGINE_FIELD(RightRating);
+    ENGINE_FIELD(Standings);
+    ENGINE_FIELD(TrophyImage);
+    ENGINE_FIELD(PostSeasonImage);
 }
 
 void FranchiseTile_TransitionStates::SetRightScore(engine::Label* label, const PostseasonSeries* series) {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/season_transition/postseason_tile_transition_states.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/label.h"
@@ -21,12 +22,12 @@
 namespace game {
 
 ENGINE_TYPE(PostSeasonTile_TransitionStates, engine::Component) {
-    type.Field("Title", &PostSeasonTile_TransitionStates::Title);
-    type.Field("SubTitle", &PostSeasonTile_TransitionStates::SubTitle);
-    type.Field("RightStatusEliminated", &PostSeasonTile_TransitionStates::RightStatusEliminated);
-    type.Field("RightStatusVexaSeries", &PostSeasonTile_TransitionStates::RightStatusVexaSeries);
-    type.Field("TrophyImage", &PostSeasonTile_TransitionStates::TrophyImage);
-    type.Field("PostSeasonImage", &PostSeasonTile_TransitionStates::PostSeasonImage);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(SubTitle);
+    ENGINE_FIELD(RightStatusEliminated);
+    ENGINE_FIELD(RightStatusVexaSeries);
+    ENGINE_FIELD(TrophyImage);
+    ENGINE_FIELD(PostSeasonImage);
 }
 
 void PostSeasonTile_TransitionStates::OnCreate() {

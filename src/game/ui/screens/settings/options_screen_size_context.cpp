@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
@@ -33,10 +34,10 @@ const GameFlowContextEntry kScreenSizeEntries[] = {
 }  // namespace
 
 ENGINE_TYPE(OptionsScreenSizeVariables, MenuUIView) {
-    type.Field("ScreenSizeBox", &OptionsScreenSizeVariables::ScreenSizeBox);
-    type.Field("AnimationController", &OptionsScreenSizeVariables::AnimationController);
-    type.Field("DescriptionLabel", &OptionsScreenSizeVariables::DescriptionLabel);
-    type.Field("SelectPrompt", &OptionsScreenSizeVariables::SelectPrompt);
+    ENGINE_FIELD(ScreenSizeBox);
+    ENGINE_FIELD(AnimationController);
+    ENGINE_FIELD(DescriptionLabel);
+    ENGINE_FIELD(SelectPrompt);
 }
 
 ENGINE_TYPE(OptionsScreenSizeView, UIScreenView) {}

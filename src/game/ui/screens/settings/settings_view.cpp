@@ -1,5 +1,6 @@
 #include "game/ui/screens/settings/settings_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/key_navigation.h"
@@ -32,10 +33,10 @@ constexpr float kSettingsCloseSeconds = 0.2f;
 }  // namespace
 
 ENGINE_TYPE(SettingsVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &SettingsVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &SettingsVariables::_songBarAnchor);
-    type.Field("SettingsUIElements", &SettingsVariables::SettingsUIElements);
-    type.Field("GameVersionLabel", &SettingsVariables::GameVersionLabel);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(SettingsUIElements);
+    ENGINE_FIELD(GameVersionLabel);
 }
 
 ENGINE_TYPE(SettingsView, MenuBaseView) {}

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -20,10 +21,10 @@
 namespace game {
 
 ENGINE_TYPE(StartMenuVariables, MenuUIView) {
-    type.Field("_startButton", &StartMenuVariables::_startButton);
-    type.Field("_startButton_Mobile", &StartMenuVariables::_startButton_Mobile);
-    type.Field("_streamingInstallLabel", &StartMenuVariables::_streamingInstallLabel);
-    type.Field("_versionLabel", &StartMenuVariables::_versionLabel);
+    ENGINE_FIELD(_startButton);
+    ENGINE_FIELD(_startButton_Mobile);
+    ENGINE_FIELD(_streamingInstallLabel);
+    ENGINE_FIELD(_versionLabel);
     type.Method("OnPressedButton", &StartMenuVariables::OnPressedButton);
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
@@ -43,19 +44,19 @@ constexpr float kOffscreenRaise = 1000.0f;
 }  // namespace
 
 ENGINE_TYPE(FullSubstitutionsVariables, SubstitutionBaseVariables) {
-    type.Field("_teamName", &FullSubstitutionsVariables::_teamName);
-    type.Field("_lineupRowTemplate", &FullSubstitutionsVariables::_lineupRowTemplate);
-    type.Field("_benchRowTemplate", &FullSubstitutionsVariables::_benchRowTemplate);
-    type.Field("_bullpenRowTemplate", &FullSubstitutionsVariables::_bullpenRowTemplate);
-    type.Field("_onTheMoundRowTemplate", &FullSubstitutionsVariables::_onTheMoundRowTemplate);
-    type.Field("_lineupListTitle", &FullSubstitutionsVariables::_lineupListTitle);
-    type.Field("_benchListTitle", &FullSubstitutionsVariables::_benchListTitle);
-    type.Field("_lineupRootMobile", &FullSubstitutionsVariables::_lineupRootMobile);
-    type.Field("_moundRootMobile", &FullSubstitutionsVariables::_moundRootMobile);
-    type.Field("_benchRootMobile", &FullSubstitutionsVariables::_benchRootMobile);
-    type.Field("_bullpenRootMobile", &FullSubstitutionsVariables::_bullpenRootMobile);
-    type.Field("navBar", &FullSubstitutionsVariables::navBar);
-    type.Field("_animationController", &FullSubstitutionsVariables::_animationController);
+    ENGINE_FIELD(_teamName);
+    ENGINE_FIELD(_lineupRowTemplate);
+    ENGINE_FIELD(_benchRowTemplate);
+    ENGINE_FIELD(_bullpenRowTemplate);
+    ENGINE_FIELD(_onTheMoundRowTemplate);
+    ENGINE_FIELD(_lineupListTitle);
+    ENGINE_FIELD(_benchListTitle);
+    ENGINE_FIELD(_lineupRootMobile);
+    ENGINE_FIELD(_moundRootMobile);
+    ENGINE_FIELD(_benchRootMobile);
+    ENGINE_FIELD(_bullpenRootMobile);
+    ENGINE_FIELD(navBar);
+    ENGINE_FIELD(_animationController);
     type.Method("ToggleLineupMoundMobile", &FullSubstitutionsVariables::ToggleLineupMoundMobile);
     type.Method("ToggleBenchBullpenMobile", &FullSubstitutionsVariables::ToggleBenchBullpenMobile);
     type.Method("OnAnimationCallback", &FullSubstitutionsVariables::OnAnimationCallback);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/node.h"
@@ -28,14 +29,14 @@
 namespace game {
 
 ENGINE_TYPE(INGAME_InjuryInfoVariables, MenuUIView) {
-    type.Field("description", &INGAME_InjuryInfoVariables::description);
-    type.Field("injuredName", &INGAME_InjuryInfoVariables::injuredName);
-    type.Field("subName", &INGAME_InjuryInfoVariables::subName);
-    type.Field("injuredPortrait", &INGAME_InjuryInfoVariables::injuredPortrait);
-    type.Field("injuredTeamLogo", &INGAME_InjuryInfoVariables::injuredTeamLogo);
-    type.Field("subPortrait", &INGAME_InjuryInfoVariables::subPortrait);
-    type.Field("subTeamLogo", &INGAME_InjuryInfoVariables::subTeamLogo);
-    type.Field("buttonsContainer", &INGAME_InjuryInfoVariables::buttonsContainer);
+    ENGINE_FIELD(description);
+    ENGINE_FIELD(injuredName);
+    ENGINE_FIELD(subName);
+    ENGINE_FIELD(injuredPortrait);
+    ENGINE_FIELD(injuredTeamLogo);
+    ENGINE_FIELD(subPortrait);
+    ENGINE_FIELD(subTeamLogo);
+    ENGINE_FIELD(buttonsContainer);
     type.Method("OnAcceptButtonPress", &INGAME_InjuryInfoVariables::OnAcceptButtonPress);
     type.Method("OnRejectButtonPress", &INGAME_InjuryInfoVariables::OnRejectButtonPress);
 }

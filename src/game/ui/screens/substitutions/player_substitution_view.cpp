@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -94,31 +95,31 @@ std::string HandText(eHandedness hand) {
 }  // namespace
 
 ENGINE_TYPE(UIPlayerSubstitutionRenderer, UIRendererBase) {
-    type.Field("_playerTexture", &UIPlayerSubstitutionRenderer::_playerTexture);
-    type.Field("_playerName", &UIPlayerSubstitutionRenderer::_playerName);
-    type.Field("_playerHand", &UIPlayerSubstitutionRenderer::_playerHand);
-    type.Field("_playerPosition", &UIPlayerSubstitutionRenderer::_playerPosition);
-    type.Field("_eraLabel", &UIPlayerSubstitutionRenderer::_eraLabel);
-    type.Field("_soLabel", &UIPlayerSubstitutionRenderer::_soLabel);
-    type.Field("_avgLabel", &UIPlayerSubstitutionRenderer::_avgLabel);
-    type.Field("_hrLabel", &UIPlayerSubstitutionRenderer::_hrLabel);
-    type.Field("_sbLabel", &UIPlayerSubstitutionRenderer::_sbLabel);
-    type.Field("_pitcherStaminaFrame", &UIPlayerSubstitutionRenderer::_pitcherStaminaFrame);
-    type.Field("_pitcherStamina", &UIPlayerSubstitutionRenderer::_pitcherStamina);
-    type.Field("_playerStatusPanel", &UIPlayerSubstitutionRenderer::_playerStatusPanel);
-    type.Field("_statsRoot", &UIPlayerSubstitutionRenderer::_statsRoot);
-    type.Field("_pitcherSection", &UIPlayerSubstitutionRenderer::_pitcherSection);
-    type.Field("_batterSection", &UIPlayerSubstitutionRenderer::_batterSection);
+    ENGINE_FIELD(_playerTexture);
+    ENGINE_FIELD(_playerName);
+    ENGINE_FIELD(_playerHand);
+    ENGINE_FIELD(_playerPosition);
+    ENGINE_FIELD(_eraLabel);
+    ENGINE_FIELD(_soLabel);
+    ENGINE_FIELD(_avgLabel);
+    ENGINE_FIELD(_hrLabel);
+    ENGINE_FIELD(_sbLabel);
+    ENGINE_FIELD(_pitcherStaminaFrame);
+    ENGINE_FIELD(_pitcherStamina);
+    ENGINE_FIELD(_playerStatusPanel);
+    ENGINE_FIELD(_statsRoot);
+    ENGINE_FIELD(_pitcherSection);
+    ENGINE_FIELD(_batterSection);
 }
 
 ENGINE_TYPE(PlayerSubstitutionVariables, MenuUIView) {
-    type.Field("_animationController", &PlayerSubstitutionVariables::_animationController);
-    type.Field("_screenTitle", &PlayerSubstitutionVariables::_screenTitle);
-    type.Field("_gamerTag", &PlayerSubstitutionVariables::_gamerTag);
-    type.Field("_teamLogo", &PlayerSubstitutionVariables::_teamLogo);
-    type.Field("_teamColor", &PlayerSubstitutionVariables::_teamColor);
-    type.Field("_template", &PlayerSubstitutionVariables::_template);
-    type.Field("navBar", &PlayerSubstitutionVariables::navBar);
+    ENGINE_FIELD(_animationController);
+    ENGINE_FIELD(_screenTitle);
+    ENGINE_FIELD(_gamerTag);
+    ENGINE_FIELD(_teamLogo);
+    ENGINE_FIELD(_teamColor);
+    ENGINE_FIELD(_template);
+    ENGINE_FIELD(navBar);
 }
 
 ENGINE_TYPE(PlayerSubstitutionView, UIScreenView) {}

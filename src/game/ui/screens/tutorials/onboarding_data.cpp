@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -27,80 +28,80 @@ bool FitsFieldingScheme(const CompactTutorial& tutorial) {
 }  // namespace
 
 ENGINE_TYPE(GameplayOnboardingItem) {
-    type.Field("Title", &GameplayOnboardingItem::Title);
-    type.Field("Description", &GameplayOnboardingItem::Description);
-    type.Field("ShortDescription", &GameplayOnboardingItem::ShortDescription);
-    type.Field("MobileDescription", &GameplayOnboardingItem::MobileDescription);
-    type.Field("CongratulatoryMessage", &GameplayOnboardingItem::CongratulatoryMessage);
-    type.Field("Category", &GameplayOnboardingItem::Category);
-    type.Field("controllerDiagram", &GameplayOnboardingItem::controllerDiagram);
-    type.Field("mapCondition", &GameplayOnboardingItem::mapCondition);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(Description);
+    ENGINE_FIELD(ShortDescription);
+    ENGINE_FIELD(MobileDescription);
+    ENGINE_FIELD(CongratulatoryMessage);
+    ENGINE_FIELD(Category);
+    ENGINE_FIELD(controllerDiagram);
+    ENGINE_FIELD(mapCondition);
 }
 
 ENGINE_TYPE(BattingItem, GameplayOnboardingItem) {
-    type.Field("instruction", &BattingItem::instruction);
+    ENGINE_FIELD(instruction);
 }
 
 ENGINE_TYPE(BaserunningItem, GameplayOnboardingItem) {
-    type.Field("instruction", &BaserunningItem::instruction);
+    ENGINE_FIELD(instruction);
 }
 
 ENGINE_TYPE(PitchingFieldingItem, GameplayOnboardingItem) {
-    type.Field("instruction", &PitchingFieldingItem::instruction);
-    type.Field("forceBatterHitAngles", &PitchingFieldingItem::forceBatterHitAngles);
-    type.Field("batterVerticalAngle", &PitchingFieldingItem::batterVerticalAngle);
-    type.Field("batterHorizontalAngle", &PitchingFieldingItem::batterHorizontalAngle);
-    type.Field("batterHitTimingRatio", &PitchingFieldingItem::batterHitTimingRatio);
-    type.Field("forceBatterHitTiming", &PitchingFieldingItem::forceBatterHitTiming);
+    ENGINE_FIELD(instruction);
+    ENGINE_FIELD(forceBatterHitAngles);
+    ENGINE_FIELD(batterVerticalAngle);
+    ENGINE_FIELD(batterHorizontalAngle);
+    ENGINE_FIELD(batterHitTimingRatio);
+    ENGINE_FIELD(forceBatterHitTiming);
 }
 
 ENGINE_TYPE(PracticeMode) {
-    type.Field("HasPracticeMode", &PracticeMode::HasPracticeMode);
-    type.Field("Condition", &PracticeMode::Condition);
-    type.Field("RequiredSuccesses", &PracticeMode::RequiredSuccesses);
+    ENGINE_FIELD(HasPracticeMode);
+    ENGINE_FIELD(Condition);
+    ENGINE_FIELD(RequiredSuccesses);
 }
 
 ENGINE_TYPE(CompactTutorial, GameplayOnboardingItem) {
-    type.Field("ControlScheme", &CompactTutorial::ControlScheme);
-    type.Field("ShowOn", &CompactTutorial::ShowOn);
-    type.Field("CompleteOn", &CompactTutorial::CompleteOn);
-    type.Field("ResetOn", &CompactTutorial::ResetOn);
-    type.Field("PracticeMode", &CompactTutorial::PracticeMode);
-    type.Field("MobileSupport", &CompactTutorial::MobileSupport);
-    type.Field("PreReqIndexs", &CompactTutorial::PreReqIndexs);
+    ENGINE_FIELD(ControlScheme);
+    ENGINE_FIELD(ShowOn);
+    ENGINE_FIELD(CompleteOn);
+    ENGINE_FIELD(ResetOn);
+    ENGINE_FIELD(PracticeMode);
+    ENGINE_FIELD(MobileSupport);
+    ENGINE_FIELD(PreReqIndexs);
 }
 
 ENGINE_TYPE(PopupTutorial, GameplayOnboardingItem) {
-    type.Field("ShowOn", &PopupTutorial::ShowOn);
+    ENGINE_FIELD(ShowOn);
 }
 
 ENGINE_TYPE(UIOnboardingItem) {
-    type.Field("instructionType", &UIOnboardingItem::instructionType);
-    type.Field("highlightPosition", &UIOnboardingItem::highlightPosition);
-    type.Field("textBoxPosition", &UIOnboardingItem::textBoxPosition);
-    type.Field("title", &UIOnboardingItem::title);
-    type.Field("description", &UIOnboardingItem::description);
-    type.Field("descriptionMobile", &UIOnboardingItem::descriptionMobile);
-    type.Field("mapCondition", &UIOnboardingItem::mapCondition);
+    ENGINE_FIELD(instructionType);
+    ENGINE_FIELD(highlightPosition);
+    ENGINE_FIELD(textBoxPosition);
+    ENGINE_FIELD(title);
+    ENGINE_FIELD(description);
+    ENGINE_FIELD(descriptionMobile);
+    ENGINE_FIELD(mapCondition);
 }
 
 ENGINE_TYPE(UIOnboardingTutorial) {
-    type.Field("screen", &UIOnboardingTutorial::screen);
-    type.Field("instructions", &UIOnboardingTutorial::instructions);
+    ENGINE_FIELD(screen);
+    ENGINE_FIELD(instructions);
 }
 
 ENGINE_TYPE(OnboardingData, engine::Asset) {
-    type.Field("delayBeforeGoodJobText", &OnboardingData::delayBeforeGoodJobText);
-    type.Field("CongratulatoryMessage1", &OnboardingData::CongratulatoryMessage1);
-    type.Field("CongratulatoryMessage2", &OnboardingData::CongratulatoryMessage2);
-    type.Field("CongratulatoryMessage3", &OnboardingData::CongratulatoryMessage3);
-    type.Field("CongratulatoryMessage4", &OnboardingData::CongratulatoryMessage4);
-    type.Field("battingInstructions", &OnboardingData::battingInstructions);
-    type.Field("baserunningInstructions", &OnboardingData::baserunningInstructions);
-    type.Field("compactTutorials", &OnboardingData::compactTutorials);
-    type.Field("popupTutorials", &OnboardingData::popupTutorials);
-    type.Field("pitchingFieldingInstructions", &OnboardingData::pitchingFieldingInstructions);
-    type.Field("uITutorials", &OnboardingData::uITutorials);
+    ENGINE_FIELD(delayBeforeGoodJobText);
+    ENGINE_FIELD(CongratulatoryMessage1);
+    ENGINE_FIELD(CongratulatoryMessage2);
+    ENGINE_FIELD(CongratulatoryMessage3);
+    ENGINE_FIELD(CongratulatoryMessage4);
+    ENGINE_FIELD(battingInstructions);
+    ENGINE_FIELD(baserunningInstructions);
+    ENGINE_FIELD(compactTutorials);
+    ENGINE_FIELD(popupTutorials);
+    ENGINE_FIELD(pitchingFieldingInstructions);
+    ENGINE_FIELD(uITutorials);
 }
 
 bool GameplayOnboardingItem::IsCompleted() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -73,10 +74,10 @@ eOnboardingType OfferTutorial(eOnboardingType type, bool isForced, bool& hasSeen
 }  // namespace
 
 ENGINE_TYPE(OnboardingManager, engine::Component) {
-    type.Field("OnboardingDataObj", &OnboardingManager::OnboardingDataObj);
-    type.Field("DebugIntoBattingTutorial", &OnboardingManager::DebugIntoBattingTutorial);
-    type.Field("DebugIntoBaserunningTutorial", &OnboardingManager::DebugIntoBaserunningTutorial);
-    type.Field("DebugIntoPitchingTutorial", &OnboardingManager::DebugIntoPitchingTutorial);
+    ENGINE_FIELD(OnboardingDataObj);
+    ENGINE_FIELD(DebugIntoBattingTutorial);
+    ENGINE_FIELD(DebugIntoBaserunningTutorial);
+    ENGINE_FIELD(DebugIntoPitchingTutorial);
     type.Method("DebugExitOnboarding", &OnboardingManager::DebugExitOnboarding);
     type.Method("ToggleBattingTutorial", &OnboardingManager::ToggleBattingTutorial)
         .Invoke("Trigger Batting Tutorial", true);

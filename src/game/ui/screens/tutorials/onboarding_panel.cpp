@@ -7,6 +7,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -129,24 +130,24 @@ eOnboardingType PracticeKindOf(eControlSchemes category) {
 }  // namespace
 
 ENGINE_TYPE(OnboardingLetterboxing, engine::Component) {
-    type.Field("upperLetterbox", &OnboardingLetterboxing::upperLetterbox);
-    type.Field("lowerLetterbox", &OnboardingLetterboxing::lowerLetterbox);
+    ENGINE_FIELD(upperLetterbox);
+    ENGINE_FIELD(lowerLetterbox);
 }
 
 ENGINE_TYPE(OnboardingPanel, engine::Component) {
-    type.Field("OnboardingDataObj", &OnboardingPanel::OnboardingDataObj);
-    type.Field("Title", &OnboardingPanel::Title);
-    type.Field("Description", &OnboardingPanel::Description);
-    type.Field("PracticeModeLabel", &OnboardingPanel::PracticeModeLabel);
-    type.Field("PracticeModeButton", &OnboardingPanel::PracticeModeButton);
-    type.Field("PracticeModeKey", &OnboardingPanel::PracticeModeKey);
-    type.Field("ExitPracticeModeKey", &OnboardingPanel::ExitPracticeModeKey);
-    type.Field("MobileButtonHighlightSprites", &OnboardingPanel::MobileButtonHighlightSprites);
+    ENGINE_FIELD(OnboardingDataObj);
+    ENGINE_FIELD(Title);
+    ENGINE_FIELD(Description);
+    ENGINE_FIELD(PracticeModeLabel);
+    ENGINE_FIELD(PracticeModeButton);
+    ENGINE_FIELD(PracticeModeKey);
+    ENGINE_FIELD(ExitPracticeModeKey);
+    ENGINE_FIELD(MobileButtonHighlightSprites);
 }
 
 ENGINE_TYPE(HUD_Tutorial, engine::Component) {
-    type.Field("onboardingPanel", &HUD_Tutorial::onboardingPanel);
-    type.Field("letterbox", &HUD_Tutorial::letterbox);
+    ENGINE_FIELD(onboardingPanel);
+    ENGINE_FIELD(letterbox);
 }
 
 void OnboardingLetterboxing::ShowLetterboxing(bool show) const {

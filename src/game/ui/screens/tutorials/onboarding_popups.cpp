@@ -1,5 +1,6 @@
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/component.h"
@@ -30,7 +31,7 @@ bool IsPrimaryPress(Device device, UIInputState state) {
 }  // namespace
 
 ENGINE_TYPE(OnboardingPopupViewBase, PopupUIView) {
-    type.Field("genericGameplayPanel", &OnboardingPopupViewBase::genericGameplayPanel);
+    ENGINE_FIELD(genericGameplayPanel);
 }
 
 ENGINE_TYPE(FullScreenOnboardingPopupUIView, OnboardingPopupViewBase) {
@@ -48,9 +49,9 @@ ENGINE_TYPE(PopupOnboardingController, PopupUIController) {}
 ENGINE_TYPE(ControlsOnboardingPanel, engine::Component) {}
 
 ENGINE_TYPE(OnboardingEntry, engine::Component) {
-    type.Field("scrollIndex", &OnboardingEntry::scrollIndex);
-    type.Field("entryIndex", &OnboardingEntry::entryIndex);
-    type.Field("Scheme", &OnboardingEntry::Scheme);
+    ENGINE_FIELD(scrollIndex);
+    ENGINE_FIELD(entryIndex);
+    ENGINE_FIELD(Scheme);
     type.Method("Enable", &OnboardingEntry::Enable);
 }
 

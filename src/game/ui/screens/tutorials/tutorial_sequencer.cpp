@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
@@ -17,25 +18,25 @@
 namespace game {
 
 ENGINE_TYPE(TutorialSequence) {
-    type.Field("Targets", &TutorialSequence::Targets);
-    type.Field("ActionType", &TutorialSequence::ActionType);
-    type.Field("Duration", &TutorialSequence::Duration);
+    ENGINE_FIELD(Targets);
+    ENGINE_FIELD(ActionType);
+    ENGINE_FIELD(Duration);
 }
 
 ENGINE_TYPE(TutorialSequencer, engine::Component) {
-    type.Field("Sequences", &TutorialSequencer::Sequences);
-    type.Field("InputsToListen", &TutorialSequencer::InputsToListen);
-    type.Field("MinimumTimeOfTutorial", &TutorialSequencer::MinimumTimeOfTutorial);
-    type.Field("ShouldStopAfterFirstDisplay", &TutorialSequencer::ShouldStopAfterFirstDisplay);
+    ENGINE_FIELD(Sequences);
+    ENGINE_FIELD(InputsToListen);
+    ENGINE_FIELD(MinimumTimeOfTutorial);
+    ENGINE_FIELD(ShouldStopAfterFirstDisplay);
 }
 
 ENGINE_TYPE(RotateTutorialSequence, engine::Component) {
-    type.Field("AngleToRotate", &RotateTutorialSequence::AngleToRotate);
-    type.Field("Speed", &RotateTutorialSequence::Speed);
+    ENGINE_FIELD(AngleToRotate);
+    ENGINE_FIELD(Speed);
 }
 
 ENGINE_TYPE(TutorialDrag, engine::Component) {
-    type.Field("Finger", &TutorialDrag::Finger);
+    ENGINE_FIELD(Finger);
 }
 
 void TutorialSequencer::OnEnable() {

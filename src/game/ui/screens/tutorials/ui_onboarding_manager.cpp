@@ -1,6 +1,7 @@
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 #include "engine/audio/sound_clip.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
@@ -47,25 +48,25 @@ void PlaceOnScreen(engine::Node* node, engine::Vec2 position) {
 }  // namespace
 
 ENGINE_TYPE(UIOnboardingPointerArrow, engine::Component) {
-    type.Field("arrow", &UIOnboardingPointerArrow::arrow);
-    type.Field("pointFrom", &UIOnboardingPointerArrow::pointFrom);
-    type.Field("pointTowards", &UIOnboardingPointerArrow::pointTowards);
+    ENGINE_FIELD(arrow);
+    ENGINE_FIELD(pointFrom);
+    ENGINE_FIELD(pointTowards);
 }
 
 ENGINE_TYPE(Popup_Onboarding_Manager, SegmentUIView) {
-    type.Field("scrim", &Popup_Onboarding_Manager::scrim);
-    type.Field("scrimNoCircle", &Popup_Onboarding_Manager::scrimNoCircle);
-    type.Field("frame", &Popup_Onboarding_Manager::frame);
-    type.Field("lowerLetterbox", &Popup_Onboarding_Manager::lowerLetterbox);
-    type.Field("titleText", &Popup_Onboarding_Manager::titleText);
-    type.Field("infoText", &Popup_Onboarding_Manager::infoText);
-    type.Field("upperText", &Popup_Onboarding_Manager::upperText);
-    type.Field("continueText", &Popup_Onboarding_Manager::continueText);
-    type.Field("arrow", &Popup_Onboarding_Manager::arrow);
+    ENGINE_FIELD(scrim);
+    ENGINE_FIELD(scrimNoCircle);
+    ENGINE_FIELD(frame);
+    ENGINE_FIELD(lowerLetterbox);
+    ENGINE_FIELD(titleText);
+    ENGINE_FIELD(infoText);
+    ENGINE_FIELD(upperText);
+    ENGINE_FIELD(continueText);
+    ENGINE_FIELD(arrow);
 }
 
 ENGINE_TYPE(UIOnboardingManager, engine::Component) {
-    type.Field("OnboardingDataObj", &UIOnboardingManager::OnboardingDataObj);
+    ENGINE_FIELD(OnboardingDataObj);
     type.Method("ManageRostersTutorial", &UIOnboardingManager::ManageRostersTutorial).Invoke("Manage Rosters Tutorial");
     type.Method("ExitTutorial", &UIOnboardingManager::ExitTutorial).Invoke("Exit Tutorial");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
@@ -45,7 +46,7 @@ std::shared_ptr<RostersPlayerData> ReserveRecord(int playerId,
 }  // namespace
 
 ENGINE_TYPE(ModifyLineupSideVariables, PlayerSwapBehavior) {
-    type.Field("_parts", &ModifyLineupSideVariables::_parts);
+    ENGINE_FIELD(_parts);
     type.Method("TogglePagesMobile", &ModifyLineupSideVariables::TogglePagesMobile);
     type.Method("OpenAttributesPanel", &ModifyLineupSideVariables::OpenAttributesPanel);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/lineup/modify_lineup_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
@@ -19,8 +20,8 @@ constexpr float kLineupOutroSeconds = 0.5f;
 }  // namespace
 
 ENGINE_TYPE(ModifyLineupVariables, RosterVariables) {
-    type.Field("_leftVariables", &ModifyLineupVariables::_leftVariables);
-    type.Field("_rightVariables", &ModifyLineupVariables::_rightVariables);
+    ENGINE_FIELD(_leftVariables);
+    ENGINE_FIELD(_rightVariables);
 }
 
 ENGINE_TYPE(ModifyLineupUIController, MenuUIController) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "game/data/player_data_manager.h"
@@ -72,7 +73,7 @@ StarterCandidates ListCandidates(const CompleteRosterData& roster) {
 }  // namespace
 
 ENGINE_TYPE(ChoosePitcherSideVariables, MenuUIView) {
-    type.Field("_parts", &ChoosePitcherSideVariables::_parts);
+    ENGINE_FIELD(_parts);
     type.Method("TogglePagesMobile", &ChoosePitcherSideVariables::TogglePagesMobile);
     type.Method("OpenAttributesPanel", &ChoosePitcherSideVariables::OpenAttributesPanel);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -15,8 +16,8 @@ constexpr int kPitcherCountdownSeconds = 15;
 }  // namespace
 
 ENGINE_TYPE(ChoosePitcherMenuUIView, RosterVariables) {
-    type.Field("_leftVariables", &ChoosePitcherMenuUIView::_leftVariables);
-    type.Field("_rightVariables", &ChoosePitcherMenuUIView::_rightVariables);
+    ENGINE_FIELD(_leftVariables);
+    ENGINE_FIELD(_rightVariables);
 }
 
 ENGINE_TYPE(ChoosePitcherMenuUIController, MenuUIController) {}

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/teams/game_options_context.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
@@ -20,13 +21,13 @@
 namespace game {
 
 ENGINE_TYPE(OptionsHeader, engine::Component) {
-    type.Field("_promptTemplate", &OptionsHeader::_promptTemplate);
-    type.Field("_promptsContainer", &OptionsHeader::_promptsContainer);
+    ENGINE_FIELD(_promptTemplate);
+    ENGINE_FIELD(_promptsContainer);
 }
 
 ENGINE_TYPE(GameOptionsVariables, PopupUIView) {
-    type.Field("steppers", &GameOptionsVariables::steppers);
-    type.Field("header", &GameOptionsVariables::header);
+    ENGINE_FIELD(steppers);
+    ENGINE_FIELD(header);
     type.Method("OnAnimationCallback", &GameOptionsVariables::OnAnimationCallback);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/teams/stats_page_controller.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
@@ -13,21 +14,21 @@
 namespace game {
 
 ENGINE_TYPE(UpdateRadialGraph, engine::Component) {
-    type.Field("graphData", &UpdateRadialGraph::graphData);
-    type.Field("graphCircle", &UpdateRadialGraph::graphCircle);
-    type.Field("maxValue", &UpdateRadialGraph::maxValue);
-    type.Field("rateOfChange", &UpdateRadialGraph::rateOfChange);
+    ENGINE_FIELD(graphData);
+    ENGINE_FIELD(graphCircle);
+    ENGINE_FIELD(maxValue);
+    ENGINE_FIELD(rateOfChange);
 }
 
 ENGINE_TYPE(StatsPageController::Stat) {
-    type.Field("id", &StatsPageController::Stat::id);
-    type.Field("displayMax", &StatsPageController::Stat::displayMax);
-    type.Field("label", &StatsPageController::Stat::label);
-    type.Field("graph", &StatsPageController::Stat::graph);
+    ENGINE_FIELD(id);
+    ENGINE_FIELD(displayMax);
+    ENGINE_FIELD(label);
+    ENGINE_FIELD(graph);
 }
 
 ENGINE_TYPE(StatsPageController, engine::Component) {
-    type.Field("stats", &StatsPageController::stats);
+    ENGINE_FIELD(stats);
 }
 
 void UpdateRadialGraph::Initialize(float maxVal, float curVal, bool displayAsPct) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/settings.h"
 #include "engine/render/materials/texture.h"
@@ -69,13 +70,13 @@ ENGINE_TYPE(TeamSelectBaseVariables::singleTeam) {
 }
 
 ENGINE_TYPE(TeamSelectBaseVariables, MenuUIView) {
-    type.Field("distanceBetweenItems", &TeamSelectBaseVariables::distanceBetweenItems);
-    type.Field("scrollSpeed", &TeamSelectBaseVariables::scrollSpeed);
-    type.Field("scrollThreshold", &TeamSelectBaseVariables::scrollThreshold);
-    type.Field("logoScrollScale", &TeamSelectBaseVariables::logoScrollScale);
-    type.Field("pathToLogos", &TeamSelectBaseVariables::pathToLogos);
-    type.Field("_statsPageCount", &TeamSelectBaseVariables::_statsPageCount);
-    type.Field("_syncSound", &TeamSelectBaseVariables::_syncSound);
+    ENGINE_FIELD(distanceBetweenItems);
+    ENGINE_FIELD(scrollSpeed);
+    ENGINE_FIELD(scrollThreshold);
+    ENGINE_FIELD(logoScrollScale);
+    ENGINE_FIELD(pathToLogos);
+    ENGINE_FIELD(_statsPageCount);
+    ENGINE_FIELD(_syncSound);
 }
 
 int TeamSelectBaseVariables::GetTeamColorIndex(const Teams& teamID, int selection) {

@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"
@@ -7,9 +8,9 @@
 namespace game {
 
 ENGINE_TYPE(TeamSelectionPlayer2Prompt, engine::Component) {
-    type.Field("localPlayerPrompt", &TeamSelectionPlayer2Prompt::localPlayerPrompt);
-    type.Field("onlinePlayerPromptNotSearching", &TeamSelectionPlayer2Prompt::onlinePlayerPromptNotSearching);
-    type.Field("onlinePlayerPromptSearching", &TeamSelectionPlayer2Prompt::onlinePlayerPromptSearching);
+    ENGINE_FIELD(localPlayerPrompt);
+    ENGINE_FIELD(onlinePlayerPromptNotSearching);
+    ENGINE_FIELD(onlinePlayerPromptSearching);
 }
 
 bool TeamSelectionPlayer2Prompt::IsOnlineGame() {

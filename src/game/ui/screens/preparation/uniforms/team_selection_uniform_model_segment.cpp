@@ -1,16 +1,17 @@
 #include "game/ui/screens/preparation/uniforms/team_selection_uniform_model_segment.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/ui/screens/preparation/uniforms/uniform_ui_controller.h"
 
 namespace game {
 
 ENGINE_TYPE(TeamSelectionUniformModelSegment, SegmentUIView) {
-    type.Field("teamSelectUniformModel", &TeamSelectionUniformModelSegment::teamSelectUniformModel);
+    ENGINE_FIELD(teamSelectUniformModel);
 }
 
 ENGINE_TYPE(FigureStage, engine::Component) {
-    type.Field("_worldPosition", &FigureStage::_worldPosition);
+    ENGINE_FIELD(_worldPosition);
 }
 
 void TeamSelectionUniformModelSegment::Init(TeamSelectUniformModel::eTeamSelectModelType modelType,

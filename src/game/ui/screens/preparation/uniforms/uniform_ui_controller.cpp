@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/core/log.h"
@@ -24,7 +25,7 @@ namespace game {
 using FigureKind = TeamSelectUniformModel::eTeamSelectModelType;
 
 ENGINE_TYPE(UniformUIController, UIController) {
-    type.Field("_side", &UniformUIController::_side);
+    ENGINE_FIELD(_side);
 }
 
 ENGINE_TYPE(UniformUIButtonStepperController, UniformUIController) {}

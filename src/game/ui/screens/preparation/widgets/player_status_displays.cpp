@@ -1,5 +1,6 @@
 #include "game/ui/screens/preparation/widgets/player_status_displays.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
@@ -26,13 +27,13 @@ void PlaceBesideCaption(const engine::Sprite& icon, const engine::Label& caption
 }  // namespace
 
 ENGINE_TYPE(PlayerStateIndicator, engine::Component) {
-    type.Field("_playerJoinedObj", &PlayerStateIndicator::_playerJoinedObj);
-    type.Field("_playerNotJoinedObj", &PlayerStateIndicator::_playerNotJoinedObj);
-    type.Field("_playerJoinedLabel", &PlayerStateIndicator::_playerJoinedLabel);
-    type.Field("_playerNotJoinedLabel", &PlayerStateIndicator::_playerNotJoinedLabel);
-    type.Field("_playerJoinedBacking", &PlayerStateIndicator::_playerJoinedBacking);
-    type.Field("_playerJoinedInputSprite", &PlayerStateIndicator::_playerJoinedInputSprite);
-    type.Field("_playerNotJoinedInputSprite", &PlayerStateIndicator::_playerNotJoinedInputSprite);
+    ENGINE_FIELD(_playerJoinedObj);
+    ENGINE_FIELD(_playerNotJoinedObj);
+    ENGINE_FIELD(_playerJoinedLabel);
+    ENGINE_FIELD(_playerNotJoinedLabel);
+    ENGINE_FIELD(_playerJoinedBacking);
+    ENGINE_FIELD(_playerJoinedInputSprite);
+    ENGINE_FIELD(_playerNotJoinedInputSprite);
     type.Method("SetPlayerJoined", &PlayerStateIndicator::SetPlayerJoined);
     type.Method("SetPlayerReady", &PlayerStateIndicator::SetPlayerReady);
     type.Method("Setup", &PlayerStateIndicator::Setup);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/material.h"
@@ -32,41 +33,41 @@ constexpr int kUniformListSlots = 3;
 }  // namespace
 
 ENGINE_TYPE(TeamPanel, engine::Component) {
-    type.Field("_uniformRendererPrefab", &TeamPanel::_uniformRendererPrefab);
-    type.Field("_teamDescriptionPanel", &TeamPanel::_teamDescriptionPanel);
-    type.Field("_uniformPanel", &TeamPanel::_uniformPanel);
-    type.Field("_readyPanel", &TeamPanel::_readyPanel);
-    type.Field("_teamLogoContainer", &TeamPanel::_teamLogoContainer);
-    type.Field("_playerNamePiece", &TeamPanel::_playerNamePiece);
-    type.Field("_lockInfoPanel", &TeamPanel::_lockInfoPanel);
-    type.Field("_gamerTagContainer", &TeamPanel::_gamerTagContainer);
-    type.Field("_rankedLookingForOpponentIcon", &TeamPanel::_rankedLookingForOpponentIcon);
-    type.Field("_teamName", &TeamPanel::_teamName);
-    type.Field("_playerTag", &TeamPanel::_playerTag);
-    type.Field("_teamCity", &TeamPanel::_teamCity);
-    type.Field("_teamSide", &TeamPanel::_teamSide);
-    type.Field("_lockInfoTitle", &TeamPanel::_lockInfoTitle);
-    type.Field("_lockInfoSubtitle", &TeamPanel::_lockInfoSubtitle);
-    type.Field("_lockInfo", &TeamPanel::_lockInfo);
-    type.Field("_gamerTagLabel", &TeamPanel::_gamerTagLabel);
-    type.Field("_rankedModeTitle", &TeamPanel::_rankedModeTitle);
-    type.Field("_rankedModeDescription", &TeamPanel::_rankedModeDescription);
-    type.Field("_rankedLookingForOpponent", &TeamPanel::_rankedLookingForOpponent);
-    type.Field("_gamerTagTexture", &TeamPanel::_gamerTagTexture);
-    type.Field("_panelRenderer", &TeamPanel::_panelRenderer);
+    ENGINE_FIELD(_uniformRendererPrefab);
+    ENGINE_FIELD(_teamDescriptionPanel);
+    ENGINE_FIELD(_uniformPanel);
+    ENGINE_FIELD(_readyPanel);
+    ENGINE_FIELD(_teamLogoContainer);
+    ENGINE_FIELD(_playerNamePiece);
+    ENGINE_FIELD(_lockInfoPanel);
+    ENGINE_FIELD(_gamerTagContainer);
+    ENGINE_FIELD(_rankedLookingForOpponentIcon);
+    ENGINE_FIELD(_teamName);
+    ENGINE_FIELD(_playerTag);
+    ENGINE_FIELD(_teamCity);
+    ENGINE_FIELD(_teamSide);
+    ENGINE_FIELD(_lockInfoTitle);
+    ENGINE_FIELD(_lockInfoSubtitle);
+    ENGINE_FIELD(_lockInfo);
+    ENGINE_FIELD(_gamerTagLabel);
+    ENGINE_FIELD(_rankedModeTitle);
+    ENGINE_FIELD(_rankedModeDescription);
+    ENGINE_FIELD(_rankedLookingForOpponent);
+    ENGINE_FIELD(_gamerTagTexture);
+    ENGINE_FIELD(_panelRenderer);
 }
 
 ENGINE_TYPE(TeamUniformPanels, engine::Component) {
-    type.Field("Panels", &TeamUniformPanels::Panels);
-    type.Field("SpotLights", &TeamUniformPanels::SpotLights);
+    ENGINE_FIELD(Panels);
+    ENGINE_FIELD(SpotLights);
     type.Method("DisableSpotsLight", &TeamUniformPanels::DisableSpotsLight);
 }
 
 ENGINE_TYPE(TeamPanelVariables, engine::Component) {
-    type.Field("TeamSelectSide", &TeamPanelVariables::TeamSelectSide);
-    type.Field("BackgroundTexture", &TeamPanelVariables::BackgroundTexture);
-    type.Field("AnimatedVerticalBarContainer", &TeamPanelVariables::AnimatedVerticalBarContainer);
-    type.Field("RootOfThisTeamPanel", &TeamPanelVariables::RootOfThisTeamPanel);
+    ENGINE_FIELD(TeamSelectSide);
+    ENGINE_FIELD(BackgroundTexture);
+    ENGINE_FIELD(AnimatedVerticalBarContainer);
+    ENGINE_FIELD(RootOfThisTeamPanel);
 }
 
 void TeamPanel::OnCreate() {

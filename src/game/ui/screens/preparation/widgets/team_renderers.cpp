@@ -1,6 +1,7 @@
 #include "game/ui/screens/preparation/widgets/team_renderers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
@@ -27,20 +28,20 @@ std::string PitcherOfDayLine(const PlayerData& pitcher) {
 }  // namespace
 
 ENGINE_TYPE(TeamSelectRenderer, UIRendererBase) {
-    type.Field("TeamTexture", &TeamSelectRenderer::TeamTexture);
-    type.Field("TeamOutline", &TeamSelectRenderer::TeamOutline);
+    ENGINE_FIELD(TeamTexture);
+    ENGINE_FIELD(TeamOutline);
     type.Method("SetVisual", &TeamSelectRenderer::SetVisual);
     type.Method("SetTeamTexture", &TeamSelectRenderer::SetTeamTexture);
     type.Method("SetTeamGlowState", &TeamSelectRenderer::SetTeamGlowState);
 }
 
 ENGINE_TYPE(PitcherOfDayRenderer, UIRendererBase) {
-    type.Field("_pitcherTexture", &PitcherOfDayRenderer::_pitcherTexture);
-    type.Field("_pitcherTeamTexture", &PitcherOfDayRenderer::_pitcherTeamTexture);
-    type.Field("_pitcherTeamColor", &PitcherOfDayRenderer::_pitcherTeamColor);
-    type.Field("_pitcherName", &PitcherOfDayRenderer::_pitcherName);
-    type.Field("_pitcherHand", &PitcherOfDayRenderer::_pitcherHand);
-    type.Field("_pitcherStatsLabel", &PitcherOfDayRenderer::_pitcherStatsLabel);
+    ENGINE_FIELD(_pitcherTexture);
+    ENGINE_FIELD(_pitcherTeamTexture);
+    ENGINE_FIELD(_pitcherTeamColor);
+    ENGINE_FIELD(_pitcherName);
+    ENGINE_FIELD(_pitcherHand);
+    ENGINE_FIELD(_pitcherStatsLabel);
 }
 
 void TeamSelectRenderer::SetData(const std::shared_ptr<TeamData>& team) {

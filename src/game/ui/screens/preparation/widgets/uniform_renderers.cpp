@@ -1,6 +1,7 @@
 #include "game/ui/screens/preparation/widgets/uniform_renderers.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
@@ -24,17 +25,17 @@ constexpr float kUniformRendererSpacing = -133.0f;
 }  // namespace
 
 ENGINE_TYPE(UIUniformRenderer, UIRendererBase) {
-    type.Field("_dynamicLabel", &UIUniformRenderer::_dynamicLabel);
-    type.Field("_check", &UIUniformRenderer::_check);
+    ENGINE_FIELD(_dynamicLabel);
+    ENGINE_FIELD(_check);
 }
 
 ENGINE_TYPE(UniformSelectRenderer, UIRendererBase) {
-    type.Field("UniformTexture", &UniformSelectRenderer::UniformTexture);
+    ENGINE_FIELD(UniformTexture);
 }
 
 ENGINE_TYPE(MobileUniformMenu, MenuUIView) {
-    type.Field("UniformRendererPrefab", &MobileUniformMenu::UniformRendererPrefab);
-    type.Field("UniformSection", &MobileUniformMenu::UniformSection);
+    ENGINE_FIELD(UniformRendererPrefab);
+    ENGINE_FIELD(UniformSection);
     type.Method("SetSelected", &MobileUniformMenu::SetSelected);
     type.Method("Hide", &MobileUniformMenu::Hide);
     type.Method("UncheckAllUniform", &MobileUniformMenu::UncheckAllUniform);

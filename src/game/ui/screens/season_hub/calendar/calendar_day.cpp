@@ -1,6 +1,7 @@
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
@@ -35,12 +36,12 @@ engine::Routine PlayCalendarDayLook(engine::Ref<engine::Animator> animator, cons
 }  // namespace
 
 ENGINE_TYPE(CalendarDayVariable, engine::Component) {
-    type.Field("_gameDayGroup", &CalendarDayVariable::_gameDayGroup);
-    type.Field("_dayNumber", &CalendarDayVariable::_dayNumber);
-    type.Field("_teamIcon", &CalendarDayVariable::_teamIcon);
-    type.Field("_gameInfo", &CalendarDayVariable::_gameInfo);
-    type.Field("_gameVS", &CalendarDayVariable::_gameVS);
-    type.Field("_animator", &CalendarDayVariable::_animator);
+    ENGINE_FIELD(_gameDayGroup);
+    ENGINE_FIELD(_dayNumber);
+    ENGINE_FIELD(_teamIcon);
+    ENGINE_FIELD(_gameInfo);
+    ENGINE_FIELD(_gameVS);
+    ENGINE_FIELD(_animator);
     type.Method("Choose", &CalendarDayVariable::Choose);
 }
 

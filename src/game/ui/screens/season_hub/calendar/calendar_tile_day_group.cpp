@@ -1,5 +1,6 @@
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/scene/node.h"
@@ -24,15 +25,15 @@ namespace game {
 ENGINE_TYPE(CalendarTileDayGroupVariables, engine::Component) {}
 
 ENGINE_TYPE(SeasonHubCalendarColor) {
-    type.Field("Format", &SeasonHubCalendarColor::Format);
-    type.Field("LeftSectionColor", &SeasonHubCalendarColor::LeftSectionColor);
-    type.Field("RightSectionColor", &SeasonHubCalendarColor::RightSectionColor);
-    type.Field("FontColor", &SeasonHubCalendarColor::FontColor);
-    type.Field("SelectedOutlineColor", &SeasonHubCalendarColor::SelectedOutlineColor);
+    ENGINE_FIELD(Format);
+    ENGINE_FIELD(LeftSectionColor);
+    ENGINE_FIELD(RightSectionColor);
+    ENGINE_FIELD(FontColor);
+    ENGINE_FIELD(SelectedOutlineColor);
 }
 
 ENGINE_TYPE(SeasonHubCalendarObject, engine::Component) {
-    type.Field("boundsWidget", &SeasonHubCalendarObject::boundsWidget);
+    ENGINE_FIELD(boundsWidget);
     type.Field("dayLabel", &SeasonHubCalendarObject::_dayLabel);
     type.Field("dateLabel", &SeasonHubCalendarObject::_dateLabel);
     type.Field("timeLabel", &SeasonHubCalendarObject::_timeLabel);

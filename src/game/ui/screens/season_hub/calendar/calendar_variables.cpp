@@ -1,4 +1,5 @@
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
+#include "engine/core/data/named_field.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 
 #include <algorithm>
@@ -73,27 +74,27 @@ bool ScheduleHasGameInMonth(const ScheduledGames& schedule, int month) {
 }  // namespace
 
 ENGINE_TYPE(CalendarVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &CalendarVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &CalendarVariables::_songBarAnchor);
-    type.Field("_dayTemplate", &CalendarVariables::_dayTemplate);
-    type.Field("_daySection", &CalendarVariables::_daySection);
-    type.Field("_monthLabel", &CalendarVariables::_monthLabel);
-    type.Field("_weekdayLabels", &CalendarVariables::_weekdayLabels);
-    type.Field("_promptManager", &CalendarVariables::_promptManager);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_dayTemplate);
+    ENGINE_FIELD(_daySection);
+    ENGINE_FIELD(_monthLabel);
+    ENGINE_FIELD(_weekdayLabels);
+    ENGINE_FIELD(_promptManager);
     type.Method("ChangeMonthNext", &CalendarVariables::ChangeMonthNext);
     type.Method("ChangeMonthPrevious", &CalendarVariables::ChangeMonthPrevious);
 }
 
 ENGINE_TYPE(InjurySimulationPopupUIView, PopupUIView) {
-    type.Field("title", &InjurySimulationPopupUIView::title);
-    type.Field("insteadPrompt", &InjurySimulationPopupUIView::insteadPrompt);
-    type.Field("defaultButton", &InjurySimulationPopupUIView::defaultButton);
-    type.Field("injuredPortrait", &InjurySimulationPopupUIView::injuredPortrait);
-    type.Field("injuredPortraitShadow", &InjurySimulationPopupUIView::injuredPortraitShadow);
-    type.Field("injuredTeamLogo", &InjurySimulationPopupUIView::injuredTeamLogo);
-    type.Field("injuredName", &InjurySimulationPopupUIView::injuredName);
-    type.Field("injuredDescription", &InjurySimulationPopupUIView::injuredDescription);
-    type.Field("injuredDuration", &InjurySimulationPopupUIView::injuredDuration);
+    ENGINE_FIELD(title);
+    ENGINE_FIELD(insteadPrompt);
+    ENGINE_FIELD(defaultButton);
+    ENGINE_FIELD(injuredPortrait);
+    ENGINE_FIELD(injuredPortraitShadow);
+    ENGINE_FIELD(injuredTeamLogo);
+    ENGINE_FIELD(injuredName);
+    ENGINE_FIELD(injuredDescription);
+    ENGINE_FIELD(injuredDuration);
     type.Method("ExecutePopupClose", &InjurySimulationPopupUIView::ExecutePopupClose);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
@@ -57,10 +58,10 @@ eLeague LeagueToggleExt::ToLeague(eLeagueToggle toggle) {
 }
 
 ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
-    type.Field("LeagueTitle", &LeagueLeadersVariables::LeagueTitle);
-    type.Field("PositionTitle", &LeagueLeadersVariables::PositionTitle);
-    type.Field("LeagueSwipeMonitor", &LeagueLeadersVariables::LeagueSwipeMonitor);
-    type.Field("PositionSwipeMonitor", &LeagueLeadersVariables::PositionSwipeMonitor);
+    ENGINE_FIELD(LeagueTitle);
+    ENGINE_FIELD(PositionTitle);
+    ENGINE_FIELD(LeagueSwipeMonitor);
+    ENGINE_FIELD(PositionSwipeMonitor);
     type.Method("ChangeLeagueNext", &LeagueLeadersVariables::ChangeLeagueNext);
     type.Method("ChangeLeaguePrevious", &LeagueLeadersVariables::ChangeLeaguePrevious);
     type.Method("GotoNextPosition", &LeagueLeadersVariables::GotoNextPosition);
@@ -70,7 +71,7 @@ ENGINE_TYPE(LeagueLeadersVariables, StatsListVariables) {
 ENGINE_TYPE(LeagueLeadersView, StatsListView) {}
 
 ENGINE_TYPE(LeagueLeadersButton, engine::Component) {
-    type.Field("buttonId", &LeagueLeadersButton::buttonId);
+    ENGINE_FIELD(buttonId);
 }
 
 LeagueLeadersContext::LeagueLeadersContext(framework::GFAsyncTaskMgr& asyncTaskMgr, std::string_view uiLayerName,

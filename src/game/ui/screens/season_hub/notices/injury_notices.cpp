@@ -1,5 +1,6 @@
 #include "game/ui/screens/season_hub/notices/injury_notices.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
@@ -50,29 +51,29 @@ bool NoticeClosesOnSelect(PopupUIController& controller, Device device, UIInputS
 }  // namespace
 
 ENGINE_TYPE(NewlyInjuredPopupUIView, PopupUIView) {
-    type.Field("title", &NewlyInjuredPopupUIView::title);
-    type.Field("acceptPrompt", &NewlyInjuredPopupUIView::acceptPrompt);
-    type.Field("injuredPortrait", &NewlyInjuredPopupUIView::injuredPortrait);
-    type.Field("injuredPortraitShadow", &NewlyInjuredPopupUIView::injuredPortraitShadow);
-    type.Field("injuredTeamLogo", &NewlyInjuredPopupUIView::injuredTeamLogo);
-    type.Field("injuredName", &NewlyInjuredPopupUIView::injuredName);
-    type.Field("injuredDuration", &NewlyInjuredPopupUIView::injuredDuration);
+    ENGINE_FIELD(title);
+    ENGINE_FIELD(acceptPrompt);
+    ENGINE_FIELD(injuredPortrait);
+    ENGINE_FIELD(injuredPortraitShadow);
+    ENGINE_FIELD(injuredTeamLogo);
+    ENGINE_FIELD(injuredName);
+    ENGINE_FIELD(injuredDuration);
     type.Method("OnAnimationCallback", &NewlyInjuredPopupUIView::OnAnimationCallback);
 }
 
 ENGINE_TYPE(HealedPlayerSlot) {
-    type.Field("Position", &HealedPlayerSlot::Position);
-    type.Field("Number", &HealedPlayerSlot::Number);
-    type.Field("Name", &HealedPlayerSlot::Name);
-    type.Field("Details", &HealedPlayerSlot::Details);
-    type.Field("Group", &HealedPlayerSlot::Group);
+    ENGINE_FIELD(Position);
+    ENGINE_FIELD(Number);
+    ENGINE_FIELD(Name);
+    ENGINE_FIELD(Details);
+    ENGINE_FIELD(Group);
 }
 
 ENGINE_TYPE(NewlyHealedPopupUIView, PopupUIView) {
-    type.Field("notShownLabel", &NewlyHealedPopupUIView::notShownLabel);
-    type.Field("injured1", &NewlyHealedPopupUIView::injured1);
-    type.Field("injured2", &NewlyHealedPopupUIView::injured2);
-    type.Field("injured3", &NewlyHealedPopupUIView::injured3);
+    ENGINE_FIELD(notShownLabel);
+    ENGINE_FIELD(injured1);
+    ENGINE_FIELD(injured2);
+    ENGINE_FIELD(injured3);
     type.Method("OnAnimationCallback", &NewlyHealedPopupUIView::OnAnimationCallback);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/season_hub/standings/season_standing_view.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -41,18 +42,18 @@ constexpr const char* kDivisionNameKeys[] = {"SeasonStandingDivisionNameEast", "
 }  // namespace
 
 ENGINE_TYPE(SeasonStandingVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &SeasonStandingVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &SeasonStandingVariables::_songBarAnchor);
-    type.Field("LeagueBackground", &SeasonStandingVariables::LeagueBackground);
-    type.Field("EastDivisionName", &SeasonStandingVariables::EastDivisionName);
-    type.Field("CentralDivisionName", &SeasonStandingVariables::CentralDivisionName);
-    type.Field("WestDivisionName", &SeasonStandingVariables::WestDivisionName);
-    type.Field("_eastRowTemplate", &SeasonStandingVariables::_eastRowTemplate);
-    type.Field("_centralRowTemplate", &SeasonStandingVariables::_centralRowTemplate);
-    type.Field("_westRowTemplate", &SeasonStandingVariables::_westRowTemplate);
-    type.Field("_ALIndicator", &SeasonStandingVariables::_ALIndicator);
-    type.Field("_NLIndicator", &SeasonStandingVariables::_NLIndicator);
-    type.Field("LeagueSwipeMonitor", &SeasonStandingVariables::LeagueSwipeMonitor);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(LeagueBackground);
+    ENGINE_FIELD(EastDivisionName);
+    ENGINE_FIELD(CentralDivisionName);
+    ENGINE_FIELD(WestDivisionName);
+    ENGINE_FIELD(_eastRowTemplate);
+    ENGINE_FIELD(_centralRowTemplate);
+    ENGINE_FIELD(_westRowTemplate);
+    ENGINE_FIELD(_ALIndicator);
+    ENGINE_FIELD(_NLIndicator);
+    ENGINE_FIELD(LeagueSwipeMonitor);
     type.Method("ChangeLeague", &SeasonStandingVariables::ChangeLeague);
     type.Method("OnLocalize", &SeasonStandingVariables::OnLocalize);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/node.h"
@@ -58,11 +59,11 @@ std::shared_ptr<Postseason> ShownPostseason() {
 }  // namespace
 
 ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
-    type.Field("TeamTitle", &PlayerStatsVariables::TeamTitle);
-    type.Field("YearTitle", &PlayerStatsVariables::YearTitle);
-    type.Field("YearToggleGroup", &PlayerStatsVariables::YearToggleGroup);
-    type.Field("TeamSwipeMonitor", &PlayerStatsVariables::TeamSwipeMonitor);
-    type.Field("YearSwipeMonitor", &PlayerStatsVariables::YearSwipeMonitor);
+    ENGINE_FIELD(TeamTitle);
+    ENGINE_FIELD(YearTitle);
+    ENGINE_FIELD(YearToggleGroup);
+    ENGINE_FIELD(TeamSwipeMonitor);
+    ENGINE_FIELD(YearSwipeMonitor);
     type.Method("GotoNextTeam", &PlayerStatsVariables::GotoNextTeam);
     type.Method("GotoPreviousTeam", &PlayerStatsVariables::GotoPreviousTeam);
     type.Method("GotoNextYear", &PlayerStatsVariables::GotoNextYear);
@@ -70,7 +71,7 @@ ENGINE_TYPE(PlayerStatsVariables, StatsListVariables) {
 }
 
 ENGINE_TYPE(PlayerStatsButton, engine::Component) {
-    type.Field("buttonId", &PlayerStatsButton::buttonId);
+    ENGINE_FIELD(buttonId);
     type.Method("OnClick", &PlayerStatsButton::OnClick);
 }
 

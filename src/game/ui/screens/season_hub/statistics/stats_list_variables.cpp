@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -42,15 +43,15 @@ constexpr int kOutsPerInning = 3;
 }  // namespace
 
 ENGINE_TYPE(StatsListVariables, MenuUIView) {
-    type.Field("_titleBarAnchor", &StatsListVariables::_titleBarAnchor);
-    type.Field("_songBarAnchor", &StatsListVariables::_songBarAnchor);
-    type.Field("_playerPanelAnchor", &StatsListVariables::_playerPanelAnchor);
-    type.Field("_attributesAndStatsPanelAnchor", &StatsListVariables::_attributesAndStatsPanelAnchor);
-    type.Field("RowTemplateBatting", &StatsListVariables::RowTemplateBatting);
-    type.Field("ColumnAnimator", &StatsListVariables::ColumnAnimator);
-    type.Field("MessageNoPlayers", &StatsListVariables::MessageNoPlayers);
-    type.Field("StatColumnHdrVariables", &StatsListVariables::StatColumnHdrVariables);
-    type.Field("ListContainer", &StatsListVariables::ListContainer);
+    ENGINE_FIELD(_titleBarAnchor);
+    ENGINE_FIELD(_songBarAnchor);
+    ENGINE_FIELD(_playerPanelAnchor);
+    ENGINE_FIELD(_attributesAndStatsPanelAnchor);
+    ENGINE_FIELD(RowTemplateBatting);
+    ENGINE_FIELD(ColumnAnimator);
+    ENGINE_FIELD(MessageNoPlayers);
+    ENGINE_FIELD(StatColumnHdrVariables);
+    ENGINE_FIELD(ListContainer);
     type.Method("HandleStatsColumnClick", &StatsListVariables::HandleStatsColumnClick);
     type.Method("OpenAttributesPanel", &StatsListVariables::OpenAttributesPanel);
 }
