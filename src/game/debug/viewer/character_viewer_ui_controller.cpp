@@ -79,7 +79,6 @@ ENGINE_TYPE(CharacterViewerUIController, engine::Component) {
     ENGINE_FIELD(m_PlayerViewerButtons);
     ENGINE_FIELD(m_ModelViewer);
     ENGINE_FIELD(m_PlayerViewer);
-    ENGINE_FIELD(m_Prompts);
     ENGINE_FIELD(inputIncrement);
     ENGINE_FIELD(sliderIncrement);
 }

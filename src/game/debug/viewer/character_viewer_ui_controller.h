@@ -113,8 +113,6 @@ private:
     engine::Ref<engine::Node> m_ModelViewer;
     engine::Ref<engine::Node> m_PlayerViewer;
     engine::Ref<engine::Node> currentViewer;
-    /// Hidden with the panels; the prompts of the viewer.
-    engine::Ref<engine::Node> m_Prompts;
     float inputIncrement = kInputIncrement;
     float sliderIncrement = kSliderIncrement;
     int currentButton = 0;

@@ -128,7 +128,6 @@ ENGINE_TYPE(HUD_Scoreboard, engine::Component) {
     ENGINE_FIELD(nextInningArrow);
     ENGINE_FIELD(nextBatterPanel);
     ENGINE_FIELD(endingPitcherPanel);
-    ENGINE_FIELD(pitcherPanels);
 }
 
 void HUDScorePanelView::UpdateViewBaseOnModel(std::shared_ptr<HUDScorePanelDataInformation> data) {

@@ -141,7 +141,6 @@ public:
     engine::Ref<engine::Sprite> nextInningArrow;
     engine::Ref<engine::Node> nextBatterPanel;
     engine::Ref<engine::Node> endingPitcherPanel;
-    std::vector<engine::Ref<PostGamePitcherPanel>> pitcherPanels;
 
 private:
     ENGINE_DESCRIBED(HUD_Scoreboard);

@@ -44,9 +44,6 @@ ENGINE_TYPE(MainMenu3dSceneVariables, engine::Component) {
 
 ENGINE_TYPE(MainMenuBaseVariables, MenuUIView) {
     ENGINE_FIELD(_mainMenuButtonLabels);
-    ENGINE_FIELD(_fullServiceIcon);
-    ENGINE_FIELD(_halfServiceIcon);
-    ENGINE_FIELD(_halfServiceButton);
     ENGINE_FIELD(_mainMenuButtonDelay);
 }
 

@@ -66,9 +66,6 @@ private:
 class MainMenuBaseVariables : public MenuUIView {
 public:
     std::vector<engine::Ref<engine::Label>> _mainMenuButtonLabels;
-    engine::Ref<engine::Node> _fullServiceIcon;
-    engine::Ref<engine::Node> _halfServiceIcon;
-    engine::Ref<engine::Button> _halfServiceButton;
     float _mainMenuButtonDelay = 0.1f;
 
 private:

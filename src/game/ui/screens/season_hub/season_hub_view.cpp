@@ -146,7 +146,6 @@ ENGINE_TYPE(SeasonHubVariables, MenuUIView) {
     type.Field("StandeeAnchor", &SeasonHubVariables::_standeeAnchor);
     type.Field("ProgressPanel", &SeasonHubVariables::_progressPanel);
     type.Field("ProgressBar", &SeasonHubVariables::_progressBar);
-    type.Field("ProgressLabel", &SeasonHubVariables::_progressLabel);
     type.Method("OnPressedButton", &SeasonHubVariables::OnPressedButton);
     type.Method("HubOpened", &SeasonHubVariables::HubOpened);
     type.Method("OnSimulateClicked", &SeasonHubVariables::OnSimulateClicked);

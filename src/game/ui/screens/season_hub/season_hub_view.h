@@ -108,7 +108,6 @@ private:
     engine::Ref<engine::Node> _standeeAnchor;
     engine::Ref<engine::Node> _progressPanel;
     engine::Ref<engine::ProgressBar> _progressBar;
-    engine::Ref<engine::Label> _progressLabel;
     engine::Ref<engine::Node> _rolloverScreen;
     engine::Ref<SeasonHubView> _view;
     SeasonHubComponent::eRollover _rolloverScreenState = SeasonHubComponent::eRollover::Idle;

@@ -51,7 +51,6 @@ ENGINE_TYPE(StatsListVariables, MenuUIView) {
     ENGINE_FIELD(ColumnAnimator);
     ENGINE_FIELD(MessageNoPlayers);
     ENGINE_FIELD(StatColumnHdrVariables);
-    ENGINE_FIELD(ListContainer);
     type.Method("HandleStatsColumnClick", &StatsListVariables::HandleStatsColumnClick);
     type.Method("OpenAttributesPanel", &StatsListVariables::OpenAttributesPanel);
 }

@@ -111,7 +111,6 @@ protected:
     engine::Ref<engine::Animator> ColumnAnimator;
     engine::Ref<engine::Node> MessageNoPlayers;
     engine::Ref<PlayerStatColumnHdrVariables> StatColumnHdrVariables;
-    engine::Ref<engine::Node> ListContainer;
     engine::Ref<UIScreenView> _ownView;
 
     engine::Ref<PlayerInfoPanelSidePanelVariables> _playerPanel;
