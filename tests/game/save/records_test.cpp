@@ -8,6 +8,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/buffer_serializable.h"
@@ -172,6 +173,42 @@ TEST_F(SavedRecords, AListThatNamesOnePlayerTwiceIsRefusedAndOneThatNamesEachOnc
     player.SetId(9);
     players.AddPlayer(std::make_shared<PlayerData>(player));
     EXPECT_EQ(RoundTrip(players)->GetPlayerIdCollections(), (std::vector<int>{5, 9}));
+}
+
+/// A club's roster whose classic set holds `lineups` line-ups without the designated hitter; the other sets hold two.
+struct ClubRosterWithLineups : IBufferSerializable {
+    static constexpr std::string_view kTypeName = ZarvoTeam::kTypeName;
+
+    explicit ClubRosterWithLineups(int lineups) : lineups(lineups) {}
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        const std::vector<int> none;
+        const std::vector<ZarvoTeam::PitcherInfo> noPitchers;
+        writer.WriteList("a"_id, "b"_id, none);
+        writer.WriteList("c"_id, "d"_id, none);
+        writer.WriteList("e"_id, "f"_id, noPitchers);
+        writer.WriteList("g"_id, "h"_id, noPitchers);
+        writer.WriteList("i"_id, "j"_id, std::vector<ZarvoTeam::LineupObj>(lineups));
+        const std::vector<ZarvoTeam::LineupObj> pair(2);
+        writer.WriteList("k"_id, "l"_id, pair);
+        writer.WriteList("m"_id, "n"_id, pair);
+        writer.WriteList("o"_id, "p"_id, pair);
+        writer.WriteList("q"_id, "r"_id, none);
+        writer.WriteList("s"_id, "t"_id, none);
+        writer.WriteList("u"_id, "v"_id, none);
+        writer.Write("w"_id, eTeam::SDR);
+        writer.WriteObject<RosterAreas>("x"_id, nullptr);
+    }
+
+    int lineups;
+};
+
+TEST_F(SavedRecords, AClubsRosterIsReadOnlyWithTwoLineupsInEachSet) {
+    EXPECT_EQ(DecodeRecord<ZarvoTeam>(EncodeRecord(ClubRosterWithLineups(2)))->Team(), eTeam::SDR);
+    for (const int lineups : {0, 1, 3}) {
+        EXPECT_THROW(DecodeRecord<ZarvoTeam>(EncodeRecord(ClubRosterWithLineups(lineups))), BufferCorruptedException)
+            << lineups;
+    }
 }
 
 /// Reads every damaged form of `bytes` that the stream makes; each must load or be refused as a bad file.
