@@ -1,16 +1,17 @@
 #include "framework/io/bundle_build_records.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace framework {
 
 ENGINE_TYPE(EngineBundleConfig, engine::Asset) {
-    type.Field("IsVerbose", &EngineBundleConfig::IsVerbose);
-    type.Field("BundlesSourceFolder", &EngineBundleConfig::BundlesSourceFolder);
-    type.Field("UpdatedBundlesSourceFolder", &EngineBundleConfig::UpdatedBundlesSourceFolder);
-    type.Field("BundlesOutputFolder", &EngineBundleConfig::BundlesOutputFolder);
-    type.Field("UpdatedBundlesOutputFolder", &EngineBundleConfig::UpdatedBundlesOutputFolder);
-    type.Field("BundlesDictionaryName", &EngineBundleConfig::BundlesDictionaryName);
+    ENGINE_FIELD(IsVerbose);
+    ENGINE_FIELD(BundlesSourceFolder);
+    ENGINE_FIELD(UpdatedBundlesSourceFolder);
+    ENGINE_FIELD(BundlesOutputFolder);
+    ENGINE_FIELD(UpdatedBundlesOutputFolder);
+    ENGINE_FIELD(BundlesDictionaryName);
 }
 
 ENGINE_TYPE(EngineBundleDictionary::Entry) {
@@ -28,7 +29,7 @@ ENGINE_TYPE(EngineBundleDictionary::BundleDictionary) {
 }
 
 ENGINE_TYPE(EngineBundleDictionary, engine::Asset) {
-    type.Field("Dictionary", &EngineBundleDictionary::Dictionary);
+    ENGINE_FIELD(Dictionary);
 }
 
 }  // namespace framework

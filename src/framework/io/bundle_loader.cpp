@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "framework/core/log.h"
@@ -14,7 +15,7 @@
 namespace framework {
 
 ENGINE_TYPE(AssetBundleContent, engine::Asset) {
-    type.Field("Content", &AssetBundleContent::Content);
+    ENGINE_FIELD(Content);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "framework/io/resource_streamer.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/environment.h"
 #include "engine/core/time/clocks.h"
@@ -24,7 +25,7 @@ void NotifyAll(const std::vector<Callback>& callbacks, const std::string& fullBu
 ENGINE_TYPE(ResourceStreamer, engine::Component) {}
 
 ENGINE_TYPE(StreamedObject, engine::Asset) {
-    type.Field("AssetPath", &StreamedObject::AssetPath);
+    ENGINE_FIELD(AssetPath);
 }
 
 void ResourceStreamer::OnCreate() {

@@ -1,5 +1,6 @@
 #include "framework/scene/custom_message.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace framework {
@@ -24,7 +25,7 @@ void CustomMessageManager::ClearAll() {
 }
 
 ENGINE_TYPE(Kelm_CustomMessage, engine::Component) {
-    type.Field("mb_IsReceiver", &Kelm_CustomMessage::mb_IsReceiver);
+    ENGINE_FIELD(mb_IsReceiver);
 }
 
 void Kelm_CustomMessage::TrySendCustomMessage(Kelm_CustomMessage& message) {

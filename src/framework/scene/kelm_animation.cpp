@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/clip_player.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/material.h"
@@ -12,7 +13,7 @@
 namespace framework {
 
 ENGINE_TYPE(Kelm_Animation, engine::Component) {
-    type.Field("mf_globalAnimationSpeed", &Kelm_Animation::mf_globalAnimationSpeed);
+    ENGINE_FIELD(mf_globalAnimationSpeed);
 }
 
 bool Kelm_Animation::Select(const std::string& name) {
@@ -115,8 +116,8 @@ ENGINE_TYPE(Kelm_AnimationMaterial::MaterialAnimation) {
 }
 
 ENGINE_TYPE(Kelm_AnimationMaterial, Kelm_Animation) {
-    type.Field("mo_Renderer", &Kelm_AnimationMaterial::mo_Renderer);
-    type.Field("mto_MaterialAnimations", &Kelm_AnimationMaterial::mto_MaterialAnimations);
+    ENGINE_FIELD(mo_Renderer);
+    ENGINE_FIELD(mto_MaterialAnimations);
 }
 
 void Kelm_AnimationMaterial::OnCreate() {
@@ -146,7 +147,7 @@ void Kelm_AnimationMaterial::Stop() {
 }
 
 ENGINE_TYPE(MaterialRef, engine::Component) {
-    type.Field("_material", &MaterialRef::_material);
+    ENGINE_FIELD(_material);
 }
 
 }  // namespace framework

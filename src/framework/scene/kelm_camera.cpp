@@ -1,6 +1,7 @@
 #include "framework/scene/kelm_camera.h"
 
 #include "engine/animation/easing.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
@@ -26,30 +27,30 @@ constexpr BlendedLimit kBlendedLimits[] = {
 }  // namespace
 
 ENGINE_TYPE(CameraBoundaries) {
-    type.Field("mb_YMinimum", &CameraBoundaries::mb_YMinimum);
-    type.Field("mf_YMinimum", &CameraBoundaries::mf_YMinimum);
-    type.Field("mb_YMaximum", &CameraBoundaries::mb_YMaximum);
-    type.Field("mf_YMaximum", &CameraBoundaries::mf_YMaximum);
-    type.Field("mb_XMinimum", &CameraBoundaries::mb_XMinimum);
-    type.Field("mf_XMinimum", &CameraBoundaries::mf_XMinimum);
-    type.Field("mb_XMaximum", &CameraBoundaries::mb_XMaximum);
-    type.Field("mf_XMaximum", &CameraBoundaries::mf_XMaximum);
-    type.Field("mb_ZMinimum", &CameraBoundaries::mb_ZMinimum);
-    type.Field("mf_ZMinimum", &CameraBoundaries::mf_ZMinimum);
-    type.Field("mb_ZMaximum", &CameraBoundaries::mb_ZMaximum);
-    type.Field("mf_ZMaximum", &CameraBoundaries::mf_ZMaximum);
+    ENGINE_FIELD(mb_YMinimum);
+    ENGINE_FIELD(mf_YMinimum);
+    ENGINE_FIELD(mb_YMaximum);
+    ENGINE_FIELD(mf_YMaximum);
+    ENGINE_FIELD(mb_XMinimum);
+    ENGINE_FIELD(mf_XMinimum);
+    ENGINE_FIELD(mb_XMaximum);
+    ENGINE_FIELD(mf_XMaximum);
+    ENGINE_FIELD(mb_ZMinimum);
+    ENGINE_FIELD(mf_ZMinimum);
+    ENGINE_FIELD(mb_ZMaximum);
+    ENGINE_FIELD(mf_ZMaximum);
 }
 
 ENGINE_TYPE(Zone_Camera, Kelm_GameObject) {
-    type.Field("mv3_CameraOffset", &Zone_Camera::mv3_CameraOffset);
-    type.Field("mf_FOV", &Zone_Camera::mf_FOV);
-    type.Field("mf_TransitionTime", &Zone_Camera::mf_TransitionTime);
-    type.Field("mo_CameraBoundaries", &Zone_Camera::mo_CameraBoundaries);
+    ENGINE_FIELD(mv3_CameraOffset);
+    ENGINE_FIELD(mf_FOV);
+    ENGINE_FIELD(mf_TransitionTime);
+    ENGINE_FIELD(mo_CameraBoundaries);
 }
 
 ENGINE_TYPE(Kelm_Camera, Kelm_GameObject) {
-    type.Field("mo_Camera", &Kelm_Camera::mo_Camera);
-    type.Field("mo_CameraBoundaries", &Kelm_Camera::mo_CameraBoundaries);
+    ENGINE_FIELD(mo_Camera);
+    ENGINE_FIELD(mo_CameraBoundaries);
 }
 
 void Kelm_Camera::OnCreate() {

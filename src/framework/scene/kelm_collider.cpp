@@ -1,13 +1,14 @@
 #include "framework/scene/kelm_collider.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/physics/rigid_body.h"
 
 namespace framework {
 
 ENGINE_TYPE(Kelm_Collider, engine::Component) {
-    type.Field("mo_owner", &Kelm_Collider::mo_owner);
-    type.Field("mb_ForwardEventsToOwner", &Kelm_Collider::mb_ForwardEventsToOwner);
+    ENGINE_FIELD(mo_owner);
+    ENGINE_FIELD(mb_ForwardEventsToOwner);
 }
 
 void Kelm_Collider::SetCollisionCallback(eCallbackType type, CollisionCallback callback) {

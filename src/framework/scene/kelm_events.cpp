@@ -1,5 +1,6 @@
 #include "framework/scene/kelm_events.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/errors.h"
 #include "framework/core/game_hooks.h"
@@ -9,13 +10,13 @@ namespace framework {
 ENGINE_TYPE(Kelm_EventListBase, engine::Component) {}
 
 ENGINE_TYPE(Kelm_EventReceiver, engine::Component) {
-    type.Field("mo_EventList", &Kelm_EventReceiver::mo_EventList);
+    ENGINE_FIELD(mo_EventList);
 }
 
 ENGINE_TYPE(Kelm_EventSender, engine::Component) {
-    type.Field("mi_EventToSend", &Kelm_EventSender::mi_EventToSend);
-    type.Field("mo_EventList", &Kelm_EventSender::mo_EventList);
-    type.Field("mo_DebugEventReceiver", &Kelm_EventSender::mo_DebugEventReceiver);
+    ENGINE_FIELD(mi_EventToSend);
+    ENGINE_FIELD(mo_EventList);
+    ENGINE_FIELD(mo_DebugEventReceiver);
 }
 
 Kelm_EventListBase* Kelm_EventReceiver::po_EventList() const {

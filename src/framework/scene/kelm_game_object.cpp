@@ -1,5 +1,6 @@
 #include "framework/scene/kelm_game_object.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 ENGINE_TYPE(Kelm_GameObject, engine::Component) {
-    type.Field("mb_Debug", &Kelm_GameObject::mb_Debug);
+    ENGINE_FIELD(mb_Debug);
 }
 
 Vec2 Kelm_GameObject::GetXZPosition() const {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "framework/scene/kelm_collider.h"
@@ -9,8 +10,8 @@
 namespace framework {
 
 ENGINE_TYPE(Kelm_TriggerZone, engine::Component) {
-    type.Field("mo_MessageTarget", &Kelm_TriggerZone::mo_MessageTarget);
-    type.Field("msz_Message", &Kelm_TriggerZone::msz_Message);
+    ENGINE_FIELD(mo_MessageTarget);
+    ENGINE_FIELD(msz_Message);
 }
 
 ENGINE_TYPE(Kelm_Property, engine::Component) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/effects/particle_system.h"
 #include "framework/core/game_hooks.h"
@@ -10,7 +11,7 @@
 namespace framework {
 
 ENGINE_TYPE(ChildList, Kelm_GameObject) {
-    type.Field("mto_children", &ChildList::mto_children);
+    ENGINE_FIELD(mto_children);
 }
 
 ENGINE_TYPE(ParticleGroup, engine::Component) {
@@ -39,8 +40,8 @@ void ParticleGroup::Stop() {
 }
 
 ENGINE_TYPE(Patroller, engine::Component) {
-    type.Field("mto_PatrolPoints", &Patroller::mto_PatrolPoints);
-    type.Field("mf_MovementSpeed", &Patroller::mf_MovementSpeed);
+    ENGINE_FIELD(mto_PatrolPoints);
+    ENGINE_FIELD(mf_MovementSpeed);
 }
 
 void Patroller::OnUpdate() {
@@ -50,9 +51,9 @@ void Patroller::OnUpdate() {
 }
 
 ENGINE_TYPE(VisualList, engine::Component) {
-    type.Field("mto_Renderers", &VisualList::mto_Renderers);
-    type.Field("mto_SubVisualLists", &VisualList::mto_SubVisualLists);
-    type.Field("mb_AutoAddRenderers", &VisualList::mb_AutoAddRenderers);
+    ENGINE_FIELD(mto_Renderers);
+    ENGINE_FIELD(mto_SubVisualLists);
+    ENGINE_FIELD(mb_AutoAddRenderers);
     type.Method("SetVisible", &VisualList::SetVisible);
 }
 

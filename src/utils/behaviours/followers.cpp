@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/game_hooks.h"
@@ -13,15 +14,15 @@ namespace utils {
 using engine::Vec3;
 
 ENGINE_TYPE(Follow, engine::Component) {
-    type.Field("mo_Target", &Follow::mo_Target);
-    type.Field("mf_FollowDistance", &Follow::mf_FollowDistance);
-    type.Field("mf_FollowSpeed_Quadratic", &Follow::mf_FollowSpeed_Quadratic);
-    type.Field("mf_FollowSpeed_Linear", &Follow::mf_FollowSpeed_Linear);
-    type.Field("mf_FollowSpeed_Constant", &Follow::mf_FollowSpeed_Constant);
-    type.Field("mv3_Offset", &Follow::mv3_Offset);
-    type.Field("mb_FollowX", &Follow::mb_FollowX);
-    type.Field("mb_FollowY", &Follow::mb_FollowY);
-    type.Field("mb_FollowZ", &Follow::mb_FollowZ);
+    ENGINE_FIELD(mo_Target);
+    ENGINE_FIELD(mf_FollowDistance);
+    ENGINE_FIELD(mf_FollowSpeed_Quadratic);
+    ENGINE_FIELD(mf_FollowSpeed_Linear);
+    ENGINE_FIELD(mf_FollowSpeed_Constant);
+    ENGINE_FIELD(mv3_Offset);
+    ENGINE_FIELD(mb_FollowX);
+    ENGINE_FIELD(mb_FollowY);
+    ENGINE_FIELD(mb_FollowZ);
 }
 
 void Follow::OnFixedUpdate() {
@@ -40,10 +41,10 @@ void Follow::OnFixedUpdate() {
 }
 
 ENGINE_TYPE(FollowRotation, engine::Component) {
-    type.Field("mo_Target", &FollowRotation::mo_Target);
-    type.Field("mf_FollowAngularSpeed_Quadratic", &FollowRotation::mf_FollowAngularSpeed_Quadratic);
-    type.Field("mf_FollowAngularSpeed_Linear", &FollowRotation::mf_FollowAngularSpeed_Linear);
-    type.Field("mf_FollowAngularSpeed_Constant", &FollowRotation::mf_FollowAngularSpeed_Constant);
+    ENGINE_FIELD(mo_Target);
+    ENGINE_FIELD(mf_FollowAngularSpeed_Quadratic);
+    ENGINE_FIELD(mf_FollowAngularSpeed_Linear);
+    ENGINE_FIELD(mf_FollowAngularSpeed_Constant);
 }
 
 void FollowRotation::OnFixedUpdate() {

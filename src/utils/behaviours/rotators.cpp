@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/game_hooks.h"
@@ -10,8 +11,8 @@
 namespace utils {
 
 ENGINE_TYPE(Rotate, engine::Component) {
-    type.Field("speed", &Rotate::speed);
-    type.Field("yRotataion", &Rotate::yRotataion);
+    ENGINE_FIELD(speed);
+    ENGINE_FIELD(yRotataion);
 }
 
 void Rotate::OnFixedUpdate() {
@@ -20,8 +21,8 @@ void Rotate::OnFixedUpdate() {
 }
 
 ENGINE_TYPE(Rotator, engine::Component) {
-    type.Field("mv3_RotationAxis", &Rotator::mv3_RotationAxis);
-    type.Field("mf_RotationSpeed", &Rotator::mf_RotationSpeed);
+    ENGINE_FIELD(mv3_RotationAxis);
+    ENGINE_FIELD(mf_RotationSpeed);
 }
 
 void Rotator::OnFixedUpdate() {
@@ -32,9 +33,9 @@ void Rotator::OnFixedUpdate() {
 }
 
 ENGINE_TYPE(Rotator_Clamped, Rotator) {
-    type.Field("mtf_Angles", &Rotator_Clamped::mtf_Angles);
-    type.Field("mtf_Speeds", &Rotator_Clamped::mtf_Speeds);
-    type.Field("mtf_WaitTimes", &Rotator_Clamped::mtf_WaitTimes);
+    ENGINE_FIELD(mtf_Angles);
+    ENGINE_FIELD(mtf_Speeds);
+    ENGINE_FIELD(mtf_WaitTimes);
 }
 
 void Rotator_Clamped::OnUpdate() {
@@ -58,9 +59,9 @@ void Rotator_Clamped::OnUpdate() {
 }
 
 ENGINE_TYPE(Scaler, engine::Component) {
-    type.Field("_percent", &Scaler::_percent);
-    type.Field("_startScale", &Scaler::_startScale);
-    type.Field("_endScale", &Scaler::_endScale);
+    ENGINE_FIELD(_percent);
+    ENGINE_FIELD(_startScale);
+    ENGINE_FIELD(_endScale);
     type.Method("SetPercent", &Scaler::SetPercent);
     type.Method("Refresh", &Scaler::Refresh);
 }

@@ -1,5 +1,6 @@
 #include "utils/behaviours/self_removal.h"
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/scene.h"
@@ -7,7 +8,7 @@
 namespace utils {
 
 ENGINE_TYPE(SelfDestructSwitch, engine::Component) {
-    type.Field("mb_SelfDestruct", &SelfDestructSwitch::mb_SelfDestruct);
+    ENGINE_FIELD(mb_SelfDestruct);
     type.Method("SelfDestruct", &SelfDestructSwitch::SelfDestruct);
 }
 
@@ -18,7 +19,7 @@ void SelfDestructSwitch::OnUpdate() {
 }
 
 ENGINE_TYPE(ParticleAutodestruct, engine::Component) {
-    type.Field("mo_ParticleSystem", &ParticleAutodestruct::mo_ParticleSystem);
+    ENGINE_FIELD(mo_ParticleSystem);
 }
 
 void ParticleAutodestruct::OnUpdate() {

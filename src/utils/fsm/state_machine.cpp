@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
@@ -10,13 +11,13 @@
 namespace utils {
 
 ENGINE_TYPE(StateMachine, engine::Component) {
-    type.Field("mb_startState", &StateMachine::mb_startState);
-    type.Field("mb_ManualMode", &StateMachine::mb_ManualMode);
-    type.Field("mb_AutoStartStateMachine", &StateMachine::mb_AutoStartStateMachine);
-    type.Field("mb_Debug", &StateMachine::mb_Debug);
-    type.Field("mb_DebugStateChanges", &StateMachine::mb_DebugStateChanges);
-    type.Field("mb_EnableStateChange", &StateMachine::mb_EnableStateChange);
-    type.Field("mu32_AvailableAction", &StateMachine::mu32_AvailableAction);
+    ENGINE_FIELD(mb_startState);
+    ENGINE_FIELD(mb_ManualMode);
+    ENGINE_FIELD(mb_AutoStartStateMachine);
+    ENGINE_FIELD(mb_Debug);
+    ENGINE_FIELD(mb_DebugStateChanges);
+    ENGINE_FIELD(mb_EnableStateChange);
+    ENGINE_FIELD(mu32_AvailableAction);
 }
 
 void StateMachine::OnCreate() {

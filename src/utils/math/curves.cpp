@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace utils {
 
 ENGINE_TYPE(PolynomialCurve) {
-    type.Field("_id", &PolynomialCurve::_id);
-    type.Field("_isGeneric", &PolynomialCurve::_isGeneric);
-    type.Field("_minX", &PolynomialCurve::_minX);
-    type.Field("_maxX", &PolynomialCurve::_maxX);
-    type.Field("_polyCoefficientList", &PolynomialCurve::_polyCoefficientList);
+    ENGINE_FIELD(_id);
+    ENGINE_FIELD(_isGeneric);
+    ENGINE_FIELD(_minX);
+    ENGINE_FIELD(_maxX);
+    ENGINE_FIELD(_polyCoefficientList);
 }
 
 ENGINE_TYPE(Interp) {
-    type.Field("m_EaseType", &Interp::m_EaseType);
-    type.Field("m_Duration", &Interp::m_Duration);
+    ENGINE_FIELD(m_EaseType);
+    ENGINE_FIELD(m_Duration);
 }
 
 float PolynomialCurve::Evaluate(float x) const {

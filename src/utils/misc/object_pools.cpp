@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 
 namespace utils {
@@ -16,12 +17,12 @@ struct PrefabCache {
 }  // namespace
 
 ENGINE_TYPE(GameObjectPool, engine::Component) {
-    type.Field("mo_SendBroadcastMessageEnabled", &GameObjectPool::mo_SendBroadcastMessageEnabled);
+    ENGINE_FIELD(mo_SendBroadcastMessageEnabled);
 }
 
 ENGINE_TYPE(PrefabData, engine::Component) {
-    type.Field("mto_PrefabList", &PrefabData::mto_PrefabList);
-    type.Field("preloadCount", &PrefabData::preloadCount);
+    ENGINE_FIELD(mto_PrefabList);
+    ENGINE_FIELD(preloadCount);
 }
 
 void PrefabData::OnCreate() {

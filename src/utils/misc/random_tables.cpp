@@ -2,18 +2,19 @@
 
 #include <random>
 
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "utils/misc/utilities.h"
 
 namespace utils {
 
 ENGINE_TYPE(ProbabilityGroup) {
-    type.Field("mo_Object", &ProbabilityGroup::mo_Object);
-    type.Field("mf_Probability", &ProbabilityGroup::mf_Probability);
+    ENGINE_FIELD(mo_Object);
+    ENGINE_FIELD(mf_Probability);
 }
 
 ENGINE_TYPE(ProbabilityGroupArray) {
-    type.Field("mto_ProbabilityGroupArray", &ProbabilityGroupArray::mto_ProbabilityGroupArray);
+    ENGINE_FIELD(mto_ProbabilityGroupArray);
 }
 
 engine::Node* ProbabilityGroup::GetRandomObject(std::span<const ProbabilityGroup> objects) {
