@@ -142,37 +142,38 @@ TEST_F(SavedRecords, AnUnfinishedMatchKeepsItsParkAndOneSavedWithoutAParkPlaysIn
     }
 }
 
-/// A list of records by player as a damaged file may hold it: the same player twice.
+/// A list of records by player that names one player twice, `first` and then `later`.
 template <typename List>
 struct ListNamingOnePlayerTwice : IBufferSerializable {
     static constexpr std::string_view kTypeName = List::kTypeName;
 
     template <typename Record>
-    explicit ListNamingOnePlayerTwice(const Record& record)
-        : write([&record](IBufferSerializer& writer) {
+    ListNamingOnePlayerTwice(const Record& first, const Record& later)
+        : write([&first, &later](IBufferSerializer& writer) {
               writer.WriteInt32("a"_id, 2);
-              writer.WriteObject("b"_id, &record);
-              writer.WriteObject("b"_id + 1, &record);
+              writer.WriteObject("b"_id, &first);
+              writer.WriteObject("b"_id + 1, &later);
           }) {}
     void SerializeToBuffer(IBufferSerializer& writer) const override { write(writer); }
 
     std::function<void(IBufferSerializer&)> write;
 };
 
-TEST_F(SavedRecords, AListThatNamesOnePlayerTwiceIsRefusedAndOneThatNamesEachOnceIsRead) {
-    PlayerData player;
-    player.SetId(5);
-    const PlayerTradeInfo trade(5, eTeam::SDR);
-    EXPECT_THROW(DecodeRecord<ZarvoPlayerList>(EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerList>(player))),
-                 BufferCorruptedException);
-    EXPECT_THROW(DecodeRecord<ZarvoPlayerTrades>(EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerTrades>(trade))),
-                 BufferCorruptedException);
+TEST_F(SavedRecords, APlayerNamedTwiceIsTheLaterRecordInTheDatabasesListsAndADamagedFileInTheSavedOnes) {
+    PlayerData first;
+    first.SetId(5);
+    PlayerData later = first;
+    later.SetFirstName("Later");
+    const auto database =
+        DecodeRecord<ZarvoPlayerList>(EncodeRecord(ListNamingOnePlayerTwice<ZarvoPlayerList>(first, later)));
+    EXPECT_EQ(database->GetPlayerIdCollections(), std::vector<int>{5});
+    EXPECT_EQ(database->GetPlayer(5)->FirstName(), "Later");
+    const auto trades = DecodeRecord<ZarvoPlayerTrades>(EncodeRecord(
+        ListNamingOnePlayerTwice<ZarvoPlayerTrades>(PlayerTradeInfo(5, eTeam::SDR), PlayerTradeInfo(5, eTeam::BEL))));
+    EXPECT_EQ(trades->TryGetTradeInfo(5)->Team(), eTeam::BEL);
 
-    ZarvoPlayerList players;
-    players.AddPlayer(std::make_shared<PlayerData>(player));
-    player.SetId(9);
-    players.AddPlayer(std::make_shared<PlayerData>(player));
-    EXPECT_EQ(RoundTrip(players)->GetPlayerIdCollections(), (std::vector<int>{5, 9}));
+    EXPECT_THROW(DecodeRecord<PlayerDataList>(EncodeRecord(ListNamingOnePlayerTwice<PlayerDataList>(first, later))),
+                 BufferCorruptedException);
 }
 
 /// A club's roster whose classic set holds `lineups` line-ups without the designated hitter; the other sets hold two.

@@ -10,12 +10,12 @@ namespace game {
 
 ZarvoPlayerList::ZarvoPlayerList(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _playerDict);
+    fields.MapKeepingLast("a"_id, "b"_id, _playerDict);
 }
 
 void ZarvoPlayerList::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _playerDict);
+    fields.MapKeepingLast("a"_id, "b"_id, _playerDict);
 }
 
 ZarvoPlayerList::Players ZarvoPlayerList::GetRawList() const {

@@ -155,6 +155,12 @@ public:
         }
     }
 
+    /// As `Map`, but a later record of an id replaces the earlier one, as the lists of the game's database allow.
+    template <typename Records, typename Key = RecordIdKey>
+    void MapKeepingLast(FieldId countId, FieldId firstId, const Records& records, Key key = {}) {
+        Map(countId, firstId, records, key);
+    }
+
     /// Pairs of ints or bools in a `std::map`: the count, then each key from `firstKeyId` on and its value from
     /// `firstValueId` on.
     template <typename PairMap>
@@ -312,6 +318,15 @@ public:
             if (!records.emplace(std::invoke(key, *record), record).second) {
                 IBufferDeserializer::ThrowCorrupt("Repeated player id", firstId);
             }
+        }
+    }
+
+    template <typename Records, typename Key = RecordIdKey>
+    void MapKeepingLast(FieldId countId, FieldId firstId, Records& records, Key key = {}) {
+        using Pointer = typename Records::value_type::second_type;
+        records.clear();
+        for (const Pointer& record : _reader.ReadList<Pointer>(countId, firstId)) {
+            records[std::invoke(key, *record)] = record;
         }
     }
 

@@ -22,12 +22,12 @@ void PlayerTradeInfo::SerializeToBuffer(IBufferSerializer& writer) const {
 
 ZarvoPlayerTrades::ZarvoPlayerTrades(IBufferDeserializer& reader) {
     FieldReader fields(reader);
-    fields.Map("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
+    fields.MapKeepingLast("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
 }
 
 void ZarvoPlayerTrades::SerializeToBuffer(IBufferSerializer& writer) const {
     FieldWriter fields(writer);
-    fields.Map("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
+    fields.MapKeepingLast("a"_id, "b"_id, _tradesDict, &PlayerTradeInfo::PlayerId);
 }
 
 void ZarvoPlayerTrades::AddTradeInfo(int playerId, eTeam newTeam) {
