@@ -748,7 +748,7 @@ engine::Vec3 OnScreen(engine::Vec3 point) {
     return CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->WorldToViewportPoint(point);
 }
 
-TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersHelmetAndThePitcherLarge) {
+TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheTopOfTheZoneAboveTheCatchersHelmet) {
     EnterMatch();
     const BallGameModel& match = *BallGameModel::Instance();
     RunSeconds(1.0f);
@@ -756,12 +756,11 @@ TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersH
     const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
     const engine::Vec3 feet = OnScreen(pitcher.GetPosition());
     const engine::Vec3 head = OnScreen(pitcher.GetNode().FindDescendant("joint_Head")->Position());
-    EXPECT_GT(head.y - feet.y, 0.125f) << "the pitcher stands small in the batting view";
+    EXPECT_GT(head.y - feet.y, 0.2f) << "the pitcher stands small in the batting view";
     EXPECT_LT(head.y, 0.97f) << "the pitcher's head is cut off";
 
-    // As the pitch comes in the catcher is in his crouch. The face of the zone towards the pitcher, where the ball
-    // comes in, must show whole above his helmet, so that a batter tells a low pitch from one at the knees; of the face
-    // at the back of the plate, which he covers in any view from behind, the top must show.
+    // As the pitch comes in the catcher is in his crouch. The whole zone lies on the screen, and its top, front and
+    // back, shows above his helmet; its foot he covers in any view from behind that keeps the pitcher large.
     const int plays = _playsStarted;
     RunUntil(
         [&] {
@@ -783,13 +782,10 @@ TEST_F(Broadcast, TheBattingViewShowsTheZoneWhereTheBallComesInAboveTheCatchersH
                 // Along the box runs towards the pitcher.
                 const engine::Vec3 corner = OnScreen(
                     box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(across, up, along)));
-                if (along < 0.0f && up < 0.0f) {
-                    continue;
-                }
                 EXPECT_TRUE(corner.z > 0.0f && corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
                     << "a corner of the zone is off the screen";
-                if (along > 0.0f) {
-                    EXPECT_GT(corner.y, helmet.y) << "the catcher's helmet hides the foot of the zone";
+                if (up > 0.0f) {
+                    EXPECT_GT(corner.y, helmet.y) << "the catcher's helmet hides the top of the zone";
                 }
             }
         }
