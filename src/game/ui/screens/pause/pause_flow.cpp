@@ -94,6 +94,8 @@ engine::Routine PauseFlow::Disconnect() {
     // the peer's end of the link drop what it has not read yet, and the peer would only see the link lost.
     constexpr float kMostDeliverySeconds = 3.0f;
     co_await engine::NextFrame();
+    // Only what has been said is still delivered: the match's streams would keep the link busy for good.
+    MultiplayerManager::DisableSending();
     const float until = engine::Time::Real() + kMostDeliverySeconds;
     co_await engine::While(
         [until] { return MultiplayerManager::IsDeliveringToPeer() && engine::Time::Real() < until; });
