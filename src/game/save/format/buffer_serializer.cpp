@@ -1,5 +1,7 @@
 #include "game/save/format/buffer_serializer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "game/save/format/ascii.h"
@@ -10,15 +12,18 @@ namespace game {
 BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version) : _buffer(buffer) {
     version.Serialize(_buffer.subspan(Allot(Version::kSizeofVersion)));
     StoreLittleEndian(_buffer, Allot(sizeof(std::int32_t)), static_cast<std::int32_t>(eSerializerVersion::Latest));
-    _openingScopeOffset = PushSerializerScope();
+    PushSerializerScope();
 }
 
 template <typename T>
 void BufferSerializer::WriteFixed(FieldId id, eFieldType type, T value) {
-    CheckWritable(id);
-    const int headerOffset = AllotFieldHeader(type);
-    StoreLittleEndian(_buffer, Allot(sizeof(T)), value);
-    InsertFieldHeader(id, type, sizeof(T), headerOffset);
+    // A fixed field's header is its id and type alone, and its payload follows it.
+    OpenRecord& record = CheckWritable();
+    const int offset = Allot(FieldHeader::kIdAndTypeSize + sizeof(T));
+    const std::uint32_t word = FieldHeader::IdAndType(id, type);
+    std::memcpy(&_buffer[offset], &word, sizeof(word));
+    std::memcpy(&_buffer[offset + FieldHeader::kIdAndTypeSize], &value, sizeof(T));
+    record.Note(id);
 }
 
 void BufferSerializer::WriteInt32(FieldId id, std::int32_t value) {
@@ -46,30 +51,32 @@ void BufferSerializer::WriteDateTime(FieldId id, engine::DateTime value) {
 }
 
 void BufferSerializer::WriteString(FieldId id, std::string_view value) {
-    CheckWritable(id);
-    const std::string ascii = EncodeAscii(value);
+    CheckWritable();
+    const bool isAscii = std::ranges::all_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string converted = isAscii ? std::string() : EncodeAscii(value);
+    const std::string_view ascii = isAscii ? value : std::string_view(converted);
     if (ascii.size() > std::numeric_limits<std::uint16_t>::max()) {
         throw BufferSerializationException("Text is too long for field: " + FourCC::FromInt(id));
     }
     const int length = static_cast<int>(ascii.size());
     const eFieldType type = length < FieldHeader::kMaxLengthForString ? eFieldType::String : eFieldType::LongString;
-    const int headerOffset = AllotFieldHeader(type);
+    const int headerOffset = Allot(FieldHeader::SerializedSize(type));
     WriteBytes(ascii);
     InsertFieldHeader(id, type, length, headerOffset);
 }
 
 void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object, ObjectType objectType) {
-    CheckWritable(id);
+    CheckWritable();
     if (object && typeid(*object) != objectType.type) {
         throw BufferSerializationException("Incorrect object type specified: " + std::string(objectType.name));
     }
-    const int headerOffset = AllotFieldHeader(eFieldType::Object);
+    const int headerOffset = Allot(FieldHeader::SerializedSize(eFieldType::Object));
     const int payloadStart = _writeIndex;
     if (object) {
         WriteRawString(objectType.name);
-        const int scopeOffset = PushSerializerScope();
+        PushSerializerScope();
         object->SerializeToBuffer(*this);
-        PopSerializerScope(scopeOffset);
+        PopSerializerScope();
     }
 
     const int size = _writeIndex - payloadStart;
@@ -89,16 +96,14 @@ void BufferSerializer::CloseBuffer() {
     if (_openScopeCount == 0) {
         throw BufferClosedException();
     }
-    PopSerializerScope(_openingScopeOffset);
+    PopSerializerScope();
 }
 
-void BufferSerializer::CheckWritable(FieldId id) const {
+BufferSerializer::OpenRecord& BufferSerializer::CheckWritable() {
     if (_openScopeCount == 0) {
         throw BufferClosedException();
     }
-    if (InnermostScope().Find(id)) {
-        throw BufferSerializationException("FieldId already present in buffer: " + FourCC::FromInt(id));
-    }
+    return InnermostScope();
 }
 
 int BufferSerializer::Allot(int size) {
@@ -128,25 +133,28 @@ int BufferSerializer::PushSerializerScope() {
     } else {
         _scopes[_openScopeCount].Clear();
     }
-    ++_openScopeCount;
-    return Allot(SerializerScope::kSerializedSize);
+    OpenRecord& record = _scopes[_openScopeCount++];
+    record.countOffset = Allot(SerializerScope::kSerializedSize);
+    return record.countOffset;
 }
 
-void BufferSerializer::PopSerializerScope(int scopeOffset) {
-    InnermostScope().SerializeToBuffer(_buffer, scopeOffset);
+void BufferSerializer::PopSerializerScope() {
+    OpenRecord& record = InnermostScope();
+    if (!record.ascending) {
+        _sortedIds.assign(record.ids.begin(), record.ids.end());
+        std::ranges::sort(_sortedIds);
+        if (const auto twice = std::ranges::adjacent_find(_sortedIds); twice != _sortedIds.end()) {
+            throw BufferSerializationException("FieldId already present in buffer: " + FourCC::FromInt(*twice));
+        }
+    }
+    StoreLittleEndian(_buffer, record.countOffset, static_cast<std::int32_t>(record.ids.size()));
     --_openScopeCount;
-}
-
-int BufferSerializer::AllotFieldHeader(eFieldType type) {
-    return Allot(FieldHeader::SerializedSize(type));
 }
 
 void BufferSerializer::InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset) {
     const FieldHeader header{.id = id, .type = type, .size = size};
     header.SerializeToBuffer(_buffer, headerOffset);
-    SerializerScope& scope = InnermostScope();
-    scope.Add(header);
-    ++scope.numFields;
+    InnermostScope().Note(id);
 }
 
 }  // namespace game

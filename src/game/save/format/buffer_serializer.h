@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/format/field_header.h"
 #include "game/save/format/version.h"
@@ -28,27 +30,45 @@ public:
     void CloseBuffer();
 
 private:
+    /// The fields of one record being written. An id written twice is found when the record closes: a record whose
+    /// ids come in rising order has none twice, and one that comes out of order has its ids sorted once.
+    struct OpenRecord {
+        void Clear() {
+            ids.clear();
+            lastId = -1;
+            ascending = true;
+        }
+        void Note(FieldId id) {
+            ascending = ascending && id > lastId;
+            lastId = id;
+            ids.push_back(id);
+        }
+
+        int countOffset = 0;
+        FieldId lastId = -1;
+        bool ascending = true;
+        std::vector<FieldId> ids;
+    };
+
     template <typename T>
     void WriteFixed(FieldId id, eFieldType type, T value);
-    void CheckWritable(FieldId id) const;
+    OpenRecord& CheckWritable();
     int Allot(int size);
     void WriteBytes(std::string_view bytes);
     void WriteRawString(std::string_view text);
     int PushSerializerScope();
-    void PopSerializerScope(int scopeOffset);
-    int AllotFieldHeader(eFieldType type);
+    void PopSerializerScope();
     void InsertFieldHeader(FieldId id, eFieldType type, int size, int headerOffset);
 
-    SerializerScope& InnermostScope() { return _scopes[_openScopeCount - 1]; }
-    const SerializerScope& InnermostScope() const { return _scopes[_openScopeCount - 1]; }
+    OpenRecord& InnermostScope() { return _scopes[_openScopeCount - 1]; }
 
     // The records being written, outermost first. Scopes closed stay for the next records at their depth, so that a
     // file of thousands of records does not allocate for each.
-    std::vector<SerializerScope> _scopes;
+    std::vector<OpenRecord> _scopes;
+    std::vector<FieldId> _sortedIds;  // Room for the check of a record whose ids came out of order.
     std::size_t _openScopeCount = 0;
     std::span<std::uint8_t> _buffer;
     int _writeIndex = 0;
-    int _openingScopeOffset = 0;
 };
 
 }  // namespace game

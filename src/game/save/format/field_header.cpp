@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr int kHeaderWordSize = 4;
+constexpr int kHeaderWordSize = FieldHeader::kIdAndTypeSize;
 constexpr int kTypeCodeShift = 24;
 constexpr std::uint32_t kFieldIdMask = 0xFFFFFF;
 
@@ -43,8 +43,7 @@ void FieldHeader::SerializeToBuffer(std::span<std::uint8_t> buffer, int writeInd
     if (SerializedSize(type) == 0) {
         ThrowUnhandledType(*this);
     }
-    const std::uint32_t word = (id & kFieldIdMask) | (static_cast<std::uint32_t>(type) << kTypeCodeShift);
-    StoreLittleEndian(buffer, writeIndex, word);
+    StoreLittleEndian(buffer, writeIndex, IdAndType(id, type));
 
     const int sizeIndex = writeIndex + kHeaderWordSize;
     if (type == eFieldType::String) {

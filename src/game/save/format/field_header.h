@@ -19,7 +19,15 @@ struct FieldHeader {
     static constexpr int kMaxLengthForString = 255;
     static constexpr int kMaxLengthForObject = 65535;
 
+    static constexpr int kIdAndTypeSize = 4;
+
     static int SerializedSize(eFieldType type);
+    /// The first word of a header: the id in its low 24 bits, the type above them.
+    static constexpr std::uint32_t IdAndType(FieldId id, eFieldType type) {
+        constexpr int kTypeCodeShift = 24;
+        constexpr std::uint32_t kFieldIdMask = 0xFFFFFF;
+        return (static_cast<std::uint32_t>(id) & kFieldIdMask) | (static_cast<std::uint32_t>(type) << kTypeCodeShift);
+    }
 
     void SerializeToBuffer(std::span<std::uint8_t> buffer, int writeIndex) const;
     void DeserializeFromBuffer(std::span<const std::uint8_t> buffer, int readIndex);
