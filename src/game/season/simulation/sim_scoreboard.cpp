@@ -1,5 +1,7 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
+#include <limits>
+
 #include "engine/core/random.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/global_data.h"
@@ -38,6 +40,11 @@ std::string SimPlayerInfo::ToString() const {
 
 void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
     Reset();
+    for (const int id : _playerIds) {
+        if (static_cast<std::size_t>(id) < _placeById.size()) {
+            _placeById[static_cast<std::size_t>(id)] = 0;
+        }
+    }
     _players.clear();
     _playerIds.clear();
     Side(TeamSide::Home).team = homeTeam;
@@ -84,9 +91,24 @@ void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, s
 }
 
 SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {
-    const auto known = std::ranges::find(_playerIds, playerId);
-    if (known != _playerIds.end()) {
-        return _players[static_cast<std::size_t>(known - _playerIds.begin())];
+    // Player ids are small numbers: a table of them takes a few kilobytes, which the next games reuse.
+    constexpr std::size_t kTableReach = std::numeric_limits<std::uint16_t>::max();
+    const auto slot = static_cast<std::size_t>(playerId);
+    const bool idInReach = playerId >= 0 && slot < kTableReach;
+    if (idInReach && slot < _placeById.size() && _placeById[slot] != 0) {
+        return _players[_placeById[slot] - 1];
+    }
+    const bool tableHoldsAll = _players.size() < kTableReach - 1;
+    if (!idInReach || !tableHoldsAll) {
+        if (const auto known = std::ranges::find(_playerIds, playerId); known != _playerIds.end()) {
+            return _players[static_cast<std::size_t>(known - _playerIds.begin())];
+        }
+    }
+    if (idInReach && tableHoldsAll) {
+        if (slot >= _placeById.size()) {
+            _placeById.resize(slot + 1, 0);
+        }
+        _placeById[slot] = static_cast<std::uint16_t>(_players.size() + 1);
     }
     _playerIds.push_back(playerId);
     return _players.emplace_back(GamePlayer{.playerId = playerId});
