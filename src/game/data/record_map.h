@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,19 +24,33 @@ public:
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
-    iterator begin() { return _entries.begin(); }
-    iterator end() { return _entries.end(); }
+    // Whatever can change the records goes through the members that are not const: each forgets the table of places.
+    iterator begin() {
+        Changed();
+        return _entries.begin();
+    }
+    iterator end() {
+        Changed();
+        return _entries.end();
+    }
     const_iterator begin() const { return _entries.begin(); }
     const_iterator end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    void clear() { _entries.clear(); }
+    void clear() {
+        Changed();
+        _entries.clear();
+    }
 
     const_iterator find(int id) const {
+        if (const std::optional<std::ptrdiff_t> place = PlaceInTable(id)) {
+            return *place < 0 ? _entries.end() : _entries.begin() + *place;
+        }
         const auto found = LowerBound(id);
         return found != _entries.end() && found->first == id ? found : _entries.end();
     }
     iterator find(int id) {
+        Changed();
         const auto found = LowerBound(id);
         return found != _entries.end() && found->first == id ? found : _entries.end();
     }
@@ -49,6 +65,7 @@ public:
     }
     /// The record of `id`, an empty one added where there was none.
     std::shared_ptr<T>& operator[](int id) {
+        Changed();
         auto found = LowerBound(id);
         if (found == _entries.end() || found->first != id) {
             found = _entries.emplace(found, id, nullptr);
@@ -57,21 +74,85 @@ public:
     }
     /// Keeps the record already held under `id`.
     std::pair<iterator, bool> emplace(int id, std::shared_ptr<T> record) {
+        Changed();
         auto found = LowerBound(id);
         if (found != _entries.end() && found->first == id) {
             return {found, false};
         }
         return {_entries.emplace(found, id, std::move(record)), true};
     }
-    iterator erase(const_iterator entry) { return _entries.erase(entry); }
+    iterator erase(const_iterator entry) {
+        Changed();
+        return _entries.erase(entry);
+    }
 
 private:
+    // A table of places by id is made once the records have been looked up this many times without a change.
+    static constexpr int kLookUpsBeforeTable = 32;
+
     const_iterator LowerBound(int id) const {
         return std::ranges::lower_bound(_entries, id, std::less<>(), &value_type::first);
     }
     iterator LowerBound(int id) { return std::ranges::lower_bound(_entries, id, std::less<>(), &value_type::first); }
 
+    void Changed() {
+        _hasTable = false;
+        _lookUpsSinceChange = 0;
+    }
+
+    /// The place of `id` by the table, -1 where there is no such record; nothing while there is no table.
+    std::optional<std::ptrdiff_t> PlaceInTable(int id) const {
+        if (!_hasTable && ++_lookUpsSinceChange >= kLookUpsBeforeTable) {
+            MakeTable();
+        }
+        if (!_hasTable) {
+            return std::nullopt;
+        }
+        const std::size_t mask = _table.size() - 1;
+        for (std::size_t slot = SlotOf(id) & mask;; slot = (slot + 1) & mask) {
+            const Slot& entry = _table[slot];
+            if (entry.place < 0 || entry.id == id) {
+                return entry.place;
+            }
+        }
+    }
+
+    static std::size_t SlotOf(int id) {
+        constexpr std::uint32_t kSpread = 0x9E3779B1u;  // Neighbouring ids land far apart.
+        constexpr int kFold = 15;
+        const std::uint32_t hash = static_cast<std::uint32_t>(id) * kSpread;
+        return hash ^ (hash >> kFold);
+    }
+
+    void MakeTable() const {
+        _lookUpsSinceChange = 0;
+        // At most half full, so that a search ends at an empty slot soon.
+        constexpr std::size_t kFewestSlots = 16;
+        std::size_t size = kFewestSlots;
+        while (size < 2 * _entries.size() + 1) {
+            size *= 2;
+        }
+        _table.assign(size, Slot{});
+        const std::size_t mask = size - 1;
+        for (std::size_t place = 0; place < _entries.size(); ++place) {
+            std::size_t slot = SlotOf(_entries[place].first) & mask;
+            while (_table[slot].place >= 0) {
+                slot = (slot + 1) & mask;
+            }
+            _table[slot] = {_entries[place].first, static_cast<std::int32_t>(place)};
+        }
+        _hasTable = true;
+    }
+
+    struct Slot {
+        std::int32_t id = 0;
+        std::int32_t place = -1;  // In `_entries`; -1 for an empty slot.
+    };
     std::vector<value_type> _entries;
+    // The place of each record in `_entries` by its id, searched for from the slot of its hash on.
+    mutable std::vector<Slot> _table;
+    mutable bool _hasTable = false;
+    mutable int _lookUpsSinceChange = 0;
 };
 
 template <typename T>
