@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/data/record_map.h"
+
+namespace game {
+namespace {
+
+struct Tag {
+    int id = 0;
+};
+
+// Looks every id up often enough that the records are found through their table from then on.
+void LookUpOften(const RecordMap<Tag>& records, std::initializer_list<int> ids) {
+    for (int round = 0; round < 40; ++round) {
+        for (const int id : ids) {
+            (void)records.find(id);
+        }
+    }
+}
+
+void ExpectHolds(const RecordMap<Tag>& records, std::initializer_list<int> present, std::initializer_list<int> absent) {
+    for (const int id : present) {
+        ASSERT_TRUE(records.contains(id)) << id;
+        EXPECT_EQ(records.at(id)->id, id);
+    }
+    for (const int id : absent) {
+        EXPECT_FALSE(records.contains(id)) << id;
+        EXPECT_EQ(FindRecord(records, id), nullptr) << id;
+    }
+}
+
+TEST(RecordsById, OftenLookedUpRecordsAreFoundAsTheyAreAfterEveryKindOfChange) {
+    RecordMap<Tag> records;
+    // Generated players have negative ids, the database's players positive ones.
+    for (const int id : {-103, -102, -101, 5, 7, 40000}) {
+        records.emplace(id, std::make_shared<Tag>(Tag{id}));
+    }
+    const RecordMap<Tag>& view = records;
+    LookUpOften(view, {-103, 5, 40000, 6});
+    ExpectHolds(view, {-103, -102, -101, 5, 7, 40000}, {-104, -100, 0, 6, 8, 39999});
+
+    records.erase(records.find(7));
+    LookUpOften(view, {5, 7});
+    ExpectHolds(view, {-103, -102, -101, 5, 40000}, {7});
+
+    records.emplace(6, std::make_shared<Tag>(Tag{6}));
+    LookUpOften(view, {6});
+    ExpectHolds(view, {-103, 5, 6, 40000}, {7});
+
+    records[-104] = std::make_shared<Tag>(Tag{-104});
+    LookUpOften(view, {-104});
+    ExpectHolds(view, {-104, -103, 6}, {7});
+
+    EXPECT_EQ(TakeRecord(records, 5)->id, 5);
+    ExpectHolds(view, {-104, 6, 40000}, {5});
+
+    RecordMap<Tag> copy = records;
+    records.clear();
+    LookUpOften(view, {6});
+    ExpectHolds(view, {}, {-104, 6, 40000});
+    ExpectHolds(copy, {-104, -103, -102, -101, 6, 40000}, {5, 7});
+}
+
+TEST(RecordsById, AThousandRecordsAreEachFoundThroughTheTable) {
+    RecordMap<Tag> records;
+    for (int id = -600; id < 1400; id += 2) {
+        records.emplace(id, std::make_shared<Tag>(Tag{id}));
+    }
+    const RecordMap<Tag>& view = records;
+    LookUpOften(view, {0});
+    for (int id = -601; id < 1401; ++id) {
+        const bool held = id >= -600 && id < 1400 && id % 2 == 0;
+        ASSERT_EQ(view.contains(id), held) << id;
+    }
+}
+
+}  // namespace
+}  // namespace game
