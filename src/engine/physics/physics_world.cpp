@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -97,7 +98,10 @@ const PhysicsWorld::Pair* PhysicsWorld::Pairs::Find(const PairKey& key) const {
 }
 
 void PhysicsWorld::Pairs::Sort() {
-    std::ranges::stable_sort(found, {}, &KeyedPair::key);
+    // A sort in place, where a stable one would take a buffer from the heap at every step.
+    std::ranges::sort(found, [](const KeyedPair& one, const KeyedPair& other) {
+        return std::tie(one.key, one.order) < std::tie(other.key, other.order);
+    });
     const auto repeated = std::ranges::unique(found, {}, &KeyedPair::key);
     found.erase(repeated.begin(), repeated.end());
 }
@@ -123,12 +127,12 @@ void PhysicsWorld::Step(float seconds) {
         const Pair* found = among.Find(key);
         return found != nullptr && found->contact.has_value();
     };
-    for (const auto& [key, pair] : before.found) {
+    for (const auto& [key, pair, order] : before.found) {
         if (pair.contact && !touches(_pairs, key)) {
             Notify(key, pair, Stage::Exit);
         }
     }
-    for (const auto& [key, pair] : _pairs.found) {
+    for (const auto& [key, pair, order] : _pairs.found) {
         if (pair.contact) {
             Notify(key, pair, touches(before, key) ? Stage::Stay : Stage::Enter);
         }
@@ -214,7 +218,7 @@ void PhysicsWorld::TestPair(const Entry& first, const Entry& second, Pairs& pair
     } else {
         pair.contact = DeepestContact(firstShape.Contacts(secondShape, pair.isTrigger ? 0.0f : kTouchingGap));
     }
-    pairs.found.push_back({key, std::move(pair)});
+    pairs.found.push_back({key, std::move(pair), static_cast<std::uint32_t>(pairs.found.size())});
 }
 
 const CollisionShape& PhysicsWorld::CurrentShape(const Entry& entry) const {

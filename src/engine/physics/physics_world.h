@@ -74,6 +74,8 @@ private:
     struct KeyedPair {
         PairKey key;
         Pair pair;
+        /// Where it was found in its step, so that a sort in place keeps the first of a key found twice.
+        std::uint32_t order = 0;
     };
 
     /// The pairs of a step, in the order that they were found until the step sorts them by key. A buffer that is
