@@ -364,7 +364,8 @@ void Animator::DeliverNotices() {
         return;
     }
     const std::shared_ptr<GraphPlayer> player = _player;
-    for (const GraphPlayer::Notice& notice : player->TakeNotices()) {
+    std::vector<GraphPlayer::Notice> notices = player->TakeNotices();
+    for (const GraphPlayer::Notice& notice : notices) {
         if (const ClipEvent* event = notice.event) {
             const AnimationEvent fired{event->stringParameter, event->intParameter, event->floatParameter, event->time,
                                        notice.info};
@@ -384,6 +385,7 @@ void Animator::DeliverNotices() {
             }
         }
     }
+    player->GiveBackNotices(std::move(notices));
 }
 
 void Animator::RunIkPass() {

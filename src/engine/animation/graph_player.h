@@ -58,7 +58,17 @@ public:
     JointPose SampleJoint(int joint) const;
 
     bool HasNotices() const { return !_notices.empty(); }
-    std::vector<Notice> TakeNotices() { return std::exchange(_notices, {}); }
+    /// The notices so far, in a buffer that `GiveBackNotices` returns once they are delivered.
+    std::vector<Notice> TakeNotices() {
+        std::vector<Notice> taken = std::exchange(_spareNotices, {});
+        taken.clear();
+        std::swap(taken, _notices);
+        return taken;
+    }
+    void GiveBackNotices(std::vector<Notice> delivered) {
+        delivered.clear();
+        _spareNotices = std::move(delivered);
+    }
 
     /// This player's instances of a state's behaviours, made when first wanted.
     const std::vector<std::unique_ptr<StateBehaviour>>& Behaviours(const CompiledGraph::State& state);
@@ -91,6 +101,8 @@ private:
     std::vector<Layer> _layers;
     std::vector<int> _spentTriggers;
     std::vector<Notice> _notices;
+    /// Kept from step to step, so that a steady stream of notices takes nothing from the heap.
+    std::vector<Notice> _spareNotices;
     std::map<const CompiledGraph::State*, std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
     RootMotion _rootMotion;
     int _lastPlayId = 0;
