@@ -9,6 +9,8 @@ namespace {
 
 struct RunningTrees {
     std::vector<Ref<BehaviourTree>> trees;
+    /// The buffer of the trees ticked in a frame, kept from frame to frame.
+    std::vector<Ref<BehaviourTree>> ticked;
 };
 
 }  // namespace
@@ -129,11 +131,18 @@ BehaviourTree::BehaviourTree() = default;
 BehaviourTree::~BehaviourTree() = default;
 
 void BehaviourTree::TickAll() {
-    for (const Ref<BehaviourTree>& tree : EnabledTrees()) {
+    // Those enabled as the frame's ticks begin, as they stood then.
+    RunningTrees& running = Global<RunningTrees>();
+    std::erase_if(running.trees, [](const Ref<BehaviourTree>& tree) { return !tree; });
+    std::vector<Ref<BehaviourTree>> ticked = std::exchange(running.ticked, {});
+    ticked.assign(running.trees.begin(), running.trees.end());
+    for (const Ref<BehaviourTree>& tree : ticked) {
         if (tree) {
             tree->Tick();
         }
     }
+    ticked.clear();
+    Global<RunningTrees>().ticked = std::move(ticked);
 }
 
 std::vector<Ref<BehaviourTree>> BehaviourTree::EnabledTrees() {
