@@ -15,6 +15,10 @@ constexpr int kLayoutStepOrder = 100;
 
 struct LayoutState {
     bool isStale = false;
+    /// The items of each depth of flows inside flows, kept from one layout to the next so that laying out takes
+    /// nothing from the heap.
+    std::vector<std::vector<Widget*>> itemsByDepth;
+    std::size_t flowDepth = 0;
 };
 
 const FrameStep kLayoutStep(FramePhase::Presentation, "widget layout", &WidgetLayout::Update, kLayoutStepOrder);
@@ -54,13 +58,28 @@ void WidgetLayout::Update() {
 void WidgetLayout::LayOut(Widget& widget) {
     const bool hasFlow = widget._flow != Flow::None;
     if (hasFlow) {
-        std::vector<Widget*> items;
+        LayoutState& state = Global<LayoutState>();
+        if (state.itemsByDepth.size() <= state.flowDepth) {
+            state.itemsByDepth.resize(state.flowDepth + 1);
+        }
+        // Taken out while in use, since a flow inside this one may add a depth and move the others.
+        std::vector<Widget*> items = std::exchange(state.itemsByDepth[state.flowDepth], {});
+        items.clear();
         for (const Node* child : widget.GetNode().Children()) {
             Widget* item = child->IsActive() ? child->GetComponent<Widget>() : nullptr;
             if (item != nullptr && !item->GetPins().Any()) {
                 items.push_back(item);
             }
         }
+        ++state.flowDepth;
+        struct Leaving {
+            LayoutState& state;
+            std::vector<Widget*>& items;
+            ~Leaving() {
+                --state.flowDepth;
+                state.itemsByDepth[state.flowDepth] = std::move(items);
+            }
+        } leaving{state, items};
         if (widget._flow == Flow::Grid) {
             LayOutGrid(widget, items);
         } else {
