@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/graphics_error.h"
@@ -14,16 +16,38 @@ namespace {
 
 constexpr int kDriverLogLength = 4096;
 
+bool IsNameCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '_';
+}
+
+/// Whether the source names the macro anywhere, as a whole word.
+bool Names(const std::string& source, std::string_view name) {
+    for (std::size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !IsNameCharacter(source[at - 1])) && (end == source.size() || !IsNameCharacter(source[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The macros of a variant that its shader reads. Those that the source never names cannot change what it compiles
+/// to, so variants that differ only by them share one program.
 std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywords, const ShaderVariant& variant) {
     std::string macros;
-    const auto define = [&macros](std::string_view name, int value) {
-        if (value != 0) {
+    const auto defineAlways = [&](std::string_view name, int value) {
+        if (Names(shader.Source(), name)) {
             macros += fmt::format("#define {} {}\n", name, value);
+        }
+    };
+    const auto define = [&](std::string_view name, int value) {
+        if (value != 0) {
+            defineAlways(name, value);
         }
     };
     define("SKINNED", variant.skinWeights > 0);
     define("MAX_BONES", GpuMesh::kMostBones);
-    macros += fmt::format("#define SKIN_WEIGHTS {}\n", variant.skinWeights);
+    defineAlways("SKIN_WEIGHTS", variant.skinWeights);
     define("SHADOWED", variant.shadowCascades > 0);
     define("SHADOW_CASCADES", variant.shadowCascades);
     define("EXTRA_LIGHTS", variant.extraLights);
@@ -35,7 +59,9 @@ std::string MacrosOf(const Shader& shader, const std::vector<std::string>& keywo
         define("HAS" + shader.Properties()[index].name, (variant.textures >> index) & 1);
     }
     for (const std::string& keyword : keywords) {
-        macros += fmt::format("#define {}\n", keyword);
+        if (Names(shader.Source(), keyword)) {
+            macros += fmt::format("#define {}\n", keyword);
+        }
     }
     return macros;
 }
@@ -137,11 +163,16 @@ const GpuProgram& GpuShader::ProgramOf(const Shader& shader, const std::vector<s
         key.blended = false;
     }
     const std::vector<std::string>& macros = isBareShadow ? kNoKeywords : keywords;
-    GpuProgram& program = shader._gpu->_programs[macros][key];
-    if (!program.program.IsValid()) {
-        program = CompileProgram(shader, MacrosOf(shader, macros, key), context);
+    const GpuProgram*& program = shader._gpu->_programs[macros][key];
+    if (program == nullptr) {
+        std::string defines = MacrosOf(shader, macros, key);
+        GpuProgram& compiled = shader._gpu->_compiled[defines];
+        if (!compiled.program.IsValid()) {
+            compiled = CompileProgram(shader, defines, context);
+        }
+        program = &compiled;
     }
-    return program;
+    return *program;
 }
 
 }  // namespace engine

@@ -57,7 +57,9 @@ public:
                                        const ShaderVariant& variant, const ContextToken& context);
 
 private:
-    std::map<std::vector<std::string>, std::map<ShaderVariant, GpuProgram>> _programs;
+    std::map<std::vector<std::string>, std::map<ShaderVariant, const GpuProgram*>> _programs;
+    /// By the macros that the source is compiled with; variants that come to the same macros share a program.
+    std::map<std::string, GpuProgram> _compiled;
     bool _shadowNeedsSurface = false;
 };
 
