@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "game/camera/camera_manager.h"
 #include "probe/command.h"
+#include "probe/harness/allocations.h"
 #include "probe/harness/full_match.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/match_record.h"
@@ -114,7 +115,10 @@ public:
         game::CameraManager::Instance()->OnCameraModeChanged.Add(&record, [this](game::CameraMode mode) {
             _cameraLog += fmt::format("{:06} {}\n", engine::Time::Frame(), mode);
         });
-        harness.OnFrameRun.Add(&record, [this](double seconds) { _frameMs.push_back(seconds * 1000.0); });
+        harness.OnFrameRun.Add(&record, [this, &harness](double seconds) {
+            _frameMs.push_back(seconds * 1000.0);
+            _frameAllocations.push_back(harness.LastFrameAllocations());
+        });
         if (!_soundFile.empty()) {
             engine::Global<engine::Audio>().StartRecording();
         }
@@ -190,6 +194,24 @@ private:
         }
     }
 
+    /// Blocks taken from the heap per frame of the match; null where the build does not count them.
+    engine::Json AllocationFigures() {
+        if (!AreAllocationsCounted() || _frameAllocations.empty()) {
+            return engine::Json();
+        }
+        std::ranges::sort(_frameAllocations);
+        const auto percentile = [this](std::size_t percent) {
+            return static_cast<double>(_frameAllocations[(_frameAllocations.size() - 1) * percent / 100]);
+        };
+        double total = 0.0;
+        for (const std::uint64_t count : _frameAllocations) {
+            total += static_cast<double>(count);
+        }
+        return engine::Json::Object({{"p50", percentile(50)},
+                                     {"p99", percentile(99)},
+                                     {"mean", total / static_cast<double>(_frameAllocations.size())}});
+    }
+
     void WriteReport(const MatchChoice& choice, const MatchRecord& record) {
         std::ranges::sort(_frameMs);
         const auto percentile = [this](std::size_t percent) { return _frameMs[(_frameMs.size() - 1) * percent / 100]; };
@@ -202,6 +224,7 @@ private:
              {"frame_ms",
               engine::Json::Object({{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}})},
              {"peak_mb", PeakMegabytes()},
+             {"allocations_per_frame", AllocationFigures()},
              {"memory", _memory},
              {"failsafes", _failsafes},
              {"away", record.SideReport(game::TeamSide::Away)},
@@ -227,6 +250,7 @@ private:
 
     std::string _cameraLog;
     std::vector<double> _frameMs;
+    std::vector<std::uint64_t> _frameAllocations;
     engine::DrawStats _mostDrawn;
     int _failsafes = 0;
     /// One sample as each inning ends.

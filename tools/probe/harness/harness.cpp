@@ -9,6 +9,7 @@
 #include "engine/input/devices.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "probe/harness/allocations.h"
 #include "probe/harness/observation.h"
 
 namespace probe {
@@ -35,7 +36,9 @@ void Harness::RunFrame() {
         throw RunFailure(fmt::format("The game has quit with status {}.", engine::RequestedExitCode()));
     }
     const double before = CpuSeconds();
+    const std::uint64_t allocationsBefore = AllocationsSoFar();
     Sandbox::RunFrame();
+    _lastFrameAllocations = AllocationsSoFar() - allocationsBefore;
     OnFrameRun.Raise(CpuSeconds() - before);
 
     if (const std::vector<std::string> errors = UnexpectedErrors(); !errors.empty()) {

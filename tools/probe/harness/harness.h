@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
 
     /// Raised after each frame with the processor seconds that it took.
     engine::Event<double> OnFrameRun;
+    /// How many blocks the last frame took from the heap.
+    std::uint64_t LastFrameAllocations() const { return _lastFrameAllocations; }
 
     explicit Harness(RunOptions options = {}) : Sandbox(std::move(options)) {}
 
@@ -58,6 +61,9 @@ public:
 
 protected:
     std::string DescribeState() const override;
+
+private:
+    std::uint64_t _lastFrameAllocations = 0;
 };
 
 /// The processor time that this thread has used.
