@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/camera/derby/derby_camera_manager.h"
@@ -229,6 +230,18 @@ TEST_F(Derby, TheKeyboardPlaysADerbyFromItsHubAndLeavesItForAnExhibitionThatPlay
 
     // The bracket comes first, then the match-up; his turn begins after the flight round the park.
     RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket", 30 * kFramesPerSecond);
+    // Its one match and the winner's place stand in the middle of the screen, not in its right half.
+    RunSeconds(0.5f);
+    {
+        const engine::Node& bracket = *engine::FindNode("HRD_Brackets");
+        const auto rectOf = [&bracket](const char* name) {
+            return bracket.FindDescendant(name)->GetComponent<engine::Widget>()->WorldRect();
+        };
+        const engine::UiRect screen = engine::UiRoot::Main()->WorldRect();
+        const float left = rectOf("AnchorRound3Match1BatterA").min.x - screen.min.x;
+        const float right = screen.max.x - rectOf("AnchorWinnerBatter").max.x;
+        EXPECT_NEAR(left, right, 0.02f * screen.Size().x);
+    }
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
     EXPECT_EQ(Batter()->derbyTeamData->batterData->Id(), chosen);
     // The player's name steps aside for the derby's play, as it does for a match.
