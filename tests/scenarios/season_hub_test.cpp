@@ -7,15 +7,20 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_extension.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
+#include "game/season/postseason/postseason.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
@@ -144,6 +149,38 @@ TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARest
     Restart();
     ContinueFranchiseByKeys();
     EXPECT_EQ(UserGames(), after);
+}
+
+TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart) {
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    Postseason& old = *Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+    old.EnableAutosave();
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = eTeam{5};
+    unfinished.AwayTeamInfo.Team = eTeam{1};
+    bool written = false;
+    ASSERT_TRUE(old.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    RunUntil([&written] { return written; }, "the unfinished match on disk", kHubLoadFrames);
+
+    // A new bracket replaces the old one, and its hub opens for the first time.
+    old.Clear();
+    probe::RunRoutine(*this, old.SetupRandom(eTeam{9}, GlobalData::kFullRosterSize, eRosterType::Original),
+                      "the draw of the bracket", kSimulationFrames);
+    Session::Current().MainUser()->SavePostseasonData();
+    BootManager::GameFlow()->RequestContextTransition(eSeasonHubContext, {}, framework::Device::LocalPadDevice1);
+    WaitForHub();
+    RunUntil([&old] { return !old.IsWritingMatchToDisk(); }, "the files written", kHubLoadFrames);
+
+    Restart();
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    GameProgress& reloaded = *Session::Current().MainUser()->GameProgress();
+    reloaded.StandalonePostseason()->EnableAutosave();
+    probe::RunRoutine(*this, reloaded.LoadInProgressGameAsync(eGameMode::Postseason, {}), "the unfinished match read",
+                      kHubLoadFrames);
+    EXPECT_FALSE(reloaded.StandalonePostseason()->HasGameInProgress())
+        << "the old bracket's match would be continued with the clubs of the new one";
 }
 
 TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandings) {
