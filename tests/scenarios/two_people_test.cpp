@@ -270,6 +270,67 @@ protected:
         RunUntil([] { return BallGameModel::IsValid(); }, "the match");
     }
 
+    /// The first person clicks his way from the start screen to a match of one inning, while the second joins with
+    /// Start on his controller and readies his club with it.
+    void StartAMatchByMouse() {
+        _firstByMouse = true;
+        probe::BootToStartScreen(*this);
+        probe::ClickNode(*this, "StartMenu/StartButton");
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        RunSeconds(1.0f);
+        probe::ClickNode(*this, "Exhibition");
+        probe::WaitForScreen(*this, eExhibitionModeContext);
+        PlugPad(kSecondPadSlot);
+        Press(PadButton::Start, kSecondPadSlot);
+        RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
+        RunSeconds(1.0f);
+
+        probe::ClickText(*this, "Options");
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
+        RunSeconds(1.0f);
+        for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
+            probe::ClickNode(*this, "Innings/Prev");
+            RunFrames(4);
+        }
+        probe::ClickNode(*this, "Done");
+        RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; },
+                 "the options to close");
+        ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
+        RunSeconds(1.0f);
+
+        // Each readies his own club, then his pitcher, then starts from his own lineup: the mouse by the bar's buttons.
+        const auto screenIs = [this](eGameFlowContext context) {
+            return Observe("context") == std::to_string(engine::ToInt(context));
+        };
+        const auto bothPress = [this](const char* caption, PadButton button) {
+            if (!App::M().Popup().open()) {
+                probe::ClickText(*this, caption);
+            }
+            RunSeconds(0.5f);
+            Press(button, kSecondPadSlot);
+            RunSeconds(0.5f);
+        };
+        for (int presses = 0; presses < 20 && screenIs(eExhibitionModeContext); ++presses) {
+            bothPress("Next", PadButton::South);
+        }
+        probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
+        RunSeconds(1.0f);
+        for (int presses = 0; presses < 20 && screenIs(eExhibitionChoosePitcherContext); ++presses) {
+            bothPress("Select", PadButton::South);
+        }
+        probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
+        RunSeconds(1.0f);
+        const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
+                                             GameSetup::Current().GetUser(TeamSide::Away)->Device()};
+        EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the mouse has no club";
+        EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
+        for (int presses = 0; presses < 20 && screenIs(eExhibitionModifyLineupContext); ++presses) {
+            bothPress("Start Game", PadButton::Start);
+        }
+        WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
+        RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    }
+
 private:
     std::optional<std::pair<Device, int>> _lastPress;
     bool _wasSwinging = false;
@@ -381,64 +442,46 @@ TEST_F(TwoPeople, TwoControllersPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
 /// pitches, swings and throws with the buttons on the screen, while the second joins with Start on his controller;
 /// the two play a match of one inning to its box score and go back to the main menu.
 TEST_F(TwoPeople, TheMouseAndAControllerPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
-    _firstByMouse = true;
-    probe::BootToStartScreen(*this);
-    probe::ClickNode(*this, "StartMenu/StartButton");
-    probe::WaitForScreen(*this, eTileMainMenuContext);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "Exhibition");
-    probe::WaitForScreen(*this, eExhibitionModeContext);
-    PlugPad(kSecondPadSlot);
-    Press(PadButton::Start, kSecondPadSlot);
-    RunUntil([] { return Session::Current().FindUser(kSecondPad) != nullptr; }, "the second person");
-    RunSeconds(1.0f);
-
-    probe::ClickText(*this, "Options");
-    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() != nullptr; }, "the options");
-    RunSeconds(1.0f);
-    for (int step = 0; step < GameSetup::kDefaultNbInnings - 1; ++step) {
-        probe::ClickNode(*this, "Innings/Prev");
-        RunFrames(4);
-    }
-    probe::ClickNode(*this, "Done");
-    RunUntil([] { return Popup_TeamSelectionOptionsVariables::CurrentInstance() == nullptr; }, "the options to close");
-    ASSERT_EQ(GameSetup::Current().NbInnings(), 1);
-    RunSeconds(1.0f);
-
-    // Each readies his own club, then his pitcher, then starts from his own lineup: the mouse by the bar's buttons.
-    const auto screenIs = [this](eGameFlowContext context) {
-        return Observe("context") == std::to_string(engine::ToInt(context));
-    };
-    const auto bothPress = [this](const char* caption, PadButton button) {
-        if (!App::M().Popup().open()) {
-            probe::ClickText(*this, caption);
-        }
-        RunSeconds(0.5f);
-        Press(button, kSecondPadSlot);
-        RunSeconds(0.5f);
-    };
-    for (int presses = 0; presses < 20 && screenIs(eExhibitionModeContext); ++presses) {
-        bothPress("Next", PadButton::South);
-    }
-    probe::WaitForScreen(*this, eExhibitionChoosePitcherContext);
-    RunSeconds(1.0f);
-    for (int presses = 0; presses < 20 && screenIs(eExhibitionChoosePitcherContext); ++presses) {
-        bothPress("Select", PadButton::South);
-    }
-    probe::WaitForScreen(*this, eExhibitionModifyLineupContext);
-    RunSeconds(1.0f);
-    const std::vector<Device> devices = {GameSetup::Current().GetUser(TeamSide::Home)->Device(),
-                                         GameSetup::Current().GetUser(TeamSide::Away)->Device()};
-    EXPECT_TRUE(std::ranges::find(devices, kKeyboard) != devices.end()) << "the mouse has no club";
-    EXPECT_TRUE(std::ranges::find(devices, kSecondPad) != devices.end()) << "the second controller has no club";
-    for (int presses = 0; presses < 20 && screenIs(eExhibitionModifyLineupContext); ++presses) {
-        bothPress("Start Game", PadButton::Start);
-    }
-    WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kLongestMatchFrames);
-    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    StartAMatchByMouse();
     FollowTheMatch(*BallGameModel::Instance());
 
     PlayToTheBoxScoreAndGoBackToTheMainMenu();
+}
+
+// The match's buttons on the screen are the mouse person's: the other person's controller, pressed while he pitches or
+// bats, leaves them on show, and the mouse person clicks on without moving the mouse first.
+TEST_F(TwoPeople, TheMousePersonsButtonsStayWhileTheOtherPersonPressesHisController) {
+    StartAMatchByMouse();
+    const auto shownPanel = []() -> const char* {
+        for (const char* node : {"PanelPitching/Buttons/Pitch", "PanelBatting/Swing", "PanelThrowing/First"}) {
+            if (engine::FindNode(node) != nullptr) {
+                return node;
+            }
+        }
+        return nullptr;
+    };
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    if (folder != nullptr) {
+        engine::Global<engine::Screen>().ReportSize(1280, 720);
+        OpenRenderer();
+    }
+    // The match's first picture, past its loading screen.
+    RunSeconds(3.0f);
+    MoveMouse({0.5f, 0.45f});
+    RunUntil([&] { return shownPanel() != nullptr; }, "the mouse person's buttons");
+    const std::string shown = shownPanel();
+    // Presses that neither pitch nor swing, as a person makes while he waits.
+    for (const PadButton button : {PadButton::Up, PadButton::Down, PadButton::Left}) {
+        SCOPED_TRACE(std::string(engine::EnumName(button)));
+        Press(button, kSecondPadSlot);
+        RunFrames(2);
+        const char* still = shownPanel();
+        EXPECT_EQ(still != nullptr ? std::string(still) : std::string("nothing"), shown)
+            << "the other person's controller hid the mouse person's buttons";
+    }
+    if (folder != nullptr) {
+        SaveScreenshot(engine::Path(folder) / "two_people_mouse_buttons_after_the_other_controller_1280x720.png");
+    }
 }
 
 // The two people's names stand at the right end of the prompt bar. When the mouse shows the prompts as buttons, a

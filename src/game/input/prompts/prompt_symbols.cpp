@@ -1,12 +1,18 @@
 #include "game/input/prompts/prompt_symbols.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/core/text/strings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/ui_root.h"
+#include "game/boot/global_data.h"
 #include "game/input/input_bindings.h"
 #include "game/localization/ui_localization.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 
 namespace game {
 namespace {
@@ -174,6 +180,20 @@ engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) cons
         return devices.LastUsed();
     }
     return held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
+}
+
+engine::DeviceKind PromptSymbols::PointerKind(const engine::Devices& devices) const {
+    if (framework::DeviceExt::IsLocalUser(HeldDevice())) {
+        return ShownKind(devices);
+    }
+    if (!GlobalData::IsValid()) {
+        return devices.LastUsed();
+    }
+    const bool isShared = std::ranges::any_of(Session::Current().Users(), [](const std::shared_ptr<User>& user) {
+        return user != nullptr && user->Device() != framework::Device::LocalPadDevice1 &&
+               framework::DeviceExt::IsLocalUser(user->Device());
+    });
+    return isShared ? _firstDevice : devices.LastUsed();
 }
 
 framework::Device PromptSymbols::HeldDevice() const {

@@ -31,6 +31,10 @@ public:
     void Hold(const engine::Trackable& owner, framework::Device device);
     void Release(const engine::Trackable& owner);
     framework::Device HeldDevice() const;
+    /// The kind of device for which the match's on-screen buttons and the clickable prompts are shown. They stand in
+    /// for the first person's device, so while someone else plays on a controller of his own beside him, that
+    /// controller's presses leave them as they are; alone, they follow the device used last.
+    engine::DeviceKind PointerKind(const engine::Devices& devices) const;
 
 private:
     /// The keyboard and the first controller are one device; this says which of them its person holds.

@@ -3,6 +3,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
+#include "game/input/prompts/prompt_symbols.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 
 namespace game {
@@ -33,7 +34,8 @@ void PointerOnlyContent::OnDisable() {
 }
 
 void PointerOnlyContent::OnUpdate() {
-    const bool onPointer = engine::Global<engine::Devices>().LastUsed() == engine::DeviceKind::Pointer;
+    const bool onPointer =
+        engine::Global<PromptSymbols>().PointerKind(engine::Global<engine::Devices>()) == engine::DeviceKind::Pointer;
     if (_content) {
         _content->SetActive(onPointer);
     }
