@@ -135,6 +135,29 @@ TEST_F(LineupCardTest, ALineupWrittenForADesignatedHitterLetsThePitcherBatInHisP
     EXPECT_TRUE(std::ranges::any_of(card.Bench(), [hitterId](const auto& player) { return player->Id() == hitterId; }));
 }
 
+TEST_F(LineupCardTest, ALineupBroughtBackAfterALessonHasABatterInEveryPlace) {
+    // The side gives up its designated hitter during the lesson: his place is the pitcher's until the lineup is back.
+    const auto withHitter = NewCard(true);
+    BringInPitcher(*withHitter);
+    const auto order = withHitter->GetCurrentBattersInBattingOrder();
+    withHitter->SaveBlackboardData();
+    withHitter->DisableDHPosition();
+    withHitter->RestoreBlackboardData();
+    EXPECT_TRUE(withHitter->UseDesignatedHitter());
+    EXPECT_EQ(withHitter->GetCurrentBattersInBattingOrder(), order);
+    EXPECT_EQ(std::ranges::count(withHitter->GetCurrentBattersInBattingOrder(), nullptr), 0);
+
+    // The pitcher is hit for during the lesson: afterwards he is on the mound again.
+    const auto withoutHitter = NewCard(false);
+    BringInPitcher(*withoutHitter);
+    withoutHitter->SaveBlackboardData();
+    withoutHitter->ReplaceBatterFromBench(PitchersSlot(*withoutHitter), withoutHitter->Bench().front());
+    ASSERT_TRUE(withoutHitter->LastPitcherRemoved());
+    withoutHitter->RestoreBlackboardData();
+    EXPECT_FALSE(withoutHitter->LastPitcherRemoved());
+    EXPECT_NE(withoutHitter->GetCurrentPitcherEntry(), nullptr);
+}
+
 struct ThreeCounters : SimulationResults {
     static constexpr std::string_view kTypeName = BattingResults::kTypeName;
     ThreeCounters() : SimulationResults(3) {}

@@ -113,6 +113,18 @@ bool LineupCard::IsPitchersPlace(int battingPosition) const {
     return !_useDesignatedHitter && SlotAt(battingPosition) == eOffensePosition::PitcherOrDH;
 }
 
+void LineupCard::SaveBlackboardData() {
+    _lineupToRestore = _lineup;
+    _useDesignatedHitterToRestore = _useDesignatedHitter;
+    _lastPitcherRemovedToRestore = _lastPitcherRemoved;
+}
+
+void LineupCard::RestoreBlackboardData() {
+    _lineup = _lineupToRestore;
+    _useDesignatedHitter = _useDesignatedHitterToRestore;
+    _lastPitcherRemoved = _lastPitcherRemovedToRestore;
+}
+
 void LineupCard::ReplacePitcher(const std::shared_ptr<PlayerData>& replacementPitcher) {
     const auto entry = std::make_shared<PitcherEntry>(replacementPitcher);
     std::erase_if(_lineup.bullpen,

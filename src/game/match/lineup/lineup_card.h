@@ -75,9 +75,10 @@ public:
     /// Both men keep their places in the order.
     void SwitchPlayerFieldPositions(eZarvoTeamPosition position1, eZarvoTeamPosition position2);
 
-    /// Keeps the lineup as it is before a tutorial, and brings it back afterwards.
-    void SaveBlackboardData() { _lineupToRestore = _lineup; }
-    void RestoreBlackboardData() { _lineup = _lineupToRestore; }
+    /// Keeps the lineup as it is before a tutorial, and brings it back afterwards, together with whether the side
+    /// still has its designated hitter and whether its pitcher has been hit for: the order's places follow both.
+    void SaveBlackboardData();
+    void RestoreBlackboardData();
 
     void SaveForGameInProgress(GameInProgressTeamData& teamData) const;
     /// The card must be fresh.
@@ -147,6 +148,8 @@ private:
 
     Lineup _lineup;
     Lineup _lineupToRestore;
+    bool _useDesignatedHitterToRestore = false;
+    bool _lastPitcherRemovedToRestore = false;
     Players _allBenchPlayers;
     Players _allPitchers;
     bool _useDesignatedHitter = false;
