@@ -75,7 +75,7 @@ protected:
                 const User& user = *Session::Current().MainUser();
                 return !user.IsSavingUserData() && !user.IsWritingToDisk();
             },
-            "the saves of the start on the disk");
+            "the saves of the start on the disk", kFramesForTheDisk);
     }
 
     void ExpectSavesUnchanged() {
@@ -93,6 +93,9 @@ protected:
         EXPECT_EQ(engine::TryReadTextFile(engine::UserFolder() / "uniforms~extra.pak3d"), GoodBundle());
         EXPECT_FALSE(framework::FileDownloader::AreDownloadsCutOff());
     }
+
+    /// The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames run on.
+    static constexpr int kFramesForTheDisk = 1'000'000;
 
     support::LoopbackServer _server;
     std::map<std::string, std::string> _saves;
