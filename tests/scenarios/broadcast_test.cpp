@@ -31,6 +31,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
@@ -748,7 +749,7 @@ engine::Vec3 OnScreen(engine::Vec3 point) {
     return CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->WorldToViewportPoint(point);
 }
 
-TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheTopOfTheZoneAboveTheCatchersHelmet) {
+TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheZoneDownToItsFootBesideTheCatchersHelmet) {
     EnterMatch();
     const BallGameModel& match = *BallGameModel::Instance();
     RunSeconds(1.0f);
@@ -756,11 +757,13 @@ TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheTopOfTheZoneAboveTheCa
     const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
     const engine::Vec3 feet = OnScreen(pitcher.GetPosition());
     const engine::Vec3 head = OnScreen(pitcher.GetNode().FindDescendant("joint_Head")->Position());
-    EXPECT_GT(head.y - feet.y, 0.2f) << "the pitcher stands small in the batting view";
-    EXPECT_LT(head.y, 0.97f) << "the pitcher's head is cut off";
+    EXPECT_GT(head.y - feet.y, 0.18f) << "the pitcher stands small in the batting view";
+    EXPECT_LT(head.y, 0.95f) << "the pitcher's head is cut off";
 
-    // As the pitch comes in the catcher is in his crouch. The whole zone lies on the screen, and its top, front and
-    // back, shows above his helmet; its foot he covers in any view from behind that keeps the pitcher large.
+    // As the pitch comes in the catcher is in his crouch, his helmet's crown about 1.07 m up and his shoulders under
+    // 0.8 m. The whole zone lies on the screen with its top above his helmet; the foot of its face towards the pitcher,
+    // where a low pitch comes in, shows to either side of the helmet over his shoulders, so that only a helmet's width
+    // of it is covered; and the plate lies on the screen.
     const int plays = _playsStarted;
     RunUntil(
         [&] {
@@ -772,20 +775,37 @@ TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheTopOfTheZoneAboveTheCa
     const engine::BoxCollider& zone = *match.StrikeZoneCollider();
     const engine::Node& box = zone.GetNode();
     const engine::Vec3 half = zone.Size() * 0.5f;
-    // The crown of the helmet, measured on the crouched figure.
-    const engine::Vec3 helmet =
-        OnScreen(match.GetFielder(eDefensePosition::ke_Catcher)->GetNode().FindDescendant("joint_Head")->Position() +
-                 engine::Vec3(0.0f, 0.29f, 0.0f));
-    for (const float across : {-1.0f, 1.0f}) {
+    const engine::Node& catcher = match.GetFielder(eDefensePosition::ke_Catcher)->GetNode();
+    const engine::Vec3 headJoint = catcher.FindDescendant("joint_Head")->Position();
+    const engine::Vec3 crown = OnScreen(headJoint + engine::Vec3(0.0f, 0.29f, 0.0f));
+    // The helmet with its ear flaps is 0.3 m wide, across the line from the plate to the camera.
+    const engine::Vec3 across = box.Rotation() * engine::Vec3(0.15f, 0.0f, 0.0f);
+    const float helmetLeft = OnScreen(headJoint - across).x;
+    const float helmetRight = OnScreen(headJoint + across).x;
+    float shoulders = 0.0f;
+    for (const char* joint : {"joint_ShoulderLT", "joint_ShoulderRT"}) {
+        shoulders = std::max(shoulders,
+                             OnScreen(catcher.FindDescendant(joint)->Position() + engine::Vec3(0.0f, 0.12f, 0.0f)).y);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-1.0f, 1.0f}) {
             for (const float up : {-1.0f, 1.0f}) {
                 // Along the box runs towards the pitcher.
-                const engine::Vec3 corner = OnScreen(
-                    box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(across, up, along)));
+                const engine::Vec3 place =
+                    box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(side, up, along));
+                const engine::Vec3 corner = OnScreen(place);
+                const engine::Vec3 plate = OnScreen(engine::Vec3(place.x, 0.0f, place.z));
                 EXPECT_TRUE(corner.z > 0.0f && corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
                     << "a corner of the zone is off the screen";
+                EXPECT_TRUE(plate.x > 0.0f && plate.x < 1.0f && plate.y > 0.0f)
+                    << "a corner of the plate is off the screen";
                 if (up > 0.0f) {
-                    EXPECT_GT(corner.y, helmet.y) << "the catcher's helmet hides the top of the zone";
+                    EXPECT_GT(corner.y, crown.y) << "the catcher's helmet hides the top of the zone";
+                } else if (along > 0.0f) {
+                    EXPECT_GT(corner.y, shoulders) << "the catcher's shoulders hide the foot of the zone";
+                    EXPECT_TRUE(corner.x < std::min(helmetLeft, helmetRight) ||
+                                corner.x > std::max(helmetLeft, helmetRight))
+                        << "the catcher's helmet hides a corner of the zone's foot";
                 }
             }
         }
@@ -817,6 +837,12 @@ TEST_F(Broadcast, DISABLED_PicturesOfTheBattingViewAsAPitchArrives) {
         }
     }
     OpenRenderer();
+    if (const char* size = std::getenv("ZARVO_SHOT_SIZE")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2) {
+            engine::Global<engine::Screen>().ReportSize(width, height);
+        }
+    }
     EnterMatch();
     const auto shoot = [&](const std::string& moment) {
         SaveScreenshot(engine::Path(folder) / fmt::format("{}.png", moment));
