@@ -9,6 +9,9 @@
 @float _Wetness 0
 @float _LayerMask_C_Push 0
 @float _Tile 1
+// The width of a pair of mown bands, in metres, and how strongly the light and dark bands differ.
+@float _MowWidth 7.3
+@float _MowStrength 1
 #include "surface.glsl"
 
 #ifdef FRAGMENT
@@ -31,9 +34,16 @@ float Bands(float along, float pixel) {
 
 // From -1 to 1. `turned` is the place to the right of and out from the plate.
 float Mown(vec2 place, vec2 turned, float pixel) {
-    const float kPair = 1.0 / 7.3;
+    float kPair = 1.0 / _MowWidth;
     pixel *= kPair;
-#if defined(MOW_CHECKS)
+#if defined(MOW_WAVES)
+    return Bands((turned.x + 1.6 * sin(turned.y * 0.09)) * kPair, pixel);
+#elif defined(MOW_ARCS)
+    return Bands(length(place) * kPair, pixel);
+#elif defined(MOW_PLAID)
+    return 0.45 * (Bands(turned.x * kPair, pixel) + Bands(turned.y * kPair, pixel)) +
+           0.35 * Bands(turned.x * kPair * 3.0 + 0.25, pixel * 3.0);
+#elif defined(MOW_CHECKS)
     return 0.6 * (Bands(place.x * kPair, pixel) + Bands(place.y * kPair, pixel));
 #elif defined(MOW_DIAMONDS)
     return 0.6 * (Bands(turned.x * kPair + 0.25, pixel) + Bands(turned.y * kPair, pixel));
@@ -55,7 +65,14 @@ float ClayDistance(vec2 folded) {
     float bases = min(distance(folded, vec2(kBasePath, 0.0)), distance(folded, vec2(kBasePath))) - 3.1;
     float circles = min(distance(folded, vec2(0.15)) - 3.96, distance(folded, vec2(12.71)) - 2.74);
     float onDeck = distance(folded, vec2(2.5, -9.0)) - 0.9;
-    return min(min(max(skin, -lawn), bases), min(circles, onDeck));
+    float clay = min(min(max(skin, -lawn), bases), min(circles, onDeck));
+#ifdef MOUND_PATH
+    // A strip of clay from the plate's circle to the mound, as the old parks had.
+    float along = (folded.x + folded.y) * 0.70711;
+    float path = max(abs(folded.x - folded.y) * 0.70711 - 0.9, max(2.0 - along, along - 16.0));
+    clay = min(clay, path);
+#endif
+    return clay;
 }
 
 float ChalkDistance(vec2 folded, vec2 turned) {
@@ -100,7 +117,7 @@ void Shade(inout Surface surface) {
     vec3 ground = clay;
 #else
     clay *= Groomed(place, folded, pixel, fine.b, broad.g);
-    vec3 grass = _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * Mown(place, turned, pixel));
+    vec3 grass = _GrassColor.rgb * (1.0 + 0.3 * fine.r + 0.1 * broad.r + 0.065 * _MowStrength * Mown(place, turned, pixel));
     grass.r *= 1.0 + 0.22 * broad.b;
     float toClay = ClayDistance(folded) + 0.05 * fine.r;
     // The turf's edge throws a little shade on the clay.

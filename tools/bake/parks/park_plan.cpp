@@ -36,6 +36,9 @@ ENGINE_TYPE(ParkPlan) {
     type.Field("roofColor", &ParkPlan::roofColor);
     type.Field("bleacherRoofs", &ParkPlan::bleacherRoofs);
     type.Field("mowing", &ParkPlan::mowing);
+    type.Field("mowingWidth", &ParkPlan::mowingWidth);
+    type.Field("mowingStrength", &ParkPlan::mowingStrength);
+    type.Field("moundPath", &ParkPlan::moundPath);
     type.Field("grass", &ParkPlan::grass);
     type.Field("clay", &ParkPlan::clay);
     type.Field("wall", &ParkPlan::wall);

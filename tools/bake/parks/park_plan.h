@@ -14,7 +14,7 @@ class Context;
 
 /// What surrounds a park.
 ENGINE_ENUM(ParkSetting, City, Harbor, Coast, Plains, Forest, Mountains, Desert);
-ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays);
+ENGINE_ENUM(Mowing, Stripes, Diagonals, Checks, Diamonds, Rings, Rays, Waves, Arcs, Plaid);
 ENGINE_ENUM(LandmarkShape, Box, Column, Ball, Hoop, Roof, Sail, Hull, Hill, Dome, Spire, Truss, Arch);
 /// What the outer walls of the stands are made of.
 ENGINE_ENUM(Facade, Arches, Glass, Columns, Brick);
@@ -85,6 +85,11 @@ struct ParkPlan {
     /// A roof over the left and the right bleachers.
     std::array<bool, 2> bleacherRoofs{};
     Mowing mowing = Mowing::Stripes;
+    /// The width of a pair of mown bands, and how strongly they differ (1 as most parks).
+    float mowingWidth = 7.3f;
+    float mowingStrength = 1.0f;
+    /// A strip of clay from the plate to the mound.
+    bool moundPath = false;
     engine::Color grass;
     engine::Color clay;
     engine::Color wall;

@@ -95,6 +95,9 @@ std::string FillIn(std::string text, const ParkPlan& plan) {
         {"$(track)", engine::Lerp(plan.clay, Color::FromRgb(0x8A4430), 0.6f).ToHex()},
         {"$(seats)", plan.seats.ToHex()},
         {"$(mowing)", "MOW_" + engine::ToUpper(engine::EnumName(plan.mowing))},
+        {"$(infield)", plan.moundPath ? "MOUND_PATH" : "MOUND_LAWN"},
+        {"\"$(mowingWidth)\"", std::to_string(plan.mowingWidth)},
+        {"\"$(mowingStrength)\"", std::to_string(plan.mowingStrength)},
         {"\"$(leftPole)\"", std::to_string(plan.fence[0])},
         {"\"$(rightPole)\"", std::to_string(plan.fence[4])},
     };
