@@ -191,6 +191,10 @@ void Devices::BeginFrame() {
 }
 
 void Devices::Advance(ButtonState& button, DeviceKind kind) {
+    // Most of the keyboard and every empty controller slot rest from one frame to the next.
+    if (button.IsAtRest()) {
+        return;
+    }
     button.BeginFrame();
     _anyHeld = _anyHeld || button.IsHeld();
     if (button.WasPressed()) {

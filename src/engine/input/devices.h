@@ -18,6 +18,8 @@ public:
     bool IsHeld() const { return _held; }
     bool WasPressed() const { return _held && !_heldBefore; }
     bool WasReleased() const { return !_held && _heldBefore; }
+    /// Up in this frame and the last, with nothing reported since: a new frame leaves it as it is.
+    bool IsAtRest() const { return !_held && !_heldBefore && _pendingChanges == 0; }
 
     void Report(bool down);
     void BeginFrame();
