@@ -1,6 +1,7 @@
 #include "engine/animation/graph_player.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/animation/state_behaviour.h"
@@ -15,6 +16,10 @@ constexpr std::size_t kMaxOverlappingStates = 4;
 
 /// Sums of frame times fall a hair short of the fade that they should end.
 constexpr float kFadeSlackSeconds = 1e-5f;
+
+bool IsSameValue(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 bool Passes(const CompiledGraph::Condition& condition, float value) {
     switch (condition.comparison) {
@@ -64,8 +69,9 @@ float GraphPlayer::Parameter(int hash) const {
 
 void GraphPlayer::SetParameter(int hash, float value) {
     const int index = _graph->FindParameter(hash);
-    if (index != CompiledGraph::kNone && !std::isnan(value)) {
+    if (index != CompiledGraph::kNone && !std::isnan(value) && !IsSameValue(_parameters[index], value)) {
         _parameters[index] = value;
+        ++_parameterVersion;
     }
 }
 
@@ -87,7 +93,7 @@ void GraphPlayer::Start(int layer, int state, float normalizedTime, float second
     playing.time = std::max(normalizedTime, 0.0f);
     playing.fadeSeconds = fades ? seconds : 0.0f;
     playing.interruptible = interruptible;
-    playing.Refresh(_parameters);
+    Refresh(playing);
     Notify(Notice::Kind::Enter, layer, playing);
 }
 
@@ -111,7 +117,10 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
     }
     // Only now, so that one trigger can move several layers.
     for (const int trigger : _spentTriggers) {
-        _parameters[trigger] = 0.0f;
+        if (!IsSameValue(_parameters[trigger], 0.0f)) {
+            _parameters[trigger] = 0.0f;
+            ++_parameterVersion;
+        }
     }
     _spentTriggers.clear();
 }
@@ -119,10 +128,16 @@ void GraphPlayer::Advance(float seconds, bool wantsRootMotion) {
 void GraphPlayer::AdvanceLayer(int layer, float seconds, bool wantsRootMotion) {
     std::vector<PlayingState>& stack = _layers[layer].stack;
     for (PlayingState& playing : stack) {
-        playing.Refresh(_parameters);
+        Refresh(playing);
     }
-    if (const Transition* transition = FindImmediateTransition(layer)) {
-        Take(layer, *transition);
+    // What can be taken at once hangs on the parameters and the newest state alone.
+    const Layer::Settled now{_parameterVersion, stack.back().id, stack.size()};
+    if (_layers[layer].settled != now) {
+        if (const Transition* transition = FindImmediateTransition(layer)) {
+            Take(layer, *transition);
+        } else {
+            _layers[layer].settled = now;
+        }
     }
     for (int exits = 0; exits < kMaxExitsPerStep; ++exits) {
         const TimedExit exit = FindTimedExit(layer, seconds);
@@ -207,6 +222,13 @@ void GraphPlayer::FinishFades(int layer) {
             stack.front().fadeSeconds = 0.0f;
             return;
         }
+    }
+}
+
+void GraphPlayer::Refresh(PlayingState& playing) {
+    if (playing.refreshedAt != _parameterVersion) {
+        playing.Refresh(_parameters);
+        playing.refreshedAt = _parameterVersion;
     }
 }
 

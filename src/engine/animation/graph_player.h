@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,16 @@ public:
 
         const PlayingState& Current() const { return stack[InTransition() ? stack.size() - 2 : 0]; }
         bool InTransition() const { return stack.size() > 1; }
+
+        /// The parameters, the newest state and the depth of the stack when no transition was found to be taken
+        /// at once: until one of them changes, none will be.
+        struct Settled {
+            std::uint64_t parameters = 0;
+            int newestId = 0;
+            std::size_t depth = 0;
+            bool operator==(const Settled&) const = default;
+        };
+        Settled settled;
     };
 
     explicit GraphPlayer(std::shared_ptr<const CompiledGraph> graph);
@@ -88,6 +99,8 @@ private:
     void Leave(int layer, PlayingState& playing);
     void Notify(Notice::Kind kind, int layer, const PlayingState& playing);
     void DriveParameters(const PlayingState& playing);
+    /// Works the state's clips out again if a parameter has changed since it last did.
+    void Refresh(PlayingState& playing);
 
     const Transition* FindImmediateTransition(int layer) const;
     const Transition* FirstThatHolds(int layer, std::span<const Transition> transitions, bool ownedByState) const;
@@ -98,6 +111,8 @@ private:
 
     std::shared_ptr<const CompiledGraph> _graph;
     std::vector<float> _parameters;
+    /// Counts the changes of any parameter's value, starting at 1.
+    std::uint64_t _parameterVersion = 1;
     std::vector<Layer> _layers;
     std::vector<int> _spentTriggers;
     std::vector<Notice> _notices;

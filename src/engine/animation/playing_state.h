@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     bool justStarted = true;  ///< Events at its very first instant have yet to fire.
     bool enteredThisStep = true;
     bool left = false;  ///< It only lingers to keep an interrupted fade smooth.
+    /// The player's count of parameter changes when the clips were last worked out; 0 before the first time.
+    std::uint64_t refreshedAt = 0;
 
     /// Works out clips, weights, length and mirroring from the parameters.
     void Refresh(std::span<const float> parameters);
