@@ -2,6 +2,7 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
@@ -20,6 +21,21 @@ constexpr int kSlideEvent = 4;
 constexpr float kGroundProbeLength = 2.0f;
 constexpr int kInningsBetweenCleanups = 3;
 constexpr int kMostParticlesOfAnEffect = 500;
+constexpr std::string_view kContainerTag = "StadiumFootprintContainer";
+
+/// The container that the figures share. It is made only when none is found, so there is one at a time, and a figure
+/// that comes on asks for it again without searching the whole scene.
+struct SharedContainer {
+    engine::Ref<engine::Node> node;
+};
+
+engine::Node* FindContainer() {
+    engine::Ref<engine::Node>& known = engine::Global<SharedContainer>().node;
+    if (!known || !known->IsActiveInHierarchy() || known->Tag() != kContainerTag) {
+        known = engine::FindWithTag(kContainerTag);
+    }
+    return known;
+}
 
 void Burst(const engine::Node& emitter) {
     constexpr int kParticles = 10;
@@ -50,9 +66,10 @@ ENGINE_TYPE(FootprintCleanup, engine::Component) {
 ENGINE_TYPE(FixParticles, engine::Component) {}
 
 void FootprintSpawnManager::OnStart() {
-    footprintContainer = engine::FindWithTag("StadiumFootprintContainer");
+    footprintContainer = FindContainer();
     if (!footprintContainer && footprintContainerTemplate) {
         footprintContainer = engine::Instantiate(*footprintContainerTemplate);
+        engine::Global<SharedContainer>().node = footprintContainer;
     }
     if (auto* cleanup = footprintContainer ? footprintContainer->GetComponent<FootprintCleanup>() : nullptr) {
         cleanup->SetEnabled(true);
