@@ -9,7 +9,7 @@
 
 #include "engine/input/key.h"
 #include "game/ball/vozazezi.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"

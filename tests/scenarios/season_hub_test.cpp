@@ -8,7 +8,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/stats/player_stats.h"

@@ -1,8 +1,8 @@
 #include "game/boot/flow/derby_contexts.h"
 
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/flow/transition_components.h"
 #include "game/boot/game_utils.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 
 namespace game {
 

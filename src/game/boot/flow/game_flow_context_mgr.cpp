@@ -1,34 +1,31 @@
 #include "game/boot/flow/game_flow_context_mgr.h"
 
-#include <array>
-
 #include "framework/core/log.h"
+#include "game/boot/flow/transition_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 
 namespace game {
 
 namespace {
 
-constexpr auto kFlowContextCount = static_cast<std::uint32_t>(eGameFlowContext::COUNT);
+/// The screens of the main flow cross between the menus' level and the park through the flow's own transitions.
+class FlowWorldTransitions final : public ScreenWorldTransitions {
+public:
+    framework::GFContextComponent& AddMainMenus(framework::GFContext& context) const override {
+        return context.AddContextComponent<TransitionMainMenusComponent>();
+    }
+    framework::GFContextComponent& AddInGame(framework::GFContext& context) const override {
+        return context.AddContextComponent<TransitionInGameComponent>();
+    }
+};
 
-/// Filled before main, and only read afterwards.
-std::array<GameFlowContextEntry::Factory, kFlowContextCount>& FlowContextFactories() {
-    static std::array<GameFlowContextEntry::Factory, kFlowContextCount> factories;
-    return factories;
-}
+const FlowWorldTransitions kFlowWorldTransitions;
 
 }  // namespace
 
-GameFlowContextEntry::GameFlowContextEntry(eGameFlowContext uid, Factory factory) {
-    FlowContextFactories().at(static_cast<std::size_t>(uid)) = std::move(factory);
-}
-
-bool GameFlowContextEntry::Exists(eGameFlowContext uid) {
-    const auto index = static_cast<std::uint32_t>(uid);
-    return index < kFlowContextCount && FlowContextFactories()[index];
-}
-
 GameFlowContextMgr::GameFlowContextMgr(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContextMgr(asyncTaskMgr) {
-    for (std::uint32_t uid = 1; uid <= kFlowContextCount; ++uid) {
+    ScreenContext::SetWorldTransitions(kFlowWorldTransitions);
+    for (std::uint32_t uid = 1; uid <= static_cast<std::uint32_t>(eGameFlowContext::COUNT); ++uid) {
         RegisterContextUid(uid);
     }
 }
@@ -39,11 +36,11 @@ void GameFlowContextMgr::PreloadContexts() {
 }
 
 std::unique_ptr<framework::GFContext> GameFlowContextMgr::CreateContext(framework::GFId contextUid) {
-    if (!GameFlowContextEntry::Exists(static_cast<ContextUid>(contextUid))) {
+    auto context = GameFlowContextEntry::Make(static_cast<ContextUid>(contextUid), AsyncTaskMgr());
+    if (context == nullptr) {
         framework::Log::Error("Invalid context Uid: {0}", contextUid.Value());
-        return nullptr;
     }
-    return FlowContextFactories()[contextUid.Value()](AsyncTaskMgr());
+    return context;
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/async/task.h"
-#include "game/boot/flow/screen_contexts.h"
+#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 
 namespace framework {
 class TaskToAsyncTaskAdapter;

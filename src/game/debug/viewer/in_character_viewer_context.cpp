@@ -1,10 +1,10 @@
 #include "game/debug/viewer/in_character_viewer_context.h"
 
 #include "engine/core/data/registry.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/boot/flow/transition_components.h"
 #include "game/boot/game_utils.h"
 #include "game/debug/viewer/character_viewer_player.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/platform/downloads/roster_update_ui_controller.h"
 
 #include "engine/core/data/registry.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/localization/ui_localization.h"

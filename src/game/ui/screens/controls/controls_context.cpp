@@ -1,11 +1,11 @@
 #include "game/ui/screens/controls/controls_context.h"
 
 #include "engine/animation/animator.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/debug/pages/controls_debug_menu.h"
 #include "game/save/session.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"

@@ -2,7 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "framework/context/gf_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/initialization_task.h"
 #include "game/save/options.h"
 #include "game/save/user.h"

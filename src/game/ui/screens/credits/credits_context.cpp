@@ -1,7 +1,8 @@
 #include "game/ui/screens/credits/credits_context.h"
 
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "framework/context/gf_context_mgr.h"
 #include "game/save/user.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 
 #include <algorithm>
+#include "framework/context/gf_context_mgr.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"

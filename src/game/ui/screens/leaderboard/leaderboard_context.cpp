@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/input/global_speech_helper.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 #include "game/ui/framework/elements/event_data.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"

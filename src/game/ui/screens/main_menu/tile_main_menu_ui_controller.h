@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/match/game_mode.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/popups/popup_transition.h"

@@ -11,7 +11,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_context_system.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/game_mode.h"

@@ -5,7 +5,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/online/multiplayer_listener_components.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/rosters/manage_rosters_franchise_contexts.h"
 
 #include "engine/core/data/registry.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 
 namespace game {
 

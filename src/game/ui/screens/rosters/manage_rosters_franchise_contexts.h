@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_ui_view.h"

@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/platform/downloads/roster_update_task.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/lifetime/routine.h"
-#include "game/boot/flow/screen_contexts.h"
 #include "game/season/franchise/free_agent_pools.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 

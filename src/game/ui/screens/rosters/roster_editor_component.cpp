@@ -15,6 +15,7 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
+#include "game/ui/framework/controllers/game_flow_context_entry.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

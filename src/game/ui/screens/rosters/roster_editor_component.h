@@ -5,7 +5,6 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/data/teams/team.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/elements/ui_event_id.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/core/log.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/game_progress.h"

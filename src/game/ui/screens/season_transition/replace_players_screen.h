@@ -5,9 +5,9 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
-#include "game/boot/flow/screen_contexts.h"
 #include "game/data/teams/team.h"
 #include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"

@@ -1,6 +1,7 @@
 #include "game/ui/screens/settings/options_screen_size_context.h"
 
 #include <algorithm>
+#include "framework/context/gf_context_mgr.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"

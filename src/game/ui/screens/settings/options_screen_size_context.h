@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/boot/flow/screen_contexts.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {

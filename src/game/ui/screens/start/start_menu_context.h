@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/boot/flow/screen_contexts.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/match/game_mode.h"
 #include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "framework/context/gf_context_types.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
 #include "game/camera/camera_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"
 

@@ -1,6 +1,7 @@
 #include "game/ui/screens/preparation/single_team/set_favorite_team.h"
 
 #include "engine/core/data/registry.h"
+#include "framework/context/gf_context_mgr.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

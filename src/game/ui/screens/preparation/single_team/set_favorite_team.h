@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/preparation/preparation_component.h"
 #include "game/ui/screens/preparation/teams/team_select_base_variables.h"

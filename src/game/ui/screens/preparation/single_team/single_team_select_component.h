@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/preparation/preparation_component.h"
 #include "game/ui/screens/preparation/single_team/single_team_selection_view.h"
 

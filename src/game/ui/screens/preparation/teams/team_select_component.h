@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "game/boot/flow/screen_contexts.h"
 #include "game/data/roster_type.h"
 #include "game/match/team_side.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"
 #include "game/ui/screens/preparation/teams/team_selection_data.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"

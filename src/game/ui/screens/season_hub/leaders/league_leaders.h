@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/boot/flow/screen_contexts.h"
 #include "game/data/players/positions.h"
 #include "game/online/multiplayer_listener_components.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/screens/season_hub/statistics/stats_list_variables.h"

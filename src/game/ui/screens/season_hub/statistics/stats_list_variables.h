@@ -9,7 +9,7 @@
 #include "engine/core/time/date_time.h"
 #include "game/data/stats/player_stat_data.h"
 
-#include "game/boot/flow/game_flow_context_mgr.h"
+#include "game/boot/game_flow_ids.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"

@@ -1,7 +1,8 @@
-#include "game/platform/downloads/roster_check_context.h"
+#include "game/ui/screens/downloads/roster_check_context.h"
 
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "framework/context/gf_context_mgr.h"
 #include "framework/core/log.h"
 #include "framework/io/file_requests.h"
 #include "game/boot/global_data.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/boot/flow/screen_contexts.h"
 #include "game/online/multiplayer_listener_components.h"
 #include "game/save/session.h"
+#include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 
 namespace game {
