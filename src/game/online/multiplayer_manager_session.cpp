@@ -23,12 +23,12 @@
 #include "game/online/state_sync_network_view.h"
 #include "game/platform/core.h"
 #include "game/platform/downloads/roster_info.h"
-#include "game/platform/downloads/roster_update_ui_controller.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/screens/downloads/roster_update_ui_controller.h"
 
 namespace game {
 namespace {

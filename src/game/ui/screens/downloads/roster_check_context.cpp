@@ -12,11 +12,11 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
-#include "game/platform/downloads/roster_update_ui_controller.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/screens/downloads/roster_update_ui_controller.h"
 
 namespace game {
 

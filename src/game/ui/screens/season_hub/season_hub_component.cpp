@@ -1,5 +1,5 @@
 #include "game/ui/screens/season_hub/season_hub_component.h"
-#include "game/platform/rate_my_app_popup.h"
+#include "game/ui/popups/rate_my_app_popup.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/season_hub_menu_ui_controller.h"
 #include "game/ui/screens/tutorials/onboarding_manager.h"

@@ -1,4 +1,4 @@
-#include "game/platform/rate_my_app_popup.h"
+#include "game/ui/popups/rate_my_app_popup.h"
 
 #include "engine/core/host.h"
 #include "engine/core/settings.h"

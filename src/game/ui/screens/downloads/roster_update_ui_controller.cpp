@@ -1,4 +1,4 @@
-#include "game/platform/downloads/roster_update_ui_controller.h"
+#include "game/ui/screens/downloads/roster_update_ui_controller.h"
 
 #include "engine/core/data/registry.h"
 #include "game/boot/game_flow_ids.h"
