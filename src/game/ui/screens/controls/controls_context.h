@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/controls/controls_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/settings/ranked_timer_relay.h"
 
 namespace game {

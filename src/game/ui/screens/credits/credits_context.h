@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <functional>
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_base_view.h"
 #include "game/ui/screens/derby/derby_ui.h"
 #include "game/ui/screens/leaderboard/leaderboard_rows.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

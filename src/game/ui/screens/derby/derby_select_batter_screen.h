@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/derby/derby_bracket_entry.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_base_view.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/derby/derby_bracket_setup_model.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace engine {

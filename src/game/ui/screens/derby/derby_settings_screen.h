@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_base_view.h"
 #include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace engine {
 class Animator;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_types.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

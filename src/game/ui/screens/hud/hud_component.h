@@ -16,11 +16,11 @@
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_transition.h"
 #include "game/ui/screens/hud/hud_records.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
 namespace engine {

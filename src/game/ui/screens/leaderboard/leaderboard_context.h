@@ -3,10 +3,10 @@
 #include <map>
 
 #include "framework/io/profile_collection.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

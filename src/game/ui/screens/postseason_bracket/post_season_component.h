@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/core/lifetime/routine.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

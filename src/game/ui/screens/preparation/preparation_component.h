@@ -2,7 +2,7 @@
 
 #include "game/boot/game_flow_ids.h"
 #include "game/boot/global_data.h"
-#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

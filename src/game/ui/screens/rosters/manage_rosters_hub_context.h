@@ -2,10 +2,10 @@
 
 #include <any>
 
-#include "game/online/multiplayer_listener_components.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

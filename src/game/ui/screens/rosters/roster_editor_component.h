@@ -6,8 +6,8 @@
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
 #include "game/data/teams/team.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/elements/ui_event_id.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/gf_async_task.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/elements/ui_input.h"
@@ -14,6 +13,7 @@
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/season_settings_models.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/boot/game_flow_ids.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_ui_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace engine {
 class Animator;

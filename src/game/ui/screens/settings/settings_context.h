@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/context/gf_context_mgr.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/settings/ranked_timer_relay.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "game/boot/game_flow_ids.h"
 #include "game/match/game_mode.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_types.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -17,6 +16,7 @@
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/popups/popup_transition.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/substitutions/player_substitution_data.h"
 
 namespace game {

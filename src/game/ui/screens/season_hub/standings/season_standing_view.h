@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace engine {
 class Label;

@@ -7,10 +7,10 @@
 
 #include "engine/core/data/enum.h"
 #include "game/data/teams/team.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/screens/season_hub/statistics/stats_list_variables.h"
 
 namespace engine {

@@ -10,11 +10,11 @@
 #include "game/data/stats/player_stat_data.h"
 
 #include "game/boot/game_flow_ids.h"
-#include "game/online/multiplayer_listener_components.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/framework/views/ui_screen_view.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace engine {

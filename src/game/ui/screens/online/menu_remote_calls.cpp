@@ -1,4 +1,4 @@
-#include "game/online/menu_remote_calls.h"
+#include "game/ui/screens/online/menu_remote_calls.h"
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"

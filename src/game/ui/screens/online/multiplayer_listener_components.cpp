@@ -1,4 +1,4 @@
-#include "game/online/multiplayer_listener_components.h"
+#include "game/ui/screens/online/multiplayer_listener_components.h"
 
 #include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
