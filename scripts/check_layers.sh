@@ -29,12 +29,12 @@ forbid "The game reaches libraries through the engine." "$libraries" src/framewo
 # The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
 # upward it only listens to events. boot/global_data holds the state that screens note for each other; save/format is
 # the file format that every saved record uses; boot/game_flow_ids numbers the contexts of the main flow, which screens
-# name and the flow makes; boot/mode_settings, boot/build_platform and match/game_mode are plain
-# enumerations (a franchise's rules, the build's platform, the kinds of match and who controls a side) that every
-# floor reads.
+# name and the flow makes; boot/loading_flow_notes is what the loading flows note for each other; boot/mode_settings,
+# boot/build_platform and match/game_mode are plain enumerations (a franchise's rules, the build's platform, the kinds
+# of match and who controls a side) that every floor reads.
 floors=(
     records:data records:save records:save/format records:localization records:boot/global_data
-    records:boot/mode_settings records:boot/build_platform records:match/game_mode records:boot/game_flow_ids
+    records:boot/mode_settings records:boot/build_platform records:match/game_mode records:boot/game_flow_ids records:boot/loading_flow_notes
     devices:input devices:online
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
     modes:season modes:derby modes:platform

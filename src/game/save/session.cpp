@@ -16,6 +16,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/platform/core.h"
+#include "game/platform/rich_presence_zarvo.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/save/exhibition.h"
 #include "game/save/franchise_seasonal_data.h"

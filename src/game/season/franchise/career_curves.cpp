@@ -9,7 +9,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/text/strings.h"
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster/player_ranking_calculator.h"

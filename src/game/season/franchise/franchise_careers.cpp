@@ -3,7 +3,7 @@
 
 #include "fmt/format.h"
 #include "framework/core/log.h"
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/player_data_list.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_attributes.h"

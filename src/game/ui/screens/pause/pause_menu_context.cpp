@@ -5,7 +5,7 @@
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/game_utils.h"
+#include "game/boot/loading_flow_notes.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_enums.h"

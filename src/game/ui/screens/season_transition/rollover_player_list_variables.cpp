@@ -13,7 +13,7 @@
 #include "engine/ui/widget.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "framework/core/log.h"
-#include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
+#include "game/boot/loading_flow_notes.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
+#include "game/platform/presence.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

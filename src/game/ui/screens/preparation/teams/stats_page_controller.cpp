@@ -4,7 +4,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/game_utils.h"
+#include "game/data/game_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
-#include "game/boot/game_utils.h"
+#include "game/boot/loading_flow_notes.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/roster/roster_utils.h"
@@ -12,6 +12,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/connection.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/platform/presence.h"
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
