@@ -46,6 +46,7 @@
 #include "game/running/runner.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
@@ -939,6 +940,48 @@ TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {
                  engine::Time::Frame() - linkedFrame,
                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - linked).count());
     EXPECT_TRUE(MultiplayerManager::IsConnected());
+}
+
+// Online nobody else plays on this machine: a person who started the game with his second controller hosts, or
+// looks for a ranked opponent, and his keyboard and mouse step the clubs and leave the club select as that controller
+// does.
+TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerLeavesTheClubSelectByKeyboardAndMouse) {
+    probe::BootToStartScreen(*this);
+    Press(engine::PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(App::M().Device().Primary(), framework::Device::LocalPadDevice2);
+    const auto shownClub = [] {
+        return UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables()->GetSelectedTeamP1();
+    };
+    const auto waitForPopup = [this](const std::string& popup) {
+        RunUntil([this, popup] { return Observe("popup") == popup; }, "the popup " + popup,
+                 2 * probe::kFramesPerSecond);
+    };
+
+    HostFromTheMainMenu();
+    RunSeconds(2.0f);
+    const eTeam first = shownClub();
+    Press(Key::Down);
+    RunSeconds(0.5f);
+    EXPECT_NE(shownClub(), first) << "the keyboard steps the clubs";
+    Press(Key::Escape);
+    waitForPopup("HostCloseFriendlySession");
+    Press(Key::Escape);
+    RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+    RunSeconds(1.0f);
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    waitForPopup("HostCloseFriendlySession");
+    probe::ClickText(*this, "Yes");
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the hosting to end");
+
+    // The club is chosen by the keyboard, and the search for an opponent begins.
+    PlayRankedFromTheMainMenu();
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    RunSeconds(1.0f);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eLeaderboardContext);
 }
 
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {

@@ -87,6 +87,10 @@ Device TeamSelectionPrefabVariables::SecondaryDevice() {
     return App::M().Device().Secondary();
 }
 
+bool TeamSelectionPrefabVariables::IsPlayer1Device(Device device) {
+    return device == PrimaryDevice() || (IsOnlineGame() && framework::DeviceExt::IsLocalUser(device));
+}
+
 const TeamSelectBaseVariables::Teams& TeamSelectionPrefabVariables::GetAllTeams() {
     const GameSetup& setup = GameSetup::Current();
     const bool clubsOnly = setup.IsSeasonMode() || setup.GameMode() == eGameMode::Ranked;

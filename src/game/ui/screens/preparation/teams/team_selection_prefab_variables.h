@@ -100,6 +100,9 @@ private:
     static TeamSelectionView& Screen();
     static Device PrimaryDevice();
     static Device SecondaryDevice();
+    /// Whether a press comes from the person who picks player 1's club: from his own device, or, online, where
+    /// nobody else plays on this machine, from any of its keyboard, mouse and controllers.
+    static bool IsPlayer1Device(Device device);
     playerTeam& SideOf(const singleTeam& p) { return p.player == PlayingUser::Player1 ? player1 : player2; }
     eTeam SelectedTeam(const playerTeam& side) const;
     void JumpTo(playerTeam& side, eTeam team) { SetToTeam(side, IndexOf(_teamID, team), _teamID); }

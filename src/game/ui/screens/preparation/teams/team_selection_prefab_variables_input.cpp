@@ -32,10 +32,19 @@ void TeamSelectionPrefabVariables::RegisterInput() {
         onPress(UIInputType::ACTION_TWO, &Script::HandleActionTwo);
     }
     AddRepeatingDirectionalInputEventReceiver(UIInputType::ANALOG_VERTICAL, this, &Script::HandleDirectionalInput);
+    if (!IsOnlineGame()) {
+        return;
+    }
+    // The person's other devices step his clubs too, a press at a time; the screen lives no longer than its input.
+    Input().AddEventReceiver(UIInputType::ANALOG_VERTICAL,
+                             [this](UIElement* element, Device device, UIInputType type, UIInputState state) {
+                                 return device != PrimaryDevice() && state != UIInputState::NONE &&
+                                        HandleDirectionalInput(element, device, type, state);
+                             });
 }
 
 TeamSelectionPrefabVariables::playerTeam* TeamSelectionPrefabVariables::SideDrivenBy(Device device) {
-    if (device == PrimaryDevice() && !player1.madeSelection) {
+    if (IsPlayer1Device(device) && !player1.madeSelection) {
         return &player1;
     }
     const Device owner = player2HasJoined ? SecondaryDevice() : PrimaryDevice();
@@ -83,7 +92,7 @@ void TeamSelectionPrefabVariables::HandleRepeating(Device device, bool isRepeati
 }
 
 bool TeamSelectionPrefabVariables::HandleBack(Device device) {
-    if (device == PrimaryDevice()) {
+    if (IsPlayer1Device(device)) {
         if (player1.madeSelection && !_hasHandedOver) {
             Player1Unselection();
         } else if (!_hasHandedOver || IsOnlineGame()) {
@@ -121,7 +130,7 @@ bool TeamSelectionPrefabVariables::HandleSelect(Device device) {
 }
 
 bool TeamSelectionPrefabVariables::HandleStart(Device device) {
-    if (device != PrimaryDevice()) {
+    if (!IsPlayer1Device(device)) {
         return false;
     }
     if (!player1.madeSelection) {
@@ -133,7 +142,7 @@ bool TeamSelectionPrefabVariables::HandleStart(Device device) {
 }
 
 bool TeamSelectionPrefabVariables::HandleActionOne(Device device) {
-    const bool isPrimary = device == PrimaryDevice();
+    const bool isPrimary = IsPlayer1Device(device);
     if (!player2HasJoined || IsOnlineGame()) {
         if (isPrimary) {
             ToggleStatsPanelPage(player1, &player2);
@@ -148,6 +157,7 @@ bool TeamSelectionPrefabVariables::HandleActionOne(Device device) {
 }
 
 bool TeamSelectionPrefabVariables::HandleActionTwo(Device device) {
+    // The options popup answers its opener's device only, which is the primary one.
     if (device != PrimaryDevice() || _hasHandedOver) {
         return false;
     }
@@ -159,7 +169,7 @@ bool TeamSelectionPrefabVariables::HandleActionTwo(Device device) {
 }
 
 bool TeamSelectionPrefabVariables::HandleLeftBumper(Device device) {
-    if (device != PrimaryDevice() && (device != SecondaryDevice() || !player2HasJoined || IsOnlineGame())) {
+    if (!IsPlayer1Device(device) && (device != SecondaryDevice() || !player2HasJoined || IsOnlineGame())) {
         return false;
     }
     ToggleHomeAway();
