@@ -362,6 +362,10 @@ protected:
         }
         probe::WaitForScreen(*this, eTileMainMenuContext);
         Shoot("main_menu_after");
+        // Back among the menus, the name panel names this player alone.
+        const engine::Node* opponent = engine::FindNode("TagP2");
+        EXPECT_TRUE(opponent == nullptr || !opponent->IsActiveInHierarchy())
+            << "the main menu still names " << GameSetup::Current().OpponentGamerTag;
     }
 
     static PlayerSubstitutionView* List() { return UIScreenFactory::PlayerSubstitutionViewInstance(); }

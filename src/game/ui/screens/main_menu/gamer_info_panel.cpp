@@ -193,6 +193,8 @@ void GamerInfoPanel::SecondPlayerJoined(const User*) {
 
 void GamerInfoPanel::SecondPlayerLeft() {
     using enum eAnimation;
+    // Neither a second person nor an online opponent is named once he has gone.
+    UpdateGamerInfo(1, nullptr);
     if (IsIn({TwoPlayer, showTwoPlayer, hide, hideTwoPlayer})) {
         Play(SinglePlayer);
     }
