@@ -11,14 +11,18 @@
 #include "engine/scene/scene.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
+#include "game/fielding/fielder.h"
+#include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/ball_game_remote_calls.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/match_enums.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/online/binary_stream.h"
 #include "game/season/injuries/player_injury.h"
 #include "game/season/injuries/team_player_injuries.h"
 #include "probe/harness/bare_match.h"
@@ -91,6 +95,47 @@ TEST_F(PeerCalls, WhatAPeerCouldNotHaveSentIsDroppedAndChangesNothing) {
         call();
         EXPECT_EQ(Books(model), before) << what;
     }
+}
+
+// The side that plays streams the match's state word to the other, whose figures may still be on their way: a faster
+// host can be in his intro while the guest still dresses his fielders, and later the other way round. Neither word
+// may take a side into or out of the making of its own figures.
+TEST_F(PeerCalls, TheStateOfAPeerNeitherInterruptsNorRepeatsTheMakingOfThisSidesFigures) {
+    constexpr int kStateShift = 13;
+    constexpr int kStateBits = 0b11111 << kStateShift;
+    const auto wordSaying = [](BallGameModel& model, eBallGameState state) {
+        BinaryWriter writer;
+        model.SerializeNetworkView(writer);
+        BinaryReader own(writer.Bytes());
+        const int word = (own.ReadInt32() & ~kStateBits) | engine::ToInt(state) << kStateShift;
+        BinaryWriter said;
+        said.Write(word);
+        return said.Bytes();
+    };
+    const auto hear = [&](BallGameModel& model, eBallGameState state) {
+        const std::vector<std::uint8_t> bytes = wordSaying(model, state);
+        BinaryReader reader(bytes);
+        model.DeserializeNetworkView(reader, 0);
+    };
+
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    ASSERT_EQ(model.State(), eBallGameState::Instantiation);
+    hear(model, eBallGameState::Intro);
+    EXPECT_EQ(model.State(), eBallGameState::Instantiation) << "the peer's intro cut the making of the figures short";
+    RunUntil([&] { return model.State() != eBallGameState::Instantiation; }, "the figures to be made");
+    ASSERT_NE(model.FielderDispatcher(), nullptr);
+    int fielders = 0;
+    for (const Fielder* fielder : *model.FielderCollection()) {
+        fielders += fielder != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(fielders, 9);
+
+    const eBallGameState own = model.State();
+    hear(model, eBallGameState::Instantiation);
+    EXPECT_EQ(model.State(), own) << "a peer still making his figures sent this side back to making its own";
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
 }
 
 TEST_F(PeerCalls, AnInjuryFromAPeerIsTakenOnlyWithAPlayerKindsAndADateThatExist) {

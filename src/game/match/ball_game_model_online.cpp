@@ -103,8 +103,16 @@ void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/)
         static_cast<eDeadBallType>(WordField(word, kDeadBallShift, kStateShift,
                                              engine::ToInt(eDeadBallType::HitByPitch) + 1, "the dead-ball type") -
                                    1);
-    _state = static_cast<eBallGameState>(
+    const auto state = static_cast<eBallGameState>(
         WordField(word, kStateShift, kWaitShift, engine::ToInt(eBallGameState::Over), "the state"));
+    // Each side makes and lets go of its own figures. One still making them, or already letting them go, keeps its own
+    // state, whatever the other has reached; the word after it brings it up to date.
+    const auto isOwnAlone = [](eBallGameState each) {
+        return each == eBallGameState::Instantiation || each == eBallGameState::Destruction;
+    };
+    if (!isOwnAlone(_state) && !isOwnAlone(state)) {
+        _state = state;
+    }
     _syncPacketRPCSent = (word >> kWaitShift & 1) != 0 && !_syncPacketRPCSent;
     if (_syncPacketRPCSent) {
         SendRPC("RPC_ClientReceivedSyncPacket");
