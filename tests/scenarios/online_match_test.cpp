@@ -104,6 +104,8 @@ constexpr const char* kWatchesVariable = "ZARVO_TEST_ONLINE_WATCHES_A_SUBSTITUTI
 constexpr const char* kQuitsAtTheListVariable = "ZARVO_TEST_ONLINE_QUITS_AT_THE_LIST";
 /// Where the peer writes what it saw of the injury notices of the other side's men, which it only watches.
 constexpr const char* kWatchesInjuriesVariable = "ZARVO_TEST_ONLINE_WATCHES_INJURIES";
+/// The wall-clock seconds for which the peer stands still, as a loaded machine may, once its match is being set up.
+constexpr const char* kStallsVariable = "ZARVO_TEST_ONLINE_STALLS";
 
 /// The line score and the box score as one text, which both sides must agree on.
 std::string Books(const BallGameModel& match) {
@@ -145,12 +147,21 @@ protected:
     /// A frame of the game's own loop lasts a sixtieth of a second of the wall clock; a test runs faster, unless it
     /// measures what a person feels.
     void Pace() {
+        if (_stallSeconds > 0.0f && BallGameModel::IsValid() &&
+            BallGameModel::Instance()->State() == eBallGameState::Instantiation) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(std::exchange(_stallSeconds, 0.0f)));
+        }
+        // A side that waits at a meeting lives at the game's own pace: the meeting's patience is counted in the game's
+        // time, and lasts as long on the wall clock as it does in the game.
+        const bool isMeeting = MultiplayerManager::IsValid() && MultiplayerManager::Get().BarriersCount() > 0;
+        const auto least =
+            _isPacedLikeTheGame || isMeeting ? std::chrono::microseconds(16'667) : std::chrono::microseconds(1'000);
         const auto now = std::chrono::steady_clock::now();
-        const auto least = _isPacedLikeTheGame ? std::chrono::microseconds(16'667) : std::chrono::microseconds(1'000);
         std::this_thread::sleep_until(std::max(now + std::chrono::microseconds(200), _lastFrame + least));
         _lastFrame = std::chrono::steady_clock::now();
     }
     bool _isPacedLikeTheGame = false;
+    float _stallSeconds = 0.0f;
     std::chrono::steady_clock::time_point _lastFrame;
 
     static bool IsShown(UIScreenID screen) { return UIScreenFactory::Get(screen) != nullptr; }
@@ -711,6 +722,28 @@ protected:
         ASSERT_TRUE(MultiplayerManager::IsHost());
     }
 
+    /// Hosts a guest started with these further words, plays the first halves of a match of one inning against him
+    /// and expects the same books on both sides; returns this side's.
+    std::string PlayHalvesWithTheSameBooks(std::size_t halves, std::vector<std::string> words) {
+        probe::BootToMainMenu(*this);
+        HostFromTheMainMenu();
+        const std::filesystem::path books = UserFolder() / "guest-books.txt";
+        words.insert(words.end(),
+                     {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(HostingPort())),
+                      Variable(kBooksVariable, books.string()), Variable(kHalvesVariable, std::to_string(halves))});
+        Peer guest(UserFolder(), "OnlinePeer.*", words);
+        WaitForConnection();
+        ChooseOneInning();
+        PrepareAndStart();
+        std::string hostBooks;
+        for (const std::string& each : PlayToTheBoxScore(halves)) {
+            hostBooks += each + "--\n";
+        }
+        EXPECT_EQ(guest.Wait(), 0);
+        EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
+        return hostBooks;
+    }
+
     /// A club selection whose options give a match of one inning, as the one who hosts sets them.
     void ChooseOneInning() {
         // The screen starts again as the guest arrives, and options chosen before that are lost: the guest must be
@@ -791,6 +824,9 @@ protected:
             _shotTitle = engine::Replace(engine::Replace(given, " ", "_"), ",", "_") + "_";
         }
         _leavesLast = std::getenv(kLeavesLastVariable) != nullptr;
+        if (const char* seconds = std::getenv(kStallsVariable)) {
+            _stallSeconds = std::stof(seconds);
+        }
         _hurries = std::getenv(kHurriesVariable) != nullptr;
         if (const char* device = std::getenv(kEndsByVariable)) {
             _endsBy = std::string(device) == "Pointer" ? engine::DeviceKind::Pointer : engine::DeviceKind::Controller;
@@ -802,26 +838,15 @@ protected:
 };
 
 TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
-    probe::BootToMainMenu(*this);
-    HostFromTheMainMenu();
-    const int port = HostingPort();
-    const std::filesystem::path books = UserFolder() / "guest-books.txt";
-    Peer guest(UserFolder(), "OnlinePeer.*",
-               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(port)),
-                Variable(kBooksVariable, books.string()), Variable(kHalvesVariable, "2")});
-    WaitForConnection();
-    ChooseOneInning();
-    PrepareAndStart();
     // A match of one inning that is tied goes on, for as many innings as chance gives: both compare the first.
-    const std::vector<std::string> hostHalves = PlayToTheBoxScore(2);
-    ASSERT_EQ(guest.Wait(), 0);
+    std::fprintf(stderr, "%s", PlayHalvesWithTheSameBooks(2, {}).c_str());
+}
 
-    std::string hostBooks;
-    for (const std::string& each : hostHalves) {
-        hostBooks += each + "--\n";
-    }
-    EXPECT_EQ(hostBooks, engine::ReadTextFile(books));
-    std::fprintf(stderr, "%s", hostBooks.c_str());
+// A machine loaded enough to stand still for a while: as the match is set up the guest stops for longer than the
+// host's unpaced frames would take to use up a meeting's patience. The host waits at the meeting as the game would,
+// and both play the first half alike.
+TEST_F(OnlineMatch, AGuestWhoseMachineStandsStillAsTheMatchIsSetUpIsWaitedFor) {
+    PlayHalvesWithTheSameBooks(1, {Variable(kStallsVariable, "12")});
 }
 
 TEST_F(OnlineMatch, TheHostOfAGuestWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
