@@ -157,9 +157,21 @@ MeshData Mane(const Sculptor& sculptor, float bottom, float flare, float waves) 
         };
     };
     const MeshData sheet = sculptor.Shell(fall, {.columns = 20, .arc = {-0.24f, 0.24f}, .rows = 7});
-    MeshData inside = Deformed(sheet, shape(0.08f));
+    // Each lock is lit along its crown and shaded in the furrows between locks, darker at the roots under the cap,
+    // and the inner sheet lies in shade, so that the fall reads as locks of hair rather than one smooth slab.
+    const auto shaded = [](MeshData mesh, float depth) {
+        mesh.colors.resize(mesh.positions.size());
+        for (std::size_t index = 0; index < mesh.positions.size(); ++index) {
+            const Vec2 uv = index < mesh.uvs.size() ? mesh.uvs[index] : Vec2(0.5f);
+            const float lock = std::cos(uv.x * engine::kPi * 10.0f);
+            const float light = depth * (0.8f + 0.2f * lock) * (0.8f + 0.2f * (1.0f - uv.y));
+            mesh.colors[index] = Color{light, light, light, 1.0f};
+        }
+        return mesh;
+    };
+    MeshData inside = shaded(Deformed(sheet, shape(0.08f)), 0.62f);
     inside.Flip();
-    return Joined({Deformed(sheet, shape(0.0f)), inside});
+    return Joined({shaded(Deformed(sheet, shape(0.0f)), 1.0f), inside});
 }
 
 /// Locks that hang from under the cap. Plaited ones are knots of strands, one over the other down the lock, rather than
@@ -184,6 +196,14 @@ MeshData Locks(const Sculptor& sculptor, int count, float radius, float bottom, 
     return locks;
 }
 
+/// Keeps a mesh's shading and gives it a colour of its own.
+MeshData Tinted(MeshData mesh, Color color) {
+    for (Color& shade : mesh.colors) {
+        shade = shade * color;
+    }
+    return mesh;
+}
+
 MeshData HairShape(const Sculptor& sculptor, game::ePlayerMeshType style) {
     using enum game::ePlayerMeshType;
     switch (style) {
@@ -202,7 +222,7 @@ MeshData HairShape(const Sculptor& sculptor, game::ePlayerMeshType style) {
                      {{0.0f, 1.595f, -0.095f}, {0.0f, 1.575f, -0.138f}, {0.0f, 1.52f, -0.15f}, {0.0f, 1.465f, -0.145f}},
                      0.024f, 0.012f)});
         case Hair_Special:
-            return Painted(Mane(sculptor, 1.49f, 0.028f, 0.08f), Color::FromRgb(0xE9D9A6));
+            return Tinted(Mane(sculptor, 1.49f, 0.028f, 0.08f), Color::FromRgb(0xE9D9A6));
         default:
             return Mane(sculptor, 1.535f, 0.008f, 0.0f);
     }
