@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -20,6 +23,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -225,6 +229,29 @@ TEST_F(HudOfAPersonsMatch, ARunnerOnFirstIsNamedOverABarOfHisSpeed) {
     const engine::UiRect bar = speed.WorldRect();
     const engine::UiRect name = callouts.calloutFirstBaseRunnerName->WorldRect();
     EXPECT_GE(bar.Size().x, 0.5f * name.Size().x) << "the bar is drawn under the name";
+}
+
+TEST_F(HudOfAPersonsMatch, OnANarrowScreenASidePictureShowsOnlyWhileItsCameraIsOn) {
+    // A screen of 16:10 leaves room for the pictures of the runners' leads at first and third.
+    engine::Global<engine::Screen>().ReportSize(1680, 1050);
+    StartExhibition();
+    RunUntil([] { return engine::FindComponent<HUDCalloutsView>() != nullptr; }, "the HUD");
+    ASSERT_TRUE(QualityManager::ShouldDisplayFirstOrThirdCamera());
+    const HUDCalloutsView& callouts = *engine::FindComponent<HUDCalloutsView>();
+    const CameraManager& cameras = *CameraManager::Instance();
+    int looks = 0;
+    for (int step = 0; step < 40; ++step) {
+        RunFrames(15);
+        for (const auto& [picture, base] : {std::pair(callouts.firstBaseCamera, eThrowLocation::ke_FirstBase),
+                                            std::pair(callouts.thirdBaseCamera, eThrowLocation::ke_ThirdBase)}) {
+            if (picture->IsActiveInHierarchy()) {
+                EXPECT_TRUE(cameras.IsSideCameraActive(base))
+                    << "an empty picture of " << engine::EnumName(base) << " at " << step;
+            }
+            looks += picture->IsActiveInHierarchy() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(looks, 0) << "nobody is on base, and still a picture shows";
 }
 
 TEST_F(HudOfAPersonsMatch, TheCallOfAPitchLeavesThePitcherInSight) {

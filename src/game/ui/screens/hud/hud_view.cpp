@@ -90,8 +90,11 @@ void HUDView::Init() {
     CreatePlayerSegments();
     CreateScoreSegments();
     CreatePlaySegments();
-    SetRightSideCameraVisibility(QualityManager::ShouldDisplayFirstOrThirdCamera());
-    SetLeftSideCameraVisibility(QualityManager::ShouldDisplayFirstOrThirdCamera());
+    // A side picture shows only while its camera is on, or it would stand empty until the first runner reached a
+    // base; the camera manager tells of every switch after this.
+    const CameraManager* cameras = CameraManager::IsValid() ? CameraManager::Instance() : nullptr;
+    SetRightSideCameraVisibility(cameras != nullptr && cameras->IsSideCameraActive(eThrowLocation::ke_FirstBase));
+    SetLeftSideCameraVisibility(cameras != nullptr && cameras->IsSideCameraActive(eThrowLocation::ke_ThirdBase));
     ShowLetterbox(false);
     _menuVariables->CutsceneEventText->SetEnabled(false);
     SetOutCount(0);
