@@ -14,6 +14,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/global_data.h"
+#include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/platform/core.h"
@@ -99,6 +100,47 @@ TEST_F(Menus, TheControllerThatPressesStartBecomesTheMainUsers) {
     Press(PadButton::East, 1);
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
+}
+
+// The main user started on the second controller; once it is gone the keyboard, the mouse and the first controller
+// are his, and no menu waits for good for the controller that left.
+TEST_F(Menus, WhenTheMainUsersControllerIsUnpluggedTheKeyboardAndTheMouseWorkTheMenus) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+    UnplugPad(1);
+    RunFrames(2);
+    EXPECT_EQ(App::M().Device().Primary(), Device::LocalPadDevice1);
+    EXPECT_EQ(Session::Current().FindUser(Device::LocalPadDevice1), Session::Current().MainUser());
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(App::M().Popup().open()) << "the keyboard's back asks before quitting";
+    Press(Key::Escape);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+
+    OpenSettings();
+    BackToMainMenu();
+}
+
+// The pointer serves the main user, so a click on a prompt is his press even when he started on another controller.
+TEST_F(Menus, AClickOnAPromptPressesItForTheMainUserOnTheSecondController) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    probe::ClickNode(*this, "Derby");
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    // The derby's welcome first.
+    RunSeconds(2.0f);
+    Press(PadButton::South, 1);
+    RunSeconds(1.0f);
+    // On the mouse the hints are laid out as buttons.
+    MoveMouse({0.5f, 0.5f});
+    RunSeconds(0.5f);
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
 }
 
 TEST_F(Menus, AMessageOverTheStartScreenIsShownAndStartStillWorksAfterIt) {

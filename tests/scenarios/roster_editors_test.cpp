@@ -436,6 +436,34 @@ TEST_F(RosterEditors, AfterTheDownloadSaysTheRostersAreUpToDateTheKeysLeadOnFrom
     }
 }
 
+// The player started on the second controller, picked a reserve with it and unplugged it: the keyboard takes over,
+// cancels the pick, leaves the screen and goes on from the hub.
+TEST_F(RosterEditors, TheReservesOfAPlayerWhoseControllerIsUnpluggedAreLeftByTheKeyboard) {
+    probe::BootToStartScreen(*this);
+    Press(engine::PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(engine::PadButton::Right, 1);
+    Press(engine::PadButton::South, 1);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubReservesContext);
+    RunSeconds(1.0f);
+    Press(engine::PadButton::South, 1);
+    RunSeconds(0.5f);
+    UnplugPad(1);
+    RunSeconds(0.5f);
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Left);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubLineupsContext);
+}
+
 /// Places of every player over all clubs: nobody may be in two clubs, nor twice
 /// in one. A club that has signed players may hold as many as a signing allows,
 /// past the protected limit.

@@ -4,7 +4,10 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
+#include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "framework/core/device.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/touch/mobile_input_listener.h"
 
 namespace game {
@@ -88,9 +91,17 @@ void PromptSegmentView::Play(std::string_view state) {
 }
 
 void PromptSegmentView::OnClick() {
-    if (const auto input = InputOfHint(buttonHint)) {
-        WriteTouchInput(*input, 1.0f);
+    const auto input = InputOfHint(buttonHint);
+    if (!input) {
+        return;
     }
+    // The pointer moves the selection of the player whom the menus serve, so a click on a hint is his press too.
+    const int device = engine::UiInput::Get().Hooks().PointerDevice();
+    if (!framework::DeviceExt::IsLocalUser(static_cast<framework::Device>(device))) {
+        WriteTouchInput(*input, 1.0f);
+        return;
+    }
+    InputManagerAbstractionLayer::Instance()->AddInput(InputUtils::GetInputName(*input, device), 1.0f);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/models/device_model.h"
 
+#include "engine/core/global.h"
+#include "engine/input/devices.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/controllers/ui_session.h"
@@ -8,6 +10,7 @@ namespace game {
 
 DeviceModelData::DeviceModelData() {
     UIManager::OnGlobalDataReady().Add(this, &DeviceModelData::HandleGlobalDataReady);
+    engine::Global<engine::Devices>().OnPadConnectionChanged.Add(this, &DeviceModelData::HandlePadConnectionChanged);
 }
 
 void DeviceModelData::HandleGlobalDataReady() {
@@ -54,6 +57,21 @@ void DeviceModelData::HandleSessionEnded() {
     }
     UISession::Current()->OnSessionEnded.RemoveAll(this);
     UISession::Current()->OnReady.Add(this, &DeviceModelData::HandleSessionReady);
+}
+
+void DeviceModelData::HandlePadConnectionChanged(int slot, bool connected) {
+    // The first slot shares its device with the keyboard and the mouse, which never go away.
+    const auto lost = static_cast<Device>(slot);
+    if (connected || lost == Device::LocalPadDevice1 || _primary.Value() != lost ||
+        _secondary.Value() == Device::LocalPadDevice1) {
+        return;
+    }
+    if (Session* session = UISession::Current();
+        session != nullptr && session->MainUser() != nullptr && session->MainUser()->Device() == lost) {
+        session->BindMainUser(Device::LocalPadDevice1);
+    }
+    _lostPrimary = lost;
+    _primary.SetValue(Device::LocalPadDevice1);
 }
 
 Device DeviceModel::Local() {

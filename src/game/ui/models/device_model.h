@@ -10,13 +10,18 @@ class BaseProfileCollection;
 
 namespace game {
 
-/// The devices of the two local users. They follow the session's profiles once the session is ready.
+/// The devices of the two local users. They follow the session's profiles once the session is ready. When the
+/// controller of the primary user goes away, the keyboard, the mouse and the first controller become his, so that the
+/// menus do not wait for good for a device that is no longer there.
 class DeviceModelData : public ModelData {
 public:
     DeviceModelData();
 
     Property<Device>& Primary() { return _primary; }
     Property<Device>& Secondary() { return _secondary; }
+    /// The device that was primary until its controller went away; `Invalid` while none has.
+    Device LostPrimary() const { return _lostPrimary; }
+    void ForgetLostPrimary() { _lostPrimary = Device::Invalid; }
 
 private:
     void HandleGlobalDataReady();
@@ -25,9 +30,11 @@ private:
     void Initialize();
     void TakeDevices(framework::BaseProfileCollection& profiles);
     void HandleSessionEnded();
+    void HandlePadConnectionChanged(int slot, bool connected);
 
     Property<Device> _primary{Device::Invalid};
     Property<Device> _secondary{Device::Invalid};
+    Device _lostPrimary = Device::Invalid;
 };
 
 /// Which input device belongs to the primary and which to the secondary user of the menus.
@@ -36,7 +43,11 @@ public:
     DeviceModelData& Data() { return _data; }
 
     Device Primary() { return _data.Primary().Value(); }
-    void SetPrimary(Device device) { _data.Primary().SetValue(device); }
+    void SetPrimary(Device device) {
+        _data.ForgetLostPrimary();
+        _data.Primary().SetValue(device);
+    }
+    Device LostPrimary() const { return _data.LostPrimary(); }
     Device Secondary() { return _data.Secondary().Value(); }
     void SetSecondary(Device device) { _data.Secondary().SetValue(device); }
     /// The primary device, or the first pad while there is none.

@@ -30,8 +30,11 @@ bool UIController::ReadyForInput() const {
 }
 
 Device UIController::UserDevice() const {
-    if (_device == Device::Invalid) {
-        _device = ModelMgr::Instance().Device().Primary();
+    // A screen that served the primary user goes on serving him when his controller has gone and his menus have
+    // passed to the keyboard.
+    DeviceModel& devices = ModelMgr::Instance().Device();
+    if (_device == Device::Invalid || _device == devices.LostPrimary()) {
+        _device = devices.Primary();
     }
     return _device;
 }

@@ -44,7 +44,8 @@ public:
     UIScreenView* ScreenView() const { return _screenView; }
     bool ReadyForInput() const;
 
-    /// Unless it was set, the device that is primary when it is first asked for.
+    /// Unless it was set, the device that is primary when it is first asked for; the primary again once the device
+    /// it had has lost its controller.
     Device UserDevice() const;
     void SetUserDevice(Device device) { _device = device; }
     game::User* User() const;
