@@ -363,6 +363,23 @@ TEST_F(FullSubstitutions, ADoubleSwitchQuestionBackedOutOfIsAnsweredNoAndLeavesT
     EXPECT_EQ(Card().FieldPositions(), positions);
 }
 
+// The game closes with the question still open: the question is not answered, and nothing reads the player data
+// that is gone by then.
+TEST_F(FullSubstitutions, TheGameClosedWhileADoubleSwitchQuestionIsOpenEndsCleanly) {
+    Play(TeamSide::Home, eTeam::QHB, eTeam::FTT);
+    WaitForAPauseBetweenPitches(true);
+    OpenByPad();
+    SeekByPad(Lists().LineupRows(), IsFielder, false);
+    Press(PadButton::South);
+    SeekByPad(Lists().BullpenRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    Press(PadButton::South);
+    Settle();
+    ASSERT_NE(App::M().Popup().View(), nullptr) << "the double switch asks";
+
+    Stop();
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 TEST_F(FullSubstitutions, AThreeStepDoubleSwitchPutsTheBenchPlayerInThePitchersPlaceAndTheRelieverInAFieldersPlace) {
     ThreeStepDoubleSwitch(false);
 }

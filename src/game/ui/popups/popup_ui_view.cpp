@@ -92,6 +92,13 @@ void PopupUIView::ListenForReturnToStart() {
     App::M().Menu().OnReturningToStart.Add(this, &PopupUIView::HandleReturningToStartMenu);
 }
 
+void PopupUIView::OnApplicationQuit() {
+    // The game is closing, not the player answering: a popup destroyed with everything else must not run the
+    // answer of its screen, whose data may already be gone.
+    OnPopupClose.Clear();
+    ButtonView::OnApplicationQuit();
+}
+
 void PopupUIView::OnDestroy() {
     LetGoOfPrompts(*this);
     App::M().Menu().OnReturningToStart.RemoveAll(this);

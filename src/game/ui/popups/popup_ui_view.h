@@ -45,6 +45,7 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 protected:
     /// Initialises the controller, and hands it select and back.
