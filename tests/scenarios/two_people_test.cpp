@@ -380,6 +380,34 @@ TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
     EXPECT_NE(keyboards, "A") << "the keyboard's prompts are a controller's";
 }
 
+// What no screen gives to one person in the middle of the match, such as the steal and pick-off buttons at the bases,
+// speaks to the main user in his keys, though the other person has just pressed his controller.
+TEST_F(TwoPeople, ThePromptsAtTheBasesAreTheMainUsersWhoeverPressedLast) {
+    StartAMatchOfOneInning();
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->PlayActive(); }, "the first pitch");
+    const auto advance = [] {
+        const engine::TextSymbol* symbol = engine::Theme::Get().FindSymbol("advance");
+        return symbol != nullptr ? symbol->caption : std::string("none");
+    };
+    const auto isHelpShown = [] {
+        return OnboardingPanel::IsValid() && OnboardingPanel::Instance()->CurrentTutorial() != nullptr;
+    };
+    int looked = 0;
+    for (int look = 0; look < 2; ++look) {
+        if (look == 1) {
+            // The other person's controller; the help speaks to whom it teaches, so it is not what is looked at.
+            Press(PadButton::Up, kSecondPadSlot);
+            RunFrames(2);
+        }
+        if (!isHelpShown()) {
+            EXPECT_EQ(advance(), "X") << "the prompt at the bases showed another device's key";
+            ++looked;
+        }
+    }
+    EXPECT_GT(looked, 0) << "the help was up all the while";
+    EXPECT_EQ(Session::Current().MainUser()->Device(), kKeyboard);
+}
+
 /// The keyboard and a controller play their match of one inning on to its box score and go back to the main menu.
 TEST_F(TwoPeople, TheKeyboardAndAControllerPlayAMatchToItsBoxScoreAndGoBackToTheMainMenu) {
     StartAMatchOfOneInning();

@@ -202,7 +202,17 @@ framework::Device PromptSymbols::HeldDevice() const {
             return owner->second;
         }
     }
+    if (!framework::DeviceExt::IsLocalUser(_held) && _match.first) {
+        return _match.second;
+    }
     return _held;
+}
+
+void PromptSymbols::HoldForTheMatch(const engine::Trackable& owner, framework::Device device) {
+    _match = {&owner, device};
+    if (engine::UiRoot::Main() != nullptr) {
+        Refresh();
+    }
 }
 
 void PromptSymbols::HoldDevice(framework::Device device) {

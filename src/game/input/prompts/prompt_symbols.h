@@ -30,6 +30,9 @@ public:
     /// over the others and over `HoldDevice`, and one that is gone lets go by itself.
     void Hold(const engine::Trackable& owner, framework::Device device);
     void Release(const engine::Trackable& owner);
+    /// In a match between two people at this machine, what neither a screen nor `HoldDevice` gives to one of them
+    /// (the callouts at the bases, the scoreboard) asks this device's person, for as long as the owner stands.
+    void HoldForTheMatch(const engine::Trackable& owner, framework::Device device);
     framework::Device HeldDevice() const;
     /// The kind of device for which the match's on-screen buttons and the clickable prompts are shown. They stand in
     /// for the first person's device, so while someone else plays on a controller of his own beside him, that
@@ -44,6 +47,7 @@ private:
     std::optional<engine::DeviceKind> _shown;
     framework::Device _held = framework::Device::Invalid;
     std::vector<std::pair<engine::Ref<const engine::Trackable>, framework::Device>> _owners;
+    std::pair<engine::Ref<const engine::Trackable>, framework::Device> _match{nullptr, framework::Device::Invalid};
     engine::DeviceKind _firstDevice = engine::DeviceKind::Keyboard;
     std::string _captions;
 };

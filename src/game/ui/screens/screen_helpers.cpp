@@ -160,17 +160,33 @@ engine::RoutineHandle StartLastingRoutine(engine::Routine routine) {
     return engine::StartRoutine(UIKitExtensions::RoutineHost(), std::move(routine));
 }
 
-void HoldPromptsOf(const engine::Trackable& screen, Device owner) {
-    if (!BallGameModel::IsValid() || !framework::DeviceExt::IsLocalUser(owner)) {
-        return;
-    }
+namespace {
+
+/// Both clubs are played by people at this machine, each on a device of his own.
+bool IsMatchOfTwoPeopleHere() {
     const GameSetup& setup = GameSetup::Current();
     const auto& home = setup.GetUser(TeamSide::Home);
     const auto& away = setup.GetUser(TeamSide::Away);
-    if (home && away && home->Device() != away->Device() && framework::DeviceExt::IsLocalUser(home->Device()) &&
-        framework::DeviceExt::IsLocalUser(away->Device())) {
+    return home && away && home->Device() != away->Device() && framework::DeviceExt::IsLocalUser(home->Device()) &&
+           framework::DeviceExt::IsLocalUser(away->Device());
+}
+
+}  // namespace
+
+void HoldPromptsOf(const engine::Trackable& screen, Device owner) {
+    if (BallGameModel::IsValid() && framework::DeviceExt::IsLocalUser(owner) && IsMatchOfTwoPeopleHere()) {
         engine::Global<PromptSymbols>().Hold(screen, owner);
     }
+}
+
+void HoldMatchPromptsFor(const engine::Trackable& hud) {
+    const Device main = MainUserDevice();
+    const bool isShared = framework::DeviceExt::IsLocalUser(main) && IsMatchOfTwoPeopleHere();
+    engine::Global<PromptSymbols>().HoldForTheMatch(hud, isShared ? main : Device::Invalid);
+}
+
+void LetGoOfMatchPrompts(const engine::Trackable& hud) {
+    engine::Global<PromptSymbols>().HoldForTheMatch(hud, Device::Invalid);
 }
 
 void LetGoOfPrompts(const engine::Trackable& screen) {

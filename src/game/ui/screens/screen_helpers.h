@@ -68,6 +68,10 @@ void SaveMatchProgress();
 /// While two people on this machine play each other, a screen that one of them owns shows the prompts of his device,
 /// whichever was used last, until it lets go or goes away. Otherwise nothing changes.
 void HoldPromptsOf(const engine::Trackable& screen, Device owner);
+/// In a match of two people here, the prompts that no screen gives to one of them are the main user's while the
+/// match's display stands.
+void HoldMatchPromptsFor(const engine::Trackable& hud);
+void LetGoOfMatchPrompts(const engine::Trackable& hud);
 void LetGoOfPrompts(const engine::Trackable& screen);
 
 /// The component must belong to a menu context.

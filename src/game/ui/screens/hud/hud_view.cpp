@@ -98,6 +98,8 @@ void HUDView::Init() {
     ShowLetterbox(false);
     _menuVariables->CutsceneEventText->SetEnabled(false);
     SetOutCount(0);
+    // The callouts at the bases and the scoreboard speak to the main user.
+    HoldMatchPromptsFor(*this);
 }
 
 void HUDView::CreatePlayerSegments() {
@@ -176,6 +178,7 @@ void HUDView::Unfocus() {
 }
 
 void HUDView::Destroy() {
+    LetGoOfMatchPrompts(*this);
     if (_menuVariables) {
         _menuVariables->OnAnimationFinished.RemoveAll(this);
     }
