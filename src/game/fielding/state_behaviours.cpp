@@ -1,4 +1,4 @@
-#include "game/animation/animator/state_behaviours.h"
+#include "game/fielding/state_behaviours.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"

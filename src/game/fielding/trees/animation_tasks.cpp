@@ -1,4 +1,4 @@
-#include "game/animation/animator/animation_tasks.h"
+#include "game/fielding/trees/animation_tasks.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
