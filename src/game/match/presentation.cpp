@@ -2,240 +2,229 @@
 
 #include <utility>
 
-#include "game/audio/audio_scripts.h"
-#include "game/audio/video/video_manager.h"
-#include "game/camera/camera_manager.h"
+#include "engine/core/time/clocks.h"
 #include "game/match/ball_game_model.h"
-#include "game/platform/trc_component.h"
-#include "game/ui/framework/views/ui_screen_factory.h"
-#include "game/ui/framework/views/ui_screen_id.h"
-#include "game/ui/overlay/blade_screen_wipe.h"
-#include "game/ui/screens/home_run/home_run_sequence_view.h"
-#include "game/ui/screens/hud/hud_view.h"
-#include "game/ui/screens/pause/pause_component.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
-#include "game/ui/screens/tutorials/onboarding_panel.h"
-#include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
 
 namespace {
+
+constinit Presentation::Show* g_show = nullptr;
 
 engine::Routine CallAfter(float seconds, Presentation::Callback callback) {
     co_await engine::Seconds(seconds);
     callback();
 }
 
-void WipeTo(BladeScreenWipe::eWipeState state, float delay, Presentation::Callback onDone) {
-    if (BladeScreenWipe::IsValid()) {
-        BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(delay, state, std::move(onDone));
-    } else if (onDone) {
-        BallGameModel::Instance()->StartRoutine(CallAfter(delay, std::move(onDone)));
+}  // namespace
+
+void Presentation::Install(Show* show) {
+    g_show = show;
+}
+
+void Presentation::AfterDelay(float seconds, Callback callback) {
+    if (callback) {
+        BallGameModel::Instance()->StartRoutine(CallAfter(seconds, std::move(callback)));
     }
 }
 
-}  // namespace
-
 void Presentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->ChangeMode(mode, forceDelay, tellPeer);
+    if (g_show != nullptr) {
+        g_show->ChangeCamera(mode, forceDelay, tellPeer);
     }
 }
 
 bool Presentation::IsWipeInUse() {
-    return BladeScreenWipe::IsValid() &&
-           BladeScreenWipe::Instance()->CurrentState() != BladeScreenWipe::eWipeState::None;
+    return g_show != nullptr && g_show->IsWipeInUse();
 }
 
 void Presentation::CloseWipe(Callback onClosed) {
-    WipeTo(BladeScreenWipe::eWipeState::Closed, 0.0f, std::move(onClosed));
+    if (g_show == nullptr) {
+        AfterDelay(0.0f, std::move(onClosed));
+        return;
+    }
+    g_show->CloseWipe(std::move(onClosed));
 }
 
 void Presentation::OpenWipe(float delay, Callback onOpen) {
-    // The menus' backdrop goes while the blades still cover it, so that they open on the field.
-    MenuBackgroundManager::ActivateFirst(false);
-    WipeTo(BladeScreenWipe::eWipeState::Outro, delay, std::move(onOpen));
+    if (g_show == nullptr) {
+        AfterDelay(delay, std::move(onOpen));
+        return;
+    }
+    g_show->OpenWipe(delay, std::move(onOpen));
 }
 
 void Presentation::SetHudVisible(bool visible) {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetHudVisibility(visible);
-    }
-}
-
-bool Presentation::ShowSubstitutionDebugText(const std::string& text) {
-    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
-    if (hud) {
-        hud->SetDebugSubPitcherText(text);
-    }
-    return hud != nullptr;
-}
-
-bool Presentation::HasHud() {
-    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
-}
-
-void Presentation::HideSubstitutionDebugText() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->HideDebugSubPitcherText();
+    if (g_show != nullptr) {
+        g_show->SetHudVisible(visible);
     }
 }
 
 void Presentation::SetPauseButtonVisible(bool visible) {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetPauseButtonVisibility(visible);
+    if (g_show != nullptr) {
+        g_show->SetPauseButtonVisible(visible);
     }
 }
 
 void Presentation::ShowBatterInformation() {
-    // Only the batter's card: a pinch hitter sent in from the pause menu must not bring the HUD up over it.
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetCurrentBatterInformationsVisibility(true);
+    if (g_show != nullptr) {
+        g_show->ShowBatterInformation();
     }
 }
 
 void Presentation::UpdateScorePanel() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->UpdateScorePanelBox();
+    if (g_show != nullptr) {
+        g_show->UpdateScorePanel();
     }
 }
 
 void Presentation::ShowOutCount(int outs) {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetOutCount(outs);
+    if (g_show != nullptr) {
+        g_show->ShowOutCount(outs);
     }
 }
 
 void Presentation::CheckPitcherStamina() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->CheckPitcherStamina();
+    if (g_show != nullptr) {
+        g_show->CheckPitcherStamina();
     }
 }
 
 void Presentation::HidePlayControls() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->HideAllControls();
-        hud->ToggleFocusedHudElements(false, false);
+    if (g_show != nullptr) {
+        g_show->HidePlayControls();
     }
 }
 
 void Presentation::HideCallouts() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->HideAllCallouts();
+    if (g_show != nullptr) {
+        g_show->HideCallouts();
     }
 }
 
 void Presentation::PlayMidInningScoreboardIntro() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
-                                 HUDView::eAnimationList::MidInningScoreboardIntro);
+    if (g_show != nullptr) {
+        g_show->PlayMidInningScoreboardIntro();
     }
 }
 
 bool Presentation::PlayMidInningScoreboardOutro() {
-    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
-    return hud != nullptr && hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
-                                                      HUDView::eAnimationList::MidInningScoreboardOutro);
+    return g_show != nullptr && g_show->PlayMidInningScoreboardOutro();
 }
 
 void Presentation::PlayEndOfGameScoreboardIntro() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
-                                 HUDView::eAnimationList::EndOfGameScoreboardIntro);
+    if (g_show != nullptr) {
+        g_show->PlayEndOfGameScoreboardIntro();
     }
 }
 
 bool Presentation::CanShowHomeRunSequence() {
-    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
+    return g_show != nullptr && g_show->CanShowHomeRunSequence();
 }
 
 void Presentation::SetHomeRunStats(float distance, float launchAngle, float exitVelocity) {
-    if (HomeRunSequenceView* view = UIScreenFactory::HomeRunSequenceViewInstance()) {
-        view->SetHRStats(distance, launchAngle, exitVelocity);
+    if (g_show != nullptr) {
+        g_show->SetHomeRunStats(distance, launchAngle, exitVelocity);
+    }
+}
+
+bool Presentation::ShowSubstitutionDebugText(const std::string& text) {
+    return g_show != nullptr && g_show->ShowSubstitutionDebugText(text);
+}
+
+bool Presentation::HasHud() {
+    return g_show != nullptr && g_show->HasHud();
+}
+
+void Presentation::HideSubstitutionDebugText() {
+    if (g_show != nullptr) {
+        g_show->HideSubstitutionDebugText();
     }
 }
 
 bool Presentation::IsPauseMenuOpen() {
-    return UIScreenFactory::Get(UIScreenID::ePauseMenu) != nullptr;
+    return g_show != nullptr && g_show->IsPauseMenuOpen();
 }
 
 void Presentation::PauseForBackground() {
-    PauseComponent::OnConstrainedPause();
+    if (g_show != nullptr) {
+        g_show->PauseForBackground();
+    }
 }
 
 void Presentation::OpenWithheldPause() {
-    if (std::exchange(PauseComponent::WasConstrainedWhenUnpauseable(), false)) {
-        PauseComponent::OnConstrainedPause();
+    if (g_show != nullptr) {
+        g_show->OpenWithheldPause();
     }
 }
 
 bool Presentation::CanOfferPitcherChoice() {
-    return PauseComponent::Instance() != nullptr;
+    return g_show != nullptr && g_show->CanOfferPitcherChoice();
 }
 
 bool Presentation::IsSystemPopupOpen() {
-    return TrcComponent::IsActive();
+    return g_show != nullptr && g_show->IsSystemPopupOpen();
 }
 
 void Presentation::AfterSystemPopup(bool forcePause, Callback onClosed) {
-    if (!IsSystemPopupOpen()) {
+    if (g_show == nullptr) {
         onClosed();
         return;
     }
-    TrcComponent::onTrcDone().Add(BallGameModel::Instance().Get(), [forcePause, onClosed](Device device) {
-        onClosed();
-        if (forcePause) {
-            PauseComponent::CallForceTRCPause(device, true);
-        }
-    });
+    g_show->AfterSystemPopup(forcePause, std::move(onClosed));
 }
 
 bool Presentation::IsInGameplayTutorial() {
-    return OnboardingManager::IsAnyGameplayTutorialRunning();
+    return g_show != nullptr && g_show->IsInGameplayTutorial();
 }
 
 bool Presentation::IsInBattingTutorial() {
-    return OnboardingManager::IsValid() &&
-           OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::Batting;
+    return g_show != nullptr && g_show->IsInBattingTutorial();
 }
 
 bool Presentation::TutorialForcesHitAngles() {
-    return OnboardingManager::IsValid() && OnboardingManager::Instance()->ForceBatterHitAngles();
+    return g_show != nullptr && g_show->TutorialForcesHitAngles();
 }
 
 void Presentation::TriggerBuntTutorial() {
-    OnboardingPanel::Trigger(eTutorialCondition::BuntAttempt);
+    if (g_show != nullptr) {
+        g_show->TriggerBuntTutorial();
+    }
 }
 
 void Presentation::ShowTutorialPanel() {
-    OnboardingPanel::SetPanelActive(true);
+    if (g_show != nullptr) {
+        g_show->ShowTutorialPanel();
+    }
 }
 
 void Presentation::StopVideo() {
-    VideoManager::StopVideo();
+    if (g_show != nullptr) {
+        g_show->StopVideo();
+    }
 }
 
 void Presentation::PlayHalfInningMusic() {
-    if (const AudioScripts* audio = AudioScripts::Instance()) {
-        audio->MusicHalfInnings->Play();
+    if (g_show != nullptr) {
+        g_show->PlayHalfInningMusic();
     }
 }
 
 void Presentation::StopHalfInningMusic() {
-    if (const AudioScripts* audio = AudioScripts::Instance()) {
-        audio->MusicHalfInnings->Stop();
+    if (g_show != nullptr) {
+        g_show->StopHalfInningMusic();
     }
 }
 
 void Presentation::PlayMenuMusic() {
-    if (const AudioScripts* audio = AudioScripts::Instance()) {
-        audio->MusicMenus->Play();
+    if (g_show != nullptr) {
+        g_show->PlayMenuMusic();
     }
 }
 
 void Presentation::PlayErrorSound() {
-    if (const AudioScripts* audio = AudioScripts::Instance()) {
-        audio->Error->Play();
+    if (g_show != nullptr) {
+        g_show->PlayErrorSound();
     }
 }
 

@@ -12,6 +12,54 @@ namespace game {
 struct Presentation {
     using Callback = std::function<void()>;
 
+    /// The screens, tutorials, camera and sound that answer the requests below, one of each request. The show installs
+    /// one as the program starts; until then, and in a program without it, nothing is shown and nothing is open.
+    class Show {
+    public:
+        virtual ~Show() = default;
+
+        virtual void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) = 0;
+        virtual bool IsWipeInUse() = 0;
+        virtual void CloseWipe(Callback onClosed) = 0;
+        virtual void OpenWipe(float delay, Callback onOpen) = 0;
+        virtual void SetHudVisible(bool visible) = 0;
+        virtual void SetPauseButtonVisible(bool visible) = 0;
+        virtual void ShowBatterInformation() = 0;
+        virtual void UpdateScorePanel() = 0;
+        virtual void ShowOutCount(int outs) = 0;
+        virtual void CheckPitcherStamina() = 0;
+        virtual void HidePlayControls() = 0;
+        virtual void HideCallouts() = 0;
+        virtual void PlayMidInningScoreboardIntro() = 0;
+        virtual bool PlayMidInningScoreboardOutro() = 0;
+        virtual void PlayEndOfGameScoreboardIntro() = 0;
+        virtual bool CanShowHomeRunSequence() = 0;
+        virtual void SetHomeRunStats(float distance, float launchAngle, float exitVelocity) = 0;
+        virtual bool ShowSubstitutionDebugText(const std::string& text) = 0;
+        virtual bool HasHud() = 0;
+        virtual void HideSubstitutionDebugText() = 0;
+        virtual bool IsPauseMenuOpen() = 0;
+        virtual void PauseForBackground() = 0;
+        virtual void OpenWithheldPause() = 0;
+        virtual bool CanOfferPitcherChoice() = 0;
+        virtual bool IsSystemPopupOpen() = 0;
+        virtual void AfterSystemPopup(bool forcePause, Callback onClosed) = 0;
+        virtual bool IsInGameplayTutorial() = 0;
+        virtual bool IsInBattingTutorial() = 0;
+        virtual bool TutorialForcesHitAngles() = 0;
+        virtual void TriggerBuntTutorial() = 0;
+        virtual void ShowTutorialPanel() = 0;
+        virtual void StopVideo() = 0;
+        virtual void PlayHalfInningMusic() = 0;
+        virtual void StopHalfInningMusic() = 0;
+        virtual void PlayMenuMusic() = 0;
+        virtual void PlayErrorSound() = 0;
+    };
+
+    static void Install(Show* show);
+    /// Calls back after game seconds, from the match's routines: what a wipe that is not there would have taken.
+    static void AfterDelay(float seconds, Callback callback);
+
     static void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer);
 
     // The screen wipe.

@@ -1,0 +1,287 @@
+#include <utility>
+
+#include "game/audio/audio_scripts.h"
+#include "game/audio/video/video_manager.h"
+#include "game/camera/camera_manager.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
+#include "game/platform/trc_component.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/screens/home_run/home_run_sequence_view.h"
+#include "game/ui/screens/hud/hud_view.h"
+#include "game/ui/screens/pause/pause_component.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_panel.h"
+#include "game/ui/widgets/segment_ui_view.h"
+
+namespace game {
+
+namespace {
+
+void WipeScreenTo(BladeScreenWipe::eWipeState state, float delay, Presentation::Callback onDone) {
+    if (BladeScreenWipe::IsValid()) {
+        BladeScreenWipe::Instance()->WipeScreenToStateWithDelay(delay, state, std::move(onDone));
+    } else {
+        Presentation::AfterDelay(delay, std::move(onDone));
+    }
+}
+
+}  // namespace
+
+/// The match's requests answered by the screens of the game, its tutorials, its camera and its sound, each when it is
+/// there.
+class ScreenPresentation final : public Presentation::Show {
+public:
+    using Callback = Presentation::Callback;
+
+    void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) override;
+    bool IsWipeInUse() override;
+    void CloseWipe(Callback onClosed) override;
+    void OpenWipe(float delay, Callback onOpen) override;
+    void SetHudVisible(bool visible) override;
+    void SetPauseButtonVisible(bool visible) override;
+    void ShowBatterInformation() override;
+    void UpdateScorePanel() override;
+    void ShowOutCount(int outs) override;
+    void CheckPitcherStamina() override;
+    void HidePlayControls() override;
+    void HideCallouts() override;
+    void PlayMidInningScoreboardIntro() override;
+    bool PlayMidInningScoreboardOutro() override;
+    void PlayEndOfGameScoreboardIntro() override;
+    bool CanShowHomeRunSequence() override;
+    void SetHomeRunStats(float distance, float launchAngle, float exitVelocity) override;
+    bool ShowSubstitutionDebugText(const std::string& text) override;
+    bool HasHud() override;
+    void HideSubstitutionDebugText() override;
+    bool IsPauseMenuOpen() override;
+    void PauseForBackground() override;
+    void OpenWithheldPause() override;
+    bool CanOfferPitcherChoice() override;
+    bool IsSystemPopupOpen() override;
+    void AfterSystemPopup(bool forcePause, Callback onClosed) override;
+    bool IsInGameplayTutorial() override;
+    bool IsInBattingTutorial() override;
+    bool TutorialForcesHitAngles() override;
+    void TriggerBuntTutorial() override;
+    void ShowTutorialPanel() override;
+    void StopVideo() override;
+    void PlayHalfInningMusic() override;
+    void StopHalfInningMusic() override;
+    void PlayMenuMusic() override;
+    void PlayErrorSound() override;
+};
+
+void ScreenPresentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
+    if (CameraManager::IsValid()) {
+        CameraManager::Instance()->ChangeMode(mode, forceDelay, tellPeer);
+    }
+}
+
+bool ScreenPresentation::IsWipeInUse() {
+    return BladeScreenWipe::IsValid() &&
+           BladeScreenWipe::Instance()->CurrentState() != BladeScreenWipe::eWipeState::None;
+}
+
+void ScreenPresentation::CloseWipe(Callback onClosed) {
+    WipeScreenTo(BladeScreenWipe::eWipeState::Closed, 0.0f, std::move(onClosed));
+}
+
+void ScreenPresentation::OpenWipe(float delay, Callback onOpen) {
+    // The menus' backdrop goes while the blades still cover it, so that they open on the field.
+    MenuBackgroundManager::ActivateFirst(false);
+    WipeScreenTo(BladeScreenWipe::eWipeState::Outro, delay, std::move(onOpen));
+}
+
+void ScreenPresentation::SetHudVisible(bool visible) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetHudVisibility(visible);
+    }
+}
+
+bool ScreenPresentation::ShowSubstitutionDebugText(const std::string& text) {
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    if (hud) {
+        hud->SetDebugSubPitcherText(text);
+    }
+    return hud != nullptr;
+}
+
+bool ScreenPresentation::HasHud() {
+    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
+}
+
+void ScreenPresentation::HideSubstitutionDebugText() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideDebugSubPitcherText();
+    }
+}
+
+void ScreenPresentation::SetPauseButtonVisible(bool visible) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetPauseButtonVisibility(visible);
+    }
+}
+
+void ScreenPresentation::ShowBatterInformation() {
+    // Only the batter's card: a pinch hitter sent in from the pause menu must not bring the HUD up over it.
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetCurrentBatterInformationsVisibility(true);
+    }
+}
+
+void ScreenPresentation::UpdateScorePanel() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->UpdateScorePanelBox();
+    }
+}
+
+void ScreenPresentation::ShowOutCount(int outs) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetOutCount(outs);
+    }
+}
+
+void ScreenPresentation::CheckPitcherStamina() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->CheckPitcherStamina();
+    }
+}
+
+void ScreenPresentation::HidePlayControls() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideAllControls();
+        hud->ToggleFocusedHudElements(false, false);
+    }
+}
+
+void ScreenPresentation::HideCallouts() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->HideAllCallouts();
+    }
+}
+
+void ScreenPresentation::PlayMidInningScoreboardIntro() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                 HUDView::eAnimationList::MidInningScoreboardIntro);
+    }
+}
+
+bool ScreenPresentation::PlayMidInningScoreboardOutro() {
+    HUDView* hud = UIScreenFactory::HUDMenuViewInstance();
+    return hud != nullptr && hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                                      HUDView::eAnimationList::MidInningScoreboardOutro);
+}
+
+void ScreenPresentation::PlayEndOfGameScoreboardIntro() {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->PlayScreenAnimation(HUDView::eAnimationControllerType::MidInningScoreboard,
+                                 HUDView::eAnimationList::EndOfGameScoreboardIntro);
+    }
+}
+
+bool ScreenPresentation::CanShowHomeRunSequence() {
+    return UIScreenFactory::HUDMenuViewInstance() != nullptr;
+}
+
+void ScreenPresentation::SetHomeRunStats(float distance, float launchAngle, float exitVelocity) {
+    if (HomeRunSequenceView* view = UIScreenFactory::HomeRunSequenceViewInstance()) {
+        view->SetHRStats(distance, launchAngle, exitVelocity);
+    }
+}
+
+bool ScreenPresentation::IsPauseMenuOpen() {
+    return UIScreenFactory::Get(UIScreenID::ePauseMenu) != nullptr;
+}
+
+void ScreenPresentation::PauseForBackground() {
+    PauseComponent::OnConstrainedPause();
+}
+
+void ScreenPresentation::OpenWithheldPause() {
+    if (std::exchange(PauseComponent::WasConstrainedWhenUnpauseable(), false)) {
+        PauseComponent::OnConstrainedPause();
+    }
+}
+
+bool ScreenPresentation::CanOfferPitcherChoice() {
+    return PauseComponent::Instance() != nullptr;
+}
+
+bool ScreenPresentation::IsSystemPopupOpen() {
+    return TrcComponent::IsActive();
+}
+
+void ScreenPresentation::AfterSystemPopup(bool forcePause, Callback onClosed) {
+    if (!IsSystemPopupOpen()) {
+        onClosed();
+        return;
+    }
+    TrcComponent::onTrcDone().Add(BallGameModel::Instance().Get(), [forcePause, onClosed](Device device) {
+        onClosed();
+        if (forcePause) {
+            PauseComponent::CallForceTRCPause(device, true);
+        }
+    });
+}
+
+bool ScreenPresentation::IsInGameplayTutorial() {
+    return OnboardingManager::IsAnyGameplayTutorialRunning();
+}
+
+bool ScreenPresentation::IsInBattingTutorial() {
+    return OnboardingManager::IsValid() &&
+           OnboardingManager::Instance()->currentOnboardingType() == eOnboardingType::Batting;
+}
+
+bool ScreenPresentation::TutorialForcesHitAngles() {
+    return OnboardingManager::IsValid() && OnboardingManager::Instance()->ForceBatterHitAngles();
+}
+
+void ScreenPresentation::TriggerBuntTutorial() {
+    OnboardingPanel::Trigger(eTutorialCondition::BuntAttempt);
+}
+
+void ScreenPresentation::ShowTutorialPanel() {
+    OnboardingPanel::SetPanelActive(true);
+}
+
+void ScreenPresentation::StopVideo() {
+    VideoManager::StopVideo();
+}
+
+void ScreenPresentation::PlayHalfInningMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicHalfInnings->Play();
+    }
+}
+
+void ScreenPresentation::StopHalfInningMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicHalfInnings->Stop();
+    }
+}
+
+void ScreenPresentation::PlayMenuMusic() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->MusicMenus->Play();
+    }
+}
+
+void ScreenPresentation::PlayErrorSound() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->Error->Play();
+    }
+}
+
+namespace {
+
+ScreenPresentation g_screenPresentation;
+[[maybe_unused]] const bool kScreenPresentationInstalled = (Presentation::Install(&g_screenPresentation), true);
+
+}  // namespace
+
+}  // namespace game
