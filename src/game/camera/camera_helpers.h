@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/scene/kelm_game_object.h"
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 
 namespace engine {
 class Camera;

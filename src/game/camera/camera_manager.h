@@ -9,9 +9,9 @@
 #include "engine/net/remote_argument.h"
 #include "framework/core/singleton.h"
 #include "game/camera/camera_constants.h"
-#include "game/camera/camera_mode.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"
+#include "game/match/camera_mode.h"
 #include "game/online/i_state_synced_object.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/camera/post_effects.h"
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 
 namespace engine {
 class Camera;

@@ -7,8 +7,8 @@
 #include "engine/scene/component.h"
 #include "game/camera/ball_game_model_abstraction.h"
 #include "game/camera/camera_focus.h"
-#include "game/camera/camera_mode.h"
 #include "game/camera/shot_constants.h"
+#include "game/match/camera_mode.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/boot/build_platform.h"
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 
 namespace game {
 

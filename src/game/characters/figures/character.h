@@ -14,8 +14,8 @@
 #include "game/animation/helpers/home_run_anim_helper.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/animation/look_at/player_common.h"
-#include "game/camera/camera_mode.h"
 #include "game/characters/umpires/ump_anim_helper.h"
+#include "game/match/camera_mode.h"
 #include "game/online/i_state_synced_object.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "framework/core/device.h"
-#include "game/camera/camera_mode.h"
 #include "game/fielding/control/base_fielder_controller.h"
+#include "game/match/camera_mode.h"
 #include "game/match/controller.h"
 #include "game/save/options.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/scene/component.h"
-#include "game/camera/camera_mode.h"
+#include "game/match/camera_mode.h"
 #include "game/match/match_enums.h"
 #include "game/match/team_side.h"
 #include "game/ui/screens/hud/hud_models.h"

@@ -6,6 +6,7 @@ namespace game {
 
 class Vozazezi;
 
+/// The shots that the match asks the camera for.
 ENGINE_ENUM(CameraMode, None = -1, Fielding, Bat, Scoreboard, FreeCam, NoDoubter, NoDoubterCutCam, PostHomerunMovie,
             HomeRunSequence, IntroCutScene, OnGoingStealAttempt, Injury, Vozazezi, CurrentFielder, Overthrow, PopFoul,
             Count);
