@@ -22,7 +22,6 @@
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/label.h"
 #include "game/debug/menu/panel.h"
-#include "game/debug/play_replay.h"
 #include "game/fielding/fielder.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -30,6 +29,7 @@
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_replay.h"
 #include "game/match/scoring/run_validator.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
@@ -67,6 +67,7 @@ ENGINE_TYPE(ReplayManager, engine::Component) {
 }
 
 void ReplayManager::Init() {
+    SetActive(this, this);
     if (!IsPlayLogOn()) {
         framework::Log::Warning("Replay Debug info will not work unless Debug Flag is set in config file");
         return;
@@ -81,12 +82,6 @@ void ReplayManager::Init() {
     model.OnOffenseEvent.Add(this, &ReplayManager::OnOffenseEvent);
     model.OnStealAttempt.Add(this, &ReplayManager::OnStealAttempt);
     model.OnFocusedFielderChanged.Add(this, &ReplayManager::OnFocusedFielderChanged);
-}
-
-ReplayManager::PositionType ReplayManager::PositionOf(eBaseType baseType) {
-    return baseType == eBaseType::ke_None
-               ? PositionType::None
-               : static_cast<PositionType>(static_cast<int>(PositionType::Runner1st) + engine::ToInt(baseType));
 }
 
 void ReplayManager::OnSetupCompleted() {
@@ -246,6 +241,7 @@ void ReplayManager::PreviousPlay() {
 }
 
 void ReplayManager::DoDestroy() {
+    SetActive(nullptr, nullptr);
     if (!IsPlayLogOn()) {
         return;
     }

@@ -8,9 +8,10 @@
 #include "engine/core/data/described.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/positions.h"
-#include "game/debug/play_replay.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 
 namespace game {
 
@@ -26,25 +27,20 @@ class Runner;
 
 /// The developers' text log of the two latest half innings, shown one play at a time. Without the debug flag it does
 /// nothing, and in a multiplayer match it makes no records.
-class ReplayManager : public framework::ManagerSingleton<ReplayManager> {
+class ReplayManager : public framework::ManagerSingleton<ReplayManager>, public PlayRecorder {
     ENGINE_DESCRIBED(ReplayManager);
 
 public:
-    using PlayerActionType = PlayReplay::PlayerActionType;
-    using PositionType = PlayReplay::PositionType;
-
-    static PositionType PositionOf(eDefensePosition position) { return static_cast<PositionType>(position); }
-    static PositionType PositionOf(eBaseType baseType);
-
-    void AddBatterRecord(PlayerActionType actionType, int result);
+    using PlayRecorder::AddFielderRecord;
+    void AddBatterRecord(PlayerActionType actionType, int result) override;
     void AddFielderRecord(const Fielder& fielder, PlayerActionType actionType, int result,
-                          PlayReplay::Extras extraInfo = {});
-    void AddRunnerRecord(const Runner* runner, PlayerActionType actionType, int result);
-    void AddScoringRecords(std::span<const RunInfo> runs);
+                          PlayReplay::Extras extraInfo) override;
+    void AddRunnerRecord(const Runner* runner, PlayerActionType actionType, int result) override;
+    void AddScoringRecords(std::span<const RunInfo> runs) override;
     void AddScoringRecord(const RunInfo& run);
-    void AddInjuryRecord(const PlayerData& player, PositionType position);
-    void AddSubRecord(const PlayerData* player, const PlayerData& sub, PositionType position);
-    void OnNewPlay();
+    void AddInjuryRecord(const PlayerData& player, PositionType position) override;
+    void AddSubRecord(const PlayerData* player, const PlayerData& sub, PositionType position) override;
+    void OnNewPlay() override;
 
     /// The match is paused while the window shows.
     void ShowHide();

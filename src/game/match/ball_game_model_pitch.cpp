@@ -30,8 +30,6 @@
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/debug/hit_debug.h"
-#include "game/debug/play_replay.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/ai_manager.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -41,6 +39,8 @@
 #include "game/match/camera_mode.h"
 #include "game/match/game_mode.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 #include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
@@ -293,8 +293,8 @@ void BallGameModel::SendDefenceAfterHit() {
     OnBallHit.Raise(_hitType, _bestCatcherPosition);
     ReassignSupportPositions();
     _fielderDispatcher->UpdateFielderSnapShots();
-    if (ReplayManager::IsValid()) {
-        ReplayManager::Instance()->AddBatterRecord(PlayReplay::PlayerActionType::HitResult, -1);
+    if (PlayRecorder* log = PlayRecorder::Active()) {
+        log->AddBatterRecord(PlayReplay::PlayerActionType::HitResult, -1);
     }
 }
 

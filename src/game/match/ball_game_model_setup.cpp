@@ -36,7 +36,6 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
@@ -45,6 +44,7 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_enums.h"
 #include "game/match/match_link.h"
+#include "game/match/play_recorder.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
@@ -340,8 +340,8 @@ void BallGameModel::ResetSubstitutionControllers() {
         GameSetup::Current().SetUser(TeamSide::Home, PlayingUser::Player1, computer);
         GameSetup::Current().SetUser(TeamSide::Away, PlayingUser::Player2, computer);
     }
-    if (ReplayManager::IsValid()) {
-        ReplayManager::Instance()->OnNewPlay();
+    if (PlayRecorder* log = PlayRecorder::Active()) {
+        log->OnNewPlay();
     }
     const bool computerBats = GameSetup::Current().GetOffenseDevice() == framework::Device::Ai;
     const bool computerFields = GameSetup::Current().GetDefenseDevice() == framework::Device::Ai;

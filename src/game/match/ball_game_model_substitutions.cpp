@@ -15,11 +15,11 @@
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
-#include "game/debug/play_replay.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/official_scorer.h"
 #include "game/match/setup/game_setup.h"
@@ -40,8 +40,8 @@ bool HasInjury(const PlayerData* player) {
 }
 
 void LogSubstitution(const PlayerData* replaced, const PlayerData& newcomer, Place place) {
-    if (ReplayManager::IsValid()) {
-        ReplayManager::Instance()->AddSubRecord(replaced, newcomer, place);
+    if (PlayRecorder* log = PlayRecorder::Active()) {
+        log->AddSubRecord(replaced, newcomer, place);
     }
 }
 
@@ -146,7 +146,7 @@ void BallGameModel::ReplaceFielderWithPitcher(int battingPos, std::shared_ptr<Pl
 void BallGameModel::DoReplaceFielder(int battingPos, const std::shared_ptr<PlayerData>& newcomer, bool isPitcher) {
     const eDefensePosition position = FieldPositionAt(*GetDefenseLineup(), battingPos);
     const auto replaced =
-        BringIn(*GetDefenseLineup(), battingPos, newcomer, isPitcher, ReplayManager::PositionOf(position));
+        BringIn(*GetDefenseLineup(), battingPos, newcomer, isPitcher, PlayRecorder::PositionOf(position));
     OnFielderSubstitution.Raise(position, HasInjury(replaced.get()));
 }
 
@@ -164,7 +164,7 @@ void BallGameModel::ReplaceBattingLineupEntryWithPitcher(int battingPos,
 void BallGameModel::DoReplaceBattingLineupEntry(int battingPos, const std::shared_ptr<PlayerData>& newcomer,
                                                 bool isPitcher) {
     BringIn(*GetOffenseLineup(), battingPos, newcomer, isPitcher,
-            ReplayManager::PositionOf(FieldPositionAt(*GetOffenseLineup(), battingPos)));
+            PlayRecorder::PositionOf(FieldPositionAt(*GetOffenseLineup(), battingPos)));
 }
 
 void BallGameModel::ReplaceRunner(eBaseType baseType, int battingPos, std::shared_ptr<PlayerData> replacement) {
@@ -181,7 +181,7 @@ void BallGameModel::ReplaceRunnerWithPitcher(eBaseType baseType, int battingPos,
 void BallGameModel::DoReplaceRunner(eBaseType baseType, int battingPos, const std::shared_ptr<PlayerData>& newcomer,
                                     bool isPitcher) {
     const auto replaced =
-        BringIn(*GetOffenseLineup(), battingPos, newcomer, isPitcher, ReplayManager::PositionOf(baseType));
+        BringIn(*GetOffenseLineup(), battingPos, newcomer, isPitcher, PlayRecorder::PositionOf(baseType));
     OnRunnerSubstitution.Raise(baseType, battingPos, replaced->Id());
 }
 
@@ -228,18 +228,18 @@ void BallGameModel::DoSetPlayerInjury(TeamSide side, const std::shared_ptr<Playe
     };
     const auto show = [](auto& figure, Place place) {
         figure.ShowInjuryIcon();
-        if (ReplayManager::IsValid()) {
-            ReplayManager::Instance()->AddInjuryRecord(*figure.PlayerData(), place);
+        if (PlayRecorder* log = PlayRecorder::Active()) {
+            log->AddInjuryRecord(*figure.PlayerData(), place);
         }
     };
     const std::vector<Runner*> runners = AllRunners();
     if (const auto runner = std::ranges::find_if(runners, isInjured); runner != runners.end()) {
         const auto& base = (*runner)->CurrentBase();
-        show(**runner, base ? ReplayManager::PositionOf(base->BaseType()) : Place::None);
+        show(**runner, base ? PlayRecorder::PositionOf(base->BaseType()) : Place::None);
     }
     const std::vector<Fielder*> fielders = AllFielders();
     if (const auto fielder = std::ranges::find_if(fielders, isInjured); fielder != fielders.end()) {
-        show(**fielder, ReplayManager::PositionOf((*fielder)->DefensivePosition()));
+        show(**fielder, PlayRecorder::PositionOf((*fielder)->DefensivePosition()));
     }
 }
 

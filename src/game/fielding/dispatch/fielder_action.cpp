@@ -10,8 +10,6 @@
 #include "game/batting/pitching/ai_pitcher_constants.h"
 #include "game/characters/figures/character.h"
 #include "game/data/players/positions.h"
-#include "game/debug/play_replay.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielding_enums.h"
@@ -20,6 +18,8 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/base_type.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 #include "game/running/runner.h"
 
 namespace game {
@@ -32,7 +32,7 @@ constexpr float kExitAimDegrees = 0.2f;
 constexpr float kMoundDescent = 0.95f;
 
 void RecordDuty(const Fielder& fielder, PlayReplay::PlayerActionType duty, PlayReplay::Extras extras) {
-    if (ReplayManager* log = ReplayManager::Instance()) {
+    if (PlayRecorder* log = PlayRecorder::Active()) {
         log->AddFielderRecord(fielder, duty, -1, std::move(extras));
     }
 }

@@ -19,7 +19,6 @@
 #include "game/batting/pitching/pitcher_bt.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/cutoff_data.h"
@@ -38,6 +37,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_recorder.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/running/runner_dispatcher.h"
 
@@ -252,7 +252,7 @@ std::shared_ptr<FielderAction> FielderRoleBase::ToFielderRoleAction(eDefensePosi
         tree.SetRole(eRole::Cutoff);
         tree.SetCutoffData(std::make_shared<CutoffData>(
             CutoffData{playbookAction.CutoffBase, playbookAction.CutoffDistance, playLocation}));
-        if (ReplayManager* log = ReplayManager::Instance()) {
+        if (PlayRecorder* log = PlayRecorder::Active()) {
             const float distance = playbookAction.CutoffDistance;
             log->AddFielderRecord(
                 fielder, PlayReplay::PlayerActionType::ExecuteCutoff, -1,

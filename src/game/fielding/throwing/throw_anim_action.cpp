@@ -20,8 +20,6 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
-#include "game/debug/play_replay.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/shortcuts.h"
@@ -32,6 +30,8 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
 
@@ -176,7 +176,7 @@ void ThrowAnimAction::ThrowBall(const ThrowData& data) {
     }
     const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
         start, target, ReleaseSpeed(data), engine::physics::Gravity().y, Tuning().MaxThrowingAngle());
-    if (ReplayManager* log = ReplayManager::Instance()) {
+    if (PlayRecorder* log = PlayRecorder::Active()) {
         log->AddFielderRecord(*_fielder, PlayReplay::PlayerActionType::ThrowingInfo, -1,
                               {{PlayReplay::ThrowLocationKey, target}, {PlayReplay::ThrowVelocityKey, velocity}});
     }

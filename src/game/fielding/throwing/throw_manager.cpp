@@ -13,8 +13,6 @@
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/debug/play_replay.h"
-#include "game/debug/replay_manager.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/timing_cache.h"
@@ -24,6 +22,8 @@
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/base_type.h"
+#include "game/match/play_recorder.h"
+#include "game/match/play_replay.h"
 #include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/runner.h"
 
@@ -154,7 +154,7 @@ void ThrowManager::Play(AnimType animation) {
     animator.SetBool(DefAnimHelper::IsThrowCasual, urgency == ThrowUrgency::Casual);
     fielder.PlayAnim(interrupts || fielder.DivingState == Fielder::DivingType::GettingUp ? AnimType::ThrowAnyState
                                                                                          : animation);
-    if (ReplayManager* log = ReplayManager::Instance()) {
+    if (PlayRecorder* log = PlayRecorder::Active()) {
         log->AddFielderRecord(fielder, PlayReplay::PlayerActionType::PlayingAnimation, -1,
                               {{PlayReplay::AnimationNameKey, fielder.GetCurrentAnimName()}});
     }

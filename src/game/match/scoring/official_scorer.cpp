@@ -10,12 +10,12 @@
 #include "framework/core/log.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
-#include "game/debug/replay_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_enums.h"
+#include "game/match/play_recorder.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/run_validator.h"
@@ -246,8 +246,8 @@ void OfficialScorer::ScoreRuns(std::span<const RunInfo> scoredRunsInfo) {
         ChangeWinningPitcher(_model->GetOffenseSide(), _model->GetOffenseLineup()->GetLastPitcherEntry(),
                              goAheadRun.ResponsiblePitcher, nullptr);
     }
-    if (ReplayManager::IsValid()) {
-        ReplayManager::Instance()->AddScoringRecords(scoredRunsInfo);
+    if (PlayRecorder* log = PlayRecorder::Active()) {
+        log->AddScoringRecords(scoredRunsInfo);
     }
 }
 

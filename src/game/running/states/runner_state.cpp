@@ -1,7 +1,7 @@
 #include "game/running/states/runner_state.h"
 
 #include "engine/core/data/registry.h"
-#include "game/debug/replay_manager.h"
+#include "game/match/play_recorder.h"
 #include "game/running/runner.h"
 
 namespace game {
@@ -14,8 +14,8 @@ void RunnerState::OnCreate() {
 }
 
 void RunnerState::Record(PlayReplay::PlayerActionType action) const {
-    if (ReplayManager::IsValid()) {
-        ReplayManager::Instance()->AddRunnerRecord(_runner, action, -1);
+    if (PlayRecorder* log = PlayRecorder::Active()) {
+        log->AddRunnerRecord(_runner, action, -1);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/debug/play_replay.h"
+#include "game/match/play_replay.h"
 #include "game/running/runner_state_machine.h"
 #include "utils/fsm/state.h"
 

@@ -1,4 +1,4 @@
-#include "game/debug/play_replay.h"
+#include "game/match/play_replay.h"
 
 #include <algorithm>
 #include <optional>
