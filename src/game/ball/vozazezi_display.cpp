@@ -17,13 +17,12 @@
 #include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/game_mode.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/menu_model.h"
 
 namespace game {
 
@@ -127,7 +126,7 @@ void Vozazezi::PlayBounceFX() {
 
 void Vozazezi::UpdateIndicator() {
     // While the menus take the player back to the start screen the match may already be half gone.
-    const bool decides = !IsNetworkObserver() && !App::M().Menu().ReturningToStart();
+    const bool decides = !IsNetworkObserver() && !Presentation::IsReturningToStart();
     const eBallHeightIndicator mode = decides ? IndicatorMode() : eBallHeightIndicator::Static;
     const bool isStatic = mode == eBallHeightIndicator::Static;
     if (decides) {

@@ -1,5 +1,7 @@
 #include "game/batting/batter_strategy.h"
 
+#include <optional>
+
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/ball/hit/hit_constants.h"
@@ -12,9 +14,9 @@
 #include "game/data/players/player_data.h"
 #include "game/debug/debug_info.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/math/vector_tools.h"
 #include "utils/misc/constants.h"
 
@@ -123,11 +125,9 @@ float BatterStrategy::DrawSwingTime() const {
     if (swing.DisableAiModifications()) {
         return GetSwingTime(BatConstants::SwingType::Swing);
     }
-    if (const OnboardingManager* tutorials = OnboardingManager::Instance();
-        tutorials != nullptr && tutorials->ForceBatterSwingTiming()) {
-        const float forcedRoll =
-            engine::Lerp(static_cast<float>(swing.MinimumDiceRoll()), static_cast<float>(swing.MaximumDiceRoll()),
-                         tutorials->GetBatterSwingTimingRatio());
+    if (const std::optional<float> forcedTiming = Presentation::TutorialSwingTiming()) {
+        const float forcedRoll = engine::Lerp(static_cast<float>(swing.MinimumDiceRoll()),
+                                              static_cast<float>(swing.MaximumDiceRoll()), *forcedTiming);
         return swing.GetTimingFromBandSize(static_cast<int>(forcedRoll), Contact());
     }
     const int roll = engine::PlayRandom().Range(swing.MinimumDiceRoll(), swing.MaximumDiceRoll());
@@ -189,9 +189,8 @@ bool BatterStrategy::IsTimeToDecide(float timeToImpact) const {
 }
 
 BatterStrategy::eSwingDecision BatterStrategy::Decide() const {
-    if (const OnboardingManager* tutorials = OnboardingManager::Instance();
-        tutorials != nullptr && tutorials->ForceBatterSwingTiming()) {
-        const float ratio = tutorials->GetBatterSwingTimingRatio();
+    if (const std::optional<float> forcedTiming = Presentation::TutorialSwingTiming()) {
+        const float ratio = *forcedTiming;
         if (engine::Approximately(ratio, 0.0f) || engine::Approximately(ratio, 1.0f)) {
             return eSwingDecision::LetPass;
         }

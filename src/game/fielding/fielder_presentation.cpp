@@ -47,12 +47,11 @@
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
 #include "game/match/play_position.h"
+#include "game/match/presentation.h"
 #include "game/match/team_side.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
-#include "game/ui/framework/views/ui_screen_factory.h"
-#include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -250,9 +249,7 @@ void Fielder::ToggleAnimationDebugText(bool on) {
 }
 
 void Fielder::RPC_HUDView_SetFocusedFielder() {
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
-        hud->SetFocusedFielder(this);
-    }
+    Presentation::SetFocusedFielder(this);
 }
 
 void Fielder::OnNetworkInstantiate() {

@@ -15,10 +15,10 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/catcher_bt.h"
 #include "game/match/lineup/lineup_entries.h"
+#include "game/match/presentation.h"
 #include "game/online/binary_stream.h"
 #include "game/online/float_compression.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void Fielder::OnFielderSubstitution(eDefensePosition defPosition, bool dueToInju
 void Fielder::OnBatterSubstitution(bool dueToInjury) {
     framework::Log::Info("Fielder.OnBatterSubstitution UserIsAI: {0} dueToInjury: {1} - {2}",
                          _fielderController->UserIsAI(), dueToInjury, ToString());
-    if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
+    if (Presentation::IsInGameplayTutorial()) {
         return;
     }
     Reset();

@@ -45,6 +45,7 @@
 #include "game/match/match_enums.h"
 #include "game/match/match_link.h"
 #include "game/match/play_recorder.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/official_scorer.h"
@@ -63,7 +64,6 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/injuries/injury_tracker.h"
 #include "game/stadium/field/field_logos.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -354,9 +354,7 @@ void BallGameModel::Unsetup() {
     _inUnsetup = true;
     // A tutorial ends with the match it was started in: left running, it would keep the next match's at-bats from
     // ever ending.
-    if (OnboardingManager::IsValid()) {
-        OnboardingManager::Instance()->EndWithMatch();
-    }
+    Presentation::EndTutorialWithMatch();
     StartRoutine(RunUnsetup());
 }
 

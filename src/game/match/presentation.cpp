@@ -228,4 +228,40 @@ void Presentation::PlayErrorSound() {
     }
 }
 
+void Presentation::SetFocusedFielder(Player* fielder) {
+    if (g_show != nullptr) {
+        g_show->SetFocusedFielder(fielder);
+    }
+}
+
+void Presentation::UpdateRunnerTrackers(Runner& runner) {
+    if (g_show != nullptr) {
+        g_show->UpdateRunnerTrackers(runner);
+    }
+}
+
+bool Presentation::IsReturningToStart() {
+    return g_show != nullptr && g_show->IsReturningToStart();
+}
+
+bool Presentation::IsLeavingTutorial() {
+    return g_show != nullptr && g_show->IsLeavingTutorial();
+}
+
+std::optional<float> Presentation::TutorialSwingTiming() {
+    return g_show != nullptr ? g_show->TutorialSwingTiming() : std::nullopt;
+}
+
+void Presentation::TellTutorialBallGot(const Fielder& fielder) {
+    if (g_show != nullptr) {
+        g_show->TellTutorialBallGot(fielder);
+    }
+}
+
+void Presentation::EndTutorialWithMatch() {
+    if (g_show != nullptr) {
+        g_show->EndTutorialWithMatch();
+    }
+}
+
 }  // namespace game

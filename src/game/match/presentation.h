@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/match/camera_mode.h"
 
 namespace game {
+
+class Fielder;
+class Player;
+class Runner;
 
 /// What a match asks of the screen, the tutorials and the sound. Any of them may be absent, as in a match without a
 /// display: what would be waited for then counts as done, so the game goes on.
@@ -54,6 +59,13 @@ struct Presentation {
         virtual void StopHalfInningMusic() = 0;
         virtual void PlayMenuMusic() = 0;
         virtual void PlayErrorSound() = 0;
+        virtual void SetFocusedFielder(Player* fielder) = 0;
+        virtual void UpdateRunnerTrackers(Runner& runner) = 0;
+        virtual bool IsReturningToStart() = 0;
+        virtual bool IsLeavingTutorial() = 0;
+        virtual std::optional<float> TutorialSwingTiming() = 0;
+        virtual void TellTutorialBallGot(const Fielder& fielder) = 0;
+        virtual void EndTutorialWithMatch() = 0;
     };
 
     static void Install(Show* show);
@@ -87,6 +99,9 @@ struct Presentation {
     static bool ShowSubstitutionDebugText(const std::string& text);
     static bool HasHud();
     static void HideSubstitutionDebugText();
+    /// The fielder whom the HUD marks as the user's.
+    static void SetFocusedFielder(Player* fielder);
+    static void UpdateRunnerTrackers(Runner& runner);
 
     // Pausing and popups.
     static bool IsPauseMenuOpen();
@@ -99,6 +114,8 @@ struct Presentation {
     static bool IsSystemPopupOpen();
     /// Calls back at once if none is open.
     static void AfterSystemPopup(bool forcePause, Callback onClosed);
+    /// The menus are taking the player back to the start screen; the match may already be half gone.
+    static bool IsReturningToStart();
 
     // Tutorials.
     static bool IsInGameplayTutorial();
@@ -106,6 +123,13 @@ struct Presentation {
     static bool TutorialForcesHitAngles();
     static void TriggerBuntTutorial();
     static void ShowTutorialPanel();
+    /// The tutorial is being left.
+    static bool IsLeavingTutorial();
+    /// The share of its timing band at which a tutorial makes the computer's batter swing, when it chooses one.
+    static std::optional<float> TutorialSwingTiming();
+    static void TellTutorialBallGot(const Fielder& fielder);
+    /// A tutorial ends with the match it was started in.
+    static void EndTutorialWithMatch();
 
     // Sound and video.
     static void StopVideo();

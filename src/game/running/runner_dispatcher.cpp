@@ -1,4 +1,5 @@
 #include "game/running/runner_dispatcher.h"
+#include "game/match/presentation.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@
 #include "game/running/base.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner_collection.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -187,7 +187,7 @@ void RunnerDispatcher::ScoreRunner(Runner& runner) {
         SetMood(runner, FacialAnimHelper::AnimType::Happy);
         runner.GoBackToDugout(Runner::eReturnToDugoutReason::RunScored);
     }
-    if (Match().PlayActive() && !OnboardingManager::IsAnyGameplayTutorialRunning()) {
+    if (Match().PlayActive() && !Presentation::IsInGameplayTutorial()) {
         _runValidator->SubmitRun(runner);
     }
 }

@@ -1,3 +1,4 @@
+#include "game/match/presentation.h"
 #include "game/running/runner.h"
 
 #include "engine/render/meshes/skinned_mesh_renderer.h"
@@ -24,8 +25,6 @@
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
-#include "game/ui/framework/views/ui_screen_factory.h"
-#include "game/ui/screens/hud/hud_view.h"
 #include "utils/misc/constants.h"
 
 namespace game {
@@ -98,8 +97,8 @@ void Runner::OnActivateNewRunnerBarrier(eBaseType baseType) {
     if (_isDisposed) {
         return;
     }
-    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance(); hud != nullptr && !IsNetworkObserver()) {
-        hud->UpdateRunnerTrackers(*this);
+    if (!IsNetworkObserver()) {
+        Presentation::UpdateRunnerTrackers(*this);
     }
     SetCurrentBase(GetBase(baseType));
     _startBase = _currentBase;

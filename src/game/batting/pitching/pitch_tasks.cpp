@@ -10,8 +10,8 @@
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/shortcuts.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
-#include "game/ui/overlay/blade_screen_wipe.h"
 
 namespace game {
 
@@ -81,8 +81,7 @@ void PitchSetAnimAction::OnReset() {
 }
 
 engine::TaskStatus CanPitch::OnUpdate() {
-    const bool isScreenOpen =
-        !BladeScreenWipe::IsValid() || BladeScreenWipe::Instance()->CurrentState() == BladeScreenWipe::eWipeState::None;
+    const bool isScreenOpen = !Presentation::IsWipeInUse();
     return _result.Note(SuccessIf(Match().DidIntroCutscenePlay() && Match().PlayActive() && isScreenOpen &&
                                   _fielder->PitcherBT()->IsPitchingBehaviorEnabled()));
 }

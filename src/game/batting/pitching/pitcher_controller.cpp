@@ -10,7 +10,7 @@
 #include "game/data/players/player_data.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/match/presentation.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void PitcherController::Execute(float deltaTime) {
 }
 
 void AiPitcherController::Reset() {
-    if (OnboardingManager::IsValid() && OnboardingManager::Instance()->IsExiting()) {
+    if (Presentation::IsLeavingTutorial()) {
         return;
     }
     PitcherController::Reset();

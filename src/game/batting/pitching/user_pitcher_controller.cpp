@@ -8,6 +8,7 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_utils.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/network_input.h"
@@ -16,8 +17,6 @@
 #include "game/running/runner_collection.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/menu_model.h"
 
 namespace game {
 
@@ -49,7 +48,7 @@ eFielderControlScheme UserPitcherController::ChosenControlScheme() const {
 
 void UserPitcherController::ResetControlScheme() {
     _pickoffControlScheme.clear();
-    if (App::M().Menu().ReturningToStart()) {
+    if (Presentation::IsReturningToStart()) {
         return;
     }
     _controlScheme = ChosenControlScheme();

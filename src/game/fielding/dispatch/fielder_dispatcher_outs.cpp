@@ -18,9 +18,9 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/base_type.h"
 #include "game/match/match_enums.h"
+#include "game/match/presentation.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
-#include "game/ui/screens/tutorials/onboarding_panel.h"
 
 namespace game {
 
@@ -51,9 +51,7 @@ void FielderDispatcher::OnBallCaught(Fielder* fielder) {
     if (CameraManager::IsValid() && CameraManager::Instance()->CameraIsFielding()) {
         SetFocus(fielder);
     }
-    if (OnboardingPanel* tutorial = OnboardingPanel::Instance()) {
-        tutorial->OnBallGot(*fielder);
-    }
+    Presentation::TellTutorialBallGot(*fielder);
     if (ThrowIsPossible()) {
         DetectOutsOnBallCaught();
     }

@@ -1,4 +1,5 @@
 #include "game/running/controllers/user_runner_controller.h"
+#include "game/match/presentation.h"
 
 #include "engine/core/global.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
@@ -10,7 +11,6 @@
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
-#include "game/ui/screens/tutorials/onboarding_manager.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void UserRunnerController::AddReturnToBaseCommand() {
 }
 
 void UserRunnerController::AddStealCommand() {
-    if (OnboardingManager::IsAnyGameplayTutorialRunning()) {
+    if (Presentation::IsInGameplayTutorial()) {
         return;
     }
     AddCommand(eRunnerCommandType::Steal, _runner->NextBaseType());

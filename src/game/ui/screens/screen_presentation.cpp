@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "game/audio/audio_scripts.h"
@@ -6,8 +7,10 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/platform/trc_component.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_id.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/hud/hud_view.h"
@@ -72,6 +75,13 @@ public:
     void StopHalfInningMusic() override;
     void PlayMenuMusic() override;
     void PlayErrorSound() override;
+    void SetFocusedFielder(Player* fielder) override;
+    void UpdateRunnerTrackers(Runner& runner) override;
+    bool IsReturningToStart() override;
+    bool IsLeavingTutorial() override;
+    std::optional<float> TutorialSwingTiming() override;
+    void TellTutorialBallGot(const Fielder& fielder) override;
+    void EndTutorialWithMatch() override;
 };
 
 void ScreenPresentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
@@ -274,6 +284,46 @@ void ScreenPresentation::PlayMenuMusic() {
 void ScreenPresentation::PlayErrorSound() {
     if (const AudioScripts* audio = AudioScripts::Instance()) {
         audio->Error->Play();
+    }
+}
+
+void ScreenPresentation::SetFocusedFielder(Player* fielder) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->SetFocusedFielder(fielder);
+    }
+}
+
+void ScreenPresentation::UpdateRunnerTrackers(Runner& runner) {
+    if (HUDView* hud = UIScreenFactory::HUDMenuViewInstance()) {
+        hud->UpdateRunnerTrackers(runner);
+    }
+}
+
+bool ScreenPresentation::IsReturningToStart() {
+    return App::M().Menu().ReturningToStart();
+}
+
+bool ScreenPresentation::IsLeavingTutorial() {
+    return OnboardingManager::IsValid() && OnboardingManager::Instance()->IsExiting();
+}
+
+std::optional<float> ScreenPresentation::TutorialSwingTiming() {
+    const OnboardingManager* tutorials = OnboardingManager::Instance();
+    if (tutorials == nullptr || !tutorials->ForceBatterSwingTiming()) {
+        return std::nullopt;
+    }
+    return tutorials->GetBatterSwingTimingRatio();
+}
+
+void ScreenPresentation::TellTutorialBallGot(const Fielder& fielder) {
+    if (OnboardingPanel* tutorial = OnboardingPanel::Instance()) {
+        tutorial->OnBallGot(fielder);
+    }
+}
+
+void ScreenPresentation::EndTutorialWithMatch() {
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->EndWithMatch();
     }
 }
 
