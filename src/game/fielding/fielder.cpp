@@ -33,7 +33,6 @@
 #include "game/batting/pitching/pitcher_controller.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/boot/global_data.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/figures/character.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/figures/zarvo_agent.h"
@@ -62,6 +61,7 @@
 #include "game/match/controller_factory.h"
 #include "game/match/match_enums.h"
 #include "game/match/match_link.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/i_execute.h"
 #include "game/match/team_side.h"
@@ -369,9 +369,9 @@ void Fielder::OnLateUpdate() {
 void Fielder::OnPlayReset(bool newHalfInning, bool newBatter) {
     ZarvoAgent::OnPlayReset(newHalfInning, newBatter);
     Reset();
-    if (const CameraManager* cameras = CameraManager::Instance()) {
-        UpdateVisibility(cameras->IsSideCameraActive(eThrowLocation::ke_FirstBase),
-                         cameras->IsSideCameraActive(eThrowLocation::ke_ThirdBase));
+    if (Presentation::ShotChanges() != nullptr) {
+        UpdateVisibility(Presentation::IsSideCameraActive(eThrowLocation::ke_FirstBase),
+                         Presentation::IsSideCameraActive(eThrowLocation::ke_ThirdBase));
     }
     if (IsCatcher()) {
         _catcherBT->EnableCatcherBehavior();

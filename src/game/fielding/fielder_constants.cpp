@@ -9,15 +9,14 @@
 #include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/ball/ball_enums.h"
-#include "game/camera/camera_constants.h"
-#include "game/camera/camera_manager.h"
 #include "game/fielding/fielding_enums.h"
+#include "game/match/presentation.h"
 
 namespace game {
 
 namespace {
 float FieldingViewScale() {
-    return CameraManager::IsValid() ? CameraManager::Instance()->CameraConstants()->FieldingViewScale() : 1.0f;
+    return Presentation::FieldingViewScale();
 }
 }  // namespace
 

@@ -27,7 +27,6 @@
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/figures/zarvo_agent.h"
 #include "game/characters/parts/part_enums.h"
@@ -67,8 +66,7 @@ constexpr int kHomeRunReactions = 5;
 constexpr float kNameTagMinimumUnits = 28.0f;
 
 const engine::Camera* MainViewCamera() {
-    return CameraManager::IsValid() ? CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main).Get()
-                                    : nullptr;
+    return Presentation::MainCamera().Get();
 }
 
 const engine::Node* MainCameraNode() {

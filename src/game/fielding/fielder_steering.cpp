@@ -17,7 +17,6 @@
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/camera/camera_manager.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_zone.h"
 #include "game/fielding/control/fielder_controller.h"
@@ -31,6 +30,7 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/input/input_utils.h"
 #include "game/match/match_enums.h"
+#include "game/match/presentation.h"
 #include "game/match/tuning/attribute_editor_context.h"
 #include "utils/misc/constants.h"
 
@@ -153,8 +153,7 @@ engine::Vec3 Fielder::GetDesiredWorldMoveDirection() const {
         return Flat(GetAIDestinationPosition().value_or(engine::kZero) - GetPosition());
     }
     return Flat(InputUtils::InputDirectionToWorldDirection(
-        InputUtils::GetInputDirection(_fielderController->DeviceId()),
-        *CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)));
+        InputUtils::GetInputDirection(_fielderController->DeviceId()), *Presentation::MainCamera()));
 }
 
 void Fielder::SetMovementValuesInMMAndBT(engine::Vec3 newFacingDirection, float newSpeed) {

@@ -264,4 +264,40 @@ void Presentation::EndTutorialWithMatch() {
     }
 }
 
+engine::Event<CameraMode>* Presentation::ShotChanges() {
+    return g_show != nullptr ? g_show->ShotChanges() : nullptr;
+}
+
+engine::Event<bool, bool>* Presentation::SideCameraChanges() {
+    return g_show != nullptr ? g_show->SideCameraChanges() : nullptr;
+}
+
+CameraMode Presentation::CurrentShot() {
+    return g_show != nullptr ? g_show->CurrentShot() : CameraMode::None;
+}
+
+bool Presentation::IsFieldingShot() {
+    return g_show != nullptr && g_show->IsFieldingShot();
+}
+
+bool Presentation::IsSideCameraActive(eThrowLocation side) {
+    return g_show != nullptr && g_show->IsSideCameraActive(side);
+}
+
+engine::Ref<engine::Camera> Presentation::MainCamera() {
+    return g_show != nullptr ? g_show->MainCamera() : nullptr;
+}
+
+float Presentation::BattingViewScale() {
+    return g_show != nullptr ? g_show->BattingViewScale() : 1.0f;
+}
+
+float Presentation::FieldingViewScale() {
+    return g_show != nullptr ? g_show->FieldingViewScale() : 1.0f;
+}
+
+bool Presentation::IsCutscenePlaying() {
+    return g_show != nullptr && g_show->IsCutscenePlaying();
+}
+
 }  // namespace game

@@ -4,7 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
+#include "game/match/base_type.h"
 #include "game/match/camera_mode.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
 
 namespace game {
 
@@ -66,6 +73,15 @@ struct Presentation {
         virtual std::optional<float> TutorialSwingTiming() = 0;
         virtual void TellTutorialBallGot(const Fielder& fielder) = 0;
         virtual void EndTutorialWithMatch() = 0;
+        virtual engine::Event<CameraMode>* ShotChanges() = 0;
+        virtual engine::Event<bool, bool>* SideCameraChanges() = 0;
+        virtual CameraMode CurrentShot() = 0;
+        virtual bool IsFieldingShot() = 0;
+        virtual bool IsSideCameraActive(eThrowLocation side) = 0;
+        virtual engine::Ref<engine::Camera> MainCamera() = 0;
+        virtual float BattingViewScale() = 0;
+        virtual float FieldingViewScale() = 0;
+        virtual bool IsCutscenePlaying() = 0;
     };
 
     static void Install(Show* show);
@@ -73,6 +89,23 @@ struct Presentation {
     static void AfterDelay(float seconds, Callback callback);
 
     static void ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer);
+
+    // What the camera shows. Without a camera there is no news, the shot is None, no side camera is on and the
+    // figures keep their own size.
+    /// The camera's news of each new shot, for as long as that camera lasts.
+    static engine::Event<CameraMode>* ShotChanges();
+    /// The camera's news of the first and third base cameras being switched on or off.
+    static engine::Event<bool, bool>* SideCameraChanges();
+    static CameraMode CurrentShot();
+    /// The fielding shot, or one that follows the ball or a fielder like it.
+    static bool IsFieldingShot();
+    static bool IsSideCameraActive(eThrowLocation side);
+    /// The camera that the user's directions are relative to.
+    static engine::Ref<engine::Camera> MainCamera();
+    /// The figures' sizes in the batting and the fielding shots.
+    static float BattingViewScale();
+    static float FieldingViewScale();
+    static bool IsCutscenePlaying();
 
     // The screen wipe.
     static bool IsWipeInUse();

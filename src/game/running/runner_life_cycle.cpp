@@ -6,7 +6,6 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/batting/batter_controller.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
-#include "game/camera/camera_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/fielding/shortcuts.h"
@@ -261,9 +260,9 @@ void Runner::OnPlayReset(bool /*newHalfInning*/, bool newBatter) {
     if (newBatter && !_isBatting) {
         SetBatterController(nullptr);
     }
-    if (const CameraManager* cameras = CameraManager::Instance()) {
-        UpdateVisibility(cameras->IsSideCameraActive(eThrowLocation::ke_FirstBase),
-                         cameras->IsSideCameraActive(eThrowLocation::ke_ThirdBase));
+    if (Presentation::ShotChanges() != nullptr) {
+        UpdateVisibility(Presentation::IsSideCameraActive(eThrowLocation::ke_FirstBase),
+                         Presentation::IsSideCameraActive(eThrowLocation::ke_ThirdBase));
     }
     _stealAttempt = false;
     _isStealing = false;

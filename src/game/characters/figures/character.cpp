@@ -15,13 +15,12 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/camera/camera_manager.h"
-#include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/trees/player_bt.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "utils/misc/utilities.h"
@@ -88,9 +87,9 @@ void Character::Init(IExecute& executer) {
         match->OnAnimationReset.Add(this, &Character::OnAnimationReset);
     }
     _initialScale = GetNode().LocalScale();
-    if (CameraManager* cameras = CameraManager::Instance()) {
-        OnCameraModeChanged(cameras->CurrentMode());
-        cameras->OnCameraModeChanged.Add(this, &Character::OnCameraModeChanged);
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        OnCameraModeChanged(Presentation::CurrentShot());
+        shots->Add(this, &Character::OnCameraModeChanged);
     }
 }
 
@@ -109,8 +108,8 @@ void Character::Dispose() {
         match->OnRestoreInProgressGame.Remove(this, &Character::OnRestoreInProgressGame);
         match->OnAnimationReset.Remove(this, &Character::OnAnimationReset);
     }
-    if (CameraManager* cameras = CameraManager::Instance()) {
-        cameras->OnCameraModeChanged.Remove(this, &Character::OnCameraModeChanged);
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        shots->Remove(this, &Character::OnCameraModeChanged);
     }
     MatchLink::RemoveFromStateStream(*this);
 }
@@ -148,8 +147,7 @@ void Character::OnAnimationReset() {
 void Character::OnCameraModeChanged(CameraMode mode) {
     float scale = 1.0f;
     if (mode == CameraMode::Bat || mode == CameraMode::Fielding) {
-        const auto& constants = CameraManager::Instance()->CameraConstants();
-        scale = mode == CameraMode::Bat ? constants->BattingViewScale() : constants->FieldingViewScale();
+        scale = mode == CameraMode::Bat ? Presentation::BattingViewScale() : Presentation::FieldingViewScale();
         framework::Log::Warning(scale == 1.0f,
                                 "The code to handle animations playing at a scale other than 1 has been changed! See "
                                 "comment where this code lives.");
@@ -419,7 +417,7 @@ bool Character::CanLookAt(const engine::Vec3& target) const {
     const engine::Vec3 neck = GetNode().TransformPoint(kNeckPlace);
     const engine::Vec3 forward = GetTransform_Forward();
     const float limit = _playerCommon->MaxHeadTrackAngle();
-    const bool inCutscene = TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying();
+    const bool inCutscene = Presentation::IsCutscenePlaying();
     return !inCutscene && engine::Dot(target - neck, forward) > _playerCommon->LookThreshold() &&
            engine::Angle(target - neck, forward) < limit && engine::Angle(_smoothLookatTarget - neck, forward) < limit;
 }

@@ -9,13 +9,12 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/camera/camera_manager.h"
-#include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/match_link.h"
+#include "game/match/presentation.h"
 #include "game/online/float_compression.h"
 
 namespace game {
@@ -54,9 +53,9 @@ void Player::OnCreate() {
     if (BallGameModel* match = BallGameModel::Instance()) {
         match->OnIntroStarted.Add(this, &Player::OnIntroStarted);
     }
-    if (CameraManager* cameras = CameraManager::Instance()) {
-        cameras->OnSideCameraChange.Add(this, &Player::OnSideCameraChange);
-        cameras->OnCameraModeChanged.Add(this, &Player::OnFlareCameraModeChanged);
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        Presentation::SideCameraChanges()->Add(this, &Player::OnSideCameraChange);
+        shots->Add(this, &Player::OnFlareCameraModeChanged);
     }
     _mechanicsHandler.AddMechanic(std::make_unique<MechanicMoveToPositionAndOrientation>(*this));
     playerSetupState = ePlayerSetupState::Initialized;
@@ -68,9 +67,9 @@ void Player::Dispose() {
         AnimatorBridge()->SetAnimator(nullptr);
     }
     UnsubscribeAnimationEvents();
-    if (CameraManager* cameras = CameraManager::Instance()) {
-        cameras->OnSideCameraChange.Remove(this, &Player::OnSideCameraChange);
-        cameras->OnCameraModeChanged.Remove(this, &Player::OnFlareCameraModeChanged);
+    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+        Presentation::SideCameraChanges()->Remove(this, &Player::OnSideCameraChange);
+        shots->Remove(this, &Player::OnFlareCameraModeChanged);
     }
     if (playerReferences) {
         playerReferences->Dispose();
@@ -196,8 +195,7 @@ bool Player::WasBattingRight() const {
 }
 
 void Player::ForceWeaponJointPosition(bool rightHander) {
-    if (!_rightWeaponJoint ||
-        (TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying())) {
+    if (!_rightWeaponJoint || Presentation::IsCutscenePlaying()) {
         return;
     }
     const size_t hand = rightHander ? 0 : 1;

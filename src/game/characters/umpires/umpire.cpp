@@ -12,7 +12,6 @@
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/vozazezi.h"
-#include "game/camera/camera_manager.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/characters/parts/player_asset_manager.h"
@@ -22,6 +21,7 @@
 #include "game/fielding/fielder_collection.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/match_link.h"
+#include "game/match/presentation.h"
 #include "game/stadium/quality_manager.h"
 #include "utils/misc/utilities.h"
 
@@ -153,8 +153,7 @@ void Umpire::Execute(float deltaTime) {
 }
 
 void Umpire::UpdateAvoid() {
-    if (FielderToAvoid || !CameraManager::IsValid() ||
-        CameraManager::Instance()->CurrentMode() != CameraMode::Fielding) {
+    if (FielderToAvoid || Presentation::CurrentShot() != CameraMode::Fielding) {
         return;
     }
     const BallGameModel& match = *BallGameModel::Instance();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/core/device.h"
-#include "game/camera/camera_manager.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/control/user_fielder_controller.h"
 #include "game/fielding/fielder.h"
@@ -12,6 +11,7 @@
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/trees/player_bt.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
@@ -27,12 +27,12 @@ FielderController::FielderController(game::Fielder& fielder, framework::Device d
     }
     _aiController = std::make_unique<AiFielderController>(fielder);
     _activeController = _aiController.get();
-    CameraManager* cameras = CameraManager::Instance();
     if (!UserIsAI()) {
-        _userController = std::make_unique<UserFielderController>(
-            fielder, cameras->GetCamera(CameraManager::CameraInstance::Main), device);
+        _userController = std::make_unique<UserFielderController>(fielder, Presentation::MainCamera(), device);
         _activeController = _userController.get();
-        cameras->OnCameraModeChanged.Add(this, &FielderController::OnCameraModeChanged);
+        if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
+            shots->Add(this, &FielderController::OnCameraModeChanged);
+        }
     }
 
     BallGameModel& match = Match();
@@ -130,7 +130,7 @@ void FielderController::OnControlChanged() {
 }
 
 void FielderController::UpdateHalo() {
-    const bool isVisible = FielderIsFocused() && !UserIsAI() && CameraManager::Instance()->CameraIsFielding();
+    const bool isVisible = FielderIsFocused() && !UserIsAI() && Presentation::IsFieldingShot();
     _fielder->EnableHalo(
         isVisible, AiMode() || _fielder->FielderReactionDelay() > 0.0f || AssistedFielding() || ForceAIControll());
 }

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/camera/camera_manager.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
@@ -48,7 +47,7 @@ std::vector<eDefensePosition> RunDownCrew(eBaseType end, eBaseType otherEnd) {
 }  // namespace
 
 void FielderDispatcher::OnBallCaught(Fielder* fielder) {
-    if (CameraManager::IsValid() && CameraManager::Instance()->CameraIsFielding()) {
+    if (Presentation::IsFieldingShot()) {
         SetFocus(fielder);
     }
     Presentation::TellTutorialBallGot(*fielder);

@@ -3,7 +3,9 @@
 
 #include "game/audio/audio_scripts.h"
 #include "game/audio/video/video_manager.h"
+#include "game/camera/camera_constants.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/platform/trc_component.h"
@@ -82,6 +84,15 @@ public:
     std::optional<float> TutorialSwingTiming() override;
     void TellTutorialBallGot(const Fielder& fielder) override;
     void EndTutorialWithMatch() override;
+    engine::Event<CameraMode>* ShotChanges() override;
+    engine::Event<bool, bool>* SideCameraChanges() override;
+    CameraMode CurrentShot() override;
+    bool IsFieldingShot() override;
+    bool IsSideCameraActive(eThrowLocation side) override;
+    engine::Ref<engine::Camera> MainCamera() override;
+    float BattingViewScale() override;
+    float FieldingViewScale() override;
+    bool IsCutscenePlaying() override;
 };
 
 void ScreenPresentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
@@ -325,6 +336,50 @@ void ScreenPresentation::EndTutorialWithMatch() {
     if (OnboardingManager::IsValid()) {
         OnboardingManager::Instance()->EndWithMatch();
     }
+}
+
+engine::Event<CameraMode>* ScreenPresentation::ShotChanges() {
+    CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? &cameras->OnCameraModeChanged : nullptr;
+}
+
+engine::Event<bool, bool>* ScreenPresentation::SideCameraChanges() {
+    CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? &cameras->OnSideCameraChange : nullptr;
+}
+
+CameraMode ScreenPresentation::CurrentShot() {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? cameras->CurrentMode() : CameraMode::None;
+}
+
+bool ScreenPresentation::IsFieldingShot() {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr && cameras->CameraIsFielding();
+}
+
+bool ScreenPresentation::IsSideCameraActive(eThrowLocation side) {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr && cameras->IsSideCameraActive(side);
+}
+
+engine::Ref<engine::Camera> ScreenPresentation::MainCamera() {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? cameras->GetCamera(CameraManager::CameraInstance::Main) : nullptr;
+}
+
+float ScreenPresentation::BattingViewScale() {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? cameras->CameraConstants()->BattingViewScale() : 1.0f;
+}
+
+float ScreenPresentation::FieldingViewScale() {
+    const CameraManager* cameras = CameraManager::Instance();
+    return cameras != nullptr ? cameras->CameraConstants()->FieldingViewScale() : 1.0f;
+}
+
+bool ScreenPresentation::IsCutscenePlaying() {
+    return TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying();
 }
 
 namespace {
