@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// The sounds that the ball makes. Nothing happens without an audio hub.
+/// The sounds that the ball makes, played by the match's show. Nothing happens without an audio hub.
 struct BallSounds {
     static void PlayGroundBounce(float strength);
     static void PlayFenceBounce(float speed);

@@ -300,4 +300,40 @@ bool Presentation::IsCutscenePlaying() {
     return g_show != nullptr && g_show->IsCutscenePlaying();
 }
 
+void Presentation::PlayBallOnGround(float strength) {
+    if (g_show != nullptr) {
+        g_show->PlayBallOnGround(strength);
+    }
+}
+
+void Presentation::PlayBallOnFence(float speed) {
+    if (g_show != nullptr) {
+        g_show->PlayBallOnFence(speed);
+    }
+}
+
+void Presentation::PlayBallOnFoulPole(float height) {
+    if (g_show != nullptr) {
+        g_show->PlayBallOnFoulPole(height);
+    }
+}
+
+void Presentation::StartFlyBallSound(float maxHeight) {
+    if (g_show != nullptr) {
+        g_show->StartFlyBallSound(maxHeight);
+    }
+}
+
+void Presentation::StopFlyBallSound() {
+    if (g_show != nullptr) {
+        g_show->StopFlyBallSound();
+    }
+}
+
+void Presentation::PauseBallSounds(bool pause, bool keepGameplayVolume) {
+    if (g_show != nullptr) {
+        g_show->PauseBallSounds(pause, keepGameplayVolume);
+    }
+}
+
 }  // namespace game

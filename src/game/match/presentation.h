@@ -82,6 +82,12 @@ struct Presentation {
         virtual float BattingViewScale() = 0;
         virtual float FieldingViewScale() = 0;
         virtual bool IsCutscenePlaying() = 0;
+        virtual void PlayBallOnGround(float strength) = 0;
+        virtual void PlayBallOnFence(float speed) = 0;
+        virtual void PlayBallOnFoulPole(float height) = 0;
+        virtual void StartFlyBallSound(float maxHeight) = 0;
+        virtual void StopFlyBallSound() = 0;
+        virtual void PauseBallSounds(bool pause, bool keepGameplayVolume) = 0;
     };
 
     static void Install(Show* show);
@@ -170,6 +176,15 @@ struct Presentation {
     static void StopHalfInningMusic();
     static void PlayMenuMusic();
     static void PlayErrorSound();
+    // The ball's sounds.
+    static void PlayBallOnGround(float strength);
+    static void PlayBallOnFence(float speed);
+    static void PlayBallOnFoulPole(float height);
+    /// If the path is high enough for it.
+    static void StartFlyBallSound(float maxHeight);
+    static void StopFlyBallSound();
+    /// Also silences the sounds of play, unless `keepGameplayVolume`.
+    static void PauseBallSounds(bool pause, bool keepGameplayVolume);
 };
 
 }  // namespace game

@@ -3,12 +3,16 @@
 
 #include "game/audio/audio_scripts.h"
 #include "game/audio/video/video_manager.h"
+#include "game/boot/global_data.h"
 #include "game/camera/camera_constants.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 #include "game/platform/trc_component.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_id.h"
@@ -93,6 +97,12 @@ public:
     float BattingViewScale() override;
     float FieldingViewScale() override;
     bool IsCutscenePlaying() override;
+    void PlayBallOnGround(float strength) override;
+    void PlayBallOnFence(float speed) override;
+    void PlayBallOnFoulPole(float height) override;
+    void StartFlyBallSound(float maxHeight) override;
+    void StopFlyBallSound() override;
+    void PauseBallSounds(bool pause, bool keepGameplayVolume) override;
 };
 
 void ScreenPresentation::ChangeCamera(CameraMode mode, float forceDelay, bool tellPeer) {
@@ -380,6 +390,56 @@ float ScreenPresentation::FieldingViewScale() {
 
 bool ScreenPresentation::IsCutscenePlaying() {
     return TimelineCutsceneManager::IsValid() && TimelineCutsceneManager::Instance()->IsPlaying();
+}
+
+void ScreenPresentation::PlayBallOnGround(float strength) {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->GameplayBallBounceGround->Play(strength);
+    }
+}
+
+void ScreenPresentation::PlayBallOnFence(float speed) {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->GameplayBallBounceFence->Play(speed);
+    }
+}
+
+void ScreenPresentation::PlayBallOnFoulPole(float height) {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->GameplayBallBounceFoulPole->Play(height);
+    }
+}
+
+void ScreenPresentation::StopFlyBallSound() {
+    if (const AudioScripts* audio = AudioScripts::Instance()) {
+        audio->GameplayFlyBall->Stop(0.0f);
+    }
+}
+
+void ScreenPresentation::StartFlyBallSound(float maxHeight) {
+    StopFlyBallSound();
+    const AudioScripts* audio = AudioScripts::Instance();
+    if (audio != nullptr && maxHeight >= audio->GameplayFlyBall->MinHeight()) {
+        audio->GameplayFlyBall->Play();
+    }
+}
+
+void ScreenPresentation::PauseBallSounds(bool pause, bool keepGameplayVolume) {
+    const AudioScripts* audio = AudioScripts::Instance();
+    if (audio == nullptr) {
+        return;
+    }
+    float volume = 0.0f;
+    if (pause) {
+        audio->GameplayFlyBall->Pause();
+    } else {
+        audio->GameplayFlyBall->Resume();
+        const User* user = GlobalData::IsValid() ? Session::Current().MainUser() : nullptr;
+        volume = user != nullptr && user->Options() ? user->Options()->SfxVolumeValue : 1.0f;
+    }
+    if (!keepGameplayVolume) {
+        AudioScripts::ApplyCategoryVolume(AudioScripts::kGameplayCategoryName, volume);
+    }
 }
 
 namespace {
