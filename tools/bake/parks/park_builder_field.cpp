@@ -219,21 +219,65 @@ void ParkBuilder::BuildDistanceSign(const Section& section, float across) {
 
 void ParkBuilder::BuildWallSigns() {
     constexpr int kStretchesBetweenSigns = kOutfieldStretches / 4;
-    int advert = _random.Range(0, kAdvertGrid * kAdvertGrid);
-    int stretch = -1;
+    const auto isDistanceSign = [](int stretch) {
+        return stretch < kOutfieldStretches &&
+               (stretch % kStretchesBetweenSigns == 0 || stretch == kOutfieldStretches - 1);
+    };
+    std::vector<const Section*> stretches;
     for (const Section& section : _ring.sections) {
-        if (section.IsWedge()) {
+        if (!section.IsWedge()) {
+            stretches.push_back(&section);
+        }
+    }
+    // To either side of the batter's eye the park's own name, as over the screen in centre field, across two
+    // stretches of the wall, so that the batting view shows whose park it is.
+    std::vector<bool> named(stretches.size(), false);
+    const auto isFreeForName = [&](int stretch) {
+        return stretch >= 0 && stretch < kOutfieldStretches && !isDistanceSign(stretch) &&
+               stretches[stretch]->zone != ParkZone::BattersEye && !stretches[stretch]->isDugout &&
+               stretches[stretch]->WidthAt(0) > 4.0f;
+    };
+    const float signShare = kNameSignPicture.y / (kNameSignPicture.y + kScreenPicture.y);
+    for (int stretch = 0; stretch + 1 < kOutfieldStretches; ++stretch) {
+        const bool eyeBefore = stretch > 0 && stretches[stretch - 1]->zone == ParkZone::BattersEye;
+        const bool eyeAfter =
+            stretches[stretch + 2 < kOutfieldStretches ? stretch + 2 : stretch + 1]->zone == ParkZone::BattersEye;
+        if ((!eyeBefore && !eyeAfter) || !isFreeForName(stretch) || !isFreeForName(stretch + 1)) {
             continue;
         }
+        const float room = std::min({stretches[stretch]->wallHeights[0], stretches[stretch]->wallHeights[1],
+                                     stretches[stretch + 1]->wallHeights[0], stretches[stretch + 1]->wallHeights[1]});
+        const float width = stretches[stretch]->WidthAt(0) + stretches[stretch + 1]->WidthAt(0);
+        // Low on the wall, so that a high wall does not lift it out of the batting view.
+        const float height = std::min(width * 0.9f * kNameSignPicture.y / kNameSignPicture.x, room - 0.7f);
+        const float bottom = 0.35f;
+        const float length = height * kNameSignPicture.x / kNameSignPicture.y;
+        // The board's ends, in shares of each stretch, and where the picture is split between the two.
+        const float leftWidth = stretches[stretch]->WidthAt(0);
+        const float start = (width - length) / 2;
+        const float split = (leftWidth - start) / length;
+        Add("NameSign", MappedTo(stretches[stretch]->Band({kSignDepth, bottom}, {kSignDepth, bottom + height},
+                                                          start / leftWidth, 1.0f),
+                                 {0, 1 - signShare}, {split, 1}));
+        Add("NameSign",
+            MappedTo(stretches[stretch + 1]->Band({kSignDepth, bottom}, {kSignDepth, bottom + height}, 0.0f,
+                                                  (start + length - leftWidth) / stretches[stretch + 1]->WidthAt(0)),
+                     {split, 1 - signShare}, {1, 1}));
+        named[stretch] = named[stretch + 1] = true;
         ++stretch;
+    }
+
+    int advert = _random.Range(0, kAdvertGrid * kAdvertGrid);
+    for (int stretch = 0; stretch < static_cast<int>(stretches.size()); ++stretch) {
+        const Section& section = *stretches[stretch];
         const bool isOutfield = stretch < kOutfieldStretches;
-        if (isOutfield && (stretch % kStretchesBetweenSigns == 0 || stretch == kOutfieldStretches - 1)) {
+        if (isDistanceSign(stretch)) {
             BuildDistanceSign(section, stretch == kOutfieldStretches - 1 ? 0.7f : 0.3f);
             continue;
         }
         const float width = section.WidthAt(0);
         const bool isFree = section.zone != ParkZone::BattersEye && !section.isDugout && width > 4.0f;
-        if (!isFree || (isOutfield ? stretch % 3 == 1 : stretch % 2 == 1)) {
+        if (!isFree || named[stretch] || (isOutfield ? stretch % 3 == 1 : stretch % 2 == 1)) {
             continue;
         }
         const float room = std::min(section.wallHeights[0], section.wallHeights[1]);
