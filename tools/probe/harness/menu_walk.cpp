@@ -13,9 +13,9 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
-#include "game/input/prompts/prompt_manager.h"
-#include "game/input/prompts/prompt_segment_view.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/prompts/prompt_manager.h"
+#include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/harness.h"
 

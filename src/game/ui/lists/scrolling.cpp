@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
-#include "game/input/touch/fake_scroll.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -17,6 +16,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/screens/options/team_selection_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/touch/fake_scroll.h"
 
 namespace game {
 namespace {

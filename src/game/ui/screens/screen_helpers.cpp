@@ -21,7 +21,6 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/input/prompts/prompt_symbols.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
@@ -34,6 +33,7 @@
 #include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/prompts/prompt_symbols.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "engine/scene/call.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/input/touch/mobile_input_listener.h"
 #include "game/ui/framework/views/ui_screen_view_mgr.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
 namespace {

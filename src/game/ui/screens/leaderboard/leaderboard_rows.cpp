@@ -13,8 +13,8 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/teams/team_extension.h"
-#include "game/input/prompts/prompt_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 
 namespace game {

@@ -17,7 +17,6 @@
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
 #include "game/boot/global_data.h"
-#include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"
@@ -27,6 +26,7 @@
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/model_mgr.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/widgets/navbar_manager.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/core/log.h"
-#include "game/input/prompts/prompt_manager.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 

@@ -18,8 +18,6 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/input/prompts/prompt_manager.h"
-#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
@@ -29,6 +27,7 @@
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/player_info_panels.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
@@ -37,6 +36,7 @@
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {

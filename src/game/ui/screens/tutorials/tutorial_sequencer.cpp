@@ -12,8 +12,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/sprite.h"
 #include "engine/ui/widgets/tween.h"
-#include "game/input/touch/mobile_input_listener.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
 

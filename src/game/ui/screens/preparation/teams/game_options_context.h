@@ -5,10 +5,10 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_component.h"
-#include "game/input/prompts/button_prompt.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/prompts/button_prompt.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
-#include "game/input/prompts/prompt_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/game_progress.h"
@@ -11,6 +10,7 @@
 #include "game/season/i_season.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/overlay/independant_menu_view.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"

@@ -12,7 +12,6 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team_extension.h"
-#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
@@ -28,6 +27,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/leaders/team_position_model.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 
 namespace game {
 

@@ -12,7 +12,6 @@
 #include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
@@ -26,6 +25,7 @@
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
 #include "game/ui/screens/season_hub/league_standings_row_info.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {

@@ -17,7 +17,6 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/input/touch/ui_swipe_monitor.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/season/franchise/franchise.h"
@@ -32,6 +31,7 @@
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/hub_progress.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 #include "game/ui/widgets/navbar_manager.h"
 
 namespace game {

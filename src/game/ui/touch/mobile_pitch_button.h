@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/input/touch/in_game_fake_input.h"
+#include "game/ui/touch/in_game_fake_input.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/input/touch/mobile_pitch_button.h"
+#include "game/ui/touch/mobile_pitch_button.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,4 +1,4 @@
-#include "game/input/touch/in_game_controls.h"
+#include "game/ui/touch/in_game_controls.h"
 
 #include <algorithm>
 

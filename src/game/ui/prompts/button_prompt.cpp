@@ -1,4 +1,4 @@
-#include "game/input/prompts/button_prompt.h"
+#include "game/ui/prompts/button_prompt.h"
 
 #include <bit>
 

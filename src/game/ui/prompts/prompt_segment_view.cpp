@@ -1,4 +1,4 @@
-#include "game/input/prompts/prompt_segment_view.h"
+#include "game/ui/prompts/prompt_segment_view.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/text/label.h"
 #include "framework/core/device.h"
 #include "game/input/input_manager_abstraction_layer.h"
-#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/input/touch/mouse_line_drawer.h"
+#include "game/ui/touch/mouse_line_drawer.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/effects/line_renderer.h"
-#include "game/input/touch/in_game_controls.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/touch/in_game_controls.h"
 
 namespace game {
 

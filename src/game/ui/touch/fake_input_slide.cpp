@@ -1,4 +1,4 @@
-#include "game/input/touch/fake_input_slide.h"
+#include "game/ui/touch/fake_input_slide.h"
 
 #include <algorithm>
 #include <array>

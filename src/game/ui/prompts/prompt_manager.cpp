@@ -1,4 +1,4 @@
-#include "game/input/prompts/prompt_manager.h"
+#include "game/ui/prompts/prompt_manager.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -9,9 +9,9 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "game/input/input_manager_abstraction_layer.h"
-#include "game/input/prompts/prompt_segment_view.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/prompts/prompt_segment_view.h"
 
 namespace game {
 

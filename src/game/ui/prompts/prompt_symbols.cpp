@@ -1,4 +1,4 @@
-#include "game/input/prompts/prompt_symbols.h"
+#include "game/ui/prompts/prompt_symbols.h"
 
 #include <algorithm>
 #include <memory>

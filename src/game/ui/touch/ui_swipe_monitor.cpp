@@ -1,4 +1,4 @@
-#include "game/input/touch/ui_swipe_monitor.h"
+#include "game/ui/touch/ui_swipe_monitor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/input/touch/mobile_input_listener.h"
 #include "game/match/base_type.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace engine {
 class Sprite;

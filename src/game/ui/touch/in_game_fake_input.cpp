@@ -1,4 +1,4 @@
-#include "game/input/touch/in_game_fake_input.h"
+#include "game/ui/touch/in_game_fake_input.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/input/prompts/prompt_manager.h"
+#include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "game/input/touch/fake_scroll.h"
+#include "game/ui/touch/fake_scroll.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/input/touch/fake_input_slide.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/touch/fake_input_slide.h"
 
 namespace game {
 

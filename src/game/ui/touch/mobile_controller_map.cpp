@@ -1,4 +1,4 @@
-#include "game/input/touch/mobile_controller_map.h"
+#include "game/ui/touch/mobile_controller_map.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "framework/core/singleton.h"
-#include "game/input/prompts/button_prompt.h"
+#include "game/ui/prompts/button_prompt.h"
 
 namespace engine {
 class Atlas;

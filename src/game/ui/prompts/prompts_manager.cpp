@@ -1,4 +1,4 @@
-#include "game/input/prompts/prompts_manager.h"
+#include "game/ui/prompts/prompts_manager.h"
 
 #include <algorithm>
 #include <cmath>

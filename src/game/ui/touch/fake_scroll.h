@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
 

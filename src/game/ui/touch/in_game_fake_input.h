@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace engine {
 class Sprite;

@@ -1,10 +1,10 @@
-#include "game/input/touch/mobile_input_listener.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
-#include "game/input/prompts/prompt_symbols.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/prompts/prompt_symbols.h"
 
 namespace game {
 
