@@ -5,8 +5,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
@@ -207,7 +207,7 @@ void FranchiseGameSetupComponent::OnUICallback(UIEventID eventId, const std::any
 }
 
 void FranchiseGameSetupComponent::DisplayGameOptions(const std::any& device) {
-    BootManager::Instance()->GameContextSystem().PopupFlowContextMgr().RequestContextTransition(
+    ContextSystem().GetContextMgr<PopupFlowContextMgr>().RequestContextTransition(
         PopupFlowContextMgr::ContextUid::eGameOptionsPopupContext, {}, device);
     UISound::Play(UISound::SoundType::eSelect, UISound::SoundEvent::eOpen);
 }

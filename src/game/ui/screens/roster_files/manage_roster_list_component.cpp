@@ -1,8 +1,8 @@
 #include "game/ui/screens/roster_files/manage_roster_list_component.h"
 
 #include "engine/core/lifetime/event.h"
+#include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
@@ -193,7 +193,7 @@ void ManageRosterListComponent::TransitionToNextContext() {
 }
 
 void ManageRosterListComponent::DisplayPopup(ePopupTransition transition) {
-    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    PopupFlowContextMgr& popups = ContextSystem().GetContextMgr<PopupFlowContextMgr>();
     if (FeedbackComponent) {
         FeedbackComponent->RunTransition(popups.RequestGenericPopupTransition(transition, GetDevice()), transition);
     }

@@ -1,7 +1,7 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_free_agents_context.h"
 
 #include "engine/ui/text/text_table.h"
-#include "game/boot/boot_manager.h"
+#include "framework/context/gf_context_system.h"
 #include "game/boot/flow/transition_components.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -116,7 +116,7 @@ void ManageRostersHubFreeAgentsComponent::AskToConfirm(ePopupTransition popup, s
         View()->EnableInput(false);
     }
     const std::any userData = std::vector<std::any>{ContextDevice(), std::move(prompt)};
-    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    PopupFlowContextMgr& popups = ContextSystem().GetContextMgr<PopupFlowContextMgr>();
     PopupFeedbackOf(*this).RunTransition(popups.RequestGenericPopupTransition(popup, userData), popup);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
+#include "framework/context/gf_context_system.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -228,7 +228,7 @@ void ReplacePlayersComponent::DisplayPopup(ePopupTransition popupType, std::stri
     }
     const Device* device = Context().UserDataAs<Device>();
     const std::any userData = std::vector<std::any>{device != nullptr ? *device : GetDevice(), std::move(promptString)};
-    PopupFlowContextMgr& popups = BootManager::Instance()->GameContextSystem().PopupFlowContextMgr();
+    PopupFlowContextMgr& popups = ContextSystem().GetContextMgr<PopupFlowContextMgr>();
     dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().RunTransition(
         popups.RequestGenericPopupTransition(popupType, userData), popupType);
 }
