@@ -2,23 +2,29 @@
 
 #include <stdexcept>
 
+#include "engine/core/global.h"
+
 namespace game {
 
 namespace {
 
-const ScreenWorldTransitions* gWorldTransitions = nullptr;
+/// The main flow's, for the run that made it.
+struct HandedInWorldTransitions {
+    const ScreenWorldTransitions* transitions = nullptr;
+};
 
 }  // namespace
 
 void ScreenContext::SetWorldTransitions(const ScreenWorldTransitions& transitions) {
-    gWorldTransitions = &transitions;
+    engine::Global<HandedInWorldTransitions>().transitions = &transitions;
 }
 
 const ScreenWorldTransitions& ScreenContext::WorldTransitions() {
-    if (gWorldTransitions == nullptr) {
+    const ScreenWorldTransitions* transitions = engine::Global<HandedInWorldTransitions>().transitions;
+    if (transitions == nullptr) {
         throw std::logic_error("a screen's context is made before the main flow that moves between its worlds");
     }
-    return *gWorldTransitions;
+    return *transitions;
 }
 
 void ScreenContext::Nest(framework::GFContextComponent& outer, framework::GFContextComponent& inner) {
