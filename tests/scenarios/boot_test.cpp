@@ -17,6 +17,7 @@
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "probe/harness/menu_walk.h"
@@ -121,6 +122,14 @@ TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {
 
 TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     probe::BootToMainMenu(*this);
+    // The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames run on.
+    constexpr int kFramesForTheDisk = 1'000'000;
+    RunUntil(
+        [] {
+            const User& user = *Session::Current().MainUser();
+            return !user.IsSavingUserData() && !user.IsWritingToDisk();
+        },
+        "the start's files on the disk", kFramesForTheDisk);
     const engine::Path folder = engine::UserFolder();
     const std::string franchise = engine::ReadTextFile(folder / "franchisecore");
     Restart();
