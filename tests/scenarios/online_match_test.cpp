@@ -457,20 +457,22 @@ protected:
             engine::WriteTextFile(seen, said + "quit\n");
             return;
         }
-        // The other side resumes in the first frame in which his menu takes the key, which may be before this menu
-        // has met his: it closes all the same.
-        RunUntil(
-            [] {
-                return List() == nullptr && IsShown(UIScreenID::ePauseMenu) && PauseMenuComponent::IsListeningToPeer();
-            },
-            "the pause menu after the list", kNetworkFrames);
-        // Heard rather than looked at: the other side may pause again before a slow machine here has drawn a frame
-        // of the match in between.
+        // Heard rather than looked at, from the moment the list is up: the other side may pause again before a slow
+        // machine here has drawn a frame of the match in between, and his resume may close this pause menu in the
+        // very frame in which it comes back.
         bool isClosed = false;
         const engine::Trackable listener;
         PauseMenuView::OnPauseMenuStateChange().Add(&listener, [&isClosed](PauseMenuView::PauseMenuState state) {
             isClosed |= state == PauseMenuView::PauseMenuState::CLOSED;
         });
+        // The other side resumes in the first frame in which his menu takes the key, which may be before this menu
+        // has met his: it closes all the same.
+        RunUntil(
+            [&isClosed] {
+                return List() == nullptr &&
+                       (isClosed || (IsShown(UIScreenID::ePauseMenu) && PauseMenuComponent::IsListeningToPeer()));
+            },
+            "the pause menu after the list", kNetworkFrames);
         RunUntil([&isClosed] { return isClosed; }, "the match after the pause", kNetworkFrames);
         PauseMenuView::OnPauseMenuStateChange().RemoveAll(&listener);
         RunSeconds(1.0f);
