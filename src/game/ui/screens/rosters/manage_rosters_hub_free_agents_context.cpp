@@ -2,7 +2,6 @@
 
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_system.h"
-#include "game/boot/flow/transition_components.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_areas.h"

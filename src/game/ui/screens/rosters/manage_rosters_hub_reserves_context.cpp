@@ -1,6 +1,5 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_reserves_context.h"
 
-#include "game/boot/flow/transition_components.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/start/start_menu_context.h"
 
 #include "engine/ui/text/text_table.h"
+#include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
-#include "game/boot/boot_manager.h"
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
 #include "game/boot/global_data.h"
