@@ -86,16 +86,17 @@ CameraView VirtualCamera::Track(float seconds, float aspect, bool snap) {
         const bool lags = !snap && followDamping > 0.0f;
         node.SetPosition(lags ? SmoothDamp(node.Position(), place, _velocity, followDamping, seconds) : place);
     }
-    const std::vector<Subject> subjects = Subjects();
-    if (!subjects.empty()) {
-        Aim(subjects, seconds, aspect, snap);
+    GatherSubjects();
+    if (!_subjects.empty()) {
+        Aim(_subjects, seconds, aspect, snap);
     }
-    const bool zooms = !subjects.empty() && widestFieldOfView > fieldOfView;
+    const bool zooms = !_subjects.empty() && widestFieldOfView > fieldOfView;
     return {node.Position(), node.Rotation(), zooms ? _zoomedFieldOfView : fieldOfView};
 }
 
-std::vector<VirtualCamera::Subject> VirtualCamera::Subjects() const {
-    std::vector<Subject> subjects;
+void VirtualCamera::GatherSubjects() {
+    std::vector<Subject>& subjects = _subjects;
+    subjects.clear();
     const auto add = [&](const Ref<Node>& target, Vec3 offset, float radius) {
         if (target && IsFinite(target->Position())) {
             subjects.push_back({target->Position() + offset, radius});
@@ -111,7 +112,6 @@ std::vector<VirtualCamera::Subject> VirtualCamera::Subjects() const {
     if (followedRadius > 0.0f) {
         add(follow, kZero, followedRadius);
     }
-    return subjects;
 }
 
 void VirtualCamera::Aim(const std::vector<Subject>& subjects, float seconds, float aspect, bool snap) {

@@ -78,9 +78,12 @@ private:
         float radius = 0.0f;
     };
 
-    std::vector<Subject> Subjects() const;
+    /// Puts what the camera frames in `_subjects`.
+    void GatherSubjects();
     void Aim(const std::vector<Subject>& subjects, float seconds, float aspect, bool snap);
 
+    /// Kept from frame to frame, so that tracking takes nothing from the heap.
+    std::vector<Subject> _subjects;
     Vec3 _velocity{0.0f};
     float _zoomedFieldOfView = 0.0f;
 };
