@@ -28,8 +28,14 @@ ENGINE_TYPE(UiRoot, Panel) {
 }
 
 std::vector<UiRoot*> UiRoot::All() {
-    const std::vector<Ref<UiRoot>>& roots = Global<EnabledRoots>().roots;
-    return {roots.begin(), roots.end()};
+    std::vector<UiRoot*> roots;
+    All(roots);
+    return roots;
+}
+
+void UiRoot::All(std::vector<UiRoot*>& roots) {
+    const std::vector<Ref<UiRoot>>& enabled = Global<EnabledRoots>().roots;
+    roots.assign(enabled.begin(), enabled.end());
 }
 
 UiRoot* UiRoot::Main() {

@@ -19,6 +19,8 @@ public:
 
     /// The enabled ones, oldest first.
     static std::vector<UiRoot*> All();
+    /// The same, into a list that the caller keeps.
+    static void All(std::vector<UiRoot*>& roots);
     /// The first in screen space, or null.
     static UiRoot* Main();
     /// Calls a method on everything active below all roots.

@@ -19,6 +19,8 @@ struct LayoutState {
     /// nothing from the heap.
     std::vector<std::vector<Widget*>> itemsByDepth;
     std::size_t flowDepth = 0;
+    /// The roots of an update, kept likewise.
+    std::vector<UiRoot*> roots;
 };
 
 const FrameStep kLayoutStep(FramePhase::Presentation, "widget layout", &WidgetLayout::Update, kLayoutStepOrder);
@@ -45,14 +47,20 @@ void WidgetLayout::Invalidate() {
 }
 
 void WidgetLayout::Update() {
-    for (UiRoot* root : UiRoot::All()) {
+    // Taken out while in use, in case laying out asks for an update of its own.
+    std::vector<UiRoot*> roots = std::exchange(Global<LayoutState>().roots, {});
+    UiRoot::All(roots);
+    for (UiRoot* root : roots) {
         root->FitScreen();
     }
     if (std::exchange(Global<LayoutState>().isStale, false)) {
-        for (UiRoot* root : UiRoot::All()) {
+        UiRoot::All(roots);
+        for (UiRoot* root : roots) {
             LayOut(*root);
         }
     }
+    roots.clear();
+    Global<LayoutState>().roots = std::move(roots);
 }
 
 void WidgetLayout::LayOut(Widget& widget) {
