@@ -50,6 +50,11 @@ int CountContainers(const std::vector<std::shared_ptr<User>>& users, bool (ISave
     return count;
 }
 
+/// The users that a frame's update goes through, in a list kept from frame to frame.
+struct UsersUpdated {
+    std::vector<std::shared_ptr<User>> users;
+};
+
 }  // namespace
 
 Session& Session::Current() {
@@ -102,8 +107,12 @@ void Session::Execute() {
     if (_profiles) {
         _profiles->Execute();
     }
-    // A copy, since a completion may end the session.
-    std::ranges::for_each(std::vector(_users), &User::Execute);
+    // A copy, since a completion may end the session; it is taken out of the kept list while in use.
+    std::vector<std::shared_ptr<User>> users = std::exchange(engine::Global<UsersUpdated>().users, {});
+    users.assign(_users.begin(), _users.end());
+    std::ranges::for_each(users, &User::Execute);
+    users.clear();
+    engine::Global<UsersUpdated>().users = std::move(users);
     UpdateInProgressLoads();
     UpdateInProgressSaves();
 }
