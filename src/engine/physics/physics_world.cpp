@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// Solid colliders that rest against each other are kept apart by a hair, and still touch.
 constexpr float kTouchingGap = 0.02f;
+
+/// The list of a node's listeners that a contact notice goes to, kept from notice to notice.
+struct ListenersTold {
+    std::vector<Ref<ContactListener>> spare;
+};
 
 /// Enough for a falling bat not to pass through the ground.
 constexpr int kBodySubsteps = 8;
@@ -261,8 +267,10 @@ void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, flo
     constexpr std::array kTriggerHooks{&L::OnTriggerEnter, &L::OnTriggerStay, &L::OnTriggerExit};
     constexpr std::array kCollisionHooks{&L::OnCollisionEnter, &L::OnCollisionStay, &L::OnCollisionExit};
     const Collision collision{&other, pair.contact->point, pair.contact->normal * side};
-    // Held by reference: a notice may destroy a listener that comes after it.
-    std::vector<Ref<L>> listeners;
+    // Held by reference: a notice may destroy a listener that comes after it. The list is taken out of the kept one
+    // while in use, since a notice may lead to another.
+    std::vector<Ref<L>> listeners = std::exchange(Global<ListenersTold>().spare, {});
+    listeners.clear();
     for (Component* component : node.Components()) {
         if (auto* listener = dynamic_cast<L*>(component)) {
             listeners.emplace_back(listener);
@@ -279,6 +287,8 @@ void PhysicsWorld::NotifyNode(Node& node, Collider& other, const Pair& pair, flo
             LogCurrentException("a contact notice of " + node.Path());
         }
     }
+    listeners.clear();
+    Global<ListenersTold>().spare = std::move(listeners);
 }
 
 }  // namespace engine
