@@ -1,5 +1,7 @@
 #include "game/stadium/crowd/crowd_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -140,6 +142,10 @@ void CrowdManager::ExecuteCrowdReactionEvent(const CrowdReactionEvent& event) {
     fan.SetInt(kReactTypeKey, engine::ToInt(event.crowdReaction));
     fan.SetTrigger(kReactKey);
     fan.SetBool(kIsReactKey, event.reactBool);
+    const auto place = std::ranges::lower_bound(reactingFans, event.crowdAnimatorIndex);
+    if (event.reactBool && (place == reactingFans.end() || *place != event.crowdAnimatorIndex)) {
+        reactingFans.insert(place, event.crowdAnimatorIndex);
+    }
 }
 
 void CrowdManager::Execute(float) {
@@ -188,13 +194,24 @@ float CrowdManager::SituationMood() const {
 }
 
 void CrowdManager::CheckIfAnimatorIsInReact() {
-    for (int index = 0; index < FanCount(); ++index) {
-        engine::Animator& fan = *crowdAnimators[index];
-        if (IsFanActive(index) && fan.GetBool(kIsReactKey) && !fan.IsInTransition() &&
-            fan.CurrentState().tagHash == kReactionTag) {
-            fan.SetBool(kIsReactKey, false);
+    // A fan that was never told to react, or has been seen out of it, has nothing to clear.
+    std::erase_if(reactingFans, [this](int index) {
+        if (index >= FanCount()) {
+            return true;
         }
-    }
+        if (!IsFanActive(index)) {
+            return false;
+        }
+        engine::Animator& fan = *crowdAnimators[index];
+        if (!fan.GetBool(kIsReactKey)) {
+            return true;
+        }
+        if (!fan.IsInTransition() && fan.CurrentState().tagHash == kReactionTag) {
+            fan.SetBool(kIsReactKey, false);
+            return true;
+        }
+        return false;
+    });
     checkForReact = FanCount() > 0;
 }
 

@@ -82,6 +82,8 @@ private:
     bool debugReactEnabled = false;
     std::map<int, CrowdReactionEvent> crowdReactionEvents;
     bool checkForReact = false;
+    /// The fans, in order, that were told to react and have not yet been seen out of it: only they can be.
+    std::vector<int> reactingFans;
 };
 
 }  // namespace game
