@@ -241,14 +241,24 @@ void Devices::AdvancePads() {
     for (int slot = 0; slot < kPadCount; ++slot) {
         Pad& pad = _pads[slot];
         pad._axes = _reported.padAxes[slot];
+        const DeviceKind before = std::exchange(_lastUsed, DeviceKind::Keyboard);
         for (ButtonState& button : pad._buttons) {
             Advance(button, DeviceKind::Controller);
         }
         if (std::ranges::any_of(pad._axes, [](float value) { return std::abs(value) > kDeliberateStickLevel; })) {
             _lastUsed = DeviceKind::Controller;
         }
+        if (_lastUsed == DeviceKind::Controller) {
+            _lastPad = slot;
+        } else {
+            _lastUsed = before;
+        }
         if (pad._connected != _reported.padConnected[slot]) {
             pad._connected = !pad._connected;
+            // The controller in the player's hands has gone: he is back on the keys.
+            if (!pad._connected && slot == _lastPad && _lastUsed == DeviceKind::Controller) {
+                _lastUsed = DeviceKind::Keyboard;
+            }
             OnPadConnectionChanged.Raise(slot, pad._connected);
         }
     }

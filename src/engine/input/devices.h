@@ -91,7 +91,7 @@ public:
     int ConnectedPadCount() const;
     /// In units of gravity; zero without an accelerometer.
     Vec3 Acceleration() const { return _acceleration; }
-    /// The kind of device that the player used last.
+    /// The kind of device that the player used last; the keyboard again once the controller used last is unplugged.
     DeviceKind LastUsed() const { return _lastUsed; }
 
     /// The mouse pointer hides while keys or a controller move the selection, and shows again once the mouse moves.
@@ -153,6 +153,8 @@ private:
     Vec2 _wheelDelta{0.0f};
     Vec3 _acceleration{0.0f};
     DeviceKind _lastUsed = DeviceKind::Keyboard;
+    /// The slot of the controller that was used last.
+    int _lastPad = -1;
     bool _anyHeld = false;
 
     struct Reported {

@@ -157,5 +157,23 @@ TEST_F(Inputting, AControllerCanBePluggedPlayedAndUnpluggedWhileAButtonIsHeld) {
     EXPECT_EQ(pad.LeftStick(), Vec2(0, 0));
 }
 
+TEST_F(Inputting, UnpluggingTheControllerUsedLastGivesThePlayerBackToTheKeys) {
+    const int idle = _devices.ReportPadConnected("idle");
+    const int used = _devices.ReportPadConnected("used");
+    RunFrame();
+    _devices.ReportPadButton(used, PadButton::South, true);
+    RunFrame();
+    _devices.ReportPadButton(used, PadButton::South, false);
+    RunFrame();
+    ASSERT_EQ(_devices.LastUsed(), DeviceKind::Controller);
+
+    _devices.ReportPadDisconnected(idle);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Controller) << "a controller nobody held went away";
+    _devices.ReportPadDisconnected(used);
+    RunFrame();
+    EXPECT_EQ(_devices.LastUsed(), DeviceKind::Keyboard);
+}
+
 }  // namespace
 }  // namespace engine
