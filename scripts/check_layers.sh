@@ -59,15 +59,34 @@ if ! awk -v floors="${floors[*]}" -f scripts/game_floors.awk scripts/game_floor_
     status=1
 fi
 
-# The list only shrinks: it may hold no more lines than it held where this branch left main. A file that moves may
-# change its line.
-exceptions_count() { grep -cvE '^\s*(#|$)' || true; }
+# The list only shrinks: it may hold no more lines than it held where this branch left main, and no line that main's
+# list lacked, unless that line is one of main's with a file that has moved since.
+exception_lines() { grep -vE '^\s*(#|$)' || true; }
 if base=$(git merge-base HEAD main 2>/dev/null) &&
-    before=$(git show "$base:scripts/game_floor_exceptions.txt" 2>/dev/null | exceptions_count) && [[ -n $before ]]; then
-    now=$(exceptions_count <scripts/game_floor_exceptions.txt)
-    if ((now > before)); then
-        echo "scripts/game_floor_exceptions.txt holds $now exceptions, where main held $before." >&2
+    before=$(git show "$base:scripts/game_floor_exceptions.txt" 2>/dev/null) && [[ -n $before ]]; then
+    count_before=$(exception_lines <<<"$before" | wc -l)
+    count_now=$(exception_lines <scripts/game_floor_exceptions.txt | wc -l)
+    if ((count_now > count_before)); then
+        echo "scripts/game_floor_exceptions.txt holds $count_now exceptions, where main held $count_before." >&2
         echo "^ The exceptions of the game's floors only shrink: keep the new include to the floors." >&2
+        status=1
+    fi
+    # main's lines with every moved file under its new name
+    moved=$(git diff -M --name-status --diff-filter=R "$base" -- src/game | awk '{ print $2, $3 }')
+    allowed=$(exception_lines <<<"$before" | awk -v moved="$moved" '
+        BEGIN {
+            count = split(moved, words, /[ \n]/)
+            for (i = 1; i + 1 <= count; i += 2) {
+                from = words[i]; to = words[i + 1]
+                sub(/^src\/game\//, "", from); sub(/^src\/game\//, "", to)
+                renamed[from] = to
+            }
+        }
+        { file = $1 in renamed ? renamed[$1] : $1; header = $2 in renamed ? renamed[$2] : $2; print file, header; print $1, $2 }')
+    added=$(comm -13 <(sort -u <<<"$allowed") <(exception_lines <scripts/game_floor_exceptions.txt | awk '{ print $1, $2 }' | sort -u))
+    if [[ -n $added ]]; then
+        echo "$added" >&2
+        echo "^ These exceptions are new since main: keep the new include to the floors instead of listing it." >&2
         status=1
     fi
 fi

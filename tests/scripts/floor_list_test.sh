@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The list of the floors' exceptions only shrinks: on a small repository with a main and a branch, a branch that lists a
+# new upward include fails, even where it takes another line off; a branch whose file moved keeps its line.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+git_() { git -C "$work" -c user.name=check -c user.email=check@localhost "$@" >/dev/null 2>&1; }
+
+# main: ball/a.cpp and ball/b.cpp reach up to the screens, and the list holds both.
+mkdir -p "$work/scripts" "$work/src/game/ball" "$work/src/game/ui" "$work/src/game/data" "$work/src/engine/core" \
+    "$work/src/framework" "$work/src/utils" "$work/src/app" "$work/tools" "$work/tests"
+cp "$root/scripts/check_layers.sh" "$root/scripts/setup.sh" "$root/scripts/game_floors.awk" "$work/scripts/"
+printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/a.cpp"
+printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/b.cpp"
+printf '#include "game/data/d.h"\n' >"$work/src/game/ball/c.cpp"
+printf '#pragma once\n' >"$work/src/game/ui/u.h"
+printf '#pragma once\n' >"$work/src/game/data/d.h"
+printf '# today\nball/a.cpp ui/u.h\nball/b.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
+git_ init -q -b main && git_ add -A && git_ commit -q -m start
+
+# expect PASS|FAIL MESSAGE_PATTERN CASE: runs the check on the branch as it stands, then goes back to main.
+expect() {
+    local outcome=$1 pattern=$2 name=$3 output status
+    git_ add -A && git_ commit -q -m "$name"
+    output=$(cd "$work" && bash scripts/check_layers.sh 2>&1)
+    status=$?
+    if [[ $outcome == PASS && $status -ne 0 ]] || [[ $outcome == FAIL && $status -eq 0 ]] ||
+        ! grep -qE -- "$pattern" <<<"$output"; then
+        echo "$name: expected $outcome matching '$pattern', got status $status:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+    git_ checkout -q main && git_ branch -D -q branch
+}
+
+git_ checkout -q -b branch
+expect PASS 'The layers are in order' "the list as main holds it"
+
+git_ checkout -q -b branch
+printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/c.cpp"
+printf 'ball/c.cpp ui/u.h\n' >>"$work/scripts/game_floor_exceptions.txt"
+expect FAIL 'holds 3 exceptions, where main held 2' "a new line on a longer list"
+
+git_ checkout -q -b branch
+printf '#include "game/ui/u.h"\n' >"$work/src/game/ball/c.cpp"
+printf '#include "game/data/d.h"\n' >"$work/src/game/ball/b.cpp"
+printf '# today\nball/a.cpp ui/u.h\nball/c.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
+expect FAIL 'ball/c.cpp ui/u.h' "a new line for one taken off"
+
+git_ checkout -q -b branch
+git_ mv src/game/ball/b.cpp src/game/ball/moved.cpp
+printf '# today\nball/a.cpp ui/u.h\nball/moved.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
+expect PASS 'The layers are in order' "a file that moved keeps its line"
+
+git_ checkout -q -b branch
+printf '#include "game/data/d.h"\n' >"$work/src/game/ball/b.cpp"
+printf '# today\nball/a.cpp ui/u.h\n' >"$work/scripts/game_floor_exceptions.txt"
+expect PASS 'The layers are in order' "a line taken off"
+
+if ((failures > 0)); then
+    echo "$failures case(s) of the exceptions list failed."
+    exit 1
+fi
+echo "The exceptions list only shrinks."
