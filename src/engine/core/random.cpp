@@ -20,6 +20,9 @@ struct RandomStreams {
 
     uint64_t seed = 0;
     std::map<std::string, RandomStream, std::less<>> byName;
+    // The streams drawn from most, found once: a stream keeps its place in the map for good.
+    RandomStream* play = nullptr;
+    RandomStream* cosmetic = nullptr;
 };
 
 }  // namespace
@@ -93,11 +96,19 @@ RandomStream& NamedRandom(std::string_view name) {
 }
 
 RandomStream& PlayRandom() {
-    return NamedRandom("play");
+    RandomStreams& streams = Global<RandomStreams>();
+    if (streams.play == nullptr) {
+        streams.play = &NamedRandom("play");
+    }
+    return *streams.play;
 }
 
 RandomStream& CosmeticRandom() {
-    return NamedRandom("cosmetic");
+    RandomStreams& streams = Global<RandomStreams>();
+    if (streams.cosmetic == nullptr) {
+        streams.cosmetic = &NamedRandom("cosmetic");
+    }
+    return *streams.cosmetic;
 }
 
 int FreshSeed() {
