@@ -107,18 +107,25 @@ ZarvoPlayerInjuryList* PlayerDataManager::Injuries() const {
 }
 
 std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id) const {
-    if (ModelMgr::Instance().Menu().ReturningToStart()) {
-        return nullptr;
-    }
-    if (!Session::Current().MainUser()) {
-        return nullptr;
+    return GetPlayerInjury(id, CurrentInjurySource());
+}
+
+PlayerDataManager::InjurySource PlayerDataManager::CurrentInjurySource() const {
+    if (ModelMgr::Instance().Menu().ReturningToStart() || !Session::Current().MainUser()) {
+        return {};
     }
     if (_dataSource == eDataSource::Franchise && GameSetup::Current().IsTeamPlayerInjuriesValid()) {
+        return {.fromMatch = true};
+    }
+    return {.list = Injuries()};
+}
+
+std::shared_ptr<PlayerInjury> PlayerDataManager::GetPlayerInjury(int id, const InjurySource& source) const {
+    if (source.fromMatch) {
         const auto injury = GameSetup::Current().GetPlayerInjury(TeamSide::Home, id);
         return injury ? injury : GameSetup::Current().GetPlayerInjury(TeamSide::Away, id);
     }
-    const ZarvoPlayerInjuryList* injuries = Injuries();
-    return injuries ? injuries->GetInjury(id) : nullptr;
+    return source.list ? source.list->GetInjury(id) : nullptr;
 }
 
 std::shared_ptr<PlayerInjury> PlayerDataManager::ClearPlayerInjury(int id) {

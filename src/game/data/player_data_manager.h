@@ -48,6 +48,13 @@ public:
     std::shared_ptr<PitchingAttributes> GetPlayerPitchingAttributes(int id) const;
     std::shared_ptr<FieldingAttributes> GetPlayerFieldingAttributes(int id) const;
     std::shared_ptr<PlayerInjury> GetPlayerInjury(int id) const;
+    /// Where `GetPlayerInjury` reads injuries as things stand, for a pass over many players in which nothing changes.
+    struct InjurySource {
+        bool fromMatch = false;
+        const ZarvoPlayerInjuryList* list = nullptr;  // Read unless the match's are.
+    };
+    InjurySource CurrentInjurySource() const;
+    std::shared_ptr<PlayerInjury> GetPlayerInjury(int id, const InjurySource& source) const;
     std::shared_ptr<PlayerInjury> ClearPlayerInjury(int id);
     std::shared_ptr<PlayerProgress> GetPlayerProgress(int id) const;
     std::shared_ptr<PlayerTradeInfo> GetPlayerTradeInfo(int id) const;

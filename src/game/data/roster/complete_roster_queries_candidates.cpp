@@ -49,11 +49,15 @@ PlayerList CompleteRosterQueries::GetInjuredReservePlayers() const {
 }
 
 PlayerList CompleteRosterQueries::GetPlayersReadyToReturn(engine::DateTime gameTime, PlayerList& healedInLineup) const {
-    // Most players are not hurt at all: the injury is looked at before the player's record is.
-    const auto healedOf = [gameTime](const std::vector<int>& ids) {
+    // Most players are not hurt at all: the injury is looked at before the player's record is, and where injuries are
+    // kept is found once for the whole roster.
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const PlayerDataManager::InjurySource injuries = players.CurrentInjurySource();
+    const auto healedOf = [&](const std::vector<int>& ids) {
         PlayerList healed;
         for (const int playerId : ids) {
-            if (const auto injury = roster::Injury(playerId); injury && injury->CanReturn(gameTime)) {
+            if (const auto injury = players.GetPlayerInjury(playerId, injuries);
+                injury && injury->CanReturn(gameTime)) {
                 if (PlayerPtr player = roster::Player(playerId)) {
                     healed.push_back(std::move(player));
                 }
