@@ -240,6 +240,7 @@ std::shared_ptr<PlayerData> LineupCard::GetCloserPitcher() const {
 
 LineupCard::Players LineupCard::GetCurrentBatters() const {
     Players players;
+    players.reserve(_lineup.usedBatters.size());
     for (const BatterHistory& history : _lineup.usedBatters) {
         players.push_back(history.empty() ? nullptr : history.back()->PlayerData());
     }
@@ -248,6 +249,7 @@ LineupCard::Players LineupCard::GetCurrentBatters() const {
 
 LineupCard::Players LineupCard::GetStartingBatters() const {
     Players players;
+    players.reserve(_lineup.usedBatters.size());
     for (const BatterHistory& history : _lineup.usedBatters) {
         players.push_back(history.empty() ? nullptr : history.front()->PlayerData());
     }
