@@ -40,12 +40,16 @@ private:
 class BaseAttributes : public IBufferSerializable {
 public:
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    const ChangeMark* SavedMark() const override { return &_saved; }
 
     /// Throws `std::invalid_argument` for a rating that this kind of record does not hold.
     float GetAttribute(eAttributes attribute) const;
 
     int Id() const { return _id; }
-    void SetId(int id) { _id = id; }
+    void SetId(int id) {
+        _id = id;
+        _saved.Changed();
+    }
     const std::shared_ptr<PlayerProgress>& Progress() const { return _progress; }
     void SetProgress(std::shared_ptr<PlayerProgress> progress) { _progress = std::move(progress); }
 
@@ -54,11 +58,14 @@ protected:
     explicit BaseAttributes(IBufferDeserializer& reader);
 
     virtual std::string_view TypeName() const = 0;
+    void MarkChanged() { _saved.Changed(); }
 
 private:
     int _id;
     std::vector<AttributePair> _attributesList;
     std::shared_ptr<PlayerProgress> _progress;  // Not saved.
+    // The ratings change only through the members that clear it.
+    ChangeMark _saved;
 };
 
 /// How a player hits and runs.
@@ -117,7 +124,10 @@ public:
     /// Meaningful only during a match, whose attribute editor can override it.
     float GetHitTypeProbability(eHitType hitType) const;
 
-    std::vector<float>& PitchTypeProbabilities() { return _pitchTypeProbabilities; }
+    std::vector<float>& PitchTypeProbabilities() {
+        MarkChanged();
+        return _pitchTypeProbabilities;
+    }
     std::vector<float> GetPitchTypeProbabilities() const { return _pitchTypeProbabilities; }
     std::vector<float> GetHitTypeProbabilities() const { return _hitTypeProbabilities; }
 

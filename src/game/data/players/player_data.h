@@ -91,6 +91,7 @@ public:
     explicit PlayerData(Values values) : _values(std::move(values)) {}
     explicit PlayerData(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    const ChangeMark* SavedMark() const override { return &_saved; }
 
     /// The clone shares the position history, which never changes.
     std::shared_ptr<PlayerData> Clone() const { return std::make_shared<PlayerData>(_values); }
@@ -163,11 +164,26 @@ public:
     ePlayerDataType PlayerType() const { return _values.playerType; }
     int LastYearInLeague() const { return _values.lastYearInLeague; }
 
-    void SetId(int id) { _values.id = id; }
-    void SetFirstName(std::string name) { _values.firstName = std::move(name); }
-    void SetLastName(std::string name) { _values.lastName = std::move(name); }
-    void SetNumber(int number) { _values.number = number; }
-    void SetTeam(eTeam team) { _values.team = team; }
+    void SetId(int id) {
+        _values.id = id;
+        _saved.Changed();
+    }
+    void SetFirstName(std::string name) {
+        _values.firstName = std::move(name);
+        _saved.Changed();
+    }
+    void SetLastName(std::string name) {
+        _values.lastName = std::move(name);
+        _saved.Changed();
+    }
+    void SetNumber(int number) {
+        _values.number = number;
+        _saved.Changed();
+    }
+    void SetTeam(eTeam team) {
+        _values.team = team;
+        _saved.Changed();
+    }
 
     /// `color` is hexadecimal without the "#", or "0" to "2" for a colour of the uniform, or empty for the default.
     static engine::Color ConvertToColorWithDefaultAndTeam(std::optional<std::string_view> color,
@@ -175,6 +191,8 @@ public:
 
 private:
     Values _values;
+    // The values change only through the setters, which clear it.
+    ChangeMark _saved;
 };
 
 }  // namespace game

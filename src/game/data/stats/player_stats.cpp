@@ -1,6 +1,8 @@
 #include "game/data/stats/player_stats.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/text/text_format.h"
@@ -59,15 +61,26 @@ std::shared_ptr<PlayerStats> PlayerStats::CopyCounters() const {
     return copy;
 }
 
+void PlayerStats::SetSavedStamina(float stamina) {
+    // A rested player is rested again every day: his saved bytes stay the same.
+    if (std::bit_cast<std::uint32_t>(stamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+        _savedStamina = stamina;
+        _saved.Changed();
+    }
+}
+
 void PlayerStats::InitRecord(int playerId, float maxStamina) {
     _id = playerId;
     _regularStats = {};
     _simmedStats = {};
     _savedStamina = maxStamina;
     _maxStamina = maxStamina;
+    _saved.Changed();
 }
 
 PlayerStats::Counters* PlayerStats::CountersFor(eStatUpdateMode mode) {
+    // Only the members that change a counter ask for them.
+    _saved.Changed();
     if (mode == eStatUpdateMode::eNormal) {
         return &_regularStats;
     }
@@ -107,6 +120,10 @@ void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdat
     if (statsFromGame._id != _id && !forceSum) {
         return;
     }
+    // Most of a club's records come back from a game with nothing added: their saved bytes stay the same.
+    const Counters regular = _regularStats;
+    const Counters simmed = _simmedStats;
+    const float stamina = _savedStamina;
     if (mode == eStatUpdateMode::eNormal || mode == eStatUpdateMode::eBoth) {
         AddCounters(_regularStats, statsFromGame._regularStats);
     }
@@ -114,6 +131,10 @@ void PlayerStats::UpdatePlayerStats(const PlayerStats& statsFromGame, eStatUpdat
         AddCounters(_simmedStats, statsFromGame._simmedStats);
     }
     _savedStamina = statsFromGame._savedStamina;
+    if (regular != _regularStats || simmed != _simmedStats ||
+        std::bit_cast<std::uint32_t>(stamina) != std::bit_cast<std::uint32_t>(_savedStamina)) {
+        _saved.Changed();
+    }
 }
 
 void PlayerStats::SetPlayerStats(const PlayerStats& statsFromGame) {
@@ -121,12 +142,14 @@ void PlayerStats::SetPlayerStats(const PlayerStats& statsFromGame) {
         _regularStats = statsFromGame._regularStats;
         _simmedStats = statsFromGame._simmedStats;
         _savedStamina = statsFromGame._savedStamina;
+        _saved.Changed();
     }
 }
 
 void PlayerStats::AppendCareer(const PlayerStats& yearStats) {
     AddCounters(_regularStats, yearStats._regularStats);
     AddCounters(_simmedStats, yearStats._simmedStats);
+    _saved.Changed();
 }
 
 float PlayerStats::GetAVG() const {

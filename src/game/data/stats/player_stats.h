@@ -27,15 +27,19 @@ public:
     PlayerStats() = default;
     explicit PlayerStats(IBufferDeserializer& reader);
     void SerializeToBuffer(IBufferSerializer& writer) const override;
+    const ChangeMark* SavedMark() const override { return &_saved; }
 
     /// A record with this one's id and counters, but no stamina and no years.
     std::shared_ptr<PlayerStats> CopyCounters() const;
 
     int Id() const { return _id; }
     float SavedStamina() const { return _savedStamina; }
-    void SetSavedStamina(float stamina) { _savedStamina = stamina; }
+    void SetSavedStamina(float stamina);
     float MaxStamina() const { return _maxStamina; }
-    void SetMaxStamina(float stamina) { _maxStamina = stamina; }
+    void SetMaxStamina(float stamina) {
+        _maxStamina = stamina;
+        _saved.Changed();
+    }
     int Years() const { return _years; }
     void SetYears(int years) { _years = years; }
     std::string ToString() const { return std::to_string(_id); }
@@ -86,6 +90,8 @@ private:
     int _years = 0;  // Seasons in a career total; not saved.
     Counters _regularStats{};
     Counters _simmedStats{};
+    // Every member that changes a saved field clears it.
+    ChangeMark _saved;
 };
 
 }  // namespace game

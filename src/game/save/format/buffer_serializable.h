@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time/date_time.h"
@@ -19,6 +20,29 @@ class IBufferDeserializer;
 class IBufferSerializer;
 class Version;
 
+/// Lets a save copy a record's bytes from the file's last save when the record has not changed since. The writer
+/// gives the record a number when it writes it; the record's every change takes the number away. A copy of the record
+/// keeps the number, since it has the same bytes; a record moved from loses it.
+class ChangeMark {
+public:
+    ChangeMark() = default;
+    ChangeMark(const ChangeMark&) = default;
+    ChangeMark& operator=(const ChangeMark&) = default;
+    ChangeMark(ChangeMark&& other) noexcept : _stamp(std::exchange(other._stamp, 0)) {}
+    ChangeMark& operator=(ChangeMark&& other) noexcept {
+        _stamp = std::exchange(other._stamp, 0);
+        return *this;
+    }
+
+    void Changed() { _stamp = 0; }
+    /// Zero when the record has changed since it was last written.
+    std::uint64_t Stamp() const { return _stamp; }
+    void SetStamp(std::uint64_t stamp) const { _stamp = stamp; }
+
+private:
+    mutable std::uint64_t _stamp = 0;
+};
+
 /// A record that can be saved. It also declares `static constexpr std::string_view kTypeName`, the name under which it
 /// is stored, and has either a constructor from `IBufferDeserializer&` or the interface `IBufferDeserializable`.
 class IBufferSerializable {
@@ -26,6 +50,9 @@ public:
     virtual ~IBufferSerializable() = default;
 
     virtual void SerializeToBuffer(IBufferSerializer& serializer) const = 0;
+    /// Only a record whose saved fields, those of the records it holds included, change through no member but those
+    /// that clear the mark offers one.
+    virtual const ChangeMark* SavedMark() const { return nullptr; }
 };
 
 /// A record that is made empty first and then filled, as data assets are.

@@ -9,7 +9,11 @@
 
 namespace game {
 
-BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version) : _buffer(buffer) {
+BufferSerializer::BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier)
+    : _buffer(buffer), _earlier(earlier) {
+    if (_earlier) {
+        _earlier->BeginWrite();
+    }
     version.Serialize(_buffer.subspan(Allot(Version::kSizeofVersion)));
     StoreLittleEndian(_buffer, Allot(sizeof(std::int32_t)), static_cast<std::int32_t>(eSerializerVersion::Latest));
     PushSerializerScope();
@@ -72,16 +76,29 @@ void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object
     }
     const int headerOffset = Allot(FieldHeader::SerializedSize(eFieldType::Object));
     const int payloadStart = _writeIndex;
-    if (object) {
+    const std::size_t keptBefore = _earlier ? _earlier->KeptCount() : 0;
+    const ChangeMark* mark = object && _earlier ? object->SavedMark() : nullptr;
+    const std::span<const std::uint8_t> unchanged =
+        mark ? _earlier->Find(mark->Stamp(), _cursor) : std::span<const std::uint8_t>();
+    if (!unchanged.empty()) {
+        const int offset = Allot(static_cast<int>(unchanged.size()));
+        std::memcpy(&_buffer[offset], unchanged.data(), unchanged.size());
+    } else if (object) {
         WriteRawString(objectType.name);
         PushSerializerScope();
         object->SerializeToBuffer(*this);
         PopSerializerScope();
+        if (mark && mark->Stamp() == 0) {
+            mark->SetStamp(EncodedRecords::NewStamp());
+        }
     }
 
     const int size = _writeIndex - payloadStart;
     if (size < FieldHeader::kMaxLengthForObject) {
         InsertFieldHeader(id, eFieldType::Object, size, headerOffset);
+        if (mark) {
+            _earlier->Keep(mark->Stamp(), payloadStart, size);
+        }
         return;
     }
     // Headers hold sizes and never positions, so a finished payload can move to make room for a wider one.
@@ -90,6 +107,12 @@ void BufferSerializer::WriteObject(FieldId id, const IBufferSerializable* object
     Allot(shift);
     std::memmove(&_buffer[payloadStart + shift], &_buffer[payloadStart], size);
     InsertFieldHeader(id, eFieldType::LargeObject, size, headerOffset);
+    if (_earlier) {
+        _earlier->MoveKept(keptBefore, shift);
+    }
+    if (mark) {
+        _earlier->Keep(mark->Stamp(), payloadStart + shift, size);
+    }
 }
 
 void BufferSerializer::CloseBuffer() {

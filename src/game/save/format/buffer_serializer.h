@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/save/format/buffer_serializable.h"
+#include "game/save/format/encoded_records.h"
 #include "game/save/format/field_header.h"
 #include "game/save/format/version.h"
 
@@ -13,7 +14,9 @@ class BufferSerializer : public IBufferSerializer {
 public:
     using IBufferSerializer::WriteObject;
 
-    BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version);
+    /// With `earlier`, the marked records unchanged since the file's last save are copied from its bytes, and those
+    /// written are kept there for the next.
+    BufferSerializer(std::span<std::uint8_t> buffer, const IVersion& version, EncodedRecords* earlier = nullptr);
 
     int SerializedSize() const override { return _writeIndex; }
     void SetSerializedSize(int) override {}
@@ -69,6 +72,8 @@ private:
     std::size_t _openScopeCount = 0;
     std::span<std::uint8_t> _buffer;
     int _writeIndex = 0;
+    EncodedRecords* _earlier = nullptr;
+    EncodedRecords::Cursor _cursor;
 };
 
 }  // namespace game

@@ -10,13 +10,16 @@ namespace game {
 inline constexpr FieldId kSaveObjectFieldId = "SO"_id;
 
 /// Fills `buffer` with the bytes of a file that holds `record`. The buffer keeps its capacity, and grows when it must.
+/// With `earlier`, the bytes of the file's last save, the marked records unchanged since are copied from there; the
+/// caller adopts `buffer` into it once the file is whole.
 template <SavedRecord T>
-void EncodeRecord(const T* record, const IVersion& version, std::vector<std::uint8_t>& buffer) {
-    SizeSerializer sizePass;
+void EncodeRecord(const T* record, const IVersion& version, std::vector<std::uint8_t>& buffer,
+                  EncodedRecords* earlier = nullptr) {
+    SizeSerializer sizePass(earlier);
     sizePass.WriteObject(kSaveObjectFieldId, record);
     buffer.assign(sizePass.SerializedSize(), 0);
 
-    BufferSerializer writer(buffer, version);
+    BufferSerializer writer(buffer, version, earlier);
     writer.WriteObject(kSaveObjectFieldId, record);
     writer.CloseBuffer();
 }

@@ -37,7 +37,12 @@ void SizeSerializer::WriteString(FieldId, std::string_view value) {
 
 void SizeSerializer::WriteObject(FieldId, const IBufferSerializable* object, ObjectType objectType) {
     const int start = _serializedSize;
-    if (object) {
+    const ChangeMark* mark = object && _earlier ? object->SavedMark() : nullptr;
+    const std::span<const std::uint8_t> unchanged =
+        mark ? _earlier->Find(mark->Stamp(), _cursor) : std::span<const std::uint8_t>();
+    if (!unchanged.empty()) {
+        _serializedSize += static_cast<int>(unchanged.size());
+    } else if (object) {
         _serializedSize += 1 + static_cast<int>(objectType.name.size()) + SerializerScope::kSerializedSize;
         object->SerializeToBuffer(*this);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/save/format/buffer_serializable.h"
+#include "game/save/format/encoded_records.h"
 
 namespace game {
 
@@ -8,6 +9,9 @@ namespace game {
 class SizeSerializer : public IBufferSerializer {
 public:
     using IBufferSerializer::WriteObject;
+
+    /// With `earlier`, a marked record unchanged since the file's last save counts the bytes it had there.
+    explicit SizeSerializer(const EncodedRecords* earlier = nullptr) : _earlier(earlier) {}
 
     int SerializedSize() const override { return _serializedSize; }
     void SetSerializedSize(int size) override { _serializedSize = size; }
@@ -25,6 +29,8 @@ private:
     static constexpr int kFileHeaderSize = 12;
 
     int _serializedSize = kFileHeaderSize;
+    const EncodedRecords* _earlier = nullptr;
+    EncodedRecords::Cursor _cursor;
 };
 
 }  // namespace game

@@ -80,8 +80,10 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     _copying = copied.get_future();
     // The path is taken now: the player's folder is the game's to change between frames.
     _syncing.push_back(
-        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), bytes = std::exchange(InBuffer, {}),
+        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), held = std::exchange(InBuffer, {}),
                                         onDisk, earlier, copied = std::move(copied)]() mutable {
+            static const SaveBuffer kNothing;
+            const SaveBuffer& bytes = held ? *held : kNothing;
             const Mark mark{.size = bytes.size(),
                             .hash = std::hash<std::string_view>()(
                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};

@@ -21,6 +21,8 @@ class Operation;
 class SaveOperation;
 
 using SaveBuffer = std::vector<std::uint8_t>;
+/// A save's bytes, which the writer and the next save of the file (that copies what has not changed) both read.
+using SharedSaveBuffer = std::shared_ptr<const SaveBuffer>;
 using OnOperationCompleted = std::function<void(Operation&)>;
 
 /// Which file is meant. On this platform only the file name reaches the file system.
@@ -125,7 +127,7 @@ public:
     /// The writes that have reached the disk, or failed, since the last call, oldest first.
     std::vector<Synced> TakeSynced();
 
-    SaveBuffer InBuffer;
+    SharedSaveBuffer InBuffer;
 
 private:
     /// A short mark of a file's bytes: two saves with different marks differ.

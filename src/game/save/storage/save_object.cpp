@@ -23,7 +23,8 @@ SaveObjectBase::~SaveObjectBase() {
     // After the write under way, so that the later bytes are the ones that stay.
     _saveOperation.WaitForWrite();
     try {
-        engine::WriteFile(engine::UserFolder() / _saveOperation.Filename(), _saveOperation.InBuffer);
+        engine::WriteFile(engine::UserFolder() / _saveOperation.Filename(),
+                          _saveOperation.InBuffer ? *_saveOperation.InBuffer : SaveBuffer());
     } catch (const engine::FileError& error) {
         engine::LogWarning("ERROR HAPPENED WHILE SAVING : {}", error.what());
     }
@@ -34,8 +35,9 @@ void SaveObjectBase::Save(const IBufferSerializable* record) {
     OnSaveStart.Raise(SaveId());
     try {
         // Into a buffer of its own, so that a failure spoils neither the file nor a write that is still waiting.
-        SaveBuffer bytes;
-        Encode(record, _version, bytes);
+        auto bytes = std::make_shared<SaveBuffer>();
+        Encode(record, _version, *bytes, _earlierBytes);
+        _earlierBytes.Adopt(bytes);
         _saveOperation.InBuffer = std::move(bytes);
     } catch (const std::exception& error) {
         engine::LogError("Serialization failed with error \"{}\" the maximum file size might have been reached!",

@@ -53,7 +53,8 @@ public:
 protected:
     SaveObjectBase(Version version, const SaveFileInfo& info, ISaveContainer* userData);
 
-    virtual void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer) const = 0;
+    virtual void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
+                        EncodedRecords& earlier) const = 0;
     virtual Record Decode(IBufferDeserializer& reader) const = 0;
 
 private:
@@ -70,6 +71,8 @@ private:
     SaveOperation _saveOperation;
     LoadOperation _loadOperation;
     SaveFile _file;
+    // What the last save wrote, for the next one to copy the records that have not changed since.
+    EncodedRecords _earlierBytes;
     bool _isSaveWaiting = false;
     bool _isLoadWaiting = false;
     bool _isReading = false;
@@ -83,8 +86,9 @@ public:
         : SaveObjectBase(version, info, userData) {}
 
 private:
-    void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer) const override {
-        EncodeRecord(static_cast<const T*>(record), version, buffer);
+    void Encode(const IBufferSerializable* record, const Version& version, SaveBuffer& buffer,
+                EncodedRecords& earlier) const override {
+        EncodeRecord(static_cast<const T*>(record), version, buffer, &earlier);
     }
 
     Record Decode(IBufferDeserializer& reader) const override {

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "game/data/players/player_attributes.h"
+#include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
+#include "game/save/format/record_file.h"
+
+namespace game {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Records = std::vector<std::shared_ptr<PlayerStats>>;
+
+/// Players' statistics in a list, and the list inside another record, as a franchise file holds them: enough of them
+/// that both records need the wide header, which moves the payloads written inside them.
+struct Club : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "Club";
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        writer.WriteInt32("n"_id, static_cast<std::int32_t>(records.size()));
+        FieldId id = "r"_id;
+        for (const auto& record : records) {
+            writer.WriteObject(id++, record.get());
+        }
+        if (failAfterRecords) {
+            throw std::runtime_error("the disk is full");
+        }
+    }
+
+    Records records;
+    bool failAfterRecords = false;
+};
+
+struct League : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "League";
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        writer.WriteString("a"_id, name);
+        writer.WriteObject("b"_id, &club);
+        // The same record twice in one file, as a player's record is in a season and in his club's list.
+        writer.WriteObject("c"_id, club.records.front().get());
+    }
+
+    std::string name = "Harbour League";
+    Club club;
+};
+
+League LeagueOfPlayers(int count) {
+    League league;
+    for (int id = 0; id < count; ++id) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(id + 100, 50.0f + static_cast<float>(id));
+        record->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, id % 7);
+        league.club.records.push_back(record);
+    }
+    return league;
+}
+
+/// The bytes that the file's next save writes, with the bytes of its earlier saves at hand.
+Bytes SaveAgain(const League& league, EncodedRecords& earlier) {
+    auto bytes = std::make_shared<Bytes>();
+    EncodeRecord(&league, Version(), *bytes, &earlier);
+    earlier.Adopt(bytes);
+    return *bytes;
+}
+
+Bytes SaveAfresh(const League& league) {
+    Bytes bytes;
+    EncodeRecord(&league, Version(), bytes);
+    return bytes;
+}
+
+TEST(UnchangedRecords, ASaveThatCopiesThemHasTheBytesOfAFreshOneAfterEveryKindOfChange) {
+    const std::vector<std::pair<const char*, std::function<void(League&)>>> changes = {
+        {"nothing", [](League&) {}},
+        {"the record written twice changed", [](League& l) { l.club.records[0]->SetSavedStamina(2.0f); }},
+        {"a counter added to",
+         [](League& l) { l.club.records[3]->UpdatePlayerStat(eStats::Runs, eStatUpdateMode::eNormal, 2); }},
+        {"a counter set",
+         [](League& l) { l.club.records[4]->SetPlayerStat(eStats::Wins, eStatUpdateMode::eSimulated, 9); }},
+        {"stamina spent", [](League& l) { l.club.records[5]->SetSavedStamina(1.5f); }},
+        {"a new most stamina", [](League& l) { l.club.records[6]->SetMaxStamina(99.0f); }},
+        {"a record started again", [](League& l) { l.club.records[7]->InitRecord(7, 3.0f); }},
+        {"a game's figures added",
+         [](League& l) { l.club.records[8]->UpdatePlayerStats(*l.club.records[8], eStatUpdateMode::eBoth); }},
+        {"a game's figures taken",
+         [](League& l) {
+             auto game = std::make_shared<PlayerStats>(*l.club.records[9]);
+             game->SetPlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 4);
+             l.club.records[9]->SetPlayerStats(*game);
+         }},
+        {"a year added to a career", [](League& l) { l.club.records[10]->AppendCareer(*l.club.records[11]); }},
+        {"a record copied over another", [](League& l) { *l.club.records[12] = *l.club.records[13]; }},
+        {"a copy of a record changed",
+         [](League& l) {
+             l.club.records[14] = std::make_shared<PlayerStats>(*l.club.records[14]);
+             l.club.records[14]->UpdatePlayerStat(eStats::Walks, eStatUpdateMode::eSimulated, 1);
+         }},
+        {"records taken out, added and reordered",
+         [](League& l) {
+             l.club.records.erase(l.club.records.begin() + 20);
+             std::swap(l.club.records[30], l.club.records[40]);
+             l.club.records.push_back(std::make_shared<PlayerStats>());
+         }},
+        {"the list cut short of the wide header", [](League& l) { l.club.records.resize(60); }},
+        {"a field beside the records", [](League& l) { l.name = "Harbour and Valley League"; }},
+    };
+    for (const auto& [what, change] : changes) {
+        League league = LeagueOfPlayers(300);
+        EncodedRecords earlier;
+        ASSERT_EQ(SaveAgain(league, earlier), SaveAfresh(league)) << what;
+        change(league);
+        EXPECT_EQ(SaveAgain(league, earlier), SaveAfresh(league)) << what << ", the save after it";
+        EXPECT_EQ(SaveAgain(league, earlier), SaveAfresh(league)) << what << ", a save with nothing changed since";
+    }
+}
+
+TEST(UnchangedRecords, ASaveThatFailedLeavesTheNextOneWhole) {
+    League league = LeagueOfPlayers(300);
+    EncodedRecords earlier;
+    SaveAgain(league, earlier);
+
+    league.club.records[2]->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 1);
+    league.club.failAfterRecords = true;
+    EXPECT_THROW(SaveAgain(league, earlier), std::runtime_error);
+
+    league.club.failAfterRecords = false;
+    league.club.records[2]->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 1);
+    EXPECT_EQ(SaveAgain(league, earlier), SaveAfresh(league));
+}
+
+/// Players and their ratings, as the bulky file of a franchise holds them.
+struct Squad : IBufferSerializable {
+    static constexpr std::string_view kTypeName = "Squad";
+
+    void SerializeToBuffer(IBufferSerializer& writer) const override {
+        FieldId id = "a"_id;
+        for (std::size_t place = 0; place < players.size(); ++place) {
+            writer.WriteObject(id++, players[place].get());
+            writer.WriteObject(id++, ratings[place].get());
+        }
+    }
+
+    std::vector<std::shared_ptr<PlayerData>> players;
+    std::vector<std::shared_ptr<PitchingAttributes>> ratings;
+};
+
+Squad SquadOfPlayers(int count) {
+    Squad squad;
+    for (int id = 1; id <= count; ++id) {
+        PlayerData::Values values;
+        values.id = id;
+        values.lastName = "Okonkwo-" + std::to_string(id);
+        squad.players.push_back(std::make_shared<PlayerData>(values));
+        squad.ratings.push_back(std::make_shared<PitchingAttributes>(
+            id, id % 2 == 0, false, 60.0f + static_cast<float>(id % 30), 40.0f, 50.0f, 5.0f, 70.0f, 80.0f, 90.0f,
+            std::vector<float>{0.2f, 0.3f}, std::vector<float>{0.5f, 0.25f, 0.25f}, 5.0f));
+    }
+    return squad;
+}
+
+TEST(UnchangedRecords, PlayersAndRatingsAreWrittenAgainOnceChangedOrMovedFrom) {
+    const std::vector<std::pair<const char*, std::function<void(Squad&)>>> changes = {
+        {"a new number", [](Squad& s) { s.players[1]->SetNumber(44); }},
+        {"a trade", [](Squad& s) { s.players[2]->SetTeam(eTeam::None); }},
+        {"a new name",
+         [](Squad& s) {
+             s.players[3]->SetFirstName("Teodor");
+             s.players[4]->SetLastName("Vasquez-Lind");
+         }},
+        {"a new id",
+         [](Squad& s) {
+             s.players[5]->SetId(900);
+             s.ratings[5]->SetId(900);
+         }},
+        {"a repertoire changed in place", [](Squad& s) { s.ratings[6]->PitchTypeProbabilities()[0] = 0.9f; }},
+        {"a player moved out of his record",
+         [](Squad& s) {
+             auto moved = std::make_shared<PlayerData>(std::move(*s.players[7]));
+             s.players.push_back(moved);
+             s.ratings.push_back(s.ratings[7]);
+         }},
+        {"a player put in another's record", [](Squad& s) { *s.players[8] = *s.players[9]; }},
+    };
+    for (const auto& [what, change] : changes) {
+        Squad squad = SquadOfPlayers(200);
+        EncodedRecords earlier;
+        auto save = [&] {
+            auto bytes = std::make_shared<Bytes>();
+            EncodeRecord(&squad, Version(), *bytes, &earlier);
+            earlier.Adopt(bytes);
+            return *bytes;
+        };
+        save();
+        change(squad);
+        Bytes fresh;
+        EncodeRecord(&squad, Version(), fresh);
+        EXPECT_EQ(save(), fresh) << what;
+    }
+}
+
+}  // namespace
+}  // namespace game
