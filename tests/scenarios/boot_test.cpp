@@ -38,6 +38,10 @@ protected:
     }
 };
 
+/// The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames, which cost next to
+/// nothing here, run on: so many frames are a bound of real time too.
+constexpr int kFramesForTheDisk = 1'000'000;
+
 /// Lists the game-flow contexts in the order in which they finish entering.
 class EnteredContexts : public framework::GFContext::IClassEventHandler {
 public:
@@ -71,7 +75,8 @@ TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
     // The logos, the legal screen and the first loading, the start screen, then the roster check and the menu.
     EXPECT_EQ(contexts->entered, (std::vector{1, 38, 2, 3, 76, 33}));
     // The first files are on the disk by the time the player is told so.
-    RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the first files on the disk");
+    RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the first files on the disk",
+             kFramesForTheDisk);
     for (const char* file : {"options", "zarvo", "exhibition", "franchisecore", "franchiseseasonal", "postseason"}) {
         EXPECT_TRUE(engine::FileExists(engine::UserFolder() / file)) << file;
     }
@@ -122,8 +127,6 @@ TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {
 
 TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     probe::BootToMainMenu(*this);
-    // The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames run on.
-    constexpr int kFramesForTheDisk = 1'000'000;
     RunUntil(
         [] {
             const User& user = *Session::Current().MainUser();
