@@ -245,6 +245,57 @@ TEST_F(FullSubstitutions, APositionSwapReachesTheMatchAtOnceAndTheCardShowsTheMa
     EXPECT_TRUE(notice->IsActiveInHierarchy()) << "the card of the same man is drawn again for his new place";
 }
 
+// The cursor of the keys may rest on rows that a pick has made unselectable; a press there picks nobody. Two men
+// of the order traded places would both be left at the first one's position, and a man who has left the game would
+// come back.
+TEST_F(FullSubstitutions, KeysPickNeitherAnotherManOfTheOrderAfterOneNorAManWhoHasLeft) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    const std::vector<int> order = Ids(Card().GetCurrentBattersInBattingOrder());
+    const std::vector<eZarvoTeamPosition> positions = Card().FieldPositions();
+    OpenByKeys();
+    const auto rowsNow = [] {
+        std::vector<std::pair<int, eZarvoTeamPosition>> rows;
+        for (const RosterRowInfo* row : Lists().LineupRows()) {
+            rows.emplace_back(row->data->PlayerId, row->data->Position);
+        }
+        return rows;
+    };
+    const auto before = rowsNow();
+
+    const RosterRowInfo* first = Cursor();
+    const int leaving = first->data->PlayerId;
+    Press(Key::Enter);
+    Press(Key::Down);
+    RunFrames(2);
+    ASSERT_TRUE(FullSubstitutionsVariables::IsRowOf(Lists().LineupRows(), Cursor()));
+    ASSERT_NE(Cursor(), first);
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_EQ(rowsNow(), before) << "two men of the order traded places";
+    EXPECT_EQ(Lists().SelectedRow(), first) << "the first pick stands";
+
+    // A pinch hitter for the leadoff man sends him to the bench for good.
+    SeekByKeys(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; });
+    const int pinchHitter = Cursor()->data->PlayerId;
+    Press(Key::Enter);
+    RunFrames(2);
+    ASSERT_EQ(Lists().LineupRows().front()->data->PlayerId, pinchHitter);
+    SeekByKeys(Lists().BenchRows(), [leaving](const RostersPlayerData& row) { return row.PlayerId == leaving; });
+    ASSERT_FALSE(Cursor()->data->Enabled);
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_EQ(Lists().SelectedRow(), nullptr) << "the man who has left was picked";
+
+    Press(Key::Escape);
+    Settle();
+    ASSERT_FALSE(IsShown(UIScreenID::eFullSubstitutions));
+    std::vector<int> expected = order;
+    expected.front() = pinchHitter;
+    EXPECT_EQ(Ids(Card().GetCurrentBattersInBattingOrder()), expected);
+    EXPECT_EQ(Card().FieldPositions(), positions);
+}
+
 TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {
     Play(TeamSide::Away);
     // Until the opening cameras are over, the pointer has no pause button to reach.

@@ -426,7 +426,8 @@ void FullSubstitutionsVariables::OnStartLineupSwap() {
     if (holds(_lineupRows)) {
         SetListsSelectable(false, false, true, true);
     } else if (holds(_benchRows)) {
-        SetListsSelectable(true, false, false, false);
+        // The pitcher whom a bench player is to replace may be picked in the order or on the mound.
+        SetListsSelectable(true, true, false, false);
     } else if (holds(_bullpenRows)) {
         SetListsSelectable(true, true, false, false);
     } else if (holds(_onTheMoundRows)) {
@@ -473,12 +474,19 @@ void FullSubstitutionsVariables::OnFinishLineupSwap(RosterRowInfo* swap1, Roster
     }
 }
 
+bool FullSubstitutionsVariables::IsPickable(const RosterRowInfo& row) {
+    // The cursor of the keys and pads may rest on a row that the swap has made unselectable: only the mouse's click
+    // is stopped by the row's own buttons.
+    const auto* button = row.GetComponent<engine::Button>();
+    return row.GetNode().IsActive() && row.data && row.data->Enabled && (button == nullptr || button->IsEnabled());
+}
+
 bool FullSubstitutionsVariables::CanStartSwap(RosterRowInfo* row) {
-    return View && row && row->data && View->CanStartSwap(*row->data, false);
+    return View && row && IsPickable(*row) && View->CanStartSwap(*row->data, false);
 }
 
 bool FullSubstitutionsVariables::CanFinishSwap(RosterRowInfo* row) {
-    return View && row && row->data && View->CanFinishSwap(*row->data, false);
+    return View && row && IsPickable(*row) && View->CanFinishSwap(*row->data, false);
 }
 
 RosterRowInfo* FullSubstitutionsVariables::FindRow(const engine::Node* node) const {

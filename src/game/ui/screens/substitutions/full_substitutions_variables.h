@@ -61,6 +61,8 @@ public:
     NavbarManager* NavBar() const { return navBar; }
     bool IsInitialized() const { return _initialized; }
     static bool IsRowOf(const Rows& rows, const RosterRowInfo* row);
+    /// Its player may be picked now: he is still in the game and his list is open to the pick under way.
+    static bool IsPickable(const RosterRowInfo& row);
 
     bool HandleSelectInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
     bool HandleBackInput(UIElement* element, Device device, UIInputType type, UIInputState state);
