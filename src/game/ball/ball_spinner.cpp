@@ -5,13 +5,13 @@
 #include "engine/core/time/clocks.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/field/fence_event.h"
+#include "game/ball/hit/hit_debug.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/ai_pitch_type.h"
-#include "game/debug/hit_debug.h"
 
 namespace game {
 

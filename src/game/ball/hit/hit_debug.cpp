@@ -1,4 +1,4 @@
-#include "game/debug/hit_debug.h"
+#include "game/ball/hit/hit_debug.h"
 
 #include <cmath>
 #include <string>
