@@ -1,4 +1,4 @@
-#include "game/ball/hit/hit_debug.h"
+#include "game/debug/hit_debug_popup.h"
 
 #include <gtest/gtest.h>
 

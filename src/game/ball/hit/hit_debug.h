@@ -1,18 +1,15 @@
 #pragma once
 
-#include <map>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "engine/core/data/described.h"
+#include "engine/core/data/enum.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
-#include "framework/core/singleton.h"
 #include "game/ball/ball_enums.h"
-#include "game/data/players/hit_type.h"
-#include "game/match/match_enums.h"
 
 namespace game {
 
@@ -22,36 +19,27 @@ struct PerformHitConstants;
 struct PossibleHitInfo;
 struct SwingConditions;
 
-/// The values of the last swing, for the developers' window in the top-left corner, with a button that closes and
-/// opens it. It keeps and shows them only while trajectories are shown.
-class HitDebugPopup : public framework::ManagerSingleton<HitDebugPopup> {
-    ENGINE_DESCRIBED(HitDebugPopup);
-
-public:
-    /// Whether values are being kept.
-    static bool IsRecording();
-    void Set(std::string_view keyword, std::string value) {
-        _values.insert_or_assign(std::string(keyword), std::move(value));
-    }
-    std::vector<std::string> Lines() const;
-    bool IsClosed() const { return _closed; }
-    const std::string& ButtonText() const { return _buttonText; }
-    /// What the window's button does.
-    void ToggleClosed();
-
-    void Init() override;
-    void DoDestroy() override;
-
-private:
-    void OnGui();
-
-    std::map<std::string, std::string, std::less<>> _values;
-    bool _closed = false;
-    std::string _buttonText = "Close Hit Info";
-};
-
 /// Explains a swing after the fact.
 struct HitDebug {
+    /// Where the explanation is written: the developers' hit window, while one keeps it.
+    class Notes {
+    public:
+        virtual ~Notes() = default;
+        /// Whether values are being kept.
+        virtual bool KeepsValues() const = 0;
+        virtual void Set(std::string_view keyword, std::string value) = 0;
+    };
+
+    /// `keeper` is the object whose end ends the notes; null with null notes.
+    static void SetNotes(Notes* notes, engine::Ref<engine::Trackable> keeper);
+
+    /// The text of an enumeration's value among `texts`; empty past their end.
+    template <class Enum>
+    static std::string_view Choose(Enum value, std::initializer_list<std::string_view> texts) {
+        const int index = engine::ToInt(value);
+        return index >= 0 && index < std::ssize(texts) ? texts.begin()[index] : std::string_view();
+    }
+
     /// Where on the bat the ball was met.
     static std::string_view ContactPointText(HitComponentQuality location);
     static void SetHitDebugPopupParameter(std::string_view keyword, std::string_view value);
@@ -61,22 +49,6 @@ struct HitDebug {
     /// Draws two numbers from the match's random source, whether or not anybody is looking.
     static void DebugHit(const HitConstants& hitConstants, const DerbyHitInfoData& hit, const SwingConditions& swing,
                          const PossibleHitInfo& contact, const PerformHitConstants& performHitConstants);
-};
-
-/// Fills the label on its node with a summary of the last batted ball.
-class HUDDebugHitInfo : public engine::Component {
-    ENGINE_DESCRIBED(HUDDebugHitInfo);
-
-public:
-    /// Six lines: timing, contact on the bat, quality, kind of hit, launch angle in degrees and exit speed in miles an
-    /// hour, both rounded.
-    static std::string HitInfoText(HitComponentQuality timing, HitComponentQuality location, HitQuality contactQuality,
-                                   eHitType hitType, float launchAngle, float exitVelocity);
-
-    void OnUpdate() override;
-
-private:
-    void UpdateHitInfo();
 };
 
 }  // namespace game

@@ -1,0 +1,161 @@
+#include "game/debug/hit_debug_popup.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/text/strings.h"
+#include "engine/scene/component.h"
+#include "engine/ui/immediate/immediate_gui.h"
+#include "engine/ui/text/label.h"
+#include "framework/core/log.h"
+#include "game/ball/hit/hit_debug.h"
+#include "game/ball/vozazezi.h"
+#include "game/boot/global_data.h"
+#include "game/data/players/hit_type.h"
+#include "game/data/players/positions.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/game_mode.h"
+#include "game/match/match_enums.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kHitWindowRows[] = {
+    {"Timing", "Timing"},
+    {"ContactPoint", "Contact Point"},
+    {"BattingContactRating", "\tBatter Contact Rating"},
+    {"SweetSpotSize", "\tSweet Spot Size"},
+    {"ContactWindowSize", "\tContact Window Size"},
+    {"GoodContactWindowSize", "\tGood Contact Window Size"},
+    {"BaseWindowSize", "\tBase Window Size"},
+    {"DifficultyGoodSizeModifier", "\tDifficulty Good Size Modifier"},
+    {"BaseSweetSpotSize", "\tBase Sweet Spot Size"},
+    {"DifficultySweetSpotModifier", "\tDifficulty Sweet Spot Modifier"},
+    {"PitcherStaminaBonus", "\tPitcher Stamina Bonus"},
+    {"OppositeHandedBonus", "\tOpposite Handed Bonus"},
+    {"AngleDeviationDueToLocation", "\tAngle Deviation Due To Location"},
+    {"BatAngleAtContact", "\tBat Angle At Contact"},
+    {"ContactQuality", "Contact Quality"},
+    {"HitType", "Hit Type"},
+    {"LaunchAngle", "Launch Angle"},
+    {"FinalVelocity", "Final Velocity"},
+    {"VelocityFromHit", "\tVelocity From Hit"},
+    {"YawLaunchAngle", "\tYaw"},
+    {"BatterPowerRatingType", "\tBatter Power Rating Type"},
+    {"ModifierFromBatterPower", "\tModifier From Batter Power"},
+    {"SpinAxis", "Spin Axis"},
+    {"SpinSpeed", "Spin Speed"}};
+
+}  // namespace
+
+ENGINE_TYPE(HitDebugPopup, engine::Component) {}
+ENGINE_TYPE(HUDDebugHitInfo, engine::Component) {}
+
+bool HitDebugPopup::IsRecording() {
+    return IsValid() && GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories();
+}
+
+void HitDebugPopup::Init() {
+    HitDebug::SetNotes(this, this);
+    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
+        engine::Global<engine::ImmediateGui>().OnPass().Add(this, &HitDebugPopup::OnGui);
+    }
+}
+
+void HitDebugPopup::DoDestroy() {
+    HitDebug::SetNotes(nullptr, nullptr);
+    if (GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories()) {
+        engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &HitDebugPopup::OnGui);
+    }
+}
+
+void HitDebugPopup::ToggleClosed() {
+    _closed = !_closed;
+    _buttonText = _closed ? "Show Hit Info" : "Close Hit Info";
+}
+
+void HitDebugPopup::OnGui() {
+    constexpr engine::Rect kWindow{0.0f, 0.0f, 400.0f, 650.0f};
+    constexpr engine::Rect kButton{0.0f, 0.0f, 100.0f, 20.0f};
+    constexpr float kTopSpace = 20.0f;
+    engine::ImmediateGui& gui = engine::Global<engine::ImmediateGui>();
+    if (!_closed && BallGameModel::IsValid()) {
+        gui.Box(kWindow, "");
+        gui.BeginArea(kWindow);
+        gui.BeginVertical();
+        gui.Space(kTopSpace);
+        for (const std::string& line : Lines()) {
+            // The indented lines are the details of the one above.
+            gui.LayoutLabel(line.starts_with('\t') ? "    " + line.substr(1) : line);
+        }
+        gui.EndVertical();
+        gui.EndArea();
+    }
+    if (gui.Button(kButton, _buttonText)) {
+        ToggleClosed();
+    }
+}
+
+std::vector<std::string> HitDebugPopup::Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& [keyword, label] : kHitWindowRows) {
+        const auto value = _values.find(keyword);
+        lines.push_back(fmt::format("{}: {}", label, value == _values.end() ? "" : value->second));
+    }
+    return lines;
+}
+
+void HUDDebugHitInfo::OnUpdate() {
+    if (!GlobalData::IsValid() || !BallGameModel::IsValid()) {
+        return;
+    }
+    SetEnabled(false);
+    engine::Label* label = GetComponent<engine::Label>();
+    if (!label) {
+        engine::LogWarning("The hit info display needs a label component on \"{}\"", GetNode().Path());
+        return;
+    }
+    label->SetEnabled(GlobalData::Instance()->CheckConfigShowHUDDebugHitInfo());
+    BallGameModel::Instance()->OnBallHit.Add(this, [this](eHitType, eDefensePosition) { UpdateHitInfo(); });
+}
+
+std::string HUDDebugHitInfo::HitInfoText(HitComponentQuality timing, HitComponentQuality location,
+                                         HitQuality contactQuality, eHitType hitType, float launchAngle,
+                                         float exitVelocity) {
+    std::vector<std::string> parts;
+    for (const std::string_view part :
+         {HitDebug::Choose(timing, {"Early", "On Time", "Late"}),
+          HitDebug::Choose(location, {"Tip", "Barrel", "Handle"}),
+          HitDebug::Choose(contactQuality, {"BAD", "OK", "GOOD"}),
+          HitDebug::Choose(hitType, {"Weak GB", "Hard GB", "Line Drive", "Fly Ball", "Pop Up", "Bunt"})}) {
+        // A grade that none of the texts names leaves its line out.
+        if (!part.empty()) {
+            parts.emplace_back(part);
+        }
+    }
+    // Halves go to the even neighbour, as the default rounding mode does.
+    parts.push_back(fmt::format("{}°", static_cast<long>(std::nearbyint(launchAngle))));
+    parts.push_back(fmt::format("{} mph", static_cast<long>(std::nearbyint(exitVelocity))));
+    return engine::Join(parts, "\n");
+}
+
+void HUDDebugHitInfo::UpdateHitInfo() {
+    const BallGameModel& model = *BallGameModel::Instance();
+    const Vozazezi& ball = *model.Vozazezi();
+    GetComponent<engine::Label>()->SetText(HitInfoText(ball.contactTiming, ball.contactLocation, model.HitQuality(),
+                                                       model.HitType(), ball.hitVerticalLaunchAngle,
+                                                       ball.hitExitVelocity));
+}
+
+}  // namespace game
