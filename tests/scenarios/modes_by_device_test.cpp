@@ -376,6 +376,23 @@ TEST_P(TutorialsByDevice, EachTutorialTeachesWithTheDevicesPromptsAndIsLeftForTh
 
 INSTANTIATE_TEST_SUITE_P(, TutorialsByDevice, ::testing::Values(Hand::Keyboard, Hand::Controller, Hand::Mouse), NameOf);
 
+/// A person new to batting is struck out more often than not; the lesson stays with him until he has hit a ball.
+using StruckOutInTheBattingTutorial = TutorialsByDevice;
+
+TEST_P(StruckOutInTheBattingTutorial, KeepsItsLessonAndItsPractice) {
+    LeaveTheStartScreen();
+    const std::string title = OpenTutorial("Batting").Title;
+    // He never swings, so his first at bat ends in an out, or in a walk before the next one's out.
+    RunUntil([] { return BallGameModel::Instance()->Outs() > 0; }, "the first out", 240 * kFramesPerSecond);
+    RunSeconds(2.0f);
+    ASSERT_NE(Lesson(), nullptr) << "the lesson went with the out";
+    EXPECT_EQ(Lesson()->Title, title);
+    StartThePractice();
+    EXPECT_EQ(Running(), eOnboardingType::Batting) << "the practice began";
+}
+
+INSTANTIATE_TEST_SUITE_P(, StruckOutInTheBattingTutorial, ::testing::Values(Hand::Keyboard), NameOf);
+
 // ---------------------------------------------------------------------------------------------------------------------
 // The home-run derby, from its tile through a round of one minute to its champion, the standings and the way out.
 

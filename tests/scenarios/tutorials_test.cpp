@@ -78,9 +78,15 @@ protected:
         return panel != nullptr && panel->CurrentTutorial() != nullptr ? panel->CurrentTutorial()->Title : "";
     }
 
-    /// The user bats first and never swings, so his first at bat ends in an out.
-    void PlayTheFirstAtBat() {
-        RunUntil([] { return BallGameModel::Instance()->Outs() > 0; }, "the first out", 180 * probe::kFramesPerSecond);
+    /// The practice, begun and ended at once, completes the lesson as the next pitch is played.
+    void PracticeTheLesson(const char* title) {
+        RunSeconds(1.0f);
+        Press(engine::Key::R);
+        RunFrames(4);
+        ASSERT_NE(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None) << "the practice";
+        Press(engine::Key::R);
+        RunUntil([title] { return OnboardingManager::IsTutorialCompleted(title); }, "the practice's end",
+                 120 * probe::kFramesPerSecond);
     }
 };
 
@@ -88,8 +94,7 @@ TEST_F(Tutorials, OneShowsAndCompletesStaysAwayAfterARestartAndComesBackAfterARe
     StartExhibition();
     RunUntil([] { return Shown() == kBattingTutorial; }, "the batting tutorial", 60 * probe::kFramesPerSecond);
     EXPECT_FALSE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
-    PlayTheFirstAtBat();
-    EXPECT_TRUE(OnboardingManager::IsTutorialCompleted(kBattingTutorial));
+    PracticeTheLesson(kBattingTutorial);
     EXPECT_NE(Shown(), kBattingTutorial);
 
     Restart();
