@@ -622,6 +622,31 @@ TEST_F(PostseasonByController, FromTheMainMenuTheBracketShowsItsSeedsThenIsSimul
     EXPECT_FALSE(App::M().Popup().open());
 }
 
+// The simulate key acts on the next game's tile alone, and its prompt stands only while that tile is chosen.
+TEST_F(FranchiseWalk, TheSimulatePromptStandsOnlyOnTheNextGameTile) {
+    NewFranchise({});
+    const auto simulateShown = [] {
+        const NavbarManager* bar =
+            SeasonHubComponent::Current()->View()->MenuVariables()->GetNode().GetComponentInChildren<NavbarManager>();
+        return bar != nullptr && bar->IsShowing(InputUtils::eInput::UI_Action1);
+    };
+    FocusNextGame();
+    RunFrames(2);
+    EXPECT_TRUE(simulateShown()) << "on the next game";
+    Tap(Key::Down);
+    RunFrames(2);
+    ASSERT_EQ(HubTileInFocus(), eElementID::FranchiseHubMenu_Calendar);
+    EXPECT_FALSE(simulateShown()) << "on the calendar";
+    Tap(Key::Right);
+    RunFrames(2);
+    EXPECT_FALSE(simulateShown()) << "on the tile beside the calendar";
+    FocusNextGame();
+    RunFrames(2);
+    EXPECT_TRUE(simulateShown()) << "back on the next game";
+    Tap(Key::Z);
+    RunUntil([] { return App::M().Popup().open(); }, "the question before the game", kScreenFrames);
+}
+
 TEST_F(FranchiseWalk, TheMouseAloneGoesFromAFreshProfileToTheHubASimulatedGameAndTheCalendar) {
     probe::BootToStartScreen(*this);
     probe::ClickNode(*this, "StartMenu/StartButton");

@@ -54,6 +54,7 @@
 #include "game/ui/screens/tutorials/onboarding_manager.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -599,7 +600,28 @@ void SeasonHubView::ComponentUpdate() {
     if (!HasValidScreenState) {
         return;
     }
+    UpdateNextGameHint();
     UpdateButtons();
+}
+
+bool SeasonHubView::IsNextGameHovered() const {
+    const engine::Node* next =
+        IsHubInFranchise() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
+    const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
+    return next != nullptr && selected != nullptr && IsHubNodeWithin(*selected, *next);
+}
+
+void SeasonHubView::UpdateNextGameHint() {
+    // The action key simulates the next game only from its own tile, so its prompt stands only there.
+    const NavbarManager* bar = _menuVariables->GetNode().GetComponentInChildren<NavbarManager>();
+    if (bar == nullptr) {
+        return;
+    }
+    if (!_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState) && IsNextGameHovered()) {
+        bar->RevealNavbar(InputUtils::eInput::UI_Action1);
+    } else {
+        bar->RemoveNavbar(InputUtils::eInput::UI_Action1);
+    }
 }
 
 void SeasonHubView::UpdateButtons() {
@@ -626,11 +648,8 @@ bool SeasonHubView::HandleActionOneInput(UIElement*, Device device, UIInputType,
     if (state != UIInputState::DOWN || !framework::DeviceExt::IsPrimary(device) || !_menuVariables) {
         return false;
     }
-    engine::Node* next =
-        IsHubInFranchise() ? _menuVariables->_nextGameButton.Get() : _menuVariables->PostSeasonNextGameButton();
-    const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
-    const bool hovered = next != nullptr && selected != nullptr && IsHubNodeWithin(*selected, *next);
-    if (!SeasonStateExt::HasValidGame(ScreenState) || !hovered || SeasonHubComponent::IsSeasonRoutineRunning()) {
+    if (!SeasonStateExt::HasValidGame(ScreenState) || !IsNextGameHovered() ||
+        SeasonHubComponent::IsSeasonRoutineRunning()) {
         UISound::Play(UISound::SoundType::eError);
         return true;
     }

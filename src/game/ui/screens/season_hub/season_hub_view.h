@@ -154,6 +154,7 @@ private:
     void UpdatePostSeasonNextTileTitle();
     void SetupCalendarObjects();
     void UpdateButtons();
+    bool IsNextGameHovered() const;
     void UpdateNextGameHint();
     engine::Routine HoverNextGameTile();
     void FinishHiding();
