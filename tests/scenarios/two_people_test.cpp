@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/theme.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ball/vozazezi.h"
@@ -361,6 +362,27 @@ TEST_F(TwoPeople, EachBatsAgainstTheOtherForAnInningAndEachDeviceMovesOnlyItsOwn
 
 // The pause menu that one person opened speaks to him in the prompts of his device, though the other has pressed his
 // controller since.
+// The lineups before the match are both people's screen: its bar, which names the first person, keeps to his keys
+// when the other presses his controller, and the other's card shows that controller's buttons.
+TEST_F(TwoPeople, OnTheLineupsTheBarKeepsToTheKeyboardAndTheControllersCardToItsButtons) {
+    ReachTheLineups();
+    RunSeconds(1.0f);
+    Press(PadButton::Down, kSecondPadSlot);
+    RunFrames(4);
+    const auto captionOf = [](const std::string& symbol) {
+        const engine::TextSymbol* found = engine::Theme::Get().FindSymbol(symbol);
+        return found != nullptr ? found->caption : std::string("missing");
+    };
+    EXPECT_EQ(captionOf("button_1"), "Enter") << "the bar took the other person's controller";
+    const auto shownWith = [](const std::string& text) {
+        return std::ranges::count_if(engine::FindComponents<engine::Label>(), [&text](const engine::Label* label) {
+            return label->GetNode().IsActiveInHierarchy() && label->Text() == text;
+        });
+    };
+    EXPECT_GE(shownWith("[button_3@pad]"), 1) << "the second person's card";
+    EXPECT_EQ(captionOf("button_3@pad"), "X");
+}
+
 TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
     StartAMatchOfOneInning();
     RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->PlayActive(); }, "the first pitch");

@@ -92,6 +92,9 @@ constexpr engine::Color kFaceButtonColor{0.96f, 0.97f, 0.98f, 1.0f};
 
 constexpr int kAfterNamedInputsOrder = 110;
 
+/// Added to a symbol's name, the same symbol as a controller draws it.
+constexpr std::string_view kControllerSuffix = "@pad";
+
 const engine::FrameStep kPromptSymbolsStep(
     engine::FramePhase::Devices, "prompt symbols",
     [] {
@@ -158,6 +161,17 @@ TextSymbol SymbolOfButton(engine::PadButton button) {
     }
 }
 
+/// A second person at this machine plays beside the first, on a controller of his own.
+bool IsSharedByTwo() {
+    if (!GlobalData::IsValid()) {
+        return false;
+    }
+    return std::ranges::any_of(Session::Current().Users(), [](const std::shared_ptr<User>& user) {
+        return user != nullptr && user->Device() != framework::Device::LocalPadDevice1 &&
+               framework::DeviceExt::IsLocalUser(user->Device());
+    });
+}
+
 }  // namespace
 
 void PromptSymbols::NoteFirstDevice(const engine::Devices& devices) {
@@ -176,24 +190,16 @@ void PromptSymbols::NoteFirstDevice(const engine::Devices& devices) {
 
 engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) const {
     const framework::Device held = HeldDevice();
-    if (!framework::DeviceExt::IsLocalUser(held)) {
-        return devices.LastUsed();
+    if (framework::DeviceExt::IsLocalUser(held)) {
+        return held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
     }
-    return held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
+    // A screen that both people share, as the line-ups before their match, is the first person's: his name stands on
+    // its bar, so the other's presses leave its prompts to his device.
+    return IsSharedByTwo() ? _firstDevice : devices.LastUsed();
 }
 
 engine::DeviceKind PromptSymbols::PointerKind(const engine::Devices& devices) const {
-    if (framework::DeviceExt::IsLocalUser(HeldDevice())) {
-        return ShownKind(devices);
-    }
-    if (!GlobalData::IsValid()) {
-        return devices.LastUsed();
-    }
-    const bool isShared = std::ranges::any_of(Session::Current().Users(), [](const std::shared_ptr<User>& user) {
-        return user != nullptr && user->Device() != framework::Device::LocalPadDevice1 &&
-               framework::DeviceExt::IsLocalUser(user->Device());
-    });
-    return isShared ? _firstDevice : devices.LastUsed();
+    return ShownKind(devices);
 }
 
 framework::Device PromptSymbols::HeldDevice() const {
@@ -239,6 +245,15 @@ void PromptSymbols::Release(const engine::Trackable& owner) {
     }
 }
 
+std::string PromptSymbols::ForAController(std::string_view text) {
+    std::string result(text);
+    for (const auto& [name, input] : kInputSymbols) {
+        const std::string tag = "[" + std::string(name) + "]";
+        result = engine::Replace(result, tag, "[" + std::string(name) + std::string(kControllerSuffix) + "]");
+    }
+    return result;
+}
+
 void PromptSymbols::Refresh() {
     const engine::Devices& devices = engine::Global<engine::Devices>();
     NoteFirstDevice(devices);
@@ -258,6 +273,9 @@ void PromptSymbols::Refresh() {
     for (const auto& [name, input] : kInputSymbols) {
         const std::optional<engine::PadButton> button = showsController ? bindings->ButtonOf(input) : std::nullopt;
         theme.SetSymbol(name, button ? SymbolOfButton(*button) : SymbolOfKey(bindings->KeyOf(input)));
+        if (const std::optional<engine::PadButton> padButton = bindings->ButtonOf(input)) {
+            theme.SetSymbol(std::string(name) + std::string(kControllerSuffix), SymbolOfButton(*padButton));
+        }
     }
     // The right stick turns pages: its two keys on the keyboard, the stick on a controller, arrows for the pointer.
     const auto pageSymbol = [&](engine::Key key, std::string_view arrow) {

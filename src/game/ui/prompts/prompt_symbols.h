@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,12 @@ public:
     /// (the callouts at the bases, the scoreboard) asks this device's person, for as long as the owner stands.
     void HoldForTheMatch(const engine::Trackable& owner, framework::Device device);
     framework::Device HeldDevice() const;
-    /// The kind of device for which the match's on-screen buttons and the clickable prompts are shown. They stand in
-    /// for the first person's device, so while someone else plays on a controller of his own beside him, that
-    /// controller's presses leave them as they are; alone, they follow the device used last.
+    /// The text with its keys and buttons drawn as a controller's, whatever device the prompts show: for what speaks
+    /// to a second person at this machine, who plays on a controller of his own.
+    static std::string ForAController(std::string_view text);
+    /// The kind of device for which the match's on-screen buttons and the clickable prompts are shown: that of the
+    /// prompts. They stand in for the first person's device, so while someone else plays on a controller of his own
+    /// beside him, that controller's presses leave them as they are; alone, they follow the device used last.
     engine::DeviceKind PointerKind(const engine::Devices& devices) const;
 
 private:

@@ -35,6 +35,7 @@ void PointerOnlyContent::OnDisable() {
 
 void PointerOnlyContent::OnUpdate() {
     const bool onPointer =
+        !_keepsToKeysAndButtons &&
         engine::Global<PromptSymbols>().PointerKind(engine::Global<engine::Devices>()) == engine::DeviceKind::Pointer;
     if (_content) {
         _content->SetActive(onPointer);

@@ -33,6 +33,12 @@ class PointerOnlyContent : public engine::Component {
 public:
     static constexpr int kDefaultOrder = 2 * kTouchWidgetOrder;
 
+    /// For what speaks to someone on a controller of his own, whom the first person's mouse does not concern.
+    void KeepToKeysAndButtons() {
+        _keepsToKeysAndButtons = true;
+        OnUpdate();
+    }
+
     void OnEnable() override { OnUpdate(); }
     void OnDisable() override;
     void OnUpdate() override;
@@ -42,6 +48,7 @@ private:
 
     engine::Ref<engine::Node> _content;
     engine::Ref<engine::Node> _keysAndButtons;
+    bool _keepsToKeysAndButtons = false;
 };
 
 }  // namespace game

@@ -14,8 +14,10 @@
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/user.h"
+#include "game/ui/prompts/prompt_symbols.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/touch/mobile_input_listener.h"
 
 namespace game {
 
@@ -99,6 +101,18 @@ void SidePanelParts::CreateCards() {
     if (!framework::DeviceExt::IsLocalUser(SideDevice())) {
         details->AttributesButtonPrompt()->SetAlpha(kOtherSidePromptAlpha);
         details->StatsButtonPrompt()->SetAlpha(kOtherSidePromptAlpha);
+    } else if (SideDevice() != Device::LocalPadDevice1) {
+        // The screen's prompts are the first person's; this card's speak to the second, in his controller's buttons.
+        for (engine::Widget* prompt : {details->AttributesButtonPrompt(), details->StatsButtonPrompt()}) {
+            for (engine::Label* text : prompt->GetNode().GetComponentsInChildren<engine::Label>(true)) {
+                if (const std::string drawn = PromptSymbols::ForAController(text->Text()); drawn != text->Text()) {
+                    text->SetText(drawn);
+                }
+            }
+            for (PointerOnlyContent* content : prompt->GetNode().GetComponentsInChildren<PointerOnlyContent>(true)) {
+                content->KeepToKeysAndButtons();
+            }
+        }
     }
 }
 
