@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "game/boot/boot_manager.h"
 #include "game/save/session.h"
@@ -18,6 +20,7 @@
 #include "game/ui/screens/roster_files/manage_roster_list_menu_ui_view.h"
 #include "game/ui/screens/roster_files/manage_roster_list_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -152,6 +155,34 @@ TEST_F(RosterFileListLook, ADeleteAskedForAsTheFileListOpensIsAnsweredAndTheList
         RunSeconds(1.0f);
         ASSERT_EQ(Observe("context"), std::to_string(engine::ToInt(eManageGlobalRostersHubContext)));
     }
+}
+
+// Picking the rosters of a new franchise, the prompts stand in the middle of the bar, as on every other screen.
+TEST_F(RosterFileListLook, TheNewFranchisesRosterChoiceHasItsPromptsInTheMiddleOfTheBar) {
+    probe::BootToMainMenu(*this);
+    for (const Key key : {Key::Right, Key::Down, Key::Enter}) {
+        Press(key);
+        RunFrames(4);
+    }
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    RunSeconds(1.0f);
+    int shown = 0;
+    float left = 0.0f;
+    float right = 0.0f;
+    for (const NavbarVariables* item : engine::FindComponents<NavbarVariables>()) {
+        if (!item->GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const engine::UiRect rect = item->GetComponent<engine::Widget>()->WorldRect();
+        left = shown == 0 ? rect.min.x : std::min(left, rect.min.x);
+        right = shown == 0 ? rect.max.x : std::max(right, rect.max.x);
+        ++shown;
+    }
+    ASSERT_EQ(shown, 2) << "select and back";
+    const engine::Node* bar = engine::FindNode("PromptBar");
+    ASSERT_NE(bar, nullptr);
+    const engine::UiRect foot = bar->GetComponent<engine::Widget>()->WorldRect();
+    EXPECT_NEAR((left + right) / 2.0f, foot.Center().x, foot.Size().x / 100.0f);
 }
 
 }  // namespace
