@@ -10,6 +10,7 @@
 #include "framework/io/resource_streamer.h"
 #include "support/engine_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace framework {
 namespace {
@@ -67,15 +68,16 @@ protected:
     /// Makes one request of a queue, with the callback that it is given, and returns what that was called with.
     template <class Result>
     Result Await(RequestQueue& queue, const std::function<void(std::function<void(const Result&)>)>& request) {
-        constexpr int kFrameLimit = 10'000'000;
         std::optional<Result> result;
         request([&](const Result& reported) { result = reported; });
-        RunUntil(
+        // A request works on a thread, or waits on a server, of its own.
+        support::RunUntilInRealTime(
+            *this,
             [&] {
                 queue.Execute(0.0f);
                 return result.has_value();
             },
-            "the request's callback", kFrameLimit);
+            "the request's callback");
         return *result;
     }
 

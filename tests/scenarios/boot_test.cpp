@@ -25,6 +25,7 @@
 #include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -37,10 +38,6 @@ protected:
         Press(engine::Key::Enter);
     }
 };
-
-/// The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames, which cost next to
-/// nothing here, run on: so many frames are a bound of real time too.
-constexpr int kFramesForTheDisk = 1'000'000;
 
 /// Lists the game-flow contexts in the order in which they finish entering.
 class EnteredContexts : public framework::GFContext::IClassEventHandler {
@@ -75,8 +72,8 @@ TEST_F(Booting, AFirstRunReachesTheMainMenuWithoutAQuestionAndWritesItsSaves) {
     // The logos, the legal screen and the first loading, the start screen, then the roster check and the menu.
     EXPECT_EQ(contexts->entered, (std::vector{1, 38, 2, 3, 76, 33}));
     // The first files are on the disk by the time the player is told so.
-    RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the first files on the disk",
-             kFramesForTheDisk);
+    support::RunUntilInRealTime(
+        *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the first files on the disk");
     for (const char* file : {"options", "zarvo", "exhibition", "franchisecore", "franchiseseasonal", "postseason"}) {
         EXPECT_TRUE(engine::FileExists(engine::UserFolder() / file)) << file;
     }
@@ -127,12 +124,13 @@ TEST_F(Booting, AMissingBundleEndsTheGameWithItsName) {
 
 TEST_F(Booting, ATruncatedSaveIsReportedAndSparesTheFranchise) {
     probe::BootToMainMenu(*this);
-    RunUntil(
+    support::RunUntilInRealTime(
+        *this,
         [] {
             const User& user = *Session::Current().MainUser();
             return !user.IsSavingUserData() && !user.IsWritingToDisk();
         },
-        "the start's files on the disk", kFramesForTheDisk);
+        "the start's files on the disk");
     const engine::Path folder = engine::UserFolder();
     const std::string franchise = engine::ReadTextFile(folder / "franchisecore");
     Restart();

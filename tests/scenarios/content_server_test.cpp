@@ -12,6 +12,7 @@
 #include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -70,12 +71,13 @@ protected:
         Press(engine::Key::Enter);
         WaitFor("context", kMainMenu, kFramesForNetwork);
         // The files that the start asked for are written beside the frames, and then flushed to the disk.
-        RunUntil(
+        support::RunUntilInRealTime(
+            *this,
             [] {
                 const User& user = *Session::Current().MainUser();
                 return !user.IsSavingUserData() && !user.IsWritingToDisk();
             },
-            "the saves of the start on the disk", kFramesForTheDisk);
+            "the saves of the start on the disk");
     }
 
     void ExpectSavesUnchanged() {
@@ -93,9 +95,6 @@ protected:
         EXPECT_EQ(engine::TryReadTextFile(engine::UserFolder() / "uniforms~extra.pak3d"), GoodBundle());
         EXPECT_FALSE(framework::FileDownloader::AreDownloadsCutOff());
     }
-
-    /// The writer flushes on the wall clock, and a loaded machine's disk takes its time while frames run on.
-    static constexpr int kFramesForTheDisk = 1'000'000;
 
     support::LoopbackServer _server;
     std::map<std::string, std::string> _saves;

@@ -46,6 +46,7 @@
 #include "game/ui/screens/main_menu/main_menu_scene_scripts.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -376,10 +377,9 @@ TEST_F(ContinuedMatch, ATutorialSavedAndQuitLeavesTheSavedExhibitionAsItWas) {
     StartExhibition();
     SaveAndQuit();
     const engine::Path match = engine::UserFolder() / "exhibitiongip";
-    // Frames cost next to nothing here, so that this is a bound of real time too.
     const auto onTheDisk = [this] {
-        RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved match on the disk",
-                 1'000'000);
+        support::RunUntilInRealTime(
+            *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved match on the disk");
     };
     onTheDisk();
     const std::string saved = engine::ReadTextFile(match);

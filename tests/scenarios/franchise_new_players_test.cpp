@@ -29,6 +29,7 @@
 #include "game/ui/screens/season_transition/franchise_import_new_players.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
+#include "support/game/paced_server_check.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
 
@@ -208,6 +209,9 @@ TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineup
     }
     server.Serve(folder + "Version.rtcheck", hashed(words(records)));
 
+    // The start's check of the server is given its seconds as the game's own loop would give them.
+    engine::Trackable pacer;
+    support::PaceTheStartsServerCheck(*this, pacer);
     Restart();
     const std::string url = server.Url("");
     engine::Global<engine::Settings>().SetString(RosterServerTypeExt::kServerAddressSetting,

@@ -56,6 +56,7 @@
 #include "probe/harness/season_run.h"
 #include "support/game/roster_places.h"
 #include "support/game/scenario_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -223,10 +224,9 @@ protected:
 
     std::map<std::string, std::string> SaveFiles() {
         // What was saved is on the disk first: the writer flushes the files beside the frames, and a file it is
-        // moving into place would be gone by the time it is read. Frames cost next to nothing here, so that this is
-        // a bound of real time too.
-        RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk",
-                 1'000'000);
+        // moving into place would be gone by the time it is read.
+        support::RunUntilInRealTime(
+            *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk");
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
             if (entry.is_regular_file()) {

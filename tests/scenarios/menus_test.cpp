@@ -35,6 +35,7 @@
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -70,10 +71,9 @@ protected:
 
     std::map<engine::Path, std::filesystem::file_time_type> WriteTimes() {
         // What was saved is on the disk first: the writer flushes the files beside the frames, and a file it is
-        // moving into place would be gone by the time it is read. Frames cost next to nothing here, so that this is
-        // a bound of real time too.
-        RunUntil([] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk",
-                 1'000'000);
+        // moving into place would be gone by the time it is read.
+        support::RunUntilInRealTime(
+            *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the saved files on the disk");
         std::map<engine::Path, std::filesystem::file_time_type> times;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
             times[entry.path()] = entry.last_write_time();
@@ -421,7 +421,8 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
 
     const auto fetch = [this, &panel](const std::string& path) {
         const engine::RoutineHandle download = engine::StartRoutine(panel, panel.GetTextureFromURI(path));
-        RunUntil([&download] { return !download.IsRunning(); }, "the download of " + path);
+        // The picture comes from a server on a thread of its own.
+        support::RunUntilInRealTime(*this, [&download] { return !download.IsRunning(); }, "the download of " + path);
         RunFrames(2);
     };
     fetch(server.Url("/damaged.png"));

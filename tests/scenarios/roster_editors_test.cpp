@@ -49,6 +49,7 @@
 #include "support/game/exhibition_screens.h"
 #include "support/game/roster_places.h"
 #include "support/game/scenario_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -109,9 +110,7 @@ protected:
     /// The bytes of every file of the player's folder that holds rosters, once what was saved is on the disk: the
     /// writer flushes the files beside the frames.
     std::map<std::string, std::string> RosterFiles() {
-        // Frames cost next to nothing here, so that this is a bound of real time too.
-        constexpr int kFramesForTheDisk = 1'000'000;
-        RunUntil([] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk", kFramesForTheDisk);
+        support::RunUntilInRealTime(*this, [] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk");
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(UserFolder())) {
             const std::string name = entry.path().filename().string();

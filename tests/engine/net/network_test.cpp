@@ -8,6 +8,7 @@
 #include "engine/core/file.h"
 #include "engine/net/network_view.h"
 #include "engine/scene/runtime.h"
+#include "support/real_time.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,8 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 200'000 && !condition(); ++frame) {
+        // The sockets, however near, are the system's: the bound is real time.
+        for (const support::RealTimeBound bound; bound.IsLeft() && !condition();) {
             host.RunFrame();
             guest.RunFrame();
         }

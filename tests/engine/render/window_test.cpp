@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "support/desktop.h"
 #include "support/engine_test.h"
+#include "support/real_time.h"
 
 namespace engine {
 namespace {
@@ -12,8 +13,10 @@ namespace {
 /// The desktop is the first base, so that it outlasts the window.
 class Windowing : protected support::VirtualDesktop, public EngineTest {
 protected:
+    /// What the desktop sends comes from another process.
     void DrawUntil(const std::function<bool()>& isDone, const std::string& goal) {
-        RunUntil(
+        support::RunUntilInRealTime(
+            *this,
             [&] {
                 GetRuntime().Draw();
                 return isDone();

@@ -12,6 +12,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "support/engine_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,6 @@ class HostilePeer : public EngineTest {
 protected:
     static constexpr int kFloodCount = 10'000;
     static constexpr int kGarbageCount = 2'000;
-    static constexpr int kMostFrames = 60 * probe::kFramesPerSecond;
     /// Well above what a match spawns, and what the host must keep to.
     static constexpr int kMostPeerObjects = 256;
     static constexpr std::size_t kLongestLogLine = 1'000;
@@ -38,13 +38,14 @@ protected:
 
     /// The network runs on the wall clock: each frame leaves it a moment.
     void RunNetworkUntil(const std::function<bool()>& isDone, const std::string& goal) {
-        RunUntil(
+        support::RunUntilInRealTime(
+            *this,
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 ReadWhatTheHostSays();
                 return isDone();
             },
-            goal, kMostFrames);
+            goal);
     }
 
     void RunNetworkFrames(int count) {

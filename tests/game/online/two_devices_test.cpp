@@ -9,6 +9,7 @@
 #include "support/desktop.h"
 #include "support/engine_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -30,12 +31,17 @@ protected:
     }
 
     void RunUntilNetwork(const std::function<bool()>& isDone, const std::string& goal) {
-        RunUntil(
+        support::RunUntilInRealTime(
+            *this,
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // A side that waits at a meeting lives at the game's own pace: the meeting's patience is counted in
+                // the game's time, and lasts as long on the wall clock as it does in the game.
+                const bool isMeeting = MultiplayerManager::Get().BarriersCount() > 0;
+                std::this_thread::sleep_for(isMeeting ? std::chrono::microseconds(16'667)
+                                                      : std::chrono::microseconds(1'000));
                 return isDone();
             },
-            goal, kNetworkFrames);
+            goal);
     }
 
     void MeetAtTheSetupBarrier() {
@@ -43,9 +49,6 @@ protected:
         MultiplayerManager::NewBarrier(BarrierId::Setup, [&] { hasPassed = true; });
         RunUntilNetwork([&] { return hasPassed; }, "the peer at the barrier");
     }
-
-    /// Well short of the time after which a barrier gives up on the peer.
-    static constexpr int kNetworkFrames = 60 * probe::kFramesPerSecond;
 
     std::vector<int> heard;
 };

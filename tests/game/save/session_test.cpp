@@ -20,6 +20,7 @@
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
 #include "support/game/database_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -66,11 +67,8 @@ protected:
 
     /// Until the player may be told that every file saved is on the disk: the writer flushes them beside the frames.
     void RunUntilOnDisk() {
-        RunUntil([] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk", kFramesForTheDisk);
+        support::RunUntilInRealTime(*this, [] { return !MainUser().IsWritingToDisk(); }, "the saved files on the disk");
     }
-
-    // Frames cost next to nothing here, so that this is a bound of real time too.
-    static constexpr int kFramesForTheDisk = 1'000'000;
 
     static int LeadOffMan() {
         const auto club = Database().GetZarvoTeam(eTeam::HRB, Players().RosterType());
