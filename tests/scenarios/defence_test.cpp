@@ -31,6 +31,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/running/base.h"
 #include "game/running/controllers/base_runner_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
@@ -902,6 +903,48 @@ TEST_F(UserDefenceTest, AThrowThatGetsByFirstIsFetchedWhenTheManToFieldItIsNotTh
     EXPECT_FALSE(play.timedOut) << "the ball lay there until the play was ended for want of anyone";
     ASSERT_GT(play.holders.size(), held) << "nobody picked it up";
     EXPECT_EQ(play.holders[held], ke_RightField);
+}
+
+TEST_F(UserDefenceTest, AThrowThatRollsOnLongAfterTheRunnersStoppedIsFetchedInTime) {
+    // A grounder through to left, and the person throws to first from there.
+    Pitch(eFielderControlType::Manual);
+    Launch(32.0f, -4.0f, -17.0f, eHitType::FastGroundBall);
+    RunUntil([&] { return !_play.holders.empty(); }, "the ball in the left fielder's glove");
+    RunSeconds(0.3f);
+    Hold(Key::Right);
+    Press(Key::Space);
+    Hold(Key::Right, false);
+    RunUntil([&] { return !_play.throws.empty(); }, "the throw");
+    RunFrames(2);
+    // It sails over first and rolls on into right field for six seconds and more, while the batter holds at first.
+    // The man to field it is the person's right fielder, well off, as after a computer man's failed catch the man to
+    // field it becomes the person's; the keys stay untouched.
+    const engine::Vec2 bag = _match.Model().GetBasePosition(eBaseType::ke_FirstBase);
+    const engine::Vec2 start = bag + engine::Vec2(2.0f, -1.0f);
+    const engine::Vec2 landing(40.0f, 8.0f);
+    constexpr float kUpwards = 15.0f;
+    const engine::Vec2 across = (landing - start) / (2.0f * kUpwards / 9.81f);
+    const engine::Vec2 beyond = landing + (landing - start) * 3.0f;
+    Ball()->Throw({start.x, 1.0f, start.y}, {across.x, kUpwards, across.y}, {beyond.x, 0.0f, beyond.y},
+                  SimulationManager::Instance()->CurrentPlayTime(), eThrowLocation::ke_FirstBase);
+    Fielder& right = *_match.Model().GetFielder(ke_RightField);
+    right.SetPosition({60.0f, 0.0f, 25.0f});
+    _match.Model().SetBestCatcher(&right);
+    _match.Model().FielderDispatcher()->SetFocussedFielder(&right);
+    Runner& batter = *_match.Model().ActiveRunners().front();
+    const auto holdAtFirst = [&batter] {
+        if (batter.CurrentBase() && batter.CurrentBase()->BaseType() == eBaseType::ke_FirstBase && !batter.IsIdle()) {
+            batter.ForceIdle();
+        }
+    };
+    RunUntil(
+        [&] {
+            holdAtFirst();
+            return _play.isOver || _match.IsOver();
+        },
+        "the end of the play");
+    EXPECT_FALSE(_play.timedOut) << "the ball lay there until the play was ended for want of anyone";
+    EXPECT_EQ(_play.holders.back(), ke_RightField);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
@@ -40,6 +41,7 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
     BallGameModel& match = Match();
     if (Ball().Owner()) {
         _ballStillSeconds = 0.0f;
+        _runnersStillSeconds = 0.0f;
         // He has it: what to do with it is the person's again.
         if (Fielder* helped = std::exchange(_helped, nullptr).Get()) {
             match.DispatchReleaseAIControll(helped);
@@ -49,7 +51,16 @@ void UserFielderDispatcherController::HelpWithALooseBall(float deltaTime) {
     const bool isLoose = (Ball().IsHit() || Ball().IsThrown()) && !match.IsBallDead() && match.FieldingMode();
     const bool isStill = isLoose && engine::Length(Ball().Velocity()) < kStillBallSpeed;
     _ballStillSeconds = isStill ? _ballStillSeconds + deltaTime : 0.0f;
-    if (_ballStillSeconds < kLooseBallHelpSeconds || _helped) {
+    // The match ends a play whose runners have all stood still for a while with the ball loose, however short a time
+    // the ball itself has lain: a ball that stops rolling only late in that while is fetched as soon as it lies, so
+    // that the man has the rest of it to get there.
+    const RunnerView runners = ActiveRunners();
+    const bool doRunnersStand =
+        isLoose && !runners.Empty() && !runners.Exists([](const Runner* runner) { return !runner->IsIdle(); });
+    _runnersStillSeconds = doRunnersStand ? _runnersStillSeconds + deltaTime : 0.0f;
+    const bool isLeftLying =
+        _ballStillSeconds >= kLooseBallHelpSeconds || (isStill && _runnersStillSeconds >= kLooseBallHelpSeconds);
+    if (!isLeftLying || _helped) {
         return;
     }
     // The computer's men leave a ball to the person's man, so a person who never steers him to it would leave the

@@ -22,7 +22,8 @@ class Fielder;
 /// leaves lying: the computer runs him to it, and the person has him again once he holds it.
 class UserFielderDispatcherController : public FielderDispatcherController {
 public:
-    /// How long a ball may lie still, with the person's man the one to field it, before the computer fetches it.
+    /// How long a ball may lie still, or the runners stand with it loose, with the person's man the one to field it,
+    /// before the computer fetches it.
     static constexpr float kLooseBallHelpSeconds = 6.0f;
 
     explicit UserFielderDispatcherController(framework::Device device) : _device(device) {}
@@ -36,6 +37,8 @@ private:
     framework::Device _device;
     float _switchPressTime = 0.0f;
     float _ballStillSeconds = 0.0f;
+    /// For which every runner has stood with the ball loose, as the match counts them before it ends a play.
+    float _runnersStillSeconds = 0.0f;
     engine::Ref<Fielder> _helped;
 };
 
