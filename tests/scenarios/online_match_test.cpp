@@ -161,6 +161,8 @@ protected:
         _lastFrame = std::chrono::steady_clock::now();
     }
     bool _isPacedLikeTheGame = false;
+    /// How this side was paced before the end of its last match, from which on it lives at the game's own pace.
+    std::optional<bool> _pacedBeforeTheEnd;
     float _stallSeconds = 0.0f;
     std::chrono::steady_clock::time_point _lastFrame;
 
@@ -240,6 +242,9 @@ protected:
     /// each half inning ends, and as the match ends.
     std::vector<std::string> PlayToTheBoxScore(std::size_t mostHalves = 0) {
         // A side may play one match after another.
+        if (_pacedBeforeTheEnd) {
+            _isPacedLikeTheGame = *std::exchange(_pacedBeforeTheEnd, std::nullopt);
+        }
         _isGameOver = false;
         _winner = TeamSide::None;
         _hasBatted = false;
@@ -318,6 +323,11 @@ protected:
         bool hasShotTheFinalScore = false;
         for (int press = 0; press < mostPresses && !isOver() && pressesAfterTheEnd < kMostPressesAfterTheEnd; ++press) {
             pressesAfterTheEnd += _isGameOver ? 1 : 0;
+            // What ends the match on both sides, and the other side's leaving, come on the wall clock: from the end
+            // on, the presses that go on from it are as far apart as a person's.
+            if (_isGameOver && !_pacedBeforeTheEnd) {
+                _pacedBeforeTheEnd = std::exchange(_isPacedLikeTheGame, true);
+            }
             pressCount = press;
             if (_hurries && _isGameOver && !std::exchange(hasHurried, true)) {
                 // A press in the first frame in which the final score is up and the blades are open.
@@ -405,6 +415,9 @@ protected:
 
     /// Between two pitches, by the keyboard: the pause menu, then its Substitution.
     void OpenTheListFromThePauseMenu() {
+        // The two sides meet at each step of the list, which waits for the slower: each step is given its time in the
+        // game's own pace, as a person would give it.
+        _isPacedLikeTheGame = true;
         RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
                  "a moment between pitches", kNetworkFrames);
         // The match may not be ready to pause for a moment yet.
@@ -442,6 +455,7 @@ protected:
     /// The side that did not pause: the other side's list comes up on its own screen, which it watches until the
     /// choice takes both back to their pause menus and then to the match; or it quits the match from there.
     void WatchTheOpponentsSubstitution(const std::filesystem::path& seen, bool quitsAtTheList) {
+        _isPacedLikeTheGame = true;
         RunUntil([] { return List() != nullptr && List()->IsObserver(); }, "the opponent's list", 10 * kNetworkFrames);
         std::string said = "watched the list\n";
         Shoot("watched_list");
@@ -487,6 +501,7 @@ protected:
     /// The side that does not answer: the notice of the other side's hurt batter, declined there, then the list it
     /// leads to, then a second notice, accepted there; each comes and goes here as there.
     void WatchTheOpponentsInjuries(const std::filesystem::path& seen) {
+        _isPacedLikeTheGame = true;
         std::string said;
         for (const UIScreenID screen : {UIScreenID::eInGameInjuryNotification, UIScreenID::ePlayerSubstitution,
                                         UIScreenID::eInGameInjuryNotification}) {
@@ -1331,6 +1346,8 @@ TEST_F(OnlineMatch, AnInjuryNoticeAndTheListItLeadsToAreShownAndLeftOnBothSides)
     }
     PrepareAndStart();
     ASSERT_NE(GameSetup::Current().GetTeam(TeamSide::Home), GameSetup::Current().GetTeam(TeamSide::Away));
+    // The notices and the list meet the other side at each step: each is given its time in the game's own pace.
+    _isPacedLikeTheGame = true;
     const auto hurtTheBatter = [this] {
         RunUntil(
             [] {
