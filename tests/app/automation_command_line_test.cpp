@@ -22,8 +22,13 @@ protected:
         _program = _build.Location() / "bin" / "zarvo";
         std::filesystem::create_directories(_program.parent_path());
         std::filesystem::create_directories(_build.Location() / "data" / "bundles");
-        // The program finds its content beside its own file, so the copy is a link to the same file.
-        std::filesystem::create_hard_link(build / "bin" / "zarvo", _program);
+        // The program finds its content beside its own file, so the copy is a link to the same file; where the
+        // temporary folder lies on another file system, as a /tmp in memory does, it is a copy.
+        std::error_code isElsewhere;
+        std::filesystem::create_hard_link(build / "bin" / "zarvo", _program, isElsewhere);
+        if (isElsewhere) {
+            std::filesystem::copy_file(build / "bin" / "zarvo", _program);
+        }
         for (const auto& entry : std::filesystem::directory_iterator(build / "data")) {
             if (entry.path().filename() != "bundles") {
                 std::filesystem::create_symlink(entry.path(), _build.Location() / "data" / entry.path().filename());

@@ -22,8 +22,15 @@ std::string ShippedDataFolder() {
 /// The shipped content, linked rather than copied, with a table of clubs edited as a modder might.
 void WriteContentWithClubs(const engine::Path& shipped, const engine::Path& copy, std::string_view from,
                            std::string_view to) {
+    std::error_code isElsewhere;
     std::filesystem::copy(shipped, copy,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links,
+                          isElsewhere);
+    // Where the temporary folder lies on another file system, as a /tmp in memory does, it is a copy.
+    if (isElsewhere) {
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(shipped, copy, std::filesystem::copy_options::recursive);
+    }
     std::string teams = engine::ReadTextFile(shipped / kTeamsTable);
     const std::size_t at = teams.find(from);
     ASSERT_NE(at, std::string::npos);
