@@ -65,6 +65,7 @@
 #include "support/desktop.h"
 #include "support/game/scenario_test.h"
 #include "support/loopback.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -402,13 +403,22 @@ protected:
     /// Steps the keyboard's selection until it is on the named node.
     void Reach(std::string_view name, Key step) {
         constexpr int kMostSteps = 8;
-        const auto isThere = [name] {
-            const engine::Node* selected = UIKitExtensions::GetSelectedObject(0);
-            return selected != nullptr && selected->Name() == name;
-        };
-        for (int steps = 0; steps < kMostSteps && !isThere(); ++steps) {
+        const auto selection = [] { return UIKitExtensions::GetSelectedObject(0); };
+        const auto isThere = [&] { return selection() != nullptr && selection()->Name() == name; };
+        // The menu takes keys once it is open and has placed its selection; a loaded machine, or the other side's
+        // popup over it, may hold that back for a while of the wall clock. A press that it did not take yet is made
+        // again: only the steps that move the selection count.
+        RunUntil([&] { return selection() != nullptr; }, "a selection on the menu", kNetworkFrames);
+        const support::RealTimeBound bound;
+        for (int steps = 0; steps < kMostSteps && !isThere() && bound.IsLeft();) {
+            const engine::Node* before = selection();
             Press(step);
             RunFrames(2);
+            if (selection() != before) {
+                ++steps;
+            } else {
+                RunSeconds(0.5f);
+            }
         }
         ASSERT_TRUE(isThere()) << "the selection never reached " << name;
     }
