@@ -296,6 +296,28 @@ TEST_F(FullSubstitutions, KeysPickNeitherAnotherManOfTheOrderAfterOneNorAManWhoH
     EXPECT_EQ(Card().FieldPositions(), positions);
 }
 
+// With a designated hitter the pitcher on the mound does not bat, so a bench player has nobody there to come in for.
+TEST_F(FullSubstitutions, WithADesignatedHitterTheMoundIsNoPickAfterABenchPlayer) {
+    Play(TeamSide::Home);
+    ASSERT_TRUE(Card().UseDesignatedHitter());
+    WaitForAPauseBetweenPitches(true);
+    OpenByPad();
+    SeekByPad(Lists().BenchRows(), [](const RostersPlayerData& row) { return row.Enabled; }, true);
+    Press(PadButton::South);
+    const int pitcher = Card().GetCurrentPitcherData()->Id();
+    Seek(
+        [this](PadButton button) {
+            Press(button);
+            RunFrames(2);
+        },
+        Lists().OnTheMoundRows(), [pitcher](const RostersPlayerData& row) { return row.PlayerId == pitcher; },
+        PadButton::Left);
+    Press(PadButton::South);
+    Settle();
+    EXPECT_EQ(Screen()->CurSwitchState(), eSwitchStates::None);
+    EXPECT_EQ(App::M().Popup().View(), nullptr) << "the designated hitter's question came up";
+}
+
 TEST_F(FullSubstitutions, TheMouseAloneReplacesABatterFromTheBench) {
     Play(TeamSide::Away);
     // Until the opening cameras are over, the pointer has no pause button to reach.

@@ -426,8 +426,9 @@ void FullSubstitutionsVariables::OnStartLineupSwap() {
     if (holds(_lineupRows)) {
         SetListsSelectable(false, false, true, true);
     } else if (holds(_benchRows)) {
-        // The pitcher whom a bench player is to replace may be picked in the order or on the mound.
-        SetListsSelectable(true, true, false, false);
+        // Without a designated hitter the pitcher whom a bench player is to replace may be picked in the order or on
+        // the mound; with one, the bench player can only come in for a man of the order.
+        SetListsSelectable(true, View && !View->UseDesignatedHitter(), false, false);
     } else if (holds(_bullpenRows)) {
         SetListsSelectable(true, true, false, false);
     } else if (holds(_onTheMoundRows)) {
