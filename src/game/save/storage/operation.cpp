@@ -1,8 +1,12 @@
 #include "game/save/storage/operation.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/core/file.h"
@@ -15,6 +19,68 @@ namespace {
 constexpr int kPollsPerRead = 2;
 /// The writer has the rest of the frame of the launch and the whole of the next one before the game waits for it.
 constexpr int kPollsPerWrite = 2;
+
+/// A thread that does the work handed to it one piece after another, in the order handed in. What is still to do
+/// when it goes is done first.
+class WorkLine {
+public:
+    WorkLine() = default;
+    WorkLine(const WorkLine&) = delete;
+    WorkLine& operator=(const WorkLine&) = delete;
+    ~WorkLine() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isClosing = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    void Hand(std::function<void()> work) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _work.push_back(std::move(work));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _isClosing || !_work.empty(); });
+            if (_work.empty()) {
+                return;
+            }
+            const std::function<void()> work = std::move(_work.front());
+            _work.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _work;
+    bool _isClosing = false;
+    /// Last, so that it starts once the rest is made.
+    std::thread _thread{[this] { Run(); }};
+};
+
+/// The game's two writers, started by its first save and kept until it closes: one puts each save's bytes in a copy
+/// beside its file, the other flushes the copies to the disk and moves them over their files, in the order of their
+/// saves. A save's copy never waits for an earlier one's flush.
+struct Writers {
+    /// Before the copies, so that it is still there while the last copies hand it their flushes.
+    WorkLine flushes;
+    WorkLine copies;
+};
+
+Writers& TheWriters() {
+    static Writers writers;
+    return writers;
+}
 
 }  // namespace
 
@@ -75,45 +141,45 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
     CollectSynced();
     // Whether the file holds these bytes already can be asked only when no earlier write may still replace it.
     const std::optional<Mark> onDisk = _syncing.empty() ? _onDisk : std::nullopt;
-    const std::shared_future<Written> earlier = _syncing.empty() ? std::shared_future<Written>() : _syncing.back();
-    std::promise<std::string> copied;
-    _copying = copied.get_future();
+    auto copied = std::make_shared<std::promise<std::string>>();
+    _copying = copied->get_future();
+    auto written = std::make_shared<std::promise<Written>>();
+    _syncing.push_back(written->get_future().share());
     // The path is taken now: the player's folder is the game's to change between frames.
-    _syncing.push_back(
-        std::async(std::launch::async, [path = engine::UserFolder() / Filename(), held = std::exchange(InBuffer, {}),
-                                        onDisk, earlier, copied = std::move(copied)]() mutable {
+    TheWriters().copies.Hand(
+        [path = engine::UserFolder() / Filename(), held = std::exchange(InBuffer, {}), onDisk, copied, written] {
             static const SaveBuffer kNothing;
             const SaveBuffer& bytes = held ? *held : kNothing;
             const Mark mark{.size = bytes.size(),
                             .hash = std::hash<std::string_view>()(
                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
-            std::optional<engine::FileReplacement> replacement;
+            std::shared_ptr<engine::FileReplacement> replacement;
             try {
                 // A file that still holds these very bytes is left as it is; one changed or removed since is written.
                 const bool isOnDisk = onDisk == mark && engine::FileExists(path) &&
                                       std::filesystem::file_size(path) == bytes.size() &&
                                       engine::ReadFile(path, bytes.size()) == bytes;
                 if (!isOnDisk) {
-                    replacement.emplace(path, bytes);
+                    replacement = std::make_shared<engine::FileReplacement>(path, bytes);
                 }
             } catch (const std::exception& error) {
-                copied.set_value(error.what());
-                return Written{.failure = error.what(), .mark = std::nullopt, .failedBeforeTheDisk = true};
+                copied->set_value(error.what());
+                written->set_value(Written{.failure = error.what(), .mark = std::nullopt, .failedBeforeTheDisk = true});
+                return;
             }
-            copied.set_value({});
-            try {
-                // After the earlier writes of the file, so that the later bytes are the ones that stay.
-                if (earlier.valid()) {
-                    earlier.wait();
+            copied->set_value({});
+            // Flushed after the earlier saves, so that the later bytes are the ones that stay.
+            TheWriters().flushes.Hand([replacement, mark, written] {
+                try {
+                    if (replacement) {
+                        replacement->Commit();
+                    }
+                    written->set_value(Written{.failure = {}, .mark = mark});
+                } catch (const std::exception& error) {
+                    written->set_value(Written{.failure = error.what(), .mark = std::nullopt});
                 }
-                if (replacement) {
-                    replacement->Commit();
-                }
-                return Written{.failure = {}, .mark = mark};
-            } catch (const std::exception& error) {
-                return Written{.failure = error.what(), .mark = std::nullopt};
-            }
-        }).share());
+            });
+        });
 }
 
 void SaveOperation::Execute() {
