@@ -155,6 +155,7 @@ void BehaviourTree::SetAsset(std::shared_ptr<BehaviourTreeAsset> asset) {
     DisableTree();
     _tree = std::move(asset);
     _instance.reset();
+    ++_tasksEdition;
 }
 
 BehaviourTree::Instance& BehaviourTree::Built() const {

@@ -64,6 +64,9 @@ public:
     /// `Running` while enabled, `Inactive` otherwise; a tree that does not restart keeps its root's last answer.
     TaskStatus ExecutionStatus() const { return _status; }
 
+    /// Changes only when the tasks are dropped for those of another file, so that a list of them can be kept.
+    int TasksEdition() const { return _tasksEdition; }
+
     VariableStore& Variables() const;
 
     /// In the order of the file.
@@ -98,6 +101,7 @@ private:
     mutable std::shared_ptr<Instance> _instance;
     TaskStatus _status = TaskStatus::Inactive;
     bool _ticking = false;
+    int _tasksEdition = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace game {
 ENGINE_TYPE(PlayerBT, engine::BehaviourTree) {}
 
 void PlayerBT::OnModelChange(engine::Node* newModel) {
-    for (AbstractAction* task : FindTasks<AbstractAction>()) {
+    for (AbstractAction* task : Listed(_actions)) {
         task->OnModelChange(newModel);
     }
 }
@@ -32,7 +32,7 @@ void PlayerBT::Reset() {
 }
 
 void PlayerBT::ResetFielderTasks() {
-    for (AbstractFielderAction* task : FindTasks<AbstractFielderAction>()) {
+    for (AbstractFielderAction* task : Listed(_fielderActions)) {
         task->Reset();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/shared_variable.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "game/characters/figures/character.h"
 #include "game/fielding/fielding_enums.h"
+#include "game/fielding/trees/abstract_tasks.h"
 
 namespace game {
 
@@ -78,6 +80,24 @@ protected:
     void ResetFielderTasks();
 
 private:
+    /// The tasks of one kind, found once for the tasks that the tree has.
+    template <class T>
+    struct TaskList {
+        std::vector<T*> tasks;
+        int edition = -1;
+    };
+
+    template <class T>
+    const std::vector<T*>& Listed(TaskList<T>& list) {
+        if (list.edition != TasksEdition()) {
+            list.tasks = FindTasks<T>();
+            list.edition = TasksEdition();
+        }
+        return list.tasks;
+    }
+
+    TaskList<AbstractAction> _actions;
+    TaskList<AbstractFielderAction> _fielderActions;
     Slot<eBTBranchType> _currentBranch{"CurrentBranch"};
     Slot<eMovementType> _movementType{"MovementType"};
     Slot<engine::Vec3> _moveTargetPos{"MoveTargetPos"};
