@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include "engine/render/materials/texture.h"
 
@@ -62,14 +63,50 @@ void BleedInto(Image& image, Image& half) {
     }
 }
 
-GlObject AttachRenderbuffer(const ContextToken& context, GLenum attachment, GLenum format, int samples, int width,
-                            int height) {
+GlObject MakeRenderbuffer(const ContextToken& context, GLenum format, int samples, int width, int height) {
     GlObject buffer(GlObject::Kind::Renderbuffer, context);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     constexpr int kBytesPerSample = 4;
     buffer.SetBytes(std::int64_t{kBytesPerSample} * std::max(samples, 1) * width * height);
+    return buffer;
+}
+
+GlObject AttachRenderbuffer(const ContextToken& context, GLenum attachment, GLenum format, int samples, int width,
+                            int height) {
+    GlObject buffer = MakeRenderbuffer(context, format, samples, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
+}
+
+/// A depth buffer that scene targets of one size and count of samples share.
+struct SharedDepthBuffer {
+    ContextToken context;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    std::weak_ptr<GlObject> buffer;
+};
+
+/// Every scene clears its depth as it begins and reads it only until it ends, and no scene is drawn while another one
+/// is, so that one depth buffer serves all the targets of its size.
+std::shared_ptr<GlObject> AttachSharedDepth(const ContextToken& context, int samples, int width, int height) {
+    static std::vector<SharedDepthBuffer> shared;
+    std::erase_if(shared, [](const SharedDepthBuffer& entry) { return entry.buffer.expired(); });
+    std::shared_ptr<GlObject> buffer;
+    for (const SharedDepthBuffer& entry : shared) {
+        const bool isSameContext = !entry.context.owner_before(context) && !context.owner_before(entry.context);
+        if (isSameContext && !context.expired() && entry.width == width && entry.height == height &&
+            entry.samples == samples) {
+            buffer = entry.buffer.lock();
+            break;
+        }
+    }
+    if (buffer == nullptr) {
+        buffer = std::make_shared<GlObject>(MakeRenderbuffer(context, GL_DEPTH_COMPONENT24, samples, width, height));
+        shared.push_back({.context = context, .width = width, .height = height, .samples = samples, .buffer = buffer});
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer->Name());
     return buffer;
 }
 
@@ -208,7 +245,7 @@ unsigned GpuTexture::SceneFramebuffer(int samples) {
 
     buffers.framebuffer = GlObject(GlObject::Kind::Framebuffer, _context);
     glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.Name());
-    buffers.depth = AttachRenderbuffer(_context, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, stored, _width, _height);
+    buffers.depth = AttachSharedDepth(_context, stored, _width, _height);
     if (samples > 1) {
         buffers.color = AttachRenderbuffer(_context, GL_COLOR_ATTACHMENT0, GL_RGBA8, stored, _width, _height);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/gpu/gl_object.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ private:
     struct SceneBuffers {
         GlObject framebuffer;
         GlObject color;
-        GlObject depth;
+        std::shared_ptr<GlObject> depth;
     };
 
     void Upload(const Texture& texture, int firstRow, int endRow);
