@@ -24,66 +24,61 @@ std::string ConditionsInfo::ToString() const {
     return fmt::format("{} : {}{}", Name, value, Ignore ? ", IGNORED" : "");
 }
 
-TransitionConditionsStandardData::TransitionConditionsStandardData(std::optional<eCatchRunSpeed> speed,
-                                                                   eCatchHeight height, eCatchSide side,
-                                                                   eCatchType catchType, bool isBarehanded) {
-    checkList = {
-        ConditionsInfo(isBarehanded ? "isBarehand" : "isCatch"),
-        {"catchType", engine::ToInt(catchType)},
-        {"catchHeight", engine::ToInt(height)},
-        {"catchSide", AnimValue(side)},
-    };
+namespace {
+
+/// As many parameters as the longest request has.
+constexpr std::size_t kMostConditions = 9;
+
+void AddStandardConditions(ConditionsList& list, std::optional<eCatchRunSpeed> speed, eCatchHeight height,
+                           eCatchSide side, eCatchType catchType, bool isBarehanded) {
+    list.emplace_back(isBarehanded ? "isBarehand" : "isCatch");
+    list.emplace_back("catchType", engine::ToInt(catchType));
+    list.emplace_back("catchHeight", engine::ToInt(height));
+    list.emplace_back("catchSide", AnimValue(side));
     if (speed) {
-        checkList.emplace_back("iRunningSpeed", AnimValue(*speed));
+        list.emplace_back("iRunningSpeed", AnimValue(*speed));
     }
 }
 
-TransitionConditionsNormalCatchData::TransitionConditionsNormalCatchData(bool isForceCatching, bool isComebacker,
-                                                                         bool isFlyballGlideCatch,
-                                                                         float flyballGlideCatchAngle) {
+void AddNormalCatchConditions(ConditionsList& list, bool isForceCatching, bool isComebacker, bool isFlyballGlideCatch,
+                              float flyballGlideCatchAngle) {
     if (isForceCatching) {
-        checkList.emplace_back("isForceCatch", 1);
+        list.emplace_back("isForceCatch", 1);
     }
     if (isComebacker) {
-        checkList.emplace_back("iComebacker", 0);
+        list.emplace_back("iComebacker", 0);
     }
     if (isFlyballGlideCatch) {
-        checkList.emplace_back("isFlyballGlideCatch", 0);
-        checkList.emplace_back("flyBall");
-        checkList.emplace_back("flyballCatchAngle", flyballGlideCatchAngle);
+        list.emplace_back("isFlyballGlideCatch", 0);
+        list.emplace_back("flyBall");
+        list.emplace_back("flyballCatchAngle", flyballGlideCatchAngle);
     }
 }
 
-TransitionConditionsWallCatchData::TransitionConditionsWallCatchData(int wallHeight, int wallDistance,
-                                                                     int wallCatchSide) {
-    checkList = {
-        ConditionsInfo("isWallCatch"),
-        {"iWallHeight", wallHeight},
-        {"iWallDistance", wallDistance},
-        {"iWallCatchSide", wallCatchSide},
-    };
+void AddWallCatchConditions(ConditionsList& list, int wallHeight, int wallDistance, int wallCatchSide) {
+    list.emplace_back("isWallCatch");
+    list.emplace_back("iWallHeight", wallHeight);
+    list.emplace_back("iWallDistance", wallDistance);
+    list.emplace_back("iWallCatchSide", wallCatchSide);
 }
+
+}  // namespace
 
 TransitionConditionsData::TransitionConditionsData(std::optional<eCatchRunSpeed> speed, eCatchHeight height,
                                                    eCatchSide side, eCatchType catchType, bool isBarehanded,
                                                    bool isForceCatching, bool isComebacker, bool isFlyballGlideCatch,
-                                                   float flyballGlideCatchAngle)
-    : conditionsDatas{TransitionConditionsStandardData(speed, height, side, catchType, isBarehanded),
-                      TransitionConditionsNormalCatchData(isForceCatching, isComebacker, isFlyballGlideCatch,
-                                                          flyballGlideCatchAngle)} {}
+                                                   float flyballGlideCatchAngle) {
+    _conditions.reserve(kMostConditions);
+    AddStandardConditions(_conditions, speed, height, side, catchType, isBarehanded);
+    AddNormalCatchConditions(_conditions, isForceCatching, isComebacker, isFlyballGlideCatch, flyballGlideCatchAngle);
+}
 
 TransitionConditionsData::TransitionConditionsData(std::optional<eCatchRunSpeed> speed, eCatchHeight height,
                                                    eCatchSide side, eCatchType catchType, int wallHeight,
-                                                   int wallDistance, int wallCatchSide)
-    : conditionsDatas{TransitionConditionsStandardData(speed, height, side, catchType, false),
-                      TransitionConditionsWallCatchData(wallHeight, wallDistance, wallCatchSide)} {}
-
-ConditionsList TransitionConditionsData::GetConditionsList() const {
-    ConditionsList list;
-    for (const TransitionConditionsBase& part : conditionsDatas) {
-        list.insert(list.end(), part.GetList().begin(), part.GetList().end());
-    }
-    return list;
+                                                   int wallDistance, int wallCatchSide) {
+    _conditions.reserve(kMostConditions);
+    AddStandardConditions(_conditions, speed, height, side, catchType, false);
+    AddWallCatchConditions(_conditions, wallHeight, wallDistance, wallCatchSide);
 }
 
 }  // namespace game

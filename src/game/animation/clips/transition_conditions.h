@@ -31,32 +31,6 @@ struct ConditionsInfo {
 
 using ConditionsList = std::vector<ConditionsInfo>;
 
-/// A part of a catch request.
-class TransitionConditionsBase {
-public:
-    const ConditionsList& GetList() const { return checkList; }
-
-protected:
-    ConditionsList checkList;
-};
-
-class TransitionConditionsStandardData : public TransitionConditionsBase {
-public:
-    TransitionConditionsStandardData(std::optional<eCatchRunSpeed> speed, eCatchHeight height, eCatchSide side,
-                                     eCatchType catchType, bool isBarehanded);
-};
-
-class TransitionConditionsNormalCatchData : public TransitionConditionsBase {
-public:
-    TransitionConditionsNormalCatchData(bool isForceCatching, bool isComebacker, bool isFlyballGlideCatch,
-                                        float flyballGlideCatchAngle);
-};
-
-class TransitionConditionsWallCatchData : public TransitionConditionsBase {
-public:
-    TransitionConditionsWallCatchData(int wallHeight, int wallDistance, int wallCatchSide);
-};
-
 /// A whole catch request, in the open or at the wall.
 class TransitionConditionsData {
 public:
@@ -66,10 +40,11 @@ public:
     TransitionConditionsData(std::optional<eCatchRunSpeed> speed, eCatchHeight height, eCatchSide side,
                              eCatchType catchType, int wallHeight, int wallDistance, int wallCatchSide);
 
-    ConditionsList GetConditionsList() const;
+    /// The parameters of the catch itself first, then those of a catch in the open or at the wall.
+    const ConditionsList& GetConditionsList() const { return _conditions; }
 
 private:
-    std::vector<TransitionConditionsBase> conditionsDatas;
+    ConditionsList _conditions;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/math.h"
 #include "game/animation/clips/animation_data.h"
@@ -54,7 +55,8 @@ private:
         return _search.segment.Trajectory().GetPositionAtTime(localTime, true);
     }
 
-    CatchSolver::Clips Candidates(eCatchHeight height) const {
+    /// The clips of the kind of catch, or the first one that the request for this height fits (which may be none).
+    std::span<const ThrowCatchTagData* const> Candidates(eCatchHeight height) {
         if (_params.CatchType == eCatchType::FlyballGlide) {
             return CatchSolver::CachedClips(eCatchCondition::isFlyballGlideCatch, _search.animData);
         }
@@ -62,14 +64,14 @@ private:
             return CatchSolver::CachedClips(eCatchCondition::isForceCatch, _search.animData);
         }
         const Fielder& fielder = _search.fielder;
-        const ConditionsList request = fielder
-                                           .CatchConditions(_params.Speed, height, _params.Side, _params.CatchType,
-                                                            _isBareHanded, fielder.isForceCatching(), false)
-                                           .GetConditionsList();
-        if (!_search.onlyCheckTheseCatches.empty()) {
-            return {AnimationData::GetAnimationData(_search.onlyCheckTheseCatches, request, eAnimationGroups::Catch)};
-        }
-        return {AnimationData::GetAnimationData(_search.animData.DataList(), request, eAnimationGroups::Catch)};
+        const TransitionConditionsData request = fielder.CatchConditions(
+            _params.Speed, height, _params.Side, _params.CatchType, _isBareHanded, fielder.isForceCatching(), false);
+        _fitting = !_search.onlyCheckTheseCatches.empty()
+                       ? AnimationData::GetAnimationData(_search.onlyCheckTheseCatches, request.GetConditionsList(),
+                                                         eAnimationGroups::Catch)
+                       : AnimationData::GetAnimationData(_search.animData.DataList(), request.GetConditionsList(),
+                                                         eAnimationGroups::Catch);
+        return {&_fitting, 1};
     }
 
     engine::Vec2 SpotFor(const ThrowCatchTagData& clip, engine::Vec3 ball) const {
@@ -139,6 +141,7 @@ private:
     engine::Vec3 _ballAtStart;
     engine::Vec3 _ballAtEnd;
     float _reach;
+    const ThrowCatchTagData* _fitting = nullptr;
 };
 }  // namespace
 

@@ -307,14 +307,13 @@ std::shared_ptr<CatchTypeRange> CatchSolver::SolveCatchForChase(Fielder& fielder
                                                                 const AnimationData& animData, int trajectoryIndex,
                                                                 const VozazeziSubTrajectory& segment,
                                                                 const Clips& onlyCheckTheseCatches) {
-    const ConditionsList request = fielder
-                                       .CatchConditions(speed, eCatchHeight::Ground, eCatchSide::Middle,
-                                                        eCatchType::General, true, false, fielder.IsFlyballGlide())
-                                       .GetConditionsList();
+    const TransitionConditionsData request = fielder.CatchConditions(
+        speed, eCatchHeight::Ground, eCatchSide::Middle, eCatchType::General, true, false, fielder.IsFlyballGlide());
+    const ConditionsList& conditions = request.GetConditionsList();
     const ThrowCatchTagData* clip =
         onlyCheckTheseCatches.empty()
-            ? AnimationData::GetAnimationData(animData.DataList(), request, eAnimationGroups::Catch)
-            : AnimationData::GetAnimationData(onlyCheckTheseCatches, request, eAnimationGroups::Catch);
+            ? AnimationData::GetAnimationData(animData.DataList(), conditions, eAnimationGroups::Catch)
+            : AnimationData::GetAnimationData(onlyCheckTheseCatches, conditions, eAnimationGroups::Catch);
     if (clip == nullptr) {
         if (animData.IsEmpty()) {
             framework::Log::Error("Could not find an animation for the chase catch.");
