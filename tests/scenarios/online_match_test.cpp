@@ -254,6 +254,9 @@ protected:
         int pressCount = 0;
         std::optional<eInningSide> half;
         int halvesEnded = 0;
+        // Whether this side batted in the half under way, and in any half played out.
+        bool isBattingInTheHalf = false;
+        bool hasBattedAPlayedHalf = false;
         bool wasPitched = false;
         std::string last;
         bool isFollowing = false;
@@ -288,8 +291,10 @@ protected:
                              Role(), ++halvesEnded,
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
                              engine::Time::Frame(), pressCount);
+                hasBattedAPlayedHalf |= std::exchange(isBattingInTheHalf, false);
             }
             half = match.InningSide();
+            isBattingInTheHalf |= GameSetup::Current().GetOffenseDevice() != framework::Device::NetworkDevice;
             // The books of a half are noted at the first pitch of the next, or at the box score: by then both
             // sides have heard all that its last play changed, however their frames fell as it ended. At the swap
             // itself the side that plays and the side that follows may be a frame or two apart.
@@ -364,8 +369,9 @@ protected:
         EXPECT_TRUE(isOver()) << "context " << Observe("context") << (_isGameOver ? ", over: " : ", not over: ")
                               << (mostHalves > 0 ? "the halves were not played out"
                                                  : "the match never reached its box score");
-        // A game that ends after its top half leaves the home side no turn at bat.
-        if (_givenRuns.empty() || _hasBatted) {
+        // A game that ends after its top half leaves the home side no turn at bat; and of a number of halves, the side
+        // that only fielded in them meets the other's pitches only as the next half starts, if at all.
+        if ((_givenRuns.empty() || _hasBatted) && (mostHalves == 0 || hasBattedAPlayedHalf)) {
             EXPECT_GT(_peersPitches, 0) << "the peer's presses threw no pitch";
             EXPECT_GT(_swings, 0) << "this side's presses made no swing";
         }
