@@ -23,6 +23,10 @@ install_packages() {
     echo "Installing ${missing[*]}"
     local as_root=()
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root: run this once as root, or install sudo first." >&2
+            exit 1
+        fi
         as_root=(sudo)
     fi
     "${as_root[@]}" apt-get update
