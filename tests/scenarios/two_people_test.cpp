@@ -383,6 +383,19 @@ TEST_F(TwoPeople, OnTheLineupsTheBarKeepsToTheKeyboardAndTheControllersCardToIts
     EXPECT_EQ(captionOf("button_3@pad"), "X");
 }
 
+// Alone, a person who started the game with his second controller is no second person: the menus show its buttons.
+TEST_F(TwoPeople, APersonAloneOnHisSecondControllerSeesItsButtons) {
+    probe::BootToStartScreen(*this);
+    Press(PadButton::South, kSecondPadSlot);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    RunSeconds(1.0f);
+    Press(PadButton::Right, kSecondPadSlot);
+    RunFrames(4);
+    const engine::TextSymbol* select = engine::Theme::Get().FindSymbol("button_1");
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->caption, "A");
+}
+
 TEST_F(TwoPeople, APauseMenuShowsThePromptsOfThePersonWhoOpenedIt) {
     StartAMatchOfOneInning();
     RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->PlayActive(); }, "the first pitch");

@@ -161,15 +161,17 @@ TextSymbol SymbolOfButton(engine::PadButton button) {
     }
 }
 
-/// A second person at this machine plays beside the first, on a controller of his own.
-bool IsSharedByTwo() {
-    if (!GlobalData::IsValid()) {
-        return false;
+/// The main user's device while a second person plays beside him at this machine on a device of his own; none while
+/// he is alone.
+framework::Device SharedScreensDevice() {
+    if (!GlobalData::IsValid() || Session::Current().MainUser() == nullptr) {
+        return framework::Device::Invalid;
     }
-    return std::ranges::any_of(Session::Current().Users(), [](const std::shared_ptr<User>& user) {
-        return user != nullptr && user->Device() != framework::Device::LocalPadDevice1 &&
-               framework::DeviceExt::IsLocalUser(user->Device());
+    const framework::Device main = Session::Current().MainUser()->Device();
+    const bool isShared = std::ranges::any_of(Session::Current().Users(), [main](const std::shared_ptr<User>& user) {
+        return user != nullptr && user->Device() != main && framework::DeviceExt::IsLocalUser(user->Device());
     });
+    return isShared && framework::DeviceExt::IsLocalUser(main) ? main : framework::Device::Invalid;
 }
 
 }  // namespace
@@ -189,13 +191,16 @@ void PromptSymbols::NoteFirstDevice(const engine::Devices& devices) {
 }
 
 engine::DeviceKind PromptSymbols::ShownKind(const engine::Devices& devices) const {
-    const framework::Device held = HeldDevice();
+    framework::Device held = HeldDevice();
+    // A screen that both people share, as the line-ups before their match, is the first person's: his name stands on
+    // its bar, so the other's presses leave its prompts to his device.
+    if (!framework::DeviceExt::IsLocalUser(held)) {
+        held = SharedScreensDevice();
+    }
     if (framework::DeviceExt::IsLocalUser(held)) {
         return held == framework::Device::LocalPadDevice1 ? _firstDevice : engine::DeviceKind::Controller;
     }
-    // A screen that both people share, as the line-ups before their match, is the first person's: his name stands on
-    // its bar, so the other's presses leave its prompts to his device.
-    return IsSharedByTwo() ? _firstDevice : devices.LastUsed();
+    return devices.LastUsed();
 }
 
 engine::DeviceKind PromptSymbols::PointerKind(const engine::Devices& devices) const {
