@@ -26,6 +26,7 @@
 #include "engine/net/peer_link.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/players/player_data.h"
@@ -977,6 +978,23 @@ TEST_F(OnlineMatch, AJoinWhereNobodyHostsEndsOnItsPopupByControllerAndByMouse) {
     RunSeconds(1.0f);
     probe::ClickNode(*this, "JoinButton");
     expectThePopupAndTheMenu([this] { probe::ClickText(*this, "OK"); });
+}
+
+// The person who hosts is told the address that his friend types to join him.
+TEST_F(OnlineMatch, AHostIsToldTheAddressAtWhichHisFriendJoins) {
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu();
+    RunSeconds(1.0f);
+    const engine::Node* shown = engine::FindNode("EmptySeat/Address");
+    ASSERT_NE(shown, nullptr);
+    const std::vector<std::string> addresses = engine::Network::LocalAddresses();
+    // A machine on no network has no address to give.
+    ASSERT_EQ(shown->IsActiveInHierarchy(), !addresses.empty());
+    for (const std::string& address : addresses) {
+        EXPECT_NE(shown->GetComponent<engine::Label>()->Text().find(address + ":" + std::to_string(HostingPort())),
+                  std::string::npos)
+            << address;
+    }
 }
 
 TEST_F(OnlineMatch, AHostWhoIsReadyBeforeTheGuestComesSeesHimArrive) {

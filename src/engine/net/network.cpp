@@ -1,6 +1,12 @@
 #include "engine/net/network.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/assets/assets.h"
@@ -37,6 +43,28 @@ std::string_view Shortened(std::string_view name) {
 
 Network& Network::Get() {
     return Global<Network>();
+}
+
+std::vector<std::string> Network::LocalAddresses() {
+    std::vector<std::string> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return addresses;
+    }
+    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
+        const bool isUp = (each->ifa_flags & IFF_UP) != 0 && (each->ifa_flags & IFF_LOOPBACK) == 0;
+        if (!isUp || each->ifa_addr == nullptr || each->ifa_addr->sa_family != AF_INET) {
+            continue;
+        }
+        std::array<char, INET_ADDRSTRLEN> text{};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(each->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) != nullptr &&
+            std::ranges::find(addresses, text.data()) == addresses.end()) {
+            addresses.emplace_back(text.data());
+        }
+    }
+    freeifaddrs(interfaces);
+    return addresses;
 }
 
 Network::Network() = default;

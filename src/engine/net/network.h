@@ -28,6 +28,9 @@ public:
     static constexpr int kFramesPerStreamTick = 2;
 
     static Network& Get();
+    /// This machine's own addresses on the networks it is on, the loopback left out: what a friend types to join a
+    /// game that it hosts. Empty when it is on none.
+    static std::vector<std::string> LocalAddresses();
 
     Network();
     ~Network();
