@@ -1,10 +1,12 @@
 #include "game/save/storage/operation.h"
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -68,12 +70,19 @@ private:
     std::thread _thread{[this] { Run(); }};
 };
 
-/// The game's two writers, started by its first save and kept until it closes: one puts each save's bytes in a copy
-/// beside its file, the other flushes the copies to the disk and moves them over their files, in the order of their
-/// saves. A save's copy never waits for an earlier one's flush.
+/// The game's writers, started by its first save and kept until it closes: one puts each save's bytes in a copy
+/// beside its file, the others flush the copies to the disk and move them over their files. A file's saves always go
+/// to the same one of these, in the order of the saves, while different files are mostly flushed side by side as a
+/// slow disk takes its time. A save's copy never waits for an earlier one's flush.
 struct Writers {
-    /// Before the copies, so that it is still there while the last copies hand it their flushes.
-    WorkLine flushes;
+    static constexpr std::size_t kFlushLines = 4;
+
+    WorkLine& FlushesOf(const engine::Path& path) {
+        return flushes[std::hash<std::string>()(path.string()) % kFlushLines];
+    }
+
+    /// Before the copies, so that they are still there while the last copies hand them their flushes.
+    std::array<WorkLine, kFlushLines> flushes;
     WorkLine copies;
 };
 
@@ -169,7 +178,7 @@ void SaveOperation::Launch(OnOperationCompleted onCompleted) {
             }
             copied->set_value({});
             // Flushed after the earlier saves, so that the later bytes are the ones that stay.
-            TheWriters().flushes.Hand([replacement, mark, written] {
+            TheWriters().FlushesOf(path).Hand([replacement, mark, written] {
                 try {
                     if (replacement) {
                         replacement->Commit();
