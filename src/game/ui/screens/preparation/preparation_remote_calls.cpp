@@ -247,14 +247,18 @@ void PreparationRemoteCalls::RPC_UpdatePlayerVisibility(bool enabled) {
 }
 
 void PreparationRemoteCalls::RPC_ChoosePitcher_ItemSelected(int highlightIndex, bool useBullpen) {
-    if (auto* view = PitchersView()) {
+    if (auto* view = PitchersView(); view != nullptr && view->IsUp()) {
         view->OnlineOpponentItemSelected(highlightIndex, useBullpen);
+    } else {
+        ChoosePitcherView::KeepOpponentChoice(highlightIndex, useBullpen);
     }
 }
 
 void PreparationRemoteCalls::RPC_ChoosePitcher_SetUnready() {
-    if (auto* view = PitchersView()) {
+    if (auto* view = PitchersView(); view != nullptr && view->IsUp()) {
         view->MenuVariables().RightVariables().SetSideUnready();
+    } else {
+        ChoosePitcherView::ForgetOpponentChoice();
     }
 }
 

@@ -7,7 +7,8 @@
 namespace game {
 
 /// Takes the online opponent's calls for the screens before a match, beside the multiplayer manager. A call is dropped
-/// when its screen is not up, or when a value in it is none that the screen could have sent.
+/// when its screen is not up, or when a value in it is none that the screen could have sent; but the opponent's choice
+/// of starter, which only comes once, is kept for the screen of starting pitchers.
 class PreparationRemoteCalls : public engine::Component {
 public:
     void RPC_UpdateSettings(int fieldingControlType, int ballHeightIndicator, int cpuDifficulty);

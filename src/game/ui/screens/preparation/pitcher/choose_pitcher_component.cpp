@@ -169,6 +169,10 @@ void ChoosePitcherComponent::OnContinue() {
         View->MenuVariables().StopRankedTimer();
         View->MenuVariables().LeftVariables().SetRosterInited();
         MultiplayerManager::SendRPC("RPC_ChoosePitcherRostersInited");
+        // The opponent may have built his first: then both are built now, and this side's roster goes to him.
+        if (View->MenuVariables().RightVariables().IsRosterInited()) {
+            View->MenuVariables().LeftVariables().SendRosterToOpponent();
+        }
     } else {
         GoToLineups();
     }

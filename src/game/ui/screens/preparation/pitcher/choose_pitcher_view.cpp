@@ -1,7 +1,11 @@
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/screens/preparation/pitcher/choose_pitcher_component.h"
@@ -12,6 +16,11 @@ namespace game {
 namespace {
 
 constexpr int kPitcherCountdownSeconds = 15;
+
+/// The opponent's choice of starter, made before this side's screen was up.
+struct KeptOpponentChoice {
+    std::optional<std::pair<int, bool>> row;
+};
 
 }  // namespace
 
@@ -136,6 +145,18 @@ void ChoosePitcherView::Display() {
         _menuVariables->OnTimerElapsed.Add(this, &ChoosePitcherView::OnRankedTimerElapsed);
         _menuVariables->StartRankedTimer();
     }
+    const std::optional<std::pair<int, bool>> kept = std::exchange(engine::Global<KeptOpponentChoice>().row, {});
+    if (kept && MultiplayerManager::IsOnlineGame()) {
+        OnlineOpponentItemSelected(kept->first, kept->second);
+    }
+}
+
+void ChoosePitcherView::KeepOpponentChoice(int highlightIndex, bool useBullpen) {
+    engine::Global<KeptOpponentChoice>().row = {highlightIndex, useBullpen};
+}
+
+void ChoosePitcherView::ForgetOpponentChoice() {
+    engine::Global<KeptOpponentChoice>().row.reset();
 }
 
 void ChoosePitcherView::ContinueIfReady() {

@@ -16,6 +16,7 @@ public:
     /// Null for a device that has none.
     ChoosePitcherSideVariables* GetSide(Device device) const;
     bool ReadyToAdvance() const;
+    bool IsBuilt() const { return _isBuilt; }
 
     /// Once, when the screen is displayed.
     void BuildSides();
@@ -66,6 +67,12 @@ public:
     void SetRankedTimerValue(int secondsRemaining) const;
     void OnRankedTimerFinished();
     void OnlineOpponentItemSelected(int highlightIndex, bool useBullpen);
+    /// The opponent's choice may come before this side's screen is up, when his machine is a moment ahead: it is kept
+    /// until the screen shows, or each side would wait for the other for good. A club selection starts with none.
+    static void KeepOpponentChoice(int highlightIndex, bool useBullpen);
+    static void ForgetOpponentChoice();
+    /// Up, and taking the opponent's calls.
+    bool IsUp() const { return _menuVariables && _menuVariables->IsBuilt(); }
     void OpponentRostersInited();
     void UpdateOpponentRosterData(const std::string& positions, const std::string& playerIds);
     void DisplayPopupSessionTerminated();

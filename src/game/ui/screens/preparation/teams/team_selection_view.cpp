@@ -12,6 +12,7 @@
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
+#include "game/ui/screens/preparation/pitcher/choose_pitcher_view.h"
 #include "game/ui/screens/preparation/screen_parts.h"
 #include "game/ui/screens/preparation/teams/team_selection_player2_prompt.h"
 #include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
@@ -127,6 +128,8 @@ void TeamSelectionView::OnAnimationFinished(MenuUIView::eMenuAnimationList clip)
 }
 
 void TeamSelectionView::FinishIntro() {
+    // Whatever an opponent of an earlier match chose is no choice of this one.
+    ChoosePitcherView::ForgetOpponentChoice();
     const Device first = GetPlayingUserDevice(PlayingUser::Player1);
     const Device second = GetPlayingUserDevice(PlayingUser::Player2);
     if (_screenState == eGameFlowContext::eRankedModeContext) {
