@@ -39,6 +39,7 @@
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
     Session::Current().MainUser()->SavePostseasonData();
     BootManager::GameFlow()->RequestContextTransition(eSeasonHubContext, {}, framework::Device::LocalPadDevice1);
     WaitForHub();
-    RunUntil([&old] { return !old.IsWritingMatchToDisk(); }, "the files written", kHubLoadFrames);
+    support::RunUntilInRealTime(*this, [&old] { return !old.IsWritingMatchToDisk(); }, "the files written");
 
     Restart();
     probe::BootToMainMenu(*this);
