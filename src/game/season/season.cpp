@@ -133,6 +133,8 @@ bool Season::AllGamesPlayed() const {
 void Season::ApplyUserGameResult(const LWGameScore& score, int winPitcherId, int losePitcherId, int savePitcherId) {
     if (Completed()) {
         _postseason->ApplyUserGameResult(GameResult(score), winPitcherId, losePitcherId, savePitcherId);
+        // Each game of the postseason tells whether the club is still in it.
+        AnalyticsEvents::SeasonCompleted(_postseason->IsUserEliminated());
         return;
     }
 

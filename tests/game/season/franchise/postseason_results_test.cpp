@@ -1,0 +1,65 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "game/platform/analytics/analytics.h"
+#include "game/season/franchise/franchise_year.h"
+#include "game/season/postseason/postseason.h"
+#include "support/game/franchise_test.h"
+
+namespace game {
+namespace {
+
+using eSaving = FranchiseYear::eSaving;
+constexpr eTeam kUserClub{7};
+
+class PostseasonResults : public FranchiseTest {
+protected:
+    /// A franchise whose club won every game of a short season, at the first game of its division series.
+    void StartInThePostseason() {
+        SignIn();
+        Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = kUserClub}, eSaving::Never),
+            "the start");
+        while (FranchiseYear::State() == eSeasonState::InSeason) {
+            Run(FranchiseYear::Advance(eSaving::Never), "a game of the season");
+        }
+        ASSERT_EQ(FranchiseYear::State(), eSeasonState::SeasonFinished);
+        WinLossRecord& record = TheSeason().GetWinLossRecord(kUserClub);
+        const int played = record.GamesPlayed();
+        record = WinLossRecord();
+        record.SetWins(played);
+        Run(FranchiseYear::Advance(eSaving::Never), "the set-up of the postseason");
+        ASSERT_EQ(FranchiseYear::State(), eSeasonState::InPostSeason);
+    }
+
+    static Season& TheSeason() { return *TheFranchise().CurrentSeason(); }
+
+    /// A played game of the user's club, booked as the end of a match books it.
+    static void BookUserGame(bool userWins) {
+        const Postseason& postseason = *TheSeason().Postseason();
+        const bool userIsHome = postseason.HomeTeam() == kUserClub;
+        // Level runs count for the visitors.
+        const bool homeWins = userWins == userIsHome;
+        TheSeason().ApplyUserGameResult(LWGameScore(homeWins ? 4 : 2, homeWins ? 2 : 4, false), -1, -1, -1);
+    }
+};
+
+TEST_F(PostseasonResults, EachPlayedGameTellsTheAnalyticsWhetherTheClubIsStillIn) {
+    ASSERT_NO_FATAL_FAILURE(StartInThePostseason());
+    std::vector<std::string> actions;
+    Analytics::OnAction().Add(&engine::Global<engine::Trackable>(),
+                              [&](const std::string& action) { actions.push_back(action); });
+
+    // A division series is lost in three games.
+    const char* const expected[] = {"Made Playoffs", "Made Playoffs", "Missed Playoffs"};
+    for (const char* action : expected) {
+        actions.clear();
+        BookUserGame(false);
+        EXPECT_EQ(actions, std::vector<std::string>{action});
+    }
+    Analytics::OnAction().Clear();
+    EXPECT_TRUE(TheSeason().Postseason()->IsUserEliminated());
+}
+
+}  // namespace
+}  // namespace game
