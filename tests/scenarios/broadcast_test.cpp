@@ -20,6 +20,7 @@
 #include "engine/camera/timeline_tracks.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/core/time/clocks.h"
@@ -744,12 +745,39 @@ TEST_F(Broadcast, DISABLED_PicturesOfThePitchersFeetAndASlide) {
     }
 }
 
+/// Pictures of the catcher in his crouch as the pitch comes in, into the folder of ZARVO_SHOTS: level with him from the
+/// first-base side, and from behind him towards the pitcher.
+TEST_F(Broadcast, DISABLED_PicturesOfTheCatchersCrouch) {
+    const char* folder = std::getenv("ZARVO_SHOTS");
+    ASSERT_NE(folder, nullptr);
+    OpenRenderer();
+    EnterMatch();
+    const BallGameModel& match = *BallGameModel::Instance();
+    const int plays = _playsStarted;
+    RunUntil(
+        [&] {
+            const engine::Ref<Vozazezi>& ball = match.Vozazezi();
+            return _playsStarted > plays ||
+                   (ball && ball->IsPitched() && std::hypot(ball->GetPosition().x, ball->GetPosition().z) < 8.0f);
+        },
+        "the pitch on its way", 60 * probe::kFramesPerSecond);
+    engine::Time::SetScale(0.0f);
+    const engine::Vec3 catcher = match.GetFielder(eDefensePosition::ke_Catcher)->GetPosition();
+    AimBattingShot(catcher + engine::Vec3(3.5f, 0.6f, -3.5f), catcher + engine::Vec3(0.3f, 0.55f, 0.3f), 30.0f);
+    RunFrames(3);
+    SaveScreenshot(engine::Path(folder) / "catcher_side.png");
+    AimBattingShot(catcher + engine::Vec3(-3.2f, 1.6f, -3.2f), catcher + engine::Vec3(0.8f, 0.5f, 0.8f), 30.0f);
+    RunFrames(3);
+    SaveScreenshot(engine::Path(folder) / "catcher_behind.png");
+    engine::Time::SetScale(1.0f);
+}
+
 /// Where a point of the world falls on the screen, in shares of it from the lower left corner.
 engine::Vec3 OnScreen(engine::Vec3 point) {
     return CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->WorldToViewportPoint(point);
 }
 
-TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheZoneDownToItsFootBesideTheCatchersHelmet) {
+TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheWholeZoneDownToItsFootOverTheCatcher) {
     EnterMatch();
     const BallGameModel& match = *BallGameModel::Instance();
     RunSeconds(1.0f);
@@ -757,13 +785,12 @@ TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheZoneDownToItsFootBesid
     const Fielder& pitcher = *match.GetFielder(eDefensePosition::ke_Pitcher);
     const engine::Vec3 feet = OnScreen(pitcher.GetPosition());
     const engine::Vec3 head = OnScreen(pitcher.GetNode().FindDescendant("joint_Head")->Position());
-    EXPECT_GT(head.y - feet.y, 0.18f) << "the pitcher stands small in the batting view";
+    EXPECT_GT(head.y - feet.y, 0.185f) << "the pitcher stands small in the batting view";
     EXPECT_LT(head.y, 0.95f) << "the pitcher's head is cut off";
 
-    // As the pitch comes in the catcher is in his crouch, his helmet's crown about 1.07 m up and his shoulders under
-    // 0.8 m. The whole zone lies on the screen with its top above his helmet; the foot of its face towards the pitcher,
-    // where a low pitch comes in, shows to either side of the helmet over his shoulders, so that only a helmet's width
-    // of it is covered; and the plate lies on the screen.
+    // As the pitch comes in the catcher is in his crouch. The whole zone lies on the screen, and every point of the
+    // foot of its face towards the pitcher, where a low pitch comes in, shows clear of his helmet and over his
+    // shoulders, so that a pitch at the knees is seen all the way to the plate; and the plate lies on the screen.
     const int plays = _playsStarted;
     RunUntil(
         [&] {
@@ -776,39 +803,42 @@ TEST_F(Broadcast, TheBattingViewShowsThePitcherLargeAndTheZoneDownToItsFootBesid
     const engine::Node& box = zone.GetNode();
     const engine::Vec3 half = zone.Size() * 0.5f;
     const engine::Node& catcher = match.GetFielder(eDefensePosition::ke_Catcher)->GetNode();
-    const engine::Vec3 headJoint = catcher.FindDescendant("joint_Head")->Position();
-    const engine::Vec3 crown = OnScreen(headJoint + engine::Vec3(0.0f, 0.29f, 0.0f));
-    // The helmet with its ear flaps is 0.3 m wide, across the line from the plate to the camera.
-    const engine::Vec3 across = box.Rotation() * engine::Vec3(0.15f, 0.0f, 0.0f);
-    const float helmetLeft = OnScreen(headJoint - across).x;
-    const float helmetRight = OnScreen(headJoint + across).x;
+    // The helmet with its ear flaps: a ball 0.3 m across, its crown 0.27 m over the head's joint.
+    const engine::Vec3 helmet = catcher.FindDescendant("joint_Head")->Position() + engine::Vec3(0.0f, 0.12f, 0.0f);
+    const engine::Node& lens = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main)->GetNode();
+    const engine::Vec3 helmetOnScreen = OnScreen(helmet);
+    const float helmetWide = std::abs(OnScreen(helmet + lens.Right() * 0.15f).x - helmetOnScreen.x);
+    const float helmetHigh = std::abs(OnScreen(helmet + lens.Up() * 0.15f).y - helmetOnScreen.y);
     float shoulders = 0.0f;
     for (const char* joint : {"joint_ShoulderLT", "joint_ShoulderRT"}) {
         shoulders = std::max(shoulders,
                              OnScreen(catcher.FindDescendant(joint)->Position() + engine::Vec3(0.0f, 0.12f, 0.0f)).y);
     }
+    const auto place = [&](float side, float up, float along) {
+        // Along the box runs towards the pitcher.
+        return box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(side, up, along));
+    };
     for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-1.0f, 1.0f}) {
             for (const float up : {-1.0f, 1.0f}) {
-                // Along the box runs towards the pitcher.
-                const engine::Vec3 place =
-                    box.Position() + box.Rotation() * (zone.Center() + half * engine::Vec3(side, up, along));
-                const engine::Vec3 corner = OnScreen(place);
-                const engine::Vec3 plate = OnScreen(engine::Vec3(place.x, 0.0f, place.z));
+                const engine::Vec3 point = place(side, up, along);
+                const engine::Vec3 corner = OnScreen(point);
+                const engine::Vec3 plate = OnScreen(engine::Vec3(point.x, 0.0f, point.z));
                 EXPECT_TRUE(corner.z > 0.0f && corner.x > 0.0f && corner.x < 1.0f && corner.y > 0.0f && corner.y < 1.0f)
                     << "a corner of the zone is off the screen";
                 EXPECT_TRUE(plate.x > 0.0f && plate.x < 1.0f && plate.y > 0.0f)
                     << "a corner of the plate is off the screen";
-                if (up > 0.0f) {
-                    EXPECT_GT(corner.y, crown.y) << "the catcher's helmet hides the top of the zone";
-                } else if (along > 0.0f) {
-                    EXPECT_GT(corner.y, shoulders) << "the catcher's shoulders hide the foot of the zone";
-                    EXPECT_TRUE(corner.x < std::min(helmetLeft, helmetRight) ||
-                                corner.x > std::max(helmetLeft, helmetRight))
-                        << "the catcher's helmet hides a corner of the zone's foot";
-                }
             }
         }
+    }
+    constexpr int kSteps = 12;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float side = -1.0f + 2.0f * static_cast<float>(step) / kSteps;
+        const engine::Vec3 foot = OnScreen(place(side, -1.0f, 1.0f));
+        const float x = (foot.x - helmetOnScreen.x) / helmetWide;
+        const float y = (foot.y - helmetOnScreen.y) / helmetHigh;
+        EXPECT_GT(x * x + y * y, 1.0f) << "the catcher's helmet hides the zone's foot " << side * half.x << " m across";
+        EXPECT_GT(foot.y, shoulders) << "the catcher's shoulders hide the zone's foot " << side * half.x << " m across";
     }
 }
 
@@ -876,20 +906,35 @@ TEST_F(Broadcast, DISABLED_PicturesOfTheBattingViewAsAPitchArrives) {
         engine::Time::SetScale(scale);
     };
     const BallGameModel& match = *BallGameModel::Instance();
-    for (int pitch = 0; pitch < 3; ++pitch) {
+    // ZARVO_PITCHES pitches (three unless it says otherwise); pitches.txt tells each one's batter and where it came in.
+    const int pitches = std::getenv("ZARVO_PITCHES") ? std::atoi(std::getenv("ZARVO_PITCHES")) : 3;
+    std::string told;
+    const auto isNear = [&](float metres) {
+        const engine::Ref<Vozazezi>& ball = match.Vozazezi();
+        return ball && ball->IsPitched() && std::hypot(ball->GetPosition().x, ball->GetPosition().z) < metres;
+    };
+    for (int pitch = 0; pitch < pitches; ++pitch) {
         const int plays = _playsStarted;
         RunSeconds(1.0f);
         shoot(fmt::format("set_{}", pitch));
-        RunUntil(
-            [&] {
-                const engine::Ref<Vozazezi>& ball = match.Vozazezi();
-                return _playsStarted > plays + 1 ||
-                       (ball && ball->IsPitched() && std::hypot(ball->GetPosition().x, ball->GetPosition().z) < 4.0f);
-            },
-            "the ball near the plate", 60 * probe::kFramesPerSecond);
+        RunUntil([&] { return _playsStarted > plays + 1 || isNear(4.0f); }, "the ball near the plate",
+                 60 * probe::kFramesPerSecond);
         shoot(fmt::format("pitch_{}", pitch));
+        RunUntil([&] { return _playsStarted > plays + 1 || isNear(1.3f); }, "the ball at the plate",
+                 60 * probe::kFramesPerSecond);
+        shoot(fmt::format("plate_{}", pitch));
+        if (match.Vozazezi() && match.CurrentBatter()) {
+            // Across towards first base and up, from the middle of the zone's face.
+            const engine::Node& box = match.StrikeZoneCollider()->GetNode();
+            const engine::Vec3 local =
+                engine::Inverse(box.Rotation()) * (match.Vozazezi()->GetPosition() - box.Position());
+            told += fmt::format("{} {} across {:.2f} up {:.2f}\n", pitch,
+                                match.CurrentBatter()->BattingRightHanded() ? "right" : "left", local.x,
+                                match.Vozazezi()->GetPosition().y);
+        }
         RunUntil([&] { return _playsStarted > plays; }, "the next pitch", 60 * probe::kFramesPerSecond);
     }
+    engine::WriteTextFile(engine::Path(folder) / "pitches.txt", told);
 }
 
 }  // namespace

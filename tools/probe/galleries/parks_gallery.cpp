@@ -32,8 +32,8 @@ constexpr ParkView kParkViews[] = {
     {"plate", {-9.5f, 5.5f, -9.5f}, {80.0f, 12.0f, 80.0f}, 44.0f},
     {"above", {-78.0f, 120.0f, -78.0f}, {44.0f, 0.0f, 44.0f}, 48.0f},
     {"outfield", {62.0f, 9.0f, 40.0f}, {0.0f, 9.0f, 4.0f}, 40.0f},
-    // What the batting view shows beyond the pitcher: its place, its aim 7.85 degrees down and its long lens.
-    {"batting", {-11.31f, 4.0f, -11.31f}, {60.0f, -9.9f, 60.0f}, 14.1f},
+    // What the batting view shows beyond the pitcher: its place, its aim 8.5 degrees down and its long lens.
+    {"batting", {-9.19f, 3.68f, -9.19f}, {61.5f, -11.27f, 61.5f}, 15.7f},
 };
 
 /// Each park from straight above with a fan of batted balls: brown and orange stay in play, red leave on the fly,
