@@ -162,7 +162,7 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
     unfinished.AwayTeamInfo.Team = eTeam{1};
     bool written = false;
     ASSERT_TRUE(old.SaveGameProgress(unfinished, [&written] { written = true; }, true));
-    RunUntil([&written] { return written; }, "the unfinished match on disk", kHubLoadFrames);
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
 
     // A new bracket replaces the old one, and its hub opens for the first time.
     old.Clear();
