@@ -62,21 +62,29 @@ void DeviceInputWriter::WriteFrame() {
         }
         _bindings = InputBindings::Shipped();
     }
+    std::array<Written, kDeviceCount> written{};
     for (int device = 0; device < kDeviceCount; ++device) {
         // An empty slot holds nothing and has its sticks centred: while nothing at all is held, a device that was at
         // rest writes nothing and stays at rest.
         if (!_atRest[device] || devices.IsAnyHeld() || devices.PadAt(device).IsConnected()) {
-            WriteDevice(devices, device);
+            ReadDevice(devices, device, written[WritesAs(device)]);
         }
+    }
+    for (int device = 0; device < kDeviceCount; ++device) {
+        Add(written[device], device);
     }
 }
 
-void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) {
+int DeviceInputWriter::WritesAs(int device) const {
+    return _onePersonPlaysAs && *_onePersonPlaysAs >= 0 && *_onePersonPlaysAs < kDeviceCount ? *_onePersonPlaysAs
+                                                                                             : device;
+}
+
+void DeviceInputWriter::ReadDevice(const engine::Devices& devices, int device, Written& into) {
     std::vector<BindingState>& states = _states[device];
     states.resize(_bindings->bindings.size());
-    std::array<float, InputUtils::kInputCount> values{};
-    // While an overlay holds the devices back, what they give goes to the overlay's readers alone.
-    std::array<float, InputUtils::kInputCount> heldBackValues{};
+    std::array<float, InputUtils::kInputCount>& values = into.values;
+    std::array<float, InputUtils::kInputCount>& heldBackValues = into.heldBackValues;
     const StartUse start = UseOfStart(devices.PadAt(device), _startChords[device]);
     for (std::size_t i = 0; i < states.size(); ++i) {
         const InputBinding& binding = _bindings->bindings[i];
@@ -96,14 +104,17 @@ void DeviceInputWriter::WriteDevice(const engine::Devices& devices, int device) 
     _atRest[device] = !_startChords[device].waiting && std::ranges::all_of(states, [](const BindingState& state) {
         return state.value == 0.0f && !state.awaitsRelease && state.holdSecondsLeft <= 0.0f;
     });
+}
+
+void DeviceInputWriter::Add(const Written& written, int device) {
     InputManagerAbstractionLayer& table = *InputManagerAbstractionLayer::Instance();
     for (int input = 0; input < InputUtils::kInputCount; ++input) {
         const std::string& name = InputUtils::GetInputName(static_cast<InputUtils::eInput>(input), device);
-        if (values[input] != 0.0f) {
-            table.AddInput(name, values[input]);
+        if (written.values[input] != 0.0f) {
+            table.AddInput(name, written.values[input]);
         }
-        if (heldBackValues[input] != 0.0f) {
-            table.AddHeldBackInput(name, heldBackValues[input]);
+        if (written.heldBackValues[input] != 0.0f) {
+            table.AddHeldBackInput(name, written.heldBackValues[input]);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/input/input_bindings.h"
@@ -42,6 +43,13 @@ public:
     /// The frame loop calls it.
     void WriteFrame();
 
+    /// Online nobody else plays on this machine: every local device, the touches and the mouse write as the main
+    /// user's, whichever of them he started the game with, so that his keyboard, mouse and controllers all play his
+    /// side. Nothing, and each device writes as itself.
+    void SetOnePersonPlaysAs(std::optional<int> device) { _onePersonPlaysAs = device; }
+    /// The device whose input names a local device writes.
+    int WritesAs(int device) const;
+
 private:
     static constexpr int kDeviceCount = 4;
 
@@ -68,7 +76,15 @@ private:
         float heldSeconds = 0.0f;
     };
 
-    void WriteDevice(const engine::Devices& devices, int device);
+    /// What one device gives this frame, under the input names of the device that it writes as.
+    struct Written {
+        std::array<float, InputUtils::kInputCount> values{};
+        /// While an overlay holds the devices back, what they give goes to the overlay's readers alone.
+        std::array<float, InputUtils::kInputCount> heldBackValues{};
+    };
+
+    void ReadDevice(const engine::Devices& devices, int device, Written& into);
+    static void Add(const Written& written, int device);
     StartUse UseOfStart(const engine::Pad& pad, StartChord& chord) const;
     float ReadControls(const InputBinding& binding, const engine::Devices& devices, int device, StartUse start) const;
     float Advance(const InputBinding& binding, BindingState& state, float value, bool heldBack) const;
@@ -77,6 +93,7 @@ private:
     eInputScope _scope = eInputScope::Menus;
     bool _heldBack = false;
     bool _backStartIsOverlays = false;
+    std::optional<int> _onePersonPlaysAs;
     std::array<std::vector<BindingState>, kDeviceCount> _states;
     std::array<StartChord, kDeviceCount> _startChords{};
     /// Whether the device's last writing left every binding let go, with no hold or wait under way.

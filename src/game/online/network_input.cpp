@@ -2,12 +2,15 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/runtime.h"
+#include "game/boot/global_data.h"
+#include "game/input/device_input_writer.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/online/binary_stream.h"
 #include "game/online/float_compression.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/state_sync_network_view.h"
+#include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/ui_session.h"
 
@@ -26,6 +29,19 @@ constexpr std::array kStreamedButtons = {
     eInput::UI_Action1,        eInput::UI_Select,        eInput::Modern_ThrowFirst, eInput::Modern_ThrowSecond,
     eInput::Modern_ThrowThird, eInput::Modern_ThrowHome};
 
+// Just before the local devices write their inputs: online, all of them are the main user's.
+constexpr int kBeforeNamedInputsOrder = 99;
+const engine::FrameStep kOnePersonStep(
+    engine::FramePhase::Devices, "one person's devices",
+    [] {
+        const bool isOnline =
+            MultiplayerManager::IsValid() && MultiplayerManager::IsOnlineGame() && GlobalData::IsValid();
+        const User* user = isOnline ? Session::Current().MainUser() : nullptr;
+        const bool isLocal = user != nullptr && framework::DeviceExt::IsLocalUser(user->Device());
+        DeviceInputWriter::Instance().SetOnePersonPlaysAs(isLocal ? std::optional(engine::ToInt(user->Device()))
+                                                                  : std::nullopt);
+    },
+    kBeforeNamedInputsOrder);
 // Right after the local devices have written their inputs, so that the match reads the peer's presses, and their
 // edges, in the same frame as its own.
 constexpr int kAfterNamedInputsOrder = 101;

@@ -3,17 +3,20 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
+#include "game/input/device_input_writer.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/prompts/prompt_symbols.h"
 
 namespace game {
 
 void WriteTouchInput(InputUtils::eInput input, float power) {
-    InputManagerAbstractionLayer::Instance()->AddInput(InputUtils::GetInputName(input, 0), power);
+    InputManagerAbstractionLayer::Instance()->AddInput(
+        InputUtils::GetInputName(input, DeviceInputWriter::Instance().WritesAs(0)), power);
 }
 
 float ReadTouchAxis(InputUtils::eInput input) {
-    return InputManagerAbstractionLayer::Instance()->GetAxis(InputUtils::GetInputName(input, 0));
+    return InputManagerAbstractionLayer::Instance()->GetAxis(
+        InputUtils::GetInputName(input, DeviceInputWriter::Instance().WritesAs(0)));
 }
 
 bool IsFingerOn(const engine::Node& widget) {
