@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -113,6 +117,48 @@ const ScriptVerb kSizeVerb("size", [](Harness& harness, ScriptLine& line) {
 const ScriptVerb kWaitVerb("wait", [](Harness& harness, ScriptLine& line) {
     const ScriptCondition condition(line);
     harness.RunUntil([&] { return condition.Holds(harness); }, condition.Text(), WaitLimit(line));
+});
+
+/// "keep key Space then pad 0 East every 1 until context 69 within 200000": does each action in turn, one every so
+/// many seconds, until the condition holds; past the limit in frames it fails as a wait does.
+const ScriptVerb kKeepVerb("keep", [](Harness& harness, ScriptLine& line) {
+    std::vector<std::vector<std::string>> actions(1);
+    for (std::string word = line.Word(); word != "every"; word = line.Word()) {
+        if (word == "then") {
+            actions.emplace_back();
+        } else {
+            actions.back().push_back(word);
+        }
+    }
+    const float seconds = line.Number();
+    if (!line.Take("until")) {
+        throw ScriptError("\"keep\" goes on \"until\" a condition.");
+    }
+    const ScriptCondition condition(line);
+    const int limit = WaitLimit(line);
+    std::vector<std::pair<const ScriptVerb*, std::vector<std::string>>> steps;
+    for (std::vector<std::string>& action : actions) {
+        const ScriptVerb* verb = action.empty() ? nullptr : ScriptVerb::Find(action.front());
+        if (verb == nullptr || action.front() == "keep") {
+            throw ScriptError("Each action of \"keep\" is a line of its own verbs, such as key Space.");
+        }
+        steps.emplace_back(verb, std::vector<std::string>(action.begin() + 1, action.end()));
+    }
+    const int pause = std::max(1, static_cast<int>(seconds * kFramesPerSecond));
+    int spent = 0;
+    for (std::size_t turn = 0; !condition.Holds(harness); ++turn) {
+        if (spent > limit) {
+            // Fails as a wait does, saying what it waited for.
+            harness.RunUntil([&] { return condition.Holds(harness); }, condition.Text(), 0);
+        }
+        const auto& [verb, words] = steps[turn % steps.size()];
+        ScriptLine action(words, line.ShotsFolder());
+        verb->run(harness, action);
+        for (int frame = 0; frame < pause && !condition.Holds(harness); ++frame) {
+            harness.RunFrames(1);
+        }
+        spent += pause;
+    }
 });
 
 const ScriptVerb kExpectVerb("expect", [](Harness& harness, ScriptLine& line) {
