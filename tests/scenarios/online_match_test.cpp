@@ -26,6 +26,7 @@
 #include "engine/net/peer_link.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/drawing/theme.h"
 #include "engine/ui/text/label.h"
 #include "game/batting/batting_state.h"
 #include "game/boot/boot_manager.h"
@@ -80,11 +81,16 @@ constexpr const char* kBooksVariable = "ZARVO_TEST_ONLINE_BOOKS";
 constexpr const char* kRoleVariable = "ZARVO_TEST_ONLINE_ROLE";
 /// A file that the peer who hosts writes once he does.
 constexpr const char* kHostingVariable = "ZARVO_TEST_ONLINE_HOSTING";
+/// A file where the peer who hosts writes what his waiting screen tells the friend to type.
+constexpr const char* kShownAddressVariable = "ZARVO_TEST_ONLINE_SHOWN_ADDRESS";
 /// Both sides send over a link that waits 100 ms and loses 2% of what arrives.
 constexpr const char* kSlowLinkVariable = "ZARVO_TEST_ONLINE_SLOW_LINK";
 constexpr engine::LinkConditions kSlowLink{.delayMs = 100, .lossShare = 0.02, .seed = 29};
 /// Set, the peer only arrives on the club select and stays there until the other side leaves.
 constexpr const char* kStayVariable = "ZARVO_TEST_ONLINE_STAY";
+/// Set, the peer goes through the preparation into the match and stays there, pressing nothing, until the other side
+/// leaves.
+constexpr const char* kStaysInTheMatchVariable = "ZARVO_TEST_ONLINE_STAYS_IN_THE_MATCH";
 /// Where the peer of a ranked game writes his rating and the one he reckons for the other side.
 constexpr const char* kRatingsVariable = "ZARVO_TEST_ONLINE_RATINGS";
 /// How many halves the peer plays before it stops; unset, the whole match.
@@ -98,6 +104,8 @@ constexpr const char* kToTheMainMenuVariable = "ZARVO_TEST_ONLINE_TO_THE_MAIN_ME
 constexpr const char* kLeavesLastVariable = "ZARVO_TEST_ONLINE_LEAVES_LAST";
 /// "Controller" or "Pointer": the device by which the peer goes on from the final score and the box score.
 constexpr const char* kEndsByVariable = "ZARVO_TEST_ONLINE_ENDS_BY";
+/// "Pointer": the peer pitches, swings and throws by clicking the buttons on the screen.
+constexpr const char* kPlaysByVariable = "ZARVO_TEST_ONLINE_PLAYS_BY";
 /// Set, the peer presses to go on in the very frame in which the final score comes up.
 constexpr const char* kHurriesVariable = "ZARVO_TEST_ONLINE_HURRIES";
 /// Where the peer writes what it saw of the other side's quick substitution, which it only watches.
@@ -356,6 +364,8 @@ protected:
             // a play that a throw to an empty base would not.
             if (_isGameOver && _endsBy != engine::DeviceKind::Keyboard) {
                 GoOn();
+            } else if (_playsBy == engine::DeviceKind::Pointer && !_isGameOver) {
+                ClickWhatIsThere();
             } else if (!IsSparingTheBall() && !(_leavesLast && _isGameOver && MultiplayerManager::IsConnected())) {
                 Press(press % 3 == 2 ? Key::Digit1 : Key::Space);
             }
@@ -407,10 +417,12 @@ protected:
         return fmt::format("pitcher {} batter {}\n", match.GetCurrentPitcher()->Id(), match.GetCurrentBatter()->Id());
     }
 
-    /// Steps the keyboard's selection until it is on the named node.
+    /// Steps the keyboard's selection, which is the main user's, until it is on the named node.
     void Reach(std::string_view name, Key step) {
         constexpr int kMostSteps = 8;
-        const auto selection = [] { return UIKitExtensions::GetSelectedObject(0); };
+        const auto selection = [] {
+            return UIKitExtensions::GetSelectedObject(engine::ToInt(App::M().Device().Primary()));
+        };
         const auto isThere = [&] { return selection() != nullptr && selection()->Name() == name; };
         // The menu takes keys once it is open and has placed its selection; a loaded machine, or the other side's
         // popup over it, may hold that back for a while of the wall clock. A press that it did not take yet is made
@@ -537,6 +549,23 @@ protected:
     }
 
     virtual const char* Role() const = 0;
+
+    /// What pitches, swings and throws: the keyboard, or the mouse on the buttons of the screen.
+    engine::DeviceKind _playsBy = engine::DeviceKind::Keyboard;
+    /// Whatever the match waits for, one of the buttons on the screen answers it: a throw to first, a pitch or a
+    /// swing. Between two plays none shows.
+    void ClickWhatIsThere() {
+        for (const char* node : {"PanelThrowing/First", "PanelPitching/Buttons/Pitch", "PanelBatting/Swing"}) {
+            if (const engine::Node* button = engine::FindNode(node);
+                button != nullptr && button->IsActiveInHierarchy()) {
+                probe::ClickNode(*this, node);
+                return;
+            }
+        }
+        // The buttons show while the mouse is in use.
+        MoveMouse({0.5f, 0.5f});
+        RunFrames(1);
+    }
 
     /// What goes on from the final score and the box score, by the device that this side leaves them with.
     engine::DeviceKind _endsBy = engine::DeviceKind::Keyboard;
@@ -862,6 +891,9 @@ protected:
             _stallSeconds = std::stof(seconds);
         }
         _hurries = std::getenv(kHurriesVariable) != nullptr;
+        if (const char* device = std::getenv(kPlaysByVariable)) {
+            _playsBy = std::string(device) == "Pointer" ? engine::DeviceKind::Pointer : engine::DeviceKind::Keyboard;
+        }
         if (const char* device = std::getenv(kEndsByVariable)) {
             _endsBy = std::string(device) == "Pointer" ? engine::DeviceKind::Pointer : engine::DeviceKind::Controller;
         }
@@ -874,6 +906,13 @@ protected:
 TEST_F(OnlineMatch, TwoProcessesPlayAnInningWithTheSameBooks) {
     // A match of one inning that is tied goes on, for as many innings as chance gives: both compare the first.
     std::fprintf(stderr, "%s", PlayHalvesWithTheSameBooks(2, {}).c_str());
+}
+
+// Each side pitches, swings and throws by clicking the buttons on its screen: the pitches of the side that does not
+// play the half reach the side that does, and both keep the same books.
+TEST_F(OnlineMatch, AnInningIsPlayedByTheMouseOnBothSides) {
+    _playsBy = engine::DeviceKind::Pointer;
+    PlayHalvesWithTheSameBooks(2, {Variable(kPlaysByVariable, "Pointer")});
 }
 
 // A machine loaded enough to stand still for a while: as the match is set up the guest stops for longer than the
@@ -921,6 +960,49 @@ TEST_F(OnlineMatch, TheGuestOfAHostWhoDiesGetsAPopupTheMainMenuAndHostsAgain) {
     EXPECT_TRUE(MultiplayerManager::IsGuest());
     PrepareAndStart();
     SurviveThePeer(host);
+}
+
+// The one who hosts a friendly is shown where his friend joins him; typed as it stands on the friend's join screen, it
+// joins.
+TEST_F(OnlineMatch, AGuestWhoTypesTheAddressThatTheHostIsShownJoinsHim) {
+    if (engine::Network::LocalAddresses().empty()) {
+        GTEST_SKIP() << "a machine on no network has no address to give";
+    }
+    const std::filesystem::path shown = UserFolder() / "shown-address";
+    Peer host(UserFolder(), "OnlinePeer.*",
+              {Variable(kRoleVariable, "host"), Variable(kShownAddressVariable, shown.string()),
+               Variable(kStayVariable, "yes")});
+    probe::BootToMainMenu(*this);
+    std::string text;
+    RunUntil(
+        [&] {
+            text = std::filesystem::exists(shown) ? engine::ReadTextFile(shown) : "";
+            return !text.empty();
+        },
+        "the peer to host", 10 * kNetworkFrames);
+    // "Your friend joins at 192.168.1.20:25000", and maybe more addresses after it.
+    const std::size_t digit = text.find_first_of("0123456789");
+    ASSERT_NE(digit, std::string::npos) << text;
+    const std::string address = text.substr(digit, text.find(' ', digit) - digit);
+    ASSERT_TRUE(PeerAddress::Parse(address, PeerAddress::kDefaultPort).has_value()) << text;
+
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Join a Friend");
+    RunSeconds(1.0f);
+    for (int letter = 0; letter < 30; ++letter) {
+        Press(Key::Backspace);
+    }
+    Type(address);
+    Press(Key::Enter);
+    WaitForConnection();
+    EXPECT_TRUE(MultiplayerManager::IsGuest());
+    RunUntil([] { return IsInContext(eFriendlyModeContext); }, "the club select", kNetworkFrames);
+    RunSeconds(2.0f);
+    Press(Key::Escape);
+    AnswerYes();
+    GoOnToTheMainMenu(kNetworkFrames);
+    EXPECT_EQ(host.Wait(), 0);
 }
 
 TEST_F(OnlineMatch, JoiningAnAddressWhereNobodyHostsSaysSoAndLeavesTheMenuAtHand) {
@@ -1062,6 +1144,63 @@ TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerLeavesTheClubSelec
     RunSeconds(1.0f);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
+// The same person plays the screens after the club select, and the club select's options, by his keyboard, which
+// the prompts then show, up to the first pitch of the match.
+TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerGoesIntoTheMatchByKeyboard) {
+    probe::BootToStartScreen(*this);
+    Press(engine::PadButton::South, 1);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    ASSERT_EQ(App::M().Device().Primary(), framework::Device::LocalPadDevice2);
+    HostFromTheMainMenu();
+    Peer guest(UserFolder(), "OnlinePeer.*",
+               {Variable(kRoleVariable, "guest"), Variable(kHostPortVariable, std::to_string(HostingPort())),
+                Variable(kStaysInTheMatchVariable, "yes")});
+    WaitForConnection();
+    // The options open from the keyboard's C.
+    ChooseOneInning();
+    const auto selectPrompt = [] {
+        const engine::TextSymbol* symbol = engine::Theme::Get().FindSymbol("button_1");
+        return symbol != nullptr ? symbol->caption : std::string("none");
+    };
+    // His Q makes his side the home side, which pitches first.
+    probe::WaitForScreen(*this, eFriendlyModeContext);
+    RunSeconds(1.0f);
+    Press(Key::Q);
+    for (const auto [screen, key] :
+         {std::pair{eFriendlyModeContext, Key::Enter}, std::pair{eFriendlyChoosePitcherContext, Key::Enter},
+          std::pair{eFriendlyModifyLineupContext, Key::P}}) {
+        RunUntil([screen] { return IsInContext(screen); }, "context " + std::to_string(engine::ToInt(screen)),
+                 kNetworkFrames);
+        RunSeconds(2.0f);
+        EXPECT_EQ(selectPrompt(), "Enter") << "the prompts of context " << engine::ToInt(screen);
+        Press(key);
+        RunUntil([screen] { return !IsInContext(screen); },
+                 "the keyboard to go on from context " + std::to_string(engine::ToInt(screen)), kNetworkFrames);
+    }
+    // His keyboard plays his side: the first pitch is his Space.
+    RunUntil([] { return BallGameModel::IsValid() && BallGameModel::Instance()->IsValidSubstitutionTiming(); },
+             "a moment between pitches", kNetworkFrames);
+    ASSERT_NE(GameSetup::Current().GetDefenseDevice(), framework::Device::NetworkDevice) << "he fields first";
+    for (int press = 0; press < 20 && !BallGameModel::Instance()->WasBallPitched(); ++press) {
+        Press(Key::Space);
+        RunSeconds(1.0f);
+    }
+    EXPECT_TRUE(BallGameModel::Instance()->WasBallPitched()) << "the keyboard threw no pitch";
+    RunUntil([] { return BallGameModel::Instance()->IsValidSubstitutionTiming(); }, "the pitch to end", kNetworkFrames);
+    // And out of it by the pause menu.
+    for (int press = 0; press < 20 && !IsShown(UIScreenID::ePauseMenu); ++press) {
+        Press(Key::Escape);
+        RunSeconds(1.0f);
+    }
+    RunUntil(IsThePauseMenuOpen, "the pause menu", kNetworkFrames);
+    EXPECT_EQ(selectPrompt(), "Enter") << "the prompts of the pause menu";
+    Reach("SaveAndQuit", Key::Down);
+    Press(Key::Enter);
+    AnswerYes();
+    GoOnToTheMainMenu(kNetworkFrames);
+    EXPECT_EQ(guest.Wait(), 0);
 }
 
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
@@ -1506,7 +1645,15 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         RunSeconds(1.0f);
         probe::ClickText(*this, "Host a Friendly Game");
         probe::WaitForScreen(*this, eFriendlyModeContext);
-        engine::WriteTextFile(std::getenv(kHostingVariable), std::to_string(HostingPort()));
+        if (const char* file = std::getenv(kHostingVariable)) {
+            engine::WriteTextFile(file, std::to_string(HostingPort()));
+        }
+        if (const char* file = std::getenv(kShownAddressVariable)) {
+            RunSeconds(1.0f);
+            const engine::Node* shown = engine::FindNode("EmptySeat/Address");
+            ASSERT_TRUE(shown != nullptr && shown->IsActiveInHierarchy()) << "the hosting screen shows no address";
+            engine::WriteTextFile(file, shown->GetComponent<engine::Label>()->Text());
+        }
     }
     WaitForConnection();
     if (std::getenv(kStayVariable) != nullptr) {
@@ -1515,6 +1662,10 @@ TEST_F(OnlinePeer, PlaysTheMatch) {
         return;
     }
     PrepareAndStart();
+    if (std::getenv(kStaysInTheMatchVariable) != nullptr) {
+        RunUntil([] { return !MultiplayerManager::IsConnected(); }, "the other side to leave", 10 * kNetworkFrames);
+        return;
+    }
     if (const char* seen = std::getenv(kWatchesInjuriesVariable)) {
         WatchTheOpponentsInjuries(seen);
         return;
