@@ -6,11 +6,8 @@
 #include "engine/core/environment.h"
 
 namespace engine {
-namespace {
 
-thread_local GlobalStore* currentStore = nullptr;
-
-}  // namespace
+constinit thread_local GlobalStore* detail::currentGlobalStore = nullptr;
 
 GlobalStore::~GlobalStore() {
     GlobalStore* previous = MakeCurrent(this);
@@ -18,16 +15,13 @@ GlobalStore::~GlobalStore() {
     MakeCurrent(previous == this ? nullptr : previous);
 }
 
-GlobalStore& GlobalStore::Current() {
-    if (currentStore != nullptr) {
-        return *currentStore;
-    }
+GlobalStore& GlobalStore::ThreadOwn() {
     thread_local GlobalStore ownStore;
     return ownStore;
 }
 
 GlobalStore* GlobalStore::MakeCurrent(GlobalStore* store) {
-    return std::exchange(currentStore, store);
+    return std::exchange(detail::currentGlobalStore, store);
 }
 
 size_t GlobalStore::NextIndex() {

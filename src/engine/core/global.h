@@ -5,6 +5,13 @@
 
 namespace engine {
 
+class GlobalStore;
+
+namespace detail {
+/// The store that `GlobalStore::MakeCurrent` made current on this thread, read in place by every `Global`.
+extern constinit thread_local GlobalStore* currentGlobalStore;
+}  // namespace detail
+
 /// Holds the one-of-a-kind objects of a run of the game. A Runtime has one; a thread without a Runtime gets its own.
 class GlobalStore {
 public:
@@ -13,7 +20,10 @@ public:
     GlobalStore& operator=(const GlobalStore&) = delete;
     ~GlobalStore();
 
-    static GlobalStore& Current();
+    static GlobalStore& Current() {
+        GlobalStore* current = detail::currentGlobalStore;
+        return current != nullptr ? *current : ThreadOwn();
+    }
     /// Returns the store that was current on this thread, or null.
     static GlobalStore* MakeCurrent(GlobalStore* store);
     static size_t NextIndex();
@@ -24,6 +34,9 @@ public:
     void Clear();
 
 private:
+    /// The store of a thread that has none made current.
+    static GlobalStore& ThreadOwn();
+
     struct Entry {
         size_t index;
         void (*destroy)(void*);
@@ -40,7 +53,7 @@ T& Global() {
     static const size_t index = GlobalStore::NextIndex();
     GlobalStore& store = GlobalStore::Current();
     void* object = store.Find(index);
-    if (object == nullptr) {
+    if (object == nullptr) [[unlikely]] {
         object = new T();
         store.Put(index, object, [](void* doomed) { delete static_cast<T*>(doomed); });
     }
