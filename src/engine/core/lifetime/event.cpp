@@ -20,7 +20,8 @@ int EventBase::Count() const {
     return _handlers ? static_cast<int>(std::ranges::count_if(*_handlers, lives)) : 0;
 }
 
-void EventBase::Append(Handler handler) {
+EventBase::HandlerId EventBase::Append(Handler handler) {
+    handler.id = ++_lastId;
     auto handlers = std::make_shared<std::vector<Handler>>();
     if (_handlers) {
         handlers->reserve(_handlers->size() + 1);
@@ -29,6 +30,27 @@ void EventBase::Append(Handler handler) {
     }
     handlers->push_back(std::move(handler));
     _handlers = std::move(handlers);
+    return _lastId;
+}
+
+void EventBase::RemoveHandler(HandlerId id) {
+    if (!_handlers) {
+        return;
+    }
+    const auto found = std::ranges::find(*_handlers, id, &Handler::id);
+    if (found == _handlers->end()) {
+        return;
+    }
+    auto handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+    handlers->erase(handlers->begin() + (found - _handlers->begin()));
+    _handlers = std::move(handlers);
+}
+
+std::weak_ptr<EventBase* const> EventBase::Anchor() {
+    if (!_anchor) {
+        _anchor = std::make_shared<EventBase* const>(this);
+    }
+    return _anchor;
 }
 
 void EventBase::RemoveLast(const Lifetime& lifetime, const MemberKey& method) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -14,12 +15,28 @@ namespace engine {
 /// The part of Event that does not depend on its arguments.
 class EventBase {
 public:
+    /// Names one added handler within its event; never 0.
+    using HandlerId = uint64_t;
+
+    EventBase() = default;
+    /// A copy has the same handlers, but the subscriptions made on the original stay with the original.
+    EventBase(const EventBase& other) : _handlers(other._handlers), _lastId(other._lastId) {}
+    EventBase& operator=(const EventBase& other) {
+        _handlers = other._handlers;
+        _lastId = other._lastId;
+        return *this;
+    }
+
     /// Removes every handler of this object, lambdas too.
     void RemoveAll(const Trackable* owner);
     void Clear() { _handlers.reset(); }
     /// The handlers whose object still lives.
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }
+    /// Removes the one handler that Add returned this id for, if it is still there.
+    void RemoveHandler(HandlerId id);
+    /// Reads as expired once this event is gone, for whoever ends a handler later.
+    std::weak_ptr<EventBase* const> Anchor();
 
 protected:
     struct Handler {
@@ -29,16 +46,22 @@ protected:
         MemberKey method;
         MemberKey thunk;
         std::shared_ptr<void> closure;
+        HandlerId id = 0;
     };
     using Snapshot = std::shared_ptr<const std::vector<Handler>>;
 
-    void Append(Handler handler);
+    HandlerId Append(Handler handler);
     void RemoveLast(const Lifetime& lifetime, const MemberKey& method);
     bool Holds(const Lifetime& lifetime, const MemberKey& method) const;
     static void ReportException(const Handler& handler);
 
     /// Never changed in place, so a raise in progress keeps its own list.
     Snapshot _handlers;
+
+private:
+    HandlerId _lastId = 0;
+    /// Made on the first call of Anchor; never copied.
+    std::shared_ptr<EventBase* const> _anchor;
 };
 
 /// A list of handlers. A raise walks a snapshot in order and skips handlers whose object is gone; an exception in one
@@ -46,38 +69,38 @@ protected:
 template <class... Args>
 class Event : public EventBase {
 public:
-    /// The same pair may be added twice, and is then called twice.
+    /// The same pair may be added twice, and is then called twice. Each Add returns the id of its handler.
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method>
-    void Add(T* object, Method method) {
+    HandlerId Add(T* object, Method method) {
         const Thunk thunk = [](const Handler& handler, Args&... args) {
             (static_cast<T*>(handler.object)->*handler.method.template As<Method>())(args...);
         };
-        Append({LifetimeOf(object), &typeid(T), const_cast<std::remove_const_t<T>*>(object), MemberKey(method),
-                MemberKey(thunk), nullptr});
+        return Append({LifetimeOf(object), &typeid(T), const_cast<std::remove_const_t<T>*>(object), MemberKey(method),
+                       MemberKey(thunk), nullptr});
     }
 
-    /// Adds a lambda that is called for as long as `owner` lives. Only RemoveAll and Clear remove it.
+    /// Adds a lambda that is called for as long as `owner` lives. Only RemoveAll, RemoveHandler and Clear remove it.
     template <class T, class Function>
         requires(!std::is_member_function_pointer_v<Function>)
-    void Add(T* owner, Function function) {
+    HandlerId Add(T* owner, Function function) {
         const Thunk thunk = [](const Handler& handler, Args&... args) {
             (*static_cast<Function*>(handler.closure.get()))(args...);
         };
-        Append({LifetimeOf(owner),
-                &typeid(T),
-                nullptr,
-                {},
-                MemberKey(thunk),
-                std::make_shared<Function>(std::move(function))});
+        return Append({LifetimeOf(owner),
+                       &typeid(T),
+                       nullptr,
+                       {},
+                       MemberKey(thunk),
+                       std::make_shared<Function>(std::move(function))});
     }
 
     /// Adds a free or static function.
-    void Add(void (*function)(Args...)) {
+    HandlerId Add(void (*function)(Args...)) {
         const Thunk thunk = [](const Handler& handler, Args&... args) {
             handler.method.template As<void (*)(Args...)>()(args...);
         };
-        Append({Lifetime::Endless(), &typeid(Event), nullptr, MemberKey(function), MemberKey(thunk), nullptr});
+        return Append({Lifetime::Endless(), &typeid(Event), nullptr, MemberKey(function), MemberKey(thunk), nullptr});
     }
 
     /// Removes the last handler added with this pair, if there is one.
