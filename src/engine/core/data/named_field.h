@@ -22,3 +22,12 @@ struct DescribedClass<TypeBuilder<T>> {
 /// The member's declaration holds its default, and beside it its unit and what it means.
 #define ENGINE_FIELD(member) \
     type.Field(#member, &::engine::detail::DescribedClass<std::remove_cvref_t<decltype(type)>>::type::member)
+
+/// The same for a member of a part that the class holds by value: `ENGINE_PART_FIELD(_tuning, _batConstants)` registers
+/// `_tuning._batConstants` under "_batConstants", as if the class held it itself, so that content files do not change
+/// when a class gathers its fields into parts.
+#define ENGINE_PART_FIELD(part, member)                                                              \
+    type.Field(                                                                                      \
+        #member, &::engine::detail::DescribedClass<std::remove_cvref_t<decltype(type)>>::type::part, \
+        &std::remove_cvref_t<                                                                        \
+            decltype(::engine::detail::DescribedClass<std::remove_cvref_t<decltype(type)>>::type::part)>::member)

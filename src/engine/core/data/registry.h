@@ -304,6 +304,17 @@ public:
         return {_info, _info.fields.size() - 1};
     }
 
+    /// A data member of a part that the class holds by value, stored and loaded as one of the class's own fields.
+    template <class Part, class PartOwner, class Value, class Owner>
+    FieldMarks Field(const char* name, Part PartOwner::* part, Value Owner::* member) {
+        static_assert(std::is_same_v<Part, Owner>, "The member must belong to the part itself");
+        static_assert(!std::is_function_v<Value>, "Use Method or Property");
+        Part T::* const own = part;
+        detail::AddField(_info, name, ValueType::Of<Value>(),
+                         std::bit_cast<std::ptrdiff_t>(own) + std::bit_cast<std::ptrdiff_t>(member));
+        return {_info, _info.fields.size() - 1};
+    }
+
     /// A field that goes through a getter and a setter. Loading and cloning call the setter before any hook has run.
     template <class Getter, class Setter>
     FieldMarks Property(const char* name, Getter getter, Setter setter) {
