@@ -105,7 +105,7 @@ void MatchCheats::WalkBatter() {
 }
 
 void MatchCheats::ReplayIntroSequence() {
-    BallGameModel::Instance()->_didIntroCutscenePlay = false;
+    BallGameModel::Instance()->_play.didIntroCutscenePlay = false;
     if (engine::FindNode("IntroSpline")) {
         Presentation::ChangeCamera(CameraMode::IntroCutScene, CameraManager::kConfiguredDelay, true);
     } else {

@@ -25,11 +25,12 @@ class PlayerData;
 class Runner;
 class ZarvoAgent;
 
-/// The event hub of a match: the parts of a play tell each other what happened only through these. Each is raised
-/// by the match object, most by its Dispatch operation of the same name.
-class BallGameEvents {
+// The events of a match, by the phase of the game in which they are raised. A part of the game that serves one phase
+// may be handed that phase's events alone; the match holds them all (BallGameEvents below).
+
+/// The life of the match, from its setup to its teardown.
+class MatchLifeEvents {
 public:
-    // The life of the match.
     engine::Event<> OnSetupCompleted;
     engine::Event<> OnIntroStarted;
     engine::Event<> OnPlayStarted;
@@ -47,8 +48,11 @@ public:
     engine::Event<> OnUnsetupCompleted;
     engine::Event<GameStatistic*> OnGameOverStats;
     engine::Event<int> OnConsoleAchievementReached;
+};
 
-    // Between plays.
+/// Between plays: the reset before a pitch and the change of half inning.
+class BetweenPlaysEvents {
+public:
     /// The play is being ended by the fail-safe and not by the rules.
     engine::Event<> OnPlayTimedOut;
     engine::Event<> OnAnimationReset;
@@ -59,8 +63,11 @@ public:
     engine::Event<> OnHalfInningOver;
     engine::Event<> OnHalfInningChanged;
     engine::Event<> OnBetweenHalfInningStarted;
+};
 
-    // Pitch and swing.
+/// The pitch and the swing.
+class PitchEvents {
+public:
     engine::Event<> OnPitchStarted;
     engine::Event<const PitchData*> OnPitch;
     engine::Event<> OnPitchMotionStarted;
@@ -78,8 +85,11 @@ public:
     engine::Event<engine::Node*> OnSwingInside;
     engine::Event<engine::Node*> OnSwingOutside;
     engine::Event<> OnFoulTip;
+};
 
-    // The batted ball.
+/// The batted ball.
+class BattedBallEvents {
+public:
     /// With the position of the best catcher.
     engine::Event<eHitType, eDefensePosition> OnBallHit;
     engine::Event<> OnBallFellInPlay;
@@ -87,8 +97,11 @@ public:
     engine::Event<eDeadBallType> OnBallDead;
     engine::Event<> OnInfieldFly;
     engine::Event<> OnPlayHomeRunSequence;
+};
 
-    // Fielding.
+/// Fielding: catches, throws and the fielders' control.
+class FieldingEvents {
+public:
     engine::Event<Fielder*> OnFocusedFielderChanged;
     engine::Event<> OnBestCatcherChanged;
     engine::Event<Fielder*> OnBallPreCaught;
@@ -111,8 +124,11 @@ public:
     engine::Event<Fielder*> OnFielderIsCutoff;
     engine::Event<ZarvoAgent*> OnForceAIControll;
     engine::Event<ZarvoAgent*> OnReleaseAIControll;
+};
 
-    // Running, outs and runs.
+/// Running, outs and runs.
+class RunningEvents {
+public:
     /// The runner, userInput, steal, takeDouble.
     engine::Event<Runner*, bool, bool, bool> OnRunToNextBase;
     /// With the base that he is after.
@@ -132,8 +148,11 @@ public:
     engine::Event<int> OnRunScored;
     /// With the number of runners who were on base.
     engine::Event<eOffenseEvent, Runner*, int> OnOffenseEvent;
+};
 
-    // Substitutions and injuries.
+/// Substitutions and injuries.
+class SubstitutionEvents {
+public:
     /// forcedSubstitution, dueToInjury.
     engine::Event<bool, bool> OnPitcherSubstitution;
     /// The last is dueToInjury.
@@ -152,5 +171,15 @@ public:
     engine::Event<int, std::shared_ptr<PlayerData>, int, eBaseType, std::shared_ptr<PlayerData>> OnInjuryNotification;
     engine::Event<int, std::shared_ptr<PlayerData>, int, eBaseType> OnInjuryQuickSub;
 };
+
+/// The event hub of a match: the parts of a play tell each other what happened only through these. Each is raised
+/// by the match object, most by its Dispatch operation of the same name.
+class BallGameEvents : public MatchLifeEvents,
+                       public BetweenPlaysEvents,
+                       public PitchEvents,
+                       public BattedBallEvents,
+                       public FieldingEvents,
+                       public RunningEvents,
+                       public SubstitutionEvents {};
 
 }  // namespace game

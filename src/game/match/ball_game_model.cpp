@@ -108,12 +108,12 @@ float BallGameModel::GetAiDifficultyValue(eDifficultyConstantType difficultyType
                                          ? GameSetup::Current().GetOffenseDevice()
                                          : GameSetup::Current().GetDefenseDevice();
     const eTeamControl control = device == framework::Device::Ai ? eTeamControl::AI : eTeamControl::User;
-    return _difficultyConstants->GetCurrentDifficultyData(MatchDifficulty(*mainUser), control)
+    return _tuning._difficultyConstants->GetCurrentDifficultyData(MatchDifficulty(*mainUser), control)
         ->GetValue(difficultyType);
 }
 
 const DifficultyData& BallGameModel::UserDifficultyData(eAiDifficulty difficulty) const {
-    return *_difficultyConstants->GetCurrentDifficultyData(difficulty, eTeamControl::User);
+    return *_tuning._difficultyConstants->GetCurrentDifficultyData(difficulty, eTeamControl::User);
 }
 
 float BallGameModel::GeteGlobalAiSpeedOffBatFactor(eAiDifficulty aiDiff) const {
@@ -129,13 +129,15 @@ float BallGameModel::GeteGlobalAiBattingSweetspotModifier(eAiDifficulty aiDiff) 
 }
 
 float BallGameModel::NoRunnersOnResetDelay() const {
-    return GameSetup::Current().GameMode() == eGameMode::Ranked ? _rankModeConstants->NoRunnersOnResetDelayOnline()
-                                                                : _noRunnersOnResetDelay;
+    return GameSetup::Current().GameMode() == eGameMode::Ranked
+               ? _tuning._rankModeConstants->NoRunnersOnResetDelayOnline()
+               : _tuning._noRunnersOnResetDelay;
 }
 
 float BallGameModel::RunnersOnResetDelay() const {
-    return GameSetup::Current().GameMode() == eGameMode::Ranked ? _rankModeConstants->RunnersOnResetDelayOnline()
-                                                                : _runnersOnResetDelay;
+    return GameSetup::Current().GameMode() == eGameMode::Ranked
+               ? _tuning._rankModeConstants->RunnersOnResetDelayOnline()
+               : _tuning._runnersOnResetDelay;
 }
 
 engine::Node& BallGameModel::GetFielderDefaultPosition(eDefensePosition defensePosition) const {
@@ -292,23 +294,23 @@ void BallGameModel::SetCurrentPitcherHasFacedOneBatter(bool value) {
 }
 
 void BallGameModel::SetWasBallPitched(bool value) {
-    SetMirrored(_wasBallPitched, value, "RPC_SetWasBallPitched");
+    SetMirrored(_play.wasBallPitched, value, "RPC_SetWasBallPitched");
 }
 
 void BallGameModel::SetDuringPickOffPlay(bool value) {
-    SetMirrored(_duringPickOffPlay, value, "RPC_SetDuringPickOffPlay");
+    SetMirrored(_play.duringPickOffPlay, value, "RPC_SetDuringPickOffPlay");
 }
 
 void BallGameModel::SetStealAttemptOngoing(bool value) {
-    SetMirrored(_stealAttemptOngoing, value, "RPC_SetStealAttemptOngoing");
+    SetMirrored(_play.stealAttemptOngoing, value, "RPC_SetStealAttemptOngoing");
 }
 
 void BallGameModel::SetHitType(eHitType value) {
-    SetMirrored(_hitType, value, "RPC_SetHitType");
+    SetMirrored(_play.hitType, value, "RPC_SetHitType");
 }
 
 void BallGameModel::SetHitQuality(game::HitQuality value) {
-    SetMirrored(_hitQuality, value, "RPC_SetHitQuality");
+    SetMirrored(_play.hitQuality, value, "RPC_SetHitQuality");
 }
 
 bool BallGameModel::IsFoulTipPossible() const {
@@ -329,7 +331,7 @@ bool BallGameModel::IsBatterWalking() const {
 }
 
 bool BallGameModel::IsFlyOutLikely(const Fielder* bestCatcher) const {
-    const Fielder* catcher = bestCatcher ? bestCatcher : _bestCatcher.Get();
+    const Fielder* catcher = bestCatcher ? bestCatcher : _play.bestCatcher.Get();
     if (!catcher || _vozazezi->WasCaught() || HasBallTouchedGround || !_vozazezi->Trajectory()) {
         return false;
     }
@@ -338,14 +340,14 @@ bool BallGameModel::IsFlyOutLikely(const Fielder* bestCatcher) const {
         return !planned || (!planned->MissCatch && planned->Type != eCatchType::Fake);
     }
     return catcher->HasCatches() &&
-           catcher->BestCatchTime() - _runningConstants->FlyBallCaughtTimePaddingValue() <
+           catcher->BestCatchTime() - _tuning._runningConstants->FlyBallCaughtTimePaddingValue() <
                _vozazezi->Trajectory()->FirstBounceTime() &&
            WasBallHit() && !IsFoulTipOrPossibleFoulTip();
 }
 
 bool BallGameModel::CantLoseByRunning(const Fielder* bestCatcher) const {
     const int outsLeft = OutsRemainingInHalfInning();
-    return (outsLeft <= 0 || (outsLeft == 1 && IsFlyOutLikely(bestCatcher))) && !_infieldFlyCalled;
+    return (outsLeft <= 0 || (outsLeft == 1 && IsFlyOutLikely(bestCatcher))) && !_play.infieldFlyCalled;
 }
 
 bool BallGameModel::IsHitStillInTheAir() const {
@@ -367,7 +369,7 @@ bool BallGameModel::SacrificeFly() const {
 }
 
 bool BallGameModel::SacrificeBunt() const {
-    return WasBallBunted() && ParticipantCount() > 1 && !IsFoulTipOrPossibleFoulTip() && _didRunnerAdvance &&
+    return WasBallBunted() && ParticipantCount() > 1 && !IsFoulTipOrPossibleFoulTip() && _play.didRunnerAdvance &&
            _outs <= 1;
 }
 
@@ -391,14 +393,15 @@ int BallGameModel::CalculateGameIntensity() const {
     constexpr int kRunnersOn = 100;
     constexpr int kTwoOuts = -100;
     constexpr int kQuickBall = 150;
-    const bool isFly = _hitType == eHitType::FlyBall || _hitType == eHitType::PopUp;
+    const bool isFly = _play.hitType == eHitType::FlyBall || _play.hitType == eHitType::PopUp;
     return (RunnersOnBase() >= 1 ? kRunnersOn : 0) + (_outs >= 2 ? kTwoOuts : 0) + (isFly ? 0 : kQuickBall);
 }
 
 float BallGameModel::GetThrowTimeToLocation(engine::Vec3 target, float throwSpeed) const {
-    const engine::Vec3 origin = WithY(_vozazezi->Owner()->GetPosition(), _fielderConstants->ThrowReceptionHeight());
+    const engine::Vec3 origin =
+        WithY(_vozazezi->Owner()->GetPosition(), _tuning._fielderConstants->ThrowReceptionHeight());
     const engine::Vec3 velocity = DynamicBallisticTrajectory::GetLaunchVelocity(
-        origin, target, throwSpeed, kBallGravity, _fielderConstants->MaxThrowingAngle());
+        origin, target, throwSpeed, kBallGravity, _tuning._fielderConstants->MaxThrowingAngle());
     const VozazeziTrajectory path(
         {.position = origin, .velocity = velocity, .useThrowBallPhysic = true, .travelLimit = ToVector2XZ(target)},
         *_vozazezi->Constants(), fenceCollisionSystem.Get());
@@ -409,7 +412,7 @@ float BallGameModel::GetThrowTimeToLocation(engine::Vec3 target, float throwSpee
 
 bool BallGameModel::IsPauseButtonPressAllowed() const {
     return _isPauseButtonPressAllowed && GameSetup::Current().GameMode() != eGameMode::Demo &&
-           !_isHomeRunSequencePlaying && !Presentation::IsInGameplayTutorial();
+           !_play.isHomeRunSequencePlaying && !Presentation::IsInGameplayTutorial();
 }
 
 void BallGameModel::SetIsPauseButtonPressAllowed(bool allowed) {
@@ -418,7 +421,8 @@ void BallGameModel::SetIsPauseButtonPressAllowed(bool allowed) {
 }
 
 bool BallGameModel::IsValidSubstitutionTiming() const {
-    return PlayActive() && !_duringPickOffPlay && !_wasBallPitched && !_stealAttemptOngoing && CurrentBatter();
+    return PlayActive() && !_play.duringPickOffPlay && !_play.wasBallPitched && !_play.stealAttemptOngoing &&
+           CurrentBatter();
 }
 
 bool BallGameModel::IsValidPauseTiming() const {

@@ -28,7 +28,10 @@
 #include "game/match/base_type.h"
 #include "game/match/camera_mode.h"
 #include "game/match/game_mode.h"
+#include "game/match/match_cheat_switches.h"
 #include "game/match/match_enums.h"
+#include "game/match/match_tuning.h"
+#include "game/match/play_in_progress.h"
 #include "game/match/play_position.h"
 #include "game/match/team_side.h"
 #include "game/online/i_state_synced_object.h"
@@ -130,38 +133,42 @@ public:
     // Tuning.
 
     const std::shared_ptr<game::FieldDimensionConstants>& FieldDimensionConstants() const {
-        return _fieldDimensionConstants;
+        return _tuning._fieldDimensionConstants;
     }
-    const std::shared_ptr<game::BatConstants>& BatConstants() const { return _batConstants; }
-    const std::shared_ptr<game::BallPhysicsContext>& BallPhysicsContext() const { return _ballPhysicsContext; }
+    const std::shared_ptr<game::BatConstants>& BatConstants() const { return _tuning._batConstants; }
+    const std::shared_ptr<game::BallPhysicsContext>& BallPhysicsContext() const { return _tuning._ballPhysicsContext; }
     const std::shared_ptr<game::BallPhysicsContext>& ThrownBallPhysicsContext() const {
-        return _thrownBallPhysicsContext;
+        return _tuning._thrownBallPhysicsContext;
     }
-    const std::shared_ptr<game::CatchErrorConstants>& CatchErrorConstants() const { return _catchErrorConstants; }
-    const std::shared_ptr<game::BaseRoundingContext>& BaseRoundingContext() const { return _baseRoundingContext; }
-    const std::shared_ptr<game::RunDownContext>& RunDownContext() const { return _runDownContext; }
+    const std::shared_ptr<game::CatchErrorConstants>& CatchErrorConstants() const {
+        return _tuning._catchErrorConstants;
+    }
+    const std::shared_ptr<game::BaseRoundingContext>& BaseRoundingContext() const {
+        return _tuning._baseRoundingContext;
+    }
+    const std::shared_ptr<game::RunDownContext>& RunDownContext() const { return _tuning._runDownContext; }
     const std::shared_ptr<game::DefensivePlaybookContext>& DefensivePlaybookContext() const {
-        return _defensivePlaybook;
+        return _tuning._defensivePlaybook;
     }
-    const std::shared_ptr<game::WedgeEditorContext>& WedgeEditorContext() const { return _wedgeEditor; }
-    const std::shared_ptr<DefensiveShiftingContext>& DefensiveShifting() const { return _defensiveShifting; }
-    const std::shared_ptr<game::DifficultyContext>& DifficultyContext() const { return _difficultyContext; }
-    const std::shared_ptr<game::RunningConstants>& RunningConstants() const { return _runningConstants; }
-    const std::shared_ptr<game::FielderConstants>& FielderConstants() const { return _fielderConstants; }
+    const std::shared_ptr<game::WedgeEditorContext>& WedgeEditorContext() const { return _tuning._wedgeEditor; }
+    const std::shared_ptr<DefensiveShiftingContext>& DefensiveShifting() const { return _tuning._defensiveShifting; }
+    const std::shared_ptr<game::DifficultyContext>& DifficultyContext() const { return _tuning._difficultyContext; }
+    const std::shared_ptr<game::RunningConstants>& RunningConstants() const { return _tuning._runningConstants; }
+    const std::shared_ptr<game::FielderConstants>& FielderConstants() const { return _tuning._fielderConstants; }
     const std::shared_ptr<game::InfieldFlyRuleConstants>& InfieldFlyRuleConstants() const {
-        return _infieldFlyRuleConstants;
+        return _tuning._infieldFlyRuleConstants;
     }
-    const std::shared_ptr<game::AnimationConstants>& AnimationConstants() const { return _animationConstants; }
-    const std::shared_ptr<AttributeEditorContext>& AttributeContext() const { return _attributeContext; }
-    const std::shared_ptr<BattingInputContext>& BattingInputContexts() const { return _battingInputContext; }
-    const std::shared_ptr<RankModeConstants>& RankConstants() const { return _rankModeConstants; }
-    const std::shared_ptr<game::SwingContext>& SwingContext() const { return _swingContext; }
+    const std::shared_ptr<game::AnimationConstants>& AnimationConstants() const { return _tuning._animationConstants; }
+    const std::shared_ptr<AttributeEditorContext>& AttributeContext() const { return _tuning._attributeContext; }
+    const std::shared_ptr<BattingInputContext>& BattingInputContexts() const { return _tuning._battingInputContext; }
+    const std::shared_ptr<RankModeConstants>& RankConstants() const { return _tuning._rankModeConstants; }
+    const std::shared_ptr<game::SwingContext>& SwingContext() const { return _tuning._swingContext; }
     const std::shared_ptr<SharedNoDoubterCameraConstants>& NoDoubterCameraConstants() const {
-        return _noDoubterCameraConstants;
+        return _tuning._noDoubterCameraConstants;
     }
-    const std::shared_ptr<AIPitcherConstants>& AiPitcherConstants() const { return _aiPitcherConstants; }
-    const std::shared_ptr<game::AIBatterConstants>& AIBatterConstants() const { return _aiBatterConstants; }
-    const std::shared_ptr<game::PositionStatsList>& PositionStatsList() const { return _positionStatsList; }
+    const std::shared_ptr<AIPitcherConstants>& AiPitcherConstants() const { return _tuning._aiPitcherConstants; }
+    const std::shared_ptr<game::AIBatterConstants>& AIBatterConstants() const { return _tuning._aiBatterConstants; }
+    const std::shared_ptr<game::PositionStatsList>& PositionStatsList() const { return _tuning._positionStatsList; }
 
     /// The value for the match's difficulty and for the side that the constant concerns.
     float GetAiDifficultyValue(eDifficultyConstantType difficultyType) const;
@@ -173,11 +180,11 @@ public:
     // How long the end of a play must stand before it counts.
     float NoRunnersOnResetDelay() const;
     float RunnersOnResetDelay() const;
-    float BattingModeResetDelay() const { return _battingModeResetDelay; }
-    float BattingModeResetDelayNoDoubter() const { return _battingModeResetDelayNoDoubter; }
-    float BattingModeResetDelayHomeRun() const { return _battingModeResetDelayHomeRun; }
-    float BattingModeResetDelayWalk() const { return _battingModeResetDelayWalk; }
-    float BattingModeResetDelayOut() const { return _battingModeResetDelayOut; }
+    float BattingModeResetDelay() const { return _tuning._battingModeResetDelay; }
+    float BattingModeResetDelayNoDoubter() const { return _tuning._battingModeResetDelayNoDoubter; }
+    float BattingModeResetDelayHomeRun() const { return _tuning._battingModeResetDelayHomeRun; }
+    float BattingModeResetDelayWalk() const { return _tuning._battingModeResetDelayWalk; }
+    float BattingModeResetDelayOut() const { return _tuning._battingModeResetDelayOut; }
 
     // Places on the field.
 
@@ -255,7 +262,7 @@ public:
     void SetOuts(int value) { _outs = value; }
     int OutsRemainingInHalfInning() const { return kOutPerInningSide - _outs; }
     int OutsRemainingAtBeginningOfPlay() const { return OutsRemainingInHalfInning() + _currentPlayOutCount; }
-    bool IsHalfInningOver() const { return !_noEndHalfInnind && _outs >= kOutPerInningSide; }
+    bool IsHalfInningOver() const { return !_cheats.noEndHalfInning && _outs >= kOutPerInningSide; }
     bool IsHomeTeamPitching() const { return _inningSide == eInningSide::Top; }
     TeamSide GetOffenseSide() const { return IsHomeTeamPitching() ? TeamSide::Away : TeamSide::Home; }
     TeamSide GetDefenseSide() const { return IsHomeTeamPitching() ? TeamSide::Home : TeamSide::Away; }
@@ -307,54 +314,54 @@ public:
 
     // The play in progress. The setters that are not inline also tell the online peer.
 
-    bool WasBallPitched() const { return _wasBallPitched; }
+    bool WasBallPitched() const { return _play.wasBallPitched; }
     void SetWasBallPitched(bool value);
-    bool DuringPickOffPlay() const { return _duringPickOffPlay; }
+    bool DuringPickOffPlay() const { return _play.duringPickOffPlay; }
     void SetDuringPickOffPlay(bool value);
-    bool StealAttemptOngoing() const { return _stealAttemptOngoing; }
+    bool StealAttemptOngoing() const { return _play.stealAttemptOngoing; }
     void SetStealAttemptOngoing(bool value);
-    eHitType HitType() const { return _hitType; }
+    eHitType HitType() const { return _play.hitType; }
     void SetHitType(eHitType value);
-    game::HitQuality HitQuality() const { return _hitQuality; }
+    game::HitQuality HitQuality() const { return _play.hitQuality; }
     void SetHitQuality(game::HitQuality value);
-    bool WasPitchCaught() const { return _wasPitchCaught; }
-    void SetWasPitchCaught(bool value) { _wasPitchCaught = value; }
-    bool PickOff() const { return _pickOff; }
-    void SetPickOff(bool value) { _pickOff = value; }
-    bool FieldingMode() const { return _fieldingMode; }
-    eDeadBallType DeadBallType() const { return _deadBallType; }
-    void SetDeadBallType(eDeadBallType value) { _deadBallType = value; }
-    bool WasBallTouchedByFielder() const { return _wasBallTouchedByFielder; }
-    void SetWasBallTouchedByFielder(bool value) { _wasBallTouchedByFielder = value; }
-    bool BatterCaughtOut() const { return _batterCaughtOut; }
-    void SetBatterCaughtOut(bool value) { _batterCaughtOut = value; }
-    bool InfieldFlyCalled() const { return _infieldFlyCalled; }
-    void SetInfieldFlyCalled(bool value) { _infieldFlyCalled = value; }
-    bool DidRunnerAdvance() const { return _didRunnerAdvance; }
-    void SetDidRunnerAdvance(bool value) { _didRunnerAdvance = value; }
-    bool WasFieldersChoice() const { return _wasFieldersChoice; }
-    void SetWasFieldersChoice(bool value) { _wasFieldersChoice = value; }
-    bool ClosePlayRunHasScored() const { return _closePlayRunHasScored; }
-    void SetClosePlayRunHasScored(bool value) { _closePlayRunHasScored = value; }
-    bool IsHomeRunSequencePlaying() const { return _isHomeRunSequencePlaying; }
-    void SetIsHomeRunSequencePlaying(bool value) { _isHomeRunSequencePlaying = value; }
-    bool GameInProgressForceEndPlay() const { return _gameInProgressForceEndPlay; }
-    void SetGameInProgressForceEndPlay(bool value) { _gameInProgressForceEndPlay = value; }
-    bool ActivatedInjuryNotification() const { return _activatedInjuryNotification; }
-    void SetActivatedInjuryNotification(bool value) { _activatedInjuryNotification = value; }
+    bool WasPitchCaught() const { return _play.wasPitchCaught; }
+    void SetWasPitchCaught(bool value) { _play.wasPitchCaught = value; }
+    bool PickOff() const { return _play.pickOff; }
+    void SetPickOff(bool value) { _play.pickOff = value; }
+    bool FieldingMode() const { return _play.fieldingMode; }
+    eDeadBallType DeadBallType() const { return _play.deadBallType; }
+    void SetDeadBallType(eDeadBallType value) { _play.deadBallType = value; }
+    bool WasBallTouchedByFielder() const { return _play.wasBallTouchedByFielder; }
+    void SetWasBallTouchedByFielder(bool value) { _play.wasBallTouchedByFielder = value; }
+    bool BatterCaughtOut() const { return _play.batterCaughtOut; }
+    void SetBatterCaughtOut(bool value) { _play.batterCaughtOut = value; }
+    bool InfieldFlyCalled() const { return _play.infieldFlyCalled; }
+    void SetInfieldFlyCalled(bool value) { _play.infieldFlyCalled = value; }
+    bool DidRunnerAdvance() const { return _play.didRunnerAdvance; }
+    void SetDidRunnerAdvance(bool value) { _play.didRunnerAdvance = value; }
+    bool WasFieldersChoice() const { return _play.wasFieldersChoice; }
+    void SetWasFieldersChoice(bool value) { _play.wasFieldersChoice = value; }
+    bool ClosePlayRunHasScored() const { return _play.closePlayRunHasScored; }
+    void SetClosePlayRunHasScored(bool value) { _play.closePlayRunHasScored = value; }
+    bool IsHomeRunSequencePlaying() const { return _play.isHomeRunSequencePlaying; }
+    void SetIsHomeRunSequencePlaying(bool value) { _play.isHomeRunSequencePlaying = value; }
+    bool GameInProgressForceEndPlay() const { return _play.gameInProgressForceEndPlay; }
+    void SetGameInProgressForceEndPlay(bool value) { _play.gameInProgressForceEndPlay = value; }
+    bool ActivatedInjuryNotification() const { return _play.activatedInjuryNotification; }
+    void SetActivatedInjuryNotification(bool value) { _play.activatedInjuryNotification = value; }
     /// The runs of this play.
-    int CurrentHomeRunTotal() const { return _currentHomeRunTotal; }
-    void SetCurrentHomeRunTotal(int value) { _currentHomeRunTotal = value; }
-    bool IsNoDoubter() const { return _isNoDoubter; }
-    bool ForcedPitcherSub() const { return _forcedPitcherSub; }
-    bool DidIntroCutscenePlay() const { return _didIntroCutscenePlay; }
-    eThrowLocation ThrowTargetLocation() const { return _throwTargetLocation; }
-    eDefensePosition PlayLocation() const { return _playLocation; }
-    void SetPlayLocation(eDefensePosition value) { _playLocation = value; }
-    const engine::Ref<Fielder>& BestCatcher() const { return _bestCatcher; }
-    void SetBestCatcher(engine::Ref<Fielder> value) { _bestCatcher = std::move(value); }
-    eDefensePosition BestCatcherPosition() const { return _bestCatcherPosition; }
-    void SetBestCatcherPosition(eDefensePosition value) { _bestCatcherPosition = value; }
+    int CurrentHomeRunTotal() const { return _play.currentHomeRunTotal; }
+    void SetCurrentHomeRunTotal(int value) { _play.currentHomeRunTotal = value; }
+    bool IsNoDoubter() const { return _play.isNoDoubter; }
+    bool ForcedPitcherSub() const { return _play.forcedPitcherSub; }
+    bool DidIntroCutscenePlay() const { return _play.didIntroCutscenePlay; }
+    eThrowLocation ThrowTargetLocation() const { return _play.throwTargetLocation; }
+    eDefensePosition PlayLocation() const { return _play.playLocation; }
+    void SetPlayLocation(eDefensePosition value) { _play.playLocation = value; }
+    const engine::Ref<Fielder>& BestCatcher() const { return _play.bestCatcher; }
+    void SetBestCatcher(engine::Ref<Fielder> value) { _play.bestCatcher = std::move(value); }
+    eDefensePosition BestCatcherPosition() const { return _play.bestCatcherPosition; }
+    void SetBestCatcherPosition(eDefensePosition value) { _play.bestCatcherPosition = value; }
 
     bool HasBallTouchedGround = false;
     bool NotAllStealsAreWalks = false;
@@ -363,11 +370,11 @@ public:
     bool bigGrabPossible = false;
     int mostRecentHomeRunRBIs = 0;
 
-    bool WasBallHit() const { return _hitType != eHitType::None; }
-    bool WasBallBunted() const { return _hitType == eHitType::Bunt; }
-    bool IsBallDead() const { return _deadBallType != eDeadBallType::None; }
-    bool IsBallFoul() const { return _deadBallType == eDeadBallType::Foul; }
-    bool IsBallHomeRun() const { return _deadBallType == eDeadBallType::HomeRun; }
+    bool WasBallHit() const { return _play.hitType != eHitType::None; }
+    bool WasBallBunted() const { return _play.hitType == eHitType::Bunt; }
+    bool IsBallDead() const { return _play.deadBallType != eDeadBallType::None; }
+    bool IsBallFoul() const { return _play.deadBallType == eDeadBallType::Foul; }
+    bool IsBallHomeRun() const { return _play.deadBallType == eDeadBallType::HomeRun; }
     bool IsFoulTipPossible() const;
     bool IsFoulTip() const;
     bool IsFoulTipOrPossibleFoulTip() const { return IsFoulTip() || IsFoulTipPossible(); }
@@ -642,38 +649,38 @@ public:
 
     // Switches of the debug menu and of the practice mode. MatchCheats works them.
 
-    bool AlwaysPitchStraight() const { return _alwaysPitchStraight; }
-    void SetAlwaysPitchStraight(bool value) { _alwaysPitchStraight = value; }
-    bool BatterDontMove() const { return _batterDontMove; }
-    void SetBatterDontMove(bool value) { _batterDontMove = value; }
-    bool BatterAlwaysHitTheBall() const { return _batterAlwaysHitTheBall; }
-    void SetBatterAlwaysHitTheBall(bool value) { _batterAlwaysHitTheBall = value; }
-    bool BatterNoSwing() const { return _batterNoSwing; }
-    void SetBatterNoSwing(bool value) { _batterNoSwing = value; }
-    bool AlwaysThrowStrikes() const { return _alwaysThrowStrikes; }
-    void SetAlwaysThrowStrikes(bool value) { _alwaysThrowStrikes = value; }
-    bool AlwaysThrowBalls() const { return _alwaysThrowBalls; }
-    void SetAlwaysThrowBalls(bool value) { _alwaysThrowBalls = value; }
-    bool AlwaysFielderDiveCatch() const { return _alwaysFielderDiveCatch; }
-    void SetAlwaysFielderDiveCatch(bool value) { _alwaysFielderDiveCatch = value; }
-    bool AlwaysStealCheat() const { return _alwaysStealCheat; }
-    void SetAlwaysStealCheat(bool value) { _alwaysStealCheat = value; }
-    bool AlwaysErrorCheat() const { return _alwaysErrorCheat; }
-    void SetAlwaysErrorCheat(bool value) { _alwaysErrorCheat = value; }
-    bool InfiniteFieldingCheat() const { return _infiniteFieldingCheat; }
-    void SetInfiniteFieldingCheat(bool value) { _infiniteFieldingCheat = value; }
-    bool NoEndHalfInning() const { return _noEndHalfInnind; }
-    void SetNoEndHalfInning(bool value) { _noEndHalfInnind = value; }
-    bool NoAIFielderReactionCheat() const { return _noAIFielderReactionCheat; }
-    void SetNoAIFielderReactionCheat(bool value) { _noAIFielderReactionCheat = value; }
-    bool ShowInfoTip() const { return _showInfoTip; }
-    void SetShowInfoTip(bool value) { _showInfoTip = value; }
-    bool ShowFielderAnimationStates() const { return _showFielderAnimationStates; }
-    void SetShowFielderAnimationStates(bool value) { _showFielderAnimationStates = value; }
-    bool ShowPitcherSubDebugInfo() const { return _showPitcherSubDebugInfo; }
-    void SetShowPitcherSubDebugInfo(bool value) { _showPitcherSubDebugInfo = value; }
-    bool ShowHRStatChangesDebug() const { return _showStatsChangesDebug; }
-    void SetShowHRStatChangesDebug(bool value) { _showStatsChangesDebug = value; }
+    bool AlwaysPitchStraight() const { return _cheats.alwaysPitchStraight; }
+    void SetAlwaysPitchStraight(bool value) { _cheats.alwaysPitchStraight = value; }
+    bool BatterDontMove() const { return _cheats.batterDontMove; }
+    void SetBatterDontMove(bool value) { _cheats.batterDontMove = value; }
+    bool BatterAlwaysHitTheBall() const { return _cheats.batterAlwaysHitTheBall; }
+    void SetBatterAlwaysHitTheBall(bool value) { _cheats.batterAlwaysHitTheBall = value; }
+    bool BatterNoSwing() const { return _cheats.batterNoSwing; }
+    void SetBatterNoSwing(bool value) { _cheats.batterNoSwing = value; }
+    bool AlwaysThrowStrikes() const { return _cheats.alwaysThrowStrikes; }
+    void SetAlwaysThrowStrikes(bool value) { _cheats.alwaysThrowStrikes = value; }
+    bool AlwaysThrowBalls() const { return _cheats.alwaysThrowBalls; }
+    void SetAlwaysThrowBalls(bool value) { _cheats.alwaysThrowBalls = value; }
+    bool AlwaysFielderDiveCatch() const { return _cheats.alwaysFielderDiveCatch; }
+    void SetAlwaysFielderDiveCatch(bool value) { _cheats.alwaysFielderDiveCatch = value; }
+    bool AlwaysStealCheat() const { return _cheats.alwaysStealCheat; }
+    void SetAlwaysStealCheat(bool value) { _cheats.alwaysStealCheat = value; }
+    bool AlwaysErrorCheat() const { return _cheats.alwaysErrorCheat; }
+    void SetAlwaysErrorCheat(bool value) { _cheats.alwaysErrorCheat = value; }
+    bool InfiniteFieldingCheat() const { return _cheats.infiniteFieldingCheat; }
+    void SetInfiniteFieldingCheat(bool value) { _cheats.infiniteFieldingCheat = value; }
+    bool NoEndHalfInning() const { return _cheats.noEndHalfInning; }
+    void SetNoEndHalfInning(bool value) { _cheats.noEndHalfInning = value; }
+    bool NoAIFielderReactionCheat() const { return _cheats.noAIFielderReactionCheat; }
+    void SetNoAIFielderReactionCheat(bool value) { _cheats.noAIFielderReactionCheat = value; }
+    bool ShowInfoTip() const { return _cheats.showInfoTip; }
+    void SetShowInfoTip(bool value) { _cheats.showInfoTip = value; }
+    bool ShowFielderAnimationStates() const { return _cheats.showFielderAnimationStates; }
+    void SetShowFielderAnimationStates(bool value) { _cheats.showFielderAnimationStates = value; }
+    bool ShowPitcherSubDebugInfo() const { return _cheats.showPitcherSubDebugInfo; }
+    void SetShowPitcherSubDebugInfo(bool value) { _cheats.showPitcherSubDebugInfo = value; }
+    bool ShowHRStatChangesDebug() const { return _cheats.showStatsChangesDebug; }
+    void SetShowHRStatChangesDebug(bool value) { _cheats.showStatsChangesDebug = value; }
     int CurrentInningCheat() const { return _inning + 1; }
     void HomeTeamWins() { ForceWin(TeamSide::Home); }
     void AwayTeamWins() { ForceWin(TeamSide::Away); }
@@ -847,39 +854,7 @@ private:
                                       bool useDH);
     void DoSetPlayerInjury(TeamSide side, const std::shared_ptr<PlayerInjury>& fromGame);
 
-    std::shared_ptr<game::FieldDimensionConstants> _fieldDimensionConstants;
-    std::shared_ptr<game::BatConstants> _batConstants;
-    std::shared_ptr<game::BallPhysicsContext> _ballPhysicsContext;
-    std::shared_ptr<game::BallPhysicsContext> _thrownBallPhysicsContext;
-    std::shared_ptr<game::CatchErrorConstants> _catchErrorConstants;
-    std::shared_ptr<game::BaseRoundingContext> _baseRoundingContext;
-    std::shared_ptr<game::RunDownContext> _runDownContext;
-    std::shared_ptr<game::DefensivePlaybookContext> _defensivePlaybook;
-    std::shared_ptr<game::WedgeEditorContext> _wedgeEditor;
-    std::shared_ptr<DefensiveShiftingContext> _defensiveShifting;
-    std::shared_ptr<game::DifficultyContext> _difficultyContext;
-    std::shared_ptr<game::RunningConstants> _runningConstants;
-    std::shared_ptr<game::FielderConstants> _fielderConstants;
-    std::shared_ptr<game::InfieldFlyRuleConstants> _infieldFlyRuleConstants;
-    std::shared_ptr<game::AnimationConstants> _animationConstants;
-    std::shared_ptr<AttributeEditorContext> _attributeContext;
-    std::shared_ptr<BattingInputContext> _battingInputContext;
-    std::shared_ptr<RankModeConstants> _rankModeConstants;
-    std::shared_ptr<game::SwingContext> _swingContext;
-    std::shared_ptr<SharedNoDoubterCameraConstants> _noDoubterCameraConstants;
-    std::shared_ptr<AIPitcherConstants> _aiPitcherConstants;
-    std::shared_ptr<game::AIBatterConstants> _aiBatterConstants;
-    std::shared_ptr<game::PositionStatsList> _positionStatsList;
-    std::shared_ptr<UmpireConstants> _umpireconstants;
-    std::shared_ptr<DifficultyConstants> _difficultyConstants;
-    float _noRunnersOnResetDelay = 2.0f;
-    float _runnersOnResetDelay = 2.0f;
-    float _battingModeResetDelay = 0.5f;
-    float _battingModeResetDelayNoDoubter = 1.8f;
-    float _battingModeResetDelayHomeRun = 0.0f;
-    float _battingModeResetDelayWalk = 2.0f;
-    float _battingModeResetDelayOut = 2.0f;
-    float _playHomeRunSequenceDelay = 1.5f;
+    MatchTuning _tuning;
     engine::Ref<engine::BoxCollider> _strikeZoneCollider;
     std::vector<engine::Ref<engine::Node>> _defenseDefaultPositions;
     std::vector<engine::Ref<engine::Node>> _defensePositionsWithRunnerOn;
@@ -921,36 +896,7 @@ private:
     int _winPitcherId = 0;
     int _losePitcherId = 0;
     int _savePitcherId = 0;
-    bool _wasBallPitched = false;
-    bool _duringPickOffPlay = false;
-    bool _stealAttemptOngoing = false;
-    eHitType _hitType = eHitType::None;
-    game::HitQuality _hitQuality = game::HitQuality::Okay;
-    bool _wasPitchCaught = false;
-    bool _pickOff = false;
-    bool _fieldingMode = false;
-    eDeadBallType _deadBallType = eDeadBallType::None;
-    bool _wasBallTouchedByFielder = false;
-    bool _batterCaughtOut = false;
-    bool _infieldFlyCalled = false;
-    bool _didRunnerAdvance = false;
-    /// The farthest base the batter reached while his fly was still in the air; called once it lands.
-    eBaseType _batterBaseBeforeLanding = eBaseType::ke_None;
-    /// The farthest base whose hit has been called for the batter in this play.
-    eBaseType _batterBaseCalled = eBaseType::ke_None;
-    bool _wasFieldersChoice = false;
-    bool _closePlayRunHasScored = false;
-    bool _isHomeRunSequencePlaying = false;
-    bool _gameInProgressForceEndPlay = false;
-    bool _activatedInjuryNotification = false;
-    int _currentHomeRunTotal = 0;
-    bool _isNoDoubter = false;
-    bool _forcedPitcherSub = false;
-    bool _didIntroCutscenePlay = false;
-    eThrowLocation _throwTargetLocation = eThrowLocation::ke_FirstBase;
-    eDefensePosition _playLocation = eDefensePosition::ke_Pitcher;
-    engine::Ref<Fielder> _bestCatcher;
-    eDefensePosition _bestCatcherPosition = eDefensePosition::ke_Pitcher;
+    PlayInProgress _play;
     bool _isSubstitutionButtonPressAllowed = false;
     bool _inUnsetup = false;
     bool _isCreating = false;
@@ -962,22 +908,7 @@ private:
     bool _isForceWinEnabled = false;
     bool _isNetworkObserver = false;
     bool _isMultiplayerAborted = false;
-    bool _alwaysPitchStraight = false;
-    bool _batterDontMove = false;
-    bool _batterAlwaysHitTheBall = false;
-    bool _batterNoSwing = false;
-    bool _alwaysThrowStrikes = false;
-    bool _alwaysThrowBalls = false;
-    bool _alwaysFielderDiveCatch = false;
-    bool _alwaysStealCheat = false;
-    bool _alwaysErrorCheat = false;
-    bool _infiniteFieldingCheat = false;
-    bool _noEndHalfInnind = false;
-    bool _noAIFielderReactionCheat = false;
-    bool _showInfoTip = false;
-    bool _showFielderAnimationStates = false;
-    bool _showPitcherSubDebugInfo = false;
-    bool _showStatsChangesDebug = false;
+    MatchCheatSwitches _cheats;
 
     std::array<engine::Vec3, 2> _dugouts{engine::kZero, engine::kZero};
     std::array<std::shared_ptr<UniformInfo>, 2> _uniforms;

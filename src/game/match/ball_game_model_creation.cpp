@@ -129,8 +129,8 @@ void BallGameModel::OnObjectsCreatedBarrier(Request request) {
             bases[i]->Type = static_cast<eThrowLocation>(i);
             bases[i]->Init(_fielderBasePositions.at(i)->Position(), _runnerBasePositions.at(i)->Position());
         }
-        _batterBoxes =
-            std::make_shared<game::BatterBoxes>(GetBase(eBaseType::ke_HomePlate)->GetNode(), *_fieldDimensionConstants);
+        _batterBoxes = std::make_shared<game::BatterBoxes>(GetBase(eBaseType::ke_HomePlate)->GetNode(),
+                                                           *_tuning._fieldDimensionConstants);
     }
     MatchLink::OpenBarrier(MatchLink::Barrier::ObjectsSetup, *this,
                            [this, request] { StartRoutine(AssignObjects(request)); });
@@ -236,7 +236,7 @@ void BallGameModel::CreateDispatchers() {
         std::make_shared<game::RunnerDispatcher>(*SimulationManager::Instance(), *_runnerCollection, *_officialScorer);
     _fielderDispatcher = std::make_shared<game::FielderDispatcher>(_fielderCollection, _defenseDefaultPositions);
     _umpireDispatcher = std::make_shared<game::UmpireDispatcher>(
-        *SimulationManager::Instance(), _umpireCollection, _defaultUmpireTransforms, _umpireconstants,
+        *SimulationManager::Instance(), _umpireCollection, _defaultUmpireTransforms, _tuning._umpireconstants,
         GetBasePosition(eBaseType::ke_HomePlate), GetBasePosition(eBaseType::ke_FirstBase));
 }
 

@@ -69,31 +69,31 @@ void GiveCatchesIfNone(std::span<Fielder* const> fielders) {
 
 void BallGameModel::FindBestCatcher(const std::vector<Fielder*>& fielderList, bool onHit) {
     CatchSolver::AssignCatches(fielderList, *_vozazezi->Trajectory(), onHit);
-    _bestCatcher = CatchSolver::FindBestCatcherFromPosition(fielderList);
+    _play.bestCatcher = CatchSolver::FindBestCatcherFromPosition(fielderList);
     DispatchBestCatcherChanged();
-    if (!_bestCatcher) {
+    if (!_play.bestCatcher) {
         framework::Log::Warning("Could not find a best catcher");
         return;
     }
-    const bool isComputer = IsSteeredByComputer(*_bestCatcher);
-    if (const auto best = _bestCatcher->BestCatchNotOfType(eCatchType::FlyballGlide)) {
-        _bestCatcher->AdjustCatchesRiskHeightBased(best->BestCatchTime(), isComputer);
+    const bool isComputer = IsSteeredByComputer(*_play.bestCatcher);
+    if (const auto best = _play.bestCatcher->BestCatchNotOfType(eCatchType::FlyballGlide)) {
+        _play.bestCatcher->AdjustCatchesRiskHeightBased(best->BestCatchTime(), isComputer);
     }
     if (isComputer) {
-        _bestCatcher->FielderRole()->SetAsBestCatcher();
+        _play.bestCatcher->FielderRole()->SetAsBestCatcher();
     }
 }
 
 void BallGameModel::DispatchBestCatcherChanged() {
     OnBestCatcherChanged.Raise();
-    if (_bestCatcher) {
-        SendServerToClientRPC("RPCBestCatcherChanged", _bestCatcher->DefensivePosition());
+    if (_play.bestCatcher) {
+        SendServerToClientRPC("RPCBestCatcherChanged", _play.bestCatcher->DefensivePosition());
     }
 }
 
 void BallGameModel::FocusBestCatcher() {
-    _playLocation = _bestCatcherPosition = _bestCatcher->DefensivePosition();
-    _fielderDispatcher->SetFocussedFielder(_bestCatcher.Get());
+    _play.playLocation = _play.bestCatcherPosition = _play.bestCatcher->DefensivePosition();
+    _fielderDispatcher->SetFocussedFielder(_play.bestCatcher.Get());
 }
 
 void BallGameModel::DispatchFocusedFielderChanged(Fielder* fielder, bool coverUncoveredBases) {
@@ -131,11 +131,11 @@ engine::Routine BallGameModel::TranslateToHand(engine::Ref<Fielder> ballCatcher,
 
 void BallGameModel::DispatchBallCaught(Fielder* ballCatcher, bool isBareHandedCatch) {
     game::Vozazezi& ball = *_vozazezi;
-    CurrentCatchIsPickOff = std::exchange(_pickOff, false);
+    CurrentCatchIsPickOff = std::exchange(_play.pickOff, false);
     if (ball.IsHit()) {
         ball.DetectFoulTip(ballCatcher);
     }
-    _playLocation = ballCatcher->DefensivePosition();
+    _play.playLocation = ballCatcher->DefensivePosition();
     if (ball.FoulTrigger() == eFoulTrigger::LandedFoulEndInFair &&
         SimulationManager::Instance()->CurrentPlayTime() >= ball.FoulIntersectionTime()) {
         PutBallInPlay();
@@ -159,7 +159,7 @@ void BallGameModel::DispatchBallCaught(Fielder* ballCatcher, bool isBareHandedCa
 }
 
 void BallGameModel::OnBallTouched(bool caught) {
-    _wasBallTouchedByFielder = true;
+    _play.wasBallTouchedByFielder = true;
     const eFoulTrigger trigger = _vozazezi->FoulTrigger();
     const bool hasYetToCrossLine =
         trigger == eFoulTrigger::CrossFirstBaseLine || trigger == eFoulTrigger::CrossThirdBaseLine;
@@ -175,7 +175,7 @@ void BallGameModel::PutBallInPlay() {
 
 void BallGameModel::DispatchCatchFailed(Fielder* failedFielder, bool ballTouched, bool isError, bool isStunned) {
     framework::Log::Error(_vozazezi->Trajectory() != nullptr, "TRAJECTORY NULL!!!!!!");
-    if (!_vozazezi->Trajectory() || !_fieldingMode) {
+    if (!_vozazezi->Trajectory() || !_play.fieldingMode) {
         return;
     }
     failedFielder->FailCatch(isError, isStunned, ballTouched);
@@ -192,7 +192,7 @@ void BallGameModel::DispatchCatchFailed(Fielder* failedFielder, bool ballTouched
         Presentation::PlayErrorSound();
         _officialScorer->RecordError(failedFielder->LineupEntry());
     }
-    if (!_bestCatcher) {
+    if (!_play.bestCatcher) {
         return;
     }
     // A user keeps the fielder that he has.
@@ -200,8 +200,8 @@ void BallGameModel::DispatchCatchFailed(Fielder* failedFielder, bool ballTouched
     if (isComputer) {
         FocusBestCatcher();
     }
-    if (isComputer || !_bestCatcher->IsFocused()) {
-        _bestCatcher->FielderRole()->CatchBall();
+    if (isComputer || !_play.bestCatcher->IsFocused()) {
+        _play.bestCatcher->FielderRole()->CatchBall();
     }
 }
 
@@ -214,8 +214,8 @@ void BallGameModel::RecoverFromDrop(Fielder& failedFielder, bool isError) {
     OnBallTouched(false);
     _vozazezi->OnDropped(&failedFielder);
     FindBestCatcher(AIManager::Instance()->GetFielderFromWedges(*_vozazezi->Trajectory(), false, isError), false);
-    if (_bestCatcher) {
-        _bestCatcherPosition = _bestCatcher->DefensivePosition();
+    if (_play.bestCatcher) {
+        _play.bestCatcherPosition = _play.bestCatcher->DefensivePosition();
     }
     DispatchReassignPlaybookActions(&failedFielder);
 }
@@ -225,9 +225,9 @@ void BallGameModel::RecoverFromMiss(Fielder& failedFielder, bool isError) {
     const std::vector<Fielder*> candidates =
         AIManager::Instance()->GetFielderFromWedges(*_vozazezi->Trajectory(), true, isError);
     GiveCatchesIfNone(candidates);
-    _bestCatcher = CatchSolver::FindBestCatcherFromTime(candidates);
-    if (_bestCatcher) {
-        _bestCatcherPosition = _bestCatcher->DefensivePosition();
+    _play.bestCatcher = CatchSolver::FindBestCatcherFromTime(candidates);
+    if (_play.bestCatcher) {
+        _play.bestCatcherPosition = _play.bestCatcher->DefensivePosition();
     }
     DispatchBestCatcherChanged();
     DispatchReassignPlaybookActions(&failedFielder);
@@ -235,18 +235,18 @@ void BallGameModel::RecoverFromMiss(Fielder& failedFielder, bool isError) {
 }
 
 void BallGameModel::DispatchReassignPlaybookActions(Fielder* failedFielder) {
-    if (!failedFielder->IsInfielder() || !_bestCatcher || !_bestCatcher->IsOutfielder()) {
+    if (!failedFielder->IsInfielder() || !_play.bestCatcher || !_play.bestCatcher->IsOutfielder()) {
         return;
     }
     for (Fielder* fielder : AllFielders()) {
         fielder->ResetCatches();
         fielder->FielderRole()->Reset();
         fielder->FielderBT()->SetRole(eRole::None);
-        if (fielder->DefensivePosition() == _bestCatcherPosition) {
+        if (fielder->DefensivePosition() == _play.bestCatcherPosition) {
             fielder->RecalculateCatches();
             fielder->FielderRole()->CatchBall();
         }
-        fielder->FielderRole()->AssignPlaybookActions(_bestCatcherPosition);
+        fielder->FielderRole()->AssignPlaybookActions(_play.bestCatcherPosition);
     }
 }
 
@@ -263,7 +263,7 @@ void BallGameModel::RecalculateAllCatches() {
 }
 
 void BallGameModel::EnableFieldingMode(bool enable, bool stealing, bool lowBall, bool pickoff) {
-    if (std::exchange(_fieldingMode, enable) == enable) {
+    if (std::exchange(_play.fieldingMode, enable) == enable) {
         return;
     }
     const bool cutsAtOnce = enable && stealing && !IsMultiplayer();
@@ -273,7 +273,7 @@ void BallGameModel::EnableFieldingMode(bool enable, bool stealing, bool lowBall,
 }
 
 void BallGameModel::DispatchPickOffIntent(eThrowLocation loc) {
-    _pickOff = true;
+    _play.pickOff = true;
     SetDuringPickOffPlay(true);
     OnPickOffIntent.Raise(loc);
 }
@@ -289,14 +289,14 @@ void BallGameModel::DispatchPickOffPerformed(eThrowLocation location) {
 void BallGameModel::DispatchBallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowLocation location,
                                               float catchTime, eThrowType throwType, eCatchSide catchSide,
                                               bool isLeadingThrow, const ThrowCatchTagData* catchAnimData) {
-    _throwTargetLocation = location;
-    _bestCatcherPosition = eDefensePosition::ke_None;
+    _play.throwTargetLocation = location;
+    _play.bestCatcherPosition = eDefensePosition::ke_None;
     if (receiver && !_vozazezi->WasOverThrown()) {
-        _bestCatcher = receiver;
-        _bestCatcherPosition = receiver->DefensivePosition();
+        _play.bestCatcher = receiver;
+        _play.bestCatcherPosition = receiver->DefensivePosition();
         receiver->CalculateCatchForThrow(catchTime, catchSide, isLeadingThrow, catchAnimData);
     }
-    DispatchBallThrownAttemptResult(thrower->DefensivePosition(), _bestCatcherPosition, throwType, catchTime);
+    DispatchBallThrownAttemptResult(thrower->DefensivePosition(), _play.bestCatcherPosition, throwType, catchTime);
     if (!receiver) {
         _vozazezi->SetWasOverThrown(true);
     }
@@ -326,16 +326,16 @@ void BallGameModel::DispatchThrownBallMissedTarget(eThrowLocation throwLocation)
 std::vector<Fielder*> BallGameModel::GetSupport() const {
     std::vector<Fielder*> supports = AllFielders();
     std::erase_if(supports, [this](const Fielder* fielder) {
-        return fielder == _bestCatcher.Get() || fielder->FielderBT()->GetRole() != eRole::Support;
+        return fielder == _play.bestCatcher.Get() || fielder->FielderBT()->GetRole() != eRole::Support;
     });
     return supports;
 }
 
 void BallGameModel::DetermineSupportOrder(std::vector<Fielder*>& supports) const {
-    if (!_bestCatcher) {
+    if (!_play.bestCatcher) {
         return;
     }
-    const engine::Vec2 catchPoint = ToVector2XZ(_bestCatcher->GetBestCatchPosition());
+    const engine::Vec2 catchPoint = ToVector2XZ(_play.bestCatcher->GetBestCatchPosition());
     std::ranges::stable_sort(supports, {}, [catchPoint](const Fielder* fielder) {
         return engine::SqrLength(fielder->GetXZPosition() - catchPoint);
     });
@@ -353,8 +353,8 @@ void BallGameModel::ReassignSupportPositions() {
 // They line up a dive apart: inside the wall when the ball leaves the park, else behind the catch.
 void BallGameModel::SetSupportingFielderPositions(std::span<Fielder* const> supportFielders) {
     const VozazeziTrajectory& path = *_vozazezi->Trajectory();
-    const float spacing = _fielderConstants->GetCatchRadius(eCatchType::Diving, false, false);
-    const engine::Vec2 catchPoint = ToVector2XZ(_bestCatcher->GetBestCatchPosition());
+    const float spacing = _tuning._fielderConstants->GetCatchRadius(eCatchType::Diving, false, false);
+    const engine::Vec2 catchPoint = ToVector2XZ(_play.bestCatcher->GetBestCatchPosition());
     const VozazeziSubTrajectory& afterBounce = path.SubTrajectory()[std::min(1, path.LastTrajectoryIndex())];
     const engine::Vec2 onward = engine::Normalized(afterBounce.Trajectory().HorizontalVelocity());
     float place = 1.0f;

@@ -52,7 +52,7 @@ void DisposeMergedPlayerMeshes() {
 }  // namespace
 
 void BallGameModel::DispatchIntroStarted() {
-    _didIntroCutscenePlay = false;
+    _play.didIntroCutscenePlay = false;
     OnIntroStarted.Raise();
 }
 
@@ -74,7 +74,7 @@ void BallGameModel::StartPlay() {
     }
     if (_setupNewHalfInning) {
         StartFirstPlayOfHalfInning();
-    } else if (_didIntroCutscenePlay || !CameraManager::IsValid()) {
+    } else if (_play.didIntroCutscenePlay || !CameraManager::IsValid()) {
         OnIntroSplineEnded();
     } else {
         Presentation::ChangeCamera(CameraMode::IntroCutScene, 0.0f, true);
@@ -90,11 +90,11 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
         _setupNewHalfInning = false;
         // The demo starts its first play here without the intro path: that counts as skipping it, and the pitcher
         // waits for nothing else.
-        _didIntroCutscenePlay = true;
+        _play.didIntroCutscenePlay = true;
         SimulationManager::Instance()->SetPause(false);
         _isSubstitutionButtonPressAllowed = true;
         AnnouncePlayStarted();
-        _forcedPitcherSub = false;
+        _play.forcedPitcherSub = false;
     });
     // A pinch hitter sent in while the wipe opens is still being made when it is open: the play starts once he
     // stands at the plate, or the runners would take him for a runner without a base.
@@ -106,7 +106,7 @@ void BallGameModel::StartFirstPlayOfHalfInning() {
         }
     });
     // The choice of a pitcher has already opened the wipe.
-    if (_forcedPitcherSub) {
+    if (_play.forcedPitcherSub) {
         begin();
     } else {
         Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
@@ -127,7 +127,7 @@ void BallGameModel::OnIntroSplineEnded() {
     if (IsNightScene() || GameSetup::Current().GameMode() == eGameMode::Derby) {
         SetFlareBlockColliders(false, nullptr);
     }
-    _didIntroCutscenePlay = true;
+    _play.didIntroCutscenePlay = true;
     AnnouncePlayStarted();
     Presentation::ChangeCamera(CameraMode::Bat, 0.0f, true);
 }
@@ -159,12 +159,12 @@ bool BallGameModel::CheckPlayEnd() {
     if (_isCreating) {
         return false;
     }
-    if (_gameInProgressForceEndPlay) {
+    if (_play.gameInProgressForceEndPlay) {
         ProcessBattingPracticeOutMode();
         Presentation::ShowOutCount(_outs);
         return true;
     }
-    return _extremeFoulDetector->ReadyToEndPlay() && IsPlaySettled() && !_infiniteFieldingCheat;
+    return _extremeFoulDetector->ReadyToEndPlay() && IsPlaySettled() && !_cheats.infiniteFieldingCheat;
 }
 
 bool BallGameModel::IsPlaySettled() {
@@ -205,7 +205,7 @@ bool BallGameModel::IsBallOutOfThePark() const {
 
 void BallGameModel::EndPlay(std::function<void()> onEndPlay) {
     framework::Log::Info("BallGameModel.EndPlay(Action onEndPlay) called");
-    _gameInProgressForceEndPlay = false;
+    _play.gameInProgressForceEndPlay = false;
     if (_onEndPlay) {
         framework::Log::Info(
             "BallGameModel.EndPlay(Action onEndPlay) returning without doing anything, because _onEndPlay != null");
@@ -266,7 +266,7 @@ void BallGameModel::EndPlay() {
     if (!_isNetworkObserver) {
         ResetWipe(closesWipe);
     }
-    _isNoDoubter = false;
+    _play.isNoDoubter = false;
 }
 
 void BallGameModel::AdvanceBattingOrder() {
@@ -292,7 +292,7 @@ void BallGameModel::ResetWipe(bool doWipeReset) {
 
 void BallGameModel::ScheduleHomeRunSequence() {
     if (!_homeRunSequenceStart) {
-        _homeRunSequenceStart = engine::Time::Real() + _playHomeRunSequenceDelay;
+        _homeRunSequenceStart = engine::Time::Real() + _tuning._playHomeRunSequenceDelay;
         SimulationManager::Instance()->OnLogic.Add(this, &BallGameModel::ExecuteHomeRunSequenceTasks);
     }
 }
@@ -313,8 +313,8 @@ void BallGameModel::DispatchPlayHomeRunSequence() {
     if (HasLostConnection()) {
         return;
     }
-    SendServerToClientRPC("RPC_DispatchPlayHomeRunSequence", _currentHomeRunTotal);
-    _isHomeRunSequencePlaying = true;
+    SendServerToClientRPC("RPC_DispatchPlayHomeRunSequence", _play.currentHomeRunTotal);
+    _play.isHomeRunSequencePlaying = true;
     _isSubstitutionButtonPressAllowed = false;
     Presentation::SetHudVisible(false);
     OnPlayHomeRunSequence.Raise();
@@ -465,7 +465,7 @@ void BallGameModel::EndGame(eGameOverType gameEndType) {
     }
     FillLastGameStatistics();
     BookTheResult(*this, gameEndType);
-    _currentHomeRunTotal = 0;
+    _play.currentHomeRunTotal = 0;
     Presentation::HidePlayControls();
     DisposeMergedPlayerMeshes();
 }
@@ -560,7 +560,7 @@ void BallGameModel::DispatchLeaveGame() {
 void BallGameModel::OnQuitFromMenu() {
     StopTimer();
     CancelHomeRunSequence();
-    _currentHomeRunTotal = 0;
+    _play.currentHomeRunTotal = 0;
     DisposeMergedPlayerMeshes();
 }
 

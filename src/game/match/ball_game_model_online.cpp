@@ -86,7 +86,7 @@ void BallGameModel::UnsetNetworkViewID() {
 
 void BallGameModel::SerializeNetworkView(BinaryWriter& writer) {
     writer.Write(AwayTeamCurrentBatterIndex() | HomeTeamCurrentBatterIndex() << kHomeIndexShift |
-                 (engine::ToInt(_deadBallType) + 1) << kDeadBallShift | engine::ToInt(_state) << kStateShift |
+                 (engine::ToInt(_play.deadBallType) + 1) << kDeadBallShift | engine::ToInt(_state) << kStateShift |
                  (_waitForClientSync ? 1 : 0) << kWaitShift);
 }
 
@@ -99,7 +99,7 @@ void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/)
     SetTeamBatterIndex(TeamSide::Away, WordField(word, 0, kHomeIndexShift, kLastBatter, "the away batter"));
     SetTeamBatterIndex(TeamSide::Home,
                        WordField(word, kHomeIndexShift, kDeadBallShift, kLastBatter, "the home batter"));
-    _deadBallType =
+    _play.deadBallType =
         static_cast<eDeadBallType>(WordField(word, kDeadBallShift, kStateShift,
                                              engine::ToInt(eDeadBallType::HitByPitch) + 1, "the dead-ball type") -
                                    1);

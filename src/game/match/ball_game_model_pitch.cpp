@@ -94,9 +94,9 @@ void BallGameModel::DispatchLateSwing(engine::Node* ball) {
 }
 
 void BallGameModel::DispatchPitchCaught(Fielder* ballCatcher) {
-    _wasPitchCaught = true;
+    _play.wasPitchCaught = true;
     DispatchFieldingControl();
-    if (_fieldingMode || _stealAttemptOngoing) {
+    if (_play.fieldingMode || _play.stealAttemptOngoing) {
         ballCatcher->SetLastTouchingBase(eBaseType::ke_HomePlate);
         _fielderDispatcher->CoverBase(eBaseType::ke_HomePlate);
     }
@@ -106,19 +106,20 @@ void BallGameModel::DispatchPitchCaught(Fielder* ballCatcher) {
                : GameSetup::Current().BattingPractice()) {
         OnReadyToCallPitch();
     }
-    if (_stealAttemptOngoing && _currentAtBat->Result() != AtBat::AtBatResult::HitByPitch) {
+    if (_play.stealAttemptOngoing && _currentAtBat->Result() != AtBat::AtBatResult::HitByPitch) {
         EnableFieldingMode(true, true, false, false);
     }
     OnPitchCaught.Raise();
 }
 
 void BallGameModel::OnReadyToCallPitch() {
-    if (!_wasPitchCaught || std::exchange(_wasPitchCalled, true)) {
+    if (!_play.wasPitchCaught || std::exchange(_wasPitchCalled, true)) {
         return;
     }
     const engine::Ref<Runner> batter = CurrentBatter();
     const bool isStrike =
-        !batter || ((batter->Swung() || _vozazezi->EnteredStrikeZone() || _alwaysThrowStrikes) && !_alwaysThrowBalls);
+        !batter || ((batter->Swung() || _vozazezi->EnteredStrikeZone() || _cheats.alwaysThrowStrikes) &&
+                    !_cheats.alwaysThrowBalls);
     DispatchPitchResult(isStrike ? PlayResult::Strike : PlayResult::Ball);
 }
 
@@ -194,7 +195,7 @@ void BallGameModel::DispatchHitByPitch() {
 }
 
 void BallGameModel::DispatchBallDead(eDeadBallType deadBallType) {
-    _deadBallType = deadBallType;
+    _play.deadBallType = deadBallType;
     OnBallDead.Raise(deadBallType);
 }
 
@@ -202,7 +203,7 @@ void BallGameModel::OnAutomaticPitch() {
     const PlayingUser user = GameSetup::Current().GetPlayingUserDefense();
     GameSetup::Current().IncrementAutomaticPitchOffense(user);
     GameSetup::Current().SetOffenseOnLastPitch(user, true);
-    if (GameSetup::Current().GetUserAutomaticPitchNumber(user) > _rankModeConstants->AutomaticPitchLimit()) {
+    if (GameSetup::Current().GetUserAutomaticPitchNumber(user) > _tuning._rankModeConstants->AutomaticPitchLimit()) {
         ForceForfeit(eForfeitType::ExceedAutomaticPitchLimit, user == PlayingUser::Player1);
     }
 }
@@ -219,7 +220,7 @@ void BallGameModel::ResetDropBat() {
 }
 
 void BallGameModel::DispatchBallHit(eHitType hitType, game::HitQuality hitQuality, bool hittingOrGoingNearFoulPole) {
-    _bestCatcher = nullptr;
+    _play.bestCatcher = nullptr;
     SetIsPauseButtonPressAllowed(true);
     SetHitType(hitType);
     SetHitQuality(hitQuality);
@@ -236,13 +237,13 @@ void BallGameModel::DispatchBallHit(eHitType hitType, game::HitQuality hitQualit
     SetReactionTimeDelay(AllFielders());
     FindBestCatcher(AIManager::Instance()->GetFielderFromWedges(*path, true, false), true);
     ArmExtremeFoul();
-    if (!_isNoDoubter && !IsExtremeFoul()) {
+    if (!_play.isNoDoubter && !IsExtremeFoul()) {
         EnableFieldingMode(true, false, path->GetMaxHeight() < _vozazezi->Constants()->LowBallHeight(), false);
     }
-    if (_bestCatcher) {
+    if (_play.bestCatcher) {
         SendDefenceAfterHit();
     }
-    if (!_isNoDoubter) {
+    if (!_play.isNoDoubter) {
         _runnerDispatcher->OnBallHit(hitType);
     }
 }
@@ -251,8 +252,8 @@ void BallGameModel::DispatchBallHit(eHitType hitType, game::HitQuality hitQualit
 bool BallGameModel::IsNoDoubterPath() const {
     const VozazeziTrajectory& path = *_vozazezi->Trajectory();
     engine::Vec3 atFence = path.GetPosition(path.FirstFenceTime());
-    atFence.y =
-        std::clamp(atFence.y - _noDoubterCameraConstants->NoDoubterThreshold(), 0.0f, std::max(0.0f, atFence.y));
+    atFence.y = std::clamp(atFence.y - _tuning._noDoubterCameraConstants->NoDoubterThreshold(), 0.0f,
+                           std::max(0.0f, atFence.y));
     return atFence.y > 0.0f &&
            !engine::physics::Raycast(SimMathConstants::HomePlatePosition, engine::Normalized(atFence),
                                      kNoDoubterRayLength, engine::LayerBit(utils::Layers::Fence));
@@ -265,7 +266,7 @@ void BallGameModel::StartNoDoubter() {
         cameras->SetSideCameraActive(eThrowLocation::ke_ThirdBase, false);
         cameras->ChangeMode(CameraMode::NoDoubter, IsMultiplayer() ? 0.0f : CameraManager::kConfiguredDelay, true);
     }
-    _isNoDoubter = true;
+    _play.isNoDoubter = true;
     FacialAnimHelper::UpdateFacialMood(FacialAnimHelper::AnimType::Suprised, *CurrentBatter()->AnimatorBridge());
     for (Fielder* fielder : AllFielders()) {
         fielder->FielderBT()->SetNeedToUpdateIdleTime(true);
@@ -286,11 +287,11 @@ void BallGameModel::ArmExtremeFoul() {
 
 void BallGameModel::SendDefenceAfterHit() {
     FocusBestCatcher();
-    _vozazezi->DetectPossibleFoulTip(_bestCatcher.Get());
+    _vozazezi->DetectPossibleFoulTip(_play.bestCatcher.Get());
     const engine::Vec2 landing = AIManager::Instance()->GetTrajPosForWedge(*_vozazezi->Trajectory());
     _vozazezi->SetLandingSide(engine::Dot(ToVector2XZ(_vozazezi->PitchRight()), landing) > 0.0f ? FieldSide::Right
                                                                                                 : FieldSide::Left);
-    OnBallHit.Raise(_hitType, _bestCatcherPosition);
+    OnBallHit.Raise(_play.hitType, _play.bestCatcherPosition);
     ReassignSupportPositions();
     _fielderDispatcher->UpdateFielderSnapShots();
     if (PlayRecorder* log = PlayRecorder::Active()) {
@@ -307,9 +308,9 @@ void BallGameModel::SetReactionTimeDelay(std::span<Fielder* const> fielders) {
         const eDefensePosition position = fielder->DefensivePosition();
         const float best = GetAiDifficultyValue(
             position == eDefensePosition::ke_Pitcher ? ePitcherReactionDelay : eGlobalAiFieldingReactionDelayFactor);
-        float delay = _attributeContext->ConvertFromReactionTimeAttribute(best, fielder->FieldingAbility());
+        float delay = _tuning._attributeContext->ConvertFromReactionTimeAttribute(best, fielder->FieldingAbility());
         if (fielder->HasDefensePositionPenalty()) {
-            delay *= 1.0f + _fielderConstants->ReactionTimePenalty();
+            delay *= 1.0f + _tuning._fielderConstants->ReactionTimePenalty();
         }
         // The battery must first finish the pitch.
         const bool isBattery = position == eDefensePosition::ke_Pitcher || position == eDefensePosition::ke_Catcher;
@@ -324,7 +325,7 @@ void BallGameModel::DispatchBallFellInPlay() {
     _currentAtBat->ApplyPlayResult(PlayResult::BallInPlay);
     RecalculateSupportCatches();
     OnBallFellInPlay.Raise();
-    if (const eBaseType reached = std::exchange(_batterBaseBeforeLanding, eBaseType::ke_None);
+    if (const eBaseType reached = std::exchange(_play.batterBaseBeforeLanding, eBaseType::ke_None);
         reached != eBaseType::ke_None) {
         DispatchBatterReachedNewBase(reached);
     }

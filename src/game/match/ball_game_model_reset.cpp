@@ -70,7 +70,7 @@ engine::Routine BallGameModel::ResetPlay() {
     SetIsPauseButtonPressAllowed(false);
     BeginReset(eBallGameState::Reset);
     // The pitch is over before anybody is asked for a new pitcher.
-    _pickOff = false;
+    _play.pickOff = false;
     SetDuringPickOffPlay(false);
     SetWasBallPitched(false);
     bigGrabPossible = false;
@@ -106,20 +106,20 @@ void BallGameModel::ClearPlayFlags() {
     SetWasBallPitched(false);
     SetStealAttemptOngoing(false);
     SetHitType(eHitType::None);
-    _deadBallType = eDeadBallType::None;
-    _pickOff = false;
-    _wasPitchCaught = false;
+    _play.deadBallType = eDeadBallType::None;
+    _play.pickOff = false;
+    _play.wasPitchCaught = false;
     _wasPitchCalled = false;
-    _batterCaughtOut = false;
-    _wasBallTouchedByFielder = false;
-    _infieldFlyCalled = false;
-    _wasFieldersChoice = false;
-    _didRunnerAdvance = false;
-    _batterBaseBeforeLanding = eBaseType::ke_None;
-    _batterBaseCalled = eBaseType::ke_None;
+    _play.batterCaughtOut = false;
+    _play.wasBallTouchedByFielder = false;
+    _play.infieldFlyCalled = false;
+    _play.wasFieldersChoice = false;
+    _play.didRunnerAdvance = false;
+    _play.batterBaseBeforeLanding = eBaseType::ke_None;
+    _play.batterBaseCalled = eBaseType::ke_None;
     _isPlayBooked = false;
     _currentPlayOutCount = 0;
-    _currentHomeRunTotal = 0;
+    _play.currentHomeRunTotal = 0;
     _runningTimeSeconds = 0.0f;
     NotAllStealsAreWalks = false;
     bigGrabPossible = false;
@@ -138,7 +138,7 @@ engine::Routine BallGameModel::WaitForClientSync() {
 }
 
 engine::Routine BallGameModel::WaitForForcedPitcherSub() {
-    _forcedPitcherSub = true;
+    _play.forcedPitcherSub = true;
     Presentation::ChangeCamera(CameraMode::Bat, CameraManager::kConfiguredDelay, true);
     Presentation::OpenWipe(0.0f, engine::Bind(this, &BallGameModel::AskForPitcher));
     co_await engine::Until([this] { return GetCurrentPitcherEntry() != nullptr; });
@@ -186,7 +186,7 @@ void BallGameModel::OnHomeRunWipeDone() {
     if (_inUnsetup) {
         return;
     }
-    if (std::exchange(_isHomeRunSequencePlaying, false)) {
+    if (std::exchange(_play.isHomeRunSequencePlaying, false)) {
         Presentation::ShowBatterInformation();
         if (_gameOverType != eGameOverType::QuitGame) {
             Presentation::ShowTutorialPanel();
@@ -207,7 +207,7 @@ void BallGameModel::OnHomeRunWipeDone() {
 engine::Routine BallGameModel::ResetAnimationsThenEverythingElse(bool isRestoringInProgressGame) {
     OnAnimationReset.Raise();
     co_await engine::NextFrame();
-    _closePlayRunHasScored = false;
+    _play.closePlayRunHasScored = false;
     const bool isFirstReset = std::exchange(_usingScreenWipeForIntro, false);
     if (isRestoringInProgressGame) {
         SimulationManager::Instance()->SetPause(false);
@@ -246,10 +246,10 @@ bool BallGameModel::MayResumePlay() const {
 
 engine::Routine BallGameModel::RestoreInProgressGame() {
     BeginReset(eBallGameState::RestoreInProgressGame);
-    _pickOff = false;
+    _play.pickOff = false;
     SetDuringPickOffPlay(false);
     SetWasBallPitched(false);
-    _didIntroCutscenePlay = true;
+    _play.didIntroCutscenePlay = true;
     ResetSubstitutionControllers();
     if (!GetCurrentPitcherEntry()) {
         AskForPitcher();
@@ -344,7 +344,8 @@ void BallGameModel::SaveInningData() {
 }
 
 bool BallGameModel::IsBetweenPitches() const {
-    return _isSnapshotConsistent && IsUnderWay() && !_wasBallPitched && !_duringPickOffPlay && !_stealAttemptOngoing;
+    return _isSnapshotConsistent && IsUnderWay() && !_play.wasBallPitched && !_play.duringPickOffPlay &&
+           !_play.stealAttemptOngoing;
 }
 
 void BallGameModel::TryUpdateDataForGameInProgress() {

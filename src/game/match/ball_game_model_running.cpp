@@ -31,7 +31,7 @@ void BallGameModel::RecordOut(Runner* runner, eOutType outType) {
         return;
     }
     ++_outs;
-    _batterCaughtOut |= outType == eOutType::FlyOut && _vozazezi->CatchCount() == 1;
+    _play.batterCaughtOut |= outType == eOutType::FlyOut && _vozazezi->CatchCount() == 1;
     ProcessBattingPracticeOutMode();
     OnOut.Raise(runner, outType, ++_currentPlayOutCount);
     if (_outs == kOutPerInningSide) {
@@ -104,14 +104,14 @@ void BallGameModel::DispatchBatterReachedNewBase(eBaseType baseType) {
                                                 eOffenseEvent::HomeRun};
     // A fly that nobody has caught yet may still be an out: the hit is called when it lands.
     if (IsHitStillInTheAir() && _vozazezi->CatchCount() == 0) {
-        _batterBaseBeforeLanding = std::max(_batterBaseBeforeLanding, baseType);
+        _play.batterBaseBeforeLanding = std::max(_play.batterBaseBeforeLanding, baseType);
         return;
     }
     // Back on a base that was called already, after rounding it.
-    if (baseType != eBaseType::ke_None && baseType <= _batterBaseCalled) {
+    if (baseType != eBaseType::ke_None && baseType <= _play.batterBaseCalled) {
         return;
     }
-    _batterBaseCalled = std::max(_batterBaseCalled, baseType);
+    _play.batterBaseCalled = std::max(_play.batterBaseCalled, baseType);
     const int base = engine::ToInt(baseType);
     DispatchOffenseEvent(base >= 0 && base < kBaseCount ? kByBase[base] : eOffenseEvent::None);
 }
@@ -127,7 +127,7 @@ void BallGameModel::DispatchGroundRuleDouble() {
 }
 
 void BallGameModel::DispatchInfieldFlyRule() {
-    _infieldFlyCalled = true;
+    _play.infieldFlyCalled = true;
     RecordOut(CurrentBatter().Get(), eOutType::InfieldFlyOut);
     OnInfieldFly.Raise();
 }
@@ -138,7 +138,7 @@ void BallGameModel::DispatchRunScored(std::span<const RunInfo> runsInfo) {
     }
     const int runs = static_cast<int>(runsInfo.size());
     _officialScorer->ScoreRuns(runsInfo);
-    _currentHomeRunTotal += runs;
+    _play.currentHomeRunTotal += runs;
     OnRunScored.Raise(runs);
     // The winning run ends the game at once; after a home run everybody scores first.
     if (runs > 0 && !IsBallOutOfThePark() && GetGameOverType() != eGameOverType::GameIsNotOver) {

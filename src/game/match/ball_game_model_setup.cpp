@@ -123,7 +123,7 @@ void BallGameModel::Setup() {
     if (CameraManager::IsValid()) {
         CameraManager::Instance()->OnCameraModeChanged.Add(this, &BallGameModel::OnCameraModeChanged);
     }
-    if (!_wedgeEditor || _wedgeEditor->Wedges().size() <= 1) {
+    if (!_tuning._wedgeEditor || _tuning._wedgeEditor->Wedges().size() <= 1) {
         framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");
     }
     AdjustNightLight();
@@ -137,17 +137,17 @@ void BallGameModel::ResetMatchFlags() {
     ClearPlayFlags();
     _extremeFoulDetector->ResetFlags();
     _winPitcherId = _losePitcherId = _savePitcherId = -1;
-    _isHomeRunSequencePlaying = false;
-    _didIntroCutscenePlay = false;
+    _play.isHomeRunSequencePlaying = false;
+    _play.didIntroCutscenePlay = false;
     _isMultiplayerAborted = false;
     _inUnsetup = false;
-    _isNoDoubter = false;
+    _play.isNoDoubter = false;
     _hasSavedStats = false;
     _hasGameEnded = false;
     _isForceWinEnabled = false;
     _isSnapshotConsistent = false;
     _isSubstitutionButtonPressAllowed = true;
-    _fieldingMode = true;
+    _play.fieldingMode = true;
     HasBallTouchedGround = false;
     SetIsPauseButtonPressAllowed(false);
     _onEndPlay = nullptr;
@@ -155,8 +155,8 @@ void BallGameModel::ResetMatchFlags() {
     _gameOverType = eGameOverType::GameIsNotOver;
     _forfeitType = eForfeitType::NotForfeit;
     _forfeitTeam = TeamSide::None;
-    _playLocation = _bestCatcherPosition = eDefensePosition::ke_None;
-    _bestCatcher = nullptr;
+    _play.playLocation = _play.bestCatcherPosition = eDefensePosition::ke_None;
+    _play.bestCatcher = nullptr;
     _simulationObjects.clear();
 }
 
@@ -215,7 +215,7 @@ void BallGameModel::SetUpInning() {
     _inningSide = _isContinuingGameInProgress ? saved.InningInfo.CurrentInningSide : eInningSide::Top;
     _outs = saved.InningInfo.Outs;
     _setupNewHalfInning = !_isContinuingGameInProgress;
-    _gameInProgressForceEndPlay = saved.IsGameOver() || _outs >= kOutPerInningSide;
+    _play.gameInProgressForceEndPlay = saved.IsGameOver() || _outs >= kOutPerInningSide;
 }
 
 void BallGameModel::RestoreLineScore() {
@@ -409,8 +409,8 @@ void BallGameModel::UnsetupBarrier() {
     _inningSide = eInningSide::Top;
     _outs = 0;
     _setupNewHalfInning = true;
-    _pickOff = _duringPickOffPlay = false;
-    _fieldingMode = true;
+    _play.pickOff = _play.duringPickOffPlay = false;
+    _play.fieldingMode = true;
     _score = nullptr;
     _currentAtBat = nullptr;
     _batterBoxes = nullptr;

@@ -246,7 +246,7 @@ void BallGameModel::DoSetPlayerInjury(TeamSide side, const std::shared_ptr<Playe
 void BallGameModel::DispatchOnInjuryNotification(int contextUid, std::shared_ptr<PlayerData> injured,
                                                  int battingPosition, eBaseType runnerBase,
                                                  std::shared_ptr<PlayerData> playerToUse) {
-    _activatedInjuryNotification = true;
+    _play.activatedInjuryNotification = true;
     OnInjuryNotification.Raise(contextUid, std::move(injured), battingPosition, runnerBase, std::move(playerToUse));
 }
 
@@ -257,7 +257,7 @@ void BallGameModel::DispatchOnInjuryQuickSub(int contextUid, std::shared_ptr<Pla
 
 void BallGameModel::OnAiInjuryNotificationDismissed() {
     framework::Log::Info("BallGameModel.OnAiInjuryNotificationDismissed");
-    _activatedInjuryNotification = false;
+    _play.activatedInjuryNotification = false;
     if (const engine::Ref<Fielder> pitcher = GetFielder(eDefensePosition::ke_Pitcher)) {
         pitcher->PitcherBT()->EnablePitchingBehavior();
     }
