@@ -37,6 +37,22 @@ public:
         }
     }
 
+    /// Ends this object's handlers of one event only, as a handler that is called once ends itself.
+    void End(EventBase& event) {
+        const EventBase* const target = &event;
+        std::erase_if(_handlers, [target](const Added& added) {
+            const auto anchor = added.event.lock();
+            if (!anchor) {
+                return true;
+            }
+            if (*anchor != target) {
+                return false;
+            }
+            (*anchor)->RemoveHandler(added.id);
+            return true;
+        });
+    }
+
     bool IsEmpty() const { return _handlers.empty(); }
 
 private:

@@ -77,6 +77,24 @@ TEST_F(ScopedSubscriptions, AnEventThatIsGoneFirstIsPassedOver) {
     EXPECT_EQ(heard, "");
 }
 
+// A handler that is called once ends itself alone; the scope's other handlers, on this event or another, stay.
+TEST_F(ScopedSubscriptions, EndTakesOutTheHandlersOfOneEventOnly) {
+    Event<> other;
+    a.listening.Add(event, &a, [this] {
+        heard += 'o';
+        a.listening.End(event);
+    });
+    a.listening.Add(other, &a, &Ear::Hear);
+    event.Raise();
+    event.Raise();
+    other.Raise();
+    EXPECT_EQ(heard, "oa");
+    EXPECT_FALSE(a.listening.IsEmpty());
+    a.listening.Clear();
+    other.Raise();
+    EXPECT_EQ(heard, "oa");
+}
+
 // As with Remove, an end asked for during a raise takes effect at the next one.
 TEST_F(ScopedSubscriptions, AnEndDuringARaiseWaitsForTheNext) {
     event.Add(&a, [this] { b.listening.Clear(); });
