@@ -14,6 +14,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/net/remote_argument.h"
 #include "engine/scene/component.h"
@@ -922,6 +923,10 @@ private:
     engine::Ref<engine::Node> _pitchersMound;
     engine::Ref<engine::Node> _stateDrivenCamera;
     std::function<void()> _onEndPlay;
+    /// The camera's handler, from setup to teardown.
+    engine::Subscriptions _cameraEvents;
+    /// The frames of a pending home-run sequence, until it starts or is cancelled.
+    engine::Subscriptions _homeRunSequenceTicks;
     /// The real time at which a pending home-run sequence starts.
     std::optional<float> _homeRunSequenceStart;
     TeamSide _forfeitTeam = TeamSide::None;

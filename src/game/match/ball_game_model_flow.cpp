@@ -293,13 +293,14 @@ void BallGameModel::ResetWipe(bool doWipeReset) {
 void BallGameModel::ScheduleHomeRunSequence() {
     if (!_homeRunSequenceStart) {
         _homeRunSequenceStart = engine::Time::Real() + _tuning._playHomeRunSequenceDelay;
-        SimulationManager::Instance()->OnLogic.Add(this, &BallGameModel::ExecuteHomeRunSequenceTasks);
+        _homeRunSequenceTicks.Add(SimulationManager::Instance()->OnLogic, this,
+                                  &BallGameModel::ExecuteHomeRunSequenceTasks);
     }
 }
 
 void BallGameModel::CancelHomeRunSequence() {
     _homeRunSequenceStart.reset();
-    SimulationManager::Instance()->OnLogic.Remove(this, &BallGameModel::ExecuteHomeRunSequenceTasks);
+    _homeRunSequenceTicks.Clear();
 }
 
 void BallGameModel::ExecuteHomeRunSequenceTasks(float /*deltaTime*/) {

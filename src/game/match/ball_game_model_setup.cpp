@@ -121,7 +121,7 @@ void BallGameModel::Setup() {
 
     _pitchersMound = engine::FindNode("PitchersMound");
     if (CameraManager::IsValid()) {
-        CameraManager::Instance()->OnCameraModeChanged.Add(this, &BallGameModel::OnCameraModeChanged);
+        _cameraEvents.Add(CameraManager::Instance()->OnCameraModeChanged, this, &BallGameModel::OnCameraModeChanged);
     }
     if (!_tuning._wedgeEditor || _tuning._wedgeEditor->Wedges().size() <= 1) {
         framework::Log::Error("It's strongly recommended that you have more than 1 wedge!");
@@ -381,9 +381,7 @@ engine::Routine BallGameModel::RunUnsetup() {
     // The computer manager stops choosing batters at once; the pitcher choice stays until the barrier.
     DisposeAndDrop(_aiBatterSubstitutionController);
     DisposeAndDrop(_aiSubstitutionController);
-    if (CameraManager::IsValid()) {
-        CameraManager::Instance()->OnCameraModeChanged.RemoveAll(this);
-    }
+    _cameraEvents.Clear();
 }
 
 void BallGameModel::UnsetupBarrier() {

@@ -9,7 +9,7 @@ namespace game {
 
 DelayedCallbackMockup::DelayedCallbackMockup(float delay, std::function<void()> callback)
     : _executer(SimulationManager::Instance()), _delay(delay), _onDone(std::move(callback)) {
-    _executer->OnLogic.Add(this, &DelayedCallbackMockup::Tick);
+    _subscriptions.Add(_executer->OnLogic, this, &DelayedCallbackMockup::Tick);
 }
 
 DelayedCallbackMockup::~DelayedCallbackMockup() {
@@ -17,9 +17,7 @@ DelayedCallbackMockup::~DelayedCallbackMockup() {
 }
 
 void DelayedCallbackMockup::Dispose() {
-    if (_executer) {
-        _executer->OnLogic.Remove(this, &DelayedCallbackMockup::Tick);
-    }
+    _subscriptions.Clear();
     _executer = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
@@ -24,6 +25,8 @@ private:
     engine::Ref<SimulationManager> _executer;
     float _delay;
     std::function<void()> _onDone;
+    /// The executer's handler, until Dispose.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

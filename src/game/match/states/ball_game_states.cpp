@@ -72,7 +72,7 @@ bool BallGameStateReset::In() {
     if (model.IsMultiplayer() && (model.IsNetworkObserver() || !SM()->GetLastState())) {
         SendEvent(eBallGameEvent::ResetCompleted);
     } else {
-        model.OnPlayReset.Add(this, &BallGameStateReset::OnPlayReset);
+        _subscriptions.Add(model.OnPlayReset, this, &BallGameStateReset::OnPlayReset);
         model.StartRoutine(model.ResetPlay());
     }
     return false;
@@ -84,25 +84,22 @@ void BallGameStateReset::OnPlayReset(bool /*newHalfInning*/, bool /*newBatter*/)
 }
 
 void BallGameStateReset::Out() {
-    if (const auto model = BallGameModel::Instance()) {
-        model->OnPlayReset.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 bool BallGameStateRestoreInProgressGame::In() {
     BallGameState::In();
     BallGameModel& model = *BallGameModel::Instance();
     if (!model.IsNetworkObserver() || !MatchLink::IsOnlineGame()) {
-        model.OnRestoreInProgressGame.Add(this, [this] { SendEvent(eBallGameEvent::RestoreInProgressGameCompleted); });
+        _subscriptions.Add(model.OnRestoreInProgressGame, this,
+                           [this] { SendEvent(eBallGameEvent::RestoreInProgressGameCompleted); });
         model.StartRoutine(model.RestoreInProgressGame());
     }
     return false;
 }
 
 void BallGameStateRestoreInProgressGame::Out() {
-    if (const auto model = BallGameModel::Instance()) {
-        model->OnRestoreInProgressGame.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     if (GlobalData::IsValid()) {
         GameSetup::Current().ResetIsContinuingGameInProgress();
     }
@@ -116,7 +113,7 @@ bool BallGameStatePlay::In() {
         *model.FielderDispatcher(), GameSetup::Current().GetDefenseDevice());
     _runnerDispatcherController = ControllerFactory::CreateRunnerDispatcherController(
         *model.RunnerDispatcher(), GameSetup::Current().GetOffenseDevice());
-    model.OnOut.Add(this, &BallGameStatePlay::OnOut);
+    _subscriptions.Add(model.OnOut, this, &BallGameStatePlay::OnOut);
     model.StartPlay();
     return false;
 }
@@ -176,8 +173,8 @@ void BallGameStatePlay::EndPlay() {
 }
 
 void BallGameStatePlay::Out() {
+    _subscriptions.Clear();
     if (const auto model = BallGameModel::Instance()) {
-        model->OnOut.RemoveAll(this);
         if (model->FielderDispatcher()) {
             model->FielderDispatcher()->ClearFocusedFielder();
         }
@@ -236,7 +233,7 @@ bool BallGameStateOutro::In() {
     SimulationManager::Instance()->SetPause(false);
     engine::Time::SetScale(1.0f);
     model.OnGameOverStats.Raise(GlobalData::Instance()->LastGameStatistics().get());
-    model.OnGameFinished.Add(this, &BallGameStateOutro::LeaveGame);
+    _subscriptions.Add(model.OnGameFinished, this, &BallGameStateOutro::LeaveGame);
     if (GameSetup::Current().GameMode() != eGameMode::Demo) {
         GameBooking::UpdateGameProgress(model);
     }
@@ -268,8 +265,8 @@ void BallGameStateOutro::LeaveGame() {
 void BallGameStateOutro::Out() {
     _pending.reset();
     MatchLink::CloseAfterGameOver();
+    _subscriptions.Clear();
     if (const auto model = BallGameModel::Instance()) {
-        model->OnGameFinished.RemoveAll(this);
         model->DispatchOutroDone();
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/match/match_enums.h"
 #include "game/match/simulation/delayed_callback_mockup.h"
 #include "game/match/states/ball_game_state_machine.h"
@@ -37,6 +38,8 @@ public:
 
 private:
     void OnPlayReset(bool newHalfInning, bool newBatter);
+    /// The handler from In to Out.
+    engine::Subscriptions _subscriptions;
 };
 
 class BallGameStateRestoreInProgressGame : public BallGameState {
@@ -46,6 +49,10 @@ public:
     eBallGameState Type() const override { return eBallGameState::RestoreInProgressGame; }
     bool In() override;
     void Out() override;
+
+private:
+    /// The handler from In to Out.
+    engine::Subscriptions _subscriptions;
 };
 
 /// One play. It ends when the match has said for long enough, without a break, that it may; or with the third out.
@@ -67,6 +74,8 @@ private:
     float _endPlayTimer = 0.0f;
     std::shared_ptr<FielderDispatcherController> _fielderDispatcherController;
     std::shared_ptr<RunnerDispatcherController> _runnerDispatcherController;
+    /// The handler from In to Out.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Shows the scoreboard while the sides change.
@@ -103,6 +112,8 @@ private:
 
     float _scoreboardCameraTransitionDelay = 2.5f;
     std::unique_ptr<DelayedCallbackMockup> _pending;
+    /// The handler from In to Out.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
