@@ -114,30 +114,24 @@ void Vozazezi::OnDestroy() {
 void Vozazezi::Init(IExecute& executer) {
     BallGameModel& model = *BallGameModel::Instance();
     _executer = &executer;
-    executer.OnLogic.Add(this, &Vozazezi::Execute);
+    _subscriptions.Add(executer.OnLogic, this, &Vozazezi::Execute);
     InitDisplay();
     _foulDetectionRadius = _mesh->WorldScale().x * GetComponent<engine::SphereCollider>()->Radius();
     _battingViewRadius = GetNode().WorldScale().x / 2.0f;
     if (!IsNetworkObserver()) {
         _bounceDetector = std::make_unique<VozazeziBounceDetector>(model);
-        model.OnRestoreInProgressGame.Add(this, &Vozazezi::OnRestoreInProgressGame);
-        model.OnBallDead.Add(this, &Vozazezi::OnBallDead);
+        _subscriptions.Add(model.OnRestoreInProgressGame, this, &Vozazezi::OnRestoreInProgressGame);
+        _subscriptions.Add(model.OnBallDead, this, &Vozazezi::OnBallDead);
         _followsShots = true;
     }
-    model.OnPlayReset.Add(this, &Vozazezi::OnPlayReset);
+    _subscriptions.Add(model.OnPlayReset, this, &Vozazezi::OnPlayReset);
     MatchLink::AddToStateStream(*this);
 }
 
 void Vozazezi::Dispose() {
     _followsShots = false;
-    if (const auto model = BallGameModel::Instance()) {
-        model->OnRestoreInProgressGame.RemoveAll(this);
-        model->OnBallDead.RemoveAll(this);
-        model->OnPlayReset.RemoveAll(this);
-    }
-    if (const auto executer = std::exchange(_executer, nullptr)) {
-        executer->OnLogic.RemoveAll(this);
-    }
+    _subscriptions.Clear();
+    _executer = nullptr;
     _bounceDetector.reset();
     SetTrajectory(nullptr);
     MatchLink::RemoveFromStateStream(*this);

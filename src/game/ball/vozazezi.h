@@ -9,6 +9,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
 #include "engine/render/effects/line_renderer.h"
@@ -359,6 +360,8 @@ private:
     std::unique_ptr<VozazeziBounceDetector> _bounceDetector;
     engine::Ref<VozazeziStateMachine> _stateMachine;
     engine::Ref<IExecute> _executer;
+    /// The handlers of the match and of the executer, from Init to Dispose.
+    engine::Subscriptions _subscriptions;
     bool _isFoulTipPossible = false;
 
     engine::Vec3 _initialScale{1.0f};

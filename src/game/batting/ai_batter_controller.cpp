@@ -22,8 +22,8 @@ AiBatterController::AiBatterController(Runner& batter)
     : BatterController(batter), _recenterPoint(GetBattingBoxCenter()) {
     SetState(BattingState::Idle);
     _strategy = std::make_unique<game::BatterStrategy>(batter);
-    Match().OnPlayReset.Add(this, &AiBatterController::OnPlayReset);
-    Match().OnRestoreInProgressGame.Add(this, &AiBatterController::StandStill);
+    _subscriptions.Add(Match().OnPlayReset, this, &AiBatterController::OnPlayReset);
+    _subscriptions.Add(Match().OnRestoreInProgressGame, this, &AiBatterController::StandStill);
 }
 
 AiBatterController::~AiBatterController() = default;
@@ -103,10 +103,7 @@ void AiBatterController::Reset() {
 
 void AiBatterController::Dispose() {
     _strategy->Dispose();
-    if (BallGameModel::IsValid()) {
-        Match().OnPlayReset.RemoveAll(this);
-        Match().OnRestoreInProgressGame.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     BatterController::Dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/batting/batter_controller.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     game::BatterStrategy* BatterStrategy() const { return _strategy.get(); }
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     void WaitForManager(float deltaTime);
     void UpdateBattingState();
     engine::Vec3 RecenteringDisplacement(float deltaTime) const;

@@ -17,15 +17,12 @@ constexpr float kNormalSwingAbortLimit = 0.1f;
 }  // namespace
 
 BatterController::BatterController(Runner& batter) : _batter(&batter) {
-    Match().OnBallDead.Add(this, &BatterController::OnBallDead);
-    Match().OnFoulTip.Add(this, &BatterController::Reset);
+    _subscriptions.Add(Match().OnBallDead, this, &BatterController::OnBallDead);
+    _subscriptions.Add(Match().OnFoulTip, this, &BatterController::Reset);
 }
 
 void BatterController::Dispose() {
-    if (BallGameModel::IsValid()) {
-        Match().OnBallDead.RemoveAll(this);
-        Match().OnFoulTip.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void BatterController::Reset() {

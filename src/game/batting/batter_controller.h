@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/batting/batting_state.h"
 #include "game/match/controller.h"
 #include "game/match/match_enums.h"
@@ -45,6 +46,8 @@ protected:
     engine::Vec3 _displacement{0.0f};
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     void OnBallDead(eDeadBallType deadBallType) { _isFoulBall = deadBallType == eDeadBallType::Foul; }
     void UpdateInjury(float deltaTime);
 

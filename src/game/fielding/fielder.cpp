@@ -175,18 +175,18 @@ void Fielder::Init(IExecute& executer, eDefensePosition position) {
     GetNode().SetName(fmt::format("{}({})", GetNode().Name(), position));
 
     BallGameModel& match = Match();
-    match.OnBallCaught.Add(this, &Fielder::OnBallCaught);
-    match.OnRunToNextBase.Add(this, [this](Runner*, bool, bool, bool) { OnRunnerMoved(); });
-    match.OnReturnToPreviousBase.Add(this, [this](Runner*, eThrowLocation, bool) { OnRunnerMoved(); });
-    match.OnPlayStarted.Add(this, &Fielder::OnPlayStarted);
+    _matchEvents.Add(match.OnBallCaught, this, &Fielder::OnBallCaught);
+    _matchEvents.Add(match.OnRunToNextBase, this, [this](Runner*, bool, bool, bool) { OnRunnerMoved(); });
+    _matchEvents.Add(match.OnReturnToPreviousBase, this, [this](Runner*, eThrowLocation, bool) { OnRunnerMoved(); });
+    _matchEvents.Add(match.OnPlayStarted, this, &Fielder::OnPlayStarted);
     if (!IsNetworkObserver()) {
-        match.OnGameOver.Add(this, &Fielder::OnGameOver);
+        _matchEvents.Add(match.OnGameOver, this, &Fielder::OnGameOver);
     }
     if (IsPitcher()) {
-        match.OnPitcherSubstitution.Add(this, &Fielder::OnPitcherSubstitution);
-        match.OnBatterSubstitution.Add(this, &Fielder::OnBatterSubstitution);
+        _matchEvents.Add(match.OnPitcherSubstitution, this, &Fielder::OnPitcherSubstitution);
+        _matchEvents.Add(match.OnBatterSubstitution, this, &Fielder::OnBatterSubstitution);
     } else {
-        match.OnFielderSubstitution.Add(this, &Fielder::OnFielderSubstitution);
+        _matchEvents.Add(match.OnFielderSubstitution, this, &Fielder::OnFielderSubstitution);
     }
 
     CreateFielderRole();
@@ -219,14 +219,7 @@ void Fielder::CreateControllers() {
 }
 
 void Fielder::Dispose() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        for (engine::EventBase* event : std::initializer_list<engine::EventBase*>{
-                 &match->OnBallCaught, &match->OnRunToNextBase, &match->OnReturnToPreviousBase, &match->OnPlayStarted,
-                 &match->OnGameOver, &match->OnPitcherSubstitution, &match->OnBatterSubstitution,
-                 &match->OnFielderSubstitution}) {
-            event->RemoveAll(this);
-        }
-    }
+    _matchEvents.Clear();
     StopWaitingForLoadSwing();
     for (PlayerBT* tree : GetComponents<PlayerBT>()) {
         tree->DisableTree();
@@ -607,7 +600,7 @@ void Fielder::OnPlayStarted() {
     }
     _loadSwingSource = match.GetFielder(eDefensePosition::ke_Pitcher)->AnimationEventDispatcher();
     if (_loadSwingSource) {
-        _loadSwingSource->OnLoadSwingAnimEvent.Add(this, &Fielder::OnPitcherLoadSwing);
+        _loadSwingSubscription.Add(_loadSwingSource->OnLoadSwingAnimEvent, this, &Fielder::OnPitcherLoadSwing);
     }
 }
 
@@ -617,9 +610,7 @@ void Fielder::OnPitcherLoadSwing(const engine::AnimationEvent& /*animEvent*/) {
 }
 
 void Fielder::StopWaitingForLoadSwing() {
-    if (_loadSwingSource) {
-        _loadSwingSource->OnLoadSwingAnimEvent.Remove(this, &Fielder::OnPitcherLoadSwing);
-    }
+    _loadSwingSubscription.Clear();
     _loadSwingSource = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
 #include "game/animation/clips/catch_enums.h"
@@ -570,6 +571,10 @@ private:
     float _lookDir = 1.0f;
     float _lookAngle = 0.0f;
     bool _mustUpdateLookAt = false;
+    /// The match's handlers, from Init to Dispose.
+    engine::Subscriptions _matchEvents;
+    /// The handler of the pitcher's load-swing moment, from the start of a play until it comes.
+    engine::Subscriptions _loadSwingSubscription;
 };
 
 }  // namespace game

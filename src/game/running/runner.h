@@ -9,6 +9,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/net/network_view.h"
 #include "game/batting/batting_state.h"
 #include "game/characters/figures/zarvo_agent.h"
@@ -411,6 +412,8 @@ public:
     bool StopNetworkSyncWhenInvisible() const override { return false; }
 
 private:
+    /// The match's handlers, from OnCreate to Dispose.
+    engine::Subscriptions _matchEvents;
     // runner.cpp
     float LeastRunningSpeedParameter() const override;
     static int TakeRunnerIndex();

@@ -38,8 +38,8 @@ bool RunsOnThePitch(const Runner& runner) {
 RunnerDispatcher::RunnerDispatcher(IExecute& executer, RunnerCollection& runnerCollection,
                                    OfficialScorer& officialScorer)
     : _executer(&executer), _runners(&runnerCollection) {
-    Match().OnPlayReset.Add(this, &RunnerDispatcher::OnPlayReset);
-    Match().OnRestoreInProgressGame.Add(this, &RunnerDispatcher::OnRestoreInProgressGame);
+    _matchEvents.Add(Match().OnPlayReset, this, &RunnerDispatcher::OnPlayReset);
+    _matchEvents.Add(Match().OnRestoreInProgressGame, this, &RunnerDispatcher::OnRestoreInProgressGame);
     _runValidator = std::make_unique<RunValidator>(Match(), officialScorer);
     if (!IsNetworkObserver()) {
         RegisterDelegates();
@@ -88,10 +88,7 @@ void RunnerDispatcher::UnregisterDelegates() {
 }
 
 void RunnerDispatcher::Dispose() {
-    if (BallGameModel::IsValid()) {
-        Match().OnPlayReset.Remove(this, &RunnerDispatcher::OnPlayReset);
-        Match().OnRestoreInProgressGame.Remove(this, &RunnerDispatcher::OnRestoreInProgressGame);
-    }
+    _matchEvents.Clear();
     _runValidator->Dispose();
     UnregisterDelegates();
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/hit_type.h"
 #include "game/fielding/fielding_enums.h"
 #include "game/running/runner.h"
@@ -69,6 +70,8 @@ public:
     static Runner* GetClosestRunnerToFielder(std::span<Runner* const> runnersList, const Fielder& fielder);
 
 private:
+    /// The handlers of the match's resets, which Dispose ends.
+    engine::Subscriptions _matchEvents;
     template <class Visit>
     void VisitMatchEvents(Visit visit);
     template <class Tell>

@@ -60,11 +60,11 @@ void Runner::OnCreate() {
     VozazeziBatSetActive(false);
 
     BallGameModel& match = Match();
-    match.OnPitcherSubstitution.Add(this, &Runner::OnPitcherSubstitution);
-    match.OnRunnerSubstitution.Add(this, &Runner::OnRunnerSubstitution);
-    match.OnBallDead.Add(this, &Runner::OnBallDead);
-    match.OnRunDownEnded.Add(this, &Runner::OnRunDownEnded);
-    match.OnPlayStarted.Add(this, &Runner::OnPlayStarted);
+    _matchEvents.Add(match.OnPitcherSubstitution, this, &Runner::OnPitcherSubstitution);
+    _matchEvents.Add(match.OnRunnerSubstitution, this, &Runner::OnRunnerSubstitution);
+    _matchEvents.Add(match.OnBallDead, this, &Runner::OnBallDead);
+    _matchEvents.Add(match.OnRunDownEnded, this, &Runner::OnRunDownEnded);
+    _matchEvents.Add(match.OnPlayStarted, this, &Runner::OnPlayStarted);
 
     TakeBases();
     _runnerIndex = TakeRunnerIndex();
@@ -330,13 +330,8 @@ void Runner::Dispose() {
     }
     if (BallGameModel::IsValid()) {
         _runnerStateMachine->StopStateMachine();
-        BallGameModel& match = Match();
-        match.OnRunDownEnded.Remove(this, &Runner::OnRunDownEnded);
-        match.OnPitcherSubstitution.Remove(this, &Runner::OnPitcherSubstitution);
-        match.OnRunnerSubstitution.Remove(this, &Runner::OnRunnerSubstitution);
-        match.OnBallDead.Remove(this, &Runner::OnBallDead);
-        match.OnPlayStarted.Remove(this, &Runner::OnPlayStarted);
     }
+    _matchEvents.Clear();
     SetBatterController(nullptr);
     SetRunnerController(nullptr);
     _actionStr.clear();

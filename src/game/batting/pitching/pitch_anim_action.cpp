@@ -35,11 +35,12 @@ ENGINE_TYPE(PitchAnimAction, engine::ActionTask) {}
 void PitchAnimAction::OnStart() {
     chosenPitchJointHeight = 0.0f;
     _hasReleased = false;
-    _fielder->AnimationEventDispatcher()->OnThrowballAnimEvent.Add(this, &PitchAnimAction::OnThrowBall);
-    _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(this, &PitchAnimAction::OnSwitchHands);
-    Match().OnBallHit.Add(this, &PitchAnimAction::OnBallHit);
-    Match().OnPitchResult.Add(this, &PitchAnimAction::OnPitchResult);
-    Match().OnOffenseEvent.Add(this, &PitchAnimAction::OnOffenseEvent);
+    _subscriptions.Add(_fielder->AnimationEventDispatcher()->OnThrowballAnimEvent, this, &PitchAnimAction::OnThrowBall);
+    _subscriptions.Add(_fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent, this,
+                       &PitchAnimAction::OnSwitchHands);
+    _subscriptions.Add(Match().OnBallHit, this, &PitchAnimAction::OnBallHit);
+    _subscriptions.Add(Match().OnPitchResult, this, &PitchAnimAction::OnPitchResult);
+    _subscriptions.Add(Match().OnOffenseEvent, this, &PitchAnimAction::OnOffenseEvent);
     _status = engine::TaskStatus::Inactive;
 }
 
@@ -47,15 +48,7 @@ void PitchAnimAction::Cleanup() {
     _status = engine::TaskStatus::Failure;
     _resultRecorded = false;
     _ballHitWaitForBestCatcher = false;
-    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
-        events->OnThrowballAnimEvent.RemoveAll(this);
-        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
-    }
-    if (BallGameModel::IsValid()) {
-        Match().OnBallHit.RemoveAll(this);
-        Match().OnPitchResult.RemoveAll(this);
-        Match().OnOffenseEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 engine::TaskStatus PitchAnimAction::OnUpdate() {

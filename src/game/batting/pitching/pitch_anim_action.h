@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
@@ -25,6 +26,8 @@ public:
     void Reset() override { Cleanup(); }
 
 private:
+    /// The handlers that Cleanup ends.
+    engine::Subscriptions _subscriptions;
     void StartDelivery();
     void Cleanup();
     engine::Vec3 ReleasePoint(float eventTime) const;

@@ -42,13 +42,11 @@ bool PitcherBatsWithin(int batters) {
 }  // namespace
 
 AIBatterSubstitionController::AIBatterSubstitionController() {
-    Match().OnAiBatterReadyToListen.Add(this, &AIBatterSubstitionController::OnAiBatterReadyToListen);
+    _subscriptions.Add(Match().OnAiBatterReadyToListen, this, &AIBatterSubstitionController::OnAiBatterReadyToListen);
 }
 
 void AIBatterSubstitionController::Dispose() {
-    if (BallGameModel::IsValid()) {
-        Match().OnAiBatterReadyToListen.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void AIBatterSubstitionController::OnAiBatterReadyToListen() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
@@ -26,6 +27,8 @@ public:
     static int BatterAggregate(const PlayerData& player, bool asPinchHitter);
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     static bool ShouldHitForPitcher();
     static bool ShouldHitForFielder(int lead);
     static bool Explain(bool answer, const std::string& reason);

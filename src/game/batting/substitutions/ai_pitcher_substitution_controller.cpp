@@ -56,13 +56,11 @@ bool IsClubCloser(const LineupCard& lineup, int playerId) {
 }  // namespace
 
 AIPitcherSubstitutionController::AIPitcherSubstitutionController() {
-    Match().OnForceAIPitcherSelect.Add(this, &AIPitcherSubstitutionController::OnForceAIPitcherSelect);
+    _subscriptions.Add(Match().OnForceAIPitcherSelect, this, &AIPitcherSubstitutionController::OnForceAIPitcherSelect);
 }
 
 void AIPitcherSubstitutionController::Dispose() {
-    if (BallGameModel::IsValid()) {
-        Match().OnForceAIPitcherSelect.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 bool AIPitcherSubstitutionController::IsPitcherInjured() {

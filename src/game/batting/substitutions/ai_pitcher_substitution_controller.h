@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
     static bool IsPitcherInjured();
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     static bool AnnounceChange(bool forced);
     static std::shared_ptr<PlayerData> ChooseCloser();
     static std::shared_ptr<PlayerData> ChooseReliever();

@@ -94,7 +94,7 @@ void PendingInjury::Clear() {
 
 AISubstitionController::AISubstitionController() {
     Slot() = {};
-    Match().OnAiSubReadyToListen.Add(this, &AISubstitionController::OnAiSubReadyToListen);
+    _subscriptions.Add(Match().OnAiSubReadyToListen, this, &AISubstitionController::OnAiSubReadyToListen);
 }
 
 PendingInjury& AISubstitionController::Slot() {
@@ -102,9 +102,7 @@ PendingInjury& AISubstitionController::Slot() {
 }
 
 void AISubstitionController::Dispose() {
-    if (BallGameModel::IsValid()) {
-        Match().OnAiSubReadyToListen.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void AISubstitionController::OnAiSubReadyToListen() {

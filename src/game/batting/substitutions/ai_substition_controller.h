@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/positions.h"
 #include "game/match/base_type.h"
 
@@ -61,6 +62,8 @@ public:
     static std::shared_ptr<PlayerData> FindSub(const LineupCard& lineupCard);
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     static std::shared_ptr<PlayerData> ChooseSubstitute(const LineupCard& lineupCard, const PlayerData& injured,
                                                         eDefensePosition position);
     static void Notify(const PendingInjury& injury, const std::shared_ptr<PlayerData>& substitute);

@@ -79,17 +79,17 @@ void Character::OnStart() {
 
 void Character::Init(IExecute& executer) {
     _executer = &executer;
-    executer.OnLogic.Add(this, &Character::Execute);
-    executer.OnPauseChanged.Add(this, &Character::OnPauseChanged);
+    _subscriptions.Add(executer.OnLogic, this, &Character::Execute);
+    _subscriptions.Add(executer.OnPauseChanged, this, &Character::OnPauseChanged);
     if (BallGameModel* match = BallGameModel::Instance(); match != nullptr && !IsNetworkObserver()) {
-        match->OnPlayReset.Add(this, &Character::OnPlayReset);
-        match->OnRestoreInProgressGame.Add(this, &Character::OnRestoreInProgressGame);
-        match->OnAnimationReset.Add(this, &Character::OnAnimationReset);
+        _subscriptions.Add(match->OnPlayReset, this, &Character::OnPlayReset);
+        _subscriptions.Add(match->OnRestoreInProgressGame, this, &Character::OnRestoreInProgressGame);
+        _subscriptions.Add(match->OnAnimationReset, this, &Character::OnAnimationReset);
     }
     _initialScale = GetNode().LocalScale();
     if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
         OnCameraModeChanged(Presentation::CurrentShot());
-        shots->Add(this, &Character::OnCameraModeChanged);
+        _subscriptions.Add(*shots, this, &Character::OnCameraModeChanged);
     }
 }
 
@@ -99,18 +99,7 @@ void Character::Dispose() {
         _currentBT->Reset();
         _currentBT->DisableTree();
     }
-    if (_executer) {
-        _executer->OnLogic.Remove(this, &Character::Execute);
-        _executer->OnPauseChanged.Remove(this, &Character::OnPauseChanged);
-    }
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnPlayReset.Remove(this, &Character::OnPlayReset);
-        match->OnRestoreInProgressGame.Remove(this, &Character::OnRestoreInProgressGame);
-        match->OnAnimationReset.Remove(this, &Character::OnAnimationReset);
-    }
-    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
-        shots->Remove(this, &Character::OnCameraModeChanged);
-    }
+    _subscriptions.Clear();
     MatchLink::RemoveFromStateStream(*this);
 }
 
@@ -235,14 +224,12 @@ void Character::SetAnimationEventDispatcher(game::AnimationEventDispatcher* disp
 void Character::SubscribeAnimationEvents() {
     _animationEventDispatcher = AnimatorBridgeTransform()->GetOrAddComponent<game::AnimationEventDispatcher>();
     if (!_animationEventDispatcher->OnAnimatorIKEvent.Contains(this, &Character::OnAnimatorIKEvent)) {
-        _animationEventDispatcher->OnAnimatorIKEvent.Add(this, &Character::OnAnimatorIKEvent);
+        _animationEvents.Add(_animationEventDispatcher->OnAnimatorIKEvent, this, &Character::OnAnimatorIKEvent);
     }
 }
 
 void Character::UnsubscribeAnimationEvents() {
-    if (_animationEventDispatcher) {
-        _animationEventDispatcher->OnAnimatorIKEvent.Remove(this, &Character::OnAnimatorIKEvent);
-    }
+    _animationEvents.Clear();
 }
 
 void Character::PlayAnim(const AnimData* data) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/net/network_view.h"
 #include "framework/scene/kelm_game_object.h"
 #include "game/animation/animator/anim_data.h"
@@ -161,6 +162,8 @@ protected:
     bool _isVisible = true;
 
 private:
+    /// The handlers from OnStart to Dispose.
+    engine::Subscriptions _subscriptions;
     ENGINE_DESCRIBED(Character);
 
     void RPC_PlayAnim(int hash, float blendTime) { PlayAnim(AnimData{hash, true, blendTime}); }
@@ -183,6 +186,8 @@ private:
     float previousVeerAngle = 0.0f;
     float veerBlendPercentPerSecond = 4.0f;
     engine::Vec3 _initialScale{1.0f};
+    /// The animator's handler, from SubscribeAnimationEvents to UnsubscribeAnimationEvents.
+    engine::Subscriptions _animationEvents;
 };
 
 }  // namespace game

@@ -51,11 +51,11 @@ struct PlayerRecord {
 void Player::OnCreate() {
     Character::OnCreate();
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnIntroStarted.Add(this, &Player::OnIntroStarted);
+        _playerEvents.Add(match->OnIntroStarted, this, &Player::OnIntroStarted);
     }
     if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
-        Presentation::SideCameraChanges()->Add(this, &Player::OnSideCameraChange);
-        shots->Add(this, &Player::OnFlareCameraModeChanged);
+        _playerEvents.Add(*Presentation::SideCameraChanges(), this, &Player::OnSideCameraChange);
+        _playerEvents.Add(*shots, this, &Player::OnFlareCameraModeChanged);
     }
     _mechanicsHandler.AddMechanic(std::make_unique<MechanicMoveToPositionAndOrientation>(*this));
     playerSetupState = ePlayerSetupState::Initialized;
@@ -67,18 +67,12 @@ void Player::Dispose() {
         AnimatorBridge()->SetAnimator(nullptr);
     }
     UnsubscribeAnimationEvents();
-    if (engine::Event<CameraMode>* shots = Presentation::ShotChanges()) {
-        Presentation::SideCameraChanges()->Remove(this, &Player::OnSideCameraChange);
-        shots->Remove(this, &Player::OnFlareCameraModeChanged);
-    }
+    _playerEvents.Clear();
     if (playerReferences) {
         playerReferences->Dispose();
         playerReferences = nullptr;
     }
     playerMeshHead = nullptr;
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnIntroStarted.Remove(this, &Player::OnIntroStarted);
-    }
     Character::Dispose();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/characters/figures/character.h"
 #include "game/characters/figures/mechanics.h"
 #include "game/characters/parts/player_references.h"
@@ -238,6 +239,8 @@ protected:
     int allBodyJointTransformCount = 0;
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _playerEvents;
     ENGINE_DESCRIBED(Player);
 
     static constexpr engine::Vec3 kFarAway{1024.0f};

@@ -27,27 +27,17 @@ UmpireDispatcher::UmpireDispatcher(IExecute& executor, std::shared_ptr<UmpireCol
       _homePlatePosition(homePlatePosition),
       _homeToFirstSquaredDistance(engine::SqrLength(firstBasePosition - homePlatePosition)) {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnPlayReset.Add(this, &UmpireDispatcher::OnPlayReset);
-    match.OnRestoreInProgressGame.Add(this, &UmpireDispatcher::OnRestoreInProgressGame);
-    match.OnOut.Add(this, &UmpireDispatcher::OnOut);
-    match.OnSafeCall.Add(this, &UmpireDispatcher::OnSafeCall);
-    match.OnBallDead.Add(this, &UmpireDispatcher::OnBallDead);
-    match.OnBallHit.Add(this, &UmpireDispatcher::OnBallHit);
-    executor.OnLogic.Add(this, &UmpireDispatcher::Execute);
+    _subscriptions.Add(match.OnPlayReset, this, &UmpireDispatcher::OnPlayReset);
+    _subscriptions.Add(match.OnRestoreInProgressGame, this, &UmpireDispatcher::OnRestoreInProgressGame);
+    _subscriptions.Add(match.OnOut, this, &UmpireDispatcher::OnOut);
+    _subscriptions.Add(match.OnSafeCall, this, &UmpireDispatcher::OnSafeCall);
+    _subscriptions.Add(match.OnBallDead, this, &UmpireDispatcher::OnBallDead);
+    _subscriptions.Add(match.OnBallHit, this, &UmpireDispatcher::OnBallHit);
+    _subscriptions.Add(executor.OnLogic, this, &UmpireDispatcher::Execute);
 }
 
 void UmpireDispatcher::Dispose() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnPlayReset.RemoveAll(this);
-        match->OnRestoreInProgressGame.RemoveAll(this);
-        match->OnOut.RemoveAll(this);
-        match->OnSafeCall.RemoveAll(this);
-        match->OnBallDead.RemoveAll(this);
-        match->OnBallHit.RemoveAll(this);
-    }
-    if (_executor) {
-        _executor->OnLogic.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void UmpireDispatcher::Execute(float deltaTime) {

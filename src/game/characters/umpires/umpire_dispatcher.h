@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ball/ball_enums.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/data/players/hit_type.h"
@@ -51,6 +52,8 @@ public:
     static eBaseLine GetCloseBaseLine(engine::Vec2 homePlateToBall, float maxDistance);
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     void OnPlayReset(bool newHalfInning, bool newBatter);
     void OnRestoreInProgressGame() { OnPlayReset(false, false); }
     void OnOut(Runner* runner, eOutType outType, int outCount);

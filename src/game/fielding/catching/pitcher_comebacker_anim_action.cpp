@@ -49,7 +49,8 @@ void PitcherComebackerAnimAction::OnStart() {
         _status = engine::TaskStatus::Success;
         return;
     }
-    _fielder->AnimationEventDispatcher()->OnCatchBallAnimEvent.Add(this, &PitcherComebackerAnimAction::OnAnimCatchBall);
+    _subscriptions.Add(_fielder->AnimationEventDispatcher()->OnCatchBallAnimEvent, this,
+                       &PitcherComebackerAnimAction::OnAnimCatchBall);
     StartCatchAnimation(*decision, ChooseClip(*decision, *found));
     // A miss is settled by the clip that the decision named, whichever one is played.
     _catchOutcome = DetermineCatchOutcome(*decision, *found);
@@ -72,10 +73,7 @@ void PitcherComebackerAnimAction::OnEnd() {
 }
 
 void PitcherComebackerAnimAction::Reset() {
-    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
-        events->OnCatchBallAnimEvent.RemoveAll(this);
-        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 const ThrowCatchTagData& PitcherComebackerAnimAction::ChooseClip(const CatchData& decision,
@@ -133,8 +131,8 @@ void PitcherComebackerAnimAction::OnAnimCatchBall(const engine::AnimationEvent& 
     _fielder->FielderBT()->SetCatchData(nullptr);
     _fielder->RaiseHandLayer(DefAnimHelper::handCatch);
     if (_catchOutcome == eComebackerOutcome::Catch) {
-        _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(
-            this, &PitcherComebackerAnimAction::OnThrowSwitchHands);
+        _subscriptions.Add(_fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent, this,
+                           &PitcherComebackerAnimAction::OnThrowSwitchHands);
         _fielder->SetAnimatorBool(DefAnimHelper::bHasBallHash, true);
         Match().DispatchBallCaught(_fielder, false);
         return;

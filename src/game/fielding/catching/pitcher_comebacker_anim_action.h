@@ -2,6 +2,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/fielding/trees/abstract_tasks.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ private:
 
     engine::TaskStatus _status = engine::TaskStatus::Inactive;
     eComebackerOutcome _catchOutcome = eComebackerOutcome::Miss;
+    /// The animation's handlers of one comebacker, until Reset.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

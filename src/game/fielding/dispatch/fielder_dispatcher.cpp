@@ -61,18 +61,16 @@ void FielderDispatcher::RegisterDelegates() {
     if (std::exchange(_isRegistered, true)) {
         return;
     }
-    Match().OnBallDead.Add(this, &FielderDispatcher::OnBallDead);
-    Match().OnRunDownStarted.Add(this, &FielderDispatcher::OnRunDownStarted);
-    Match().OnBetweenHalfInningStarted.Add(this, &FielderDispatcher::OnBetweenHalfInningStarted);
+    _subscriptions.Add(Match().OnBallDead, this, &FielderDispatcher::OnBallDead);
+    _subscriptions.Add(Match().OnRunDownStarted, this, &FielderDispatcher::OnRunDownStarted);
+    _subscriptions.Add(Match().OnBetweenHalfInningStarted, this, &FielderDispatcher::OnBetweenHalfInningStarted);
 }
 
 void FielderDispatcher::UnregisterDelegates() {
     if (!std::exchange(_isRegistered, false) || !BallGameModel::IsValid()) {
         return;
     }
-    Match().OnBallDead.RemoveAll(this);
-    Match().OnRunDownStarted.RemoveAll(this);
-    Match().OnBetweenHalfInningStarted.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void FielderDispatcher::ResetControlScheme() {

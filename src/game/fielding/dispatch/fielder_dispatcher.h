@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
@@ -104,6 +105,8 @@ public:
     void SetTeam();
 
 private:
+    /// The handlers from RegisterDelegates to UnregisterDelegates.
+    engine::Subscriptions _subscriptions;
     struct FielderSnapshotData {
         std::optional<engine::Vec3> MovePos;
         eRole Role = eRole::None;

@@ -244,10 +244,8 @@ void TagAnimAction::Reset() {
     tagEventTriggered = false;
     _isFinished = false;
     prevDistFielderToRunner = engine::kFloatMax;
-    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
-        events->OnTagAnimEvent.RemoveAll(this);
-        events->OnTagEndAnimEvent.RemoveAll(this);
-        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    _animationEvents.Clear();
+    if (_fielder && _fielder->AnimationEventDispatcher()) {
         DisarmGlove();
     }
 }
@@ -257,7 +255,7 @@ void TagAnimAction::ArmGlove() {
     glove.SetParent(_fielder->GloveJoint(), false);
     glove.SetLocalPosition(engine::kZero);
     glove.GetComponent<engine::SphereCollider>()->SetRadius(Match().AnimationConstants()->FielderTagColliderRadius());
-    glove.GetComponent<FielderTagCollider>()->onCollide.Add(this, &TagAnimAction::OnCollide);
+    _gloveSubscription.Add(glove.GetComponent<FielderTagCollider>()->onCollide, this, &TagAnimAction::OnCollide);
     glove.SetActive(true);
 }
 
@@ -265,7 +263,7 @@ void TagAnimAction::ArmGlove() {
 void TagAnimAction::DisarmGlove() {
     engine::Node* glove = _fielder->tagCollider;
     if (glove != nullptr && glove->IsActive()) {
-        glove->GetComponent<FielderTagCollider>()->onCollide.RemoveAll(this);
+        _gloveSubscription.Clear();
         glove->SetActive(false);
         glove->SetParent(&_fielder->GetNode(), false);
     }
@@ -284,8 +282,8 @@ void TagAnimAction::StartTagAnimation() {
     animator.SetInt(DefAnimHelper::TagHeightHash,
                     engine::ToInt(tagData->IsSlidingTag ? eTagHeight::Low : eTagHeight::Medium));
     animator.SetInt(CommonAnimHelper::iRunningSpeedHash, AnimValue(_fielder->MoveSpeedToAnimRunSpeed()));
-    _fielder->AnimationEventDispatcher()->OnTagAnimEvent.Add(this, &TagAnimAction::OnTagEvent);
-    _fielder->AnimationEventDispatcher()->OnTagEndAnimEvent.Add(this, &TagAnimAction::OnTagEnd);
+    _animationEvents.Add(_fielder->AnimationEventDispatcher()->OnTagAnimEvent, this, &TagAnimAction::OnTagEvent);
+    _animationEvents.Add(_fielder->AnimationEventDispatcher()->OnTagEndAnimEvent, this, &TagAnimAction::OnTagEnd);
     if (CanInterrupt()) {
         _fielder->PlayAnim(tagData->IsAbsorbTag ? AnimType::TagAbsorbInterrupt : AnimType::TagInterrupt);
     } else {
@@ -319,7 +317,8 @@ void TagAnimAction::OnTagEvent(const engine::AnimationEvent& /*animEvent*/) {
         return;
     }
     if (tagData->IsBaseTag) {
-        _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.Add(this, &TagAnimAction::OnThrowSwitchHands);
+        _animationEvents.Add(_fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent, this,
+                             &TagAnimAction::OnThrowSwitchHands);
     } else {
         SwitchHands();
     }

@@ -6,6 +6,7 @@
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/fielding/trees/abstract_tasks.h"
@@ -78,6 +79,10 @@ private:
     bool tagEventTriggered = false;
     bool _isFinished = false;
     float prevDistFielderToRunner = engine::kFloatMax;
+    /// The animation's handlers of one tag, until Reset.
+    engine::Subscriptions _animationEvents;
+    /// The glove's handler, from ArmGlove to DisarmGlove.
+    engine::Subscriptions _gloveSubscription;
 };
 
 }  // namespace game

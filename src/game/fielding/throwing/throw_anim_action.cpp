@@ -97,10 +97,8 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
 }
 
 void ThrowAnimAction::Reset() {
-    if (AnimationEventDispatcher* events = _fielder ? _fielder->AnimationEventDispatcher() : nullptr) {
-        events->OnThrowballAnimEvent.RemoveAll(this);
-        events->OnThrowEndedAnimEvent.RemoveAll(this);
-        events->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    _subscriptions.Clear();
+    if (_fielder && _fielder->AnimationEventDispatcher()) {
         _fielder->shouldFaceTargetAfter180Throw = false;
         _throwManager->IsAnimStarted = false;
     }
@@ -126,9 +124,9 @@ bool ThrowAnimAction::StartsThrow() {
 void ThrowAnimAction::StartThrow() {
     Reset();
     AnimationEventDispatcher& events = *_fielder->AnimationEventDispatcher();
-    events.OnThrowballAnimEvent.Add(this, &ThrowAnimAction::OnThrowBall);
-    events.OnThrowEndedAnimEvent.Add(this, &ThrowAnimAction::OnThrowEnded);
-    events.OnThrowSwitchHandsAnimEvent.Add(this, &ThrowAnimAction::OnThrowSwitchHands);
+    _subscriptions.Add(events.OnThrowballAnimEvent, this, &ThrowAnimAction::OnThrowBall);
+    _subscriptions.Add(events.OnThrowEndedAnimEvent, this, &ThrowAnimAction::OnThrowEnded);
+    _subscriptions.Add(events.OnThrowSwitchHandsAnimEvent, this, &ThrowAnimAction::OnThrowSwitchHands);
     _throwManager->UpdateThrow();
     _runningTimeSeconds = 0.0f;
 }
@@ -139,7 +137,7 @@ void ThrowAnimAction::CompleteThrow() {
 }
 
 void ThrowAnimAction::OnThrowSwitchHands(const engine::AnimationEvent& /*animEvent*/) {
-    _fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent.RemoveAll(this);
+    _subscriptions.End(_fielder->AnimationEventDispatcher()->OnThrowSwitchHandsAnimEvent);
     if (_fielder->HasBall() && !Ball().IsAttachedToThrowJoint()) {
         _fielder->RaiseHandLayer(DefAnimHelper::handSwitchHands);
         Ball().SwitchHands();
@@ -148,7 +146,7 @@ void ThrowAnimAction::OnThrowSwitchHands(const engine::AnimationEvent& /*animEve
 
 void ThrowAnimAction::OnThrowBall(const engine::AnimationEvent& /*animEvent*/) {
     Fielder& fielder = *_fielder;
-    fielder.AnimationEventDispatcher()->OnThrowballAnimEvent.RemoveAll(this);
+    _subscriptions.End(fielder.AnimationEventDispatcher()->OnThrowballAnimEvent);
     _throwData = fielder.FielderBT()->GetThrowData();
     if (!_throwData) {
         framework::Log::Error("_throwData is null! _fielder.DefensivePosition: {0} {1}", fielder.DefensivePosition(),

@@ -5,6 +5,7 @@
 
 #include "engine/behaviour/behaviour_task.h"
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/fielding/throwing/throw_area.h"
 #include "game/fielding/throwing/throw_manager.h"
 #include "game/fielding/trees/abstract_tasks.h"
@@ -46,6 +47,8 @@ private:
     std::shared_ptr<ThrowData> _throwData;
     /// Since the clip was started.
     std::optional<float> _runningTimeSeconds;
+    /// The animation's handlers of one throw, from its start to Reset.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

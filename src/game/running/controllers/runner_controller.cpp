@@ -13,7 +13,7 @@ RunnerController::RunnerController(Runner& runner, bool userControllable) : _run
         _userController = std::make_unique<UserRunnerController>(runner);
     }
     ActivateDefaultController();
-    runner.OnStandingAtBase.Add(this, &RunnerController::OnStandingAtBase);
+    _subscriptions.Add(runner.OnStandingAtBase, this, &RunnerController::OnStandingAtBase);
 }
 
 RunnerController::~RunnerController() = default;
@@ -79,9 +79,7 @@ void RunnerController::Dispose() {
             controller->Dispose();
         }
     }
-    if (_runner) {
-        _runner->OnStandingAtBase.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     _runner = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/match/controller.h"
 #include "game/running/controllers/base_runner_controller.h"
 
@@ -49,6 +50,8 @@ public:
     void OnCatchFailed(bool isError, Fielder* failedCatcher);
 
 private:
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
     void ActivateDefaultController();
     void OnStandingAtBase(Runner* runner, Base* theBase);
 

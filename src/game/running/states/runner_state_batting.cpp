@@ -35,19 +35,20 @@ bool RunnerStateBatting::In() {
     _canLoadSwing = false;
     _loadSwingDelay = 0.0f;
     ListenToPitcher();
-    Match().OnPitcherSubstitution.Add(this, &RunnerStateBatting::HandleOnPitcherSubstitution);
+    _subscriptions.Add(Match().OnPitcherSubstitution, this, &RunnerStateBatting::HandleOnPitcherSubstitution);
     runner.SetRunningAnimationSpeed(0.0f);
 
     const bool isPitchInFlight = Match().WasBallPitched() && !Match().WasPitchCaught();
     AnimationEventDispatcher& events = *runner.AnimationEventDispatcher();
     _playCheckSwing = runner.HoldBack();
     if (_playCheckSwing) {
-        events.OnBatterToIdleAnimEvent.Add(this, &RunnerStateBatting::OnBatterToIdle);
-        events.OnCanCheckSwingAnimEvent.Add(this, &RunnerStateBatting::OnCanCheckSwing);
+        _subscriptions.Add(events.OnBatterToIdleAnimEvent, this, &RunnerStateBatting::OnBatterToIdle);
+        _subscriptions.Add(events.OnCanCheckSwingAnimEvent, this, &RunnerStateBatting::OnCanCheckSwing);
     } else if (runner.WasBunting()) {
         runner.PlayAnim(OffAnimHelper::AnimType::ExitBunt);
-        events.OnBatterToIdleAnimEvent.Add(
-            this, isPitchInFlight ? &RunnerStateBatting::OnBatterToLoaded : &RunnerStateBatting::OnBatterToIdle);
+        _subscriptions.Add(
+            events.OnBatterToIdleAnimEvent, this,
+            isPitchInFlight ? &RunnerStateBatting::OnBatterToLoaded : &RunnerStateBatting::OnBatterToIdle);
     } else if (isPitchInFlight) {
         runner.PlayAnim(OffAnimHelper::AnimType::LoadSwingState);
     } else if (runner.IsAnimStatePlaying(OffAnimHelper::LoadedStateHash)) {
@@ -66,14 +67,12 @@ void RunnerStateBatting::ListenToPitcher() {
     const Fielder* pitcher = Match().GetFielder(eDefensePosition::ke_Pitcher);
     _pitcherEvents = pitcher != nullptr ? pitcher->AnimationEventDispatcher() : nullptr;
     if (_pitcherEvents) {
-        _pitcherEvents->OnLoadSwingAnimEvent.Add(this, &RunnerStateBatting::OnLoadSwing);
+        _pitcherSubscription.Add(_pitcherEvents->OnLoadSwingAnimEvent, this, &RunnerStateBatting::OnLoadSwing);
     }
 }
 
 void RunnerStateBatting::StopListeningToPitcher() {
-    if (_pitcherEvents) {
-        _pitcherEvents->OnLoadSwingAnimEvent.RemoveAll(this);
-    }
+    _pitcherSubscription.Clear();
     _pitcherEvents = nullptr;
 }
 
@@ -126,12 +125,8 @@ void RunnerStateBatting::OnBatterToLoaded(const engine::AnimationEvent& /*event*
 void RunnerStateBatting::Out() {
     _runner->AnimatorBridge()->ResetTrigger(OffAnimHelper::IsExitBuntHash);
     _runner->AnimatorBridge()->ResetTrigger(OffAnimHelper::IsLoadSwingHash);
-    if (AnimationEventDispatcher* events = _runner->AnimationEventDispatcher()) {
-        events->OnBatterToIdleAnimEvent.RemoveAll(this);
-        events->OnCanCheckSwingAnimEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     StopListeningToPitcher();
-    Match().OnPitcherSubstitution.RemoveAll(this);
 }
 
 bool RunnerStateAvoidPitch::In() {

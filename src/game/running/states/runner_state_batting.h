@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/running/states/runner_state.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ public:
     void Out() override;
 
 private:
+    /// The handlers from In to Out.
+    engine::Subscriptions _subscriptions;
+    /// The handler of the pitcher's load-swing moment, from ListenToPitcher to StopListeningToPitcher.
+    engine::Subscriptions _pitcherSubscription;
     void ListenToPitcher();
     void StopListeningToPitcher();
     bool ShouldPlayLoadSwing();
