@@ -13,12 +13,12 @@ ENGINE_TYPE(GameplaySound, engine::Component) {}
 
 void UmpireVO::OnCreate() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnOut.Add(this, [](Runner*, eOutType outType, int) {
+    _voiceEvents.Add(match.OnOut, this, [](Runner*, eOutType outType, int) {
         if (outType == eOutType::StrikeOut) {
             AudioScripts::Instance()->VoUmpireStrikeoutSound->Play();
         }
     });
-    match.OnOffenseEvent.Add(this, [](eOffenseEvent event, Runner*, int) {
+    _voiceEvents.Add(match.OnOffenseEvent, this, [](eOffenseEvent event, Runner*, int) {
         if (event == eOffenseEvent::Walk) {
             AudioScripts::Instance()->VoUmpireWalkSound->Play();
         }
@@ -26,15 +26,15 @@ void UmpireVO::OnCreate() {
 }
 
 void UmpireVO::Dispose() {
-    BallGameModel::Instance()->OnOut.RemoveAll(this);
-    BallGameModel::Instance()->OnOffenseEvent.RemoveAll(this);
+    _voiceEvents.Clear();
 }
 
 void GameplaySound::OnCreate() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnBallCaught.Add(this, [](Fielder*) { AudioScripts::Instance()->GameplayFielderCatchSound->Play(); });
-    match.OnPitchCaught.Add(this, [] { AudioScripts::Instance()->GameplayCatcherCatchSound->Play(); });
-    match.OnBallHit.Add(this, [&match](eHitType hitType, eDefensePosition) {
+    _soundEvents.Add(match.OnBallCaught, this,
+                     [](Fielder*) { AudioScripts::Instance()->GameplayFielderCatchSound->Play(); });
+    _soundEvents.Add(match.OnPitchCaught, this, [] { AudioScripts::Instance()->GameplayCatcherCatchSound->Play(); });
+    _soundEvents.Add(match.OnBallHit, this, [&match](eHitType hitType, eDefensePosition) {
         const AudioScripts& hub = *AudioScripts::Instance();
         if (hitType == eHitType::Bunt) {
             hub.GameplayBatterBuntSound->Play();
@@ -42,9 +42,10 @@ void GameplaySound::OnCreate() {
             hub.GameplayBatterSwingHitSound->Play(match.HitQuality(), match.HitType(), match.IsNoDoubter());
         }
     });
-    match.OnBallPitched.Add(this, [] { AudioScripts::Instance()->GameplayPitcherThrowSound->Play(); });
-    match.OnBallThrown.Add(this, [](auto...) { AudioScripts::Instance()->GameplayFielderThrowSound->Play(); });
-    match.OnCatchFailed.Add(this, [&match](Fielder*, bool, bool, bool ballTouched) {
+    _soundEvents.Add(match.OnBallPitched, this, [] { AudioScripts::Instance()->GameplayPitcherThrowSound->Play(); });
+    _soundEvents.Add(match.OnBallThrown, this,
+                     [](auto...) { AudioScripts::Instance()->GameplayFielderThrowSound->Play(); });
+    _soundEvents.Add(match.OnCatchFailed, this, [&match](Fielder*, bool, bool, bool ballTouched) {
         if (ballTouched) {
             AudioScripts::Instance()->GameplayBallBounceFence->Play(engine::Length(match.Vozazezi()->Velocity()));
         }
@@ -52,12 +53,7 @@ void GameplaySound::OnCreate() {
 }
 
 void GameplaySound::Dispose() {
-    BallGameModel& match = *BallGameModel::Instance();
-    for (engine::EventBase* event :
-         std::initializer_list<engine::EventBase*>{&match.OnBallCaught, &match.OnPitchCaught, &match.OnBallHit,
-                                                   &match.OnBallPitched, &match.OnBallThrown, &match.OnCatchFailed}) {
-        event->RemoveAll(this);
-    }
+    _soundEvents.Clear();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -10,6 +11,9 @@ public:
     void Dispose();
 
     void OnCreate() override;
+
+    /// The calls' handlers, which Dispose ends.
+    engine::Subscriptions _voiceEvents;
 
 private:
     ENGINE_DESCRIBED(UmpireVO);
@@ -23,6 +27,8 @@ public:
     void OnCreate() override;
 
 private:
+    /// The sounds' handlers, which Dispose ends.
+    engine::Subscriptions _soundEvents;
     ENGINE_DESCRIBED(GameplaySound);
 };
 

@@ -37,16 +37,13 @@ bool BallGameModelAbstraction::CheckOverthrownAndClearFlag() {
 void BallGameModelAbstraction::StartWatching() {
     ClearFlags();
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnBallThrownAttempt.Add(this, &BallGameModelAbstraction::BallThrownAttempt);
-        match->OnOverthrow.Add(this, &BallGameModelAbstraction::OnOverthrow);
+        _subscriptions.Add(match->OnBallThrownAttempt, this, &BallGameModelAbstraction::BallThrownAttempt);
+        _subscriptions.Add(match->OnOverthrow, this, &BallGameModelAbstraction::OnOverthrow);
     }
 }
 
 void BallGameModelAbstraction::StopWatching() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnBallThrownAttempt.Remove(this, &BallGameModelAbstraction::BallThrownAttempt);
-        match->OnOverthrow.Remove(this, &BallGameModelAbstraction::OnOverthrow);
-    }
+    _subscriptions.Clear();
 }
 
 void BallGameModelAbstraction::ClearFlags() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/match/base_type.h"
@@ -31,6 +32,8 @@ public:
     engine::Vec3 GetBallPosition() const;
 
 private:
+    /// The handlers from StartWatching to StopWatching.
+    engine::Subscriptions _subscriptions;
     void BallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
     void OnOverthrow(eThrowLocation throwLocation, engine::Vec3 ballVelocity);
 

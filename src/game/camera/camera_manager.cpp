@@ -54,7 +54,7 @@ void CameraManager::OnCreate() {
 }
 
 void CameraManager::Init() {
-    BallGameModel::Instance()->OnSetupCompleted.Add(this, &CameraManager::OnSetupCompleted);
+    _matchEvents.Add(BallGameModel::Instance()->OnSetupCompleted, this, &CameraManager::OnSetupCompleted);
     for (engine::Camera* camera :
          engine::Instantiate(*_cameraContainerTemplate)->GetComponentsInChildren<engine::Camera>()) {
         cameraList.push_back(camera);
@@ -81,19 +81,19 @@ void CameraManager::AdoptCamera(std::size_t index) {
         mainCamera = camera.GetComponent<MainCamera>();
         virtualCameraBrain = camera.GetComponent<engine::CameraBrain>();
         if (virtualCameraBrain) {
-            virtualCameraBrain->OnCameraCut.Add(this, &CameraManager::VirtualCameraCut);
-            virtualCameraBrain->OnCameraActivated.Add(this, &CameraManager::VirtualCameraActivatedEvent);
+            _matchEvents.Add(virtualCameraBrain->OnCameraCut, this, &CameraManager::VirtualCameraCut);
+            _matchEvents.Add(virtualCameraBrain->OnCameraActivated, this, &CameraManager::VirtualCameraActivatedEvent);
         }
     }
 }
 
 void CameraManager::OnSetupCompleted() {
     BallGameModel& match = *BallGameModel::Instance();
-    SimulationManager::Instance()->OnCamera.Add(this, &CameraManager::Execute);
-    match.OnFieldingModeEnabled.Add(this, &CameraManager::OnFieldingModeEnabled);
-    match.OnOutroStarted.Add(this, &CameraManager::OnOutroStarted);
-    match.OnPlayReset.Add(this, &CameraManager::OnPlayReset);
-    match.OnOverthrow.Add(this, &CameraManager::OnOverthrow);
+    _matchEvents.Add(SimulationManager::Instance()->OnCamera, this, &CameraManager::Execute);
+    _matchEvents.Add(match.OnFieldingModeEnabled, this, &CameraManager::OnFieldingModeEnabled);
+    _matchEvents.Add(match.OnOutroStarted, this, &CameraManager::OnOutroStarted);
+    _matchEvents.Add(match.OnPlayReset, this, &CameraManager::OnPlayReset);
+    _overthrowEvents.Add(match.OnOverthrow, this, &CameraManager::OnOverthrow);
     if (match.Vozazezi()) {
         match.Vozazezi()->SetFieldingViewScale(_cameraConstants->FieldingViewScale());
     }
@@ -103,19 +103,7 @@ void CameraManager::OnSetupCompleted() {
 }
 
 void CameraManager::LeaveMatchEvents() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnFieldingModeEnabled.RemoveAll(this);
-        match->OnOutroStarted.RemoveAll(this);
-        match->OnSetupCompleted.RemoveAll(this);
-        match->OnPlayReset.RemoveAll(this);
-    }
-    if (SimulationManager* simulation = SimulationManager::Instance()) {
-        simulation->OnCamera.RemoveAll(this);
-    }
-    if (virtualCameraBrain) {
-        virtualCameraBrain->OnCameraCut.RemoveAll(this);
-        virtualCameraBrain->OnCameraActivated.RemoveAll(this);
-    }
+    _matchEvents.Clear();
 }
 
 void CameraManager::Dispose() {
@@ -137,9 +125,7 @@ void CameraManager::DoDestroy() {
 
 /// Overthrows are still followed between the teardown and the end of the scene.
 void CameraManager::LeaveOverthrows() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnOverthrow.RemoveAll(this);
-    }
+    _overthrowEvents.Clear();
 }
 
 engine::Ref<engine::Camera> CameraManager::GetCamera(CameraInstance instance) const {

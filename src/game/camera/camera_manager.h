@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/net/remote_argument.h"
 #include "framework/core/singleton.h"
 #include "game/camera/camera_constants.h"
@@ -121,6 +122,10 @@ protected:
     void DoDestroy() override;
 
 private:
+    /// The handlers of the match, the simulation and the camera brain, which LeaveMatchEvents ends.
+    engine::Subscriptions _matchEvents;
+    /// The handler of overthrows, which LeaveOverthrows ends.
+    engine::Subscriptions _overthrowEvents;
     void AdoptCamera(std::size_t index);
     VirtualCameraSelector& Selector() const;
     void OnSetupCompleted();

@@ -23,8 +23,8 @@ bool BallCameraTarget::Valid() const {
 
 ActivePlayerCameraTarget::ActivePlayerCameraTarget() {
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnBallThrownAttempt.Add(this, &ActivePlayerCameraTarget::BallThrownAttempt);
-    match.OnBallCaught.Add(this, &ActivePlayerCameraTarget::OnBallCaught);
+    _subscriptions.Add(match.OnBallThrownAttempt, this, &ActivePlayerCameraTarget::BallThrownAttempt);
+    _subscriptions.Add(match.OnBallCaught, this, &ActivePlayerCameraTarget::OnBallCaught);
 }
 
 engine::Vec3 ActivePlayerCameraTarget::Position() const {
@@ -32,10 +32,7 @@ engine::Vec3 ActivePlayerCameraTarget::Position() const {
 }
 
 void ActivePlayerCameraTarget::Destroy() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnBallCaught.RemoveAll(this);
-        match->OnBallThrownAttempt.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void ActivePlayerCameraTarget::OnBallCaught(Fielder* fielder) {

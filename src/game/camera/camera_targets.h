@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/match/base_type.h"
 
@@ -65,6 +66,8 @@ public:
     void BallThrownAttempt(Fielder* thrower, Fielder* receiver, eThrowType throwType, float catchTime);
 
 private:
+    /// The handlers that Destroy ends.
+    engine::Subscriptions _subscriptions;
     engine::Ref<Player> _targetPlayer;
 };
 

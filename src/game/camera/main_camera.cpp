@@ -49,8 +49,8 @@ void MainCamera::OnStart() {
     mainCamera = GetComponent<engine::Camera>();
     mainCamera->nearClip = _defaultNearClipPlane;
     BallGameModel& match = *BallGameModel::Instance();
-    match.OnCameraTransitionReset.Add(this, &MainCamera::OnCameraTransitionReset);
-    match.OnPlayReset.Add(this, &MainCamera::OnPlayReset);
+    _subscriptions.Add(match.OnCameraTransitionReset, this, &MainCamera::OnCameraTransitionReset);
+    _subscriptions.Add(match.OnPlayReset, this, &MainCamera::OnPlayReset);
     if (CameraManager* manager = CameraManager::Instance()) {
         manager->OnVirtualCameraCut.Add(this, &MainCamera::OnVirtualCameraCut);
         manager->OnVirtualCameraActivatedEvent.Add(this, &MainCamera::OnVirtualCameraActivatedEvent);
@@ -77,8 +77,7 @@ void MainCamera::OnDisable() {
         framework::Log::Warning("MainCamera.OnDisable: the match model is invalid.");
         return;
     }
-    match->OnCameraTransitionReset.Remove(this, &MainCamera::OnCameraTransitionReset);
-    match->OnPlayReset.Remove(this, &MainCamera::OnPlayReset);
+    _subscriptions.Clear();
 }
 
 void MainCamera::ChangeMode(CameraMode mode) {

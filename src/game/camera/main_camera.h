@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/camera/post_effects.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/match/camera_mode.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ public:
     void OnDisable() override;
 
 private:
+    /// The handlers from OnStart to OnDisable.
+    engine::Subscriptions _subscriptions;
     void FindSun();
     void OnVirtualCameraCut(engine::CameraBrain&) {}
     void OnVirtualCameraActivatedEvent(engine::VirtualCamera& camera);

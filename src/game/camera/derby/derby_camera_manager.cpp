@@ -98,26 +98,19 @@ void DerbyCameraManager::OnStart() {
                                {PositionTwo, anchor(2)}, {PositionThree, anchor(3)}, {PositionFour, anchor(4)},
                                {PositionFive, anchor(5)}};
     DerbyEvents& events = DerbyGame::Events();
-    events.DerbyExit.Add(this, &DerbyCameraManager::OnDerbyExit);
-    events.DerbyGameEnd.Add(this, &DerbyCameraManager::OnDerbyGameEnd);
-    events.DerbyGameStart.Add(this, &DerbyCameraManager::OnDerbyGameStart);
-    events.DerbyGameReplay.Add(this, &DerbyCameraManager::OnDerbyGameReplay);
-    events.DerbyCameraSpline.Add(this, &DerbyCameraManager::OnDerbyCameraSpline);
+    _subscriptions.Add(events.DerbyExit, this, &DerbyCameraManager::OnDerbyExit);
+    _subscriptions.Add(events.DerbyGameEnd, this, &DerbyCameraManager::OnDerbyGameEnd);
+    _subscriptions.Add(events.DerbyGameStart, this, &DerbyCameraManager::OnDerbyGameStart);
+    _subscriptions.Add(events.DerbyGameReplay, this, &DerbyCameraManager::OnDerbyGameReplay);
+    _subscriptions.Add(events.DerbyCameraSpline, this, &DerbyCameraManager::OnDerbyCameraSpline);
     if (_derbyCamera) {
         _derbyCamera->GetNode().SetActive(false);
     }
 }
 
 void DerbyCameraManager::OnDestroy() {
-    DerbyEvents& events = DerbyGame::Events();
-    events.DerbyExit.Remove(this, &DerbyCameraManager::OnDerbyExit);
-    events.DerbyGameEnd.Remove(this, &DerbyCameraManager::OnDerbyGameEnd);
-    events.DerbyGameStart.Remove(this, &DerbyCameraManager::OnDerbyGameStart);
-    events.DerbyGameReplay.Remove(this, &DerbyCameraManager::OnDerbyGameReplay);
-    events.DerbyCameraSpline.Remove(this, &DerbyCameraManager::OnDerbyCameraSpline);
-    if (introSpline) {
-        introSpline->OnSplineEnd.RemoveAll(this);
-    }
+    _subscriptions.Clear();
+    _splineEvents.Clear();
 }
 
 engine::Node* DerbyCameraManager::Anchor(DerbyCameraState state) const {
@@ -346,7 +339,7 @@ void DerbyCameraManager::StartIntroSpline() {
         return;
     }
     introSpline->m_Camera = _derbyCamera;
-    introSpline->OnSplineEnd.Add(this, &DerbyCameraManager::OnSplineEnded);
+    _splineEvents.Add(introSpline->OnSplineEnd, this, &DerbyCameraManager::OnSplineEnded);
     if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->derbyAudioManager() != nullptr) {
         derby->derbyAudioManager()->GameStart();
     }
@@ -355,12 +348,10 @@ void DerbyCameraManager::StartIntroSpline() {
 }
 
 void DerbyCameraManager::OnSplineEnded(CameraSpline* spline) {
-    if (introSpline) {
-        introSpline->OnSplineEnd.RemoveAll(this);
-    }
+    _splineEvents.Clear();
     if (spline != nullptr) {
         introSpline = spline;
-        introSpline->OnSplineEnd.Add(this, &DerbyCameraManager::OnSplineEnded);
+        _splineEvents.Add(introSpline->OnSplineEnd, this, &DerbyCameraManager::OnSplineEnded);
         return;
     }
     if (!playThirdSpline) {
@@ -374,7 +365,7 @@ void DerbyCameraManager::OnSplineEnded(CameraSpline* spline) {
         playThirdSpline = true;
         if (introSpline) {
             introSpline->m_Camera = _derbyCamera;
-            introSpline->OnSplineEnd.Add(this, &DerbyCameraManager::OnSplineEnded);
+            _splineEvents.Add(introSpline->OnSplineEnd, this, &DerbyCameraManager::OnSplineEnded);
             introSpline->RunBezier();
             return;
         }

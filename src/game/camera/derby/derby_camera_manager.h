@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/ball/hit/hit_records.h"
@@ -94,6 +95,10 @@ private:
     bool playThirdSpline = false;
     bool effectsOn = false;
     engine::Ref<engine::Node> _mainCamera;
+    /// The handlers of the derby's events, which OnDestroy ends.
+    engine::Subscriptions _subscriptions;
+    /// The handler of the spline that plays, which moves to the next one.
+    engine::Subscriptions _splineEvents;
 };
 
 }  // namespace game

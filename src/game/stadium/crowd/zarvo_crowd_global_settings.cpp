@@ -228,7 +228,7 @@ void ZarvoCrowdGlobalSettings::OnDestroy() {
         stadiumChairMaterial->SetMainColor(stadiumSeatingColorDefault);
     }
     crowdRenderTexture.reset();
-    DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    _subscriptions.Clear();
     ManagerSingleton::OnDestroy();
 }
 
@@ -359,7 +359,7 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
         }
         DerbyEvents& events = DerbyGame::Events();
         events.OnCameraChange.RemoveAll(this);
-        events.OnCameraChange.Add(this, &ZarvoCrowdGlobalSettings::OnDerbyCameraChange);
+        _subscriptions.Add(events.OnCameraChange, this, &ZarvoCrowdGlobalSettings::OnDerbyCameraChange);
         return;
     }
     CameraManager* cameras = CameraManager::Instance();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/data/teams/team.h"
@@ -157,6 +158,8 @@ private:
     Nodes cameraAngle3Pivots;
     Nodes cameraAngle4Pivots;
     eGameMode gameMode = eGameMode::None;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

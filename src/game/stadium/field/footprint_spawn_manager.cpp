@@ -142,14 +142,12 @@ void FootprintCleanup::AddFootprint(engine::Node* footprint) {
 
 void FootprintCleanup::OnEnable() {
     if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnHalfInningChanged.Add(this, &FootprintCleanup::OnHalfInningChanged);
+        _subscriptions.Add(match->OnHalfInningChanged, this, &FootprintCleanup::OnHalfInningChanged);
     }
 }
 
 void FootprintCleanup::OnDisable() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        match->OnHalfInningChanged.Remove(this, &FootprintCleanup::OnHalfInningChanged);
-    }
+    _subscriptions.Clear();
 }
 
 void FootprintCleanup::OnHalfInningChanged() {

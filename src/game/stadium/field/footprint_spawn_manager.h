@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/animation/animator_state_info.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -63,6 +64,8 @@ private:
 
     int _maxPrints = 200;
     std::deque<engine::Ref<engine::Node>> decalPool;
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Caps the particles of the effects on and below its node.

@@ -55,15 +55,13 @@ void MatchTeamColor::OnEnable() {
     TeamFollower::OnEnable();
     if ((colorSource == UIColorSource::teamAtBat || colorSource == UIColorSource::teamOnDefense) &&
         BallGameModel::IsValid()) {
-        BallGameModel::Instance()->OnHalfInningChanged.Add(this, &MatchTeamColor::UpdateColor);
+        _subscriptions.Add(BallGameModel::Instance()->OnHalfInningChanged, this, &MatchTeamColor::UpdateColor);
     }
 }
 
 void MatchTeamColor::OnDisable() {
     TeamFollower::OnDisable();
-    if (BallGameModel::IsValid()) {
-        BallGameModel::Instance()->OnHalfInningChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void MatchTeamColor::UpdateColor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/theming/team_follower.h"
 
 namespace game {
@@ -39,6 +40,8 @@ private:
 
     engine::Color _hoverColor = engine::kBlack;
     float _highlightOffset = 0.1f;
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Gives the widgets and the renderer of its node one fixed colour of the menus.

@@ -64,10 +64,10 @@ void HRD_HUD::OnCreate() {
     timerInitted = false;
     Write(timer, "");
     DerbyEvents& events = DerbyGame::Events();
-    events.DerbyContextStart.Add(this, &HRD_HUD::OnContextStart);
-    events.DerbyTurnStart.Add(this, &HRD_HUD::OnTurnStart);
-    events.DerbyTimeBonus.Add(this, &HRD_HUD::OnTimeBonus);
-    events.DerbyGameEnd.Add(this, &HRD_HUD::OnGameEnd);
+    _subscriptions.Add(events.DerbyContextStart, this, &HRD_HUD::OnContextStart);
+    _subscriptions.Add(events.DerbyTurnStart, this, &HRD_HUD::OnTurnStart);
+    _subscriptions.Add(events.DerbyTimeBonus, this, &HRD_HUD::OnTimeBonus);
+    _subscriptions.Add(events.DerbyGameEnd, this, &HRD_HUD::OnGameEnd);
     if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
         const engine::Ref<HRD_HUD> self(this);
         const auto call = [self](void (HRD_HUD::*show)()) {
@@ -83,11 +83,7 @@ void HRD_HUD::OnCreate() {
 }
 
 void HRD_HUD::OnDestroy() {
-    DerbyEvents& events = DerbyGame::Events();
-    events.DerbyContextStart.Remove(this, &HRD_HUD::OnContextStart);
-    events.DerbyTurnStart.Remove(this, &HRD_HUD::OnTurnStart);
-    events.DerbyTimeBonus.Remove(this, &HRD_HUD::OnTimeBonus);
-    events.DerbyGameEnd.Remove(this, &HRD_HUD::OnGameEnd);
+    _subscriptions.Clear();
 }
 
 void HRD_HUD::OnContextStart(std::shared_ptr<DerbyData> /*settings*/) {

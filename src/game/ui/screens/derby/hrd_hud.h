@@ -7,6 +7,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -84,6 +85,8 @@ private:
 
     bool timerInitted = false;
     std::array<int, 2> _batterBonuses{0, 0};
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -68,8 +68,8 @@ Device GameReadyComponent::GetMainUserDevice() const {
 framework::GFAsyncTaskPtr GameReadyComponent::Enter(std::uint32_t actionTaskUid) {
     _sessionEnded = false;
     _prepareGameTask = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
-    BootManager::Instance()->OnForceContextEnd.Add(this, &GameReadyComponent::OnForceContextEnd);
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &GameReadyComponent::OnPopupFeedback);
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &GameReadyComponent::OnForceContextEnd);
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &GameReadyComponent::OnPopupFeedback);
     if (Session::Current().IsReady() || Setup().GameMode() == eGameMode::Demo) {
         InitScreen();
     }
@@ -109,8 +109,7 @@ void GameReadyComponent::Run(float deltaTime) {
 
 framework::GFAsyncTaskPtr GameReadyComponent::Leave(std::uint32_t actionTaskUid) {
     GFContextComponent::Leave(actionTaskUid);
-    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
+    _subscriptions.Clear();
     _prepareGameTask = nullptr;
     _sessionEnded = false;
     if (BallGameModel::IsValid()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
@@ -53,6 +54,8 @@ private:
 
     framework::GFMasterAsyncTaskPtr _prepareGameTask;
     bool _sessionEnded = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class GameReadyVariables : public engine::Component {

@@ -89,7 +89,7 @@ void HUDVariables::OnUpdate() {
 
 void HUDVariables::OnEnable() {
     if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
-        tutorials->OnboardingTypeChanged.Add(this, &HUDVariables::OnGameplayOnboardingTypeChanged);
+        _subscriptions.Add(tutorials->OnboardingTypeChanged, this, &HUDVariables::OnGameplayOnboardingTypeChanged);
         if (tutorials->IsInGameplayTutorial()) {
             OnGameplayOnboardingTypeChanged(tutorials->currentOnboardingType());
         }
@@ -97,9 +97,7 @@ void HUDVariables::OnEnable() {
 }
 
 void HUDVariables::OnDisable() {
-    if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
-        tutorials->OnboardingTypeChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void HUDVariables::OnGameplayOnboardingTypeChanged(eOnboardingType type) {

@@ -7,6 +7,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/elements/ui_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 
@@ -83,6 +84,8 @@ private:
     engine::Ref<engine::Label> _onlineEventLabel;
     std::vector<engine::Ref<engine::Animator>> _animationController;
     bool _hasPaused = false;
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ void HUDView::ResolveAssets() {
     _menuVariables = uiObject->GetComponent<HUDVariables>();
     SetShown(uiObject->Find("HUD3DPanel"), false);
     SetShown(uiObject->Find("HUDBgPanel"), false);
-    _menuVariables->OnAnimationFinished.Add(this, &HUDView::OnAnimationFinished);
+    _subscriptions.Add(_menuVariables->OnAnimationFinished, this, &HUDView::OnAnimationFinished);
 }
 
 void HUDView::Init() {
@@ -179,9 +179,7 @@ void HUDView::Unfocus() {
 
 void HUDView::Destroy() {
     LetGoOfMatchPrompts(*this);
-    if (_menuVariables) {
-        _menuVariables->OnAnimationFinished.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     _menuVariables = nullptr;
     _scorePanelStateQueue.clear();
     if (_currentBatterModel) {

@@ -8,6 +8,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "game/data/teams/team.h"
 #include "game/localization/ui_localization.h"
@@ -205,6 +206,8 @@ private:
     bool _isFinalScoreboardIntroPlayed = false;
     bool _isFinalScoreboardDismissed = false;
     engine::RoutineHandle bypass;
+    /// The handlers that Destroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

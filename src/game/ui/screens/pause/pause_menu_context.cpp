@@ -57,10 +57,11 @@ bool PauseMenuComponent::IsListeningToPeer() {
 
 framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid) {
     _closingRoutine.Stop();
-    BootManager::Instance()->OnForceContextEnd.Add(this, &PauseMenuComponent::OnForceContextEnd);
-    MultiplayerManager::Get().onOpponentClosePauseMenu.Add(this, &PauseMenuComponent::HandleOpponentClosePauseMenu);
-    MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution.Add(
-        this, &PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution);
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &PauseMenuComponent::OnForceContextEnd);
+    _subscriptions.Add(MultiplayerManager::Get().onOpponentClosePauseMenu, this,
+                       &PauseMenuComponent::HandleOpponentClosePauseMenu);
+    _subscriptions.Add(MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution, this,
+                       &PauseMenuComponent::HandleOpponentTransitFromPauseToPlayerSubstitution);
     PauseFlow::ListenToRankedTimer(*this);
     PauseMenuView* view = UIScreenFactory::PauseMenuViewInstance();
     App::V().IndependentMV()->onShowForfeitPrompt.Add(view, [view] { view->SetForfeitPromptEnable(true); });
@@ -79,9 +80,7 @@ framework::GFAsyncTaskPtr PauseMenuComponent::Enter(std::uint32_t actionTaskUid)
 framework::GFAsyncTaskPtr PauseMenuComponent::Leave(std::uint32_t actionTaskUid) {
     engine::Global<PauseMenuPresence>().isListeningToPeer = false;
     _closingRoutine.Stop();
-    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
-    MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);
-    MultiplayerManager::Get().onOpponentTransitFromPauseToPlayerSubstitution.RemoveAll(this);
+    _subscriptions.Clear();
     PauseFlow::StopListeningToRankedTimer(*this);
     PauseComponent::SkipPauseEntryBarrier() = false;
     Match().SetIsPauseButtonPressAllowed(!Match().IsGameOver());

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -52,6 +53,8 @@ private:
     void OnForceContextEnd();
 
     engine::RoutineHandle _closingRoutine;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class PauseMenuContext : public ScreenContext {

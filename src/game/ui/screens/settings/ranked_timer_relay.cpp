@@ -11,14 +11,14 @@ namespace game {
 void RankedTimerRelay::Start() {
     if (GameSetup::Current().IsMultiplayer()) {
         MultiplayerManager& multiplayer = MultiplayerManager::Get();
-        multiplayer.onRankedOpponentTimerOver.Add(this, &RankedTimerRelay::OnRankedOpponentTimerOver);
-        multiplayer.onRankedOpponentTimerUpdate.Add(this, &RankedTimerRelay::OnRankedOpponentTimerUpdate);
+        _subscriptions.Add(multiplayer.onRankedOpponentTimerOver, this, &RankedTimerRelay::OnRankedOpponentTimerOver);
+        _subscriptions.Add(multiplayer.onRankedOpponentTimerUpdate, this,
+                           &RankedTimerRelay::OnRankedOpponentTimerUpdate);
     }
 }
 
 void RankedTimerRelay::Stop() {
-    MultiplayerManager::Get().onRankedOpponentTimerOver.RemoveAll(this);
-    MultiplayerManager::Get().onRankedOpponentTimerUpdate.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void RankedTimerRelay::OnRankedOpponentTimerOver() {

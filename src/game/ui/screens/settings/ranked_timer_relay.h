@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 
 namespace game {
@@ -14,6 +15,8 @@ public:
 private:
     void OnRankedOpponentTimerOver();
     void OnRankedOpponentTimerUpdate(int seconds);
+    /// The handlers from Start to Stop.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -93,9 +93,10 @@ framework::GFAsyncTaskPtr SubstitutionScreenComponent::Enter(std::uint32_t actio
     _closing = false;
     _sessionEnded = !Session::Current().IsReady() && Setup().GameMode() != eGameMode::Demo;
     _task = AsyncTaskMgr().CreateMasterTask(GetContextDescription());
-    BootManager::Instance()->OnForceContextEnd.Add(this, [this] { _sessionEnded = true; });
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, [this] { _sessionEnded = true; });
     Screen().OnUIScreenViewEvent.Add(this, &SubstitutionScreenComponent::OnUICallback);
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &SubstitutionScreenComponent::OnPopupFeedback);
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this,
+                       &SubstitutionScreenComponent::OnPopupFeedback);
     PauseFlow::ListenToRankedTimer(*this);
     if (!_sessionEnded) {
         InitScreen();
@@ -110,8 +111,7 @@ framework::GFAsyncTaskPtr SubstitutionScreenComponent::Leave(std::uint32_t actio
     MultiplayerGlobalDataListenerComponent::Leave(actionTaskUid);
     _closingRoutine.Stop();
     _task = nullptr;
-    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
+    _subscriptions.Clear();
     PauseFlow::StopListeningToRankedTimer(*this);
     Match().TryUpdateDataForGameInProgress();
     Match().SetIsSubstitutionButtonPressAllowed(true);

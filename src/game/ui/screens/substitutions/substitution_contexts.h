@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/context/gf_context_types.h"
@@ -71,6 +72,8 @@ private:
     framework::GFMasterAsyncTaskPtr _task;
     engine::RoutineHandle _closingRoutine;
     bool _sessionEnded = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Lets a user, the computer or the online opponent replace one player.

@@ -152,15 +152,15 @@ void CalendarVariables::OnStart() {
     // The calendar moves its own focus between the days.
     engine::UiInput::Get().SetIgnoresControllerInput(true);
     if (UICameraController* camera = UIKitExtensions::GetController(0)) {
-        camera->OnCurrentSelectionChanged.Add(this, &CalendarVariables::HandleCurrentSelectionChanged);
+        _subscriptions.Add(camera->OnCurrentSelectionChanged, this, &CalendarVariables::HandleCurrentSelectionChanged);
     }
     ApplyDefaultFocus();
     for (std::size_t day = 0; day < _weekdayLabels.size() && day < std::size(kCalendarWeekdayKeys); ++day) {
         SetLabel(_weekdayLabels[day].Get(), engine::Localize(kCalendarWeekdayKeys[day]));
     }
-    App::M().Popup().Data().View().OnValueChanged.Add(
-        this, [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
-    App::M().Menu().OnReturningToStart.Add(this, [this](bool returning) {
+    _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
+                       [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
+    _subscriptions.Add(App::M().Menu().OnReturningToStart, this, [this](bool returning) {
         if (returning) {
             Close();
         }
@@ -168,11 +168,7 @@ void CalendarVariables::OnStart() {
 }
 
 void CalendarVariables::OnDestroy() {
-    if (UICameraController* camera = UIKitExtensions::GetController(0)) {
-        camera->OnCurrentSelectionChanged.RemoveAll(this);
-    }
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
-    App::M().Menu().OnReturningToStart.RemoveAll(this);
+    _subscriptions.Clear();
     engine::UiInput::Get().SetIgnoresControllerInput(false);
     MenuUIView::OnDestroy();
 }

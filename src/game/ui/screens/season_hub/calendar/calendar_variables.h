@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/time/date_time.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -104,6 +105,8 @@ private:
     bool _closing = false;
     std::vector<engine::Ref<CalendarDayVariable>> _generatedDays;
     engine::Ref<CalendarDayVariable> _focusDayObject;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Asks whether the simulation should stop shortly after an injured man can return, or go on to the chosen day.
