@@ -291,11 +291,11 @@ void GlobalData::StartIngameMultiplayerListening() {
     ResetIngameMultiplayerFlags();
     MultiplayerManager& manager = MultiplayerManager::Get();
     MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
-    shared.onInviteAccepted.Add(this, &GlobalData::OnInGameInviteAccepted);
-    manager.onConnectedToServer.Add(this, &GlobalData::OnInGameConnectedToServer);
-    manager.onPlayerConnected.Add(this, &GlobalData::OnInGamePlayerConnected);
-    manager.onFailedToJoin.Add(this, &GlobalData::OnInGameConnectionFailed);
-    shared.onFailedToConnect.Add(this, &GlobalData::OnInGameConnectionFailed);
+    _inGameInviteEvents.Add(shared.onInviteAccepted, this, &GlobalData::OnInGameInviteAccepted);
+    _inGameInviteEvents.Add(manager.onConnectedToServer, this, &GlobalData::OnInGameConnectedToServer);
+    _inGameInviteEvents.Add(manager.onPlayerConnected, this, &GlobalData::OnInGamePlayerConnected);
+    _inGameInviteEvents.Add(manager.onFailedToJoin, this, &GlobalData::OnInGameConnectionFailed);
+    _inGameInviteEvents.Add(shared.onFailedToConnect, this, &GlobalData::OnInGameConnectionFailed);
     shared.AutoJoin = false;
     ResetDisconnectionType();
 }
@@ -305,11 +305,7 @@ void GlobalData::StopIngameMultiplayerListening() {
     MultiplayerManager& manager = MultiplayerManager::Get();
     MultiplayerManager::SharedState& shared = MultiplayerManager::Shared();
     manager.SetSkipBarrier(false);
-    shared.onInviteAccepted.Remove(this, &GlobalData::OnInGameInviteAccepted);
-    manager.onConnectedToServer.Remove(this, &GlobalData::OnInGameConnectedToServer);
-    manager.onPlayerConnected.Remove(this, &GlobalData::OnInGamePlayerConnected);
-    manager.onFailedToJoin.Remove(this, &GlobalData::OnInGameConnectionFailed);
-    shared.onFailedToConnect.Remove(this, &GlobalData::OnInGameConnectionFailed);
+    _inGameInviteEvents.Clear();
     shared.AutoJoin = true;
     ResetDisconnectionType();
 }

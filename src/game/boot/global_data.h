@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/singleton.h"
 #include "game/boot/build_platform.h"
 #include "game/boot/configuration_file.h"
@@ -227,6 +228,8 @@ private:
     bool _hasOutgameInvite = false;
     bool _isListening = false;
     InGameNews _inGameNews;
+    /// The handlers of a match's invitations, which StopIngameMultiplayerListening ends.
+    engine::Subscriptions _inGameInviteEvents;
 };
 
 }  // namespace game

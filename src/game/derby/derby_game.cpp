@@ -135,22 +135,24 @@ void DerbyGame::Init() {
         events.onPause.Add(_pauseMenuManager.Get(), &DerbyPauseMenuManager::OnPause);
     }
     events.DerbyGameStart.Add(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
-    events.DerbyGameEnd.Add(this, &DerbyGame::OnDerbyGameEnd);
-    events.DerbyExit.Add(this, &DerbyGame::OnExitDerby);
-    events.DerbyTurnStart.Add(this, [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher,
-                                           engine::Ref<DerbyCatcher> catcher) {
-        _derbyTurnHandler->OnTurnStarted(std::move(batter), std::move(pitcher), std::move(catcher));
-    });
-    events.DerbyTurnOver.Add(this, [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher) {
-        _derbyTurnHandler->OnTurnOver(std::move(batter), std::move(pitcher));
-    });
+    _subscriptions.Add(events.DerbyGameEnd, this, &DerbyGame::OnDerbyGameEnd);
+    _subscriptions.Add(events.DerbyExit, this, &DerbyGame::OnExitDerby);
+    _subscriptions.Add(
+        events.DerbyTurnStart, this,
+        [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher, engine::Ref<DerbyCatcher> catcher) {
+            _derbyTurnHandler->OnTurnStarted(std::move(batter), std::move(pitcher), std::move(catcher));
+        });
+    _subscriptions.Add(events.DerbyTurnOver, this,
+                       [this](engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher) {
+                           _derbyTurnHandler->OnTurnOver(std::move(batter), std::move(pitcher));
+                       });
     _subscribed = true;
 }
 
 void DerbyGame::OnStart() {
     if (Instance().Get() == this) {
-        Session::Current().OnSessionEnded.Add(this, &DerbyGame::OnSessionEnded);
-        Session::Current().OnMainProfileLost.Add(this, &DerbyGame::OnMainProfileLost);
+        _subscriptions.Add(Session::Current().OnSessionEnded, this, &DerbyGame::OnSessionEnded);
+        _subscriptions.Add(Session::Current().OnMainProfileLost, this, &DerbyGame::OnMainProfileLost);
     }
 }
 
@@ -168,14 +170,7 @@ void DerbyGame::DoDestroy() {
     }
     events.DerbyGameStart.Remove(_derbyGameStarter.get(), &DerbyGameStarter::OnGameStart);
     // The two handlers of the turns, and whatever else this manager added.
-    events.DerbyGameEnd.RemoveAll(this);
-    events.DerbyExit.RemoveAll(this);
-    events.DerbyTurnStart.RemoveAll(this);
-    events.DerbyTurnOver.RemoveAll(this);
-    if (GlobalData::IsValid()) {
-        Session::Current().OnSessionEnded.Remove(this, &DerbyGame::OnSessionEnded);
-        Session::Current().OnMainProfileLost.Remove(this, &DerbyGame::OnMainProfileLost);
-    }
+    _subscriptions.Clear();
     if (_derbyPlayerController) {
         _derbyPlayerController->StopTurn();
     }

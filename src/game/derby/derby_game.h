@@ -7,6 +7,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
 #include "game/derby/derby_views.h"
@@ -200,6 +201,8 @@ private:
     float _derbyGameTime = 0.0f;
     float _derbyGameTimeRemaining = 0.0f;
     bool _subscribed = false;
+    /// The handlers that DoDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

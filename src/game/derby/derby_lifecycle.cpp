@@ -80,19 +80,14 @@ void DerbyMultiplayerManager::Init() {
         return;
     }
     OnExitDerby();
-    multiplayer->onConnectedToServer.Add(this, &DerbyMultiplayerManager::ExitingGameForInvite);
-    multiplayer->onPlayerConnected.Add(this, &DerbyMultiplayerManager::ExitingGameForInvite);
-    MultiplayerManager::Shared().onFailedToConnect.Add(this, &DerbyMultiplayerManager::FailedToConnect);
-    multiplayer->onFailedToJoin.Add(this, &DerbyMultiplayerManager::FailedToJoin);
+    _subscriptions.Add(multiplayer->onConnectedToServer, this, &DerbyMultiplayerManager::ExitingGameForInvite);
+    _subscriptions.Add(multiplayer->onPlayerConnected, this, &DerbyMultiplayerManager::ExitingGameForInvite);
+    _subscriptions.Add(MultiplayerManager::Shared().onFailedToConnect, this, &DerbyMultiplayerManager::FailedToConnect);
+    _subscriptions.Add(multiplayer->onFailedToJoin, this, &DerbyMultiplayerManager::FailedToJoin);
 }
 
 void DerbyMultiplayerManager::OnExitDerby() {
-    if (MultiplayerManager* multiplayer = MultiplayerManager::Instance()) {
-        multiplayer->onConnectedToServer.RemoveAll(this);
-        multiplayer->onPlayerConnected.RemoveAll(this);
-        multiplayer->onFailedToJoin.RemoveAll(this);
-    }
-    MultiplayerManager::Shared().onFailedToConnect.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void DerbyMultiplayerManager::ExitingGameForInvite() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 #include "game/online/connection_error.h"
@@ -48,6 +49,8 @@ public:
 
 private:
     DerbyGame& _derbyGame;
+    /// The handlers that OnExitDerby ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

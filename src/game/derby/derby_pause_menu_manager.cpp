@@ -40,17 +40,16 @@ ENGINE_TYPE(DerbyPauseMenuManager, engine::Component) {
 }
 
 void DerbyPauseMenuManager::OnStart() {
-    DerbyGame::Events().DerbyGameStart.Add(this, &DerbyPauseMenuManager::MakeMenu);
-    DerbyGame::Events().DerbyExit.Add(this, &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
-    App::M().Menu().OnReturningToStart.Add(this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
+    _subscriptions.Add(DerbyGame::Events().DerbyGameStart, this, &DerbyPauseMenuManager::MakeMenu);
+    _subscriptions.Add(DerbyGame::Events().DerbyExit, this,
+                       &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
+    _subscriptions.Add(App::M().Menu().OnReturningToStart, this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
 }
 
 void DerbyPauseMenuManager::OnDestroy() {
     waitForPause.Stop();
     DoUnPause();
-    DerbyGame::Events().DerbyGameStart.Remove(this, &DerbyPauseMenuManager::MakeMenu);
-    DerbyGame::Events().DerbyExit.Remove(this, &DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors);
-    App::M().Menu().OnReturningToStart.Remove(this, &DerbyPauseMenuManager::HandleReturningToStartMenu);
+    _subscriptions.Clear();
 }
 
 IDerbyPauseMenu* DerbyPauseMenuManager::PauseMenu() const {

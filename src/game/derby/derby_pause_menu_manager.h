@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
 #include "game/ball/hit/hit_records.h"
@@ -81,6 +82,8 @@ private:
     std::shared_ptr<DerbyData> settings;
     engine::Ref<engine::Node> pauseMenuInstance;
     engine::RoutineHandle waitForPause;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -28,11 +28,11 @@ constexpr float kDebugRoundLength = 15.0f;
 ENGINE_TYPE(DerbyTimerBehaviour, engine::Component) {}
 
 void DerbyTimerBehaviour::OnCreate() {
-    DerbyGame::Events().DerbyTimeBonus.Add(this, &DerbyTimerBehaviour::OnTimeBonus);
+    _subscriptions.Add(DerbyGame::Events().DerbyTimeBonus, this, &DerbyTimerBehaviour::OnTimeBonus);
 }
 
 void DerbyTimerBehaviour::OnDestroy() {
-    DerbyGame::Events().DerbyTimeBonus.Remove(this, &DerbyTimerBehaviour::OnTimeBonus);
+    _subscriptions.Clear();
 }
 
 void DerbyTimerBehaviour::OnTimeBonus() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -31,6 +32,8 @@ private:
     void OnDestroy() override;
     void OnTimeBonus();
     engine::Routine Countdown(float roundLength, std::function<void()> done);
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Makes a timer for every countdown of a turn and removes it when the countdown is over.

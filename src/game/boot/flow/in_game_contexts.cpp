@@ -70,18 +70,17 @@ InGameComponent::InGameComponent()
 
 framework::GFAsyncTaskPtr InGameComponent::Enter(std::uint32_t /*actionTask*/) {
     _forceContextEnd = false;
-    BootManager::Instance()->OnForceContextEnd.Add(this, &InGameComponent::OnForceContextEnd);
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &InGameComponent::OnForceContextEnd);
     if (GameSetup::Current().GameMode() != eGameMode::Demo && !Session::Current().IsReady()) {
         Utils::GoToStartMenu(ContextSystem());
         _forceContextEnd = true;
     }
-    MultiplayerManager::Get().onDisconnected.Add(this, &InGameComponent::OnDisconnected);
+    _subscriptions.Add(MultiplayerManager::Get().onDisconnected, this, &InGameComponent::OnDisconnected);
     return DoneTask();
 }
 
 framework::GFAsyncTaskPtr InGameComponent::Leave(std::uint32_t /*actionTask*/) {
-    MultiplayerManager::Get().onDisconnected.Remove(this, &InGameComponent::OnDisconnected);
-    BootManager::Instance()->OnForceContextEnd.Remove(this, &InGameComponent::OnForceContextEnd);
+    _subscriptions.Clear();
     _destroyTask = std::make_shared<DestroyTask>(AsyncTaskMgr());
     return _destroyTask;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 
 namespace game {
@@ -48,6 +49,8 @@ private:
     /// Nobody else holds it while it runs.
     framework::GFAsyncTaskPtr _destroyTask;
     bool _forceContextEnd = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Loads the ballpark, sets the match up and moves on to it.

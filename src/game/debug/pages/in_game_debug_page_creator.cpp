@@ -128,15 +128,13 @@ VozazeziPage::VozazeziPage() : ObjectPage("Ball") {
     if (!DebugFlagOn() || !BallGameModel::IsValid()) {
         return;
     }
-    BallGameModel::Instance()->OnPlayReset.Add(this, &VozazeziPage::OnPlayReset);
-    BallGameModel::Instance()->OnRestoreInProgressGame.Add(this, &VozazeziPage::OnRestoreInProgressGame);
+    _subscriptions.Add(BallGameModel::Instance()->OnPlayReset, this, &VozazeziPage::OnPlayReset);
+    _subscriptions.Add(BallGameModel::Instance()->OnRestoreInProgressGame, this,
+                       &VozazeziPage::OnRestoreInProgressGame);
 }
 
 void VozazeziPage::Dispose() {
-    if (DebugFlagOn() && BallGameModel::IsValid()) {
-        BallGameModel::Instance()->OnPlayReset.Remove(this, &VozazeziPage::OnPlayReset);
-        BallGameModel::Instance()->OnRestoreInProgressGame.Remove(this, &VozazeziPage::OnRestoreInProgressGame);
-    }
+    _subscriptions.Clear();
     ObjectPage::Dispose();
 }
 

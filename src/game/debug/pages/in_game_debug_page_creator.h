@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/debug/menu/object_page.h"
 
@@ -69,6 +70,8 @@ private:
     void OnPlayReset(bool newHalfInning, bool newBatter);
     void OnRestoreInProgressGame();
     void FollowBall();
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game::debug

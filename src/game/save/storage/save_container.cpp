@@ -14,8 +14,8 @@ void ISaveContainer::SetSaveObject(std::shared_ptr<SaveObjectBase> saveObject) {
     _isSaving = false;
     _saveAfterRead = false;
     if (_saveObject) {
-        _saveObject->OnSaveDone.Add(this, &ISaveContainer::OnSaveDone);
-        _saveObject->OnLoadDone.Add(this, &ISaveContainer::OnLoadDone);
+        _subscriptions.Add(_saveObject->OnSaveDone, this, &ISaveContainer::OnSaveDone);
+        _subscriptions.Add(_saveObject->OnLoadDone, this, &ISaveContainer::OnLoadDone);
     }
 }
 
@@ -67,10 +67,7 @@ void ISaveContainer::ResetData() {
 }
 
 void ISaveContainer::Dispose() {
-    if (_saveObject) {
-        _saveObject->OnSaveDone.Remove(this, &ISaveContainer::OnSaveDone);
-        _saveObject->OnLoadDone.Remove(this, &ISaveContainer::OnLoadDone);
-    }
+    _subscriptions.Clear();
 }
 
 void ISaveContainer::OnSaveDone(eOperationResult, ISaveContainer*, const std::string&) {

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/save/storage/save_object.h"
 
@@ -51,6 +52,8 @@ private:
     bool _isSaving = false;
     bool _saveAfterRead = false;
     bool _initSaveData;
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The container of a record of type `T`.

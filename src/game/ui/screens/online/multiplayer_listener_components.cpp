@@ -33,8 +33,8 @@ bool IsDemoMode() {
 framework::GFAsyncTaskPtr MatchListener::Enter(std::uint32_t actionTaskUid) {
     _enterWasDone = true;
     _disconnectionFromLiveDetected = false;
-    PopupFeedbackOf(Context()).onTransitionCompleted.Add(this, &MatchListener::GenericPopupFeedback);
-    MultiplayerManager::Shared().OnDisplayPopup.Add(this, &MatchListener::DisplayPopUp);
+    _subscriptions.Add(PopupFeedbackOf(Context()).onTransitionCompleted, this, &MatchListener::GenericPopupFeedback);
+    _subscriptions.Add(MultiplayerManager::Shared().OnDisplayPopup, this, &MatchListener::DisplayPopUp);
     MultiplayerManager::Shared().CurrentContextComponent = this;
     return GFContextComponent::Enter(actionTaskUid);
 }
@@ -42,8 +42,7 @@ framework::GFAsyncTaskPtr MatchListener::Enter(std::uint32_t actionTaskUid) {
 framework::GFAsyncTaskPtr MatchListener::Leave(std::uint32_t actionTaskUid) {
     _enterWasDone = false;
     _disconnectionFromLiveDetected = false;
-    PopupFeedbackOf(Context()).onTransitionCompleted.Remove(this, &MatchListener::GenericPopupFeedback);
-    MultiplayerManager::Shared().OnDisplayPopup.Remove(this, &MatchListener::DisplayPopUp);
+    _subscriptions.Clear();
     MultiplayerManager::Shared().CurrentContextComponent = nullptr;
     return GFContextComponent::Leave(actionTaskUid);
 }
@@ -220,23 +219,17 @@ bool MatchListener::CanCheckForDevice() {
 framework::GFAsyncTaskPtr MenuListener::Enter(std::uint32_t actionTaskUid) {
     GlobalData::Instance()->StopIngameMultiplayerListening();
     MultiplayerManager& manager = MultiplayerManager::Get();
-    manager.onConnectedToServer.Add(this, &MenuListener::GenericOnConnectedToSomeone);
-    manager.onPlayerConnected.Add(this, &MenuListener::GenericOnConnectedToSomeone);
-    manager.onFailedToJoin.Add(this, &MenuListener::GenericOnFailedToJoin);
-    manager.onDisconnected.Add(this, &MenuListener::GenericOnDisconnected);
-    MultiplayerManager::Shared().onFailedToConnect.Add(this, &MenuListener::GenericOnFailedToConnect);
-    MultiplayerManager::Shared().onInviteAccepted.Add(this, &MenuListener::GenericOnInviteAccept);
+    _menuEvents.Add(manager.onConnectedToServer, this, &MenuListener::GenericOnConnectedToSomeone);
+    _menuEvents.Add(manager.onPlayerConnected, this, &MenuListener::GenericOnConnectedToSomeone);
+    _menuEvents.Add(manager.onFailedToJoin, this, &MenuListener::GenericOnFailedToJoin);
+    _menuEvents.Add(manager.onDisconnected, this, &MenuListener::GenericOnDisconnected);
+    _menuEvents.Add(MultiplayerManager::Shared().onFailedToConnect, this, &MenuListener::GenericOnFailedToConnect);
+    _menuEvents.Add(MultiplayerManager::Shared().onInviteAccepted, this, &MenuListener::GenericOnInviteAccept);
     return MatchListener::Enter(actionTaskUid);
 }
 
 framework::GFAsyncTaskPtr MenuListener::Leave(std::uint32_t actionTaskUid) {
-    MultiplayerManager& manager = MultiplayerManager::Get();
-    manager.onConnectedToServer.Remove(this, &MenuListener::GenericOnConnectedToSomeone);
-    manager.onPlayerConnected.Remove(this, &MenuListener::GenericOnConnectedToSomeone);
-    manager.onFailedToJoin.Remove(this, &MenuListener::GenericOnFailedToJoin);
-    manager.onDisconnected.Remove(this, &MenuListener::GenericOnDisconnected);
-    MultiplayerManager::Shared().onFailedToConnect.Remove(this, &MenuListener::GenericOnFailedToConnect);
-    MultiplayerManager::Shared().onInviteAccepted.Remove(this, &MenuListener::GenericOnInviteAccept);
+    _menuEvents.Clear();
     GlobalData::Instance()->StartIngameMultiplayerListening();
     return MatchListener::Leave(actionTaskUid);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context_component.h"
 #include "framework/core/device.h"
 #include "game/online/connection_error.h"
@@ -69,6 +70,8 @@ protected:
 
 private:
     bool IsSignedInOnline();
+    /// The handlers from Enter to Leave.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The base of the menus' screens, which hear of the session at once.
@@ -87,6 +90,10 @@ protected:
     virtual void GenericOnInviteCancelled();
     virtual void GenericOnConnectedToSomeone();
     virtual void GenericOnDisconnected() {}
+
+private:
+    /// The handlers of the connection, from Enter to Leave.
+    engine::Subscriptions _menuEvents;
 };
 
 }  // namespace game
