@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/call.h"
 #include "support/engine_test.h"
@@ -54,11 +55,46 @@ ENGINE_TYPE(TestSign, Component) {
     type.Method("Pick", &TestSign::Pick);
 }
 
+/// A sign that keeps its lighting in a part of its own, which content files still set as the sign's own fields.
+struct SignLighting {
+    float glow = 0;
+    std::string colour;
+};
+
+struct LitSign : Component {
+    ENGINE_DESCRIBED(LitSign);
+    int height = 0;
+    SignLighting lighting;
+    int width = 0;
+};
+
+ENGINE_TYPE(LitSign, Component) {
+    ENGINE_FIELD(height);
+    ENGINE_PART_FIELD(lighting, glow);
+    ENGINE_PART_FIELD(lighting, colour);
+    ENGINE_FIELD(width);
+}
+
 TestSign& SignAt(Node& root, const char* path) {
     return *Ref(Ref(root.Find(path))->GetComponent<TestSign>());
 }
 
 using Templates = ContentTest;
+
+// A member of a part lands in the part, not on a neighbour, both as loaded and in a clone.
+TEST_F(Templates, APartsMembersAreLoadedAndClonedUnderTheirOwnKeys) {
+    WriteResource("lit.json", R"({"type": "Template", "name": "Lit", "components": [
+        {"type": "LitSign", "height": 3, "glow": 0.5, "colour": "amber", "width": 4}]})");
+    Node& first = *InstantiateTemplate("lit.json");
+    Node& copy = *Instantiate(first);
+    for (Node* node : {&first, &copy}) {
+        const LitSign& sign = *Ref(node->GetComponent<LitSign>());
+        EXPECT_EQ(sign.height, 3);
+        EXPECT_EQ(sign.lighting.glow, 0.5f);
+        EXPECT_EQ(sign.lighting.colour, "amber");
+        EXPECT_EQ(sign.width, 4);
+    }
+}
 
 TEST_F(Templates, NestedIncludesAreClonedWithTheirReferencesPointingIntoTheClone) {
     WriteResource("bold.json", R"({"type": "SignStyle", "weight": 7})");
