@@ -96,14 +96,14 @@ ENGINE_TYPE(DerbyInputManager, engine::Component) {}
 
 void DerbyInputManager::OnCreate() {
     battingRumble = std::make_unique<DerbyBattingRumble>();
-    DerbyGame::Events().DerbyHitResult.Add(
-        this, [this](const DerbyHitInfoData& hit) { battingRumble->InterpretHitResult(hit); });
+    _subscriptions.Add(DerbyGame::Events().DerbyHitResult, this,
+                       [this](const DerbyHitInfoData& hit) { battingRumble->InterpretHitResult(hit); });
     controllers[0] = std::make_unique<DerbyBatterInputHandler>([] { return App::M().Device().Primary(); });
     controllers[1] = std::make_unique<DerbyBatterInputHandler>([] { return App::M().Device().Secondary(); });
 }
 
 void DerbyInputManager::OnDestroy() {
-    DerbyGame::Events().DerbyHitResult.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void DerbyInputManager::OnUpdate() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
@@ -90,6 +91,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// A top-down diagram of a swing in the batter's box. The game never shows it.

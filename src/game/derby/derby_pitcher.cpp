@@ -210,7 +210,7 @@ void DerbyCatcher::OnCharacterSetupComplete() {
     Player::OnCharacterSetupComplete();
     animator = GetComponentInChildren<engine::Animator>();
     DerbyGame::Events().OnCameraChange.RemoveAll(this);
-    DerbyGame::Events().OnCameraChange.Add(this, &DerbyCatcher::OnCameraChange);
+    _subscriptions.Add(DerbyGame::Events().OnCameraChange, this, &DerbyCatcher::OnCameraChange);
     if (animator) {
         animator->ResetTrigger("isCatcherGetUp");
         animator->SetSpeed(1.0f);
@@ -267,7 +267,7 @@ void DerbyCatcher::SetAttachedItems(bool /*isSubstitution*/) {
 }
 
 void DerbyCatcher::OnDestroy() {
-    DerbyGame::Events().OnCameraChange.RemoveAll(this);
+    _subscriptions.Clear();
     Dispose();
     Player::OnDestroy();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/player.h"
 #include "game/derby/derby_views.h"
@@ -104,6 +105,8 @@ private:
 
     std::shared_ptr<engine::AnimatorGraph> animatorController;
     engine::Ref<engine::Animator> animator;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -73,7 +73,7 @@ User::User(std::shared_ptr<framework::Profile> profile, bool isMainUser, UserCon
         }
     }
     if (HasRosterFile()) {
-        _containers.rosters->SaveObject()->OnLoadStart.Add(this, &User::OnLoadStartRosters);
+        _subscriptions.Add(_containers.rosters->SaveObject()->OnLoadStart, this, &User::OnLoadStartRosters);
     }
     if (IsMainUser()) {
         debug::AddPageWhileAlive("MainUser", *this);
@@ -103,9 +103,7 @@ void User::SignOut() {
 
 void User::Dispose() {
     std::ranges::for_each(AllSaveContainers(), &ISaveContainer::Dispose);
-    if (HasRosterFile()) {
-        _containers.rosters->SaveObject()->OnLoadStart.Remove(this, &User::OnLoadStartRosters);
-    }
+    _subscriptions.Clear();
     OnOptionsLoaded = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/data/described.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 #include "game/data/roster_type.h"
@@ -163,6 +164,8 @@ private:
     std::vector<RosterAction> _rostersModifications;
     std::vector<Callback> _onLoadDoneCallbacks;
     Callback _onSaveDoneCallback;
+    /// The handlers that Dispose ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

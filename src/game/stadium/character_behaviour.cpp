@@ -86,13 +86,13 @@ void CharacterBehaviour::OnEnable() {
     SetBehaviour();
     ForEachResponse([this](bool responds, auto& event, Behaviour behaviour) {
         if (responds) {
-            event.Add(this, [this, behaviour](const auto&...) { Become(behaviour); });
+            _subscriptions.Add(event, this, [this, behaviour](const auto&...) { Become(behaviour); });
         }
     });
 }
 
 void CharacterBehaviour::OnDisable() {
-    ForEachResponse([this](bool, engine::EventBase& event, Behaviour) { event.RemoveAll(this); });
+    _subscriptions.Clear();
 }
 
 void CharacterBehaviour::Become(Behaviour behaviour) {

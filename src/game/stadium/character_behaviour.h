@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ private:
     void Become(Behaviour behaviour);
     template <class Visit>
     void ForEachResponse(const Visit& visit);
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Switches the colliders with which a figure hides the lights' flares.

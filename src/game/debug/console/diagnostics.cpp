@@ -89,20 +89,17 @@ void HUDFPS::Init() {
     fpsLabel.enabled = defaultShown;
     // The stadium's quality service captures the frame timings; the display follows its switch.
     QualityManager::SharedState& quality = QualityManager::Shared();
-    quality.OnFrameTimingsToggled.Add(this, &HUDFPS::ToggleFrameTimings);
-    quality.OnFrameTimings.Add(this, &HUDFPS::UpdateFrameTimings);
+    _subscriptions.Add(quality.OnFrameTimingsToggled, this, &HUDFPS::ToggleFrameTimings);
+    _subscriptions.Add(quality.OnFrameTimings, this, &HUDFPS::UpdateFrameTimings);
     ToggleFrameTimings(quality.frameTimingsEnabled);
     // Only a display on show starts the developers' GUI.
     if (defaultShown) {
-        engine::Global<engine::ImmediateGui>().OnPass().Add(this, &HUDFPS::OnGui);
+        _subscriptions.Add(engine::Global<engine::ImmediateGui>().OnPass(), this, &HUDFPS::OnGui);
     }
 }
 
 void HUDFPS::OnDestroy() {
-    QualityManager::SharedState& quality = QualityManager::Shared();
-    quality.OnFrameTimingsToggled.Remove(this, &HUDFPS::ToggleFrameTimings);
-    quality.OnFrameTimings.Remove(this, &HUDFPS::UpdateFrameTimings);
-    engine::Global<engine::ImmediateGui>().OnPass().Remove(this, &HUDFPS::OnGui);
+    _subscriptions.Clear();
 }
 
 void HUDFPS::OnUpdate() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/async/task.h"
@@ -81,6 +82,8 @@ private:
     bool frameTimingsEnabled = false;
     std::array<float, totalFramesToAvg> fpsArray{};
     int fpsArrayIndex = 0;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Shows the current state of the state machine on its object. It acts only in an editor, and this game has none:

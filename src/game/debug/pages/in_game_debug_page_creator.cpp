@@ -38,7 +38,7 @@ void InGameDebugPageCreator::OnStart() {
     }
     Create();
     if (BallGameModel* model = Model()) {
-        model->OnSetupCompleted.Add(this, &InGameDebugPageCreator::OnSetupCompleted);
+        _pageEvents.Add(model->OnSetupCompleted, this, &InGameDebugPageCreator::OnSetupCompleted);
     }
 }
 
@@ -46,9 +46,7 @@ void InGameDebugPageCreator::OnDestroy() {
     if (!DebugFlagOn()) {
         return;
     }
-    if (BallGameModel::IsValid()) {
-        Model()->OnSetupCompleted.Remove(this, &InGameDebugPageCreator::OnSetupCompleted);
-    }
+    _pageEvents.Clear();
     RemovePages(pages);
 }
 

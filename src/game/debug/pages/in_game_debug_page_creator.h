@@ -38,6 +38,8 @@ private:
     void OnSetupCompleted();
 
     Pages pages;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _pageEvents;
 };
 
 /// The main menu's counterpart, which adds no page of its own.

@@ -116,11 +116,11 @@ void MetricsManager::Init() {
         mainCam = CameraManager::Instance()->GetCamera(CameraManager::CameraInstance::Main);
     }
     CrowdObject();
-    QualityManager::Shared().OnFrameTimings.Add(this, &MetricsManager::OnFrameTimings);
+    _subscriptions.Add(QualityManager::Shared().OnFrameTimings, this, &MetricsManager::OnFrameTimings);
 }
 
 void MetricsManager::DoDestroy() {
-    QualityManager::Shared().OnFrameTimings.Remove(this, &MetricsManager::OnFrameTimings);
+    _subscriptions.Clear();
 }
 
 void MetricsManager::OnFrameTimings(double cpu, double gpu) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
@@ -137,6 +138,8 @@ private:
     bool _halfRes = false;
     engine::Ref<engine::Camera> mainCam;
     engine::Ref<HUDFPS> hudFPS;
+    /// The handlers that DoDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game::debug

@@ -358,7 +358,7 @@ void ZarvoCrowdGlobalSettings::SetupMainCamera() {
             mainCamera = DerbyGame::Instance()->GetNode().GetComponentInChildren<engine::Camera>(true);
         }
         DerbyEvents& events = DerbyGame::Events();
-        events.OnCameraChange.RemoveAll(this);
+        _subscriptions.End(events.OnCameraChange);
         _subscriptions.Add(events.OnCameraChange, this, &ZarvoCrowdGlobalSettings::OnDerbyCameraChange);
         return;
     }

@@ -118,7 +118,7 @@ void GenericPopupVariables::ButtonTestClick() const {
 
 void GenericPopupView::ResolveAssets() {
     _menuVariables = uiObject->GetComponent<GenericPopupVariables>();
-    _menuVariables->OnAnimationFinished.Add(this, &GenericPopupView::OnAnimationFinished);
+    _subscriptions.Add(_menuVariables->OnAnimationFinished, this, &GenericPopupView::OnAnimationFinished);
 }
 
 void GenericPopupView::Play(GenericPopupVariables::eAnimationList clip) {
@@ -154,9 +154,7 @@ void GenericPopupView::Reset() {
 
 void GenericPopupView::Destroy() {
     framework::Log::Info("GenericPopupView.Destroy ");
-    if (_menuVariables) {
-        _menuVariables->OnAnimationFinished.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     Reset();
     _menuVariables = nullptr;
     UIScreenView::Destroy();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/popups/popup_manager.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -83,6 +84,8 @@ private:
     TrcDone onTrcDone;
     Device trcDevice = Device::Invalid;
     PopupManager::NavigationGroups _navGroup;
+    /// The handlers that Destroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

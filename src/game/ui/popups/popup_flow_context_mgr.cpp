@@ -73,7 +73,7 @@ void GenericPopupComponent::InitScreen() {
         return;
     }
     view->MenuVariables()->PopupId = _popupTransitionId;
-    view->OnUIScreenViewEvent.Add(this, &GenericPopupComponent::OnUICallback);
+    _subscriptions.Add(view->OnUIScreenViewEvent, this, &GenericPopupComponent::OnUICallback);
     view->SetPopupWindow(*data, device);
     view->SetPopupFocus(data->DefaultFocus);
 }
@@ -84,9 +84,7 @@ framework::GFAsyncTaskPtr GenericPopupComponent::Leave(std::uint32_t actionTaskU
 }
 
 void GenericPopupComponent::StopListening() {
-    if (GenericPopupView* view = UIScreenFactory::GenericPopupViewInstance()) {
-        view->OnUIScreenViewEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void GenericPopupComponent::OnUICallback(UIEventID eventId, const std::any& obj) {

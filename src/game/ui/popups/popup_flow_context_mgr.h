@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/controllers/menu_context.h"
 #include "game/ui/popups/popup_transition.h"
@@ -38,6 +39,8 @@ private:
     void OnUICallback(UIEventID eventId, const std::any& obj);
 
     ePopupTransition _popupTransitionId = ePopupTransition::None;
+    /// The handlers that StopListening ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class GenericPopupContext : public MenuContext {

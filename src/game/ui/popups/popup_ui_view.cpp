@@ -89,7 +89,7 @@ void PopupUIView::StartController() {
 }
 
 void PopupUIView::ListenForReturnToStart() {
-    App::M().Menu().OnReturningToStart.Add(this, &PopupUIView::HandleReturningToStartMenu);
+    _subscriptions.Add(App::M().Menu().OnReturningToStart, this, &PopupUIView::HandleReturningToStartMenu);
 }
 
 void PopupUIView::OnApplicationQuit() {
@@ -101,7 +101,7 @@ void PopupUIView::OnApplicationQuit() {
 
 void PopupUIView::OnDestroy() {
     LetGoOfPrompts(*this);
-    App::M().Menu().OnReturningToStart.RemoveAll(this);
+    _subscriptions.Clear();
     _controllingDevice.UnsubscribeValueChanged();
     UIView::OnDestroy();
     BackgroundInputBlocker::Deactivate(*this);

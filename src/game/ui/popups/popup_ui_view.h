@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/button_view.h"
 #include "game/ui/popups/popup_data.h"
@@ -66,6 +67,8 @@ private:
 
     Property<Device> _controllingDevice;
     bool _focusedOnDeviceLost = true;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Publishes its popup in the popup model, clicks on select and closes on back.

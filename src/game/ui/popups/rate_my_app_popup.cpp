@@ -70,14 +70,14 @@ void RateMyAppPopup::ShowIfNeeded() {
 }
 
 void RateMyAppPopup::Show() {
-    popupFeedbackComponent->onTransitionCompleted.Add(this, &RateMyAppPopup::OnPopupFeedback);
+    _subscriptions.Add(popupFeedbackComponent->onTransitionCompleted, this, &RateMyAppPopup::OnPopupFeedback);
     const auto transition = ownerContext->ContextSystem().GetContextMgr<PopupFlowContextMgr>().RequestContextTransition(
         PopupFlowContextMgr::ContextUid::eGenericPopupContext, ePopupTransition::RateMyApp, ownerContext->UserData());
     popupFeedbackComponent->RunTransition(transition, ePopupTransition::RateMyApp);
 }
 
 void RateMyAppPopup::StopListening() {
-    popupFeedbackComponent->onTransitionCompleted.Remove(this, &RateMyAppPopup::OnPopupFeedback);
+    _subscriptions.Clear();
 }
 
 void RateMyAppPopup::OnPopupFeedback(ePopupTransition transitionId, const PopupButtonData* button,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/core/device.h"
 #include "game/ui/popups/popup_data.h"
 #include "game/ui/popups/popup_transition.h"
@@ -34,6 +35,8 @@ private:
     engine::Ref<framework::GFContext> ownerContext;
     engine::Ref<PopupFeedbackComponent> popupFeedbackComponent;
     bool feedbackProcessed = false;
+    /// The handlers that StopListening ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

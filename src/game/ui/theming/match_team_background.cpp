@@ -95,14 +95,13 @@ engine::Event<MatchTeamBackground::BGSkin, bool, float>& BackgroundEvent::NewMen
 void MatchTeamBackground::OnEnable() {
     TeamFollower::OnEnable();
     ShowBackgroundExtras(true);
-    BackgroundEvent::NewMenuLoaded().Add(this, &MatchTeamBackground::AnimateBackground);
-    BladeScreenWipe::ShowBackgroundExtras().Add(this, &MatchTeamBackground::ShowBackgroundExtras);
+    _subscriptions.Add(BackgroundEvent::NewMenuLoaded(), this, &MatchTeamBackground::AnimateBackground);
+    _subscriptions.Add(BladeScreenWipe::ShowBackgroundExtras(), this, &MatchTeamBackground::ShowBackgroundExtras);
 }
 
 void MatchTeamBackground::OnDisable() {
     TeamFollower::OnDisable();
-    BackgroundEvent::NewMenuLoaded().RemoveAll(this);
-    BladeScreenWipe::ShowBackgroundExtras().RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 std::optional<eTeam> MatchTeamBackground::TeamOfSkin(BGSkin skin) {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/theming/team_follower.h"
 
 namespace engine {
@@ -89,6 +90,8 @@ private:
     std::shared_ptr<MenuSkinData> _skinLoaded;
     /// A change of skin goes on while the background is hidden.
     engine::Trackable _loadHost;
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Asks, whenever its screen is shown, for that screen's skin.

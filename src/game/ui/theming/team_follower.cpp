@@ -30,30 +30,23 @@ void TeamFollower::RefreshAll() {
 
 void TeamFollower::OnEnable() {
     Refresh();
-    engine::Global<TeamFollowers>().refresh.Add(this, &TeamFollower::Refresh);
+    _followEvents.Add(engine::Global<TeamFollowers>().refresh, this, &TeamFollower::Refresh);
     if (UISession::Current() != nullptr) {
         ListenToSession();
     } else {
-        UIManager::OnGlobalDataReady().Add(this, &TeamFollower::ListenToSession);
+        _followEvents.Add(UIManager::OnGlobalDataReady(), this, &TeamFollower::ListenToSession);
     }
 }
 
 void TeamFollower::ListenToSession() {
-    UISession::Current()->OnReady.Add(this, &TeamFollower::OnSessionReady);
+    _followEvents.Add(UISession::Current()->OnReady, this, &TeamFollower::OnSessionReady);
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnMainUserChanged.Add(this, &TeamFollower::OnMainUserChangeRequired);
+        _followEvents.Add(profiles->OnMainUserChanged, this, &TeamFollower::OnMainUserChangeRequired);
     }
 }
 
 void TeamFollower::OnDisable() {
-    engine::Global<TeamFollowers>().refresh.RemoveAll(this);
-    UIManager::OnGlobalDataReady().RemoveAll(this);
-    if (Session* session = UISession::Current()) {
-        session->OnReady.RemoveAll(this);
-    }
-    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnMainUserChanged.RemoveAll(this);
-    }
+    _followEvents.Clear();
 }
 
 void TeamFollower::OnSessionReady() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
 #include "game/match/game_mode.h"
@@ -44,6 +45,8 @@ private:
     void ListenToSession();
     void OnSessionReady();
     void OnMainUserChangeRequired(std::shared_ptr<framework::Profile> profile);
+    /// The handlers from OnEnable to OnDisable.
+    engine::Subscriptions _followEvents;
 };
 
 }  // namespace game

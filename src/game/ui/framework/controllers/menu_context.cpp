@@ -58,7 +58,7 @@ framework::GFAsyncTaskPtr MenuComponent::Enter(std::uint32_t actionTaskUid) {
         framework::Log::Error("The screen {0} cannot be made: {1}", _screenId, error.what());
     }
     if (UIScreenView* view = View()) {
-        view->OnUIScreenViewEvent.Add(this, &MenuComponent::OnUICallback);
+        _subscriptions.Add(view->OnUIScreenViewEvent, this, &MenuComponent::OnUICallback);
     } else if (UIScreenFactory::HasView(_screenId)) {
         engine::StartRoutine(*this, LeaveUnmadeScreen());
     }
@@ -121,9 +121,7 @@ void MenuComponent::OnUICallback(UIEventID eventId, const std::any& payload) {
 }
 
 void MenuComponent::OnLeaveCompleted() {
-    if (UIScreenView* view = View()) {
-        view->OnUIScreenViewEvent.Remove(this, &MenuComponent::OnUICallback);
-    }
+    _subscriptions.Clear();
     UIScreenViewMgr::Instance().DestroyScreen(_screenId);
     EndViewTask(mLeaveTask);
     // A focus change that the view never answered must not hold up the context for ever.

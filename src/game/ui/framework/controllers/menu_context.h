@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_component.h"
 #include "game/ui/framework/views/ui_screen_view.h"
@@ -48,6 +49,8 @@ private:
     framework::GFMasterAsyncTaskPtr mFocusTask;
     framework::GFMasterAsyncTaskPtr mUnfocusTask;
     framework::GFMasterAsyncTaskPtr mLeaveTask;
+    /// The handlers that OnLeaveCompleted ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The context of a screen. A subclass adds the screen's own components, and their order to `MenuComponent()`.

@@ -36,7 +36,7 @@ void MenuUIController::Init(UIElement* element, framework::GFContextComponent* c
     }
     auto& popupChanged = App::M().Popup().Data().View().OnValueChanged;
     if (!popupChanged.Contains(this, &MenuUIController::HandlePopupViewChanged)) {
-        popupChanged.Add(this, &MenuUIController::HandlePopupViewChanged);
+        _subscriptions.Add(popupChanged, this, &MenuUIController::HandlePopupViewChanged);
     }
 }
 
@@ -167,7 +167,7 @@ void MenuUIController::OnDestroy() {
     if (current.Value() == _menuView) {
         current.SetValue(nullptr);
     }
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 }  // namespace game

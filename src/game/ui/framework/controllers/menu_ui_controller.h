@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/framework/elements/common_button_data.h"
 #include "game/ui/framework/elements/element_id.h"
@@ -64,6 +65,8 @@ private:
     engine::Routine SelectAtEndOfFrame(engine::Ref<engine::Node> button, Device device);
 
     bool _isUnderPopup = false;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 UIElementInput::UIElementInput(UIElement& element) : _element(&element) {
-    UIInputListener::Instance().OnInputEvent.Add(this, &UIElementInput::HandleInputEvent);
+    _subscriptions.Add(UIInputListener::Instance().OnInputEvent, this, &UIElementInput::HandleInputEvent);
 }
 
 void UIElementInput::Add(UIInputType input, const Receiver& receiver) {
@@ -48,7 +48,7 @@ void UIElementInput::Destroy() {
     _element = nullptr;
     _cacheReceiver.clear();
     _eventReceiver.clear();
-    UIInputListener::Instance().OnInputEvent.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void UIElementInput::HandleInputEvent(UIInputType input, Device device, UIInputState state) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/member_key.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace game {
@@ -84,6 +85,8 @@ private:
     Table _cacheReceiver;
     Table _eventReceiver;
     bool _suspended = false;
+    /// The handlers that Destroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -198,11 +198,12 @@ void PlayerInfoPlanelHRDBatterSelect::OnCreate() {
     if (templateDataLine != nullptr) {
         templateDataLine->GetNode().SetActive(false);
     }
-    App::M().Menu().OnReturningToStart.Add(this, &PlayerInfoPlanelHRDBatterSelect::HandleReturningToStartMenu);
+    _subscriptions.Add(App::M().Menu().OnReturningToStart, this,
+                       &PlayerInfoPlanelHRDBatterSelect::HandleReturningToStartMenu);
 }
 
 void PlayerInfoPlanelHRDBatterSelect::OnDestroy() {
-    App::M().Menu().OnReturningToStart.RemoveAll(this);
+    _subscriptions.Clear();
     ResetPopuplatePlayerListCR();
     SegmentUIView::OnDestroy();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/models/model.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -114,6 +115,8 @@ private:
     std::string _spacer = " [444444]/[-] ";
     std::vector<engine::Ref<HRDBatterRowInfo>> dataItems;
     engine::RoutineHandle PopulatePlayerList;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The popup beside a slot, in which a batter is chosen for it.

@@ -130,11 +130,11 @@ void HRD_PausePrefab::SelectResume(framework::Device device) {
 }
 
 void HRD_PausePrefab::OnCreate() {
-    UIInputListener::Instance().OnInputEvent.Add(this, &HRD_PausePrefab::HandleDirectionalInput);
+    _subscriptions.Add(UIInputListener::Instance().OnInputEvent, this, &HRD_PausePrefab::HandleDirectionalInput);
 }
 
 void HRD_PausePrefab::OnDestroy() {
-    UIInputListener::Instance().OnInputEvent.Remove(this, &HRD_PausePrefab::HandleDirectionalInput);
+    _subscriptions.Clear();
     engine::UiInput::Get().SetIgnoresControllerInput(false);
 }
 
@@ -223,8 +223,8 @@ ENGINE_TYPE(HRD_ReplayMenuUIView, engine::Component) {
 }
 
 void HRD_ReplayMenuUIView::OnCreate() {
-    DerbyGame::Events().DerbyExit.Add(this, &HRD_ReplayMenuUIView::OnDerbyExit);
-    UIInputListener::Instance().OnInputEvent.Add(this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
+    _subscriptions.Add(DerbyGame::Events().DerbyExit, this, &HRD_ReplayMenuUIView::OnDerbyExit);
+    _subscriptions.Add(UIInputListener::Instance().OnInputEvent, this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
 }
 
 /// No screen routes the kit's directions to this menu, so it moves the primary device's selection itself. Its two
@@ -259,8 +259,7 @@ void HRD_ReplayMenuUIView::OnUpdate() {
 }
 
 void HRD_ReplayMenuUIView::OnDestroy() {
-    DerbyGame::Events().DerbyExit.Remove(this, &HRD_ReplayMenuUIView::OnDerbyExit);
-    UIInputListener::Instance().OnInputEvent.Remove(this, &HRD_ReplayMenuUIView::HandleDirectionalInput);
+    _subscriptions.Clear();
 }
 
 void HRD_ReplayMenuUIView::OnDerbyExit() {

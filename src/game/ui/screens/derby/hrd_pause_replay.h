@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
 #include "game/derby/derby_pause_menu_manager.h"
@@ -62,6 +63,8 @@ private:
     std::function<void()> ExitToMenuButton;
     framework::Device _activeDevice = framework::Device::Invalid;
     bool _suspended = false;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The menu after the derby: play the same bracket again, or go back to the main menu.
@@ -88,6 +91,8 @@ private:
     std::function<void()> onExitDerby;
     std::function<void()> onDisable;
     bool _chosen = false;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -125,91 +125,50 @@ framework::GFAsyncTaskPtr HUDComponent::Enter(std::uint32_t actionTaskUid) {
 
 void HUDComponent::Subscribe() {
     BallGameModel& match = Match();
-    match.OnFieldingModeEnabled.Add(this, &HUDComponent::OnFieldingModeEnabled);
-    match.OnLeaveGame.Add(this, &HUDComponent::OnLeaveGame);
-    match.OnPlayReset.Add(this, &HUDComponent::OnPlayReset);
-    match.OnRestoreInProgressGame.Add(this, &HUDComponent::OnRestoreInProgressGame);
-    match.OnPlayStarted.Add(this, &HUDComponent::OnPlayStarted);
-    match.OnOffenseEvent.Add(this, &HUDComponent::OnOffenseEvent);
-    match.OnOut.Add(this, &HUDComponent::OnOut);
-    match.OnRunScored.Add(this, &HUDComponent::OnRuns);
-    match.OnStrikeCountChanged.Add(this, &HUDComponent::OnStrikeCount);
-    match.OnHalfInningOver.Add(this, &HUDComponent::OnHalfInningOver);
-    match.OnHalfInningChanged.Add(this, &HUDComponent::OnHalfInningChanged);
-    match.OnSafeCall.Add(this, &HUDComponent::OnSafeCall);
-    match.OnFocusedFielderChanged.Add(this, &HUDComponent::OnFocusedFielderChanged);
-    match.OnBatterSubstitution.Add(this, &HUDComponent::OnBatterSubstitution);
-    match.OnPitcherSubstitution.Add(this, &HUDComponent::OnPitcherSubstitution);
-    match.OnPitchStarted.Add(this, &HUDComponent::OnPitchStarted);
-    match.OnBallCaught.Add(this, &HUDComponent::OnBallCaught);
-    match.OnOverthrow.Add(this, &HUDComponent::OnOverthrow);
-    match.OnInfieldFly.Add(this, &HUDComponent::OnInfieldFly);
-    match.OnGameOver.Add(this, &HUDComponent::OnGameOver);
-    match.OnPlayHomeRunSequence.Add(this, &HUDComponent::OnPlayHomeRunSequence);
-    match.OnPickOffIntent.Add(this, &HUDComponent::OnPickOffIntent);
-    match.OnFielderIsCutoff.Add(this, &HUDComponent::OnFielderIsCutoff);
-    match.OnBallThrown.Add(this, &HUDComponent::OnBallThrown);
-    match.OnEarlySwing.Add(this, &HUDComponent::OnEarlySwing);
-    match.OnLateSwing.Add(this, &HUDComponent::OnLateSwing);
-    CameraManager::Instance()->OnSideCameraChange.Add(this, &HUDComponent::OnSideCameraChange);
-    CameraManager::Instance()->OnCameraModeChanged.Add(this, &HUDComponent::OnCameraModeChanged);
-    SimulationManager::Instance()->OnPauseChanged.Add(this, &HUDComponent::OnPauseChanged);
+    _subscriptions.Add(match.OnFieldingModeEnabled, this, &HUDComponent::OnFieldingModeEnabled);
+    _subscriptions.Add(match.OnLeaveGame, this, &HUDComponent::OnLeaveGame);
+    _subscriptions.Add(match.OnPlayReset, this, &HUDComponent::OnPlayReset);
+    _subscriptions.Add(match.OnRestoreInProgressGame, this, &HUDComponent::OnRestoreInProgressGame);
+    _subscriptions.Add(match.OnPlayStarted, this, &HUDComponent::OnPlayStarted);
+    _subscriptions.Add(match.OnOffenseEvent, this, &HUDComponent::OnOffenseEvent);
+    _subscriptions.Add(match.OnOut, this, &HUDComponent::OnOut);
+    _subscriptions.Add(match.OnRunScored, this, &HUDComponent::OnRuns);
+    _subscriptions.Add(match.OnStrikeCountChanged, this, &HUDComponent::OnStrikeCount);
+    _subscriptions.Add(match.OnHalfInningOver, this, &HUDComponent::OnHalfInningOver);
+    _subscriptions.Add(match.OnHalfInningChanged, this, &HUDComponent::OnHalfInningChanged);
+    _subscriptions.Add(match.OnSafeCall, this, &HUDComponent::OnSafeCall);
+    _subscriptions.Add(match.OnFocusedFielderChanged, this, &HUDComponent::OnFocusedFielderChanged);
+    _subscriptions.Add(match.OnBatterSubstitution, this, &HUDComponent::OnBatterSubstitution);
+    _subscriptions.Add(match.OnPitcherSubstitution, this, &HUDComponent::OnPitcherSubstitution);
+    _subscriptions.Add(match.OnPitchStarted, this, &HUDComponent::OnPitchStarted);
+    _subscriptions.Add(match.OnBallCaught, this, &HUDComponent::OnBallCaught);
+    _subscriptions.Add(match.OnOverthrow, this, &HUDComponent::OnOverthrow);
+    _subscriptions.Add(match.OnInfieldFly, this, &HUDComponent::OnInfieldFly);
+    _subscriptions.Add(match.OnGameOver, this, &HUDComponent::OnGameOver);
+    _subscriptions.Add(match.OnPlayHomeRunSequence, this, &HUDComponent::OnPlayHomeRunSequence);
+    _subscriptions.Add(match.OnPickOffIntent, this, &HUDComponent::OnPickOffIntent);
+    _subscriptions.Add(match.OnFielderIsCutoff, this, &HUDComponent::OnFielderIsCutoff);
+    _subscriptions.Add(match.OnBallThrown, this, &HUDComponent::OnBallThrown);
+    _subscriptions.Add(match.OnEarlySwing, this, &HUDComponent::OnEarlySwing);
+    _subscriptions.Add(match.OnLateSwing, this, &HUDComponent::OnLateSwing);
+    _subscriptions.Add(CameraManager::Instance()->OnSideCameraChange, this, &HUDComponent::OnSideCameraChange);
+    _subscriptions.Add(CameraManager::Instance()->OnCameraModeChanged, this, &HUDComponent::OnCameraModeChanged);
+    _subscriptions.Add(SimulationManager::Instance()->OnPauseChanged, this, &HUDComponent::OnPauseChanged);
     if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
-        tutorials->OnInstructionCompleted.Add(this, &HUDComponent::OnInstructionCompleted);
-        tutorials->OnSettingsOnboardingCompleted.Add(this, &HUDComponent::OnSettingsOnboardingCompleted);
-        tutorials->OnboardingTriggerReached.Add(this, &HUDComponent::OnboardingTriggerReached);
+        _subscriptions.Add(tutorials->OnInstructionCompleted, this, &HUDComponent::OnInstructionCompleted);
+        _subscriptions.Add(tutorials->OnSettingsOnboardingCompleted, this,
+                           &HUDComponent::OnSettingsOnboardingCompleted);
+        _subscriptions.Add(tutorials->OnboardingTriggerReached, this, &HUDComponent::OnboardingTriggerReached);
     }
     Hud().OnUIScreenViewEvent.Add(this, &HUDComponent::OnUICallback);
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &HUDComponent::OnPopupFeedback);
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &HUDComponent::OnPopupFeedback);
     if (Setup().IsMultiplayer()) {
-        MultiplayerManager::Get().onOffenseEventUpdate.Add(this, &HUDComponent::OnOffenseEventUpdate);
+        _subscriptions.Add(MultiplayerManager::Get().onOffenseEventUpdate, this, &HUDComponent::OnOffenseEventUpdate);
     }
 }
 
 void HUDComponent::Unsubscribe() {
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        const std::initializer_list<engine::EventBase*> events = {&match->OnFieldingModeEnabled,
-                                                                  &match->OnLeaveGame,
-                                                                  &match->OnPlayReset,
-                                                                  &match->OnRestoreInProgressGame,
-                                                                  &match->OnPlayStarted,
-                                                                  &match->OnOffenseEvent,
-                                                                  &match->OnOut,
-                                                                  &match->OnRunScored,
-                                                                  &match->OnStrikeCountChanged,
-                                                                  &match->OnHalfInningOver,
-                                                                  &match->OnHalfInningChanged,
-                                                                  &match->OnSafeCall,
-                                                                  &match->OnFocusedFielderChanged,
-                                                                  &match->OnBatterSubstitution,
-                                                                  &match->OnPitcherSubstitution,
-                                                                  &match->OnPitchStarted,
-                                                                  &match->OnBallCaught,
-                                                                  &match->OnOverthrow,
-                                                                  &match->OnInfieldFly,
-                                                                  &match->OnGameOver,
-                                                                  &match->OnPlayHomeRunSequence,
-                                                                  &match->OnPickOffIntent,
-                                                                  &match->OnFielderIsCutoff,
-                                                                  &match->OnBallThrown,
-                                                                  &match->OnEarlySwing,
-                                                                  &match->OnLateSwing,
-                                                                  &SimulationManager::Instance()->OnPauseChanged};
-        for (engine::EventBase* event : events) {
-            event->RemoveAll(this);
-        }
-    }
-    if (CameraManager* cameras = CameraManager::Instance()) {
-        cameras->OnSideCameraChange.RemoveAll(this);
-        cameras->OnCameraModeChanged.RemoveAll(this);
-    }
-    if (OnboardingManager* tutorials = OnboardingManager::Instance()) {
-        tutorials->OnInstructionCompleted.RemoveAll(this);
-        tutorials->OnSettingsOnboardingCompleted.RemoveAll(this);
-        tutorials->OnboardingTriggerReached.RemoveAll(this);
-    }
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
-    MultiplayerManager::Get().onOffenseEventUpdate.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 framework::GFAsyncTaskPtr HUDComponent::Leave(std::uint32_t actionTaskUid) {

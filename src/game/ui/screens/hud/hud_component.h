@@ -8,6 +8,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/async/task.h"
@@ -223,6 +224,8 @@ private:
     EntryState _state;
     bool _setBatterInfoFirstTime = false;
     bool _outMessageIsPlaying = false;
+    /// The handlers from Subscribe to Unsubscribe.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -55,13 +55,11 @@ void OnlinePopupUIView::OnStart() {
 
 void OnlinePopupUIView::OnEnable() {
     PopupUIView::OnEnable();
-    MultiplayerManager::Get().onHostConnected.Add(this, &OnlinePopupUIView::OnHostConnected);
+    _subscriptions.Add(MultiplayerManager::Get().onHostConnected, this, &OnlinePopupUIView::OnHostConnected);
 }
 
 void OnlinePopupUIView::OnDisable() {
-    if (MultiplayerManager::IsValid()) {
-        MultiplayerManager::Get().onHostConnected.Remove(this, &OnlinePopupUIView::OnHostConnected);
-    }
+    _subscriptions.Clear();
     if (TileMainMenuVariables* menu = OnlinePopupsTileMenu()) {
         menu->EnableButtonColliders(true);
     }

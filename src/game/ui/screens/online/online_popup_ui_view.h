@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/popups/popup_ui_view.h"
 
 namespace game {
@@ -25,6 +26,8 @@ private:
     void OpenJoinScreen();
 
     bool _isChoosing = false;
+    /// The handlers that OnDisable ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Takes select and back only from the main user's device.

@@ -131,20 +131,22 @@ bool PauseComponent::TakeEarlyPeerResume() {
 framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
     engine::Global<SharedPauseState>() = {.instance = this};
     ListenToSpeech();
-    UIManager::Instance()->OnPause.Add(this, &PauseComponent::OnApplicationPaused);
+    _subscriptions.Add(UIManager::Instance()->OnPause, this, &PauseComponent::OnApplicationPaused);
     BallGameModel& match = Match();
-    match.OnNeedToForcePitcherSelect.Add(this, &PauseComponent::OnNeedToForcePitcherSelect);
-    match.OnAiPitcherSelect.Add(this, &PauseComponent::OnAiPitcherSelect);
-    match.OnAiBatterSelect.Add(this, &PauseComponent::OnAiBatterSelect);
-    match.OnInjuryNotification.Add(this, &PauseComponent::OpenInjuryNotificationMenu);
-    match.OnInjuryQuickSub.Add(
-        this, [this](int context, std::shared_ptr<PlayerData> injured, int batterPosition, eBaseType runnerBase) {
+    _subscriptions.Add(match.OnNeedToForcePitcherSelect, this, &PauseComponent::OnNeedToForcePitcherSelect);
+    _subscriptions.Add(match.OnAiPitcherSelect, this, &PauseComponent::OnAiPitcherSelect);
+    _subscriptions.Add(match.OnAiBatterSelect, this, &PauseComponent::OnAiBatterSelect);
+    _subscriptions.Add(match.OnInjuryNotification, this, &PauseComponent::OpenInjuryNotificationMenu);
+    _subscriptions.Add(
+        match.OnInjuryQuickSub, this,
+        [this](int context, std::shared_ptr<PlayerData> injured, int batterPosition, eBaseType runnerBase) {
             OpenInjuryQuickSubMenu(context, std::move(injured), batterPosition, runnerBase);
         });
-    match.OnPlayReset.Add(this, [this](bool, bool) { _ignoreAIPitcherSelect = false; });
-    match.OnRestoreInProgressGame.Add(this, [this] { _ignoreAIPitcherSelect = false; });
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &PauseComponent::OnPopupFeedback);
-    MultiplayerManager::Get().onOpponentClosePauseMenu.Add(this, &PauseComponent::OnOpponentClosePauseMenu);
+    _subscriptions.Add(match.OnPlayReset, this, [this](bool, bool) { _ignoreAIPitcherSelect = false; });
+    _subscriptions.Add(match.OnRestoreInProgressGame, this, [this] { _ignoreAIPitcherSelect = false; });
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &PauseComponent::OnPopupFeedback);
+    _subscriptions.Add(MultiplayerManager::Get().onOpponentClosePauseMenu, this,
+                       &PauseComponent::OnOpponentClosePauseMenu);
     _ignoreAIPitcherSelect = false;
     App::V().IndependentMV()->ResetRankedTimer();
     return DoneTask();
@@ -153,18 +155,7 @@ framework::GFAsyncTaskPtr PauseComponent::Enter(std::uint32_t actionTaskUid) {
 framework::GFAsyncTaskPtr PauseComponent::Leave(std::uint32_t actionTaskUid) {
     engine::Global<SharedPauseState>() = {};
     StopListeningToSpeech();
-    UIManager::Instance()->OnPause.RemoveAll(this);
-    if (BallGameModel* match = BallGameModel::Instance()) {
-        const std::initializer_list<engine::EventBase*> events = {
-            &match->OnNeedToForcePitcherSelect, &match->OnAiPitcherSelect, &match->OnAiBatterSelect,
-            &match->OnInjuryNotification,       &match->OnInjuryQuickSub,  &match->OnPlayReset,
-            &match->OnRestoreInProgressGame};
-        for (engine::EventBase* event : events) {
-            event->RemoveAll(this);
-        }
-    }
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
-    MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);
+    _subscriptions.Clear();
     StopListeningToPeer();
     return DoneTask();
 }
@@ -173,9 +164,9 @@ framework::GFAsyncTaskPtr PauseComponent::Unfocus(std::uint32_t actionTaskUid) {
     StopListeningToSpeech();
     SimulationManager::Instance()->SetPauseMenu(!Match().IsHomeRunSequencePlaying());
     MultiplayerManager& session = MultiplayerManager::Get();
-    session.onConnectedToServer.Add(this, &PauseComponent::EndPause);
-    session.onPlayerConnected.Add(this, &PauseComponent::EndPause);
-    session.onOpponentQuitGame.Add(this, &PauseComponent::OnOpponentQuitGame);
+    _peerEvents.Add(session.onConnectedToServer, this, &PauseComponent::EndPause);
+    _peerEvents.Add(session.onPlayerConnected, this, &PauseComponent::EndPause);
+    _peerEvents.Add(session.onOpponentQuitGame, this, &PauseComponent::OnOpponentQuitGame);
     return DoneTask();
 }
 
@@ -197,21 +188,17 @@ void PauseComponent::ListenToSpeech() {
     StopListeningToSpeech();
     // A match that nobody plays is not paused by voice.
     if (Setup().GameMode() != eGameMode::Demo) {
-        GlobalSpeechHelper::onPause().Add(this, &PauseComponent::OnSpeechPause);
-        GlobalSpeechHelper::onMenu().Add(this, &PauseComponent::OnSpeechPause);
+        _speechEvents.Add(GlobalSpeechHelper::onPause(), this, &PauseComponent::OnSpeechPause);
+        _speechEvents.Add(GlobalSpeechHelper::onMenu(), this, &PauseComponent::OnSpeechPause);
     }
 }
 
 void PauseComponent::StopListeningToSpeech() {
-    GlobalSpeechHelper::onPause().RemoveAll(this);
-    GlobalSpeechHelper::onMenu().RemoveAll(this);
+    _speechEvents.Clear();
 }
 
 void PauseComponent::StopListeningToPeer() {
-    MultiplayerManager& session = MultiplayerManager::Get();
-    session.onConnectedToServer.RemoveAll(this);
-    session.onPlayerConnected.RemoveAll(this);
-    session.onOpponentQuitGame.RemoveAll(this);
+    _peerEvents.Clear();
 }
 
 void PauseComponent::OnOpponentClosePauseMenu() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "game/match/base_type.h"
@@ -78,6 +79,12 @@ private:
 
     /// The computer's pitching change has been shown during this play.
     bool _ignoreAIPitcherSelect = false;
+    /// The handlers from Enter to Leave.
+    engine::Subscriptions _subscriptions;
+    /// The voice's handlers, from ListenToSpeech to StopListeningToSpeech.
+    engine::Subscriptions _speechEvents;
+    /// The peer's handlers, from Unfocus to StopListeningToPeer.
+    engine::Subscriptions _peerEvents;
 };
 
 /// Turns the start button and the left bumper into attempts to pause and to substitute.

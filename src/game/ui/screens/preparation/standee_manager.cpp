@@ -59,15 +59,13 @@ eTeam StandeeManager::GetTeamFromStandeeDataFilename(std::string_view filename) 
 
 void StandeeManager::OnEnable() {
     if (Session* session = UISession::Current()) {
-        session->OnReady.Add(this, &StandeeManager::StartUpdate);
+        _subscriptions.Add(session->OnReady, this, &StandeeManager::StartUpdate);
         StartUpdate();
     }
 }
 
 void StandeeManager::OnDisable() {
-    if (Session* session = UISession::Current()) {
-        session->OnReady.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void StandeeManager::StartUpdate() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
@@ -55,6 +56,8 @@ private:
     engine::Ref<engine::Panel> standeeSilhouette;
     engine::Ref<engine::Picture> standeeDropShadow;
     bool _forceFavorite = false;
+    /// The handlers that OnDisable ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

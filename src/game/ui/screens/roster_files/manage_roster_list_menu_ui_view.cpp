@@ -78,18 +78,17 @@ void ManageRosterListMenuUIView::OnStart() {
                                      &ManageRosterListMenuUIController::HandleDirectionalInput);
         }
     }
-    App::M().Popup().Data().View().OnValueChanged.Add(this, &ManageRosterListMenuUIView::HandlePopupViewChanged);
+    _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
+                       &ManageRosterListMenuUIView::HandlePopupViewChanged);
     if (UICameraController* selection = UIKitExtensions::GetController(RosterListPrimaryDevice())) {
-        selection->OnCurrentSelectionChanged.Add(this, &ManageRosterListMenuUIView::HandleSelectionChanged);
+        _subscriptions.Add(selection->OnCurrentSelectionChanged, this,
+                           &ManageRosterListMenuUIView::HandleSelectionChanged);
     }
 }
 
 void ManageRosterListMenuUIView::OnDestroy() {
     MenuUIView::OnDestroy();
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
-    for (UICameraController& selection : UIKitExtensions::Controllers()) {
-        selection.OnCurrentSelectionChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
 }
 
 void ManageRosterListMenuUIView::ApplyScreenMode() const {

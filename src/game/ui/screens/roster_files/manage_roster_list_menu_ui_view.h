@@ -4,6 +4,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/roster_files/roster_data.h"
@@ -85,6 +86,8 @@ private:
     /// What the mode is for, beside the list.
     engine::Ref<engine::Label> _hint;
     engine::Ref<engine::Sprite> _hintIcon;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Moves the highlight of the roster file list up and down its rows.

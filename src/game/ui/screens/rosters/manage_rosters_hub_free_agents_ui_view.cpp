@@ -84,27 +84,23 @@ void ManageRostersHubFreeAgentsUIView::OnStart() {
         stepper->handleAnyInput = true;
     }
     if (_positionStepper) {
-        _positionStepper->OnStepperEvent.Add(this, &ManageRostersHubFreeAgentsUIView::HandlePositionStep);
+        _subscriptions.Add(_positionStepper->OnStepperEvent, this,
+                           &ManageRostersHubFreeAgentsUIView::HandlePositionStep);
     }
     if (_freeAgentStepper) {
-        _freeAgentStepper->OnStepperEvent.Add(this, &ManageRostersHubFreeAgentsUIView::HandleFreeAgentStep);
+        _subscriptions.Add(_freeAgentStepper->OnStepperEvent, this,
+                           &ManageRostersHubFreeAgentsUIView::HandleFreeAgentStep);
         // The arrows show once the pools are there.
         _freeAgentStepper->ShowTriggers(_view && _view->IsDataLoaded());
     }
     if (UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex())) {
-        cursor->OnCurrentSelectionChanged.Add(this, &ManageRostersHubFreeAgentsUIView::HandleCurrentSelectionChanged);
+        _subscriptions.Add(cursor->OnCurrentSelectionChanged, this,
+                           &ManageRostersHubFreeAgentsUIView::HandleCurrentSelectionChanged);
     }
 }
 
 void ManageRostersHubFreeAgentsUIView::OnDestroy() {
-    for (UICameraController& cursor : UIKitExtensions::Controllers()) {
-        cursor.OnCurrentSelectionChanged.RemoveAll(this);
-    }
-    for (UIButtonStepper* stepper : {_positionStepper.Get(), _freeAgentStepper.Get()}) {
-        if (stepper != nullptr) {
-            stepper->OnStepperEvent.RemoveAll(this);
-        }
-    }
+    _subscriptions.Clear();
     SubstitutionBaseVariables::OnDestroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 
@@ -74,6 +75,8 @@ private:
     bool _buildingRows = false;
     engine::Ref<ManageRostersHubFreeAgentsView> _view;
     bool _buttonCollidersEnabled = false;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The inputs of the free agents screen.

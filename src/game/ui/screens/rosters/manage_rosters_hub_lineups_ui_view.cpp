@@ -83,7 +83,7 @@ void ManageRostersHubLineupsUIView::OnStart() {
     if (_rightStickStepper) {
         _rightStickStepper->InitWithoutModel(nullptr);
         _rightStickStepper->handleAnyInput = true;
-        _rightStickStepper->OnStepperEvent.Add(this, &ManageRostersHubLineupsUIView::OnPageStep);
+        _subscriptions.Add(_rightStickStepper->OnStepperEvent, this, &ManageRostersHubLineupsUIView::OnPageStep);
     }
     if (auto* controller = dynamic_cast<ManageRostersHubLineupsUIController*>(Controller())) {
         using C = ManageRostersHubLineupsUIController;
@@ -95,17 +95,13 @@ void ManageRostersHubLineupsUIView::OnStart() {
         Input().AddEventReceiver(UIInputType::TRIGGER_RIGHT, controller, &C::HandleTriggerRightInput);
     }
     if (UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex())) {
-        cursor->OnCurrentSelectionChanged.Add(this, &ManageRostersHubLineupsUIView::HandleCurrentSelectionChanged);
+        _subscriptions.Add(cursor->OnCurrentSelectionChanged, this,
+                           &ManageRostersHubLineupsUIView::HandleCurrentSelectionChanged);
     }
 }
 
 void ManageRostersHubLineupsUIView::OnDestroy() {
-    for (UICameraController& cursor : UIKitExtensions::Controllers()) {
-        cursor.OnCurrentSelectionChanged.RemoveAll(this);
-    }
-    if (_rightStickStepper) {
-        _rightStickStepper->OnStepperEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     SubstitutionBaseVariables::OnDestroy();
 }
 

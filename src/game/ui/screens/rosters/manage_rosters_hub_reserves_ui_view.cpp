@@ -68,14 +68,13 @@ void ManageRostersHubReservesUIView::OnStart() {
         Input().AddEventReceiver(UIInputType::TRIGGER_RIGHT, controller, &C::HandleTriggerRightInput);
     }
     if (UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex())) {
-        cursor->OnCurrentSelectionChanged.Add(this, &ManageRostersHubReservesUIView::HandleCurrentSelectionChanged);
+        _subscriptions.Add(cursor->OnCurrentSelectionChanged, this,
+                           &ManageRostersHubReservesUIView::HandleCurrentSelectionChanged);
     }
 }
 
 void ManageRostersHubReservesUIView::OnDestroy() {
-    for (UICameraController& cursor : UIKitExtensions::Controllers()) {
-        cursor.OnCurrentSelectionChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     SubstitutionBaseVariables::OnDestroy();
 }
 

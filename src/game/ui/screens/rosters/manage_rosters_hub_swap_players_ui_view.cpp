@@ -73,14 +73,13 @@ void ManageRostersHubSwapPlayersUIView::OnStart() {
         _view->ShowBothPrompts(true);
     }
     if (UICameraController* cursor = UIKitExtensions::GetController(ControllerIndex())) {
-        cursor->OnCurrentSelectionChanged.Add(this, &ManageRostersHubSwapPlayersUIView::HandleCurrentSelectionChanged);
+        _subscriptions.Add(cursor->OnCurrentSelectionChanged, this,
+                           &ManageRostersHubSwapPlayersUIView::HandleCurrentSelectionChanged);
     }
 }
 
 void ManageRostersHubSwapPlayersUIView::OnDestroy() {
-    for (UICameraController& cursor : UIKitExtensions::Controllers()) {
-        cursor.OnCurrentSelectionChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     SubstitutionBaseVariables::OnDestroy();
 }
 

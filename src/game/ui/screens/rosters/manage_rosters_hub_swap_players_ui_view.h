@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 
@@ -77,6 +78,8 @@ private:
     std::vector<engine::Ref<engine::Node>> _rightTeamStepperPrompts;
     engine::Ref<ManageRostersHubSwapPlayersView> _view;
     bool _buttonCollidersEnabled = false;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The inputs of the swap players editor.

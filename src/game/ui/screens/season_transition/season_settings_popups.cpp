@@ -219,7 +219,8 @@ void FranchiseSettingsVariables::OnCreate() {
     MenuMgr = GetNode().GetComponentInChildren<MenuManager>(true);
     _primaryDevice = View ? View->PrimaryDevice() : App::M().Device().Primary();
     SetScreenTitle();
-    App::M().Popup().Data().View().OnValueChanged.Add(this, &FranchiseSettingsVariables::OnPopupCurrentViewChanged);
+    _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
+                       &FranchiseSettingsVariables::OnPopupCurrentViewChanged);
 }
 
 void FranchiseSettingsVariables::SetScreenTitle() const {
@@ -241,7 +242,7 @@ void FranchiseSettingsVariables::OnStart() {
         ShowInjuriesDescription(App::M().Settings().Injuries().GetValueIndex());
     }
     if (UICameraController* selection = UIKitExtensions::GetController(_primaryDevice)) {
-        selection->OnCurrentSelectionChanged.Add(this, &FranchiseSettingsVariables::OnStepperSelected);
+        _subscriptions.Add(selection->OnCurrentSelectionChanged, this, &FranchiseSettingsVariables::OnStepperSelected);
     }
 }
 
@@ -399,10 +400,7 @@ void FranchiseSettingsVariables::UpdateSeason() {
 }
 
 void FranchiseSettingsVariables::OnDestroy() {
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
-    if (UICameraController* selection = UIKitExtensions::GetController(_primaryDevice)) {
-        selection->OnCurrentSelectionChanged.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     MenuUIView::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/menu_ui_view.h"
@@ -106,6 +107,8 @@ private:
     engine::Ref<UIButtonStepper> TradesStepper;
     engine::Ref<engine::Node> _selected;
     Device _primaryDevice = Device::Invalid;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -128,14 +128,14 @@ Device OptionsScreenSizeComponent::GetDevice() {
 }
 
 framework::GFAsyncTaskPtr OptionsScreenSizeComponent::Enter(std::uint32_t actionTaskUid) {
-    UIScreenFactory::OptionsScreenSizeViewInstance()->OnUIScreenViewEvent.Add(
-        this, &OptionsScreenSizeComponent::OnUICallback);
+    _subscriptions.Add(UIScreenFactory::OptionsScreenSizeViewInstance()->OnUIScreenViewEvent, this,
+                       &OptionsScreenSizeComponent::OnUICallback);
     _original = _changes = UISession::MainUser()->Options()->ScreenSizeSelection();
     return MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
 }
 
 framework::GFAsyncTaskPtr OptionsScreenSizeComponent::Leave(std::uint32_t actionTaskUid) {
-    UIScreenFactory::OptionsScreenSizeViewInstance()->OnUIScreenViewEvent.RemoveAll(this);
+    _subscriptions.Clear();
     return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
 }
 

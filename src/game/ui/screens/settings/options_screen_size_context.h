@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/boot/game_flow_ids.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_ui_view.h"
@@ -77,6 +78,8 @@ private:
     int _original = 0;
     int _changes = 0;
     eGameFlowContext _nextContext;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class OptionsScreenSizeContext : public MainMenuScreenContext {

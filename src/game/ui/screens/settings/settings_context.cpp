@@ -64,7 +64,7 @@ SettingsComponent::SettingsComponent(SettingsType settingsType)
 framework::GFAsyncTaskPtr SettingsComponent::Enter(std::uint32_t) {
     _view = UIScreenFactory::SettingsViewInstance();
     _view->SetComponent(this);
-    Session::Current().OnNewAddUser.Add(this, &SettingsComponent::OnAddNewUser);
+    _subscriptions.Add(Session::Current().OnNewAddUser, this, &SettingsComponent::OnAddNewUser);
     _rankedTimer.Start();
 
     _currentDevice = std::any_cast<Device>(Context().UserData());
@@ -110,7 +110,7 @@ std::vector<UIElement*> SettingsComponent::ShownRows() const {
 }
 
 framework::GFAsyncTaskPtr SettingsComponent::Leave(std::uint32_t) {
-    Session::Current().OnNewAddUser.RemoveAll(this);
+    _subscriptions.Clear();
     for (UIElement* row : ShownRows()) {
         row->UnsubscribeValueChanged();
         row->Controller()->Leave();

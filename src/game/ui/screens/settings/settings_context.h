@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
@@ -59,6 +60,8 @@ private:
     SettingsType _settingsType;
     engine::Ref<SettingsView> _view;
     RankedTimerRelay _rankedTimer;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class SettingsContext : public MainMenuScreenContext {

@@ -121,10 +121,10 @@ void StartMenuComponent::LoadStartupData() {
                                                                                     : eRosterType::Original);
     OnStartSelected.Raise(false);
     _storedNextContext = eGameFlowContext::eNoContext;
-    static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
-        this, &StartMenuComponent::OnPopupFeedback);
-    UIScreenFactory::StartMenuViewInstance()->MenuVariables()->OnButtonPressed.Add(this,
-                                                                                   &StartMenuComponent::OnUICallback);
+    _subscriptions.Add(static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
+                       &StartMenuComponent::OnPopupFeedback);
+    _subscriptions.Add(UIScreenFactory::StartMenuViewInstance()->MenuVariables()->OnButtonPressed, this,
+                       &StartMenuComponent::OnUICallback);
     _isStartupDataLoaded = true;
 }
 
@@ -142,9 +142,7 @@ void StartMenuComponent::Run(float deltaTime) {
 framework::GFAsyncTaskPtr StartMenuComponent::Leave(std::uint32_t actionTaskUid) {
     engine::StopAllRoutines(*this);
     App::M().Device().SetPrimary(_mainDevice);
-    static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Remove(
-        this, &StartMenuComponent::OnPopupFeedback);
-    UIScreenFactory::StartMenuViewInstance()->MenuVariables()->OnButtonPressed.RemoveAll(this);
+    _subscriptions.Clear();
     return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
 }
 

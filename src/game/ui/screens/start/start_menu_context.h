@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/boot/game_flow_ids.h"
 #include "game/match/game_mode.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -53,6 +54,8 @@ private:
     bool _isStartupDataLoaded = false;
     /// Held back while an invitation is dealt with.
     eGameFlowContext _storedNextContext = eGameFlowContext::eNoContext;
+    /// The start menu's handler, until Leave.
+    engine::Subscriptions _subscriptions;
 };
 
 class StartMenuContext : public MainMenuScreenContext {

@@ -225,12 +225,12 @@ void TradePlayersPrefabVariables::OnStart() {
     for (const UIInputType input : {BACK, START, TRIGGER_LEFT, TRIGGER_RIGHT, ACTION_ONE}) {
         Input().AddEventReceiver(input, this, &TradePlayersPrefabVariables::HandleButton);
     }
-    App::M().Popup().Data().View().OnValueChanged.Add(
-        this, [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
+    _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
+                       [this](const engine::Ref<PopupUIView>&) { OnPopupViewChanged(); });
 }
 
 void TradePlayersPrefabVariables::OnDestroy() {
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    _subscriptions.Clear();
     // A trade may have mended or broken the club's roster: the hub's roster tile says which.
     if (const auto* hub = UIScreenFactory::Get<SeasonHubView>(UIScreenID::eSeasonHub);
         hub != nullptr && hub->MenuVariables() != nullptr) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/views/menu_ui_view.h"
@@ -137,6 +138,8 @@ private:
     int _highlightedRowIndex = 0;
     eRosterType _rosterType = eRosterType::Original;
     int _rosterSize = kFullRosterSize;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ void TutorialSequencer::OnEnable() {
         return;
     }
     for (MobileInputListener* input : InputsToListen) {
-        input->InputSent.Add(this, &TutorialSequencer::OnInput);
+        _subscriptions.Add(input->InputSent, this, &TutorialSequencer::OnInput);
     }
     _enableStartTime = engine::Time::Now();
     PlayStep(0);
@@ -81,11 +81,7 @@ void TutorialSequencer::OnInput() {
 
 void TutorialSequencer::Stop() {
     const bool wasRunning = std::exchange(_sequenceIndex, -1) >= 0;
-    for (MobileInputListener* input : InputsToListen) {
-        if (input != nullptr) {
-            input->InputSent.RemoveAll(this);
-        }
-    }
+    _subscriptions.Clear();
     if (wasRunning && ShouldStopAfterFirstDisplay && engine::Time::Now() - _enableStartTime > MinimumTimeOfTutorial) {
         engine::Global<engine::Settings>().SetString(SettingKey(), "done");
     }

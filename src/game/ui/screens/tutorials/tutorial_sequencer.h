@@ -5,6 +5,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ private:
     float _enableStartTime = 0.0f;
     float _stepStartTime = 0.0f;
     bool _isStepSpent = false;
+    /// The handlers that Stop ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// Rocks a hint to and fro.

@@ -78,14 +78,14 @@ void StatsPageController::OnCreate() {
 }
 
 void StatsPageController::OnEnable() {
-    OnTeamValueChanged.Add(this, &StatsPageController::UpdateTeam);
+    _subscriptions.Add(OnTeamValueChanged, this, &StatsPageController::UpdateTeam);
     if (_team != eTeam::None) {
         UpdateTeam(_team);
     }
 }
 
 void StatsPageController::OnDisable() {
-    OnTeamValueChanged.Remove(this, &StatsPageController::UpdateTeam);
+    _subscriptions.Clear();
 }
 
 void StatsPageController::MeasureLeague() {

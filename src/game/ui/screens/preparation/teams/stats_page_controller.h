@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/ui/models/team_model.h"
 
@@ -84,6 +85,8 @@ private:
     std::vector<Stat> stats;
     eTeam _team = eTeam::None;
     std::map<eTeamStat, Range> _ranges;
+    /// The handlers that OnDisable ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
