@@ -73,18 +73,13 @@ void RunnerDispatcher::RegisterDelegates() {
     if (std::exchange(_isRegistered, true)) {
         return;
     }
-    VisitMatchEvents([this](auto& event, auto handler) { event.Add(this, handler); });
-    _executer->OnLogic.Add(this, &RunnerDispatcher::Execute);
+    VisitMatchEvents([this](auto& event, auto handler) { _delegates.Add(event, this, handler); });
+    _delegates.Add(_executer->OnLogic, this, &RunnerDispatcher::Execute);
 }
 
 void RunnerDispatcher::UnregisterDelegates() {
     _isRegistered = false;
-    if (BallGameModel::IsValid()) {
-        VisitMatchEvents([this](auto& event, auto handler) { event.Remove(this, handler); });
-    }
-    if (_executer) {
-        _executer->OnLogic.Remove(this, &RunnerDispatcher::Execute);
-    }
+    _delegates.Clear();
 }
 
 void RunnerDispatcher::Dispose() {

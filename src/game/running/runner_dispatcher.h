@@ -72,6 +72,8 @@ public:
 private:
     /// The handlers of the match's resets, which Dispose ends.
     engine::Subscriptions _matchEvents;
+    /// The handlers of the play and of the executer, from RegisterDelegates to UnregisterDelegates.
+    engine::Subscriptions _delegates;
     template <class Visit>
     void VisitMatchEvents(Visit visit);
     template <class Tell>
