@@ -144,29 +144,21 @@ framework::GFAsyncTaskPtr FranchiseGameSetupComponent::Enter(std::uint32_t actio
     _view = UIScreenFactory::Get<GameSetupScreenView>(_kind.screen);
     _view->IsInitialized = false;
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnControllerLostDialogDisplayed.Add(this,
-                                                      &FranchiseGameSetupComponent::OnControllerLostDialogDisplayed);
+        _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this,
+                           &FranchiseGameSetupComponent::OnControllerLostDialogDisplayed);
     }
-    _view->OnUIScreenViewEvent.Add(this, &FranchiseGameSetupComponent::OnUICallback);
-    _view->OnPlayerReady.Add(this, &FranchiseGameSetupComponent::OnPlayerReady);
-    _view->OnBackToMainMenu.Add(this, &FranchiseGameSetupComponent::OnBackToMainMenu);
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
-        this, &FranchiseGameSetupComponent::OnPopupFeedback);
+    _subscriptions.Add(_view->OnUIScreenViewEvent, this, &FranchiseGameSetupComponent::OnUICallback);
+    _subscriptions.Add(_view->OnPlayerReady, this, &FranchiseGameSetupComponent::OnPlayerReady);
+    _subscriptions.Add(_view->OnBackToMainMenu, this, &FranchiseGameSetupComponent::OnBackToMainMenu);
+    _subscriptions.Add(dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
+                       &FranchiseGameSetupComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     _load = SimulationDataManager::Instance()->StartRoutine(LoadScreen());
     return DoneTask();
 }
 
 framework::GFAsyncTaskPtr FranchiseGameSetupComponent::Leave(std::uint32_t actionTaskUid) {
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-        _view->OnPlayerReady.RemoveAll(this);
-        _view->OnBackToMainMenu.RemoveAll(this);
-    }
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.RemoveAll(this);
-    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     StopOwnRoutines();
     PlayersDataReady.reset();
@@ -217,7 +209,7 @@ void FranchiseGameSetupComponent::OnPopupFeedback(ePopupTransition, const PopupB
 void FranchiseGameSetupComponent::OnControllerLostDialogDisplayed(Device, bool isShown) {
     if (!isShown && _view) {
         _view->OnUIScreenViewEvent.Remove(this, &FranchiseGameSetupComponent::OnUICallback);
-        _view->OnUIScreenViewEvent.Add(this, &FranchiseGameSetupComponent::OnUICallback);
+        _subscriptions.Add(_view->OnUIScreenViewEvent, this, &FranchiseGameSetupComponent::OnUICallback);
     }
 }
 

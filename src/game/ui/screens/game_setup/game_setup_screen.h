@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -80,6 +81,8 @@ private:
     engine::RoutineHandle _load;
     /// Set once the screen has asked to leave, so that a second press cannot ask again.
     bool _leaving = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The screen view of the next game's set-up.

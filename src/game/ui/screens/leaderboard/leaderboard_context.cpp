@@ -54,12 +54,13 @@ Device LeaderboardComponent::GetDevice() {
 
 framework::GFAsyncTaskPtr LeaderboardComponent::Enter(std::uint32_t actionTaskUid) {
     _isEndContextForced = false;
-    BootManager::Instance()->OnForceContextEnd.Add(this, &LeaderboardComponent::OnForceContextEnd);
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &LeaderboardComponent::OnForceContextEnd);
     _view = UIScreenFactory::LeaderboardViewInstance();
     _view->OnUIScreenViewEvent.Add(this, &LeaderboardComponent::OnUICallback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     GlobalSpeechHelper::onBack().Add(this, &LeaderboardComponent::BackNavigation);
-    Session::Current().ProfileCollection()->OnRefresh.Add(this, &LeaderboardComponent::OnProfileCollectionRefresh);
+    _subscriptions.Add(Session::Current().ProfileCollection()->OnRefresh, this,
+                       &LeaderboardComponent::OnProfileCollectionRefresh);
     static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
         this, &LeaderboardComponent::OnPopupFeedback);
 
@@ -76,8 +77,7 @@ framework::GFAsyncTaskPtr LeaderboardComponent::Leave(std::uint32_t actionTaskUi
     HideLoadingScreen();
     StopListening();
     _leaderboardBehavior.ClearData();
-    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
-    Session::Current().ProfileCollection()->OnRefresh.RemoveAll(this);
+    _subscriptions.Clear();
     static_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Remove(
         this, &LeaderboardComponent::OnPopupFeedback);
     return MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);

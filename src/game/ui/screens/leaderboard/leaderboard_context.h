@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/io/profile_collection.h"
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -53,6 +54,8 @@ private:
     /// The screen is being torn down, so its view is left alone.
     bool _isEndContextForced = false;
     GenericLeaderboardBehavior _leaderboardBehavior;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class LeaderboardContext : public MainMenuScreenContext {

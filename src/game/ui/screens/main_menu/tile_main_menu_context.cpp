@@ -118,7 +118,7 @@ framework::GFAsyncTaskPtr TileMainMenuComponent::Enter(std::uint32_t actionTaskU
     Menu().Focus().OnValueChanged.Add(this, &TileMainMenuComponent::HandleFocusChanged);
     Controller().OnButtonPressedEvent.Add(this, &TileMainMenuComponent::OnUICallback);
     View->OnHandleInternetDisconnection.Add(this, &TileMainMenuComponent::HandleInternetDisconnectionOnOnlineSection);
-    PopupFeedback().onTransitionCompleted.Add(this, &TileMainMenuComponent::OnPopupFeedback);
+    _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &TileMainMenuComponent::OnPopupFeedback);
 
     _rateMyApp = std::make_unique<RateMyAppPopup>(Context(), PopupFeedback());
     _rateMyApp->ShowIfNeeded();
@@ -165,7 +165,7 @@ engine::Routine TileMainMenuComponent::AutoSelectNewPostSeason() {
 framework::GFAsyncTaskPtr TileMainMenuComponent::Leave(std::uint32_t actionTaskUid) {
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     StopListening();
-    PopupFeedback().onTransitionCompleted.Remove(this, &TileMainMenuComponent::OnPopupFeedback);
+    _subscriptions.Clear();
     _rateMyApp = nullptr;
     View = nullptr;
     if (Session::Current().MainUser() == nullptr) {

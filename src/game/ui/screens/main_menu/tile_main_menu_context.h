@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
@@ -64,6 +65,8 @@ private:
     engine::Ref<TileMainMenuView> View;
     engine::RoutineHandle _delayedReenable;
     std::unique_ptr<RateMyAppPopup> _rateMyApp;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class TileMainMenuContext : public MainMenuScreenContext {

@@ -66,7 +66,7 @@ void AudioVolumeUIController::Init(UIElement* element, framework::GFContextCompo
         view->SetUIElementActive(&element->GetNode(), IsMainUser());
     }
     _slider->OnValueChanged.Add(this, &AudioVolumeUIController::OnVolumeChanged);
-    _slider->OnValueChangeFinish.Add(this, &AudioVolumeUIController::OnVolumeChangeFinish);
+    _subscriptions.Add(_slider->OnValueChangeFinish, this, &AudioVolumeUIController::OnVolumeChangeFinish);
 }
 
 void AudioVolumeUIController::OnEnable() {
@@ -91,7 +91,7 @@ void AudioVolumeUIController::Save() {
 }
 
 void AudioVolumeUIController::Leave() {
-    _slider->OnValueChangeFinish.RemoveAll(this);
+    _subscriptions.Clear();
 }
 
 void AudioVolumeUIController::OnVolumeChanged(const UIElementValue*) {

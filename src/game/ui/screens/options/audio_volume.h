@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/audio/audio_scripts.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/models/model.h"
@@ -43,6 +44,8 @@ private:
 
     AudioScripts::VolumeCategory audioCategory;
     std::string_view _descriptionKey;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class MusicVolumeUISettingSliderController : public AudioVolumeUIController {

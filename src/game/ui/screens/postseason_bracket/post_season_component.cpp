@@ -104,8 +104,8 @@ framework::GFAsyncTaskPtr PostSeasonComponent::Enter(std::uint32_t actionTaskUid
     InitHelperVars();
     _listening = false;
     Listen(true);
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
-        this, &PostSeasonComponent::OnPopupFeedback);
+    _subscriptions.Add(dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
+                       &PostSeasonComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     const Session* session = UISession::Current();
     _shouldShowSignOutPopup = session == nullptr || !session->IsReady();
@@ -122,7 +122,7 @@ framework::GFAsyncTaskPtr PostSeasonComponent::Leave(std::uint32_t actionTaskUid
     Listen(false);
     _simUtilities->DestroyDebugMenu();
     _injuryUtilities->DestroyDebugMenu();
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.RemoveAll(this);
+    _subscriptions.Clear();
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     if (_view) {
         _view->SetComponent(nullptr);

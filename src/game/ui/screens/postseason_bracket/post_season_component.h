@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/popups/popup_data.h"
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<SimGameInjuryUtilities> _injuryUtilities;
     bool _shouldShowSignOutPopup = false;
     bool _listening = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The bracket's context, for a stand-alone postseason and for a franchise's alike.

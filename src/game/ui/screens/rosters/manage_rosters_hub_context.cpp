@@ -67,14 +67,14 @@ framework::GFAsyncTaskPtr ManageRostersHubComponent::Enter(std::uint32_t actionT
         _view->IsGlobalRosterEditionEnable = _globalRosterManagement;
         _view->Component = this;
         _view->Context = &Context();
-        _view->OnUIScreenViewEvent.Add(this, &ManageRostersHubComponent::OnUICallback);
+        _subscriptions.Add(_view->OnUIScreenViewEvent, this, &ManageRostersHubComponent::OnUICallback);
         if (ManageRostersHubUIView* script = _view->UIView()) {
             if (auto* controller = dynamic_cast<MenuUIController*>(script->Controller())) {
                 controller->SubscribeButtonPressedEvent(this, &ManageRostersHubComponent::OnUICallback);
             }
         }
     }
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &ManageRostersHubComponent::OnPopupFeedback);
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &ManageRostersHubComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     return DoneTask();
 }
@@ -86,9 +86,8 @@ framework::GFAsyncTaskPtr ManageRostersHubComponent::Leave(std::uint32_t actionT
                 controller->UnubscribeButtonPressedEvent(this, &ManageRostersHubComponent::OnUICallback);
             }
         }
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.Clear();
     }
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     return DoneTask();
 }

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -35,6 +36,8 @@ private:
     bool _globalRosterManagement;
     framework::GFId _prevContext;
     engine::Ref<ManageRostersHubView> _view;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The roster hub, reached from the main menu.

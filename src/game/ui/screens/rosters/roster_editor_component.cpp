@@ -60,7 +60,7 @@ framework::GFAsyncTaskPtr RosterEditorComponent::Enter(std::uint32_t actionTaskU
         _view->IsGlobalRosterEditionEnable = _globalRosterManagement;
         _view->SetComponent(this);
         _view->Context = &Context();
-        _view->OnUIScreenViewEvent.Add(this, &RosterEditorComponent::OnUICallback);
+        _subscriptions.Add(_view->OnUIScreenViewEvent, this, &RosterEditorComponent::OnUICallback);
         if (SubstitutionBaseVariables* script = _view->Template()) {
             if (auto* controller = dynamic_cast<MenuUIController*>(script->Controller())) {
                 controller->SubscribeButtonPressedEvent(this, &RosterEditorComponent::OnUICallback);
@@ -68,7 +68,7 @@ framework::GFAsyncTaskPtr RosterEditorComponent::Enter(std::uint32_t actionTaskU
         }
         _view->SetScreenMode();
     }
-    PopupFeedbackOf(*this).onTransitionCompleted.Add(this, &RosterEditorComponent::OnPopupFeedback);
+    _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &RosterEditorComponent::OnPopupFeedback);
     _hasLoadedRoster = true;
     _loading = engine::StartRoutine(*SimulationDataManager::Instance(), LoadRosters());
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
@@ -83,9 +83,8 @@ framework::GFAsyncTaskPtr RosterEditorComponent::Leave(std::uint32_t actionTaskU
                 controller->UnubscribeButtonPressedEvent(this, &RosterEditorComponent::OnUICallback);
             }
         }
-        _view->OnUIScreenViewEvent.RemoveAll(this);
+        _subscriptions.Clear();
     }
-    PopupFeedbackOf(*this).onTransitionCompleted.RemoveAll(this);
     _rosterBundleLoadingTask = nullptr;
     _trackedBundleLoadStatus = Status::Succeeded;
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);

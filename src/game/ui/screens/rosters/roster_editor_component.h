@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/task.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -64,6 +65,8 @@ private:
     bool _hasLoadedRoster = true;
     engine::Ref<RosterEditorView> _view;
     engine::RoutineHandle _loading;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -216,7 +216,7 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Enter(std::uint32_t actionTaskUid)
     _isStartupDataLoaded = false;
     Utils::HasEnteredMainMenuLoadingFlow() = false;
     ListenAgain();
-    FeedbackComponent()->onTransitionCompleted.Add(this, &SeasonHubComponent::OnPopupFeedback);
+    _subscriptions.Add(FeedbackComponent()->onTransitionCompleted, this, &SeasonHubComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     FinishEnter();
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
@@ -350,7 +350,7 @@ framework::GFAsyncTaskPtr SeasonHubComponent::Leave(std::uint32_t actionTaskUid)
     _injuryPage->DestroyDebugMenu();
     _rateMyApp = nullptr;
     StopListening();
-    FeedbackComponent()->onTransitionCompleted.Remove(this, &SeasonHubComponent::OnPopupFeedback);
+    _subscriptions.Clear();
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     SuspendMenuInput();
     if (_view) {

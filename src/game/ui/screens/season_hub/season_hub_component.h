@@ -7,6 +7,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -147,6 +148,8 @@ private:
     bool _isNewFranchise = false;
     eRollover _rolloverState = eRollover::Idle;
     eRollover _prevState = eRollover::Idle;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The club of the franchise's player as its stored roster holds it; null without a stored roster.

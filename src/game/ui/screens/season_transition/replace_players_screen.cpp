@@ -157,14 +157,15 @@ framework::GFAsyncTaskPtr ReplacePlayersComponent::Enter(std::uint32_t actionTas
         _view->SetPrimaryDevice(*device);
     }
     if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnControllerLostDialogDisplayed.Add(this, &ReplacePlayersComponent::OnControllerLostDialogDisplayed);
+        _subscriptions.Add(profiles->OnControllerLostDialogDisplayed, this,
+                           &ReplacePlayersComponent::OnControllerLostDialogDisplayed);
     }
     _listening = false;
     Listen(true);
-    _view->OnRemovePlayerEvent.Add(this, &ReplacePlayersComponent::OnRemovePlayer);
-    _view->OnAddPlayerEvent.Add(this, &ReplacePlayersComponent::OnAddPlayer);
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.Add(
-        this, &ReplacePlayersComponent::OnPopupFeedback);
+    _subscriptions.Add(_view->OnRemovePlayerEvent, this, &ReplacePlayersComponent::OnRemovePlayer);
+    _subscriptions.Add(_view->OnAddPlayerEvent, this, &ReplacePlayersComponent::OnAddPlayer);
+    _subscriptions.Add(dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted, this,
+                       &ReplacePlayersComponent::OnPopupFeedback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     _view->Setup();
     return DoneTask();
@@ -172,14 +173,7 @@ framework::GFAsyncTaskPtr ReplacePlayersComponent::Enter(std::uint32_t actionTas
 
 framework::GFAsyncTaskPtr ReplacePlayersComponent::Leave(std::uint32_t actionTaskUid) {
     Listen(false);
-    if (_view) {
-        _view->OnRemovePlayerEvent.RemoveAll(this);
-        _view->OnAddPlayerEvent.RemoveAll(this);
-    }
-    dynamic_cast<MenuContext&>(Context()).PopupUserFeedbackComponent().onTransitionCompleted.RemoveAll(this);
-    if (framework::BaseProfileCollection* profiles = UISession::Profiles()) {
-        profiles->OnControllerLostDialogDisplayed.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     return DoneTask();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/teams/team.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -70,6 +71,8 @@ private:
     engine::Ref<ReplacePlayersView> _view;
     bool _listening = false;
     bool _leaving = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class ReplacePlayersContext : public MainMenuScreenContext {

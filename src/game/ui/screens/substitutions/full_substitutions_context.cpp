@@ -44,12 +44,13 @@ framework::GFAsyncTaskPtr FullSubstitutionsComponent::Enter(std::uint32_t action
     _sessionEnded = false;
     _substitutionTask = AsyncTaskMgr().CreateMasterTask("FullSubstitutions");
     _view = UIScreenFactory::FullSubstitutionsViewInstance();
-    BootManager::Instance()->OnForceContextEnd.Add(this, &FullSubstitutionsComponent::OnForceContextEnd);
-    _view->OnUIScreenViewEvent.Add(this, &FullSubstitutionsComponent::OnUICallback);
+    _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this,
+                       &FullSubstitutionsComponent::OnForceContextEnd);
+    _subscriptions.Add(_view->OnUIScreenViewEvent, this, &FullSubstitutionsComponent::OnUICallback);
     if (IsOnline()) {
         PauseFlow::ListenToRankedTimer(*this);
-        MultiplayerManager::Get().onOpponentClosePauseMenu.Add(this,
-                                                               &FullSubstitutionsComponent::OnOpponentClosePauseMenu);
+        _subscriptions.Add(MultiplayerManager::Get().onOpponentClosePauseMenu, this,
+                           &FullSubstitutionsComponent::OnOpponentClosePauseMenu);
     }
     InitScreen();
     if (Setup().GameMode() == eGameMode::Ranked && ContextMgr().PreviousContextUid().Value() == 0) {
@@ -72,15 +73,11 @@ framework::GFAsyncTaskPtr FullSubstitutionsComponent::Leave(std::uint32_t action
     if (BallGameModel::IsValid()) {
         Match().TryUpdateDataForGameInProgress();
     }
-    BootManager::Instance()->OnForceContextEnd.RemoveAll(this);
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     _sessionEnded = false;
     _substitutionTask = nullptr;
     if (IsOnline()) {
         PauseFlow::StopListeningToRankedTimer(*this);
-        MultiplayerManager::Get().onOpponentClosePauseMenu.RemoveAll(this);
         if (Setup().GameMode() == eGameMode::Ranked && ContextMgr().NextContextUid().Value() == 0) {
             App::V().IndependentMV()->SetRankedTimerVisibility(false);
             App::V().IndependentMV()->SetForfeitMessageVisibility(false);

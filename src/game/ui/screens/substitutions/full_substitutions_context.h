@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "framework/async/gf_async_task.h"
 #include "framework/context/gf_context_component.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -36,6 +37,8 @@ private:
     bool _sessionEnded = false;
     framework::GFMasterAsyncTaskPtr _substitutionTask;
     engine::Ref<FullSubstitutionsView> _view;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 /// The full substitution screen in the pause flow, entered from the pause menu or from a quick substitution.

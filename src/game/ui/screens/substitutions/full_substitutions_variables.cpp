@@ -102,12 +102,13 @@ void FullSubstitutionsVariables::OnStart() {
         Input().AddEventReceiver(UIInputType::BUMPER_RIGHT, View.Get(), &FullSubstitutionsView::HandleBumperRightInput);
     }
     SubscribeToCursor();
-    App::M().Popup().Data().View().OnValueChanged.Add(this, &FullSubstitutionsVariables::OnPopupCurrentViewChanged);
+    _subscriptions.Add(App::M().Popup().Data().View().OnValueChanged, this,
+                       &FullSubstitutionsVariables::OnPopupCurrentViewChanged);
 }
 
 void FullSubstitutionsVariables::OnDestroy() {
     UnsubscribeFromCursor();
-    App::M().Popup().Data().View().OnValueChanged.RemoveAll(this);
+    _subscriptions.Clear();
     SubstitutionBaseVariables::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/math.h"
 #include "game/match/team_side.h"
 #include "game/ui/screens/rosters/substitution_base.h"
@@ -127,6 +128,8 @@ private:
     std::string _nameBeforePopup;
     engine::Ref<RosterRowInfo> _rememberedRow;
     engine::Ref<FullSubstitutionsView> View;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game

@@ -53,17 +53,14 @@ Device ModifyLineupComponent::GetDevice() {
 framework::GFAsyncTaskPtr ModifyLineupComponent::Enter(std::uint32_t actionTaskUid) {
     _disconnected = _leaving = false;
     View = UIScreenFactory::ModifyLineupViewInstance();
-    View->OnUIScreenViewEvent.Add(this, &ModifyLineupComponent::OnUICallback);
-    PopupFeedback().onTransitionCompleted.Add(this, &ModifyLineupComponent::OnPopupFeedback);
+    _subscriptions.Add(View->OnUIScreenViewEvent, this, &ModifyLineupComponent::OnUICallback);
+    _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &ModifyLineupComponent::OnPopupFeedback);
     return PreparationComponent::Enter(actionTaskUid);
 }
 
 framework::GFAsyncTaskPtr ModifyLineupComponent::Leave(std::uint32_t actionTaskUid) {
     _leaving = true;
-    if (View) {
-        View->OnUIScreenViewEvent.RemoveAll(this);
-    }
-    PopupFeedback().onTransitionCompleted.Remove(this, &ModifyLineupComponent::OnPopupFeedback);
+    _subscriptions.Clear();
     return PreparationComponent::Leave(actionTaskUid);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"
@@ -29,6 +30,8 @@ private:
     void OnContinue();
 
     engine::Ref<ModifyLineupView> View;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class ModifyLineupContext : public MainMenuScreenContext {

@@ -89,18 +89,15 @@ framework::GFAsyncTaskPtr ChoosePitcherComponent::Enter(std::uint32_t actionTask
     View = UIScreenFactory::ChoosePitcherViewInstance();
     View->SetComponent(this);
     View->Display();
-    View->OnUIScreenViewEvent.Add(this, &ChoosePitcherComponent::OnUICallback);
-    PopupFeedback().onTransitionCompleted.Add(this, &ChoosePitcherComponent::OnPopupFeedback);
+    _subscriptions.Add(View->OnUIScreenViewEvent, this, &ChoosePitcherComponent::OnUICallback);
+    _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &ChoosePitcherComponent::OnPopupFeedback);
     return PreparationComponent::Enter(actionTaskUid);
 }
 
 framework::GFAsyncTaskPtr ChoosePitcherComponent::Leave(std::uint32_t actionTaskUid) {
     _leaving = true;
     engine::StopAllRoutines(*this);
-    if (View) {
-        View->OnUIScreenViewEvent.RemoveAll(this);
-    }
-    PopupFeedback().onTransitionCompleted.Remove(this, &ChoosePitcherComponent::OnPopupFeedback);
+    _subscriptions.Clear();
     return PreparationComponent::Leave(actionTaskUid);
 }
 

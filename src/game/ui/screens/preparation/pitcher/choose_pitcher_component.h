@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/screens/preparation/preparation_component.h"
@@ -37,6 +38,8 @@ private:
     engine::Routine DelayedSeasonShowReadyAdvance(eGameFlowContext next, Device device);
 
     engine::Ref<ChoosePitcherView> View;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class ChoosePitcherContext : public MainMenuScreenContext {

@@ -141,7 +141,7 @@ framework::GFAsyncTaskPtr GameOptionsComponent::Enter(std::uint32_t actionTaskUi
     }
     const GameSetup& setup = GameSetup::Current();
     _view = UIScreenFactory::GameOptionsViewInstance();
-    _view->OnUIScreenViewEvent.Add(this, &GameOptionsComponent::OnUICallback);
+    _subscriptions.Add(_view->OnUIScreenViewEvent, this, &GameOptionsComponent::OnUICallback);
     _view->FillStepper(GameLength, "GameLength", lengths, setup.NbInnings() - 1);
     _view->FillStepper(MercyRule, "MercyRuleLabel", {Localize("PopupAnswerNo"), Localize("PopupAnswerYes")},
                        setup.GetMercyRule());
@@ -153,9 +153,7 @@ framework::GFAsyncTaskPtr GameOptionsComponent::Enter(std::uint32_t actionTaskUi
 }
 
 framework::GFAsyncTaskPtr GameOptionsComponent::Leave(std::uint32_t actionTaskUid) {
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     return DoneTask();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/context/gf_context_component.h"
@@ -94,6 +95,8 @@ private:
     void Apply() const;
 
     engine::Ref<GameOptionsView> _view;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class GameOptionsContext : public ScreenContext {

@@ -145,14 +145,15 @@ void TeamSelectComponent::EnterMode() {
 void TeamSelectComponent::Subscribe() {
     View->OnUIScreenViewEvent.Add(this, &TeamSelectComponent::OnUICallback);
     View->OnUIScreenViewEvent.Add(this, &TeamSelectComponent::OnNetworkUICallback);
-    View->OnBothPlayersReady.Add(this, &TeamSelectComponent::OnBothPlayersReady);
-    View->OnPlayerReadyForRankedSearch.Add(this, &TeamSelectComponent::OnPlayerReadyRanked);
-    View->OnPlayerBackOutForRankedSearch.Add(this, &TeamSelectComponent::StopRankedMatchProcess);
-    View->OnBackToMainMenu.Add(this, &TeamSelectComponent::OnBackToMainMenu);
-    PopupFeedback().onTransitionCompleted.Add(this, &TeamSelectComponent::OnPopupFeedback);
+    _subscriptions.Add(View->OnBothPlayersReady, this, &TeamSelectComponent::OnBothPlayersReady);
+    _subscriptions.Add(View->OnPlayerReadyForRankedSearch, this, &TeamSelectComponent::OnPlayerReadyRanked);
+    _subscriptions.Add(View->OnPlayerBackOutForRankedSearch, this, &TeamSelectComponent::StopRankedMatchProcess);
+    _subscriptions.Add(View->OnBackToMainMenu, this, &TeamSelectComponent::OnBackToMainMenu);
+    _subscriptions.Add(PopupFeedback().onTransitionCompleted, this, &TeamSelectComponent::OnPopupFeedback);
     if (IsRanked()) {
-        MultiplayerManager::Get().onPlayerConnected.Add(this, &TeamSelectComponent::OnPlayerConnected);
-        MultiplayerManager::Get().onConnectedToServer.Add(this, &TeamSelectComponent::OnConnectedToServer);
+        _subscriptions.Add(MultiplayerManager::Get().onPlayerConnected, this, &TeamSelectComponent::OnPlayerConnected);
+        _subscriptions.Add(MultiplayerManager::Get().onConnectedToServer, this,
+                           &TeamSelectComponent::OnConnectedToServer);
     }
 }
 
@@ -165,16 +166,8 @@ framework::GFAsyncTaskPtr TeamSelectComponent::Leave(std::uint32_t actionTaskUid
     _disconnectPopupSeen = false;
     if (View) {
         StopListeningToScreen();
-        View->OnBothPlayersReady.RemoveAll(this);
-        View->OnPlayerReadyForRankedSearch.RemoveAll(this);
-        View->OnPlayerBackOutForRankedSearch.RemoveAll(this);
-        View->OnBackToMainMenu.RemoveAll(this);
+        _subscriptions.Clear();
         View->BothPlayersReady = true;
-    }
-    PopupFeedback().onTransitionCompleted.Remove(this, &TeamSelectComponent::OnPopupFeedback);
-    if (IsRanked()) {
-        MultiplayerManager::Get().onPlayerConnected.Remove(this, &TeamSelectComponent::OnPlayerConnected);
-        MultiplayerManager::Get().onConnectedToServer.Remove(this, &TeamSelectComponent::OnConnectedToServer);
     }
     if (NetworkRankedPage()) {
         debug::RemovePage(NetworkRankedPage());

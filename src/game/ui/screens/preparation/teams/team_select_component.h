@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/roster_type.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
@@ -91,6 +92,8 @@ private:
     bool _hasClientConnected = false;
     bool _acceptedInviteWhileOnRanked = false;
     bool _disconnectPopupSeen = false;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class TeamSelectContext : public MainMenuScreenContext {

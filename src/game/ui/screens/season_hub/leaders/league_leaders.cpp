@@ -137,8 +137,8 @@ void LeagueLeadersVariables::OnStart() {
     SetShown(_attributesAndStatsPanelAnchor.Get(), false);
     _curPosition = eZarvoTeamPosition::StartingPitcher;
     App::M().TeamPosition().SetValue(eTeamPosition::StartingPitcher);
-    App::M().TeamPosition().Data().Value().OnValueChanged.Add(
-        this, [this](const eTeamPosition&) { OnPositionModelChanged(); });
+    _subscriptions.Add(App::M().TeamPosition().Data().Value().OnValueChanged, this,
+                       [this](const eTeamPosition&) { OnPositionModelChanged(); });
     UISound::Play(UISound::SoundType::eHighlight);
     HighlightColumn(_sortColumn);
     FollowSwipes(true);
@@ -148,7 +148,7 @@ void LeagueLeadersVariables::OnStart() {
 }
 
 void LeagueLeadersVariables::OnDestroy() {
-    App::M().TeamPosition().Data().Value().OnValueChanged.RemoveAll(this);
+    _subscriptions.Clear();
     FollowSwipes(false);
     StatsListVariables::OnDestroy();
 }

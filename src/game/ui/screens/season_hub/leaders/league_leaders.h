@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/positions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
@@ -88,6 +89,8 @@ private:
     int _curYear = 0;
     bool _skipListPopulationOnPositionChange = false;
     std::array<std::string, 3> _sortingHeaders;
+    /// The handlers that OnDestroy ends.
+    engine::Subscriptions _subscriptions;
 };
 
 ENGINE_ENUM(LeagueLeaderButtonsActions, NextLeague, PreviousLeague, NextPosition, PreviousPosition, SortGames,

@@ -76,7 +76,7 @@ Device SeasonStandingComponent::GetDevice() {
 framework::GFAsyncTaskPtr SeasonStandingComponent::Enter(std::uint32_t actionTaskUid) {
     framework::Log::Info("SeasonStandingComponent.Enter");
     _view = UIScreenFactory::Get<SeasonStandingView>(UIScreenID::eSeasonStanding);
-    _view->OnUIScreenViewEvent.Add(this, &SeasonStandingComponent::OnUICallback);
+    _subscriptions.Add(_view->OnUIScreenViewEvent, this, &SeasonStandingComponent::OnUICallback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     const std::shared_ptr<Season> season = HubFranchise().CurrentSeason();
     _view->ShowStandings(season, eTeamExtension::GetLeague(season->CurrentUserTeam()) == eLeague::American);
@@ -86,9 +86,7 @@ framework::GFAsyncTaskPtr SeasonStandingComponent::Enter(std::uint32_t actionTas
 
 framework::GFAsyncTaskPtr SeasonStandingComponent::Leave(std::uint32_t actionTaskUid) {
     framework::Log::Info("SeasonStandingComponent.Leave");
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     _view = nullptr;
     return DoneTask();

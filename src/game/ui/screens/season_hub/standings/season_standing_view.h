@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
@@ -116,6 +117,8 @@ private:
     void OnUICallback(UIEventID eventId, const std::any& obj);
 
     engine::Ref<SeasonStandingView> _view;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 class SeasonStandingContext : public MainMenuScreenContext {

@@ -92,15 +92,13 @@ Device StatsScreenComponent::GetDevice() {
 
 framework::GFAsyncTaskPtr StatsScreenComponent::Enter(std::uint32_t actionTaskUid) {
     _view = UIScreenFactory::Get(_screen);
-    _view->OnUIScreenViewEvent.Add(this, &StatsScreenComponent::OnUICallback);
+    _subscriptions.Add(_view->OnUIScreenViewEvent, this, &StatsScreenComponent::OnUICallback);
     MultiplayerManagerCallbackListenerComponent::Enter(actionTaskUid);
     return DoneTask();
 }
 
 framework::GFAsyncTaskPtr StatsScreenComponent::Leave(std::uint32_t actionTaskUid) {
-    if (_view) {
-        _view->OnUIScreenViewEvent.RemoveAll(this);
-    }
+    _subscriptions.Clear();
     _view = nullptr;
     MultiplayerManagerCallbackListenerComponent::Leave(actionTaskUid);
     return DoneTask();

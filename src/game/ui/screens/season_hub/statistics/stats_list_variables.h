@@ -6,6 +6,7 @@
 
 #include <any>
 #include "engine/core/lifetime/routine.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/time/date_time.h"
 #include "game/data/stats/player_stat_data.h"
 
@@ -171,6 +172,8 @@ private:
     eGameFlowContext _prevContext;
     UIScreenID _screen;
     engine::Ref<UIScreenView> _view;
+    /// The handlers that Leave ends.
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace game
