@@ -1,6 +1,7 @@
 #include "engine/core/lifetime/event.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/log.h"
 
@@ -21,7 +22,10 @@ int EventBase::Count() const {
 }
 
 EventBase::HandlerId EventBase::Append(Handler handler) {
-    handler.id = ++_lastId;
+    // Unique among all events, so that a handler copied into another event is never taken for one added there.
+    static std::atomic<HandlerId> lastId = 0;
+    handler.id = ++lastId;
+    _lastId = handler.id;
     auto handlers = std::make_shared<std::vector<Handler>>();
     if (_handlers) {
         handlers->reserve(_handlers->size() + 1);

@@ -119,5 +119,16 @@ TEST_F(ScopedSubscriptions, CopiesOfTheScopeOrOfTheEventDoNotShareTheEnd) {
     EXPECT_EQ(heard, "a");
 }
 
+// An event given another's handlers holds none of the ones its scopes added: ending those scopes leaves the newcomers.
+TEST_F(ScopedSubscriptions, AnEventAssignedAnothersHandlersKeepsThemWhenItsOldScopesEnd) {
+    Event<> other;
+    b.listening.Add(other, &b, &Ear::Hear);
+    a.listening.Add(event, &a, &Ear::Hear);
+    event = other;
+    a.listening.Clear();
+    event.Raise();
+    EXPECT_EQ(heard, "b");
+}
+
 }  // namespace
 }  // namespace engine
