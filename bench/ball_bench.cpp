@@ -3,9 +3,9 @@
 #include "common/sandbox.h"
 #include "engine/assets/assets.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/ball_physics_context.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_physics_context.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/core/text/text_format.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"

@@ -27,26 +27,19 @@ forbid "Only GLM and fmt appear in headers." "$libraries" --include='*.h' src
 forbid "The game reaches libraries through the engine." "$libraries" src/framework src/utils src/game src/app
 
 # The floors of the game's modules, lowest first. A module calls down, or across its own floor without closing a cycle;
-# upward it only listens to events. boot/global_data holds the state that screens note for each other; save/format is
-# the file format that every saved record uses; boot/game_flow_ids numbers the contexts of the main flow, which screens
-# name and the flow makes; boot/loading_flow_notes is what the loading flows note for each other; boot/mode_settings,
-# boot/build_platform and match/game_mode are plain enumerations (a franchise's rules, the build's platform, the kinds
-# of match and who controls a side) that every floor reads. The play's own plain types (the bases, the match's, the
+# upward it only listens to events. A folder named records/ inside a higher module holds what stands on the records
+# floor: boot/records has the state that screens note for each other (global data), the numbers of the main flow's
+# contexts, what the loading flows note for each other and the plain enumerations of a franchise's rules and the
+# build's platform; match/records has the kinds of match and who controls a side. save/format is the file format that
+# every saved record uses. A folder named types/ holds a rules module's plain types (the bases, the match's, the
 # ball's and the defence's enumerations, the measures of the field, the bat and the batter's boxes, the tuning records
-# of the ball, the swing, the run-down and the computer's batter and pitcher) are named one by one on the rules floor:
-# they include nothing of the roles, so that the match and every role may read them.
+# of the ball, the swing, the run-down and the computer's batter and pitcher): they include nothing of the roles, so
+# that the match and every role may read them.
 floors=(
-    records:data records:save records:save/format records:localization records:boot/global_data
-    records:boot/mode_settings records:boot/build_platform records:match/game_mode records:boot/game_flow_ids records:boot/loading_flow_notes
+    records:data records:save records:save/format records:localization records:boot/records records:match/records
     devices:input devices:online
+    rules:match/types rules:ball/types rules:fielding/types rules:running/types rules:batting/types
     rules:match rules:ball rules:fielding rules:running rules:batting rules:animation rules:characters
-    rules:match/base_type rules:match/match_enums rules:ball/ball_enums rules:ball/sim_math_constants
-    rules:ball/ball_physics_context rules:ball/field/fence_event rules:ball/hit/bat_constants
-    rules:ball/hit/batting_input_context rules:ball/hit/hit_constants rules:ball/hit/swing_constants
-    rules:ball/hit/swing_context rules:fielding/fielding_enums rules:fielding/position_stats
-    rules:running/base_rounding_context rules:running/run_down_context rules:batting/ai_batter_constants
-    rules:batting/batter_boxes rules:batting/batting_state rules:batting/difficulty_context
-    rules:batting/field_dimension_constants rules:batting/pitching/ai_pitcher_constants
     modes:season modes:derby modes:platform
     show:camera show:audio show:stadium show:ui
     shell:boot shell:debug

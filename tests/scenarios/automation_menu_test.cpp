@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/page.h"
 #include "probe/harness/menu_walk.h"

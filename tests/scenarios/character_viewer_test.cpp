@@ -9,7 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"

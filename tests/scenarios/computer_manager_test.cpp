@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/match/ball_game_model.h"
-#include "game/match/match_enums.h"
 #include "game/match/team_side.h"
+#include "game/match/types/match_enums.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 

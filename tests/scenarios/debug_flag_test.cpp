@@ -7,7 +7,7 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/scene/runtime.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/team_side.h"

@@ -5,7 +5,7 @@
 
 #include "engine/input/key.h"
 #include "engine/render/screen.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/layouts.h"

@@ -9,8 +9,8 @@
 
 #include "engine/input/key.h"
 #include "game/ball/vozazezi.h"
-#include "game/boot/game_flow_ids.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/debug/menu/page.h"

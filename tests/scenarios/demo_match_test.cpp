@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match/ball_game_model.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"

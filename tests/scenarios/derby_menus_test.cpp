@@ -1,7 +1,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"

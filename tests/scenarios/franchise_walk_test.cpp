@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stat_data.h"

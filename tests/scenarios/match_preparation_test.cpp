@@ -8,7 +8,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/parts/player_references.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/uniform_info.h"

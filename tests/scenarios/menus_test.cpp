@@ -13,7 +13,7 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"

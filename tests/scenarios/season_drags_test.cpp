@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/data/teams/team_extension.h"
 #include "game/season/franchise/franchise.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

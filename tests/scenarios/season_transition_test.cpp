@@ -14,7 +14,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
 #include "game/ui/screens/season_hub/leaders/league_leaders.h"
 #include "game/ui/screens/season_hub/statistics/player_stats.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/data/json.h"
 #include "engine/core/file.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace probe {
 namespace {

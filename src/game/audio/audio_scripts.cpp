@@ -6,7 +6,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/match/ball_game_model.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

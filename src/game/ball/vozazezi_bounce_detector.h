@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/ref.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

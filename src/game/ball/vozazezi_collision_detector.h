@@ -3,7 +3,7 @@
 #include "engine/core/data/described.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/net/network_view.h"
 #include "engine/net/remote_argument.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"

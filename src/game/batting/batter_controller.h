@@ -3,9 +3,9 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/batting/batting_state.h"
+#include "game/batting/types/batting_state.h"
 #include "game/match/controller.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "game/ball/hit/bat_constants.h"
+#include "game/ball/types/bat_constants.h"
 #include "game/batting/batting_info.h"
 #include "game/data/players/player_attributes.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/player_enums.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/batting/user_batter_controller.h"
 
-#include "game/ball/sim_math_constants.h"
-#include "game/batting/batter_boxes.h"
+#include "game/ball/types/sim_math_constants.h"
+#include "game/batting/types/batter_boxes.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_utils.h"
 #include "game/match/setup/game_setup.h"

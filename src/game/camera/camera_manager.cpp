@@ -11,7 +11,7 @@
 #include "engine/scene/scene.h"
 #include "framework/async/task.h"
 #include "game/ball/vozazezi.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
 #include "game/camera/virtual_camera_selector.h"

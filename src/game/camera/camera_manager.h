@@ -11,8 +11,8 @@
 #include "framework/core/singleton.h"
 #include "game/camera/camera_constants.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
 #include "game/match/camera_mode.h"
+#include "game/match/types/base_type.h"
 #include "game/online/i_state_synced_object.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "engine/render/lighting/light.h"
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/camera/effects/camera_transitions.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 namespace {

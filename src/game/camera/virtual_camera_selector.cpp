@@ -7,7 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "framework/core/log.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/intro_cutscene_camera.h"

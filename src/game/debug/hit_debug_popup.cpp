@@ -20,12 +20,12 @@
 #include "framework/core/log.h"
 #include "game/ball/hit/hit_debug.h"
 #include "game/ball/vozazezi.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

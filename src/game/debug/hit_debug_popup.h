@@ -10,10 +10,10 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/singleton.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_debug.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

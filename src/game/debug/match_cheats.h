@@ -5,12 +5,12 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/team_side.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

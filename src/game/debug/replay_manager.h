@@ -8,10 +8,10 @@
 #include "engine/core/data/described.h"
 #include "framework/core/singleton.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_bracket_entry.h"
 #include "game/derby/derby_constants.h"

@@ -1,7 +1,7 @@
 #include "game/derby/derby_lifecycle.h"
 
 #include "framework/io/profile_collection.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_pause_menu_manager.h"

@@ -4,7 +4,7 @@
 
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_player_list.h"

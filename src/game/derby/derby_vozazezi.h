@@ -9,8 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_records.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace engine {
 class RigidBody;

@@ -16,15 +16,15 @@
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/signature/signature_controllers.h"
-#include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/fence_event.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
-#include "game/match/base_type.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

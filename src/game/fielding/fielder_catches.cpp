@@ -19,8 +19,8 @@
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/catching/catch_data.h"
@@ -32,7 +32,7 @@
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/animation/clips/catch_enums.h"
-#include "game/ball/ball_enums.h"
-#include "game/fielding/fielding_enums.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/match/presentation.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/animation/clips/catch_enums.h"
-#include "game/ball/ball_enums.h"
-#include "game/fielding/fielding_enums.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

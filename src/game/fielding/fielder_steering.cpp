@@ -22,16 +22,16 @@
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/movement/feeler_collider.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/input/input_utils.h"
-#include "game/match/match_enums.h"
 #include "game/match/presentation.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/types/match_enums.h"
 #include "utils/misc/constants.h"
 
 namespace game {

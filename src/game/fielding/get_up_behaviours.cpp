@@ -6,8 +6,8 @@
 #include "engine/core/data/registry.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

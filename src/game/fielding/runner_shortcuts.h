@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/fielding/shortcuts.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"

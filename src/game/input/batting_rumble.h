@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/data/enum.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/math.h"
 #include "framework/core/device.h"
 #include "game/input/input_manager_abstraction_layer.h"
-#include "game/match/base_type.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/base_type.h"
 
 namespace engine {
 class Camera;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/data/enum.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 
 /// The catalogue of interface texts. `UILocalization::kPromptBack()` is looked up at each call, so it is always in the
 /// loaded language; a key without a text gives the key.

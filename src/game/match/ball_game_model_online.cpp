@@ -10,10 +10,10 @@
 #include "engine/net/remote_argument.h"
 #include "framework/core/device.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/match_enums.h"
 #include "game/match/match_link.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
 #include "game/match/play_replay.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/match/base_type.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
-#include "game/match/base_type.h"
 #include "game/match/camera_mode.h"
+#include "game/match/types/base_type.h"
 
 namespace engine {
 class Camera;

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/audio/audio_scripts.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/online/connection.h"

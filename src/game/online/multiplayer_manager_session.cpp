@@ -8,7 +8,7 @@
 #include "game/audio/audio_scripts.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/ui_localization.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/runtime.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/device_input_writer.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"

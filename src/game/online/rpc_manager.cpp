@@ -5,7 +5,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/io/bundle_path.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 #include "game/stadium/quality_manager.h"
 
 namespace engine {

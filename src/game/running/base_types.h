@@ -5,8 +5,8 @@
 #include "engine/core/data/enum.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

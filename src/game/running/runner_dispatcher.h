@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "game/data/players/hit_type.h"
-#include "game/fielding/fielding_enums.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/running/runner.h"
 
 namespace game {

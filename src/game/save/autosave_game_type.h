@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 #include "game/save/storage/operation_result.h"
 

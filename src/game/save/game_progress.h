@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/lifetime/trackable.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/save/options.h"
 
-#include "game/batting/difficulty_context.h"
+#include "game/batting/types/difficulty_context.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/format/record_fields.h"

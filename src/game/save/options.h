@@ -3,7 +3,7 @@
 #include "engine/core/lifetime/event.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

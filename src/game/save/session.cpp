@@ -12,7 +12,7 @@
 #include "engine/net/network.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
 #include "game/platform/core.h"

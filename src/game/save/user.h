@@ -11,7 +11,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "framework/core/device.h"
 #include "game/data/roster_type.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/storage/operation_result.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/game_progress.h"

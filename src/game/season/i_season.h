@@ -7,7 +7,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/time/date_time.h"
-#include "game/boot/mode_settings.h"
+#include "game/boot/records/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/season/season_enums.h"

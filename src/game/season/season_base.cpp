@@ -6,7 +6,7 @@
 #include "framework/core/log.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"

@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 #include "game/match/camera_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 

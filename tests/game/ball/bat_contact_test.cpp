@@ -4,12 +4,12 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/hit/bunt_hit_calculator.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
-#include "game/ball/hit/swing_constants.h"
-#include "game/ball/hit/swing_context.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/swing_constants.h"
+#include "game/ball/types/swing_context.h"
 #include "game/match/simulation/simulation_random.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 
 #include "engine/core/math.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/ball_physics_context.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/ball_physics_context.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

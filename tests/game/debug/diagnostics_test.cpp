@@ -7,7 +7,7 @@
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/pages/metrics_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "support/engine_test.h"
 

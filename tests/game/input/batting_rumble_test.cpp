@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/ball/hit/hit_constants.h"
+#include "game/ball/types/hit_constants.h"
 #include "game/input/batting_rumble.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/match_enums.h"
 #include "game/match/setup/game_in_progress.h"
+#include "game/match/types/match_enums.h"
 #include "support/game/database_test.h"
 
 namespace game {

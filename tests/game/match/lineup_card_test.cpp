@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/match/match_enums.h"
 #include "game/match/play_replay.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 namespace {

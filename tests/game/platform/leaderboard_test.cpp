@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"

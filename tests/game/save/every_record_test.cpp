@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/session.h"

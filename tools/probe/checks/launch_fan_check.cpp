@@ -1,5 +1,5 @@
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "probe/content_check.h"

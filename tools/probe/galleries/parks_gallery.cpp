@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"

@@ -1,7 +1,7 @@
 #include "probe/harness/bare_interface.h"
 
 #include "engine/assets/template.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/localization_manager.h"

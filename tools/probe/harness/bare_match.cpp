@@ -8,7 +8,7 @@
 #include "game/audio/audio_scripts.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/field/foul_detector.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/materials/image.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/teams/team.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "probe/harness/match_choice.h"
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/input/input_utils.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/net/network_view.h"
 #include "game/animation/helpers/common_anim_helper.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/data/enum.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 /// The classes by which catches and tags are told apart, and the values that animators know them by.
 namespace game {

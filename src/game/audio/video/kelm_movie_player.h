@@ -7,7 +7,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/scene/component.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
-#include "game/ball/field/fence_event.h"
+#include "game/ball/types/fence_event.h"
 #include "utils/math/line_segment.h"
 
 namespace game {

@@ -12,12 +12,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/core/vector_ext.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/field/fence_event.h"
 #include "game/ball/field/mesh_edges_utils.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/fence_event.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "utils/math/line_segment.h"
 
 namespace game {

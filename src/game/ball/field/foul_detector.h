@@ -4,7 +4,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "utils/math/line_segment.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/hit/bat_constants.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/bat_constants.h"
 
 namespace game {
 

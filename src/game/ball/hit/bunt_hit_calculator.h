@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_quality_calculator.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <span>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/hit/hit_records.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_attributes.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace engine {
 class Node;

@@ -10,15 +10,15 @@
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "game/ball/hit/derby_swing_hit_calculator.h"
-#include "game/ball/hit/hit_constants.h"
 #include "game/ball/hit/hit_records.h"
-#include "game/ball/hit/swing_constants.h"
+#include "game/ball/types/hit_constants.h"
+#include "game/ball/types/swing_constants.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/match_enums.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

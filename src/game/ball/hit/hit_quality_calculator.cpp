@@ -7,8 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/vector_ext.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/hit/hit_constants.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/hit_constants.h"
 #include "utils/math/vector_tools.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "framework/core/singleton.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/hit/hit_constants.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/hit_constants.h"
 #include "game/data/players/hit_type.h"
 #include "utils/misc/constants.h"
 

@@ -7,10 +7,10 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/match_enums.h"
 
 namespace engine {
 class Node;

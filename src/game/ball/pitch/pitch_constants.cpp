@@ -3,7 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/roster_type.h"
 #include "game/match/setup/game_setup.h"

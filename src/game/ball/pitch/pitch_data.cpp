@@ -10,10 +10,10 @@
 #include "game/data/players/ai_pitch_type.h"
 #include "game/data/players/player_attributes.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/match_enums.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/simulation/simulation_random.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/types/match_enums.h"
 #include "utils/math/math_utils.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "utils/math/equations.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "utils/misc/constants.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

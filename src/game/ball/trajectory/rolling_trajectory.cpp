@@ -13,11 +13,11 @@
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "utils/math/equations.h"
 
 namespace game {

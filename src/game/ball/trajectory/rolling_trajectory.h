@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

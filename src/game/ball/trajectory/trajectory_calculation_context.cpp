@@ -1,7 +1,7 @@
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 
 #include "game/ball/ball_constants.h"
-#include "game/ball/ball_physics_context.h"
+#include "game/ball/types/ball_physics_context.h"
 #include "game/camera/shot_constants.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/match/ball_game_model.h"

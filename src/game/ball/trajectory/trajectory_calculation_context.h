@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/field/fence_event.h"
-#include "game/ball/sim_math_constants.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/fence_event.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

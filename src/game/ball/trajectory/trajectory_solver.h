@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
-#include "game/ball/field/fence_event.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
-#include "game/ball/sim_math_constants.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/trajectory_solver.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/types/fence_event.h"
+#include "game/ball/types/sim_math_constants.h"
 
 namespace game {
 

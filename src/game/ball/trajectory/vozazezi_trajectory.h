@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
-#include "game/ball/field/fence_event.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/fence_event.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
-#include "game/batting/pitching/ai_pitcher_constants.h"
 #include "game/batting/pitching/ball_controller.h"
+#include "game/batting/types/ai_pitcher_constants.h"
 #include "game/fielding/shortcuts.h"
 
 namespace game {

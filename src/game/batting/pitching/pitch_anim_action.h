@@ -5,7 +5,7 @@
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/trees/abstract_tasks.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace engine {
 struct AnimationEvent;

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "game/ball/hit/hit_constants.h"
-#include "game/ball/hit/swing_constants.h"
-#include "game/boot/global_data.h"
+#include "game/ball/types/hit_constants.h"
+#include "game/ball/types/swing_constants.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"

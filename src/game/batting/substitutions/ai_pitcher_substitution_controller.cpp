@@ -2,7 +2,7 @@
 
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"

@@ -11,7 +11,7 @@
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/batting/substitutions/substitution_thresholds.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"

@@ -1,7 +1,7 @@
 #include "game/boot/flow/derby_contexts.h"
 
 #include "game/boot/flow/transition_components.h"
-#include "game/boot/loading_flow_notes.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/ui/framework/controllers/game_flow_context_entry.h"
 
 namespace game {

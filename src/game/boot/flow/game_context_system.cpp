@@ -2,8 +2,8 @@
 
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
-#include "game/boot/global_data.h"
 #include "game/boot/loading/loading_flow_context_mgr.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/debug_menu_context_mgr.h"
 #include "game/save/save_game_context.h"

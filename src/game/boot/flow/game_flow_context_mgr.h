@@ -5,7 +5,7 @@
 
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/game_flow_context_entry.h"
 
 namespace game {

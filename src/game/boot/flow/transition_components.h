@@ -3,7 +3,7 @@
 #include "framework/async/task.h"
 #include "framework/context/gf_context_component.h"
 #include "game/boot/flow/game_context_system.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/platform/rich_presence_zarvo.h"
 
 namespace framework {

@@ -7,7 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/text/strings.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/scene.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_assets.h"
 #include "game/platform/bundle_utils.h"
 #include "game/ui/framework/assets/ui_texture_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 

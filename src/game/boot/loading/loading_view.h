@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/widgets/segment_ui_view.h"

@@ -2,9 +2,9 @@
 
 #include "game/audio/video/video_manager.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
 #include "game/boot/initialization_task.h"
 #include "game/boot/levels/scene_initialization.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/stadium/quality_manager.h"

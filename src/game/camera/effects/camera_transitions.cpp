@@ -7,7 +7,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"
 #include "engine/render/materials/texture.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 namespace {

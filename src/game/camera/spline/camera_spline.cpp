@@ -9,7 +9,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/debug_lines.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 
 namespace game {

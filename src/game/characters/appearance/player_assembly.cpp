@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/figures/player.h"
 #include "game/characters/merging/player_renderer_merger.h"

@@ -5,12 +5,12 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/characters/umpires/umpire.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

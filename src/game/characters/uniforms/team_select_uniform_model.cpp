@@ -5,7 +5,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"

@@ -1,7 +1,7 @@
 // The members of the player records that ask the running game, kept apart so that the baker can link the rest.
 
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/uniforms/uniform_info.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/zarvo_player_list.h"

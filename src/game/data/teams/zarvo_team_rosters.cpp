@@ -1,4 +1,4 @@
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/id_list_text.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_roster.h"

@@ -12,7 +12,7 @@
 #include "engine/core/environment.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game::debug {
 namespace {

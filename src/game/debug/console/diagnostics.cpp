@@ -21,7 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/console/console_to_gui.h"
 #include "game/debug/debug_tools.h"
 #include "game/stadium/quality_manager.h"

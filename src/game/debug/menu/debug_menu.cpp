@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu_opener.h"
 #include "game/debug/menu/panel.h"

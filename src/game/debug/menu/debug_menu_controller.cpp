@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/ui/immediate/immediate_gui.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/input/stick_gestures.h"
 #include "game/save/session.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/configuration_file.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game::debug {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/debug/pages/controls_debug_menu.h"
 
 #include "engine/core/data/registry.h"
-#include "game/boot/build_platform.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/build_platform.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
 
 namespace game {

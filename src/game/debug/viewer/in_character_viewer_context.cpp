@@ -2,7 +2,7 @@
 
 #include "engine/core/data/registry.h"
 #include "game/boot/flow/transition_components.h"
-#include "game/boot/loading_flow_notes.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/debug/viewer/character_viewer_player.h"
 #include "game/ui/framework/controllers/game_flow_context_entry.h"
 

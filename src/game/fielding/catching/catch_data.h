@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "game/animation/clips/catch_enums.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "utils/containers/time_range.h"
 

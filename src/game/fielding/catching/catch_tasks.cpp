@@ -24,8 +24,8 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 
 namespace game {

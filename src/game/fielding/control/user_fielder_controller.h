@@ -9,7 +9,7 @@
 #include "game/fielding/throwing/throw_control.h"
 #include "game/input/input_utils.h"
 #include "game/input/stick_gestures.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/save/options.h"
 
 namespace engine {

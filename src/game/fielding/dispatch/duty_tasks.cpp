@@ -19,7 +19,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielding_enums.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -17,14 +17,14 @@
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 
 namespace game {

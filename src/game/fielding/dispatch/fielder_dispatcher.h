@@ -10,9 +10,9 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielding_enums.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace engine {
 class Node;

@@ -13,9 +13,9 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/scoring/at_bat.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/control_tasks.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 

@@ -9,11 +9,11 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/shortcuts.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 #include "game/running/base.h"
 
 namespace game {

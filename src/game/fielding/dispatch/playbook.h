@@ -8,10 +8,10 @@
 #include "engine/core/data/described.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielding_enums.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

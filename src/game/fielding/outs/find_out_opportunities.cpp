@@ -22,15 +22,15 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/scoring/infield_fly_detector.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/base_types.h"
-#include "game/running/run_down_context.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/types/run_down_context.h"
 
 namespace game {
 

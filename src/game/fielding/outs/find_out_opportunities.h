@@ -6,7 +6,7 @@
 #include "engine/core/data/described.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/trees/abstract_tasks.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/runner.h"
 #include "utils/math/vector_tools.h"
 

@@ -14,9 +14,9 @@
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -28,12 +28,12 @@
 #include "game/fielding/trees/abstract_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/play_recorder.h"
 #include "game/match/play_replay.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/tuning/attribute_editor_context.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

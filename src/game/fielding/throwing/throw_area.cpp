@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
 #include "game/animation/clips/catch_enums.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/fielding/fielder_constants.h"
 #include "game/fielding/shortcuts.h"
 

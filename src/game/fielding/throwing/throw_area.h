@@ -2,7 +2,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/fielding/fielder_constants.h"
 
 namespace game {

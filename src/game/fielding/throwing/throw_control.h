@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

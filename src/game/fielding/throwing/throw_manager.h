@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "game/animation/clips/transition_conditions.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/fielding/fielding_enums.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/animation/clips/catch_enums.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
 #include "game/animation/helpers/def_anim_helper.h"
-#include "game/ball/ball_enums.h"
 #include "game/ball/trajectory/trajectory_util.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_solver.h"
@@ -26,7 +26,6 @@
 #include "game/fielding/dispatch/fielder_roles.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/movement/movement_utils.h"
 #include "game/fielding/outs/find_out_opportunities.h"
 #include "game/fielding/outs/out_opportunity.h"
@@ -35,7 +34,8 @@
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 #include "game/running/base.h"
 
 namespace game {

@@ -7,12 +7,12 @@
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/runner_shortcuts.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
 #include "game/fielding/trees/player_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 #include "game/match/ball_game_model.h"
 
 namespace game {

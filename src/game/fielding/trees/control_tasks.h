@@ -4,8 +4,8 @@
 #include "engine/behaviour/composite_tasks.h"
 #include "engine/core/data/described.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

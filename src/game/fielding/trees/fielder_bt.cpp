@@ -5,11 +5,11 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_data.h"
 #include "game/fielding/trees/player_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/player_bt.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/fielding/fielder.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

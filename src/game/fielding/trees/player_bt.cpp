@@ -5,8 +5,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "game/characters/figures/character.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/trees/abstract_tasks.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

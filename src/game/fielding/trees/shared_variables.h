@@ -11,10 +11,10 @@
 #include "game/ball/pitch/pitch_data.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/dispatch/cutoff_data.h"
-#include "game/fielding/fielding_enums.h"
 #include "game/fielding/outs/tag_data.h"
 #include "game/fielding/throwing/throw_data.h"
-#include "game/match/base_type.h"
+#include "game/fielding/types/fielding_enums.h"
+#include "game/match/types/base_type.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
-#include "game/match/match_enums.h"
 #include "game/match/presentation.h"
 #include "game/match/setup/batting_practice_settings.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

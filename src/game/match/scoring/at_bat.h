@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/stats/player_stats.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/team_side.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

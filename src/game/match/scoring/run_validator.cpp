@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
-#include "game/match/match_enums.h"
 #include "game/match/scoring/official_scorer.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"

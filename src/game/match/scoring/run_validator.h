@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/trackable.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

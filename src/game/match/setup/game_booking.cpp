@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster_type.h"
@@ -13,12 +13,12 @@
 #include "game/data/teams/team_extension.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
-#include "game/match/match_enums.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/match/types/match_enums.h"
 #include "game/platform/leaderboards/leaderboard.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/stadium/field/field_logos.h"
 
 namespace game {

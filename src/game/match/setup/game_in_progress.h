@@ -11,10 +11,10 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/match/base_type.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/scoring/simulation_results.h"
 #include "game/match/team_side.h"
+#include "game/match/types/base_type.h"
 #include "game/save/format/buffer_serializable.h"
 
 namespace game {

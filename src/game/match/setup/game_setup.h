@@ -13,7 +13,7 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/batting_practice_settings.h"
 #include "game/match/team_side.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/time/clocks.h"
 #include "engine/scene/component.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/presentation.h"
 

@@ -3,10 +3,10 @@
 #include "engine/core/data/registry.h"
 #include "framework/scene/kelm_events.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/match_enums.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/states/ball_game_states.h"
+#include "game/match/types/match_enums.h"
 #include "utils/fsm/state_machine.h"
 
 namespace game {

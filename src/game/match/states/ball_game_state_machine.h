@@ -3,7 +3,7 @@
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/ref.h"
 #include "framework/scene/kelm_events.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 #include "utils/fsm/state.h"
 #include "utils/fsm/state_machine.h"
 

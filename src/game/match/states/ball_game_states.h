@@ -5,9 +5,9 @@
 
 #include "engine/core/data/described.h"
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/match/match_enums.h"
 #include "game/match/simulation/delayed_callback_mockup.h"
 #include "game/match/states/ball_game_state_machine.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/data/players/ai_pitch_type.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/data/enum.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

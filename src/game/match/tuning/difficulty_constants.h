@@ -4,8 +4,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

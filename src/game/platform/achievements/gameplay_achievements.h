@@ -6,9 +6,9 @@
 #include "framework/core/device.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/models/menu_model.h"

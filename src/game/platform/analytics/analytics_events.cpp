@@ -3,7 +3,7 @@
 #include "engine/core/text/strings.h"
 #include "engine/core/time/clocks.h"
 #include "game/ball/pitch/pitch_data.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/uniform.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

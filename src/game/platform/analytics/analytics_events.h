@@ -4,12 +4,12 @@
 #include <span>
 
 #include "engine/core/lifetime/trackable.h"
-#include "game/boot/mode_settings.h"
+#include "game/boot/records/mode_settings.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"
-#include "game/match/match_enums.h"
 #include "game/match/team_side.h"
+#include "game/match/types/match_enums.h"
 #include "game/platform/analytics/analytics.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text/strings.h"
 #include "engine/net/http_request.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/data/registry.h"
 #include "framework/io/jenkins96.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/debug/pages/debug_pages.h"
 #include "game/platform/downloads/download_tasks.h"

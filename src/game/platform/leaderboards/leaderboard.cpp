@@ -5,7 +5,7 @@
 #include "engine/core/time/clocks.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/localization/ui_localization.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "framework/async/task.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/platform/leaderboards/derby_leaderboard_stats.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 

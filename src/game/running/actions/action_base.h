@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
-#include "game/fielding/fielding_enums.h"
+#include "game/fielding/types/fielding_enums.h"
 
 namespace game {
 

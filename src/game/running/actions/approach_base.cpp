@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "framework/core/debug_ext.h"
 #include "game/animation/animator/animator_bridge.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"

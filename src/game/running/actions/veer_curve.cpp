@@ -2,7 +2,7 @@
 
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
-#include "game/running/base_rounding_context.h"
+#include "game/running/types/base_rounding_context.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/running/base.h"
-#include "game/running/run_down_context.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/running/types/run_down_context.h"
 
 namespace game {
 

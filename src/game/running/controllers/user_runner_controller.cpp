@@ -7,10 +7,10 @@
 #include "game/fielding/shortcuts.h"
 #include "game/running/actions/veer_around_base.h"
 #include "game/running/base.h"
-#include "game/running/base_rounding_context.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
 #include "game/running/runner_dispatcher.h"
+#include "game/running/types/base_rounding_context.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/states/runner_state.h"
 
 namespace game {

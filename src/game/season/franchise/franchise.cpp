@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "fmt/format.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/fielding/fielder.h"
 #include "game/match/lineup/lineup_card.h"

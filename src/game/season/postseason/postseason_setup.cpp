@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/global.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stats_list.h"

@@ -1,7 +1,7 @@
 #include "game/season/simulation/sim_engine_injuries.h"
 
 #include "engine/core/random.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/season/i_season.h"
 #include "game/season/simulation/sim_engine.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"

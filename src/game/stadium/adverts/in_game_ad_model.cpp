@@ -8,7 +8,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh_renderer.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/content_model.h"

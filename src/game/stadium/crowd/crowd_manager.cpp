@@ -7,7 +7,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "engine/core/time/clocks.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
 #include "game/derby/derby_crowd.h"
 #include "game/derby/derby_data.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/scene/component.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace engine {
 class Animator;

@@ -14,7 +14,7 @@
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/characters/uniforms/team_uniform_asset.h"
 #include "game/data/simulation_data_manager.h"

@@ -9,7 +9,7 @@
 #include "framework/core/singleton.h"
 #include "game/data/teams/team.h"
 #include "game/derby/derby_views.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/stadium/crowd/crowd_mode.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/pages/debug_pages.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"

@@ -7,7 +7,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics_events.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time/date_time.h"
 #include "framework/context/gf_context.h"
 #include "framework/context/gf_context_system.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/save/options.h"
 #include "game/save/session.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/drawing/theme.h"
 #include "engine/ui/ui_root.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_bindings.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/session.h"

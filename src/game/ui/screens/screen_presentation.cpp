@@ -3,7 +3,7 @@
 
 #include "game/audio/audio_scripts.h"
 #include "game/audio/video/video_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_constants.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/meshes/renderer.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_colors.h"
 #include "game/match/ball_game_model.h"

@@ -5,7 +5,7 @@
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/team_side.h"
 
 namespace framework {

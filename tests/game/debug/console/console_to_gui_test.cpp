@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/immediate/immediate_gui.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/console/console_to_gui.h"
 #include "support/engine_test.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/button.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/label.h"

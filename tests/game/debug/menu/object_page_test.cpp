@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/debug/menu/enum_popup.h"
 #include "game/debug/menu/float_field.h"
 #include "game/debug/menu/object_page.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

@@ -3,7 +3,7 @@
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/context/gf_context.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 
 namespace game {

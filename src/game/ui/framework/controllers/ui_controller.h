@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/elements/ui_input.h"
 
 namespace framework {

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/ui_root.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/models/device_model.h"

@@ -1,6 +1,6 @@
 #include "game/ui/framework/controllers/ui_session.h"
 
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 
 namespace framework {
 class BaseProfileCollection;

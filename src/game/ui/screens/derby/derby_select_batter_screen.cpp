@@ -15,7 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team_assets.h"

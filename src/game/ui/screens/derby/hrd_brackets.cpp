@@ -14,7 +14,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/players/player_data.h"
 #include "game/data/teams/team_assets.h"
 #include "game/derby/derby_constants.h"

@@ -5,7 +5,7 @@
 #include "framework/context/gf_context_mgr.h"
 #include "framework/core/log.h"
 #include "framework/io/file_requests.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/downloads/roster_update_ui_controller.h"
 
 #include "engine/core/data/registry.h"
-#include "game/boot/game_flow_ids.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"

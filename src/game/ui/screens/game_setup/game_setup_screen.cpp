@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/appearance/vexa_player_heads.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/characters/uniforms/team_uniform_asset.h"

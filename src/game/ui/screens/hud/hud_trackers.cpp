@@ -19,7 +19,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/characters/figures/player.h"
 #include "game/match/ball_game_model.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 #include "game/running/base.h"
 #include "game/running/runner.h"
 #include "game/running/runner_dispatcher.h"

@@ -7,7 +7,7 @@
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "game/match/base_type.h"
+#include "game/match/types/base_type.h"
 
 namespace engine {
 class Camera;

@@ -16,7 +16,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/game_hooks.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/online/multiplayer_manager.h"

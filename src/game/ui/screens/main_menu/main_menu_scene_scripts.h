@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/widgets/display_widgets.h"
 

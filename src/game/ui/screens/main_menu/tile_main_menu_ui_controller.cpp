@@ -5,7 +5,7 @@
 #include "engine/core/host.h"
 #include "engine/core/settings.h"
 #include "engine/ui/input/ui_input.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/simulation_data_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/boot/game_flow_ids.h"
-#include "game/match/game_mode.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/popups/popup_transition.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"

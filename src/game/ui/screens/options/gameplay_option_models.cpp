@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/batting/difficulty_context.h"
+#include "game/batting/types/difficulty_context.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/match/ball_game_model.h"
 #include "game/platform/analytics/analytics_events.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/save/options.h"
 #include "game/ui/models/model.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/user.h"

@@ -1,7 +1,7 @@
 #include "game/ui/screens/options/trades_model.h"
 
 #include "engine/ui/text/text_table.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 namespace game {
 

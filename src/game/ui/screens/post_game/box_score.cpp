@@ -17,7 +17,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"

@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/routine.h"
 #include "game/audio/audio_scripts.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/ui_element.h"

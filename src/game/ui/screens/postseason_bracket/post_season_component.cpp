@@ -1,7 +1,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"

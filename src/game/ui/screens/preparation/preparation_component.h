@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/boot/game_flow_ids.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/boot/records/global_data.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"

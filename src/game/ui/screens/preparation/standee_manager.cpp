@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/content_model.h"
 #include "game/save/options.h"

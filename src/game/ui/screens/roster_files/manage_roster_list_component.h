@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/io/global_storage.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/popups/popup_transition.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
 #include "game/ui/framework/views/ui_screen_factory.h"

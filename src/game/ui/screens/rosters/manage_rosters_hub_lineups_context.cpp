@@ -1,6 +1,6 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"

@@ -7,7 +7,7 @@
 #include "game/data/teams/vexa_team_info.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
 #include "game/save/game_progress.h"

@@ -5,7 +5,7 @@
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/localization/ui_localization.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/bundle_utils.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"

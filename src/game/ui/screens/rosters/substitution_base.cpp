@@ -16,7 +16,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "framework/core/log.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/options.h"
 #include "game/save/user.h"

@@ -6,7 +6,7 @@
 #include "engine/core/lifetime/routine.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/panel.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/season/season_state.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/season/postseason/postseason_level.h"
 #include "game/season/season_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/season/season_state.h"
 
 namespace engine {

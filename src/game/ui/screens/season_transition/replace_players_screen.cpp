@@ -11,7 +11,7 @@
 #include "framework/core/device.h"
 #include "framework/core/log.h"
 #include "framework/io/profile_collection.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"

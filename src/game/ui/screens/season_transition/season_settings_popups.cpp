@@ -7,7 +7,7 @@
 #include "engine/ui/text/text_table.h"
 #include "framework/core/device.h"
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/localization/ui_localization.h"

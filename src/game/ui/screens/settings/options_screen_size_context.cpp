@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/derby/derby_camera_manager.h"
 #include "game/derby/derby_game.h"
 #include "game/save/options.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"

@@ -3,7 +3,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/ui/text/text_table.h"
 #include "game/boot/boot_manager.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/platform/core.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"

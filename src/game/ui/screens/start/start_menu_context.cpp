@@ -5,7 +5,7 @@
 #include "framework/core/log.h"
 #include "game/boot/flow/idle_context.h"
 #include "game/boot/flow/session_context.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"

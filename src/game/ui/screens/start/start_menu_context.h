@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/lifetime/subscriptions.h"
-#include "game/boot/game_flow_ids.h"
-#include "game/match/game_mode.h"
+#include "game/boot/records/game_flow_ids.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/controllers/screen_contexts.h"
 #include "game/ui/screens/online/multiplayer_listener_components.h"
 

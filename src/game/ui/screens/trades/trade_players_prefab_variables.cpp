@@ -11,7 +11,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/core/device.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"

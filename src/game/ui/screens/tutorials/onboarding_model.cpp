@@ -1,7 +1,7 @@
 #include "game/ui/screens/tutorials/onboarding_model.h"
 
 #include "engine/core/data/enum.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/game_progress.h"
 #include "game/save/user.h"

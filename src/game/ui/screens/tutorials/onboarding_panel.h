@@ -10,9 +10,9 @@
 #include "framework/core/singleton.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
-#include "game/match/base_type.h"
-#include "game/match/match_enums.h"
 #include "game/match/team_side.h"
+#include "game/match/types/base_type.h"
+#include "game/match/types/match_enums.h"
 #include "game/running/controllers/user_runner_controller.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"

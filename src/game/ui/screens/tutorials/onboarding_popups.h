@@ -6,7 +6,7 @@
 
 #include "engine/core/lifetime/ref.h"
 #include "engine/scene/component.h"
-#include "game/boot/build_platform.h"
+#include "game/boot/records/build_platform.h"
 #include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widgets/sprite.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/ui/framework/controllers/app.h"

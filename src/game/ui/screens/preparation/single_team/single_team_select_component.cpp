@@ -3,8 +3,8 @@
 #include <array>
 
 #include "framework/core/log.h"
-#include "game/boot/global_data.h"
-#include "game/boot/loading_flow_notes.h"
+#include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_mgr.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/exhibition.h"

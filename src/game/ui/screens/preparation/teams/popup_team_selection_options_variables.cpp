@@ -2,7 +2,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/teams/team.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "framework/core/device.h"
 #include "game/data/teams/team_data.h"
-#include "game/match/game_mode.h"
+#include "game/match/records/game_mode.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/global.h"
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/match/team_side.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_view.h"

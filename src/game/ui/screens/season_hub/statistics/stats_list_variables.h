@@ -10,7 +10,7 @@
 #include "engine/core/time/date_time.h"
 #include "game/data/stats/player_stat_data.h"
 
-#include "game/boot/game_flow_ids.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/elements/ui_event_id.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_id.h"

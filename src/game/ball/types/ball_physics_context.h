@@ -3,7 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

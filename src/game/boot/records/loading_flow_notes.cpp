@@ -1,4 +1,4 @@
-#include "game/boot/loading_flow_notes.h"
+#include "game/boot/records/loading_flow_notes.h"
 
 #include "engine/core/global.h"
 

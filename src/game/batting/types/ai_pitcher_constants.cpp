@@ -1,4 +1,4 @@
-#include "game/batting/pitching/ai_pitcher_constants.h"
+#include "game/batting/types/ai_pitcher_constants.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

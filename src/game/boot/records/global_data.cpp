@@ -1,4 +1,4 @@
-#include "game/boot/global_data.h"
+#include "game/boot/records/global_data.h"
 
 #include <algorithm>
 

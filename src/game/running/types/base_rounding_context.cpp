@@ -1,4 +1,4 @@
-#include "game/running/base_rounding_context.h"
+#include "game/running/types/base_rounding_context.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,9 +1,9 @@
-#include "game/ball/hit/swing_constants.h"
+#include "game/ball/types/swing_constants.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/log.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

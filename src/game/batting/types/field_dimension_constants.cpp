@@ -1,4 +1,4 @@
-#include "game/batting/field_dimension_constants.h"
+#include "game/batting/types/field_dimension_constants.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,4 +1,4 @@
-#include "game/batting/difficulty_context.h"
+#include "game/batting/types/difficulty_context.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,4 +1,4 @@
-#include "game/ball/hit/bat_constants.h"
+#include "game/ball/types/bat_constants.h"
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"

@@ -1,4 +1,4 @@
-#include "game/fielding/position_stats.h"
+#include "game/fielding/types/position_stats.h"
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"

@@ -1,4 +1,4 @@
-#include "game/ball/field/fence_event.h"
+#include "game/ball/types/fence_event.h"
 
 #include <string>
 

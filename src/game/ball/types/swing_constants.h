@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/data/described.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ball/hit/batting_input_context.h"
+#include "game/ball/types/batting_input_context.h"
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"

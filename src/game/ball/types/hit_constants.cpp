@@ -1,4 +1,4 @@
-#include "game/ball/hit/hit_constants.h"
+#include "game/ball/types/hit_constants.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/batting/batter_boxes.h"
+#include "game/batting/types/batter_boxes.h"
 
 #include "engine/scene/node.h"
-#include "game/batting/field_dimension_constants.h"
+#include "game/batting/types/field_dimension_constants.h"
 #include "utils/misc/constants.h"
 
 namespace game {

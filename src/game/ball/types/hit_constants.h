@@ -6,10 +6,10 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
 #include "engine/core/math.h"
-#include "game/ball/hit/swing_constants.h"
+#include "game/ball/types/swing_constants.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/game_mode.h"
-#include "game/match/match_enums.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/batting/ai_batter_constants.h"
+#include "game/batting/types/ai_batter_constants.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

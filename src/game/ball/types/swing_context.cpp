@@ -1,4 +1,4 @@
-#include "game/ball/hit/swing_context.h"
+#include "game/ball/types/swing_context.h"
 
 #include "engine/assets/asset.h"
 #include "engine/core/data/named_field.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/data/described.h"
 #include "game/data/players/hit_type.h"
-#include "game/match/match_enums.h"
+#include "game/match/types/match_enums.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/running/run_down_context.h"
+#include "game/running/types/run_down_context.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

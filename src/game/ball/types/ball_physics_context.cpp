@@ -1,4 +1,4 @@
-#include "game/ball/ball_physics_context.h"
+#include "game/ball/types/ball_physics_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "framework/core/vector_ext.h"
-#include "game/ball/ball_enums.h"
+#include "game/ball/types/ball_enums.h"
 
 namespace game {
 
