@@ -380,6 +380,61 @@ TEST_F(ForcedPlays, TwoRunnersWhoMeetBetweenSecondAndThirdGoOnAndThePlayEndsByTh
     }
 }
 
+TEST_F(ForcedPlays, ABatterRunnerWhoFindsSecondTakenGoesBackToFirstAndThePlayEndsByTheRules) {
+    PutRunnersOn({ke_FirstBase});
+    const engine::Ref<Runner> lead = Model().RunnerCollection()->GetRunnerAtBase(ke_FirstBase);
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    // A liner into the right-centre gap with the right and centre fielders far off in left-centre: the ball lies
+    // long out there, and the batter would take an extra base. The man from first is held on second.
+    ForceHit(38.0f, 12.0f, 20.0f);
+    RunUntil([&] { return Model().Vozazezi()->WasHit(); }, "the hit", 10 * probe::kFramesPerSecond);
+    Model().GetFielder(eDefensePosition::ke_RightField)->SetPosition({25.0f, 0.0f, 85.0f});
+    Model().GetFielder(eDefensePosition::ke_CenterField)->SetPosition({10.0f, 0.0f, 95.0f});
+    const engine::Vec2 first = Model().GetBasePosition(ke_FirstBase);
+    const engine::Vec2 second = Model().GetBasePosition(ke_SecondBase);
+    const auto holdTheLeadOnSecond = [&] {
+        if (lead && lead->TargetBaseType() != ke_SecondBase) {
+            if (lead->CurrentBaseType() == ke_SecondBase) {
+                lead->RunnerController()->ActiveController().ReturnToPreviousBase(LocationOf(ke_SecondBase), false);
+            } else {
+                lead->RunToNextBase();
+            }
+        }
+    };
+    RunUntil(
+        [&] {
+            holdTheLeadOnSecond();
+            return !lead || !batter ||
+                   (batter->CurrentBaseType() == ke_FirstBase &&
+                    engine::Distance(batter->GetXZPosition(), first) > 0.5f * engine::Distance(first, second));
+        },
+        "the batter past halfway to second", 30 * probe::kFramesPerSecond);
+    ASSERT_TRUE(lead && batter) << "a runner was put out first";
+    ASSERT_EQ(lead->CurrentBaseType(), ke_SecondBase);
+
+    // Second is taken by a man who stays there, so the batter goes back to first rather than wait short of second.
+    RunUntil(
+        [&] {
+            holdTheLeadOnSecond();
+            return !batter || batter->TargetBaseType() == ke_FirstBase || batter->IsBlocked();
+        },
+        "the batter's choice", 10 * probe::kFramesPerSecond);
+    ASSERT_TRUE(batter) << "the batter was put out";
+    EXPECT_EQ(batter->TargetBaseType(), ke_FirstBase) << "he waits short of second for ever";
+    EXPECT_FALSE(batter->IsBlocked());
+
+    // From here the match plays it out: the play ends, and no two men stand on one base.
+    AwaitNextPlay();
+    const std::vector<Runner*> runners = Model().ActiveRunners();
+    for (const Runner* runner : runners) {
+        EXPECT_EQ(
+            std::ranges::count_if(
+                runners, [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
+            1)
+            << engine::EnumName(runner->CurrentBaseType());
+    }
+}
+
 TEST_F(ForcedPlays, AForceAtSecondIsAFieldersChoiceAndNoHit) {
     PutRunnersOn({ke_FirstBase, ke_SecondBase});
     const auto batter = Model().GetCurrentBatterEntry();

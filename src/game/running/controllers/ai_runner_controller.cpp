@@ -268,7 +268,7 @@ AiRunnerController::Decision AiRunnerController::DecideHowFar(const Threat& thre
 AiRunnerController::Decision AiRunnerController::AvoidOccupiedBases(Decision decision) {
     const bool isNextOpen = IsBaseOpenFor(*_runner, *_runner->NextBase());
     const bool isCurrentOpen = IsBaseOpenFor(*_runner, *_runner->CurrentBase());
-    if (decision == Decision::Next && !isNextOpen) {
+    if ((decision == Decision::Next || decision == Decision::Double) && !isNextOpen) {
         return isCurrentOpen ? SetRunnerReturn() : Decision::Think;
     }
     if (decision == Decision::Return && !isCurrentOpen) {
