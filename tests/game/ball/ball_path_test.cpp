@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,7 +23,9 @@
 #include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/field/foul_detector.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/trajectory/rolling_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/ball_physics_context.h"
@@ -185,6 +191,95 @@ TEST_F(BallPathTest, EveryPathInEveryParkIsUnbrokenEndsAndLeavesOnlyOverTheWall)
             }
         }
     }
+}
+
+TEST_F(BallPathTest, AGrounderSlowsAtTheLipOfTheGrassAndIsSplitWhereABareHandCanTakeIt) {
+    LoadPark(eTeam::HRB);
+    int lips = 0;
+    int bareHanded = 0;
+    for (float bearing = 5.0f; bearing <= 85.0f; bearing += 10.0f) {
+        SCOPED_TRACE(fmt::format("{} round", bearing));
+        const VozazeziTrajectory path = Hit(60.0f, -8.0f, bearing);
+        const auto& segments = path.SubTrajectory();
+        for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+            const auto* piece = dynamic_cast<const RollingTrajectory*>(&segments[i].Trajectory());
+            const auto* next = dynamic_cast<const RollingTrajectory*>(&segments[i + 1].Trajectory());
+            if (piece == nullptr || next == nullptr || piece->HitWall()) {
+                continue;
+            }
+            const float speedBefore = engine::Length(segments[i].GetVelocityAtTime(segments[i].EndTime()));
+            const float speedAfter = engine::Length(segments[i + 1].GetVelocityAtTime(segments[i + 1].StartTime()));
+            if (piece->ContactSurface() == SurfaceType::Dirt && next->ContactSurface() == SurfaceType::Grass) {
+                ++lips;
+                EXPECT_NEAR(speedAfter, speedBefore * 0.8f, 0.01f);
+            } else {
+                EXPECT_NEAR(speedAfter, speedBefore, 0.01f);
+            }
+            if (!piece->IsBarehandedCatchPossible() && next->IsBarehandedCatchPossible()) {
+                ++bareHanded;
+                EXPECT_LE(speedBefore, 3.0f);
+                EXPECT_GT(speedBefore, 3.0f - 0.02f * 2.0f);
+            }
+        }
+        // Hops never lift the ball more than two metres, nor sink it into the ground.
+        for (float time = path.FirstBounceTime(); time < path.EndTime(); time += 0.01f) {
+            if (path.IsRolling(time)) {
+                ASSERT_GE(path.GetPosition(time).y, kBallRadius);
+                ASSERT_LE(path.GetPosition(time).y, kBallRadius + 2.0f);
+            }
+        }
+    }
+    EXPECT_GT(lips, 0);
+    EXPECT_GT(bareHanded, 0);
+}
+
+TEST_F(BallPathTest, AFlyThatMeetsAFoulPoleStrikesItAndOneThatPassesCloseIsJudgedBySide) {
+    LoadPark(eTeam::HRB);
+    const std::vector<FoulPoleData> poles = FoulDetector::GetFoulPoleDataListForBaseLine(eBaseLine::FirstBase);
+    ASSERT_EQ(poles.size(), 1u);
+    const engine::Vec2 pole = poles.front().position;
+    // Straight at it from where the ball leaves the bat: without side spin the ground track is straight.
+    const float poleBearing = std::atan2(pole.y - 0.4f, pole.x - 0.4f) * 180.0f / std::numbers::pi_v<float>;
+
+    // Of the flies that reach the pole on the fly, one that meets it.
+    std::optional<VozazeziTrajectory> strike;
+    for (float elevation = 20.0f; elevation <= 40.0f && !strike; elevation += 0.5f) {
+        for (float mph = 95.0f; mph <= 125.0f && !strike; mph += 2.5f) {
+            VozazeziTrajectory path = Hit(mph, elevation, poleBearing);
+            if (path.FoulPoleCollisionState() == eFoulPoleCollisionState::BallCollision) {
+                strike.emplace(std::move(path));
+            }
+        }
+    }
+    ASSERT_TRUE(strike);
+    ASSERT_TRUE(strike->FoulPoleCollisionEvent());
+    const FoulPoleCollisionEvent& event = *strike->FoulPoleCollisionEvent();
+    EXPECT_LT(event.Time, strike->FirstBounceTime());
+    EXPECT_NEAR(engine::Distance(engine::Vec2(event.BallPosition.x, event.BallPosition.z), pole), poles.front().radius,
+                0.3f);
+    // A ball that strikes the pole is fair, from the moment it strikes it.
+    float when = 0.0f;
+    EXPECT_EQ(FoulDetector::GetFoulTrigger(*strike, kBallRadius, when), eFoulTrigger::None);
+    EXPECT_EQ(when, event.Time);
+
+    // A few metres inside the pole the ball passes on the fair side, a few metres outside it on the foul side.
+    const auto passing = [&](float bearing) {
+        for (float mph = 100.0f; mph <= 130.0f; mph += 2.5f) {
+            const VozazeziTrajectory path = Hit(mph, 30.0f, bearing);
+            if (path.TerminateOutside() && path.FoulPoleCollisionState() != eFoulPoleCollisionState::None) {
+                return path.FoulPoleCollisionState();
+            }
+        }
+        return eFoulPoleCollisionState::None;
+    };
+    const float aMetreAtThePole = 180.0f / std::numbers::pi_v<float> / engine::Length(pole);
+    const eFoulPoleCollisionState inside = passing(poleBearing + 4.0f * aMetreAtThePole);
+    const eFoulPoleCollisionState outside = passing(poleBearing - 4.0f * aMetreAtThePole);
+    EXPECT_TRUE(inside == eFoulPoleCollisionState::BallNearFair || inside == eFoulPoleCollisionState::BallVeryNearFair)
+        << engine::EnumName(inside);
+    EXPECT_TRUE(outside == eFoulPoleCollisionState::BallNearFoul ||
+                outside == eFoulPoleCollisionState::BallVeryNearFoul)
+        << engine::EnumName(outside);
 }
 
 TEST(LaunchAngleTest, ATargetOutOfRangeOrStraightAboveStillGivesAnAngle) {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/ball/ball_constants.h"
+#include "game/ball/field/fence_simple_collision_detection.h"
+#include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
+#include "game/ball/types/ball_enums.h"
+#include "game/ball/types/fence_event.h"
+#include "support/engine_test.h"
+#include "utils/math/line_segment.h"
+
+namespace game {
+namespace {
+
+/// A straight wall across the field, `distance` metres out along +z, its face towards home plate.
+struct Wall {
+    float distance = 10.0f;
+    float height = 3.0f;
+    float foot = 0.0f;  // the height of its bottom corners
+
+    std::vector<engine::Vec3> Vertices() const {
+        return {{-5.0f, foot, distance}, {5.0f, foot, distance}, {5.0f, height, distance}, {-5.0f, height, distance}};
+    }
+    // Wound so that the face looks back towards home plate, and a flat cap on top that is no wall at all.
+    static std::vector<std::uint32_t> Triangles() { return {0, 2, 1, 0, 3, 2}; }
+};
+
+class FenceOutline : public EngineTest {
+protected:
+    FenceSimpleCollisionDetection& Fence() {
+        if (_fence == nullptr) {
+            _fence = engine::CreateNode("Park_Wall_Collider")->AddComponent<FenceSimpleCollisionDetection>();
+        }
+        return *_fence;
+    }
+
+    void Add(const Wall& wall) { Fence().AddMesh(wall.Vertices(), Wall::Triangles(), engine::Mat4(1.0f)); }
+
+    /// A flight towards the wall, or from behind it back towards home plate.
+    std::optional<TimeNormalCollision> Cross(engine::Vec3 from, engine::Vec3 velocity, bool isThrow) const {
+        const DynamicBallisticTrajectory flight(from, velocity, engine::kZero, 0.0f, _constants);
+        float takeOff = 0.0f;
+        float landing = 0.0f;
+        flight.Solve(0.0f, takeOff, landing, eAxisType::Y_AXIS);
+        const engine::Vec3 end = flight.GetPositionAtTime(landing, true);
+        const utils::LineSegment* closest = nullptr;
+        return _fence->CrossTheFence({from.x, from.z}, {end.x, end.z}, flight, isThrow, closest);
+    }
+
+    BallConstants _constants;
+    FenceSimpleCollisionDetection* _fence = nullptr;
+};
+
+TEST_F(FenceOutline, AWallOnTheGroundGivesItsFootOnceWithTheHeightOfItsTop) {
+    Add({});
+    // Of the five edges of the two triangles, the shared diagonal among them, only the foot lies on the ground.
+    ASSERT_EQ(Fence().BorderEdges().size(), 1u);
+    const utils::LineSegment& foot = Fence().BorderEdges().front();
+    EXPECT_EQ(foot.Height, (std::vector{3.0f, 3.0f}));
+    EXPECT_NEAR(foot.Normal.y, -1.0f, 1e-5f);
+
+    // A foot just off the ground is no foot; one at the very limit still is.
+    Add({.distance = 20.0f, .foot = 0.71f});
+    EXPECT_EQ(Fence().BorderEdges().size(), 1u);
+    Add({.distance = 30.0f, .foot = FenceSimpleCollisionDetection::kMaxHeight});
+    EXPECT_EQ(Fence().BorderEdges().size(), 2u);
+
+    // Flat ground alone makes no wall.
+    const std::vector<engine::Vec3> ground{{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 5.0f}};
+    Fence().AddMesh(ground, std::vector<std::uint32_t>{0, 2, 1}, engine::Mat4(1.0f));
+    EXPECT_EQ(Fence().BorderEdges().size(), 2u);
+}
+
+TEST_F(FenceOutline, ABattedBallMeetsTheWallFromEitherSideAndAThrowOnlyFromTheField) {
+    Add({});
+    const std::optional<TimeNormalCollision> out = Cross({0.0f, 1.0f, 0.0f}, {0.0f, 8.0f, 20.0f}, false);
+    ASSERT_TRUE(out);
+    EXPECT_NEAR(out->Time, 0.5f, 1e-4f);
+    EXPECT_EQ(out->Height, 3.0f);
+    EXPECT_TRUE(Cross({0.0f, 1.0f, 0.0f}, {0.0f, 8.0f, 20.0f}, true));
+
+    // Back from the seats: a batted ball still meets the outline, a throw passes the wall's back.
+    EXPECT_TRUE(Cross({0.0f, 1.0f, 20.0f}, {0.0f, 8.0f, -20.0f}, false));
+    EXPECT_FALSE(Cross({0.0f, 1.0f, 20.0f}, {0.0f, 8.0f, -20.0f}, true));
+
+    // A ball that lands short of the wall, or flies past its end, does not cross it.
+    EXPECT_FALSE(Cross({0.0f, 1.0f, 0.0f}, {0.0f, 3.0f, 5.0f}, false));
+    EXPECT_FALSE(Cross({0.0f, 1.0f, 0.0f}, {20.0f, 8.0f, 20.0f}, false));
+}
+
+}  // namespace
+}  // namespace game
