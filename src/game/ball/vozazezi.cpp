@@ -6,10 +6,12 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/effects/debug_lines.h"
 #include "framework/core/vector_ext.h"
 #include "framework/scene/kelm_events.h"
 #include "framework/scene/kelm_game_object.h"
@@ -22,6 +24,7 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/ball/vozazezi_states.h"
 #include "game/batting/pitching/ball_controller.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/figures/player_factory.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -158,6 +161,7 @@ void Vozazezi::Execute(float deltaTime) {
         _stateMachine->Execute(deltaTime);
         UpdateHeightScale();
         UpdateFenceStatus();
+        DrawPath();
     } else if (!_owner) {
         Interpolate(deltaTime);
     }
@@ -165,6 +169,14 @@ void Vozazezi::Execute(float deltaTime) {
     UpdateIndicator();
     UpdateTrail();
     _wobbleEffect.Execute(SimulationManager::Instance()->CurrentPlayTime());
+}
+
+void Vozazezi::DrawPath() const {
+    constexpr unsigned kPathDrawResolution = 30;
+    const bool showLines = GlobalData::IsValid() && GlobalData::Instance()->CheckConfigShowTrajectories();
+    if (_trajectory && (showLines || engine::Global<engine::DebugLines>().visible)) {
+        _trajectory->DebugDraw(kPathDrawResolution, showLines);
+    }
 }
 
 void Vozazezi::SendEvent(eEvents event) {

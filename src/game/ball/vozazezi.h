@@ -264,6 +264,8 @@ private:
     void OnPauseChanged(bool pause, bool comeFromPauseMenu);
     void OnBallDead(eDeadBallType deadBallType);
     void UpdateFenceStatus();
+    /// The path for the developers, and in the world when the configuration file asks for it.
+    void DrawPath() const;
     engine::Routine EndPlayAfter(float seconds);
     engine::Vec3 ApplyHitCheats(engine::Vec3 velocity, eHitType& hitType) const;
     void CheckOverThrowOutsideRange();

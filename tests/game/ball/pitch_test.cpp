@@ -7,15 +7,21 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/data/registry.h"
+#include "engine/render/effects/line_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "game/ball/hit/batting_simulation.h"
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/trajectory_line.h"
+#include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_physics_context.h"
 #include "game/ball/types/fence_event.h"
@@ -274,6 +280,49 @@ TEST_F(PersonBatting, AGrounderThatTurnsFoulBeforeFirstBaseIsAFoulBall) {
     RunUntil([&] { return !deadBalls.empty(); }, "the foul", 60 * 10);
     EXPECT_EQ(deadBalls, std::vector{eDeadBallType::Foul});
     EXPECT_GE(PlayTime(), crossing);
+}
+
+TEST_F(PersonBatting, APathShownInTheWorldStaysUntilThePlayIsReset) {
+    int resets = 0;
+    Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+    // A liner into the gap, that bounces and rolls.
+    PutInPlay(95.0f, 12.0f, 25.0f);
+    const std::shared_ptr<const VozazeziTrajectory> path = Ball().Trajectory();
+    path->DebugDraw(30, true);
+    path->DebugDraw(30, true);
+
+    std::size_t flights = 0;
+    std::size_t rolls = 0;
+    for (const VozazeziSubTrajectory& segment : path->SubTrajectory()) {
+        flights += segment.IsDynamicBallistic() ? 1 : 0;
+        rolls += segment.IsRolling() ? 1 : 0;
+    }
+    ASSERT_GT(flights, 1u);
+    ASSERT_GT(rolls, 0u);
+    const auto linesNamed = [](std::string_view name) {
+        std::vector<const engine::LineRenderer*> lines;
+        for (const engine::LineRenderer* line : engine::FindComponents<engine::LineRenderer>()) {
+            if (line->GetNode().Name() == name && line->GetComponent<TrajectoryLine>() != nullptr) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    const std::vector<const engine::LineRenderer*> arcs = linesNamed("DynamicBallisticTrajectory");
+    ASSERT_EQ(arcs.size(), flights);
+    EXPECT_EQ(linesNamed("RollingTrajectory").size(), rolls);
+    const VozazeziSubTrajectory& launch = path->SubTrajectory().front();
+    ASSERT_EQ(arcs.front()->points.size(), 30u);
+    EXPECT_LT(engine::Distance(arcs.front()->points.front(), launch.StartPosition()), 1e-3f);
+    EXPECT_LT(engine::Distance(arcs.front()->points.back(), launch.EndPosition()), 1e-3f);
+    const engine::Node* info = arcs.front()->GetNode().Find("TrajectoryInfo");
+    ASSERT_NE(info, nullptr);
+    EXPECT_LT(engine::Distance(info->Position(), launch.EndPosition() + engine::kUp), 1e-3f);
+
+    RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 20);
+    RunFrame();
+    EXPECT_TRUE(linesNamed("DynamicBallisticTrajectory").empty());
+    EXPECT_TRUE(linesNamed("RollingTrajectory").empty());
 }
 
 TEST_F(PersonBatting, TheBallStreamsThirtyThreeBytesAndRefusesAHolderThatDoesNotExist) {

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "framework/core/debug_ext.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/trajectory/i_trajectory.h"
+#include "game/ball/trajectory/trajectory_line.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "utils/math/equations.h"
 
@@ -125,18 +130,23 @@ void DynamicBallisticTrajectory::DebugDraw(unsigned resolution) const {
     float takeOff = 0.0f;
     float landing = 0.0f;
     if (Solve(0.0f, takeOff, landing, eAxisType::Y_AXIS) == 2) {
-        DebugDraw(takeOff, landing, resolution);
+        DebugDraw(takeOff, landing, resolution, false);
     }
 }
 
-void DynamicBallisticTrajectory::DebugDraw(float startTime, float endTime, unsigned resolution) const {
+void DynamicBallisticTrajectory::DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const {
     const float from = std::max(startTime, 0.0f);
-    engine::Vec3 previous = GetPositionAtTime(from, true);
+    std::vector<engine::Vec3> points{GetPositionAtTime(from, true)};
     for (unsigned i = 1; i < resolution; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(resolution - 1);
-        const engine::Vec3 next = GetPositionAtTime(engine::Lerp(from, endTime, share), true);
-        framework::DebugExt::DrawLine(previous, next, engine::kMagenta);
-        previous = next;
+        points.push_back(GetPositionAtTime(engine::Lerp(from, endTime, share), true));
+        framework::DebugExt::DrawLine(points[i - 1], points[i], engine::kMagenta);
+    }
+    if (showLine && !_line) {
+        constexpr float kInfoHeight = 1.0f;
+        const engine::Vec3 end = points.back();
+        _line = TrajectoryLine::Create("DynamicBallisticTrajectory", std::move(points), engine::kMagenta);
+        engine::CreateNode("TrajectoryInfo", _line.Get())->SetPosition(end + engine::kUp * kInfoHeight);
     }
 }
 

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/types/sim_math_constants.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
@@ -49,14 +54,15 @@ public:
 
     /// Draws the whole arc above the ground.
     void DebugDraw(unsigned resolution) const;
-    void DebugDraw(float startTime, float endTime, unsigned resolution) const override;
+    void DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const override;
     std::string DebugTrajectoryInfo() const override;
 
 private:
     engine::Vec3 _startPosition;
     engine::Vec3 _startVelocity{0.0f};
     engine::Vec3 _acceleration{0.0f};
-    float _duration = -1.0f;
+    float _duration = -1.0f;  /// Shown once; the play reset takes it away again.
+    mutable engine::Ref<engine::Node> _line;
 };
 
 }  // namespace game

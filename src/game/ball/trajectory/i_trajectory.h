@@ -38,7 +38,9 @@ public:
     /// The time at which a distance has been covered.
     virtual bool Solve(float distance, float& solution) const = 0;
 
-    virtual void DebugDraw(float startTime, float endTime, unsigned resolution) const = 0;
+    /// Lines for the developers over a span of the motion; with `showLine` also one in the world, once
+    /// (TrajectoryLine).
+    virtual void DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const = 0;
     virtual std::string DebugTrajectoryInfo() const = 0;
 };
 

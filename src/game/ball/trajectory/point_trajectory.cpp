@@ -17,7 +17,7 @@ bool PointTrajectory::Solve(float distance, float& solution) const {
     return distance == 0.0f;
 }
 
-void PointTrajectory::DebugDraw(float, float, unsigned) const {
+void PointTrajectory::DebugDraw(float, float, unsigned, bool) const {
     constexpr float kMarkSize = 5.0f;
     framework::DebugExt::DrawPoint(_point, kMarkSize, engine::kGreen);
 }

@@ -30,7 +30,7 @@ public:
     unsigned Solve(float value, float& solution1, float& solution2, eAxisType axis) const override;
     bool Solve(float distance, float& solution) const override;
 
-    void DebugDraw(float startTime, float endTime, unsigned resolution) const override;
+    void DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const override;
     std::string DebugTrajectoryInfo() const override { return {}; }
 
 private:

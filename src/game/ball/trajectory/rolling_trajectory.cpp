@@ -16,6 +16,7 @@
 #include "game/ball/trajectory/field_surface.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
+#include "game/ball/trajectory/trajectory_line.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "utils/math/equations.h"
@@ -229,9 +230,14 @@ bool RollingTrajectory::Solve(float distance, float& solution) const {
     return true;
 }
 
-void RollingTrajectory::DebugDraw(float startTime, float endTime, unsigned) const {
-    framework::DebugExt::DrawLine(GetPositionAtTime(std::max(startTime, 0.0f), true), GetPositionAtTime(endTime, true),
-                                  DebugColorOf(_contactSurface));
+void RollingTrajectory::DebugDraw(float startTime, float endTime, unsigned, bool showLine) const {
+    const engine::Vec3 from = GetPositionAtTime(std::clamp(startTime, 0.0f, _timeAtVelocityZero), true);
+    const engine::Vec3 to = GetPositionAtTime(std::clamp(endTime, 0.0f, _timeAtVelocityZero), true);
+    if (!showLine) {
+        framework::DebugExt::DrawLine(from, to, engine::kCyan);
+    } else if (!_line) {
+        _line = TrajectoryLine::Create("RollingTrajectory", {from, to}, DebugColorOf(_contactSurface));
+    }
 }
 
 std::string RollingTrajectory::DebugTrajectoryInfo() const {

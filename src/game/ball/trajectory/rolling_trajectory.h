@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime/ref.h"
 #include "engine/core/math.h"
 #include "game/ball/trajectory/i_trajectory.h"
 #include "game/ball/types/ball_enums.h"
 #include "game/ball/types/sim_math_constants.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
@@ -51,7 +56,7 @@ public:
     unsigned Solve(float value, float& solution1, float& solution2, eAxisType axis) const override;
     bool Solve(float distance, float& solution) const override;
 
-    void DebugDraw(float startTime, float endTime, unsigned resolution) const override;
+    void DebugDraw(float startTime, float endTime, unsigned resolution, bool showLine) const override;
     std::string DebugTrajectoryInfo() const override;
 
 private:
@@ -76,7 +81,8 @@ private:
     float _localEndTime = 0.0f;
     bool _finishes = false;
     bool _hitWall = false;
-    std::vector<Bobble> _bobbles;
+    std::vector<Bobble> _bobbles;  /// Shown once; the play reset takes it away again.
+    mutable engine::Ref<engine::Node> _line;
 };
 
 }  // namespace game

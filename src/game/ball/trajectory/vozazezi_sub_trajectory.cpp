@@ -115,8 +115,8 @@ std::optional<std::vector<utils::TimeRange>> VozazeziSubTrajectory::GetCatchRang
         foundSolutionsBelowLimit);
 }
 
-void VozazeziSubTrajectory::DebugDraw(unsigned resolution) const {
-    _trajectory->DebugDraw(0.0f, Duration(), resolution);
+void VozazeziSubTrajectory::DebugDraw(unsigned resolution, bool showLine) const {
+    _trajectory->DebugDraw(0.0f, Duration(), resolution, showLine);
 }
 
 std::string VozazeziSubTrajectory::ToString() const {

@@ -50,7 +50,7 @@ public:
                                                                 bool& runningCatch,
                                                                 bool& foundSolutionsBelowLimit) const;
 
-    void DebugDraw(unsigned resolution) const;
+    void DebugDraw(unsigned resolution, bool showLine) const;
     std::string ToString() const;
 
 private:

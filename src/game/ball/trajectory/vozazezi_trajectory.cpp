@@ -158,9 +158,9 @@ float VozazeziTrajectory::ClampToTrajectory(float time, const VozazeziSubTraject
     return engine::Clamp(time, segment.StartTime(), segment.EndTime());
 }
 
-void VozazeziTrajectory::DebugDraw(unsigned resolution) const {
+void VozazeziTrajectory::DebugDraw(unsigned resolution, bool showLine) const {
     for (const VozazeziSubTrajectory& segment : _subTrajectories) {
-        segment.DebugDraw(resolution);
+        segment.DebugDraw(resolution, showLine);
     }
 }
 

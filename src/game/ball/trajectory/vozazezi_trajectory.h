@@ -74,7 +74,7 @@ public:
 
     static float ClampToTrajectory(float time, const VozazeziSubTrajectory& segment);
 
-    void DebugDraw(unsigned resolution) const;
+    void DebugDraw(unsigned resolution, bool showLine) const;
 
 private:
     friend class TrajectorySolver;
