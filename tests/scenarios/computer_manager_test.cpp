@@ -3,7 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/batting/substitutions/ai_batter_substition_controller.h"
+#include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/game_score.h"
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "probe/harness/bare_match.h"
@@ -45,6 +50,43 @@ INSTANTIATE_TEST_SUITE_P(Seats, ComputerManager,
                                          Seats{"APersonBats", TeamSide::Away, false, true, true},
                                          Seats{"APersonFields", TeamSide::Home, true, false, true}),
                          [](const testing::TestParamInfo<Seats>& info) { return std::string(info.param.name); });
+
+/// A moment of the match at which the computer asks whether to send a man off the bench for its batter.
+struct LateInning {
+    std::string_view name;
+    int inning;
+    int runsBehind;
+    bool sendsPinchHitter;
+};
+
+class PinchHitting : public ScenarioTest, public testing::WithParamInterface<LateInning> {
+protected:
+    PinchHitting() : _match(*this, {.innings = 9}) {
+        _match.Start();
+        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
+    }
+
+    probe::BareMatch _match;
+};
+
+// The leadoff man of the first play, alone on the field: a home run from him brings his side one run nearer.
+TEST_P(PinchHitting, ABatterIsReplacedOnlyInTheLastInningWhenAHomeRunWouldBringHisSideWithinARun) {
+    const LateInning& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    ASSERT_FALSE(ZarvoTeamPositionExt::IsPitcher(model.GetCurrentBatter()->NaturalPosition()));
+    ASSERT_GT(model.GetOffenseLineup()->Bench().size(), 1u);
+    model.SetInning(moment.inning);
+    model.Score()->AddRunsToInning(moment.runsBehind, 0, model.GetDefenseSide());
+    EXPECT_EQ(AIBatterSubstitionController::ShouldSubstituteBatter(), moment.sendsPinchHitter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PinchHitting,
+                         testing::Values(LateInning{"OneBehindInTheNinth", 8, 1, true},
+                                         LateInning{"TwoBehindInTheNinth", 8, 2, true},
+                                         LateInning{"ThreeBehindInTheNinth", 8, 3, false},
+                                         LateInning{"LevelInTheNinth", 8, 0, false},
+                                         LateInning{"OneBehindInTheEighth", 7, 1, false}),
+                         [](const testing::TestParamInfo<LateInning>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

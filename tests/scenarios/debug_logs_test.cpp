@@ -243,7 +243,9 @@ TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileThe
     match.SetShowPitcherSubDebugInfo(true);
     RunUntil([&] { return line->IsActiveInHierarchy(); }, "the reason on the HUD", 120 * probe::kFramesPerSecond);
     const std::string reason = line->GetComponent<engine::Label>()->Text();
-    EXPECT_TRUE(reason.starts_with("no pinch hitter") || reason.starts_with("pinch hit")) << reason;
+    // Early in the match nobody comes off the bench, and the line says why in the manager's own words.
+    EXPECT_TRUE(reason.starts_with("NO SUB\nInning: ")) << reason;
+    EXPECT_NE(reason.find("\nBatting "), std::string::npos) << reason;
 
     MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
     EXPECT_FALSE(match.ShowPitcherSubDebugInfo());

@@ -69,36 +69,52 @@ bool AIBatterSubstitionController::ShouldSubstituteBatter() {
     const BallGameModel& match = Match();
     const int lead = match.Score()->GetTotalTeamRuns(match.GetOffenseSide()) -
                      match.Score()->GetTotalTeamRuns(match.GetDefenseSide());
-    if (lead >= 0) {
-        return Explain(false, fmt::format("no pinch hitter: not behind (lead {})", lead));
-    }
-    return ZarvoTeamPositionExt::IsPitcher(match.GetCurrentBatter()->NaturalPosition()) ? ShouldHitForPitcher()
+    return ZarvoTeamPositionExt::IsPitcher(match.GetCurrentBatter()->NaturalPosition()) ? ShouldHitForPitcher(lead)
                                                                                         : ShouldHitForFielder(lead);
 }
 
-bool AIBatterSubstitionController::ShouldHitForPitcher() {
+bool AIBatterSubstitionController::ShouldHitForPitcher(int lead) {
     const BallGameModel& match = Match();
-    const bool mustSpareStaff =
-        GlobalData::Instance()->RosterSize() == kClassicRosterSize && match.Inning() < kPinchHitForAnybodyInning;
+    if (lead >= 0 || match.Inning() < kPinchHitForPitcherInning) {
+        return Explain(false, fmt::format("NO SUB\nInning: {}\nBatting Team Lead: {}", match.Inning() + 1, lead));
+    }
     const int pitchers = static_cast<int>(std::ssize(match.GetOffenseLineup()->GetAvailablePitchers()));
-    const bool hits = match.Inning() >= kPinchHitForPitcherInning && pitchers >= (mustSpareStaff ? 2 : 1);
-    return Explain(hits, fmt::format("{} for the pitcher: inning {}, {} pitchers left",
-                                     hits ? "pinch hit" : "no pinch hitter", match.Inning() + 1, pitchers));
+    if (GlobalData::Instance()->RosterSize() != kClassicRosterSize) {
+        return pitchers >= 1 ? Explain(true, "Full Roster - DO SUB\n7th+ inning and have available pitcher.")
+                             : Explain(false, fmt::format("Full Roster - NO SUB\n7th+ inning and have {} available "
+                                                          "pitchers.",
+                                                          pitchers));
+    }
+    // A short staff keeps a second arm for the mound until the last inning.
+    if (match.Inning() >= kPinchHitForAnybodyInning && pitchers >= 1) {
+        return Explain(true, "Classic Roster - DO SUB\n9th+ inning and have available pitcher.");
+    }
+    if (match.Inning() < kPinchHitForAnybodyInning && pitchers >= 2) {
+        return Explain(true, "Classic Roster - DO SUB\n7th or 8th inning with 2 or more available pitchers.");
+    }
+    return Explain(false, fmt::format("NO SUB\nInning: {}\nBatting Team Lead: {}", match.Inning() + 1, lead));
 }
 
 bool AIBatterSubstitionController::ShouldHitForFielder(int lead) {
     const BallGameModel& match = Match();
     const int leadAfterHomeRun = lead + match.RunnerCollection()->ActiveRunners().Count();
-    if (match.Inning() < kPinchHitForAnybodyInning || leadAfterHomeRun < -1) {
-        return Explain(false, fmt::format("no pinch hitter: inning {}, lead after a home run {}", match.Inning() + 1,
-                                          leadAfterHomeRun));
+    const std::string noSub = fmt::format("NO SUB\nInning: {}\nBatting team lead: {}\nRuns diff if HR: {}",
+                                          match.Inning() + 1, lead, leadAfterHomeRun);
+    if (lead >= 0 || match.Inning() < kPinchHitForAnybodyInning || leadAfterHomeRun < -1) {
+        return Explain(false, noSub);
+    }
+    if (match.GetOffenseLineup()->Bench().size() != 1) {
+        return Explain(true, "SUB\nNot last pinch hitter");
     }
     // The last man on the bench is kept for the pitcher's turn.
-    const bool hits =
-        match.GetOffenseLineup()->Bench().size() != 1 || !PitcherBatsWithin(match.OutsRemainingInHalfInning());
-    return Explain(hits,
-                   fmt::format("{}: lead after a home run {}, {} on the bench", hits ? "pinch hit" : "no pinch hitter",
-                               leadAfterHomeRun, match.GetOffenseLineup()->Bench().size()));
+    const int battersLeft = match.OutsRemainingInHalfInning();
+    if (battersLeft <= 0) {
+        return Explain(true, "SUB\nLast pinch hitter\nNo remaining outs this inning for pitcher to get at bat");
+    }
+    if (PitcherBatsWithin(battersLeft)) {
+        return Explain(false, noSub);
+    }
+    return Explain(true, fmt::format("SUB\nLast pinch hitter\nPitcher not within the next {} batters", battersLeft));
 }
 
 bool AIBatterSubstitionController::Explain(bool answer, const std::string& reason) {

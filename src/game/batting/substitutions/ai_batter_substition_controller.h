@@ -29,7 +29,7 @@ public:
 private:
     /// The handlers that Dispose ends.
     engine::Subscriptions _subscriptions;
-    static bool ShouldHitForPitcher();
+    static bool ShouldHitForPitcher(int lead);
     static bool ShouldHitForFielder(int lead);
     static bool Explain(bool answer, const std::string& reason);
 

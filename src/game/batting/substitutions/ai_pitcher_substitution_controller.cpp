@@ -1,5 +1,10 @@
 #include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "game/batting/substitutions/ai_substition_controller.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
 #include "game/boot/records/global_data.h"
@@ -10,6 +15,7 @@
 #include "game/data/teams/team_roster.h"
 #include "game/fielding/shortcuts.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
@@ -148,8 +154,18 @@ std::shared_ptr<PlayerData> AIPitcherSubstitutionController::ChooseReliever() {
     const Rules::Pitchers rested = Rules::FilterPitchersByStaminaThreshold(healthy, stats);
     const Rules::Pitchers relievers = isShortStaff ? rested : Rules::FilterPitchersByPredicate(healthy, IsReliever);
     if (rested.empty()) {
-        return Rules::SelectFinalPitcher(relievers, stats, std::max(1, kNinthInning + 1 - inning), -FieldingSideLead(),
-                                         false);
+        auto fallBack = Rules::SelectFinalPitcher(relievers, stats, std::max(1, kNinthInning + 1 - inning),
+                                                  -FieldingSideLead(), false);
+        if (Match().ShowPitcherSubDebugInfo() && Presentation::HasHud()) {
+            engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
+                             fallBack ? fmt::format("[PITCHER DEBUG INFO]: There was no pitcher in our list that met "
+                                                    "the stamina requirements to be eligable for substitution, pitcher "
+                                                    "with id: {} is the best pitcher for substituion",
+                                                    fallBack->Id())
+                                      : std::string("[PITCHER DEBUG INFO]: No valid pitcher for substitution"),
+                             true);
+        }
+        return fallBack;
     }
     const Rules::Pitchers candidates = isShortStaff ? rested : Rules::FilterPitchersByPredicate(rested, IsReliever);
     return candidates.empty()
