@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/boot/configuration_file.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/fielder_infotip.h"
@@ -250,6 +252,36 @@ TEST_F(DebugLogsOfAMatch, TheComputersReasonForAPinchHitterShowsOnTheHudWhileThe
     MatchCheats::ToggleShowDebugMenuPitcherSubInfo();
     EXPECT_FALSE(match.ShowPitcherSubDebugInfo());
     EXPECT_FALSE(line->IsActiveInHierarchy());
+}
+
+TEST_F(DebugLogsOfAMatch, TheComputersChoiceOfAPitcherIsWrittenStepByStepWhileTheSwitchIsOn) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    RunUntil([&] { return ReplayManager::Instance()->CurrentPlay() != nullptr; }, "the first play");
+    ASSERT_NE(match.PitcherSubstitutionController(), nullptr);
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.text.starts_with("[PITCHER DEBUG INFO]: ")) {
+            lines.emplace_back(entry.text);
+        }
+    });
+
+    match.PitcherSubstitutionController()->OnForceAIPitcherSelect();
+    EXPECT_TRUE(lines.empty()) << "written only while the switch is on";
+
+    match.SetShowPitcherSubDebugInfo(true);
+    match.PitcherSubstitutionController()->OnForceAIPitcherSelect();
+    const auto has = [&](std::string_view start) {
+        return std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.starts_with(std::string("[PITCHER DEBUG INFO]: ") + std::string(start));
+        });
+    };
+    EXPECT_TRUE(has("Found pitchers with stamina greater than ") ||
+                has("Could not find pitchers with stamina greater than "))
+        << engine::Join(lines, "\n");
+    EXPECT_TRUE(has("candidate id: ") || has("There was no pitcher in our list") ||
+                has("No valid pitcher for substitution"))
+        << engine::Join(lines, "\n");
+    match.SetShowPitcherSubDebugInfo(false);
 }
 
 TEST_F(DebugLogsOfAMatch, FielderTipsShowEachFieldersStateWhileTheSwitchIsOn) {

@@ -37,6 +37,10 @@ bool IsExplaining() {
     return BallGameModel::IsValid() && Match().ShowPitcherSubDebugInfo() && Presentation::HasHud();
 }
 
+void Explain(const std::string& line) {
+    engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel, "[PITCHER DEBUG INFO]: " + line, true);
+}
+
 void ExplainStep(std::string_view step, const Pitchers& pitchers) {
     if (!IsExplaining()) {
         return;
@@ -45,8 +49,7 @@ void ExplainStep(std::string_view step, const Pitchers& pitchers) {
     for (const auto& pitcher : pitchers) {
         ids += (ids.empty() ? "" : ", ") + std::to_string(pitcher.PlayerId);
     }
-    engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
-                     fmt::format("[PITCHER DEBUG INFO]: {}: {} pitchers [{}]", step, pitchers.size(), ids), true);
+    Explain(fmt::format("{}: {} pitchers [{}]", step, pitchers.size(), ids));
 }
 
 const SimDataContext& SimTuning() {
@@ -99,11 +102,18 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaThreshold(const Pitc
     for (const float cutOff : SimTuning().StaminaFilterThresholds) {
         std::ranges::copy_if(pitchers, std::back_inserter(passed),
                              [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) > cutOff; });
-        if (passed.size() >= 2) {
+        const bool isEnough = passed.size() >= 2;
+        if (IsExplaining()) {
+            Explain(fmt::format("{}{:.7g}%",
+                                isEnough ? "Found pitchers with stamina greater than "
+                                         : "Could not find pitchers with stamina greater than ",
+                                cutOff));
+        }
+        if (isEnough) {
             break;
         }
     }
-    ExplainStep("fresh enough", passed);
+    ExplainStep("FilterPitchersByStaminaThreshold", passed);
     return passed;
 }
 
@@ -116,7 +126,9 @@ Pitchers PitcherSubstitutionUtility::FilterPitchersByStaminaToFinishGame(const P
     });
     // The words are put together only for the log: a simulated season makes this choice many thousand times.
     if (IsExplaining()) {
-        ExplainStep(fmt::format("stamina {:.7g} to finish from inning {}", needed, inning + 1), passed);
+        ExplainStep(
+            fmt::format("FilterPitchersByStaminaToFinishGame (stamina {:.7g} from inning {})", needed, inning + 1),
+            passed);
     }
     return passed;
 }
@@ -138,7 +150,7 @@ Pitchers PitcherSubstitutionUtility::SelectPitchersWithHighestStaminaPercentage(
     }
     Pitchers passed = FilterPitchersByPredicate(
         pitchers, [&](const Pitcher& pitcher) { return FreshnessOf(pitcher, stats) == best; });
-    ExplainStep("freshest", passed);
+    ExplainStep("SelectPitchersWithHighestStaminaPercentage", passed);
     return passed;
 }
 
@@ -176,21 +188,28 @@ std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectFreshestPitcher(co
 }
 
 std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SelectPitcherByAggregate(const Pitchers& pitchers,
-                                                                                 const TeamPlayerStats& /*stats*/,
+                                                                                 const TeamPlayerStats& stats,
                                                                                  bool best, bool simulation) {
     std::shared_ptr<PlayerData> choice;
     int mark = 0;
     for (const Pitcher& pitcher : pitchers) {
         auto player = PlayerDataManager::Instance()->GetPlayerData(pitcher.PlayerId);
-        if (const int aggregate = CalculatePitcherAggregate(*player, simulation);
-            !choice || (best ? aggregate >= mark : aggregate <= mark)) {
+        const int aggregate = CalculatePitcherAggregate(*player, simulation);
+        if (IsExplaining()) {
+            Explain(fmt::format("candidate id: {}, rotation position: {}, stamina: {:.7g}%, aggregate: {}",
+                                pitcher.PlayerId, pitcher.RotationPosition, FreshnessOf(pitcher, stats), aggregate));
+        }
+        if (!choice || (best ? aggregate >= mark : aggregate <= mark)) {
             choice = std::move(player);
             mark = aggregate;
         }
     }
-    if (choice && IsExplaining()) {
-        ExplainStep(fmt::format("{} aggregate {} chooses {}", best ? "best" : "least", mark, choice->ToString()),
-                    pitchers);
+    if (IsExplaining()) {
+        Explain(choice ? fmt::format("selected pitcher: {} ({} aggregate {})", choice->ToString(),
+                                     best ? "best" : "least", mark)
+                       : fmt::format("SelectPitcherByAggregate was unable to select a pitcher. Pitcher list size "
+                                     "was: {}",
+                                     pitchers.size()));
     }
     return choice;
 }
