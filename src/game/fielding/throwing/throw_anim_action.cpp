@@ -59,6 +59,9 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
         return engine::TaskStatus::Failure;
     }
     if (!fielder.FielderBT()->GetThrowData()) {
+        if (!fielder.FielderBT()->IsThrowComplete()) {
+            framework::Log::Warning("ThrowAnimAction.OnUpdate invalid throw data! {0}", fielder.ToString());
+        }
         return engine::TaskStatus::Success;
     }
     // Once the match is over the players walk off, and a throw that has not left his hand is never made.
@@ -91,6 +94,7 @@ engine::TaskStatus ThrowAnimAction::OnUpdate() {
         "ThrowAnimAction.OnUpdate task has ran for more than {0} seconds! Forcing task success for {1}",
         kRunningFailsafeTimeoutSeconds, fielder.ToString());
     Reset();
+    framework::Log::Info("ThrowAnimAction(1) clearing throw data for fielder: {0}", fielder.ToString());
     CompleteThrow();
     fielder.AnimatorBridge()->SetApplyRootMotion(false);
     return engine::TaskStatus::Success;
@@ -115,13 +119,23 @@ bool ThrowAnimAction::StartsThrow() {
         return false;
     }
     // The follow-through of an earlier throw must end first.
-    if (!fielder.IsAnimPlaying(DefAnimHelper::ThrowingTagHash)) {
+    if (fielder.IsAnimPlaying(DefAnimHelper::ThrowingTagHash)) {
+        framework::Log::Warning("ThrowAnimAction.OnUpdate task is not running but alreadying playing the anim! {0}",
+                                fielder.ToString());
+    } else {
         StartThrow();
     }
     return true;
 }
 
 void ThrowAnimAction::StartThrow() {
+    const Fielder& fielder = *_fielder;
+    framework::Log::Info("ThrowAnimAction.OnUpdate task start running with ThrowingTagHash for {0}",
+                         fielder.ToString());
+    if (!fielder.FielderBT()->IsThrowComplete()) {
+        framework::Log::Info("ThrowAnimAction.OnUpdate task starting but IsThrowComplete is already false for {0}",
+                             fielder.ToString());
+    }
     Reset();
     AnimationEventDispatcher& events = *_fielder->AnimationEventDispatcher();
     _subscriptions.Add(events.OnThrowballAnimEvent, this, &ThrowAnimAction::OnThrowBall);
@@ -158,6 +172,7 @@ void ThrowAnimAction::OnThrowBall(const engine::AnimationEvent& /*animEvent*/) {
         fielder.SetAnimatorBool(DefAnimHelper::bHasBallHash, false);
     }
     fielder.RaiseHandLayer(DefAnimHelper::handThrow);
+    framework::Log::Info("ThrowAnimAction(2) clearing throw data for fielder: {0}", fielder.ToString());
     CompleteThrow();
 }
 
