@@ -270,6 +270,23 @@ TEST_F(DefenceTasksTest, ATagPutsOutOnlyTheRunnerWhomTheGloveTouches) {
     engine::DestroyNow(&sleeve);
 }
 
+TEST_F(DefenceTasksTest, ATagByAManWithoutHisGloveDetectorStillPlaysOutAndPutsNobodyOut) {
+    Runner& batter = *Model().CurrentBatter();
+    Fielder& catcher = At(ke_Catcher);
+    const engine::Ref<engine::Node> detector = catcher.tagCollider;
+    catcher.tagCollider = nullptr;
+    FielderBT& tree = *catcher.FielderBT();
+    auto& tag = TaskOf<TagAnimAction>(tree);
+    tree.SetTagData(std::make_shared<TagData>(TagData{.Runner = &batter}));
+
+    tag.OnStart();
+    EXPECT_EQ(tag.OnUpdate(), engine::TaskStatus::Running);
+    tag.OnEnd();
+    EXPECT_TRUE(_outs.empty());
+    EXPECT_EQ(tree.GetTagData(), nullptr);
+    catcher.tagCollider = detector;
+}
+
 TEST_F(DefenceTasksTest, AFielderWhoIsDisposedOfWhileHeDropsBackAtThePitchIsLeftAlone) {
     // Both hold a runner on, well away from where they play the batter.
     Fielder& second = At(ke_SecondBase);

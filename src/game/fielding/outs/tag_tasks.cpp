@@ -251,6 +251,12 @@ void TagAnimAction::Reset() {
 }
 
 void TagAnimAction::ArmGlove() {
+    // Without the detector the tag still plays and ends, but touches nobody.
+    if (!_fielder->tagCollider || _fielder->GloveJoint() == nullptr) {
+        framework::Log::Warning("TagAnimAction.CreateColliders() but tagCollider is null!!! {0} null",
+                                _fielder->ToString());
+        return;
+    }
     engine::Node& glove = *_fielder->tagCollider;
     glove.SetParent(_fielder->GloveJoint(), false);
     glove.SetLocalPosition(engine::kZero);
