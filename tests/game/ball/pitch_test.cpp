@@ -282,6 +282,56 @@ TEST_F(PersonBatting, AGrounderThatTurnsFoulBeforeFirstBaseIsAFoulBall) {
     EXPECT_GE(PlayTime(), crossing);
 }
 
+TEST_F(PersonBatting, ALinerIntoTheTarpInFoulGroundBouncesOffItAndIsFoulAtOnce) {
+    AwaitPitch(0.03f);
+    // The rolled tarp lies along the wall past first base, in foul ground.
+    ASSERT_NE(engine::FindNode("Tarp"), nullptr);
+    const engine::Vec3 from(28.4f, 0.4f, -16.5f);
+    const engine::Vec3 to(34.6f, 0.4f, -16.5f);
+    const auto meetsTarp = [&](const VozazeziTrajectory& path) {
+        const VozazeziSubTrajectory& flight = path.SubTrajectory().front();
+        for (float time = flight.StartTime(); time < flight.EndTime(); time += 0.005f) {
+            const engine::Vec3 at = flight.GetPosition(time);
+            const float along = std::clamp(at.x, from.x, to.x);
+            if (engine::Distance(at, engine::Vec3(along, from.y, from.z)) < 0.4f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const engine::Vec3 middle = (from + to) / 2.0f;
+    const float bearing =
+        std::atan2(middle.z - Ball().GetPosition().z, middle.x - Ball().GetPosition().x) * engine::kRadToDeg;
+    std::optional<engine::Vec2> launch;
+    for (float mph = 60.0f; mph <= 100.0f && !launch; mph += 2.0f) {
+        for (float elevation = 0.0f; elevation <= 12.0f && !launch; elevation += 0.5f) {
+            const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                           .velocity = Launch(mph, elevation, bearing),
+                                           .useSlowdownFactor = true,
+                                           .wasHit = true},
+                                          *Ball().Constants(), Model().fenceCollisionSystem.Get());
+            if (meetsTarp(path)) {
+                launch = engine::Vec2(mph, elevation);
+            }
+        }
+    }
+    ASSERT_TRUE(launch);
+
+    PutInPlay(launch->x, launch->y, bearing);
+    const std::shared_ptr<const VozazeziTrajectory> flight = Ball().Trajectory();
+    RunUntil([&] { return Ball().Trajectory() != flight; }, "the tarp", 60 * 5);
+    EXPECT_LT(PlayTime(), flight->FirstBounceTime());
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::Foul});
+    EXPECT_TRUE(Ball().BounceDetector()->FellInPlay());
+    // It comes back off the tarp, towards the field, slower than it came.
+    ASSERT_NE(Ball().Trajectory(), nullptr);
+    const VozazeziTrajectory& rebound = *Ball().Trajectory();
+    EXPECT_LT(std::abs(rebound.GetStartPosition().z - from.z), 1.0f);
+    EXPECT_GT(rebound.GetVelocityAtTime(rebound.StartTime()).z, 0.0f);
+    EXPECT_LT(engine::Length(rebound.GetVelocityAtTime(rebound.StartTime())),
+              engine::Length(flight->GetVelocityAtTime(PlayTime())));
+}
+
 TEST_F(PersonBatting, APathShownInTheWorldStaysUntilThePlayIsReset) {
     int resets = 0;
     Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });

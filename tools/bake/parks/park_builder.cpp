@@ -12,6 +12,7 @@ std::vector<MeshData> ParkBuilder::Build() {
     BuildFoulPoles();
     BuildDugout("DugoutHome", _plan.primary);
     BuildDugout("DugoutAway", _plan.wall);
+    BuildTarp();
     BuildStands();
     BuildScoreboardFrame();
     BuildLandscape();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "bake/parks/park_builder.h"
 
@@ -301,6 +302,21 @@ void ParkBuilder::BuildFoulPoles() {
         for (float y = 6.0f; y <= kHeight; y += 0.75f) {
             Add("Structure", Placed(Box(Vec3(0.1f) + fair * 0.8f), foot + fair * 0.45f + engine::kUp * y), kLineYellow);
         }
+    }
+}
+
+void ParkBuilder::BuildTarp() {
+    // Between the end of the dugout and the corner of the wall, whose foot runs 17 m behind the first-base line.
+    constexpr float kFrom = 28.0f;
+    constexpr float kTo = 35.0f;
+    constexpr float kRadius = 0.4f;
+    constexpr float kBehindTheLine = 17.0f - kRadius - 0.1f;
+    const std::array ends{Vec3(kFrom, kRadius, -kBehindTheLine), Vec3(kTo, kRadius, -kBehindTheLine)};
+    Add("Tarp", Tube(ends, std::array{kRadius, kRadius}, 16), Color::FromRgb(0x3B5F86));
+    // The straps that hold it rolled.
+    for (float x = kFrom + 1.0f; x < kTo; x += 2.5f) {
+        const std::array strap{Vec3(x, kRadius, -kBehindTheLine), Vec3(x + 0.12f, kRadius, -kBehindTheLine)};
+        Add("Tarp", Tube(strap, std::array{kRadius + 0.015f, kRadius + 0.015f}, 16), kDarkSteel);
     }
 }
 
