@@ -4,6 +4,7 @@
 
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/scene.h"
+#include "game/match/simulation/delayed_callback_mockup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "support/engine_test.h"
 
@@ -47,6 +48,41 @@ TEST_F(FrameLoopTest, AMenuThatOpensWhileAnotherLetsGoKeepsTheMatchStill) {
     loop.SetPauseMenu(false);
     RunFrames(120);
     EXPECT_FALSE(loop.IsPaused());
+}
+
+// The scoreboard's timings count match time: a pause of the match stops them, and one that was given up never fires.
+TEST_F(FrameLoopTest, ADelayedCallbackCountsOnlyTheMatchsLogicTimeAndRunsOnce) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    loop.SetPause(false);
+    int logicTicks = 0;
+    int firedAtTick = -1;
+    int fired = 0;
+    engine::Trackable listener;
+    loop.OnLogic.Add(&listener, [&](float) { ++logicTicks; });
+    const DelayedCallbackMockup scoreboard(0.46f, [&] {
+        firedAtTick = logicTicks;
+        ++fired;
+    });
+    int givenUp = 0;
+    DelayedCallbackMockup dropped(0.25f, [&] { ++givenUp; });
+    int atOnce = 0;
+    const DelayedCallbackMockup immediate(0.0f, [&] { ++atOnce; });
+    EXPECT_EQ(atOnce, 0) << "never inside its own construction";
+
+    RunFrames(1);
+    EXPECT_EQ(atOnce, 1);
+    dropped.Dispose();
+    RunFrames(10);
+    loop.SetPause(true);
+    RunFrames(60);
+    EXPECT_EQ(fired, 0);
+    loop.SetPause(false);
+    RunFrames(60);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(firedAtTick, 28) << "the first logic frame past 0.46 s";
+    EXPECT_EQ(givenUp, 0);
+    EXPECT_EQ(atOnce, 1);
+    dropped.Dispose();
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "engine/core/data/enum.h"
+#include "game/boot/records/global_data.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "support/game/database_test.h"
 
 namespace game {
@@ -28,6 +37,101 @@ TEST_F(MatchSetup, ASideThatChangedClubsWearsItsOwnClubsUniform) {
     setup.SetTeam(TeamSide::Away, eTeam::HRB, eRosterType::Original, false, false);
     EXPECT_EQ(setup.GetUniform(TeamSide::Home), Database().GetVexaTeamInfo(eTeam::CPA)->HomeUniform());
     EXPECT_EQ(setup.GetUniform(TeamSide::Away), Database().GetVexaTeamInfo(eTeam::HRB)->AwayUniform());
+}
+
+// Ranked always plays the mercy rule and nobody may change it; a derby has no such option at all.
+TEST_F(MatchSetup, EachModeKeepsItsOwnMercyRuleAndFlyBallIndicator) {
+    struct ModeCase {
+        eGameMode mode;
+        bool storesMercyRule;
+        bool playsMercyRule;
+        bool showsFlyBallIndicator;
+    };
+    const ModeCase cases[] = {
+        {eGameMode::None, false, false, false},  {eGameMode::Ranked, false, true, true},
+        {eGameMode::Friendly, true, true, true}, {eGameMode::Demo, true, true, true},
+        {eGameMode::Derby, false, false, false}, {eGameMode::Exhibition, true, true, false},
+    };
+    GameSetup& setup = GameSetup::Current();
+    for (const ModeCase& test : cases) {
+        SCOPED_TRACE(engine::EnumName(test.mode));
+        setup.SetIsMercyRuleOn(false);
+        setup.SetGameMode(test.mode);
+        setup.SetMercyRule(true);
+        EXPECT_EQ(setup.IsMercyRuleOn(), test.storesMercyRule);
+        EXPECT_EQ(setup.GetMercyRule(), test.playsMercyRule);
+        if (test.mode != eGameMode::Exhibition) {
+            EXPECT_EQ(setup.IsFlyBallIndicatorOn(), test.showsFlyBallIndicator);
+        }
+    }
+}
+
+TEST_F(MatchSetup, WithoutAPlayerSignedInEveryMatchIsPlayedByDay) {
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Exhibition);
+    setup.SetDayTime(false);
+    EXPECT_TRUE(setup.GetDayTime());
+
+    SignIn();
+    setup.SetGameMode(eGameMode::None);
+    MainUser().Options()->IsDay = true;
+    setup.SetDayTime(false);
+    EXPECT_TRUE(setup.GetDayTime()) << "with no mode chosen the choice is not kept";
+    setup.SetGameMode(eGameMode::Exhibition);
+    setup.SetDayTime(false);
+    EXPECT_FALSE(MainUser().Options()->IsDay);
+    EXPECT_FALSE(setup.GetDayTime());
+}
+
+TEST_F(MatchSetup, TeamSelectionStartsFromTheFavouriteClubAgainstAnotherOne) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetStadiumOverrideTeam(eTeam::KNG);
+    MainUser().Options()->SetFavoriteTeam(GameSetup::DefaultP1Team());
+    setup.ResetTeamSelectionData();
+    EXPECT_EQ(setup.TeamSelectLeftTeam, GameSetup::DefaultP1Team());
+    EXPECT_EQ(setup.TeamSelectRightTeam, GameSetup::DefaultP2Team());
+    EXPECT_EQ(setup.StadiumOverrideTeam(), eTeam::None);
+
+    MainUser().Options()->SetFavoriteTeam(eTeam::CPA);
+    setup.ResetTeamSelectionData();
+    EXPECT_EQ(setup.GetTeamSelectTeamFromSide(eTeamSelectSide::Left), eTeam::CPA);
+    EXPECT_EQ(setup.GetTeamSelectTeamFromSide(eTeamSelectSide::Right), GameSetup::DefaultP1Team());
+}
+
+TEST_F(MatchSetup, ANewUserForAPlayerStartsWithoutAutomaticPitchesAndSidesAreToldApartByUser) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    const auto player = MainUser().shared_from_this();
+    setup.SetUser(TeamSide::Away, PlayingUser::Player1, player);
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), TeamSide::Away) << "the home side has nobody yet";
+    setup.IncrementAutomaticPitchOffense(PlayingUser::Player1);
+    setup.SetOffenseOnLastPitch(PlayingUser::Player1, true);
+    EXPECT_EQ(setup.GetUserAutomaticPitchNumber(PlayingUser::Player1), 1);
+
+    setup.SetUser(TeamSide::Home, PlayingUser::Player1, player);
+    EXPECT_EQ(setup.GetUserAutomaticPitchNumber(PlayingUser::Player1), 0);
+    EXPECT_FALSE(setup.GetOffenseOnLastPitch(PlayingUser::Player1));
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), TeamSide::Home);
+}
+
+// The last man of a five-man rotation (the second of a classic three) never starts an exhibition for the computer,
+// and a person's side always offers its ace first.
+TEST_F(MatchSetup, TheComputersExhibitionStarterIsDrawnFromAllButTheLastManOfTheRotation) {
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Exhibition);
+    for (const auto& [rosterSize, expected] :
+         {std::pair{kFullRosterSize, std::set{0, 1, 2, 3}}, std::pair{kClassicRosterSize, std::set{0, 1}}}) {
+        GlobalData::Instance()->SetRosterSize(rosterSize);
+        std::set<int> drawn;
+        for (int game = 0; game < 200; ++game) {
+            drawn.insert(setup.GetStartingPitcherIndex(eTeam::SOL, true));
+        }
+        EXPECT_EQ(drawn, expected) << rosterSize << " players";
+        EXPECT_EQ(setup.GetStartingPitcherIndex(eTeam::SOL, false), 0);
+    }
+    setup.SetGameMode(eGameMode::Ranked);
+    EXPECT_EQ(setup.GetStartingPitcherIndex(eTeam::SOL, true), 0);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime/trackable.h"
+#include "engine/core/math.h"
+#include "game/data/players/handedness.h"
+#include "game/data/players/player_data.h"
+#include "game/match/scoring/at_bat.h"
+#include "game/match/scoring/game_score.h"
+#include "game/match/setup/batting_practice_settings.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/match/types/match_enums.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<PlayerData> Player(eHandedness bats, eHandedness throws) {
+    return std::make_shared<PlayerData>(PlayerData::Values{.batSide = bats, .throwSide = throws});
+}
+
+class PlateAppearance : public DatabaseTest {
+protected:
+    ~PlateAppearance() override {
+        GameSetup::Current().SetBattingPractice(false);
+        GameSetup::Current().SetBattingPracticeOutMode(eBattingPracticeOutMode::NoThirdOutMode);
+    }
+
+    static AtBat Pitches(std::initializer_list<PlayResult> results) {
+        AtBat atBat(Player(eHandedness::Right, eHandedness::Right), Player(eHandedness::Right, eHandedness::Right));
+        for (const PlayResult result : results) {
+            atBat.ApplyPlayResult(result);
+        }
+        return atBat;
+    }
+};
+
+struct CountCase {
+    std::string name;
+    bool isBattingPractice;
+    eBattingPracticeOutMode outMode;
+    std::initializer_list<PlayResult> pitches;
+    int strikes;
+    int balls;
+    int fouls;
+    AtBat::AtBatResult result;
+};
+
+TEST_F(PlateAppearance, EachPitchMovesTheCountAsTheRulesAndTheBattingPracticeModeSay) {
+    using enum PlayResult;
+    using Result = AtBat::AtBatResult;
+    using enum eBattingPracticeOutMode;
+    const CountCase cases[] = {
+        {"a foul with two strikes adds none", false, NormalOutMode, {Strike, Foul, Foul, Foul}, 2, 0, 3, Result::None},
+        {"the third strike strikes out",
+         false,
+         NormalOutMode,
+         {Strike, Foul, Ball, Strike},
+         3,
+         1,
+         1,
+         Result::StrikeOut},
+        {"the fourth ball walks", false, NormalOutMode, {Ball, Ball, Strike, Ball, Ball}, 1, 4, 0, Result::Walk},
+        {"a strike after contact reopens the appearance",
+         false,
+         NormalOutMode,
+         {BallInPlay, Strike},
+         1,
+         0,
+         0,
+         Result::None},
+        {"a hit batter is decided", false, NormalOutMode, {Ball, HitByPitch}, 0, 1, 0, Result::HitByPitch},
+        {"the modes count as a match when practice is off",
+         false,
+         NoOutsNoBalls,
+         {Ball, Ball, Ball, Ball},
+         0,
+         4,
+         0,
+         Result::Walk},
+        {"unlimited strikes still walks",
+         true,
+         UnlimitedStrikes,
+         {Strike, Strike, Strike, Foul, Ball, Ball, Ball, Ball},
+         0,
+         4,
+         1,
+         Result::Walk},
+        {"no outs and no balls counts neither",
+         true,
+         NoOutsNoBalls,
+         {Strike, Ball, Foul, Strike, Ball, Strike},
+         0,
+         0,
+         1,
+         Result::None},
+    };
+    for (const CountCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameSetup::Current().SetBattingPractice(test.isBattingPractice);
+        GameSetup::Current().SetBattingPracticeOutMode(test.outMode);
+        const AtBat atBat = Pitches(test.pitches);
+        EXPECT_EQ(atBat.Strikes(), test.strikes);
+        EXPECT_EQ(atBat.Balls(), test.balls);
+        EXPECT_EQ(atBat.Fouls(), test.fouls);
+        EXPECT_EQ(atBat.PitchCount(), static_cast<int>(test.pitches.size()));
+        EXPECT_EQ(atBat.Result(), test.result);
+    }
+}
+
+TEST_F(PlateAppearance, AFoulStartsTheAppearanceAsAStrikeOnlyBeforeTwoStrikes) {
+    AtBat atBat = Pitches({});
+    EXPECT_FALSE(atBat.Started());
+    atBat.ApplyPlayResult(PlayResult::Foul);
+    EXPECT_TRUE(atBat.Started());
+    EXPECT_EQ(atBat.FoulResults(), AtBat::FoulResult::FoulStrike);
+    atBat.ApplyPlayResult(PlayResult::Strike);
+    atBat.ApplyPlayResult(PlayResult::Foul);
+    EXPECT_EQ(atBat.FoulResults(), AtBat::FoulResult::Foul);
+}
+
+TEST_F(PlateAppearance, ASwitchHitterStandsOppositeThePitchersArmAndChangesSidesWithThePitcher) {
+    AtBat atBat(Player(eHandedness::Switch, eHandedness::Right), Player(eHandedness::Right, eHandedness::Right));
+    EXPECT_FALSE(atBat.BattingRightHanded());
+    atBat.SetPitcher(Player(eHandedness::Left, eHandedness::Left));
+    EXPECT_TRUE(atBat.BattingRightHanded());
+    atBat.SetBatter(Player(eHandedness::Left, eHandedness::Right));
+    EXPECT_FALSE(atBat.BattingRightHanded());
+    // The pitcher who was hit for leaves nobody on the mound until the next one comes in.
+    atBat.SetPitcher(nullptr);
+    atBat.SetBatter(Player(eHandedness::Switch, eHandedness::Right));
+    EXPECT_FALSE(atBat.BattingRightHanded());
+}
+
+// The debug page's text fields take a vector written with or without brackets, and refuse anything else unchanged.
+TEST_F(PlateAppearance, APracticeHitIsTypedAsThreeNumbersBetweenCommasAndSavedForTheNextRun) {
+    GameSetup& setup = GameSetup::Current();
+    setup.SetBattingPracticeVelocityParseString("( 1 , 2 , 3 )");
+    setup.ParseInput(eParseVectorType::Velocity);
+    EXPECT_EQ(setup.BattingPracticeHitVelocity(), engine::Vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(setup.BattingPracticeForceHitVelocity());
+
+    setup.SetBattingPracticeOffsetParseString("1.5,20,-3");
+    setup.ParseInput(eParseVectorType::Offset);
+    EXPECT_EQ(setup.BattingPracticeOffsetVelocity(), engine::Vec3(1.5f, 20.0f, -3.0f));
+    for (const char* refused : {"1,2,3,4", "1.5 20 -3", "1,2"}) {
+        ExpectError("Error: Invalid String");
+        setup.SetBattingPracticeStartPosParseString(refused);
+        setup.ParseInput(eParseVectorType::StartPos);
+    }
+    ExpectError("Error: Unable to convert float");
+    setup.SetBattingPracticeStartPosParseString("1,two,3");
+    setup.ParseInput(eParseVectorType::StartPos);
+    EXPECT_EQ(setup.BattingPracticeHitStartPos(), engine::Vec3(0.0f));
+    EXPECT_FALSE(setup.BattingPracticeForceHitStartPos());
+
+    setup.SaveBattingPracticeValues();
+    setup.SetBattingPracticeHitVelocity(engine::Vec3(0.0f));
+    setup.SetBattingPracticeForceHitVelocity(false);
+    setup.RestoreBattingPracticeValues();
+    EXPECT_EQ(setup.BattingPracticeHitVelocity(), engine::Vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(setup.BattingPracticeForceHitVelocity());
+    EXPECT_TRUE(setup.BattingPracticeForceHitStartPos()) << "a restore forces every value that it brings back";
+    EXPECT_FALSE(setup.BattingPractice());
+}
+
+TEST(LineScore, RunsFillTheInningsUpToTheirsAndOnlyRunsTellTheScoreboard) {
+    GameScore score;
+    engine::Trackable scoreboard;
+    int updates = 0;
+    score.OnUpdatedInningRuns.Add(&scoreboard, [&updates](int, TeamSide) { ++updates; });
+    score.AddRunsToInning(0, 3, TeamSide::Home);
+    EXPECT_EQ(score.GetDetailedTeamRuns(TeamSide::Home), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(updates, 0);
+    score.AddRunsToInning(2, 5, TeamSide::Home);
+    score.AddRunsToInning(1, 1, TeamSide::Home);
+    EXPECT_EQ(score.GetDetailedTeamRuns(TeamSide::Home), (std::vector<int>{0, 1, 0, 0, 0, 2}));
+    EXPECT_EQ(score.GetTotalTeamRuns(TeamSide::Home), 3);
+    EXPECT_EQ(score.GetTotalTeamRuns(TeamSide::Home, 2), 1);
+    EXPECT_EQ(score.GetTotalTeamRuns(TeamSide::Away), 0);
+    EXPECT_EQ(updates, 2);
+}
+
+}  // namespace
+}  // namespace game
