@@ -20,10 +20,12 @@
 #include "game/fielding/catching/can_catch_ball.h"
 #include "game/fielding/catching/catch_data.h"
 #include "game/fielding/catching/catch_error_constants.h"
+#include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/fielding/fielder_constants.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/throwing/throw_location.h"
 #include "game/fielding/trees/fielder_bt.h"
@@ -282,6 +284,51 @@ TEST_F(DefenceTest, ASoftLinerAtThePitcherIsTakenAtTheFirstChance) {
     ASSERT_FALSE(play.holders.empty());
     EXPECT_EQ(play.holders.front(), ke_Pitcher);
     EXPECT_TRUE(play.losses.empty());
+}
+
+TEST_F(DefenceTest, AHardBallThatGoesByThePitcherIsNoneOfHisToDiveFor) {
+    // Hard and low, a stride or two wide of the mound on either side: out of the reach of his comebacker, he lets
+    // the men behind him have it, wherever a dive might have got to it.
+    struct Liner {
+        float speed;
+        float elevation;
+        float bearing;
+    };
+    const float ownReach = CatchTypeExt::GetRadius(eCatchType::Comebacker);
+    const float diveReach = CatchSolver::GetCatchReachRange(eCatchType::Diving, true, false).max;
+    int goneBy = 0;
+    // Soft enough for him to get a glove near, hard enough to be his comebacker's alone.
+    for (const Liner& liner :
+         {Liner{21.0f, 7.0f, -3.0f}, Liner{22.0f, 6.0f, 2.0f}, Liner{21.0f, 8.0f, 5.0f}, Liner{22.0f, 8.0f, -4.0f}}) {
+        Launch(liner.speed, liner.elevation, liner.bearing, eHitType::LineDrive);
+        const VozazeziTrajectory& path = *Ball()->Trajectory();
+        Fielder& him = *_match.Model().GetFielder(ke_Pitcher);
+        const ComebackerTunables& hardBalls = him.FielderConstants().Comebackers();
+        const CatchList catches = CatchSolver::GetCatchesList(him, path, 0, false, true);
+        const engine::Vec2 mound = him.GetXZPosition();
+        for (int index = 0; index < path.LastTrajectoryIndex(); ++index) {
+            const VozazeziSubTrajectory& segment = path.SubTrajectory()[index];
+            const bool isHardAndLow =
+                engine::Length(segment.Trajectory().HorizontalVelocity()) >= hardBalls.VelocityLowerLimit &&
+                segment.GetMaxHeight() <= hardBalls.HeightUpperLimit;
+            float nearest = engine::kInfinity;
+            constexpr int kSteps = 200;
+            for (int step = 0; step <= kSteps; ++step) {
+                const float time = segment.StartTime() + segment.Duration() * static_cast<float>(step) / kSteps;
+                const engine::Vec3 ball = segment.GetPosition(time);
+                nearest = std::min(nearest, engine::Distance(engine::Vec2(ball.x, ball.z), mound));
+            }
+            if (!isHardAndLow || nearest <= ownReach + 0.05f || nearest >= diveReach) {
+                continue;
+            }
+            ++goneBy;
+            EXPECT_TRUE(
+                std::ranges::none_of(catches, [&](const auto& option) { return option->TrajectoryIndex == index; }))
+                << liner.bearing << " on hop " << index << ", " << nearest << " m from him";
+        }
+        AwaitEnd();
+    }
+    EXPECT_GT(goneBy, 0);
 }
 
 TEST_F(DefenceTest, NobodyGivesUpOnAFoulBall) {

@@ -239,7 +239,9 @@ CatchList CatchSolver::GetPossibleCatches(std::span<const CatchRangeSolvingParam
         }
         bool solutionFound = false;
         const std::optional<CatchList> found = params.GetCatches(search, solutionFound);
-        if (!found && !params.Stationnary) {
+        // A ball that never comes within reach ends the search of this segment: a hard ball that goes by the pitcher
+        // is nothing for him to dive or stretch for.
+        if (!found && (!solutionFound || !params.Stationnary)) {
             break;
         }
         if (!found || found->empty()) {
