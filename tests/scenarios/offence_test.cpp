@@ -13,6 +13,7 @@
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
+#include "game/data/stats/player_stats.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/device_input_writer.h"
@@ -403,8 +404,12 @@ TEST_F(PersonBats, AGrounderToShortWithARunnerOnFirstIsADoublePlay) {
     EXPECT_EQ(outs, std::vector({eOutType::ForceOut, eOutType::ForceOut}));
 }
 
-TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterHasASacrificeFly) {
+/// How many are out before the fly; with one out the catch is the second.
+class SacrificeFly : public OffenceTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SacrificeFly, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterIsNotChargedAnAtBat) {
     Walk(3);
+    Model().SetOuts(GetParam());
     const auto batter = Model().GetCurrentBatterEntry();
     Hit(42.0f, 38.0f, -12.0f, eHitType::FlyBall);
     AwaitNextPlay();
@@ -412,7 +417,13 @@ TEST_F(OffenceTest, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterHasASacrificeFly
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(batter->BattingResults.AtBats(), 0);
     EXPECT_EQ(batter->BattingResults.RunsBattedIn(), 1);
+    EXPECT_EQ(GameSetup::Current()
+                  .GetPlayerStatRecord(TeamSide::Away, batter->PlayerId())
+                  ->GetStat(eStats::SacFly, eStatUpdateMode::eNormal),
+              1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BeforeTwoAreOut, SacrificeFly, testing::Values(0, 1));
 
 TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
     Walk(2);

@@ -363,14 +363,19 @@ bool BallGameModel::SacrificeMode() const {
     return IsHitStillInTheAir() && _vozazezi->CatchCount() >= 1;
 }
 
+// A sacrifice is made before two are out: the scorer asks once the play is over, when its own outs, the catch of
+// the fly or the out at first on the bunt among them, are already counted.
 bool BallGameModel::SacrificeFly() const {
     const auto hasScored = [](const Runner* runner) { return runner->ActiveState() == Runner::eActiveState::BattedIn; };
-    return SacrificeMode() && ParticipantCount() > 1 && _outs <= 1 && std::ranges::any_of(AllRunners(), hasScored);
+    const int outsBeforeThePlay = _outs - _currentPlayOutCount;
+    return SacrificeMode() && ParticipantCount() > 1 && outsBeforeThePlay <= 1 &&
+           std::ranges::any_of(AllRunners(), hasScored);
 }
 
 bool BallGameModel::SacrificeBunt() const {
+    const int outsBeforeThePlay = _outs - _currentPlayOutCount;
     return WasBallBunted() && ParticipantCount() > 1 && !IsFoulTipOrPossibleFoulTip() && _play.didRunnerAdvance &&
-           _outs <= 1;
+           outsBeforeThePlay <= 1;
 }
 
 bool BallGameModel::IsRunnerAtLocation(eBaseType baseType) const {
