@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/lifetime/trackable.h"
+#include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/match/simulation/delayed_callback_mockup.h"
 #include "game/match/simulation/simulation_manager.h"
@@ -83,6 +84,48 @@ TEST_F(FrameLoopTest, ADelayedCallbackCountsOnlyTheMatchsLogicTimeAndRunsOnce) {
     EXPECT_EQ(givenUp, 0);
     EXPECT_EQ(atOnce, 1);
     dropped.Dispose();
+}
+
+TEST_F(FrameLoopTest, TheBatKeepsItsMillisecondStepWhileTheMatchIsPausedAndPausedFramesLeaveTheHistoryAlone) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    int batSteps = 0;
+    engine::Trackable listener;
+    loop.OnBatLogic.Add(&listener, [&] { ++batSteps; });
+    constexpr int kFrames = 3;
+    RunFrames(kFrames);
+    ASSERT_TRUE(loop.IsPaused());
+    EXPECT_NEAR(batSteps, kFrames * engine::kFrameSeconds / 0.001f, 1.0f);
+    EXPECT_EQ(loop.DeltaTimeAverage(), 0.0f);
+
+    // The average divides by the whole length of the history while it fills.
+    loop.SetPause(false);
+    RunFrames(kFrames);
+    EXPECT_NEAR(loop.DeltaTimeAverage(), kFrames * engine::kFrameSeconds / 6.0f, 1e-6f);
+}
+
+TEST_F(FrameLoopTest, EachPauseIsReportedOnceAndTheSystemMenuHoldsTheUserPauseAfterTheMenuHasGone) {
+    SimulationManager& loop = *engine::CreateNode("Loop")->AddComponent<SimulationManager>();
+    std::string reports;
+    engine::Trackable listener;
+    loop.OnPauseChanged.Add(&listener, [&](bool pause, bool fromMenu) {
+        reports += std::string(pause ? "on" : "off") + (fromMenu ? "-menu " : "-play ");
+    });
+    loop.SetPause(false);
+    loop.SetPause(false);
+    loop.SetPause(true);
+    loop.SetPause(true);
+    loop.SetPause(false);
+    EXPECT_EQ(reports, "off-play on-play off-play ");
+
+    reports.clear();
+    loop.SetPauseMenu(true);
+    loop.SetPauseSystemMenu(true);
+    loop.SetPauseMenu(false);
+    RunFrames(60);
+    EXPECT_TRUE(loop.IsPausedFromUser());
+    loop.SetPauseSystemMenu(false);
+    EXPECT_FALSE(loop.IsPaused());
+    EXPECT_EQ(reports, "on-menu off-menu ");
 }
 
 }  // namespace
