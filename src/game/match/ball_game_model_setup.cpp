@@ -96,6 +96,8 @@ void BallGameModel::Setup() {
     MatchLink::OpenBarrier(MatchLink::Barrier::Setup, *this, [this] { GenerateNetworkViewIDs(); });
     _state = eBallGameState::Instantiation;
     CreateSnapshot();
+    framework::Log::Info("BGM.Setup() _isContinuingGameInProgress: {0} -> {1}", _isContinuingGameInProgress,
+                         GameSetup::Current().IsContinuingGameInProgress());
     _isContinuingGameInProgress = GameSetup::Current().IsContinuingGameInProgress();
     if (_isContinuingGameInProgress) {
         TakeOverSavedMatch();
@@ -214,6 +216,10 @@ void BallGameModel::SetUpInning() {
     _inning = saved.InningInfo.CurrentInning;
     _inningSide = _isContinuingGameInProgress ? saved.InningInfo.CurrentInningSide : eInningSide::Top;
     _outs = saved.InningInfo.Outs;
+    framework::Log::ReleaseLog(_isContinuingGameInProgress
+                                   ? "Outs set by BallGameModel.Setup, we are continuing a game in progress: {0}"
+                                   : "Outs set by BallGameModel.Setup: {0}",
+                               _outs);
     _setupNewHalfInning = !_isContinuingGameInProgress;
     _play.gameInProgressForceEndPlay = saved.IsGameOver() || _outs >= kOutPerInningSide;
 }
