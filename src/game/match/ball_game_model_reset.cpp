@@ -10,6 +10,7 @@
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
 #include "engine/core/lifetime/routine.h"
+#include "framework/core/log.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/facial_anim_helper.h"
 #include "game/ball/vozazezi.h"
@@ -286,10 +287,19 @@ void BallGameModel::OnRestoreGameInProgressBarrier() {
 }
 
 void BallGameModel::UpdateDataForGameInProgress() {
+    framework::Log::Info("BallGameModel.UpdateDataForGameInProgress()");
+    const GameSetup& setup = GameSetup::Current();
     const float duration = ElapsedSeconds();
+    const float durationBefore = _gameInProgress->GameDuration;
     _gameInProgress->Clear();
     _gameInProgress->GameDuration = duration;
-    _gameInProgress->Stadium = GameSetup::Current().CurrentStadiumTeam();
+    framework::Log::Info("BGM.UpdateDataForGameInProgress duration: {0} -> {1}", durationBefore, duration);
+    _gameInProgress->Stadium = setup.CurrentStadiumTeam();
+    if (eTeamExtension::IsRegular(setup.GetTeam(TeamSide::Home)) && setup.IsTeamPlayerInjuriesValid()) {
+        framework::Log::Info("BallGameModel.UpdateDataForGameInProgress() setting {0} injuries",
+                             setup.GetTeamPlayerInjuries(TeamSide::Home)->Count() +
+                                 setup.GetTeamPlayerInjuries(TeamSide::Away)->Count());
+    }
     for (const TeamSide side : kBothSides) {
         SaveTeamData(side);
     }
@@ -371,6 +381,7 @@ void BallGameModel::DispatchTriggerAutosave(std::function<void()> callback, bool
 }
 
 void BallGameModel::CacheGameInProgress() {
+    framework::Log::Info("BallGameModel.CacheGameInProgress()");
     const auto record = SavedMatch();
     if (record && InningSideExt::IsValid(_gameInProgress->InningInfo.CurrentInningSide)) {
         record->CopyDataFrom(*_gameInProgress);
