@@ -30,6 +30,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
+#include "game/batting/pitching/ball_controller.h"
 #include "game/fielding/fielder.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
@@ -159,6 +160,42 @@ TEST_F(PersonPitching, ATiredPitcherIsEasierToHitByTheShareOfHisStaminaThatIsLef
     ASSERT_LT(stamina.MaxStamina(), 100.0f);
     EXPECT_GT(bonusAt((veryTired + veryTired * 100.0f / stamina.MaxStamina()) / 2.0f), nearlySpent);
     EXPECT_GT(bonusAt(1.0f), 1.0f);
+}
+
+// The computer's bend takes each pitch from the line it was launched on to the spot it was aimed at, whatever its
+// speed, side and band. A knuckleball's flutter and a double curve, which may still be bending as it arrives, are
+// left out.
+TEST_F(PersonBatting, AComputersPitchCrossesTheZoneWhereItWasAimed) {
+    const engine::Vec2 right = BallController::ZoneRight();
+    const engine::Vec2 towardsThePitcher(-right.y, right.x);
+    const engine::Vec2 zone = BallController::ZoneReferencePoint();
+    int measured = 0;
+    for (int pitch = 0; pitch < 8; ++pitch) {
+        RunUntil([&] { return Ball().IsPitched(); }, "the release", 60 * 30);
+        const auto aimed = std::dynamic_pointer_cast<AiPitchData>(Ball().PitchData());
+        ASSERT_NE(aimed, nullptr);
+        const engine::Vec2 target = aimed->PitchTarget;
+        // Where the ball passes the line through the target across the plate, as the zone's right axis measures.
+        engine::Vec2 last = Ball().GetXZPosition();
+        std::optional<float> crossing;
+        while (Ball().IsPitched()) {
+            RunFrame();
+            const engine::Vec2 now = Ball().GetXZPosition();
+            const float before = engine::Dot(last - target, towardsThePitcher);
+            const float after = engine::Dot(now - target, towardsThePitcher);
+            if (!crossing && before > 0.0f && after <= 0.0f) {
+                crossing = engine::Dot(last + (now - last) * (before / (before - after)) - zone, right);
+            }
+            last = now;
+        }
+        ASSERT_TRUE(crossing.has_value()) << "pitch " << pitch;
+        if (!aimed->DoubleCurve && aimed->WobbleAmplitude == 0.0f) {
+            ++measured;
+            EXPECT_NEAR(*crossing, engine::Dot(target - zone, right), 0.05f) << "pitch " << pitch;
+        }
+        RunUntil([&] { return !Ball().IsPitched() && !Model().IsBallDead(); }, "the next pitch", 60 * 30);
+    }
+    EXPECT_GE(measured, 4);
 }
 
 TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {
