@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
+#include "game/batting/substitutions/ai_pitcher_substitution_controller.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
 #include "game/match/ball_game_model.h"
@@ -11,6 +12,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
+#include "game/running/runner_collection.h"
 #include "probe/harness/bare_match.h"
 #include "support/game/scenario_test.h"
 
@@ -87,6 +89,41 @@ INSTANTIATE_TEST_SUITE_P(Moments, PinchHitting,
                                          LateInning{"LevelInTheNinth", 8, 0, false},
                                          LateInning{"OneBehindInTheEighth", 7, 1, false}),
                          [](const testing::TestParamInfo<LateInning>& info) { return std::string(info.param.name); });
+
+/// The fielding side's lead and the outs, with nobody on base but the batter.
+struct LateLead {
+    std::string_view name;
+    int lead;
+    int outs;
+    bool isSave;
+};
+
+class SaveSituation : public ScenarioTest, public testing::WithParamInterface<LateLead> {
+protected:
+    SaveSituation() : _match(*this, {.innings = 9}) {
+        _match.Start();
+        RunUntil([this] { return _match.Model().State() == eBallGameState::Play; }, "the first play");
+    }
+
+    probe::BareMatch _match;
+};
+
+// A lead of three or fewer with nobody out is one; later only while the men on base and the batter could tie it.
+TEST_P(SaveSituation, IsALeadThatTheBatterAndTheMenOnBaseCouldTie) {
+    const LateLead& moment = GetParam();
+    BallGameModel& model = _match.Model();
+    ASSERT_EQ(model.RunnerCollection()->ActiveRunners().Count(), 1);
+    model.SetOuts(moment.outs);
+    model.Score()->AddRunsToInning(moment.lead, 0, model.GetDefenseSide());
+    EXPECT_EQ(AIPitcherSubstitutionController::IsSaveSituation(), moment.isSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leads, SaveSituation,
+                         testing::Values(LateLead{"OneUpNobodyOut", 1, 0, true},
+                                         LateLead{"ThreeUpNobodyOut", 3, 0, true},
+                                         LateLead{"FourUpNobodyOut", 4, 0, false}, LateLead{"TwoUpOneOut", 2, 1, true},
+                                         LateLead{"ThreeUpTwoOut", 3, 2, false}, LateLead{"Level", 0, 0, false}),
+                         [](const testing::TestParamInfo<LateLead>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
