@@ -369,6 +369,25 @@ TEST_F(PersonBatting, ALinerIntoTheTarpInFoulGroundBouncesOffItAndIsFoulAtOnce) 
               engine::Length(flight->GetVelocityAtTime(PlayTime())));
 }
 
+TEST_F(PersonBatting, AFoulFlyDeepIntoTheSeatsIsEndedByTheClock) {
+    int resets = 0;
+    Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+    // Far up the seats beyond third base.
+    PutInPlay(112.0f, 28.0f, 97.0f);
+    ASSERT_NE(Ball().FoulTrigger(), eFoulTrigger::None);
+    EXPECT_TRUE(Model().IsExtremeFoul());
+    const float hit = PlayTime();
+    RunUntil([&] { return !deadBalls.empty(); }, "the foul", 60 * 5);
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::Foul});
+    // The ball is still in the air: the clock, not the ball, ended it.
+    EXPECT_LT(PlayTime(), Ball().Trajectory()->FirstBounceTime());
+    // The match's clocks: the foul is called half a second after the hit, and the play is over some time later.
+    EXPECT_NEAR(PlayTime() - hit, 0.5f, 0.05f);
+    EXPECT_EQ(resets, 0);
+    RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 10);
+    EXPECT_GE(PlayTime() - hit, 1.2f);
+}
+
 TEST_F(PersonBatting, APathShownInTheWorldStaysUntilThePlayIsReset) {
     int resets = 0;
     Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
