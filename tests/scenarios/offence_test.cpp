@@ -425,6 +425,44 @@ TEST_P(SacrificeFly, TheRunnerOnThirdTagsUpOnADeepFlyAndTheBatterIsNotChargedAnA
 
 INSTANTIATE_TEST_SUITE_P(BeforeTwoAreOut, SacrificeFly, testing::Values(0, 1));
 
+/// A ball fouled off with two strikes: only a bunt makes it the third.
+struct TwoStrikeFoul {
+    eHitType type;
+    float speed;
+    float elevation;
+    bool isStrikeOut;
+};
+
+class FoulWithTwoStrikes : public OffenceTest, public testing::WithParamInterface<TwoStrikeFoul> {};
+
+TEST_P(FoulWithTwoStrikes, StrikesOutOnlyABuntAndTheCountSaysSo) {
+    std::vector<eStrikeCountChange> shown;
+    Model().OnStrikeCountChanged.Add(this, [&](eStrikeCountChange change, bool foul, const PitchData*) {
+        if (foul) {
+            shown.push_back(change);
+        }
+    });
+    Count().SetStrikes(AtBat::kMaxStrikeCount - 1);
+    const int fouls = Count().Fouls();
+    // Well outside the first-base line, and down at once.
+    Hit(GetParam().speed, GetParam().elevation, 60.0f, GetParam().type);
+    RunUntil([&] { return Model().IsBallFoul(); }, "the foul");
+    if (GetParam().isStrikeOut) {
+        EXPECT_EQ(outs, std::vector{eOutType::StrikeOut});
+        EXPECT_EQ(shown, std::vector{eStrikeCountChange::Strike});
+    } else {
+        EXPECT_TRUE(outs.empty());
+        EXPECT_EQ(Count().Strikes(), AtBat::kMaxStrikeCount - 1);
+        EXPECT_EQ(Count().Fouls(), fouls + 1);
+        EXPECT_EQ(shown, std::vector{eStrikeCountChange::None});
+    }
+    AwaitNextPlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(SwungOrBunted, FoulWithTwoStrikes,
+                         testing::Values(TwoStrikeFoul{eHitType::LineDrive, 30.0f, -2.0f, false},
+                                         TwoStrikeFoul{eHitType::Bunt, 8.0f, -2.0f, true}));
+
 TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
     Walk(2);
     Model().SetAlwaysStealCheat(true);
