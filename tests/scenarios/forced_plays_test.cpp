@@ -18,6 +18,7 @@
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/debug/match_cheats.h"
+#include "game/fielding/dispatch/fielder_dispatcher.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/shortcuts.h"
@@ -432,6 +433,30 @@ TEST_F(ForcedPlays, ABatterRunnerWhoFindsSecondTakenGoesBackToFirstAndThePlayEnd
                 runners, [&](const Runner* other) { return other->CurrentBaseType() == runner->CurrentBaseType(); }),
             1)
             << engine::EnumName(runner->CurrentBaseType());
+    }
+}
+
+// Before the pitch the basemen hold the runners on: first by the first baseman, third by the third baseman, second by
+// whichever of the middle men stands away from the batter's pull side. Everybody else keeps his usual place.
+TEST_F(ForcedPlays, TheBasemenHoldOnTheRunnersAtTheirOwnBasesAndTheOthersKeepTheirPlaces) {
+    PutRunnersOn({ke_FirstBase, ke_SecondBase});
+    ASSERT_EQ(OnBase(), RunnersOnBase::FirstAndSecond);
+    Model().FielderDispatcher()->TeleportFieldersToDefaultPosition();
+    const bool rightHanded = Model().CurrentAtBat()->BattingRightHanded();
+    const auto standsAt = [&](eDefensePosition position, const engine::Node& marker) {
+        const engine::Vec3 at = Model().GetFielder(position)->GetPosition();
+        return engine::Length(engine::Vec2(at.x - marker.Position().x, at.z - marker.Position().z)) < 0.01f;
+    };
+    using enum eDefensePosition;
+    const eDefensePosition holdsSecond = rightHanded ? ke_SecondBase : ke_Shortstop;
+    const eDefensePosition playsDeep = rightHanded ? ke_Shortstop : ke_SecondBase;
+    for (const eDefensePosition holder : {ke_FirstBase, holdsSecond}) {
+        ASSERT_FALSE(standsAt(holder, Model().GetFielderDefaultPosition(holder))) << "the park holds nobody on";
+        EXPECT_TRUE(standsAt(holder, Model().GetDefenseTransformWithRunnerOn(holder))) << engine::EnumName(holder);
+    }
+    for (const eDefensePosition other :
+         {ke_Catcher, playsDeep, ke_ThirdBase, ke_LeftField, ke_CenterField, ke_RightField}) {
+        EXPECT_TRUE(standsAt(other, Model().GetFielderDefaultPosition(other))) << engine::EnumName(other);
     }
 }
 
