@@ -463,6 +463,26 @@ INSTANTIATE_TEST_SUITE_P(SwungOrBunted, FoulWithTwoStrikes,
                          testing::Values(TwoStrikeFoul{eHitType::LineDrive, 30.0f, -2.0f, false},
                                          TwoStrikeFoul{eHitType::Bunt, 8.0f, -2.0f, true}));
 
+TEST_F(OffenceTest, APitchThatHitsASwingingBatterIsAStrikeAndATipWithTwoStrikesIsTheThird) {
+    std::vector<eDeadBallType> deadBalls;
+    Model().OnBallDead.Add(this, [&](eDeadBallType type) { deadBalls.push_back(type); });
+    AwaitPitch(0.2f);
+    Runner& batter = *Model().CurrentBatter();
+    batter.SetSwung(true);
+    batter.HitByPitch(0.0f);
+    AwaitNextPlay();
+    EXPECT_EQ(deadBalls, std::vector{eDeadBallType::HitByPitch});
+    EXPECT_EQ(Count().Strikes(), 1);
+    EXPECT_EQ(OnBase(), RunnersOnBase::None);
+    EXPECT_TRUE(outs.empty());
+
+    Count().SetStrikes(AtBat::kMaxStrikeCount - 1);
+    AwaitPitch(0.1f);
+    Model().DispatchFoulTip();
+    AwaitNextPlay();
+    EXPECT_EQ(outs, std::vector{eOutType::StrikeOut});
+}
+
 TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
     Walk(2);
     Model().SetAlwaysStealCheat(true);
