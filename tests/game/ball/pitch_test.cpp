@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/registry.h"
@@ -31,7 +32,9 @@
 #include "game/ball/vozazezi_bounce_detector.h"
 #include "game/batting/pitching/ai_pitch_data.h"
 #include "game/batting/pitching/ball_controller.h"
+#include "game/batting/pitching/pitcher_controller.h"
 #include "game/fielding/fielder.h"
+#include "game/fielding/shortcuts.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -137,6 +140,25 @@ TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
     EXPECT_LT(std::abs(engine::Dot(engine::Vec2(atThePlate.x, atThePlate.z), {0.707f, -0.707f})), 0.1f);
     EXPECT_NEAR(atThePlate.y, 1.0f, 0.3f);
     EXPECT_EQ(Model().CurrentAtBat()->Strikes(), 1);
+}
+
+// Before the pitch the stick walks the pitcher along the rubber, as far as his limit and no further, and the next
+// placing of the fielders keeps him where he went.
+TEST_F(PersonPitching, TheStickWalksThePitcherAlongTheRubberUpToHisLimit) {
+    Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    const engine::Vec2 home = Ground(Model().GetFielderDefaultPosition(eDefensePosition::ke_Pitcher).Position());
+    const engine::Vec2 right = BallController::ZoneRight();
+    ASSERT_GT(pitcher.PitcherMoveMaxDistance(), 0.05f);
+    for (const auto& [key, side] : {std::pair(Key::Right, 1.0f), std::pair(Key::Left, -1.0f)}) {
+        Hold(key);
+        RunSeconds(3.0f * pitcher.PitcherMoveMaxDistance() / pitcher.PitcherMovementSpeed() + 0.5f);
+        Hold(key, false);
+        RunFrames(2);
+        const engine::Vec2 step = pitcher.GetXZPosition() - home;
+        EXPECT_NEAR(engine::Length(step), pitcher.PitcherMoveMaxDistance(), 0.001f) << engine::EnumName(key);
+        EXPECT_GT(side * engine::Dot(step, right), 0.0f) << engine::EnumName(key);
+        EXPECT_LT(engine::Distance(pitcher.PitcherController()->PitcherPosition(), pitcher.GetXZPosition()), 0.001f);
+    }
 }
 
 TEST_F(PersonPitching, ATiredPitcherIsEasierToHitByTheShareOfHisStaminaThatIsLeft) {
