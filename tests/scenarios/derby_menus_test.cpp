@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/ui/framework/controllers/app.h"
@@ -7,6 +11,8 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/prompts/prompt_manager.h"
+#include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/screens/derby/derby_choose_batter_popup.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/derby/derby_settings_models.h"
@@ -126,6 +132,51 @@ TEST_F(DerbyMenus, TheKeyboardGoesFromTheMainMenuThroughTheSettingsToTheBracketA
     RunSeconds(0.6f);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+// The hub's hints stand in the middle of the bar, and on the mouse the hint of the arrows, which a click cannot do,
+// gives up its place and its gap.
+TEST_F(DerbyMenus, TheHubsHintsStandInTheMiddleOfTheBarAndTheMouseLeavesNoGap) {
+    probe::BootToMainMenu(*this);
+    for (const Key step : {Key::Down, Key::Right, Key::Right, Key::Up}) {
+        Press(step);
+    }
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eDerbyLeaderboardContext);
+    CloseAnyPopup();
+
+    const auto shownHints = [] {
+        std::vector<engine::UiRect> rects;
+        for (const PromptSegmentView* hint : engine::FindComponents<PromptSegmentView>()) {
+            const engine::Widget& widget = *hint->GetComponent<engine::Widget>();
+            if (hint->GetNode().IsActiveInHierarchy() && hint->isVisible && widget.Size().x > 0.0f) {
+                rects.push_back(widget.WorldRect());
+            }
+        }
+        std::ranges::sort(rects, {}, [](const engine::UiRect& rect) { return rect.min.x; });
+        return rects;
+    };
+    const auto expectCentredWithEvenGaps = [](const std::vector<engine::UiRect>& hints) {
+        ASSERT_FALSE(hints.empty());
+        const engine::UiRect bar = engine::FindNode("PromptBar")->GetComponent<engine::Widget>()->WorldRect();
+        EXPECT_NEAR((hints.front().min.x + hints.back().max.x) / 2.0f, bar.Center().x, bar.Size().x / 100.0f);
+        const float unit = bar.Size().x / 1920.0f;
+        for (std::size_t i = 1; i < hints.size(); ++i) {
+            EXPECT_NEAR(hints[i].min.x - hints[i - 1].max.x, PromptManager::distanceBetweenPrompts * unit, unit);
+        }
+    };
+
+    RunSeconds(0.5f);
+    const std::vector<engine::UiRect> byKeys = shownHints();
+    EXPECT_EQ(byKeys.size(), 3u) << "start, the arrows and back";
+    expectCentredWithEvenGaps(byKeys);
+
+    MoveMouse({0.5f, 0.5f});
+    MoveMouse({0.52f, 0.5f});
+    RunSeconds(0.5f);
+    const std::vector<engine::UiRect> byMouse = shownHints();
+    EXPECT_EQ(byMouse.size(), 2u) << "start and back";
+    expectCentredWithEvenGaps(byMouse);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_TRUE(first.GetNode().FindDescendant("Plate")->IsActive());
     EXPECT_LT(width(0), keyWidth);
     bar.RevealPrompt(Hint::button_3);
-    EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
+    EXPECT_EQ(x(1), x(0) + width(0) + PromptManager::distanceBetweenPrompts);
 
     devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
     RunFrame();
@@ -161,8 +161,10 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_FALSE(first.GetNode().FindDescendant("Plate")->IsActive());
     EXPECT_GT(width(0), first.promptText->Width());
     EXPECT_LT(width(0), keyWidth);
-    EXPECT_EQ(x(1), width(0) + PromptManager::distanceBetweenPrompts);
-    EXPECT_EQ(x(2), x(1) + width(1));
+    // Equal gaps, and the row centred on the bar.
+    EXPECT_EQ(x(1), x(0) + width(0) + PromptManager::distanceBetweenPrompts);
+    EXPECT_EQ(x(2), x(1) + width(1) + PromptManager::distanceBetweenPrompts);
+    EXPECT_FLOAT_EQ(x(0), -(x(2) + width(2) - x(0)) / 2.0f);
 
     node.SetActive(false);
     node.SetActive(true);
@@ -188,7 +190,9 @@ TEST_F(PointerInput, TheHintBarDropsADirectionOnThePointerAndShowsItAgainOnAPad)
     RunFrame();
     EXPECT_EQ(direction.promptWidth, 0.0f);
     EXPECT_FALSE(direction.promptText->GetNode().IsActiveInHierarchy()) << "a direction drawn as a button";
-    EXPECT_EQ(x(2), x(1) + PromptManager::distanceBetweenPrompts) << "the next hint closes up over it";
+    EXPECT_EQ(x(2), x(0) + bar.currentPrompts[0]->promptWidth + PromptManager::distanceBetweenPrompts)
+        << "the next hint closes up over it, gap and all";
+    EXPECT_EQ(x(1), x(2));
 
     devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
     RunFrame();

@@ -1,5 +1,7 @@
 #include "game/ui/prompts/prompt_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/log.h"
@@ -14,6 +16,12 @@
 #include "game/ui/prompts/prompt_segment_view.h"
 
 namespace game {
+namespace {
+
+/// From the middle of the bar, in the interface's units: where the badge of the user begins, less a gap.
+constexpr float kRightmostEnd = 700.0f;
+
+}  // namespace
 
 ENGINE_TYPE(PromptManager::Prompt) {
     ENGINE_FIELD(key);
@@ -31,24 +39,22 @@ void PromptManager::OnEnable() {
         GetNode().SetLocalPosition({standardPositionX, standardPositionY, GetNode().LocalPosition().z});
     }
     _themeVersion = engine::Theme::Get().Version();
-    float posX = 0.0f;
     for (Prompt& prompt : prompts) {
         auto* segment = App::V().Segment().Instantiate<PromptSegmentView>(eElementID::SegmentPrompt, &GetNode());
         if (segment == nullptr) {
             return;
         }
-        segment->GetNode().SetLocalPosition({posX, 0.0f, 0.0f});
         segment->GetNode().SetLocalScale(engine::kOne);
         segment->promptText->SetText(engine::Localize(prompt.key));
         segment->SetHint(prompt.buttonHint);
         segment->isVisible = !prompt.startDisabled;
         prompt.promptWidth = segment->promptWidth;
         if (segment->isVisible) {
-            posX += distanceBetweenPrompts + prompt.promptWidth;
             segment->Play("Show");
         }
         currentPrompts.emplace_back(segment);
     }
+    Arrange();
 }
 
 void PromptManager::OnDisable() {
@@ -67,12 +73,12 @@ void PromptManager::OnLateUpdate() {
     if (std::exchange(_themeVersion, themeVersion) == themeVersion) {
         return;
     }
-    float shift = 0.0f;
     for (const auto& segment : currentPrompts) {
-        segment->MoveBy(shift);
-        const float growth = segment->Measure();
-        shift += segment->isVisible ? growth : 0.0f;
+        if (segment) {
+            segment->Measure();
+        }
     }
+    Arrange();
 }
 
 void PromptManager::ShowPrompt(ButtonHint hint, bool show) {
@@ -96,15 +102,13 @@ void PromptManager::RemovePrompt(ButtonHint hint, bool fastHide) {
 }
 
 void PromptManager::ChangeVisibility(ButtonHint hint, bool isVisible, std::string_view state) {
-    float shift = 0.0f;
     for (const auto& segment : currentPrompts) {
-        segment->MoveBy(shift);
-        if (segment->buttonHint == hint && segment->isVisible != isVisible) {
+        if (segment && segment->buttonHint == hint && segment->isVisible != isVisible) {
             segment->Play(state);
             segment->isVisible = isVisible;
-            shift = isVisible ? segment->promptWidth : -segment->promptWidth;
         }
     }
+    Arrange();
 }
 
 void PromptManager::LockPrompt(ButtonHint hint, bool locked) {
@@ -116,13 +120,37 @@ void PromptManager::LockPrompt(ButtonHint hint, bool locked) {
 }
 
 void PromptManager::RenamePrompt(ButtonHint hint, const std::string& newString) {
-    float shift = 0.0f;
     for (const auto& segment : currentPrompts) {
-        segment->MoveBy(shift);
-        if (segment->buttonHint == hint) {
+        if (segment && segment->buttonHint == hint) {
             segment->promptText->SetText(newString);
             segment->Play("Show");
-            shift = segment->Measure();
+            segment->Measure();
+        }
+    }
+    Arrange();
+}
+
+void PromptManager::Arrange() const {
+    // A hint that is hidden, or that the device in use cannot press, takes neither room nor a gap.
+    const auto takesRoom = [](const engine::Ref<PromptSegmentView>& segment) {
+        return segment && segment->isVisible && segment->promptWidth > 0.0f;
+    };
+    float width = 0.0f;
+    for (const auto& segment : currentPrompts) {
+        if (takesRoom(segment)) {
+            width += (width > 0.0f ? distanceBetweenPrompts : 0.0f) + segment->promptWidth;
+        }
+    }
+    // The row is centred on the bar, but a long one keeps clear of the user's badge at the bar's right end. A hidden
+    // hint stands where the next one does.
+    float x = std::min(-width / 2.0f, kRightmostEnd - width);
+    for (const auto& segment : currentPrompts) {
+        if (!segment) {
+            continue;
+        }
+        segment->GetNode().SetLocalPosition({x, 0.0f, 0.0f});
+        if (takesRoom(segment)) {
+            x += segment->promptWidth + distanceBetweenPrompts;
         }
     }
 }

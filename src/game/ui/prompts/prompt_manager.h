@@ -10,8 +10,8 @@ namespace game {
 
 class PromptSegmentView;
 
-/// A screen's bar of button hints. It builds its segments from `prompts` each time it is enabled, and they are its
-/// only children. An operation that names a button acts on all segments that show it.
+/// A screen's bar of button hints, a row centred on its node. It builds its segments from `prompts` each time it is
+/// enabled, and they are its only children. An operation that names a button acts on all segments that show it.
 class PromptManager : public engine::Component {
 public:
     /// "[name]" is the symbol that a label draws for each.
@@ -67,6 +67,8 @@ private:
 
     void ChangeVisibility(ButtonHint hint, bool isVisible, std::string_view state);
     void PlayOnAll(std::string_view state);
+    /// Lays the row out again after a hint is shown, hidden, renamed or measured anew.
+    void Arrange() const;
 
     int _themeVersion = 0;
 };

@@ -82,10 +82,6 @@ float PromptSegmentView::Measure() {
     return promptWidth - before;
 }
 
-void PromptSegmentView::MoveBy(float distance) {
-    GetNode().SetLocalPosition(GetNode().LocalPosition() + engine::kRight * distance);
-}
-
 void PromptSegmentView::Play(std::string_view state) {
     animator->Play(state);
 }

@@ -25,7 +25,6 @@ public:
     void SetHint(PromptManager::ButtonHint hint);
     /// Takes the width from the labels, and tells how much it grew.
     float Measure();
-    void MoveBy(float distance);
     /// A state that is playing just goes on.
     void Play(std::string_view state);
 
