@@ -6,6 +6,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/button.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -297,6 +298,29 @@ TEST_F(FullSubstitutions, KeysPickNeitherAnotherManOfTheOrderAfterOneNorAManWhoH
 }
 
 // With a designated hitter the pitcher on the mound does not bat, so a bench player has nobody there to come in for.
+// The keys' cursor shows wherever it rests: on the man just picked, and on a row that the pick has closed.
+TEST_F(FullSubstitutions, TheCursorShowsOnThePickedRowAndOnARowThatCannotBePicked) {
+    Play(TeamSide::Away);
+    WaitForAPauseBetweenPitches();
+    OpenByKeys();
+    const auto focusOn = [](const RosterRowInfo* row) { return row->GetComponent<engine::Button>()->FocusAmount(); };
+
+    const RosterRowInfo* first = Cursor();
+    Press(Key::Enter);
+    RunSeconds(0.3f);
+    ASSERT_EQ(Lists().SelectedRow(), first);
+    ASSERT_EQ(Cursor(), first);
+    EXPECT_EQ(focusOn(first), 1.0f) << "no cursor on the man just picked";
+
+    Press(Key::Down);
+    RunSeconds(0.3f);
+    const RosterRowInfo* closed = Cursor();
+    ASSERT_NE(closed, first);
+    ASSERT_FALSE(FullSubstitutionsVariables::IsPickable(*closed)) << "another man of the order is no pick";
+    EXPECT_EQ(focusOn(closed), 1.0f) << "no cursor on a row that cannot be picked";
+    EXPECT_EQ(focusOn(first), 0.0f) << "the cursor shows twice";
+}
+
 TEST_F(FullSubstitutions, WithADesignatedHitterTheMoundIsNoPickAfterABenchPlayer) {
     Play(TeamSide::Home);
     ASSERT_TRUE(Card().UseDesignatedHitter());

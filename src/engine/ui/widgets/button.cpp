@@ -35,6 +35,10 @@ void Button::ShowFocus(bool hasFocus, bool instant) {
 }
 
 float Button::FocusAmount() const {
+    if (!IsEnabled()) {
+        // A button switched off follows nothing, but the keys' cursor that rests on it must not vanish.
+        return GetComponent<KeyNavigation>() != nullptr && IsPointedAt() ? 1.0f : 0.0f;
+    }
     const float progress = Clamp01((Time::Real() - _focusChangedAt) / kFocusFadeSeconds);
     return _showsFocus ? progress : 1.0f - progress;
 }

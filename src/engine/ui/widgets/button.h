@@ -25,7 +25,7 @@ public:
     /// Switches the hit area and the look together.
     void SetInteractable(bool interactable);
 
-    /// From 0 to 1, eased.
+    /// From 0 to 1, eased. A button whose component is switched off shows it only while the keys' cursor is on it.
     float FocusAmount() const;
 
     /// At most one click a frame counts.
