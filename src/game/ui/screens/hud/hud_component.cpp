@@ -160,7 +160,7 @@ void HUDComponent::Subscribe() {
                            &HUDComponent::OnSettingsOnboardingCompleted);
         _subscriptions.Add(tutorials->OnboardingTriggerReached, this, &HUDComponent::OnboardingTriggerReached);
     }
-    Hud().OnUIScreenViewEvent.Add(this, &HUDComponent::OnUICallback);
+    _subscriptions.Add(Hud().OnUIScreenViewEvent, this, &HUDComponent::OnUICallback);
     _subscriptions.Add(PopupFeedbackOf(*this).onTransitionCompleted, this, &HUDComponent::OnPopupFeedback);
     if (Setup().IsMultiplayer()) {
         _subscriptions.Add(MultiplayerManager::Get().onOffenseEventUpdate, this, &HUDComponent::OnOffenseEventUpdate);
