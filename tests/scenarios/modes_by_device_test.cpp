@@ -725,6 +725,8 @@ protected:
 
 TEST_P(RostersByDevice, APlayerSwappedIntoALineupIsSavedIntoANewFileWhichIsLoadedAgain) {
     LeaveTheStartScreen();
+    // A user who has been through the editor's tutorial before.
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
     Choose("Rosters");
     probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
     RunSeconds(1.0f);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/enum.h"
+#include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
@@ -35,6 +37,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
+#include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
@@ -44,6 +47,7 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_view.h"
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
@@ -135,9 +139,80 @@ protected:
     }
 };
 
+// The first visit of the lineups page walks through it: popups that a click or a press closes without picking anybody,
+// and banners that wait for the swap, its second pick and the page of the rotation. Once followed to its end, it is not
+// offered again.
+TEST_F(RosterEditors, TheFirstVisitOfTheLineupsWalksThroughTheTutorialOnceByKeys) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubLineupsView* view = &OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const auto tutorial = UIOnboardingManager::Instance();
+    ASSERT_TRUE(tutorial);
+    const IndependantMenuView& overlay = *App::V().IndependentMV();
+    const auto isShown = [](const Popup_Onboarding_Manager* panel) {
+        return panel != nullptr && panel->GetNode().IsActiveInHierarchy();
+    };
+    ASSERT_NE(tutorial->CurrentPreset, nullptr) << "no tutorial on the first visit";
+    EXPECT_TRUE(isShown(overlay.onboardingPopup.Get()));
+    // By mouse the popup's "Continue" is a button; the page's own buttons are off meanwhile.
+    const UIOnboardingItem* first = tutorial->CurrentInstruction();
+    probe::ClickNode(*this, "ContinueText");
+    RunSeconds(0.7f);
+    EXPECT_NE(tutorial->CurrentInstruction(), first) << "the click closed nothing";
+    EXPECT_EQ(view->UIView()->SelectedRow(), nullptr);
+
+    std::set<eManageRostersInstruction> waitedFor;
+    for (int step = 0; step < 20 && tutorial->CurrentInstruction() != nullptr; ++step) {
+        const eManageRostersInstruction type = tutorial->CurrentInstruction()->instructionType;
+        SCOPED_TRACE(engine::EnumName(type));
+        switch (type) {
+            case eManageRostersInstruction::NonInteractive:
+            case eManageRostersInstruction::NonInteractiveWithoutCircle:
+                ASSERT_TRUE(isShown(overlay.onboardingPopup.Get()));
+                Press(Key::Enter);
+                RunFrames(2);
+                EXPECT_EQ(view->UIView()->SelectedRow(), nullptr) << "the press that closed the popup picked a man";
+                break;
+            case eManageRostersInstruction::StartSwapPlayer:
+                EXPECT_TRUE(isShown(overlay.onboardingUpperText.Get()));
+                Press(Key::Enter);
+                break;
+            case eManageRostersInstruction::FinishSwapPlayer:
+                EXPECT_EQ(overlay.onboardingUpperText->infoText->Key(), tutorial->CurrentInstruction()->description)
+                    << "the banner still asks for the first pick";
+                Press(Key::Right);
+                Press(Key::Enter);
+                break;
+            case eManageRostersInstruction::LineupTypeRotation:
+                Press(Key::L);
+                break;
+            default:
+                FAIL() << "an instruction that this walk does not know";
+        }
+        waitedFor.insert(type);
+        RunSeconds(0.7f);
+    }
+    EXPECT_EQ(tutorial->CurrentPreset, nullptr) << "the tutorial never ended";
+    EXPECT_TRUE(waitedFor.contains(eManageRostersInstruction::FinishSwapPlayer));
+    EXPECT_TRUE(waitedFor.contains(eManageRostersInstruction::LineupTypeRotation));
+    EXPECT_FALSE(isShown(overlay.onboardingPopup.Get()));
+    EXPECT_FALSE(isShown(overlay.onboardingUpperText.Get()));
+    EXPECT_TRUE(MainUser().GameProgress()->hasCompletedManageRostersTutorial);
+
+    Press(Key::Escape);
+    RunUntil([] { return App::M().Popup().open(); }, "the question whether to save");
+    Press(Key::Right);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    EXPECT_EQ(tutorial->CurrentPreset, nullptr) << "offered again";
+    EXPECT_FALSE(isShown(overlay.onboardingPopup.Get()));
+}
+
 TEST_F(RosterEditors, ABenchPlayerSwappedIntoTheLineupLeadsOffTheNextExhibitionAndNoLeavesTheFileAlone) {
     probe::BootToMainMenu(*this);
     const eTeam club = MainUser().Options()->FavoriteTeam();
+    // A user who has been through the editor's tutorial before.
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
 
     // No: nothing is written, and the file of the active roster stays as it was.
     SaveRosterFile("Before");

@@ -9,11 +9,15 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
 #include "game/ui/framework/assets/ui_sound.h"
+#include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
 #include "game/ui/screens/screen_helpers.h"
+#include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_model.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 
 namespace game {
 
@@ -83,6 +87,24 @@ void ManageRostersHubLineupsComponent::OnRostersLoaded() {
         SetCurrentTeam(_currentTeam);
     }
     ShowImportHint();
+    OfferTutorial();
+}
+
+void ManageRostersHubLineupsComponent::OfferTutorial() const {
+    // The first visit of the roster editor from the main menu walks through its lists, swaps and pages.
+    const auto tutorial = UIOnboardingManager::Instance();
+    if (IsGlobalRosterManagement() && tutorial && tutorial->CurrentPreset == nullptr &&
+        !App::M().Onboarding().GetCompleted(eOnboardingType::ManageRosters)) {
+        tutorial->ManageRostersTutorial();
+    }
+}
+
+framework::GFAsyncTaskPtr ManageRostersHubLineupsComponent::Leave(std::uint32_t actionTaskUid) {
+    // Left half way, the tutorial closes with the page and is offered again at the next visit.
+    if (const auto tutorial = UIOnboardingManager::Instance(); tutorial && tutorial->CurrentPreset != nullptr) {
+        tutorial->ExitTutorial();
+    }
+    return RosterEditorComponent::Leave(actionTaskUid);
 }
 
 void ManageRostersHubLineupsComponent::ShowImportHint() const {

@@ -21,6 +21,7 @@ public:
 
 protected:
     framework::GFAsyncTaskPtr Enter(std::uint32_t actionTaskUid) override;
+    framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
     void OnRostersLoaded() override;
     void HandleScreenEvent(UIEventID eventId, const std::any& payload) override;
     void GenericPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device) override;
@@ -28,6 +29,7 @@ protected:
 private:
     void StepClub(int direction);
     void ShowImportHint() const;
+    void OfferTutorial() const;
     void OnImportAnswer(ePopupTransition popup, const PopupButtonData* button, Device device);
     /// Where the downloaded roster's new players go: the page that asks, in the lineups' place.
     void OpenNewPlayersPage();

@@ -16,9 +16,11 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/rosters/player_swap_behavior.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
@@ -110,6 +112,15 @@ void ManageRostersHubLineupsUIView::OnPageStep(StepperEvent event) {
         return;
     }
     _view->HandlePageStep(event == StepperEvent::PREV ? -1 : 1);
+    // The change of page first, then the page reached: a tutorial that waits for either goes on.
+    constexpr eManageRostersInstruction kPages[] = {
+        eManageRostersInstruction::LineupTypeLHnoDH, eManageRostersInstruction::LineupTypeLHwDH,
+        eManageRostersInstruction::LineupTypeRHnoDH, eManageRostersInstruction::LineupTypeRHwDH,
+        eManageRostersInstruction::LineupTypeRotation};
+    CompleteInstruction(eManageRostersInstruction::LineupTypeChanged);
+    if (const int page = ModelMgr::Instance().Lineup().GetValueIndex(); page >= 0 && page < std::ssize(kPages)) {
+        CompleteInstruction(kPages[page]);
+    }
 }
 
 void ManageRostersHubLineupsUIView::ShowPage(const std::string& title, bool isRotation) const {
@@ -258,6 +269,9 @@ void ManageRostersHubLineupsUIView::OnFinishLineupSwap(RosterRowInfo* first, Ros
     }
     EnableAllButtons(_lineupRows, true);
     EnableAllButtons(_benchRows, true);
+    if (first != nullptr && second != nullptr) {
+        CompleteInstruction(eManageRostersInstruction::FinishSwapPlayer);
+    }
 }
 
 bool ManageRostersHubLineupsUIView::CanStartSwap(RosterRowInfo* row) {
@@ -357,7 +371,9 @@ bool ManageRostersHubLineupsUIController::HasSpecialRow() const {
 
 bool ManageRostersHubLineupsUIController::HandleSelectInput(UIElement* element, Device device, UIInputType type,
                                                             UIInputState state) {
-    if (!ReadyForInput() || state != UIInputState::DOWN || !UIView || !UIView->View() || UIView->Input().Suspended()) {
+    // With the rows switched off (a tutorial's popup is up) the keys pick nobody, as the mouse does.
+    if (!ReadyForInput() || state != UIInputState::DOWN || !UIView || !UIView->View() || UIView->Input().Suspended() ||
+        !UIView->ButtonCollidersEnabled()) {
         return false;
     }
     const ManageRostersHubLineupsComponent* component = UIView->View()->LineupsComponent();

@@ -22,8 +22,13 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/prompts/prompt_manager.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_ui_view.h"
+#include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
+#include "game/ui/screens/rosters/roster_editor_component.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/onboarding_data.h"
+#include "game/ui/screens/tutorials/onboarding_manager.h"
+#include "game/ui/screens/tutorials/onboarding_model.h"
 #include "game/ui/screens/tutorials/onboarding_panel.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
@@ -37,6 +42,12 @@ constexpr float kJapanesePopupLineSpacing = 36.0f;
 
 IndependantMenuView& TutorialOverlay() {
     return *engine::Ref<IndependantMenuView>(App::V().IndependentMV());
+}
+
+/// The page of the roster hub whose rows, swaps and page stepper the roster tutorial explains.
+ManageRostersHubLineupsUIView* LineupsEditor() {
+    const UIScreenView* page = UIScreenFactory::Get(UIScreenID::eManageRostersHubLineups);
+    return page != nullptr ? page->UIObject()->GetComponentInChildren<ManageRostersHubLineupsUIView>() : nullptr;
 }
 
 void PlaceOnScreen(engine::Node* node, engine::Vec2 position) {
@@ -119,6 +130,11 @@ void UIOnboardingManager::CompleteInstruction(eManageRostersInstruction type) {
     if (CurrentInstruction() != nullptr && CurrentInstruction()->instructionType == type) {
         _inputStatus = eInputStatus::Idle;
         ++instructionIndex;
+        // The banner tells the next action to take; the popup of a next instruction that is one replaces it.
+        if (const UIOnboardingItem* next = CurrentInstruction();
+            next != nullptr && next->instructionType > eManageRostersInstruction::NonInteractiveWithoutCircle) {
+            ShowUpperText(*next);
+        }
     }
 }
 
@@ -137,6 +153,9 @@ void UIOnboardingManager::OnUpdate() {
             DismissPopup();
         }
     } else if (item == nullptr) {
+        // Every instruction was followed: the tutorial is not offered again.
+        App::M().Onboarding().SetCompleted(eOnboardingType::ManageRosters, true);
+        OnboardingManager::SaveProgress();
         ExitTutorial();
     } else if (item->instructionType <= eManageRostersInstruction::NonInteractiveWithoutCircle) {
         ShowTutorialPopup(*item);
@@ -163,9 +182,13 @@ void UIOnboardingManager::DismissPopup() {
     const UIOnboardingItem* next = CurrentInstruction();
     if (next != nullptr && next->instructionType != eManageRostersInstruction::NonInteractive) {
         StartRoutine(EnableEditorInputLater());
-        TutorialOverlay().onboardingUpperText->infoText->SetKey(next->description);
-        SetShown(TutorialOverlay().onboardingUpperText, true);
+        ShowUpperText(*next);
     }
+}
+
+void UIOnboardingManager::ShowUpperText(const UIOnboardingItem& item) const {
+    TutorialOverlay().onboardingUpperText->infoText->SetKey(item.description);
+    SetShown(TutorialOverlay().onboardingUpperText, true);
 }
 
 void UIOnboardingManager::ExitTutorial() {
@@ -195,11 +218,17 @@ void UIOnboardingManager::SetEditorInput(bool isEnabled) const {
     if (MenuUIView* menu = editor != nullptr ? editor->UIObject()->GetComponent<MenuUIView>() : nullptr) {
         menu->EnableButtons(isEnabled);
     }
+    if (ManageRostersHubLineupsUIView* lineups = LineupsEditor()) {
+        lineups->EnableButtonColliders(isEnabled, !isEnabled);
+    }
 }
 
 engine::Routine UIOnboardingManager::EnableEditorInputLater() {
     co_await engine::Seconds(kEditorInputDelay);
-    SetEditorInput(true);
+    // A popup that came up meanwhile keeps the editor's input off: its closing press must pick nobody.
+    if (_inputStatus != eInputStatus::DisplayingMessageWindow) {
+        SetEditorInput(true);
+    }
 }
 
 }  // namespace game

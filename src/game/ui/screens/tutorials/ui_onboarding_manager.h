@@ -82,6 +82,7 @@ private:
 
     void ShowTutorialPopup(const UIOnboardingItem& item);
     void DismissPopup();
+    void ShowUpperText(const UIOnboardingItem& item) const;
     void LockEditorPrompts(bool isLocked) const;
     void SetEditorInput(bool isEnabled) const;
     engine::Routine EnableEditorInputLater();
