@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/core/device.h"
+#include "game/data/teams/team.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/scoring/game_statistic.h"
+#include "game/match/setup/game_setup.h"
+#include "game/match/team_side.h"
+#include "game/season/postseason/postseason_level.h"
+#include "game/season/postseason/postseason_series.h"
+#include "game/season/standings/game_result.h"
+#include "support/game/database_test.h"
+
+namespace game {
+namespace {
+
+using LastGame = DatabaseTest;
+
+// The post-game scoreboard of a series names each pitcher of record with his wins and losses in it, and the saver
+// with his saves; a game without a saver names nobody.
+TEST_F(LastGame, APitchersRecordInASeriesCountsOnlyHisOwnDecisions) {
+    constexpr int kAce = 101;
+    constexpr int kCloser = 102;
+    constexpr int kRival = 201;
+    PostseasonSeries series(eLeague::American, ePostseasonLevel::ChampionshipSeries, 0);
+    series.ApplyGameResult(GameResult(true, 3, 2, false), kAce, kRival, kCloser);
+    series.ApplyGameResult(GameResult(false, 1, 4, false), kRival, kAce, PostseasonSeries::kNoPitcher);
+    series.ApplyGameResult(GameResult(true, 5, 0, false), kAce, kRival, PostseasonSeries::kNoPitcher);
+
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kAce), "2-1");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kRival), "1-2");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, kCloser), "0-0");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, kCloser), "1");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, kAce), "0");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketRecord(series, PostseasonSeries::kNoPitcher), "");
+    EXPECT_EQ(GameStatistic::GetPitcherBracketSaves(series, PostseasonSeries::kNoPitcher), "");
+}
+
+TEST_F(LastGame, AnExhibitionShowsNoRecordsAndASideThatIsNeitherReadsAsTheVisitors) {
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    GameStatistic game;
+    game.HomeTeam = eTeam::SOL;
+    game.AwayTeam = eTeam::HRB;
+    EXPECT_FALSE(game.ShowWinLossRecords());
+    std::string home = "old";
+    std::string away = "old";
+    game.GetTeamRecords(home, away);
+    EXPECT_EQ(home + away, "");
+    std::string win = "old";
+    std::string loss = "old";
+    std::string saves = "old";
+    game.GetPitcherRecords(win, loss, saves);
+    EXPECT_EQ(win + loss + saves, "");
+
+    game.SetWinningTeamSide(TeamSide::Away, framework::Device::Invalid);
+    EXPECT_EQ(game.GetWinningTeam(), eTeam::HRB);
+    EXPECT_EQ(game.GetLosingTeam(), eTeam::SOL);
+    game.SetWinningTeamSide(TeamSide::None, framework::Device::Invalid);
+    EXPECT_EQ(game.GetLosingTeamSide(), TeamSide::Away) << "the loser is the other side of any winner but the visitors";
+    EXPECT_EQ(game.GetWinningTeam(), eTeam::HRB) << "a side that is not home reads as the visitors";
+}
+
+}  // namespace
+}  // namespace game
