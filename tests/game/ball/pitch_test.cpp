@@ -391,6 +391,26 @@ TEST_F(PersonBatting, ALinerIntoTheTarpInFoulGroundBouncesOffItAndIsFoulAtOnce) 
               engine::Length(flight->GetVelocityAtTime(PlayTime())));
 }
 
+TEST_F(PersonBatting, AFairBallThatRollsIntoTheTarpStaysInPlayAndIsFielded) {
+    int resets = 0;
+    Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });
+    // A grounder to right; once it has landed fair it is sent, still alive, rolling into the tarp in the corner, as
+    // a carom off the wall in right might.
+    PutInPlay(80.0f, -6.0f, 15.0f);
+    ASSERT_EQ(Ball().FoulTrigger(), eFoulTrigger::None);
+    RunUntil([&] { return Ball().BounceDetector()->FellInPlay(); }, "the first bounce");
+    Ball().CreateNewTrajectory(
+        {.position = {31.5f, kBallRadius, -12.0f}, .velocity = {0.0f, 0.0f, -12.0f}, .startTime = PlayTime()});
+    const std::shared_ptr<const VozazeziTrajectory> roll = Ball().Trajectory();
+    RunUntil([&] { return Ball().Trajectory() != roll || Ball().Owner(); }, "the tarp", 60 * 3);
+    ASSERT_NE(Ball().Trajectory(), nullptr);
+    // It comes back off the tarp towards the field, and nothing calls it foul.
+    EXPECT_GT(Ball().Trajectory()->GetVelocityAtTime(PlayTime()).z, 0.0f);
+    EXPECT_GT(Ball().Trajectory()->GetStartPosition().z, -16.5f);
+    RunUntil([&] { return resets > 0; }, "the end of the play", 60 * 30);
+    EXPECT_TRUE(deadBalls.empty());
+}
+
 TEST_F(PersonBatting, AFoulFlyDeepIntoTheSeatsIsEndedByTheClock) {
     int resets = 0;
     Model().OnPlayReset.Add(this, [&resets](bool, bool) { ++resets; });

@@ -56,7 +56,8 @@ private:
     void BuildDistanceSign(const Section& section, float across);
     void BuildFoulPoles();
     void BuildDugout(const std::string& part, Color color);
-    /// The rolled tarp that lies along the wall in foul ground past first base, which a ball may strike.
+    /// The rolled tarp that lies along the wall in foul ground past first base, which a ball may strike, and the block
+    /// that stands for it in the ball's collisions.
     void BuildTarp();
 
     /// The tint of the wall's facing: the park's wall colour on pads and boards, its masonry on brick and stone, the

@@ -313,6 +313,9 @@ void ParkBuilder::BuildTarp() {
     constexpr float kBehindTheLine = 17.0f - kRadius - 0.1f;
     const std::array ends{Vec3(kFrom, kRadius, -kBehindTheLine), Vec3(kTo, kRadius, -kBehindTheLine)};
     Add("Tarp", Tube(ends, std::array{kRadius, kRadius}, 16), Color::FromRgb(0x3B5F86));
+    // What the ball meets is a block round it: a ball rolling in at its foot comes back off its front.
+    Add("TarpCollider", Placed(Box(Vec3(kTo - kFrom, 2.0f * kRadius, 2.0f * kRadius)),
+                               Vec3((kFrom + kTo) / 2.0f, kRadius, -kBehindTheLine)));
     // The straps that hold it rolled.
     for (float x = kFrom + 1.0f; x < kTo; x += 2.5f) {
         const std::array strap{Vec3(x, kRadius, -kBehindTheLine), Vec3(x + 0.12f, kRadius, -kBehindTheLine)};
