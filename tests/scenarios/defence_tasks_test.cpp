@@ -287,6 +287,39 @@ TEST_F(DefenceTasksTest, ATagByAManWithoutHisGloveDetectorStillPlaysOutAndPutsNo
     catcher.tagCollider = detector;
 }
 
+TEST_F(DefenceTasksTest, TheFocusMovesOnlyToAnotherManAndOnlyWhileSwitchingIsAllowed) {
+    FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    dispatcher.ClearFocusedFielder();
+    int changes = 0;
+    Model().OnFocusedFielderChanged.Add(this, [&changes](Fielder*) { ++changes; });
+
+    dispatcher.SetFocussedFielder(&At(ke_Shortstop));
+    dispatcher.SetFocussedFielder(&At(ke_Shortstop));
+    EXPECT_EQ(changes, 1) << "focusing the man who has it already is no change";
+    dispatcher.SetAllowFielderSwitching(false);
+    dispatcher.SetFocussedFielder(&At(ke_Catcher));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dispatcher.FocusedFielder().Get(), &At(ke_Shortstop));
+    dispatcher.SetAllowFielderSwitching(true);
+    dispatcher.SetFocussedFielder(&At(ke_Catcher));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(dispatcher.FocusedFielder().Get(), &At(ke_Catcher));
+    dispatcher.ClearFocusedFielder();
+}
+
+TEST_F(DefenceTasksTest, OneCatchErrorIsAllowedInAPlayAndTheNextPlayAllowsOneAgain) {
+    const FielderDispatcher& dispatcher = *Model().FielderDispatcher();
+    ASSERT_TRUE(dispatcher.CatchErrorAllowed());
+    // A catch that only failed is no error.
+    Model().OnCatchFailed.Raise(&At(ke_Shortstop), false, false, true);
+    EXPECT_TRUE(dispatcher.CatchErrorAllowed());
+    Model().OnCatchFailed.Raise(&At(ke_Shortstop), true, false, true);
+    EXPECT_FALSE(dispatcher.CatchErrorAllowed());
+    _isPlayOver = false;
+    RunUntil([&] { return _isPlayOver; }, "the end of the pitch");
+    EXPECT_TRUE(dispatcher.CatchErrorAllowed());
+}
+
 TEST_F(DefenceTasksTest, AFielderWhoIsDisposedOfWhileHeDropsBackAtThePitchIsLeftAlone) {
     // Both hold a runner on, well away from where they play the batter.
     Fielder& second = At(ke_SecondBase);
