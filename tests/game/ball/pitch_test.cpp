@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/data/registry.h"
+#include "engine/physics/collider.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -218,6 +219,26 @@ TEST_F(PersonBatting, AComputersPitchCrossesTheZoneWhereItWasAimed) {
         RunUntil([&] { return !Ball().IsPitched() && !Model().IsBallDead(); }, "the next pitch", 60 * 30);
     }
     EXPECT_GE(measured, 4);
+}
+
+// The practice's straight pitching: every computer pitch a fastball at the middle of the zone from the pitcher's own
+// spot, none bent twice.
+TEST_F(PersonBatting, PitchingStraightAimsEveryComputerFastballAtTheMiddleOfTheZone) {
+    Model().SetAlwaysPitchStraight(true);
+    // The pitch that may have been chosen already goes by first.
+    RunUntil([&] { return Ball().IsPitched(); }, "the release", 60 * 30);
+    RunUntil([&] { return !Ball().IsPitched(); }, "the end of the pitch", 60 * 30);
+    const engine::Vec2 middle = Ground(Model().StrikeZoneCollider()->GetNode().Position());
+    for (int pitch = 0; pitch < 4; ++pitch) {
+        RunUntil([&] { return Ball().IsPitched(); }, "the release", 60 * 30);
+        const auto aimed = std::dynamic_pointer_cast<AiPitchData>(Ball().PitchData());
+        ASSERT_NE(aimed, nullptr);
+        EXPECT_EQ(aimed->Type, PitchSpeedType::Fast) << "pitch " << pitch;
+        EXPECT_LT(engine::Distance(aimed->PitchTarget, middle), 1e-4f) << "pitch " << pitch;
+        EXPECT_EQ(aimed->PitcherTargetOffset, 0.0f) << "pitch " << pitch;
+        EXPECT_FALSE(aimed->DoubleCurve) << "pitch " << pitch;
+        RunUntil([&] { return !Ball().IsPitched(); }, "the end of the pitch", 60 * 30);
+    }
 }
 
 TEST_F(PersonBatting, ADropBallBouncesAndCannotBeHit) {
