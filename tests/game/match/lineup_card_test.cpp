@@ -69,6 +69,64 @@ TEST_F(LineupCardTest, ARelieverTakesTheSlotOfThePinchHitterWhoBattedForThePitch
     EXPECT_EQ(card->UsedBatters().at(static_cast<std::size_t>(eOffensePosition::PitcherOrDH)).size(), 3u);
 }
 
+// The mound stands empty once the pitcher has been hit for, until a reliever comes in; with nobody left in the
+// bullpen he may not be hit for at all, and the closer is no longer offered once he has pitched.
+TEST_F(LineupCardTest, APitcherHitForLeavesTheMoundEmptyAndOneWithNobodyBehindHimMayNotBe) {
+    const auto card = NewCard(false);
+    BringInPitcher(*card);
+    const auto starter = card->GetCurrentPitcherEntry();
+    const int slot = PitchersSlot(*card);
+    ASSERT_NE(card->GetCloserPitcher(), nullptr);
+    card->ReplaceBatterFromBench(slot, card->Bench().front());
+    EXPECT_EQ(card->GetCurrentPitcherEntry(), nullptr);
+    EXPECT_EQ(card->GetCurrentFielderEntry(eDefensePosition::ke_Pitcher), nullptr);
+    EXPECT_EQ(card->GetCurrentPitcherData(), nullptr);
+    EXPECT_EQ(card->GetLastPitcherEntry(), starter);
+
+    while (card->IsPitcherReplacementAllowed()) {
+        BringInPitcher(*card);
+    }
+    EXPECT_EQ(card->GetCloserPitcher(), nullptr);
+    ASSERT_FALSE(card->Bench().empty());
+    EXPECT_FALSE(card->IsBatterReplacementAllowed(slot));
+    EXPECT_TRUE(card->IsBatterReplacementAllowed((slot + 1) % LineupCard::kBatterCount));
+    EXPECT_EQ(card->GetSubbedPitchers().size(), card->UsedPitchers().size() - 1);
+}
+
+// Two fielders who trade positions keep their places in the order; a trade with himself, with a position off the
+// field or with one that the card does not hold changes nothing.
+TEST_F(LineupCardTest, TwoFieldersWhoTradePositionsKeepTheirPlacesInTheOrder) {
+    const auto card = NewCard(true);
+    BringInPitcher(*card);
+    const auto placeOf = [&card](eZarvoTeamPosition position) {
+        const auto found = std::ranges::find(card->FieldPositions(), position);
+        return static_cast<int>(found - card->FieldPositions().begin());
+    };
+    const int catcherPlace = placeOf(eZarvoTeamPosition::Catcher);
+    const int firstBasePlace = placeOf(eZarvoTeamPosition::FirstBase);
+    const int catcher = card->GetCurrentBatterEntry(catcherPlace)->PlayerId();
+    const int firstBaseman = card->GetCurrentBatterEntry(firstBasePlace)->PlayerId();
+
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::FirstBase);
+    EXPECT_EQ(card->GetPlayerBatterPosition(catcher), catcherPlace);
+    EXPECT_EQ(card->GetPlayerBatterPosition(firstBaseman), firstBasePlace);
+    EXPECT_EQ(card->GetZarvoPosForBattingPos(catcherPlace), eZarvoTeamPosition::FirstBase);
+    EXPECT_EQ(card->GetCurrentFielderEntry(eDefensePosition::ke_Catcher)->PlayerId(), firstBaseman);
+    EXPECT_EQ(card->GetCurrentFielderEntry(eDefensePosition::ke_FirstBase)->PlayerId(), catcher);
+
+    const auto before = card->GetCurrentBattersInBattingOrder();
+    const auto positions = card->FieldPositions();
+    ExpectError("SwitchPlayerFieldPositions: Invalid positions");
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::Catcher);
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::Catcher, eZarvoTeamPosition::DesignatedHitter);
+    ExpectError("Failed to find StartingPitcher in _fieldPositions");
+    card->SwitchPlayerFieldPositions(eZarvoTeamPosition::StartingPitcher, eZarvoTeamPosition::Catcher);
+    EXPECT_EQ(card->GetCurrentBattersInBattingOrder(), before);
+    EXPECT_EQ(card->FieldPositions(), positions);
+    EXPECT_EQ(card->GetZarvoPosForBattingPos(-1), eZarvoTeamPosition::BenchPlayer);
+    EXPECT_EQ(card->GetZarvoPosForBattingPos(LineupCard::kBatterCount), eZarvoTeamPosition::BenchPlayer);
+}
+
 TEST_F(LineupCardTest, APitcherWhoseSideGaveUpTheDesignatedHitterIsStillOnTheMoundInAContinuedMatch) {
     const auto card = NewCard(true);
     BringInPitcher(*card);
