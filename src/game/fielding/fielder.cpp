@@ -304,11 +304,15 @@ void Fielder::Execute(float deltaTime) {
                !IsThrowing()) {
         _fielderRole->CatchBall();
     }
-    if (match.IsHomeRunSequencePlaying() || IsNetworkObserver()) {
+    if (match.IsHomeRunSequencePlaying()) {
         return;
     }
+    // The watching device shows the developers' tip as well; the rest is the playing device's to run.
     if (match.ShowInfoTip()) {
         UpdateInfoTip();
+    }
+    if (IsNetworkObserver()) {
+        return;
     }
 
     if (_lastBehaviorTreeAnimationEndTime > 0.0f) {
