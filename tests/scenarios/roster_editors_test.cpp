@@ -184,6 +184,11 @@ TEST_F(RosterEditors, TheFirstVisitOfTheLineupsWalksThroughTheTutorialOnceByKeys
                 break;
             case eManageRostersInstruction::LineupTypeRotation:
                 Press(Key::L);
+                RunFrames(2);
+                if (tutorial->CurrentInstruction() == nullptr ||
+                    tutorial->CurrentInstruction()->instructionType != eManageRostersInstruction::LineupTypeRotation) {
+                    EXPECT_TRUE(view->IsRotationPage()) << "the rotation's step was taken on another page";
+                }
                 break;
             default:
                 FAIL() << "an instruction that this walk does not know";

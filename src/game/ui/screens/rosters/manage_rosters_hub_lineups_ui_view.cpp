@@ -16,11 +16,9 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
-#include "game/ui/models/model_mgr.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_context.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_lineups_view.h"
-#include "game/ui/screens/rosters/player_swap_behavior.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
@@ -118,7 +116,7 @@ void ManageRostersHubLineupsUIView::OnPageStep(StepperEvent event) {
         eManageRostersInstruction::LineupTypeRHnoDH, eManageRostersInstruction::LineupTypeRHwDH,
         eManageRostersInstruction::LineupTypeRotation};
     CompleteInstruction(eManageRostersInstruction::LineupTypeChanged);
-    if (const int page = ModelMgr::Instance().Lineup().GetValueIndex(); page >= 0 && page < std::ssize(kPages)) {
+    if (const int page = engine::ToInt(_view->CurLineupType()); page >= 0 && page < std::ssize(kPages)) {
         CompleteInstruction(kPages[page]);
     }
 }
