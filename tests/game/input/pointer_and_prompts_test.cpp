@@ -8,6 +8,7 @@
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/prompts/prompt_segment_view.h"
@@ -115,6 +116,27 @@ TEST_F(PointerInput, AStrokePitchesAtTheChosenSpeedAndIsPlayedBack) {
     EXPECT_EQ(slide.GetShootTime(), 0.2f);
     WriteTouchInput(eInput::DPad_Vertical, -7.0f);
     EXPECT_EQ(slide.GetShootTime(), 0.75f);
+}
+
+TEST_F(PointerInput, APitchSpeedStaysChosenWhenItsButtonIsTappedAgainAndThePitchButtonShowsIt) {
+    ShowTouchControls({"PanelPitching"});
+    FakeInputSlide& slide = *Part("Slide").GetComponent<FakeInputSlide>();
+    const engine::Sprite& icon = *Part("Pitch").Find("Icon")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(icon.SpriteName(), "ball");
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(PixelOf(Part("Fast")));
+        RunFrames(2);
+        EXPECT_EQ(ReadTouchAxis(eInput::AnalogVertical), -1.0f) << tap;
+        EXPECT_EQ(slide.GetShootTime(), 0.2f) << tap;
+        EXPECT_EQ(icon.SpriteName(), "flame") << tap;
+    }
+
+    // Once the pitch is thrown the button keeps the speed it was thrown at.
+    Tap(PixelOf(Part("Pitch")));
+    Tap(PixelOf(Part("Slow")));
+    RunFrames(2);
+    EXPECT_EQ(ReadTouchAxis(eInput::AnalogVertical), 1.0f);
+    EXPECT_EQ(icon.SpriteName(), "flame");
 }
 
 TEST_F(PointerInput, DraggingABaseOntoAnEarlierOneCallsTheRunnerBack) {
