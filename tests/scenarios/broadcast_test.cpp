@@ -39,6 +39,8 @@
 #include "game/audio/audio_scripts.h"
 #include "game/audio/crowd_vo.h"
 #include "game/audio/video/video_manager.h"
+#include "game/ball/field/fence_simple_collision_detection.h"
+#include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -120,7 +122,20 @@ protected:
     struct FollowedPlay {
         int framesAfield = 0;
         int framesBallHidden = 0;
+        /// Frames of the throw's and the fielder's shots with the camera beyond the wall or the backstop, and the
+        /// farthest it got.
+        int framesBeyondTheWall = 0;
+        float farthestBeyondTheWall = 0.0f;
     };
+
+    /// How far beyond the park's wall the camera stands, seen from the middle of the diamond; 0 inside it.
+    static float BeyondTheWall(engine::Vec3 camera) {
+        const engine::Vec3 middle = SimMathConstants::InFrontOfHomePlate * 19.4f;
+        const engine::Vec2 outward(camera.x - middle.x, camera.z - middle.z);
+        const float reach = engine::Length(outward);
+        const auto wall = FenceUtils::CastFence(engine::Vec3(middle.x, 1.0f, middle.z), outward / reach, reach);
+        return wall ? reach - wall->distance : 0.0f;
+    }
 
     /// Watches the cameras from now until the next pitch is started.
     FollowedPlay FollowNextPlay() {
@@ -138,6 +153,11 @@ protected:
                     ++play.framesAfield;
                     const engine::Ref<Vozazezi>& ball = BallGameModel::Instance()->Vozazezi();
                     play.framesBallHidden += ball && !IsInView(ball->GetPosition()) ? 1 : 0;
+                }
+                if (mode == CameraMode::CurrentFielder || mode == CameraMode::Vozazezi) {
+                    const float beyond = BeyondTheWall(camera.Position());
+                    play.framesBeyondTheWall += beyond > 0.0f ? 1 : 0;
+                    play.farthestBeyondTheWall = std::max(play.farthestBeyondTheWall, beyond);
                 }
                 return _playsStarted > plays;
             },
@@ -162,6 +182,27 @@ TEST_F(Broadcast, AGrounderIsFollowedFromTheBatToTheThrowAndBackWithTheBallAlway
     EXPECT_TRUE(std::ranges::search(_modes, expected).begin() != _modes.end()) << "the shots were " << Shots();
     EXPECT_GT(play.framesAfield, probe::kFramesPerSecond);
     EXPECT_EQ(play.framesBallHidden, 0) << "of " << play.framesAfield << " frames in the field";
+}
+
+TEST_F(Broadcast, TheFielderWhoTakesTheThrowIsFilmedFromInsideTheParkWhereverTheBallWasHit) {
+    // The shot of the receiver keeps the side of the play from which the hit was seen: a grounder to the left side,
+    // thrown across to first, would put that side in the stands beyond first base.
+    struct Grounder {
+        const char* name;
+        float round;
+    };
+    EnterMatch();
+    engine::CreateNode("Batting Practice")->AddComponent<BattingPracticeDebug>();
+    for (const Grounder& grounder : {Grounder{"to second", 30.0f}, Grounder{"to short", 62.0f},
+                                     Grounder{"into the hole", 75.0f}, Grounder{"down the third-base line", 85.0f}}) {
+        SCOPED_TRACE(grounder.name);
+        ForceHits(33.0f, -4.0f, grounder.round);
+        const FollowedPlay play = FollowNextPlay();
+        ASSERT_TRUE(std::ranges::find(_modes, CameraMode::CurrentFielder) != _modes.end())
+            << "the shots were " << Shots();
+        EXPECT_EQ(play.framesBeyondTheWall, 0) << "up to " << play.farthestBeyondTheWall << " m beyond the wall";
+        EXPECT_EQ(play.framesBallHidden, 0) << "of " << play.framesAfield << " frames in the field";
+    }
 }
 
 /// Puts the shot of the batting view where a look at something on the field needs it.

@@ -1,5 +1,7 @@
 #include "game/camera/virtual_camera_selector.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/camera/virtual_camera.h"
@@ -7,6 +9,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
 #include "framework/core/log.h"
+#include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/types/sim_math_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/camera/camera_manager.h"
@@ -42,6 +45,28 @@ bool BestCatcherIsOutfielder() {
 
 bool HeadsForLeftField(Vec3 heading) {
     return heading.x < heading.z;
+}
+
+/// The room that the shot of a fielder keeps between itself and the wall, and the height of the look for the wall.
+constexpr float kRoomBeforeTheWall = 4.0f;
+constexpr float kWallSearchHeight = 1.0f;
+
+/// The offset of a play is taken from where the hit was seen; from a fielder at a bag beside the wall or the backstop,
+/// or from the ball thrown to him, it can reach into the stands. Then it is drawn in along its own bearing, so that the
+/// shot stands in front of the wall.
+Vec3 InsideThePark(Vec3 followed, Vec3 offset) {
+    const engine::Vec2 outward(offset.x, offset.z);
+    const float reach = engine::Length(outward);
+    if (!(reach > 0.0f)) {
+        return offset;
+    }
+    const auto wall = FenceUtils::CastFence(Vec3(followed.x, kWallSearchHeight, followed.z), outward / reach,
+                                            reach + kRoomBeforeTheWall);
+    if (!wall) {
+        return offset;
+    }
+    const float kept = std::max(wall->distance - kRoomBeforeTheWall, 0.0f) / reach;
+    return {offset.x * kept, offset.y, offset.z * kept};
 }
 
 Vec3 OffsetBehind(const GenericCameraConstants& constants, Vec3 orientation) {
@@ -145,8 +170,12 @@ void VirtualCameraSelector::ApplyProperty(const VirtualCameraProperty& property,
 
     if (mode == CameraMode::Overthrow) {
         property.m_VirtualCam->followOffset = {-currentPlayOffset.x, currentPlayOffset.y, -currentPlayOffset.z};
+        KeepInsideThePark(*property.m_VirtualCam);
     } else if ((followsBall || mode == CameraMode::CurrentFielder) && GetPropertyForMode(previousMode) != nullptr) {
         SetOffsetForCurrentCamera(*property.m_VirtualCam, currentPlayOffset);
+        if (mode == CameraMode::CurrentFielder || mode == CameraMode::Vozazezi) {
+            KeepInsideThePark(*property.m_VirtualCam);
+        }
     } else if (followsBall || mode == CameraMode::CurrentFielder) {
         framework::Log::Error(
             "Null VirtualCameraProperty!  mode: {0}  previousMode: {1}  i: {2}  properties[i]!=null: {3}  "
@@ -315,6 +344,24 @@ Vec3 VirtualCameraSelector::GetCurrentOffset(const SharedNoDoubterCameraConstant
 FieldingCameraConstants& VirtualCameraSelector::GetInfieldCameraConstants() const {
     return _model.ThereAreMultipleRunners() ? *_infieldMultiRunnerCameraConstants
                                             : *_infieldSingleRunnerCameraConstants;
+}
+
+void VirtualCameraSelector::KeepInsideThePark(engine::VirtualCamera& shot) {
+    for (auto& [kept, offset] : _shotsKeptInsideThePark) {
+        if (kept.Get() == &shot) {
+            offset = shot.followOffset;
+            return;
+        }
+    }
+    _shotsKeptInsideThePark.emplace_back(&shot, shot.followOffset);
+}
+
+void VirtualCameraSelector::OnLateUpdate() {
+    for (const auto& [shot, offset] : _shotsKeptInsideThePark) {
+        if (shot && shot->follow) {
+            shot->followOffset = InsideThePark(shot->follow->Position(), offset);
+        }
+    }
 }
 
 void VirtualCameraSelector::SetOffsetForCurrentCamera(engine::VirtualCamera& virtualCamera, Vec3 offset) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -63,6 +64,7 @@ public:
     void ResetBooleans();
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     CameraMode RefineFieldingMode();
@@ -107,6 +109,12 @@ private:
 
     /// The foul shot framed a pop-up, so the next shot that follows the ball works its offset out anew.
     bool orientationResetNeeded = false;
+
+    /// The shots of a throw and of the fielders who take it, each with the offset last written to it: every frame they
+    /// are drawn in front of the wall from wherever the ball or the fielder has got to.
+    std::vector<std::pair<engine::Ref<engine::VirtualCamera>, engine::Vec3>> _shotsKeptInsideThePark;
+    /// Keeps `shot` in front of the wall from now on, from the offset just written to it.
+    void KeepInsideThePark(engine::VirtualCamera& shot);
 };
 
 }  // namespace game
