@@ -106,7 +106,8 @@ private:
     engine::Ref<engine::NetworkView> _view;
     bool _inMenuCrowdAttenuated = false;
     std::deque<CrowdEvent> _soundQueue;
-    int64_t _nextAudioIds = 0;
+    // Counted for the whole run, so that a handle kept from an earlier hub never names a sound of a later one.
+    static inline int64_t _nextAudioIds = 0;
 };
 
 }  // namespace game

@@ -36,6 +36,17 @@ TEST_F(AudioHub, CrowdSoundsStartApartAndSilenceTakesNoTurn) {
     EXPECT_FALSE(Mixer().IsPlaying("sfx_crowd_roar"));
 }
 
+TEST_F(AudioHub, AHandleFromAnEarlierHubCancelsNothingOfTheNextOne) {
+    const auto old = Hub().PlayCrowdScript(true, "sfx_crowd_roar", "", "");
+    engine::DestroyNow(&Hub().GetNode());
+    engine::InstantiateTemplate("audio/audio_scripts.json");
+    const auto fresh = Hub().PlayCrowdScript(true, "sfx_crowd_cheer", "", "");
+    EXPECT_GT(fresh->LocalId, old->LocalId);
+
+    Hub().StopDelayedAudioScript(*old, "");
+    EXPECT_EQ(RunUntil([&] { return fresh->Obj != nullptr; }, "the later hub's sound"), 5);
+}
+
 TEST_F(AudioHub, APauseHalvesTheCrowdAndNoMusicSilencesOnlyMusic) {
     SimulationManager& simulation = *engine::CreateNode("Frames")->AddComponent<SimulationManager>();
     simulation.SetPauseSystemMenu(true);
