@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -8,6 +9,11 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/meshes/mesh.h"
+#include "game/boot/records/global_data.h"
+#include "game/derby/derby_bracket_entry.h"
+#include "game/derby/derby_constants.h"
+#include "game/derby/derby_data.h"
+#include "game/derby/derby_game.h"
 #include "game/stadium/crowd/crowd_manager.h"
 #include "game/stadium/crowd/seat_layout.h"
 #include "game/stadium/crowd/stop_motion.h"
@@ -49,6 +55,33 @@ TEST_F(Stands, FansReactOneByOneAndSettleAgain) {
     EXPECT_LT(early, 64);
     EXPECT_EQ(reactingAfter(2.0f), 64);
     EXPECT_EQ(reactingAfter(12.0f), 0);
+}
+
+TEST_F(Stands, TheFansFollowTheDerbysSlowMotionOnlyOnceItHasStarted) {
+    CrowdManager& crowd =
+        *engine::InstantiateTemplate("stadium/crowd/crowd.json")->GetComponentInChildren<CrowdManager>();
+    const auto speeds = [&] {
+        std::set<float> seen;
+        for (const auto& fan : crowd.crowdAnimators) {
+            seen.insert(fan->Speed());
+        }
+        return seen;
+    };
+    RunFrame();
+    engine::CreateNode("Managers")->AddComponent<GlobalData>();
+    DerbyGame& derby = *engine::CreateNode("Derby")->AddComponent<DerbyGame>();
+    const std::vector<std::shared_ptr<HRDBracketSetupPlayerModelData>> nobody;
+    const auto settings = std::make_shared<DerbyData>(std::make_shared<DerbyConstants>(), 1, 60.0f, &nobody);
+    derby.SetSettings(settings);
+    engine::Time::SetScale(0.5f);
+    RunFrame();
+    EXPECT_EQ(speeds(), std::set{1.0f}) << "the matchup is no reason to freeze the stands";
+    settings->derbyStarted = true;
+    RunFrame();
+    EXPECT_EQ(speeds(), std::set{0.0f});
+    engine::Time::SetScale(1.0f);
+    RunFrame();
+    EXPECT_EQ(speeds(), std::set{1.0f});
 }
 
 TEST_F(Stands, TheSeatsFollowTheNumberOfLiveFans) {

@@ -101,7 +101,7 @@ void CrowdManager::OnStart() {
 }
 
 void CrowdManager::OnUpdate() {
-    if (DerbyGame::IsValid() && DerbyGame::Instance()->settings()) {
+    if (DerbyGame::IsRunning()) {
         // The derby pauses by the time scale alone.
         const bool moves = engine::Time::Scale() == 1.0f;
         for (engine::Animator* fan : crowdAnimators) {
