@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
+#include "engine/core/data/enum.h"
+#include "engine/input/key.h"
+#include "engine/scene/scene.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
@@ -17,6 +22,10 @@
 #include "game/season/postseason/postseason_series.h"
 #include "game/season/season.h"
 #include "game/season/season_summary.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/post_game/post_game_stats_view.h"
+#include "game/ui/screens/season_hub/notices/injury_notices.h"
+#include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
 
@@ -161,6 +170,43 @@ TEST_F(FranchiseMatchLongTest, APlayedGameOfTheRegularSeasonBooksItsResultAndIts
     EXPECT_GT(season.NextGame()->Date(), gameDate);
     EXPECT_EQ(franchise.GamesPlayed(), 1);
     EXPECT_EQ(FranchiseYear::State(), eSeasonState::InSeason);
+}
+
+TEST_F(FranchiseMatchLongTest, TheInjuryNoticesAfterAPlayedGameStandAloneWithTheBoxScoreHidden) {
+    Start(eTeam::SOL);
+    probe::PlayUserMatch(*this, HurtOneOfEachClub);
+    // The final score stands until it is pressed away.
+    for (int press = 0;
+         press < 120 && Observe("context") != std::to_string(engine::ToInt(eGameFlowContext::ePostGameStatsContext));
+         ++press) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+    }
+    probe::WaitForScreen(*this, eGameFlowContext::ePostGameStatsContext);
+    RunSeconds(2.0f);
+    const PostGameStatsView* boxScore = UIScreenFactory::PostGameStatsViewInstance();
+    ASSERT_NE(boxScore, nullptr);
+    ASSERT_TRUE(boxScore->UIObject()->IsActiveInHierarchy());
+
+    const auto notice = [] {
+        for (const NewlyInjuredPopupUIView* shown : engine::FindComponents<NewlyInjuredPopupUIView>()) {
+            if (shown->GetNode().IsActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Press(engine::Key::Enter);
+    RunUntil(notice, "the first injury notice", 10 * probe::kFramesPerSecond);
+    EXPECT_FALSE(boxScore->UIObject()->IsActiveInHierarchy()) << "the box score shows behind the notice";
+    for (int press = 0; press < 10 && notice(); ++press) {
+        Press(engine::Key::Enter);
+        RunSeconds(1.0f);
+        if (notice()) {
+            EXPECT_FALSE(boxScore->UIObject()->IsActiveInHierarchy()) << "the box score came back between notices";
+        }
+    }
+    probe::WaitForScreen(*this, eGameFlowContext::eSeasonHubContext);
 }
 
 TEST_F(FranchiseMatchLongTest, WithInjuriesOffAPlayedGameHurtsNobodyEvenWhenMadeTo) {

@@ -127,6 +127,10 @@ engine::Routine PostGameStatsComponent::ShowInjuriesThenLeave() {
         }
     }
     NewlyInjuredPopupUIView::ResetDisplayIndex(unshown, GetDevice());
+    // The notices stand alone over the park: the box score stays hidden from the first of them on.
+    if (PostGameStatsView* view = UIScreenFactory::PostGameStatsViewInstance(); view != nullptr && unshown > 0) {
+        view->SetVisible(false);
+    }
     // One notice per player; each notice marks its player as shown.
     while (!NewlyInjuredPopupUIView::IsDisplayCompleted()) {
         PopupUIView* popup = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
