@@ -1,10 +1,13 @@
 #include "game/ui/widgets/navbar_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/ui/framework/assets/menu_utils.h"
@@ -115,16 +118,29 @@ void NavbarManager::OnEnable() {
     }
 }
 
-void NavbarManager::ShiftItemsAfter(const engine::Node* item, float step) const {
-    bool isAfter = false;
-    for (const NavbarVariables* later : _items) {
-        if (later == nullptr) {
+void NavbarManager::OnLateUpdate() {
+    // An item's width follows its caption, its key cap and the device in use, and is known once it is laid out.
+    Arrange();
+}
+
+void NavbarManager::Arrange() const {
+    float width = 0.0f;
+    int shown = 0;
+    for (const NavbarVariables* item : _items) {
+        if (item != nullptr && item->GetNode().IsActive()) {
+            width += item->GetComponent<engine::Widget>()->Size().x;
+            ++shown;
+        }
+    }
+    width += distanceBetweenElements * static_cast<float>(std::max(shown - 1, 0));
+    float x = -width / 2.0f;
+    for (const NavbarVariables* item : _items) {
+        if (item == nullptr || !item->GetNode().IsActive()) {
             continue;
         }
-        if (isAfter) {
-            later->GetNode().SetLocalPosition(later->GetNode().LocalPosition() + engine::Vec3(step, 0.0f, 0.0f));
-        }
-        isAfter = isAfter || &later->GetNode() == item;
+        const float itemWidth = item->GetComponent<engine::Widget>()->Size().x;
+        item->GetNode().SetLocalPosition(engine::Vec3(x + itemWidth / 2.0f, navbarYOffset, 0.0f));
+        x += itemWidth + distanceBetweenElements;
     }
 }
 
@@ -177,14 +193,14 @@ void NavbarManager::RemoveNavbar(eInput removeThis) const {
         return;
     }
     MenuUtils::SetActive(item, false);
-    ShiftItemsAfter(item, -(navbarWidth + distanceBetweenElements));
+    Arrange();
 }
 
 void NavbarManager::RevealNavbar(eInput revealThis) const {
     engine::Node* item = GetNavbar(revealThis);
     if (item != nullptr && !item->IsActive()) {
         MenuUtils::SetActive(item, true);
-        ShiftItemsAfter(item, navbarWidth + distanceBetweenElements);
+        Arrange();
     }
     UnlockNavbar(revealThis);
 }

@@ -60,6 +60,7 @@ public:
     std::string ProcessLocalization(std::string_view key) const;
 
     void OnEnable() override;
+    void OnLateUpdate() override;
     void OnDisable() override { ClearAllNavbars(); }
 
 private:
@@ -77,7 +78,8 @@ private:
     float navbarYOffset = 0.0f;
     std::vector<engine::Ref<NavbarVariables>> _items;
 
-    void ShiftItemsAfter(const engine::Node* item, float step) const;
+    /// The shown items centred on the bar, each as wide as its content and one gap from the next.
+    void Arrange() const;
 };
 
 }  // namespace game

@@ -93,25 +93,31 @@ TEST_F(PopupPrompts, APopupOverTheMainMenuHidesTheMenusHintsAndShowsItsOwn) {
     EXPECT_TRUE(hints.IsShowing(InputUtils::eInput::UI_Back)) << "back answers no";
 }
 
-TEST_F(PopupPrompts, TheMenusBarCentresItsPromptsInEqualStepsAndClosesUpOverAHiddenOne) {
+TEST_F(PopupPrompts, TheMenusBarCentresItsPromptsOneGapApartAndClosesUpOverAHiddenOne) {
     probe::BootToMainMenu(*this);
     const engine::Node& select = *engine::FindNode("Navbar_PromptSelect");
     const engine::Node& quit = *engine::FindNode("Navbar_PromptQuit");
     const NavbarManager& bar = *select.Parent()->GetComponent<NavbarManager>();
-    const float step = select.GetComponent<engine::Widget>()->Size().x + 2.0f;
-    EXPECT_FLOAT_EQ(select.LocalPosition().x, -step / 2);
-    EXPECT_FLOAT_EQ(quit.LocalPosition().x, step / 2);
+    const auto left = [](const engine::Node& item) {
+        return item.LocalPosition().x - item.GetComponent<engine::Widget>()->Size().x / 2;
+    };
+    const auto right = [](const engine::Node& item) {
+        return item.LocalPosition().x + item.GetComponent<engine::Widget>()->Size().x / 2;
+    };
+    const float gap = left(quit) - right(select);
+    EXPECT_GT(gap, 0.0f);
+    EXPECT_FLOAT_EQ(left(select), -right(quit)) << "the row is centred on the bar";
     EXPECT_FLOAT_EQ(quit.LocalPosition().y, select.LocalPosition().y);
 
     bar.RemoveNavbar(InputUtils::eInput::UI_Select);
     bar.RemoveNavbar(InputUtils::eInput::UI_Select);
     EXPECT_FALSE(bar.IsShowing(InputUtils::eInput::UI_Select));
-    EXPECT_FLOAT_EQ(quit.LocalPosition().x, -step / 2) << "the next prompt takes the hidden one's place, once";
+    EXPECT_FLOAT_EQ(quit.LocalPosition().x, 0.0f) << "the prompt left alone stands in the middle, gap and all";
 
     bar.RevealNavbar(InputUtils::eInput::UI_Select);
     bar.RevealNavbar(InputUtils::eInput::UI_Select);
     EXPECT_TRUE(bar.IsShowing(InputUtils::eInput::UI_Select));
-    EXPECT_FLOAT_EQ(quit.LocalPosition().x, step / 2);
+    EXPECT_FLOAT_EQ(left(quit) - right(select), gap);
 }
 
 }  // namespace
