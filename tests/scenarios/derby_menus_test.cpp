@@ -3,6 +3,7 @@
 
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
@@ -148,9 +149,10 @@ TEST_F(DerbyMenus, TheHubsHintsStandInTheMiddleOfTheBarAndTheMouseLeavesNoGap) {
     const auto shownHints = [] {
         std::vector<engine::UiRect> rects;
         for (const PromptSegmentView* hint : engine::FindComponents<PromptSegmentView>()) {
-            const engine::Widget& widget = *hint->GetComponent<engine::Widget>();
-            if (hint->GetNode().IsActiveInHierarchy() && hint->isVisible && widget.Size().x > 0.0f) {
-                rects.push_back(widget.WorldRect());
+            // Where the hint is drawn: its row of key cap and caption.
+            const engine::Node* row = hint->promptText->GetNode().Parent();
+            if (hint->GetNode().IsActiveInHierarchy() && hint->isVisible && row->IsActiveInHierarchy()) {
+                rects.push_back(row->GetComponent<engine::Widget>()->WorldRect());
             }
         }
         std::ranges::sort(rects, {}, [](const engine::UiRect& rect) { return rect.min.x; });

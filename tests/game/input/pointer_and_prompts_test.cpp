@@ -160,6 +160,8 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     RunFrames(15);
     const auto x = [&](int index) { return bar.currentPrompts[index]->GetNode().LocalPosition().x; };
     const auto width = [&](int index) { return bar.currentPrompts[index]->promptWidth; };
+    // Hints stand one gap apart as they are drawn, a little narrower than their labels measure.
+    const auto drawn = [&](int index) { return bar.currentPrompts[index]->DrawnWidth(); };
     EXPECT_EQ(x(1), x(2));
     EXPECT_EQ(bar.currentPrompts[1]->GetComponent<engine::Widget>()->Alpha(), 0.0f);
 
@@ -175,18 +177,18 @@ TEST_F(PointerInput, TheHintBarMakesRoomFollowsTheDeviceAndTakesClicks) {
     EXPECT_TRUE(first.GetNode().FindDescendant("Plate")->IsActive());
     EXPECT_LT(width(0), keyWidth);
     bar.RevealPrompt(Hint::button_3);
-    EXPECT_EQ(x(1), x(0) + width(0) + PromptManager::distanceBetweenPrompts);
+    EXPECT_FLOAT_EQ(x(1), x(0) + drawn(0) + PromptManager::distanceBetweenPrompts);
 
     devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
-    RunFrame();
+    RunFrames(2);
     EXPECT_TRUE(first.buttonHintLabel->GetNode().IsActive());
     EXPECT_FALSE(first.GetNode().FindDescendant("Plate")->IsActive());
     EXPECT_GT(width(0), first.promptText->Width());
     EXPECT_LT(width(0), keyWidth);
     // Equal gaps, and the row centred on the bar.
-    EXPECT_EQ(x(1), x(0) + width(0) + PromptManager::distanceBetweenPrompts);
-    EXPECT_EQ(x(2), x(1) + width(1) + PromptManager::distanceBetweenPrompts);
-    EXPECT_FLOAT_EQ(x(0), -(x(2) + width(2) - x(0)) / 2.0f);
+    EXPECT_FLOAT_EQ(x(1), x(0) + drawn(0) + PromptManager::distanceBetweenPrompts);
+    EXPECT_FLOAT_EQ(x(2), x(1) + drawn(1) + PromptManager::distanceBetweenPrompts);
+    EXPECT_FLOAT_EQ(x(0), -(x(2) + drawn(2) - x(0)) / 2.0f);
 
     node.SetActive(false);
     node.SetActive(true);
@@ -209,18 +211,18 @@ TEST_F(PointerInput, TheHintBarDropsADirectionOnThePointerAndShowsItAgainOnAPad)
     ASSERT_GT(keyWidth, 0.0f);
 
     Tap(PixelOf(bar.currentPrompts[0]->GetNode()) + Vec2(20.0f, 0.0f));
-    RunFrame();
+    RunFrames(2);
     EXPECT_EQ(direction.promptWidth, 0.0f);
     EXPECT_FALSE(direction.promptText->GetNode().IsActiveInHierarchy()) << "a direction drawn as a button";
-    EXPECT_EQ(x(2), x(0) + bar.currentPrompts[0]->promptWidth + PromptManager::distanceBetweenPrompts)
+    EXPECT_FLOAT_EQ(x(2), x(0) + bar.currentPrompts[0]->DrawnWidth() + PromptManager::distanceBetweenPrompts)
         << "the next hint closes up over it, gap and all";
     EXPECT_EQ(x(1), x(2));
 
     devices.ReportPadButton(devices.ReportPadConnected("pad"), engine::PadButton::North, true);
-    RunFrame();
+    RunFrames(2);
     EXPECT_TRUE(direction.promptText->GetNode().IsActiveInHierarchy());
     EXPECT_GT(direction.promptWidth, direction.promptText->Width());
-    EXPECT_EQ(x(2), x(1) + direction.promptWidth + PromptManager::distanceBetweenPrompts);
+    EXPECT_FLOAT_EQ(x(2), x(1) + direction.DrawnWidth() + PromptManager::distanceBetweenPrompts);
 }
 
 TEST_F(PointerInput, TheHintBarPutsBackItsSymbolsAFrameLaterAndPassesOverAHintThatIsGone) {

@@ -70,14 +70,14 @@ void PromptManager::OnDisable() {
 void PromptManager::OnLateUpdate() {
     // A key cap is not as wide as a controller's button, so the row is measured again when the symbols change.
     const int themeVersion = engine::Theme::Get().Version();
-    if (std::exchange(_themeVersion, themeVersion) == themeVersion) {
-        return;
-    }
-    for (const auto& segment : currentPrompts) {
-        if (segment) {
-            segment->Measure();
+    if (std::exchange(_themeVersion, themeVersion) != themeVersion) {
+        for (const auto& segment : currentPrompts) {
+            if (segment) {
+                segment->Measure();
+            }
         }
     }
+    // What a hint draws is known once it is laid out.
     Arrange();
 }
 
@@ -138,7 +138,7 @@ void PromptManager::Arrange() const {
     float width = 0.0f;
     for (const auto& segment : currentPrompts) {
         if (takesRoom(segment)) {
-            width += (width > 0.0f ? distanceBetweenPrompts : 0.0f) + segment->promptWidth;
+            width += (width > 0.0f ? distanceBetweenPrompts : 0.0f) + segment->DrawnWidth();
         }
     }
     // The row is centred on the bar, but a long one keeps clear of the user's badge at the bar's right end. A hidden
@@ -150,7 +150,7 @@ void PromptManager::Arrange() const {
         }
         segment->GetNode().SetLocalPosition({x, 0.0f, 0.0f});
         if (takesRoom(segment)) {
-            x += segment->promptWidth + distanceBetweenPrompts;
+            x += segment->DrawnWidth() + distanceBetweenPrompts;
         }
     }
 }

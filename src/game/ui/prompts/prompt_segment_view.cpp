@@ -1,11 +1,15 @@
 #include "game/ui/prompts/prompt_segment_view.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/input/devices.h"
+#include "engine/scene/node.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "framework/core/device.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/ui/touch/mobile_input_listener.h"
@@ -80,6 +84,14 @@ float PromptSegmentView::Measure() {
     const float before = std::exchange(promptWidth, width);
     GetComponent<engine::Widget>()->SetWidth(promptWidth);
     return promptWidth - before;
+}
+
+float PromptSegmentView::DrawnWidth() const {
+    // The row is drawn smaller than the labels measure; before its first layout the measure stands in for it.
+    const engine::Node* row = promptText ? promptText->GetNode().Parent() : nullptr;
+    const engine::Widget* drawn = row != nullptr ? row->GetComponent<engine::Widget>() : nullptr;
+    const float width = drawn != nullptr ? drawn->Size().x * row->LocalScale().x : 0.0f;
+    return width > 0.0f ? std::min(width, promptWidth) : promptWidth;
 }
 
 void PromptSegmentView::Play(std::string_view state) {

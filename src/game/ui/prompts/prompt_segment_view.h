@@ -25,6 +25,8 @@ public:
     void SetHint(PromptManager::ButtonHint hint);
     /// Takes the width from the labels, and tells how much it grew.
     float Measure();
+    /// As wide as the hint is drawn, at most its measure.
+    float DrawnWidth() const;
     /// A state that is playing just goes on.
     void Play(std::string_view state);
 
