@@ -14,6 +14,7 @@
 #include "game/boot/opening/opening_tasks.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/downloads/download_tasks.h"
+#include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -169,11 +170,16 @@ protected:
         return Hashed(Words({version, 0, 1, 16 + 136, static_cast<int>(bundle.size())}) + name) + Hashed(bundle);
     }
 
-    /// With the pictures of one club, when `pictures` is not -1.
-    void Publish(int version, const std::string& archive, eTeam team = eTeam::None, int pictures = -1) {
+    /// With the pictures of one club, when `pictures` is not -1, and one record of another format, when `oddRecord` is
+    /// not -1.
+    void Publish(int version, const std::string& archive, eTeam team = eTeam::None, int pictures = -1,
+                 int oddRecord = -1) {
         std::vector<std::int32_t> records{version, 0};
         for (int other = 0; other < kTeamCount; ++other) {
             records.insert(records.end(), {other == engine::ToInt(team) ? pictures : -1, 0});
+        }
+        if (oddRecord != -1) {
+            records.at(2 * oddRecord + 1) = 1;
         }
         _server.Serve(std::string(kFolder) + "Version.rtcheck", Hashed(Words(records)));
         _server.Serve(std::string(kFolder) + "UpdatedRoster.archive", archive);
@@ -270,6 +276,42 @@ TEST_F(RosterServer, PicturesMissingOnTheServerAreReportedWithTheClubInTheErrorC
     EXPECT_EQ(StoredArchive(), roster);
     EXPECT_EQ(storedVersion(0), 1);
     EXPECT_EQ(storedVersion(1 + engine::ToInt(kClub)), 4);
+}
+
+TEST_F(RosterServer, ARefusalAndAnOtherFormatLeaveTheDiskAloneAndOnlyTheRefusalKeepsOnlinePlayShut) {
+    const auto fetchedArchives = [this] {
+        return std::ranges::count_if(_server.Requests(), [](const support::LoopbackServer::Request& request) {
+            return request.target.ends_with(".archive");
+        });
+    };
+    const auto storedVersion = [] {
+        return Session::Current().MainUser()->GameProgress()->LocalRosterVersions().at(0);
+    };
+    Publish(1, ArchiveOfVersion(1));
+    BootWithServer();
+    WaitFor("popup", "AskRosterUpdate", kFramesForNetwork);
+    RunSeconds(1.5f);
+    // Back answers no: the start goes on to the main menu without a word more.
+    Press(engine::Key::Escape);
+    WaitFor("context", "33", kFramesForNetwork);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Observe("popup"), "");
+    EXPECT_EQ(fetchedArchives(), 0);
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / RosterInfo::kRosterFileName));
+    EXPECT_EQ(storedVersion(), RosterInfo::kInvalidLocalRosterVersion);
+    EXPECT_FALSE(GameContentAcessibilityManager::Instance().IsOnlinePlayAllowed());
+
+    // A record of another format than the game reads, however far down the list, is reported without a question.
+    Publish(2, ArchiveOfVersion(2), eTeam::None, -1, 17);
+    Restart();
+    BootWithServer();
+    Accept("RosterUpdateFailed");
+    WaitFor("context", "33", kFramesForNetwork);
+    EXPECT_EQ(fetchedArchives(), 0);
+    EXPECT_FALSE(engine::FileExists(engine::UserFolder() / RosterInfo::kRosterFileName));
+    // No club, nothing deleted or unwritten, the result IncompatibleRoster and no error.
+    EXPECT_EQ(RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode, "-10030");
+    EXPECT_TRUE(GameContentAcessibilityManager::Instance().IsOnlinePlayAllowed());
 }
 
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
