@@ -129,6 +129,29 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_GT(checked, 10);
 }
 
+TEST_F(HudOfAMatch, TheCallOfTheLastOutOfAHalfGivesWayToTheLineScore) {
+    constexpr int kMostFrames = 20 * 60 * probe::kFramesPerSecond;
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDEventsView>() != nullptr; }, "the HUD");
+    const HUDEventsView& calls = *engine::FindComponent<HUDEventsView>();
+    const HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    const auto shownCalls = [&calls] {
+        int shown = 0;
+        for (const EventPanel* call :
+             {&calls.eventBase, &calls.eventLong, &calls.eventLightBG, &calls.eventTwoLabels, &calls.eventPitchSpeed}) {
+            shown += static_cast<int>(call->panel && call->panel->IsActiveInHierarchy());
+        }
+        return shown;
+    };
+    RunUntil([&hud] { return hud.IsScoreboardVisible(); }, "the line score after the first half", kMostFrames);
+    int framesOfLineScore = 0;
+    for (; hud.IsScoreboardVisible(); ++framesOfLineScore) {
+        ASSERT_EQ(shownCalls(), 0) << "a call over the line score " << framesOfLineScore << " frames after it came";
+        RunFrames(1);
+    }
+    EXPECT_GT(framesOfLineScore, probe::kFramesPerSecond);
+}
+
 /// A person's exhibition, left by save and quit and taken up again after a restart.
 class HudOfAContinuedMatch : public ScenarioTest {
 protected:

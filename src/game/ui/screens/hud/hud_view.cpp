@@ -305,6 +305,10 @@ void HUDView::SetScoreBoardVisibility(bool isVisible) {
     }
     Match().SetIsHomeRunSequencePlaying(false);
     SetShown(_scoreboardView, isVisible);
+    if (isVisible) {
+        // The call of the play that ended the half has had its moment; it does not hang over the line score.
+        _HUDEventsView->HideAllEvents();
+    }
 }
 
 bool HUDView::PlayScreenAnimation(eAnimationControllerType type, eAnimationList anim) {
@@ -396,6 +400,9 @@ bool HUDView::HandleBumperRightInput(UIElement* element, Device device, UIInputT
 void HUDView::SetGameEventMessage(const EventPanelContent& content, float delayBeforeHiding, int swingTimingCode) {
     MirrorHud("RPC_HUDView_SetGameEventMessage", engine::ToInt(content.type), engine::ToInt(content.msg1),
               engine::ToInt(content.msg2), content.value, delayBeforeHiding);
+    if (IsScoreboardVisible()) {
+        return;
+    }
     const bool autoHide = delayBeforeHiding > 0.0f;
     _HUDEventsModel->UpdateModel(content, true, autoHide, autoHide ? delayBeforeHiding : kDefaultBannerSeconds,
                                  swingTimingCode);
