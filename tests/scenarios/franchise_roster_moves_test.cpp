@@ -708,6 +708,52 @@ TEST_F(FranchiseRosterMoves, RandomEditorMovesSigningsReleasesAndTradesOnEveryCl
     EXPECT_EQ(LeagueFaults(loaded), "");
 }
 
+TEST_F(FranchiseRosterMoves, ACatcherTradedForACatcherTakesHisPlaceWhenNoReserveOrFreeAgentCanCatch) {
+    Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
+    Season& season = *franchise.CurrentSeason();
+    const auto clubOf = [&season](eTeam team) {
+        return SimulationDataManager::Instance()->GetZarvoTeam(team, season.RosterType());
+    };
+    const auto catcherOf = [&](eTeam team) {
+        const auto roster = clubOf(team)->GetCompleteRosterData(season.RosterSize());
+        for (const auto& entry : roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false)) {
+            if (entry.ZarvoPosition == eZarvoTeamPosition::Catcher) {
+                return entry.PlayerId;
+            }
+        }
+        return -1;
+    };
+    const eTeam other = eTeam::SOL;
+    const int ours = catcherOf(eTeam::HRB);
+    const int theirs = catcherOf(other);
+    ASSERT_GT(ours, 0);
+    ASSERT_GT(theirs, 0);
+
+    // The pool is full already, so the trade adds nobody to it; every catcher in it, and every reserve catcher of
+    // either club, is hurt.
+    franchise.FillFreeAgencyPlayerList(false, season.CurrentYear());
+    std::vector<int> hurt = franchise.FreeAgentPlayers();
+    for (const eTeam team : {eTeam::HRB, other}) {
+        const std::vector<int>& reserves = clubOf(team)->ReservePlayers();
+        hurt.insert(hurt.end(), reserves.begin(), reserves.end());
+    }
+    const auto next = season.NextGame();
+    ASSERT_NE(next, nullptr);
+    for (const int id : hurt) {
+        if (const auto player = PlayerDataManager::Instance()->GetPlayerData(id);
+            player && player->NaturalPosition() == eZarvoTeamPosition::Catcher) {
+            season.PlayerInjuries()->SetInjury(std::make_shared<PlayerInjury>(
+                id, eInjury::AnkleSprain, eBodySide::Left, eInjurySeverity::Severe, 60, next->Date().AddDays(-1)));
+        }
+    }
+
+    ASSERT_TRUE(FranchiseTrade(franchise, season)
+                    .Execute(eTeam::HRB, TradeSide::Of(std::vector{ours}), other, TradeSide::Of(std::vector{theirs})));
+    EXPECT_TRUE(support::PlacesOf(*clubOf(eTeam::HRB)->GetCompleteRosterData(season.RosterSize())).contains(theirs));
+    EXPECT_TRUE(support::PlacesOf(*clubOf(other)->GetCompleteRosterData(season.RosterSize())).contains(ours));
+    EXPECT_EQ(LeagueFaults(franchise), "");
+}
+
 /// Not a check: writes the pictures of the trade screen at the two sizes that the look is judged at into the folder of
 /// ZARVO_SHOTS. Run with --gtest_also_run_disabled_tests.
 TEST_F(FranchiseRosterMoves, DISABLED_Pictures) {

@@ -162,9 +162,12 @@ std::shared_ptr<ZarvoTeam> FranchiseTrade::Club(eTeam team) const {
 }
 
 bool FranchiseTrade::FindSubstitutes(ZarvoTeam& club, const CompleteRosterData& copy, const TradeSide& leaving,
-                                     const TradeSide& arriving, std::vector<int>& excluded,
-                                     Substitutes& substitutes) const {
+                                     const TradeSide& arriving, Substitutes& substitutes) const {
     const SubstituteSearch search = DatabaseSearch();
+    std::vector<int> excluded = leaving.Ids();
+    for (const auto& chosen : substitutes) {
+        excluded.push_back(chosen.second);
+    }
     const std::vector<int>& reserves = club.ReservePlayers();
     const auto& arrivals = arriving.players;
     for (const auto& player : leaving.players) {
@@ -212,13 +215,11 @@ bool FranchiseTrade::Execute(eTeam userTeam, const TradeSide& user, eTeam otherT
     }
     _franchise.FillFreeAgencyPlayerList(false, _franchise.CurrentSeason()->CurrentYear());
 
-    // One list for both sides, so that one free agent cannot stand in for a player of each club.
-    std::vector<int> excluded = user.Ids();
-    const std::vector<int> otherIds = other.Ids();
-    excluded.insert(excluded.end(), otherIds.begin(), otherIds.end());
+    // A side never stands in for itself, but a newcomer may take the place of the player he is traded for; and a
+    // substitute chosen for one club is taken, so that one free agent cannot stand in for a player of each.
     Substitutes substitutes;
-    if (!FindSubstitutes(*userClub, *userCopy, user, other, excluded, substitutes) ||
-        !FindSubstitutes(*otherClub, *otherCopy, other, user, excluded, substitutes)) {
+    if (!FindSubstitutes(*userClub, *userCopy, user, other, substitutes) ||
+        !FindSubstitutes(*otherClub, *otherCopy, other, user, substitutes)) {
         return false;
     }
 

@@ -75,7 +75,7 @@ private:
 
     std::shared_ptr<ZarvoTeam> Club(eTeam team) const;
     bool FindSubstitutes(ZarvoTeam& club, const CompleteRosterData& copy, const TradeSide& leaving,
-                         const TradeSide& arriving, std::vector<int>& excluded, Substitutes& substitutes) const;
+                         const TradeSide& arriving, Substitutes& substitutes) const;
     void MoveSide(const TradeSide& leaving, eTeam from, eTeam to, const Substitutes& substitutes, eTeam userTeam);
     void AddPlayerToTeamReserves(eTeam team, int playerId, const std::shared_ptr<PlayerInjury>& injury, eTeam userTeam);
     void ForgetSeasonNotices(int playerId);
