@@ -1,8 +1,14 @@
 #include <algorithm>
 
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "game/ui/framework/controllers/ui_session.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
 #include "support/game/scenario_test.h"
@@ -41,6 +47,70 @@ TEST_F(MatchReports, AnExhibitionTellsTheAnalyticsHowItStartsAndTheAchievementsO
     }
     // Once as the match is made and once as its intro starts.
     EXPECT_EQ(std::ranges::count(sender->pushed, AchievementTitle::FavoriteTeamSet), 2);
+}
+
+TEST_F(MatchReports, ACareerCounterEarnsItsTitleFromItsRecordOnAndAgainAtEveryLaterCount) {
+    probe::BootToMainMenu(*this);
+    const auto sender = std::make_shared<RecordingSender>();
+    AchievementStatsTracker::SetAchievemenderSender(sender);
+    support::PassExhibitionScreens(*this);
+    Press(engine::Key::P);
+    RunUntil([] { return BallGameModel::IsValid(); }, "the match");
+    GameSetup& setup = GameSetup::Current();
+    GameProgress& progress = *UISession::MainUser()->GameProgress();
+    const std::shared_ptr<User> main = setup.GetUser(PlayingUser::Player1);
+    const std::shared_ptr<User> computer = setup.GetUser(PlayingUser::Player2);
+    ASSERT_EQ(main.get(), UISession::MainUser());
+    // The counters are the user's whichever side he is on; each row puts him where it needs him.
+    const auto putMainUser = [&](bool isBatting) {
+        const TeamSide side = isBatting ? setup.GetOffenseTeamSide() : setup.GetDefenseTeamSide();
+        setup.SetUser(side, PlayingUser::Player1, main);
+        setup.SetUser(side == TeamSide::Home ? TeamSide::Away : TeamSide::Home, PlayingUser::Player2, computer);
+    };
+    GameplayAchievements& rules = GameplayAchievements::Instance();
+    struct Row {
+        const char* name;
+        bool isBatting;
+        int GameProgress::* counter;
+        int record;
+        AchievementTitle title;
+        std::function<void()> count;
+    };
+    const Row rows[] = {
+        {"home runs", true, &GameProgress::totalHomeRuns, 48, AchievementTitle::HomeRunKing,
+         [&] { rules.OnOffenseEvent(eOffenseEvent::HomeRun, nullptr, 0); }},
+        {"grand slams", true, &GameProgress::totalHomeRuns, 48, AchievementTitle::HomeRunKing,
+         [&] { rules.OnOffenseEvent(eOffenseEvent::GrandSlam, nullptr, 0); }},
+        {"walks", true, &GameProgress::totalWalks, 130, AchievementTitle::PatienceAtThePlate,
+         [&] { rules.OnOffenseEvent(eOffenseEvent::Walk, nullptr, 0); }},
+        {"hits", true, &GameProgress::totalHits, 192, AchievementTitle::HitsKing,
+         [] { GameplayAchievements::HitAwarded(); }},
+        {"strikeouts", false, &GameProgress::totalStrikeouts, 300, AchievementTitle::StrikeoutKing,
+         [&] { rules.OnOut(nullptr, eOutType::StrikeOut, 1); }},
+        {"forced outs", false, &GameProgress::totalForcedOuts, 499, AchievementTitle::ForceTheIssue,
+         [&] { rules.OnOut(nullptr, eOutType::ForceOut, 1); }},
+        {"caught flies", false, &GameProgress::totalCaughtFlies, 249, AchievementTitle::FlySwatter,
+         [&] { rules.OnOut(nullptr, eOutType::FlyOut, 1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto earned = [&] { return std::ranges::count(sender->pushed, row.title); };
+        putMainUser(row.isBatting);
+        progress.*row.counter = row.record - 1;
+        sender->pushed.clear();
+        row.count();
+        EXPECT_EQ(progress.*row.counter, row.record);
+        EXPECT_EQ(earned(), 0);
+        row.count();
+        row.count();
+        EXPECT_EQ(progress.*row.counter, row.record + 2);
+        EXPECT_EQ(earned(), 2);
+        // The same play by the computer's side counts for nobody.
+        putMainUser(!row.isBatting);
+        row.count();
+        EXPECT_EQ(progress.*row.counter, row.record + 2);
+        EXPECT_EQ(earned(), 2);
+    }
 }
 
 }  // namespace
