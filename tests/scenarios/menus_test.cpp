@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/settings.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/lighting/render_settings.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/texture.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
@@ -26,9 +28,11 @@
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/generic_popup_ui_view.h"
+#include "game/ui/screens/controls/controls_view.h"
 #include "game/ui/screens/leaderboard/leaderboard_view.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
+#include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/settings/settings_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/match_choice.h"
@@ -47,6 +51,22 @@ using enum eGameFlowContext;
 class Menus : public ScenarioTest {
 protected:
     static Options& MainOptions() { return *Session::Current().MainUser()->Options(); }
+
+    /// The path above the title of a screen: where it was reached from.
+    static std::string TitlePath(const UIScreenView* screen) {
+        for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+            const engine::Node* node = &label->GetNode();
+            if (node->Name() != "Path" || !node->IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const engine::Node* above = node; above != nullptr; above = above->Parent()) {
+                if (screen != nullptr && above == screen->UIObject()) {
+                    return label->Text();
+                }
+            }
+        }
+        return "(none)";
+    }
 
     static std::string Selection(Device device = Device::LocalPadDevice1) {
         const engine::Node* node = UIKitExtensions::GetSelectedObject(device);
@@ -278,6 +298,9 @@ TEST_F(Menus, TheControlsScreenStoresTheScheme) {
     probe::BootToMainMenu(*this);
     probe::ClickNode(*this, "Options/Controls");
     probe::WaitForScreen(*this, eControlsContext);
+    EXPECT_EQ(TitlePath(UIScreenFactory::ControlsViewInstance()),
+              "[B4B4B4]" + engine::ToUpper(engine::Localize("HomeScreenTitle")))
+        << "from the main menu the path is the main menu's alone";
     PressAll({Key::Right, Key::Enter, Key::Right});
     BackToMainMenu();
     EXPECT_EQ(Selection(), "Controls");
@@ -334,12 +357,16 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
         RunSeconds(0.5f);
     }
     waitForPauseScreen(ePauseMenuContext);
+    // The screens of the pause menu name the way the player came, through the match being played, as it does.
+    const std::string pausePath = TitlePath(UIScreenFactory::PauseMenuViewInstance());
+    EXPECT_NE(pausePath.find(engine::ToUpper(engine::Localize("ExhibitionTitle"))), std::string::npos) << pausePath;
 
     // Options, then a harder computer.
     PressAll({Key::Down, Key::Down, Key::Enter});
     waitForPauseScreen(eSettingsInGameContext);
     const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
     EXPECT_FALSE(settings.FindDescendant("Credits")->IsActiveInHierarchy());
+    EXPECT_EQ(TitlePath(UIScreenFactory::SettingsViewInstance()), pausePath);
     PressAll({Key::Right, Key::Escape});
     waitForPauseScreen(ePauseMenuContext);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
@@ -350,6 +377,7 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     }
     Press(Key::Enter);
     waitForPauseScreen(eControlsInGameContext);
+    EXPECT_EQ(TitlePath(UIScreenFactory::ControlsViewInstance()), pausePath);
     Press(Key::Escape);
     waitForPauseScreen(ePauseMenuContext);
 }

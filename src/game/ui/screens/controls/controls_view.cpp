@@ -62,7 +62,7 @@ void ControlsVariables::OnCreate() {
         App::V()
             .Segment()
             .Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)
-            ->Init("TitlebarControls", false);
+            ->Init("TitlebarControls", UISession::GameMode() != eGameMode::None);
     }
     for (TabStepperUIView* tabs : _tabSteppers) {
         tabs->handleAnyInput = true;

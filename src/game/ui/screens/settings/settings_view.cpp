@@ -46,10 +46,11 @@ ENGINE_TYPE(SettingsMenuUIController, MenuUIController) {
 }
 
 void SettingsVariables::OnCreate() {
+    // Opened from a match's pause menu, the path names the mode being played, as the pause menu's own does.
     App::V()
         .Segment()
         .Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor)
-        ->Init("SettingsLabel", false);
+        ->Init("SettingsLabel", UISession::GameMode() != eGameMode::None);
     if (_songBarAnchor && UISession::GameMode() == eGameMode::None) {
         App::V().Segment().Instantiate(eElementID::SegmentSongBar, _songBarAnchor, true);
     }
