@@ -10,6 +10,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/text/unicode.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -706,6 +707,26 @@ TEST_F(FranchiseRosterMoves, RandomEditorMovesSigningsReleasesAndTradesOnEveryCl
         EXPECT_EQ(copyOf(club)->ToString(), edited[club]) << club;
     }
     EXPECT_EQ(LeagueFaults(loaded), "");
+}
+
+TEST_F(FranchiseRosterMoves, TheFranchisesLineupsAndReservesSayInTheirTitleThatTheyAreTheFranchisesAndBackLeadsHome) {
+    NewFranchiseByPad();
+    const auto showsInTitle = [](const std::string& text) {
+        return std::ranges::any_of(engine::FindComponents<engine::Label>(), [&text](const engine::Label* label) {
+            return label->GetNode().IsActiveInHierarchy() && label->Text().find(text) != std::string::npos;
+        });
+    };
+    const std::string franchise = engine::ToUpper(engine::Localize("FranchiseLabel"));
+    const std::string editor = engine::ToUpper(engine::Localize("TitlebarManageRosters"));
+    for (const auto& [tile, context] :
+         {std::pair{eElementID::FranchiseHubMenu_Roster, eManageGlobalRostersFranchiseLineupsContext},
+          std::pair{eElementID::FranchiseHubMenu_Reserves, eManageGlobalRostersFranchiseReservesContext}}) {
+        OpenTileByPad(tile, context);
+        EXPECT_TRUE(showsInTitle(franchise)) << engine::EnumName(context);
+        EXPECT_FALSE(showsInTitle(editor)) << engine::EnumName(context);
+        Press(PadButton::East);
+        WaitForHub();
+    }
 }
 
 TEST_F(FranchiseRosterMoves, ACatcherTradedForACatcherTakesHisPlaceWhenNoReserveOrFreeAgentCanCatch) {

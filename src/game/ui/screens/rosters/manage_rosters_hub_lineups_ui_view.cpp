@@ -12,6 +12,7 @@
 #include "framework/core/device.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/localization/ui_localization.h"
+#include "game/match/setup/game_setup.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
@@ -70,7 +71,12 @@ void ManageRostersHubLineupsUIView::OnStart() {
     if (_titleBarAnchor) {
         if (auto* titleBar = SegmentUIViewManager::Instance().Instantiate<TitleBarView>(eElementID::SegmentTitleBar,
                                                                                         _titleBarAnchor)) {
-            titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubLineups");
+            // Reached from a franchise's hub, the path is the franchise's, as it is on the reserves.
+            if (GameSetup::Current().GameMode() == eGameMode::Franchise) {
+                titleBar->Init("TitlebarManageRostersHubLineups", true);
+            } else {
+                titleBar->InitWithPath("TitlebarManageRosters", "TitlebarManageRostersHubLineups");
+            }
         }
     }
     if (_songBarAnchor) {
