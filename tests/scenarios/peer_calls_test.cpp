@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,56 @@ TEST_F(PeerCalls, TheStateOfAPeerNeitherInterruptsNorRepeatsTheMakingOfThisSides
     hear(model, eBallGameState::Instantiation);
     EXPECT_EQ(model.State(), own) << "a peer still making his figures sent this side back to making its own";
     RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+}
+
+// A state word is taken field by field: those before a field that cannot be right are kept, the rest of the word is
+// refused with the field named, and a word that would take a side back to before its match changes its state not.
+TEST_F(PeerCalls, AStateWordIsRefusedFromItsFirstImpossibleField) {
+    const auto hear = [](BallGameModel& model, int word) {
+        BinaryWriter writer;
+        writer.Write(word);
+        BinaryReader reader(writer.Bytes());
+        model.DeserializeNetworkView(reader, 0);
+    };
+    const auto refusal = [&](BallGameModel& model, int word) -> std::string {
+        try {
+            hear(model, word);
+        } catch (const std::out_of_range& error) {
+            return error.what();
+        }
+        return "taken";
+    };
+    constexpr int kHome = 1 << 5;
+    constexpr int kDeadBall = 1 << 10;
+    constexpr int kState = 1 << 13;
+
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+    const int play = engine::ToInt(eBallGameState::Play) * kState;
+
+    EXPECT_EQ(
+        refusal(model, 3 + 9 * kHome + play),
+        "BallGameModel.DeserializeNetworkView: Current Data Value: 9 HomeTeamCurrentBatterIndex cannot be greater "
+        "than 8 or less than 0");
+    EXPECT_EQ(model.AwayTeamCurrentBatterIndex(), 3);
+    EXPECT_EQ(refusal(model, 1 + 2 * kHome + 5 * kDeadBall + play),
+              "BallGameModel.DeserializeNetworkView: Current Data Value: 4 DeadBallType cannot be greater than 3 or "
+              "less than 0");
+    EXPECT_EQ(model.HomeTeamCurrentBatterIndex(), 2);
+    EXPECT_EQ(refusal(model, 1 + 2 * kHome + 11 * kState),
+              "BallGameModel.DeserializeNetworkView: Current Data Value: 11 eBallGameState cannot be greater than 10 "
+              "or less than 0");
+
+    const eBallGameState own = model.State();
+    hear(model, 4 + 2 * kHome + kDeadBall);
+    EXPECT_EQ(model.State(), own);
+    EXPECT_EQ(model.AwayTeamCurrentBatterIndex(), 4);
+    EXPECT_EQ(model.DeadBallType(), eDeadBallType::Foul);
+    hear(model, 4 + 2 * kHome + play);
+    EXPECT_EQ(model.DeadBallType(), eDeadBallType::None);
+    EXPECT_EQ(model.State(), eBallGameState::Play);
 }
 
 TEST_F(PeerCalls, AnInjuryFromAPeerIsTakenOnlyWithAPlayerKindsAndADateThatExist) {

@@ -28,10 +28,14 @@ constexpr int kStateShift = 13;
 constexpr int kWaitShift = 18;
 constexpr int kMatchViewGroup = 1;
 
-int WordField(int word, int from, int to, int highest, std::string_view name) {
-    const int value = (word >> from) & ((1 << (to - from)) - 1);
+/// The field's value, less `offset`; throws, naming the field, when that is above `highest`.
+int WordField(int word, int from, int to, int offset, int highest, std::string_view name) {
+    const int value = ((word >> from) & ((1 << (to - from)) - 1)) - offset;
     if (value > highest) {
-        throw std::out_of_range(fmt::format("BallGameModel.DeserializeNetworkView: {} cannot be {}", name, value));
+        throw std::out_of_range(
+            fmt::format("BallGameModel.DeserializeNetworkView: Current Data Value: {} {} cannot be "
+                        "greater than {} or less than 0",
+                        value, name, highest));
     }
     return value;
 }
@@ -96,21 +100,22 @@ void BallGameModel::DeserializeNetworkView(BinaryReader& reader, int /*number*/)
         return;
     }
     constexpr int kLastBatter = LineupCard::kBatterCount - 1;
-    SetTeamBatterIndex(TeamSide::Away, WordField(word, 0, kHomeIndexShift, kLastBatter, "the away batter"));
+    SetTeamBatterIndex(TeamSide::Away,
+                       WordField(word, 0, kHomeIndexShift, 0, kLastBatter, "AwayTeamCurrentBatterIndex"));
     SetTeamBatterIndex(TeamSide::Home,
-                       WordField(word, kHomeIndexShift, kDeadBallShift, kLastBatter, "the home batter"));
-    _play.deadBallType =
-        static_cast<eDeadBallType>(WordField(word, kDeadBallShift, kStateShift,
-                                             engine::ToInt(eDeadBallType::HitByPitch) + 1, "the dead-ball type") -
-                                   1);
+                       WordField(word, kHomeIndexShift, kDeadBallShift, 0, kLastBatter, "HomeTeamCurrentBatterIndex"));
+    _play.deadBallType = static_cast<eDeadBallType>(
+        WordField(word, kDeadBallShift, kStateShift, 1, engine::ToInt(eDeadBallType::HitByPitch), "DeadBallType"));
     const auto state = static_cast<eBallGameState>(
-        WordField(word, kStateShift, kWaitShift, engine::ToInt(eBallGameState::Over), "the state"));
+        WordField(word, kStateShift, kWaitShift, 0, engine::ToInt(eBallGameState::Over), "eBallGameState"));
     // Each side makes and lets go of its own figures. One still making them, or already letting them go, keeps its own
-    // state, whatever the other has reached; the word after it brings it up to date.
+    // state, whatever the other has reached; the word after it brings it up to date. A side that has begun its match
+    // is never sent back to before it.
     const auto isOwnAlone = [](eBallGameState each) {
         return each == eBallGameState::Instantiation || each == eBallGameState::Destruction;
     };
-    if (!isOwnAlone(_state) && !isOwnAlone(state)) {
+    const bool isBackToTheStart = state == eBallGameState::Uninitialized && _state != eBallGameState::Uninitialized;
+    if (!isOwnAlone(_state) && !isOwnAlone(state) && !isBackToTheStart) {
         _state = state;
     }
     _syncPacketRPCSent = (word >> kWaitShift & 1) != 0 && !_syncPacketRPCSent;
