@@ -184,6 +184,50 @@ TEST_F(SeasonHub, ANewPostseasonLeavesNoMatchOfTheOldOneToContinueAfterARestart)
         << "the old bracket's match would be continued with the clubs of the new one";
 }
 
+TEST_F(SeasonHub, ANewFranchiseLeavesNoMatchOfTheOldOneToContinueAfterARestart) {
+    probe::BootToMainMenu(*this);
+    Franchise& old = TheFranchise();
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    old.EnableAutosave();
+    GameInProgress unfinished;
+    unfinished.HomeTeamInfo.Team = eTeam{5};
+    unfinished.AwayTeamInfo.Team = eTeam{1};
+    bool written = false;
+    ASSERT_TRUE(old.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+    support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    // As the overwrite warning leaves it: the old franchise cleared, its match dropped from memory alone.
+    old.ResetGameInProgress();
+    old.Clear();
+    Session::Current().MainUser()->SaveFranchiseCoreData();
+
+    // The new franchise by the main menu's tile, the roster file, the club and the season's settings.
+    Press(Key::Right);
+    RunFrames(5);
+    Press(Key::Down);
+    RunFrames(5);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eNewFranchiseContext);
+    const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
+    for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
+        Press(Key::Enter);
+        RunSeconds(1.5f);
+    }
+    WaitForHub();
+    support::RunUntilInRealTime(*this, [] { return !TheFranchise().IsWritingMatchToDisk(); }, "the files written");
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    const std::string menu = std::to_string(engine::ToInt(eTileMainMenuContext));
+    RunUntil([this, &menu] { return Observe("context") == menu || App::M().Popup().open(); },
+             "the main menu or an offer of a saved match", kHubLoadFrames);
+    EXPECT_FALSE(App::M().Popup().open()) << "the start offers the old franchise's match";
+    EXPECT_FALSE(TheFranchise().HasAutoSave())
+        << "the hub would continue the old franchise's match with players that the new league has not";
+}
+
 TEST_F(SeasonHub, TheCalendarSimulatesIntoNextMonthAndItsCellsAgreeWithTheStandings) {
     probe::StartFranchise(*this,
                           {.seasonType = eSeasonType::Short, .team = eTeam::SOL, .injuries = eInjurySetting::Severe});

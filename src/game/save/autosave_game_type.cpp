@@ -243,6 +243,13 @@ void AutosaveGameType::ResetGameInProgress() {
     _gameInProgress = std::make_shared<game::GameInProgress>();
 }
 
+void AutosaveGameType::DiscardUnfinishedMatch() {
+    if (_gameInProgress) {
+        _gameInProgress->SetIsDataValid(false);
+        SaveGameProgress(*_gameInProgress, {}, false);
+    }
+}
+
 void AutosaveGameType::UpdateSaveTime(bool hasAutosave) {
     _hasAutoSave = hasAutosave;
     if (hasAutosave) {

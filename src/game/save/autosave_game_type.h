@@ -58,6 +58,9 @@ public:
     void Autosave(const game::GameInProgress& progress, Callback callback, bool isValid);
 
     void ResetGameInProgress();
+    /// The match left unfinished is over, in its file too: left valid there, it would be offered again the next time
+    /// the mode is loaded, even after the competition that it belongs to has been replaced by a new one.
+    void DiscardUnfinishedMatch();
     void UpdateSaveTime(bool hasAutosave);
 
 protected:

@@ -264,19 +264,6 @@ void SeasonHubComponent::FinishEnter() {
     }
 }
 
-namespace {
-
-/// A match left unfinished in the competition that a new one replaces is over, on disk too: left valid in its file,
-/// it would be offered again when the mode is next loaded, with the clubs and figures of the old competition.
-void DiscardUnfinishedMatch(AutosaveGameType& competition) {
-    if (const auto unfinished = competition.GameInProgress()) {
-        unfinished->SetIsDataValid(false);
-        competition.SaveGameProgress(*unfinished, {}, false);
-    }
-}
-
-}  // namespace
-
 void SeasonHubComponent::LoadStartupData() {
     _finishedSimToFirstUserGame = true;
     const std::shared_ptr<GameProgress> progress = HubProgress();
@@ -288,12 +275,12 @@ void SeasonHubComponent::LoadStartupData() {
     if (IsFranchise() && global.ShouldCreateSeasonData()) {
         _isNewFranchise = true;
         _finishedSimToFirstUserGame = false;
-        DiscardUnfinishedMatch(*progress->Franchise());
+        progress->Franchise()->DiscardUnfinishedMatch();
         StartSeasonRoutine(SimToFirstGame(progress->Franchise(), false));
     } else if (IsStandAlonePostseason() && global.ShouldCreatePostSeasonData()) {
         const auto postseason = progress->StandalonePostseason();
         postseason->GameHasStarted = true;
-        DiscardUnfinishedMatch(*postseason);
+        postseason->DiscardUnfinishedMatch();
         HubMainUser()->SaveGameProgressData();
         HubMainUser()->SavePostseasonData();
         global.SetShouldCreatePostSeasonData(false);

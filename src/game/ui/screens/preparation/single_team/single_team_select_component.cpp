@@ -146,13 +146,16 @@ engine::Routine SingleTeamSelectComponent::SetupFranchise(TeamSelectionData choi
     User& user = *Session::Current().MainUser();
     const std::shared_ptr<Franchise> franchise = user.GameProgress()->Franchise();
     const GlobalData& global = *GlobalData::Instance();
+    // The franchise that this one replaces keeps its unfinished match in the same file, and the new one sets itself up
+    // whole before the hub opens, so the hub never sees it as new: the match is written off here.
+    franchise->EnableAutosave();
+    franchise->DiscardUnfinishedMatch();
     co_await FranchiseYear::StartNew({.seasonType = seasonType,
                                       .team = choice.Team(),
                                       .rosterType = user.Options()->RosterType(),
                                       .rosterSize = global.RosterSize(),
                                       .injuries = global.InjurySetting(),
                                       .trades = global.TradesSetting()});
-    franchise->EnableAutosave();
     EnterNextContext(choice.Device);
 }
 
