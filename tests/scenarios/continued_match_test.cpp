@@ -14,6 +14,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/positions.h"
@@ -371,6 +372,28 @@ TEST_F(ContinuedMatch, BackingOutOfTheOfferOfTheSavedMatchLeadsOnToTheMainMenuAn
     Press(Key::Escape);
     probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
     EXPECT_TRUE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
+}
+
+TEST_F(ContinuedMatch, AnAbandonedMatchIsNotOfferedAgainAfterARestart) {
+    StartExhibition();
+    Walk();
+    SaveAndQuit();
+    Press(Key::Enter);
+    RunUntil([] { return App::M().Popup().open(); }, "the offer of the saved match");
+    RunSeconds(0.5f);
+    probe::ClickText(*this, engine::Localize("AbandonGameLabel"));
+    probe::WaitForScreen(*this, eGameFlowContext::eExhibitionModeContext);
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    support::RunUntilInRealTime(
+        *this, [] { return !Session::Current().MainUser()->IsWritingToDisk(); }, "the files written");
+
+    Restart();
+    probe::BootToStartScreen(*this);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open()) << "the start offers the match that was abandoned";
+    EXPECT_FALSE(Session::Current().MainUser()->GameProgress()->Exhibition()->HasAutoSave());
 }
 
 TEST_F(ContinuedMatch, ATutorialSavedAndQuitLeavesTheSavedExhibitionAsItWas) {

@@ -274,7 +274,12 @@ void TileMainMenuUIController::ContinueExhibition(Device device) {
 }
 
 void TileMainMenuUIController::AbandonExhibition(Device device) {
-    MainUserProgress().Exhibition()->ResetGameInProgress();
+    Exhibition& exhibition = *MainUserProgress().Exhibition();
+    // A match given up is over in its file too, or the next start would offer it again.
+    if (exhibition.HasAutoSave()) {
+        exhibition.DiscardUnfinishedMatch();
+    }
+    exhibition.ResetGameInProgress();
     GoTo(eGameFlowContext::eExhibitionModeContext, device);
 }
 
