@@ -729,6 +729,43 @@ TEST_F(FranchiseRosterMoves, TheFranchisesLineupsAndReservesSayInTheirTitleThatT
     }
 }
 
+TEST_F(FranchiseRosterMoves, AnExchangeOnTheFranchisesReservesIsDroppedByNoAndKeptByYesOfTheSaveQuestion) {
+    NewFranchiseByPad();
+    // A player of the staff or the lineups for the first reserve, by the pad, then back.
+    const auto exchangeAndLeave = [this](bool keep) {
+        OpenTileByPad(eElementID::FranchiseHubMenu_Reserves, eManageGlobalRostersFranchiseReservesContext);
+        // The cursor may rest on the reserve chosen last time.
+        Press(PadButton::Left);
+        RunFrames(5);
+        Press(PadButton::South);
+        RunFrames(5);
+        Press(PadButton::Right);
+        RunFrames(5);
+        Press(PadButton::South);
+        RunSeconds(1.5f);
+        Press(PadButton::East);
+        RunSeconds(1.0f);
+        ASSERT_TRUE(App::M().Popup().open()) << "the save question";
+        if (!keep) {
+            Press(PadButton::Right);
+            RunFrames(5);
+        }
+        Press(PadButton::South);
+        WaitForHub();
+    };
+    const std::string atStart = UserRoster()->ToString();
+    const std::vector<int> reserves = UserRoster()->ReserveIds();
+
+    exchangeAndLeave(false);
+    EXPECT_EQ(UserRoster()->ToString(), atStart);
+    EXPECT_EQ(UserRoster()->ReserveIds(), reserves);
+
+    exchangeAndLeave(true);
+    EXPECT_NE(UserRoster()->ReserveIds(), reserves);
+    EXPECT_EQ(support::RosterPlaceFaults(*UserRoster()), "");
+    EXPECT_EQ(UserRoster()->Query.ActiveCount(), CompleteRosterQueries::kActiveLimit);
+}
+
 TEST_F(FranchiseRosterMoves, ACatcherTradedForACatcherTakesHisPlaceWhenNoReserveOrFreeAgentCanCatch) {
     Franchise& franchise = probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::HRB});
     Season& season = *franchise.CurrentSeason();
