@@ -5,6 +5,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
 #include "engine/core/settings.h"
+#include "engine/core/time/clocks.h"
 #include "game/input/input_utils.h"
 #include "game/online/float_compression.h"
 #include "game/online/network_input.h"
@@ -55,6 +56,53 @@ TEST_F(Multiplayer, EachNoticeOfThePeerLetsExactlyOneOpeningPass) {
     manager.StartDestroyConnection();
     RunFrames(1);
     EXPECT_EQ(passed, 3);
+}
+
+TEST_F(Multiplayer, ABarrierThePeerNeverReachesIsDroppedUnrunAndACancelledNoticeLetsNothingPass) {
+    MultiplayerManager& manager = MultiplayerManager::Get();
+    manager.ClientStarts();
+    int passed = 0;
+    // The peer reached this one, and then both sides gave it up.
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::InitializeMenu);
+    manager.CancelBarrier(BarrierId::InitializeMenu);
+    MultiplayerManager::NewBarrier(BarrierId::InitializeMenu, [&] { ++passed; });
+    RunFrames(3);
+    EXPECT_EQ(passed, 0);
+
+    // Two minutes of waiting, and then a little more.
+    ExpectError("Removing expired barrier: InitializeMenu");
+    RunFrames(static_cast<int>(120.0f / engine::kFrameSeconds) + 2);
+    EXPECT_EQ(manager.BarriersCount(), 0);
+    manager.RPC_Barrier_OnPeerIsReady(BarrierId::InitializeMenu);
+    RunFrames(2);
+    EXPECT_EQ(passed, 0);
+    // The late notice waits for the next meeting of that name, which passes at once.
+    MultiplayerManager::NewBarrier(BarrierId::InitializeMenu, [&] { ++passed; });
+    RunFrames(1);
+    EXPECT_EQ(passed, 1);
+}
+
+TEST(ConnectionErrors, TakeTheNameOfTheNetworksErrorOrAreUnknown) {
+    using engine::NetworkError;
+    const std::pair<int, ConnectionError> cases[] = {
+        {-5, ConnectionError::InternalDirectConnectFailed},
+        {-1, ConnectionError::AlreadyConnectedToAnotherServer},
+        {0, ConnectionError::NoError},
+        {15, ConnectionError::ConnectionFailed},
+        {18, ConnectionError::TooManyConnectedPlayers},
+        {21, ConnectionError::RSAPublicKeyMismatch},
+        {73, ConnectionError::NATPunchthroughFailed},
+        {17, ConnectionError::Unknown},
+        {19, ConnectionError::Unknown},
+        {20, ConnectionError::Unknown},
+        {70, ConnectionError::Unknown},
+        {72, ConnectionError::Unknown},
+        {-6, ConnectionError::Unknown},
+    };
+    for (const auto& [network, game] : cases) {
+        EXPECT_EQ(NetworkConnectionErrorExt::AsGameConnectionError(static_cast<NetworkError>(network)), game)
+            << network;
+    }
 }
 
 TEST_F(Multiplayer, AServerThatCannotStartIsReportedAndForgotten) {
