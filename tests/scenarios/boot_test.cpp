@@ -314,6 +314,33 @@ TEST_F(RosterServer, ARefusalAndAnOtherFormatLeaveTheDiskAloneAndOnlyTheRefusalK
     EXPECT_TRUE(GameContentAcessibilityManager::Instance().IsOnlinePlayAllowed());
 }
 
+TEST_F(RosterServer, ARosterThatCannotBeWrittenIsReportedWithTheStorageErrorAndFetchedAgainNextTime) {
+    // Something that is no file stands where the roster would be stored: there is no roster, and none can be written.
+    std::filesystem::create_directories(engine::UserFolder() / RosterInfo::kRosterFileName / "in the way");
+    Publish(1, ArchiveOfVersion(1));
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdateFailed");
+    WaitFor("context", "33", kFramesForNetwork);
+    // No club, nothing deleted, the write's storage error, the result Error and the error RosterWriteOtherError.
+    EXPECT_EQ(RosterUpdateErrorCodes::Current().RosterUpdateFailedErrorCode,
+              "-10" + std::to_string(engine::ToInt(framework::GlobalStorage::eError::Other)) + "68");
+    EXPECT_EQ(Session::Current().MainUser()->GameProgress()->LocalRosterVersions().at(0),
+              RosterInfo::kInvalidLocalRosterVersion);
+    EXPECT_TRUE(std::filesystem::is_directory(engine::UserFolder() / RosterInfo::kRosterFileName / "in the way"));
+    EXPECT_FALSE(GameContentAcessibilityManager::Instance().IsUpdatedRosterAllowed());
+
+    std::filesystem::remove_all(engine::UserFolder() / RosterInfo::kRosterFileName);
+    Restart();
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdated");
+    RunSeconds(2.0f);
+    EXPECT_EQ(StoredArchive(), ArchiveOfVersion(1));
+    EXPECT_EQ(Session::Current().MainUser()->GameProgress()->LocalRosterVersions().at(0), 1);
+    EXPECT_TRUE(GameContentAcessibilityManager::Instance().IsUpdatedRosterAllowed());
+}
+
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
     engine::WriteTextFile(engine::UserFolder() / "bundles.txt", "a/b.pak3d,12\r\n");
     engine::WriteTextFile(engine::UserFolder() / "a~b.pak3d", "downloaded");
