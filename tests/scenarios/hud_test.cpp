@@ -13,6 +13,7 @@
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/debug/match_cheats.h"
 #include "game/fielding/fielder.h"
@@ -23,6 +24,7 @@
 #include "game/match/scoring/game_score.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -127,6 +129,23 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_GE(halvesBegun, 2);
     EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
+}
+
+// What the session reports during a match reaches the HUD at its next frame, one report a frame: a failed connection
+// and an accepted invitation heard together show the failure alone, and neither is heard again.
+TEST_F(HudOfAMatch, OfTwoSessionReportsInOneFrameOnlyTheFirstIsAnsweredAndBothAreForgotten) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    ASSERT_EQ(Observe("popup"), "");
+    MultiplayerManager::Shared().onFailedToConnect.Raise(ConnectionError::ConnectionFailed);
+    MultiplayerManager::Shared().onInviteAccepted.Raise();
+    RunFrames(3);
+    EXPECT_EQ(Observe("popup"), "FriendlySessionUnavailable");
+    const GlobalData& data = *GlobalData::Instance();
+    EXPECT_FALSE(data.ConnectionFailedWhileInGame());
+    EXPECT_FALSE(data.InviteWasAcceptedWhileInGame());
+    EXPECT_EQ(data.DisconnectionStatus, GlobalData::eDisconnectionStatus::None);
 }
 
 TEST_F(HudOfAMatch, TheCallOfTheLastOutOfAHalfGivesWayToTheLineScore) {
