@@ -169,6 +169,32 @@ TEST_F(ContentServer, NothingItSendsCrashesTheStartTouchesASaveOrKeepsTheMainMen
     ExpectSavesUnchangedAndTheGoodUpdateStored();
 }
 
+TEST_F(ContentServer, ABundleWhoseChecksumChangedIsFetchedAgainAndOneNoLongerListedIsDeleted) {
+    const auto entry = [](const std::string& name, const std::string& bundle) {
+        return name + "," + std::to_string(framework::Crc32(engine::AsBytes(bundle))) + "\r\n";
+    };
+    const std::string first = GoodBundle();
+    const std::string second = engine::ReadTextFile(engine::DataFolder() / "bundles/defensesignaturecontrollers");
+    ASSERT_NE(first, second);
+    const engine::Path folder = engine::UserFolder();
+    Offer("uniforms/extra.pak3d", first);
+    Offer("heads/old.pak3d", first);
+    List(entry("uniforms/extra.pak3d", first) + entry("heads/old.pak3d", first));
+    StartWithServer();
+    EXPECT_EQ(engine::TryReadTextFile(folder / "uniforms~extra.pak3d"), first);
+    EXPECT_EQ(engine::TryReadTextFile(folder / "heads~old.pak3d"), first);
+    EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"),
+              entry("uniforms/extra.pak3d", first) + entry("heads/old.pak3d", first));
+
+    Offer("uniforms/extra.pak3d", second);
+    List(entry("uniforms/extra.pak3d", second));
+    StartWithServer();
+    EXPECT_EQ(engine::TryReadTextFile(folder / "uniforms~extra.pak3d"), second);
+    EXPECT_FALSE(engine::FileExists(folder / "heads~old.pak3d"));
+    EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"), entry("uniforms/extra.pak3d", second));
+    ExpectSavesUnchanged();
+}
+
 TEST_F(ContentServer, BackSkipsTheCheckAndTheStartGoesOnWithWhatIsOnDisk) {
     _server.SetPace(0);
     Restart();
