@@ -58,6 +58,8 @@ using GuestDevice = Device;
 
 TEST_F(TwoDevices, MeetAtABarrierAndAnswerEachOthersCalls) {
     MultiplayerManager& manager = Manager();
+    EXPECT_FALSE(MultiplayerManager::SendRPC("RPC_IndependantMenu_UpdateRankedOpponentTimer", 10))
+        << "a call went out with nobody to hear it";
     const int port = support::FreeUdpPort();
     UsePort(manager, port);
     manager.Host(0, false);
@@ -70,6 +72,10 @@ TEST_F(TwoDevices, MeetAtABarrierAndAnswerEachOthersCalls) {
     EXPECT_TRUE(MultiplayerManager::IsHost());
 
     MeetAtTheSetupBarrier();
+    // With the remote calls switched off a call is dropped, though the link is up; the guest hears the next one only.
+    manager.ToggleEnableRPCs();
+    EXPECT_TRUE(MultiplayerManager::SendRPC("RPC_IndependantMenu_UpdateRankedOpponentTimer", 20));
+    manager.ToggleEnableRPCs();
     EXPECT_TRUE(MultiplayerManager::SendRPC("RPC_IndependantMenu_UpdateRankedOpponentTimer", 30));
     RunUntilNetwork([&] { return !heard.empty(); }, "the guest's answer");
     EXPECT_EQ(heard, std::vector{31});
