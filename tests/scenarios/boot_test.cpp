@@ -341,6 +341,33 @@ TEST_F(RosterServer, ARosterThatCannotBeWrittenIsReportedWithTheStorageErrorAndF
     EXPECT_TRUE(GameContentAcessibilityManager::Instance().IsUpdatedRosterAllowed());
 }
 
+TEST_F(RosterServer, BackAtTheStartScreenAfterACheckTheWayInGoesStraightToTheMainMenu) {
+    const auto fetches = [this](const std::string& name) {
+        return std::ranges::count_if(_server.Requests(), [&](const support::LoopbackServer::Request& request) {
+            return request.target.ends_with("/" + name);
+        });
+    };
+    Publish(1, ArchiveOfVersion(1));
+    BootWithServer();
+    Accept("AskRosterUpdate");
+    Accept("RosterUpdated");
+    probe::WaitForScreen(*this, eGameFlowContext::eManageRosterListLoadDeleteContext);
+    RunSeconds(0.5f);
+    Press(engine::Key::Escape);
+    WaitFor("context", "33", kFramesForNetwork);
+
+    // A newer roster on the server waits for the next start of the game.
+    Publish(2, ArchiveOfVersion(2));
+    Utils::GoToStartMenu(BootManager::Instance()->GameContextSystem());
+    PassStartScreen();
+    WaitFor("context", "33", kFramesForNetwork);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Observe("popup"), "");
+    EXPECT_EQ(fetches(RosterInfo::kVersionFileName), 1);
+    EXPECT_EQ(fetches("bundles.txt"), 1);
+    EXPECT_EQ(StoredArchive(), ArchiveOfVersion(1));
+}
+
 TEST_F(RosterServer, ABrokenOrHostileContentListLeavesTheFolderAlone) {
     engine::WriteTextFile(engine::UserFolder() / "bundles.txt", "a/b.pak3d,12\r\n");
     engine::WriteTextFile(engine::UserFolder() / "a~b.pak3d", "downloaded");
