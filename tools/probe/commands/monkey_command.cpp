@@ -97,8 +97,10 @@ public:
                 lastMove = std::move(move);
                 lastMoveFrame = frame;
             } else if (frame - lastMoveFrame > kDeadEndFrames) {
-                throw RunFailure(fmt::format("At frame {} of the run the game has been stuck in {} since frame {}.",
-                                             frame, place, lastMoveFrame));
+                throw RunFailure(
+                    fmt::format("At frame {} of the run the game has been stuck in {} since frame {}; the "
+                                "screen, the match's state, inning and outs and the derby stand at: {}",
+                                frame, place, lastMoveFrame, lastMove));
             }
             // Finding the way out is no reason to stop.
             if (engine::IsQuitRequested() && engine::RequestedExitCode() == 0) {
