@@ -261,6 +261,24 @@ TEST_F(Tutorials, APitchingPracticeEndedAsAPickOffBeginsLeavesTheNextPitchToTheC
     EXPECT_EQ(pitchesCaught, 1) << "the pitch went by the catcher";
 }
 
+TEST_F(Tutorials, APitchingPracticeUnderWayAsTheClubsChangeSidesIsOverWhenThePersonBats) {
+    StartExhibition();
+    GameSetup::Current().SetNbInnings(3);
+    BallGameModel& model = *BallGameModel::Instance();
+    RunUntil([] { return Shown() == kPitchingTutorial; }, "the pitching tutorial", 300 * probe::kFramesPerSecond);
+    RunUntil([&] { return model.PlayActive(); }, "a play", 60 * probe::kFramesPerSecond);
+    RunSeconds(1.0f);
+    Press(engine::Key::R);
+    ASSERT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::Pitching);
+
+    // The third out comes before the practice is done, and its lesson closes as the clubs change sides.
+    MatchCheats::EndHalfInning();
+    RunUntil([&] { return model.PlayActive() && GameSetup::Current().GetOffenseDevice() != framework::Device::Ai; },
+             "the person's turn at bat", 120 * probe::kFramesPerSecond);
+    // Its rules would keep each of his turns at bat from ending, even on a ball hit into play.
+    EXPECT_EQ(OnboardingManager::Instance()->currentOnboardingType(), eOnboardingType::None);
+}
+
 // A pitching practice ends during a pitch: by its own count of pitches, or by the person's key. It gives the match
 // its lineups back inside the play's reset, before the next play begins (a frame later the pitcher already sets for the
 // next pitch, and gets his lineup back in the middle of it), and the catcher takes the next pitch.

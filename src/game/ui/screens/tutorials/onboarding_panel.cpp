@@ -363,7 +363,10 @@ void OnboardingPanel::OnPlayReset(bool newHalfInning, bool newBatter) {
         ++atBats;
         ProcessOnboardingTrigger(eTutorialCondition::NewAtBat);
     }
-    if (endingPracticeMode) {
+    // A practice is for the side that the user played: still under way as the half inning ends, it would go on into
+    // the next one, where its rules keep the user's own plays from counting and a ball that he hits from ending his
+    // turn at bat.
+    if (endingPracticeMode || (newHalfInning && currentPracticeMode != nullptr)) {
         EndPracticeNow();
     }
 }
@@ -510,6 +513,7 @@ void OnboardingPanel::startPracticeMode() {
     OnboardingManager::Instance()->SetCurrentOnboardingType(PracticeKindOf(currentTutorial->Category));
     practiceModeSuccesses = 0;
     currentPracticeMode = &currentTutorial->PracticeMode;
+    practiceCategory = currentTutorial->Category;
     SetPracticeRules(true, currentTutorial->Category);
 }
 
@@ -526,9 +530,11 @@ void OnboardingPanel::RequestPracticeEnd() {
 }
 
 void OnboardingPanel::EndPracticeNow() {
-    if (currentTutorial != nullptr) {
+    // A practice whose panel has closed meanwhile, as at the end of a half inning, must still end, or its rules
+    // would hold for the rest of the match.
+    if (currentTutorial != nullptr || currentPracticeMode != nullptr) {
         // Ending the play can close the tutorial, so its kind is taken first.
-        const eControlSchemes category = currentTutorial->Category;
+        const eControlSchemes category = currentPracticeMode != nullptr ? practiceCategory : currentTutorial->Category;
         // Before its pitch a play has nothing to end: booked now, it would take the coming pitch in with it, and
         // that pitch's foul would never be called.
         if (Match().WasBallPitched()) {
@@ -544,7 +550,9 @@ void OnboardingPanel::endPracticeMode(eControlSchemes category) {
     Match().SetNoEndHalfInning(false);
     OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
     currentPracticeMode = nullptr;
-    Complete();
+    if (currentTutorial != nullptr) {
+        Complete();
+    }
 }
 
 void OnboardingPanel::ShowOnboarding() {

@@ -143,6 +143,8 @@ private:
     engine::Ref<engine::Animator> _animator;
     CompactTutorial* currentTutorial = nullptr;
     const PracticeMode* currentPracticeMode = nullptr;
+    // The kind of the practice under way, which outlasts the panel that offered it.
+    eControlSchemes practiceCategory = eControlSchemes::Count;
     int practiceModeSuccesses = 0;
     /// No pitch is under way, so that a practice may end.
     bool safeToExit = true;
