@@ -1203,6 +1203,44 @@ TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerGoesIntoTheMatchBy
     EXPECT_EQ(guest.Wait(), 0);
 }
 
+// By the mouse alone: the ranked club select offers the search with a click, and the panel that says so starts it;
+// the search shows itself there, and Back ends it and then leaves the screen.
+TEST_F(OnlineMatch, TheRankedSearchIsStartedByAClickOnThePanelThatOffersIt) {
+    probe::BootToMainMenu(*this);
+    ListenOnAnyPort();
+    _allowsIdlePlays = true;
+    probe::ClickNode(*this, "Online");
+    RunSeconds(1.0f);
+    probe::ClickText(*this, "Ranked Game");
+    probe::WaitForScreen(*this, eLeaderboardContext);
+    RunSeconds(1.0f);
+    probe::ClickNode(*this, "PlayRanked");
+    probe::WaitForScreen(*this, eRankedModeContext);
+    RunSeconds(2.0f);
+    const auto isShown = [](const char* name) {
+        const engine::Node* node = engine::FindNode(name);
+        return node != nullptr && node->IsActiveInHierarchy();
+    };
+    const engine::TextSymbol* click = engine::Theme::Get().FindSymbol("button_1");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->sprite, "mouse_left") << "the offer asks for a click";
+    ASSERT_TRUE(isShown("EmptySeat/Idle"));
+    EXPECT_FALSE(MultiplayerManager::HasConnection());
+
+    probe::ClickNode(*this, "EmptySeat/Idle");
+    RunUntil([] { return MultiplayerManager::HasConnection(); }, "hosting, for want of a ranked peer");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isShown("EmptySeat/Waiting"));
+    EXPECT_FALSE(isShown("EmptySeat/Idle")) << "a search under way is not offered again";
+
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the search to end");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isShown("EmptySeat/Idle"));
+    probe::ClickPrompt(*this, InputUtils::eInput::UI_Back);
+    probe::WaitForScreen(*this, eLeaderboardContext);
+}
+
 TEST_F(OnlineMatch, ARankedGameBetweenTwoProcessesMovesBothRatingsAlike) {
     probe::BootToMainMenu(*this);
     ListenOnAnyPort();
