@@ -444,7 +444,7 @@ TEST_F(ContinuedMatch, TheExhibitionTileSumsUpTheSavedMatchWithTheUsersRunsFirst
     EXPECT_TRUE(showsSavedMatch());
     EXPECT_EQ(text("Inning"), "1");
     EXPECT_EQ(text("Suffix"), "st");
-    EXPECT_EQ(text("Outs"), std::to_string(outs) + " Out");
+    EXPECT_EQ(text("Outs"), std::to_string(outs) + (outs == 1 ? " Out" : " Outs"));
 
     GameProgress& progress = *Session::Current().MainUser()->GameProgress();
     GameInProgress& saved = *progress.Exhibition()->GameInProgress();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
+#include "engine/core/data/enum.h"
+#include "engine/ui/text/text_table.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/vexa_team_info.h"
-#include "game/localization/ui_localization.h"
+#include "game/localization/localization_manager.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/types/match_enums.h"
 #include "support/game/database_test.h"
@@ -12,10 +16,22 @@
 namespace game {
 namespace {
 
-using SavedMatchSummary = DatabaseTest;
+class SavedMatchSummary : public DatabaseTest {
+protected:
+    void TearDown() override {
+        engine::TextTable::Get().Load("", "");
+        DatabaseTest::TearDown();
+    }
 
-// The offer to continue a saved match reads like a scoreboard: the visitors and their runs come first.
-TEST_F(SavedMatchSummary, ListsTheVisitorsBeforeTheHomeClub) {
+    static void SpeakIn(SystemLanguage language) {
+        engine::TextTable::Get().Load(engine::EnumName(language),
+                                      LocalizationManager::ReadLanguageFile(language).value());
+    }
+};
+
+// The offer to continue a saved match reads like a scoreboard: the visitors and their runs come first, then the half
+// inning in the order of the player's language.
+TEST_F(SavedMatchSummary, ListsTheVisitorsBeforeTheHomeClubAndNamesTheHalfAsTheLanguageDoes) {
     GameInProgress saved;
     saved.HomeTeamInfo.Team = eTeam::CPA;
     saved.HomeTeamInfo.TeamScoreData = std::make_shared<GameInProgressTeamData::ScoreData>();
@@ -26,10 +42,30 @@ TEST_F(SavedMatchSummary, ListsTheVisitorsBeforeTheHomeClub) {
     saved.InningInfo.CurrentInning = 6;
     saved.InningInfo.CurrentInningSide = eInningSide::Bottom;
 
-    const std::string home = Database().GetVexaTeamInfo(eTeam::CPA)->Abbreviation();
-    const std::string away = Database().GetVexaTeamInfo(eTeam::HRB)->Abbreviation();
-    EXPECT_EQ(saved.GetGameInfoString(), away + " 2, " + home + " 5 - " + UILocalization::kBottom() + " 7" +
-                                             UILocalization::kDefaultInningAbbrv());
+    const std::string score = Database().GetVexaTeamInfo(eTeam::HRB)->Abbreviation() + " 2, " +
+                              Database().GetVexaTeamInfo(eTeam::CPA)->Abbreviation() + " 5 - ";
+    const std::pair<SystemLanguage, const char*> halves[] = {{SystemLanguage::English, "Bottom 7th"},
+                                                             {SystemLanguage::French, "Bas de la 7e"},
+                                                             {SystemLanguage::German, "7. Inning, unten"},
+                                                             {SystemLanguage::Spanish, "Baja de la 7ª"},
+                                                             {SystemLanguage::Japanese, "7回裏"}};
+    for (const auto& [language, half] : halves) {
+        SpeakIn(language);
+        EXPECT_EQ(saved.GetGameInfoString(), score + half) << engine::EnumName(language);
+    }
+}
+
+TEST_F(SavedMatchSummary, TheOutsTakeTheWordOfTheirNumber) {
+    const std::pair<SystemLanguage, std::array<const char*, 3>> outs[] = {
+        {SystemLanguage::English, {"0 Outs", "1 Out", "2 Outs"}},
+        {SystemLanguage::French, {"0 Retraits", "1 Retrait", "2 Retraits"}},
+        {SystemLanguage::Spanish, {"0 Outs", "1 Out", "2 Outs"}}};
+    for (const auto& [language, texts] : outs) {
+        SpeakIn(language);
+        for (int count = 0; count < std::ssize(texts); ++count) {
+            EXPECT_EQ(GameInProgress::GetOutsText(count), texts[count]) << engine::EnumName(language);
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text/text_format.h"
 #include "framework/core/log.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/positions.h"
@@ -348,8 +349,16 @@ std::string GameInProgress::GetGameInfoString() const {
     };
     // A scoreline reads visitors first, as on every scoreboard.
     const int inning = InningInfo.CurrentInning + 1;
-    return fmt::format("{}, {} - {} {}{}", teamAndRuns(AwayTeamInfo), teamAndRuns(HomeTeamInfo),
-                       InningSideExt::AsString(InningInfo.CurrentInningSide), inning, GetInningSuffix(inning));
+    // Each language orders the half and the inning its own way ("Top 1st", "1回表").
+    const std::string half =
+        engine::FormatText(UILocalization::kInningOfSideFormat(), InningSideExt::AsString(InningInfo.CurrentInningSide),
+                           std::to_string(inning) + GetInningSuffix(inning));
+    return fmt::format("{}, {} - {}", teamAndRuns(AwayTeamInfo), teamAndRuns(HomeTeamInfo), half);
+}
+
+std::string GameInProgress::GetOutsText(int outs) {
+    return fmt::format("{} {}", outs,
+                       outs == 1 ? UILocalization::kSavedGameOuts() : UILocalization::kSavedGameOutsPlural());
 }
 
 std::string GameInProgress::GetInningSuffix(int inning) {

@@ -182,6 +182,8 @@ public:
     /// The score and the inning in one line.
     std::string GetGameInfoString() const;
     static std::string GetInningSuffix(int inning);
+    /// The number of outs with the word that the language gives that number.
+    static std::string GetOutsText(int outs);
 
     TeamData HomeTeamInfo;
     TeamData AwayTeamInfo;

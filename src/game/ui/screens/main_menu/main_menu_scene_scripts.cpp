@@ -9,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
-#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/autosave_game_type.h"
@@ -114,7 +113,7 @@ void GameInProgressPanel::Notify() {
     const int inning = game->InningInfo.CurrentInning + 1;
     _inningLabel->SetText(std::to_string(inning));
     _inningSuffixLabel->SetText(GameInProgress::GetInningSuffix(inning));
-    _outsLabel->SetText(fmt::format("{} {}", game->InningInfo.Outs, UILocalization::kSavedGameOuts()));
+    _outsLabel->SetText(GameInProgress::GetOutsText(game->InningInfo.Outs));
 
     // An exhibition belongs to no season: its own record knows the user's club. A season may also be missing.
     const std::shared_ptr<ISeason> season = mode == eGameMode::Exhibition ? nullptr : progress.ActiveSeason();

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
-#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_in_progress.h"
 
 namespace game {
@@ -42,7 +41,7 @@ void InprogressGameStatusVariables::Init(const GameInProgress& inProgressInfo) {
     const GameInProgress::InningData& inning = inProgressInfo.InningInfo;
     const int inningNumber = inning.CurrentInning + 1;
     InningLabel->SetText(std::to_string(inningNumber) + GameInProgress::GetInningSuffix(inningNumber));
-    OutsLabel->SetText(fmt::format("{} {}", inning.Outs, UILocalization::kSavedGameOuts()));
+    OutsLabel->SetText(GameInProgress::GetOutsText(inning.Outs));
     const bool isTop = inning.CurrentInningSide == eInningSide::Top;
     InningSideSprite->SetFlip(isTop ? engine::SpriteFlip::Vertical : engine::SpriteFlip::None);
 
