@@ -133,6 +133,17 @@ TEST_F(Widgets, ALabelIsMeasuredAtOnceWithoutItsMarkupAndShrinksToFit) {
     EXPECT_FALSE(label.Overflows());
 }
 
+TEST_F(Widgets, ALinePitchSetsTheStepFromLineToLineButNoCloserThanTheFontsOwn) {
+    for (const auto& [size, step] : {std::pair(26.0f, 36.0f), std::pair(40.0f, 40.0f * kTextLineHeight)}) {
+        Label& label = Add<Label>(top, {0, 0}, {800, 0});
+        label.SetFontSize(size);
+        label.SetText("Swing early\nor late");
+        label.SetLinePitch(36.0f);
+        ASSERT_GT(label.Layout().lines.size(), 1u) << size;
+        EXPECT_FLOAT_EQ(label.Layout().lineStep, step) << size;
+    }
+}
+
 TEST_F(Widgets, ALabelWithAKeyFollowsTheLanguage) {
     TextTable::Get().Load("English", "Greeting = Play ball\n");
     Label& label = Add<Label>(top, {0, 0}, {0, 0});

@@ -98,6 +98,10 @@ void Label::SetSpacing(Vec2 spacing) {
     }
 }
 
+void Label::SetLinePitch(float pitch) {
+    SetSpacing({_spacing.x, std::max(0.0f, pitch - _fontSize * kTextLineHeight)});
+}
+
 TextAlignment Label::Alignment() const {
     if (_alignment != TextAlignment::Automatic) {
         return _alignment;

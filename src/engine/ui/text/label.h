@@ -33,6 +33,8 @@ public:
     void SetFontSize(float size);
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing);
+    /// Sets the line spacing so that the baselines of the lines stand `pitch` apart, never closer than the font does.
+    void SetLinePitch(float pitch);
     /// As it is printed: never `Automatic`.
     TextAlignment Alignment() const;
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }

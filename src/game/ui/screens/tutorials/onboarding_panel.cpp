@@ -61,6 +61,7 @@ constexpr float kReactivationSeconds = 0.5f;
 constexpr float kDerbyHintSeconds = 15.0f;
 constexpr int kMostCountedAtBats = 99;
 constexpr int kPinchHitInning = 7;  // from 0
+/// From one line of a Japanese description to the next: a little looser than the font's own lines.
 constexpr float kJapaneseLineSpacing = 36.0f;
 
 bool MainUserBats() {
@@ -202,7 +203,7 @@ void OnboardingPanel::OnEnable() {
         StartRoutine(Reactivate());
     }
     if (engine::TextTable::Get().LanguageName() == "Japanese") {
-        Description->SetSpacing({0.0f, kJapaneseLineSpacing});
+        Description->SetLinePitch(kJapaneseLineSpacing);
     }
 }
 

@@ -38,6 +38,7 @@ namespace {
 
 constexpr float kArrowUnitsPerMetre = 500.0f;
 constexpr float kEditorInputDelay = 0.5f;
+/// From one line of a Japanese popup text to the next: a little looser than the font's own lines.
 constexpr float kJapanesePopupLineSpacing = 36.0f;
 
 IndependantMenuView& TutorialOverlay() {
@@ -109,7 +110,7 @@ void Popup_Onboarding_Manager::OnEnable() {
         arrow->RecalculateArrow();
     }
     if (infoText && engine::TextTable::Get().LanguageName() == "Japanese") {
-        infoText->SetSpacing({0.0f, kJapanesePopupLineSpacing});
+        infoText->SetLinePitch(kJapanesePopupLineSpacing);
     }
 }
 
