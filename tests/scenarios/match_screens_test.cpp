@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
 #include "framework/core/device.h"
@@ -53,6 +54,7 @@
 #include "game/ui/screens/pause/pause_menu_flow_context_mgr.h"
 #include "game/ui/screens/pause/pause_menu_view.h"
 #include "game/ui/screens/post_game/box_score.h"
+#include "game/ui/screens/post_game/post_game_stats_view.h"
 #include "game/ui/screens/substitutions/player_substitution_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/menu_walk.h"
@@ -391,7 +393,10 @@ TEST_F(MatchScreens, APressAsTheFinalScoreAppearsDoesNotKeepTheNextFromLeavingFo
         RunSeconds(2.0f);
         Press(engine::Key::Enter);
     }
-    EXPECT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was never left";
+    ASSERT_TRUE(IsShown(UIScreenID::ePostGameStats)) << "the final score was never left";
+    // Its path names the mode that was played, as the pause menu's does.
+    const std::string path = probe::TitlePathOf(UIScreenFactory::PostGameStatsViewInstance());
+    EXPECT_NE(path.find(engine::ToUpper(engine::Localize("ExhibitionTitle"))), std::string::npos) << path;
 }
 
 TEST_F(MatchScreens, AMatchLeftBeforeItsEndLetsItsSignatureControllersGo) {

@@ -52,22 +52,6 @@ class Menus : public ScenarioTest {
 protected:
     static Options& MainOptions() { return *Session::Current().MainUser()->Options(); }
 
-    /// The path above the title of a screen: where it was reached from.
-    static std::string TitlePath(const UIScreenView* screen) {
-        for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
-            const engine::Node* node = &label->GetNode();
-            if (node->Name() != "Path" || !node->IsActiveInHierarchy()) {
-                continue;
-            }
-            for (const engine::Node* above = node; above != nullptr; above = above->Parent()) {
-                if (screen != nullptr && above == screen->UIObject()) {
-                    return label->Text();
-                }
-            }
-        }
-        return "(none)";
-    }
-
     static std::string Selection(Device device = Device::LocalPadDevice1) {
         const engine::Node* node = UIKitExtensions::GetSelectedObject(device);
         return node != nullptr ? node->Name() : "nothing";
@@ -298,7 +282,7 @@ TEST_F(Menus, TheControlsScreenStoresTheScheme) {
     probe::BootToMainMenu(*this);
     probe::ClickNode(*this, "Options/Controls");
     probe::WaitForScreen(*this, eControlsContext);
-    EXPECT_EQ(TitlePath(UIScreenFactory::ControlsViewInstance()),
+    EXPECT_EQ(probe::TitlePathOf(UIScreenFactory::ControlsViewInstance()),
               "[B4B4B4]" + engine::ToUpper(engine::Localize("HomeScreenTitle")))
         << "from the main menu the path is the main menu's alone";
     PressAll({Key::Right, Key::Enter, Key::Right});
@@ -358,7 +342,7 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     }
     waitForPauseScreen(ePauseMenuContext);
     // The screens of the pause menu name the way the player came, through the match being played, as it does.
-    const std::string pausePath = TitlePath(UIScreenFactory::PauseMenuViewInstance());
+    const std::string pausePath = probe::TitlePathOf(UIScreenFactory::PauseMenuViewInstance());
     EXPECT_NE(pausePath.find(engine::ToUpper(engine::Localize("ExhibitionTitle"))), std::string::npos) << pausePath;
 
     // Options, then a harder computer.
@@ -366,7 +350,7 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     waitForPauseScreen(eSettingsInGameContext);
     const engine::Node& settings = UIScreenFactory::SettingsViewInstance()->MenuVariables()->GetNode();
     EXPECT_FALSE(settings.FindDescendant("Credits")->IsActiveInHierarchy());
-    EXPECT_EQ(TitlePath(UIScreenFactory::SettingsViewInstance()), pausePath);
+    EXPECT_EQ(probe::TitlePathOf(UIScreenFactory::SettingsViewInstance()), pausePath);
     PressAll({Key::Right, Key::Escape});
     waitForPauseScreen(ePauseMenuContext);
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
@@ -377,7 +361,7 @@ TEST_F(Menus, DuringAMatchTheSettingsAndTheControlsGoBackToThePauseMenu) {
     }
     Press(Key::Enter);
     waitForPauseScreen(eControlsInGameContext);
-    EXPECT_EQ(TitlePath(UIScreenFactory::ControlsViewInstance()), pausePath);
+    EXPECT_EQ(probe::TitlePathOf(UIScreenFactory::ControlsViewInstance()), pausePath);
     Press(Key::Escape);
     waitForPauseScreen(ePauseMenuContext);
 }

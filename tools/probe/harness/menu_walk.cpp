@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "game/boot/boot_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"
+#include "game/ui/framework/views/ui_screen_view.h"
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/widgets/navbar_manager.h"
@@ -152,6 +153,21 @@ void ClickPrompt(Harness& harness, InputUtils::eInput input) {
 void JumpToScreen(Harness& harness, eGameFlowContext context) {
     BootManager::GameFlow()->RequestContextTransition(context, {}, framework::Device::LocalPadDevice1);
     WaitForScreen(harness, context);
+}
+
+std::string TitlePathOf(const game::UIScreenView* screen) {
+    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+        const engine::Node* node = &label->GetNode();
+        if (node->Name() != "Path" || !node->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const engine::Node* above = node; above != nullptr; above = above->Parent()) {
+            if (screen != nullptr && above == screen->UIObject()) {
+                return label->Text();
+            }
+        }
+    }
+    return "(none)";
 }
 
 }  // namespace probe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/boot/records/game_flow_ids.h"
@@ -7,6 +8,10 @@
 
 namespace engine {
 class Node;
+}
+
+namespace game {
+class UIScreenView;
 }
 
 namespace probe {
@@ -31,6 +36,8 @@ void ClickText(Harness& harness, std::string_view text);
 /// Clicks the active prompt of a bar for this input, or the hint of its button: the last one laid out, which lies over
 /// any before it. Throws when the screen shows none.
 void ClickPrompt(Harness& harness, game::InputUtils::eInput input);
+/// The path above the title of a screen, as its title bar shows it: where it was reached from; "(none)" without one.
+std::string TitlePathOf(const game::UIScreenView* screen);
 /// For a screen to which no button leads.
 void JumpToScreen(Harness& harness, game::eGameFlowContext context);
 
