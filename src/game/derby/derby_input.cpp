@@ -3,14 +3,13 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "framework/core/game_hooks.h"
 #include "game/derby/derby_game.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/device_model.h"
 
 namespace game {
 
@@ -98,8 +97,10 @@ void DerbyInputManager::OnCreate() {
     battingRumble = std::make_unique<DerbyBattingRumble>();
     _subscriptions.Add(DerbyGame::Events().DerbyHitResult, this,
                        [this](const DerbyHitInfoData& hit) { battingRumble->InterpretHitResult(hit); });
-    controllers[0] = std::make_unique<DerbyBatterInputHandler>([] { return App::M().Device().Primary(); });
-    controllers[1] = std::make_unique<DerbyBatterInputHandler>([] { return App::M().Device().Secondary(); });
+    controllers[0] =
+        std::make_unique<DerbyBatterInputHandler>([] { return framework::GameHooks::Get().primaryDevice(); });
+    controllers[1] =
+        std::make_unique<DerbyBatterInputHandler>([] { return framework::GameHooks::Get().secondaryDevice(); });
 }
 
 void DerbyInputManager::OnDestroy() {

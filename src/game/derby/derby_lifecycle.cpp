@@ -1,5 +1,6 @@
 #include "game/derby/derby_lifecycle.h"
 
+#include "framework/core/game_hooks.h"
 #include "framework/io/profile_collection.h"
 #include "game/boot/records/global_data.h"
 #include "game/derby/derby_data.h"
@@ -9,7 +10,6 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
 #include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/device_model.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/popup_transition.h"
 
@@ -52,7 +52,7 @@ void DerbyPLM::Constraining(bool amConstrained, const DerbyData* settings, Derby
     if (amConstrained) {
         pauseMenuManager->ForcePause(true);
     } else if (IDerbyPauseMenu* menu = pauseMenuManager->PauseMenu()) {
-        const framework::Device primary = App::M().Device().Primary();
+        const framework::Device primary = framework::GameHooks::Get().primaryDevice();
         menu->SelectResume(framework::DeviceExt::IsLocalUser(primary) ? primary : framework::Device::LocalPadDevice1);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
+#include "framework/core/game_hooks.h"
 #include "framework/io/profile_collection.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
@@ -17,7 +18,6 @@
 #include "game/save/user.h"
 #include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 
@@ -131,15 +131,15 @@ void DerbyPauseMenuManager::SetActivePlayer(eDerbyPlayerType kind) {
 }
 
 framework::Device DerbyPauseMenuManager::ActivePlayerDevice() const {
-    DeviceModel& devices = App::M().Device();
+    const framework::GameHooks& devices = framework::GameHooks::Get();
     switch (playerInControl) {
         case eDerbyPlayerType::Player1:
-            return devices.Primary();
+            return devices.primaryDevice();
         case eDerbyPlayerType::Player2:
-            return devices.Secondary();
+            return devices.secondaryDevice();
         case eDerbyPlayerType::AI:
-            return devices.Primary() == framework::Device::LocalPadDevice1 ? framework::Device::LocalPadDevice2
-                                                                           : framework::Device::LocalPadDevice1;
+            return devices.primaryDevice() == framework::Device::LocalPadDevice1 ? framework::Device::LocalPadDevice2
+                                                                                 : framework::Device::LocalPadDevice1;
         default:
             return framework::Device::Invalid;
     }
@@ -231,9 +231,9 @@ void DerbyPauseMenuManager::SetPauseButtonAssets() {
     if (menu == nullptr) {
         return;
     }
-    DeviceModel& devices = App::M().Device();
+    const framework::GameHooks& devices = framework::GameHooks::Get();
     const framework::Device device =
-        playerInControl == eDerbyPlayerType::Player2 ? devices.Secondary() : devices.Primary();
+        playerInControl == eDerbyPlayerType::Player2 ? devices.secondaryDevice() : devices.primaryDevice();
     if (const User* user = Session::Current().FindUser(device); user != nullptr && user->Profile()) {
         menu->SetGamerTag(user->Profile()->Name());
     }

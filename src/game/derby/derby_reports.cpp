@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/game_hooks.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -9,8 +10,6 @@
 #include "game/derby/derby_player_list.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/analytics/analytics_events.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/device_model.h"
 
 namespace game {
 
@@ -31,9 +30,9 @@ int HumanContestants(const DerbyData& settings) {
 framework::Device DeviceOf(const DerbyTeamData& contestant) {
     switch (contestant.playerType) {
         case eDerbyPlayerType::Player1:
-            return App::M().Device().Primary();
+            return framework::GameHooks::Get().primaryDevice();
         case eDerbyPlayerType::Player2:
-            return App::M().Device().Secondary();
+            return framework::GameHooks::Get().secondaryDevice();
         default:
             return framework::Device::Ai;
     }
