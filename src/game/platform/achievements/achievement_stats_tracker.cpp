@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "game/match/ball_game_model.h"
 #include "game/platform/achievements/gameplay_achievements.h"
-#include "game/ui/framework/controllers/ui_session.h"
+#include "game/platform/main_user.h"
 
 namespace game {
 
@@ -48,17 +48,17 @@ void AchievementStatsTracker::Push(AchievementTitle title, const User* user) {
 
 void AchievementStatsTracker::PostSeasonGameWon(ePostseasonLevel level) {
     if (level == ePostseasonLevel::DivisionSeries) {
-        Push(AchievementTitle::DivisionChamps, UISession::MainUser());
+        Push(AchievementTitle::DivisionChamps, CurrentMainUser());
     } else if (level == ePostseasonLevel::ChampionshipSeries) {
-        Push(AchievementTitle::PennantPower, UISession::MainUser());
+        Push(AchievementTitle::PennantPower, CurrentMainUser());
     } else if (level == ePostseasonLevel::VexaSeries) {
-        Push(AchievementTitle::BringItHome, UISession::MainUser());
+        Push(AchievementTitle::BringItHome, CurrentMainUser());
     }
 }
 
 void AchievementStatsTracker::OnFranchisePlayerRetire(bool isOfUsersTeam) {
     if (isOfUsersTeam) {
-        Push(AchievementTitle::JobWellDone, UISession::MainUser());
+        Push(AchievementTitle::JobWellDone, CurrentMainUser());
     }
 }
 

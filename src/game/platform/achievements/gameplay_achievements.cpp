@@ -6,9 +6,11 @@
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/scoring/game_statistic.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
+#include "game/platform/main_user.h"
 #include "game/running/runner.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
@@ -16,9 +18,6 @@
 #include "game/season/franchise/franchise.h"
 #include "game/season/i_season.h"
 #include "game/season/injuries/player_injury.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/controllers/ui_session.h"
-#include "game/ui/models/menu_model.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ constexpr int kStealsOfADoubleSteal = 2;
 constexpr int kRegulationDerbyRounds = 3;
 
 bool IsTheMainUser(const std::shared_ptr<User>& user) {
-    return user && user.get() == UISession::MainUser();
+    return user && user.get() == CurrentMainUser();
 }
 
 bool IsOnLocalDevice(const std::shared_ptr<User>& user) {
@@ -50,11 +49,11 @@ bool IsEligiblePlayMode() {
 }
 
 void PushForMainUser(Title title) {
-    AchievementStatsTracker::Push(title, UISession::MainUser());
+    AchievementStatsTracker::Push(title, CurrentMainUser());
 }
 
 void CountTowards(Title title, int GameProgress::* counter, int needed) {
-    if (++(UISession::MainUser()->GameProgress().get()->*counter) >= needed) {
+    if (++(CurrentMainUser()->GameProgress().get()->*counter) >= needed) {
         PushForMainUser(title);
     }
 }
@@ -83,7 +82,7 @@ void CheckFranchiseWin(const GameStatistic& stats) {
 
 /// Each player of the user's club who is healed and no reserve is back in action.
 void CheckHealedPlayers() {
-    const std::shared_ptr<ISeason> season = UISession::MainUser()->GameProgress()->ActiveSeason();
+    const std::shared_ptr<ISeason> season = CurrentMainUser()->GameProgress()->ActiveSeason();
     if (!season) {
         return;
     }
@@ -111,7 +110,7 @@ void GameplayAchievements::GameStart() {
     outsInPlay = 0;
     baseStealsInPlay = 0;
     runnerBaseSteal.clear();
-    const User* user = UISession::MainUser();
+    const User* user = CurrentMainUser();
     if (user != nullptr && GameSetup::Current().TeamSelectLeftTeam == user->Options()->FavoriteTeam()) {
         PushForMainUser(Title::FavoriteTeamSet);
     }
@@ -225,7 +224,7 @@ DerbyAchievements& DerbyAchievements::Instance() {
 }
 
 void DerbyAchievements::OnGameStart(bool isRegulation) {
-    if (!App::M().Menu().ReturningToStart()) {
+    if (!Presentation::IsReturningToStart()) {
         consecutiveHomeRuns = 0;
         achievementsActive = isRegulation;
     }

@@ -5,9 +5,8 @@
 #include "engine/core/time/clocks.h"
 #include "engine/net/http_request.h"
 #include "game/boot/records/global_data.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/controllers/ui_session.h"
-#include "game/ui/models/menu_model.h"
+#include "game/match/presentation.h"
+#include "game/platform/main_user.h"
 
 namespace game {
 
@@ -44,8 +43,8 @@ void Analytics::SendEvent(const std::string& action, AnalyticsCategory category,
     if (!IsAnalyticsOn() || host.empty()) {
         return;
     }
-    if (UISession::MainUser() == nullptr) {
-        if (!App::M().Menu().ReturningToStart()) {
+    if (CurrentMainUser() == nullptr) {
+        if (!Presentation::IsReturningToStart()) {
             engine::LogError("Analytics: Error retrieving user to for Analytics.");
         }
         return;

@@ -6,11 +6,10 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/teams/uniform.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
+#include "game/platform/main_user.h"
 #include "game/save/user.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/controllers/ui_session.h"
-#include "game/ui/models/menu_model.h"
 
 namespace game {
 
@@ -81,7 +80,7 @@ void AnalyticsEvents::OnSeasonOver(bool hasWonFinal, int seasonsPlayed) {
 }
 
 void AnalyticsEvents::OnDerbyStart(int humanContestants, float turnSeconds, int rounds) {
-    if (!App::M().Menu().ReturningToStart()) {
+    if (!Presentation::IsReturningToStart()) {
         Analytics::TrackAction("HRDerbyStart");
         TrackValue("HRDerby Num Players", humanContestants);
         TrackValue("HRDerby Round Length", static_cast<int>(turnSeconds));
@@ -153,7 +152,7 @@ void AnalyticsEvents::OnGameOver(TeamSide winningSide, eForfeitType /*forfeitTyp
     TrackValue("GameLengthSeconds", static_cast<int>(engine::Time::Real() - gameLength));
     TrackIf(setup.IsMultiplayer() && BallGameModel::Instance()->GameOverType() == eGameOverType::MercyEnding,
             "Mercy Win");
-    const bool hasWon = winningSide != TeamSide::None && setup.GetUser(winningSide).get() == UISession::MainUser();
+    const bool hasWon = winningSide != TeamSide::None && setup.GetUser(winningSide).get() == CurrentMainUser();
     Analytics::TrackAction(hasWon ? "Player win" : "Player Lose");
 }
 

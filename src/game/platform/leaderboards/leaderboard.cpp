@@ -9,15 +9,15 @@
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/localization/ui_localization.h"
+#include "game/match/presentation.h"
 #include "game/platform/achievements/gameplay_achievements.h"
 #include "game/platform/core.h"
 #include "game/platform/leaderboards/stats_tasks.h"
+#include "game/platform/main_user.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/controllers/ui_session.h"
-#include "game/ui/models/menu_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 
 namespace game {
@@ -81,7 +81,7 @@ engine::Routine Leaderboard::RecordStandardGameplayStats(eGameMode mode,
 engine::Routine Leaderboard::RecordRegularStats(UserPtr user, StatusCallback callback) {
     bool hasRecord = false;
     co_await RetrieveStats(user, [&](const std::optional<LeaderboardData>& record) { hasRecord = record.has_value(); });
-    if (!hasRecord || App::M().Menu().ReturningToStart()) {
+    if (!hasRecord || Presentation::IsReturningToStart()) {
         callback(Status::Failed);
     }
 }
@@ -99,7 +99,7 @@ engine::Routine Leaderboard::RecordDerbyStats(UserPtr user, DerbyLeaderboardStat
 }
 
 engine::Routine Leaderboard::RecordStats(LeaderboardData stats, UserPtr user, StatusCallback callback) {
-    if (const User* mainUser = UISession::MainUser()) {
+    if (const User* mainUser = CurrentMainUser()) {
         stats.FavTeam = engine::ToInt(mainUser->Options()->FavoriteUITeam());
     }
     const auto task = std::make_shared<RecordStatsTask>(user->Device(), std::move(stats), false, false);
