@@ -24,8 +24,7 @@
 #include "game/derby/derby_player_list.h"
 #include "game/derby/derby_player_spawner.h"
 #include "game/derby/derby_round_simulator.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/menu_model.h"
+#include "game/match/presentation.h"
 
 namespace game {
 
@@ -125,7 +124,7 @@ void DerbyTurnHandler::OnTurnStarted(engine::Ref<DerbyBatter> batter, engine::Re
 
 engine::Routine DerbyTurnHandler::TurnRoutine(engine::Ref<DerbyBatter> batter, engine::Ref<DerbyPitcher> pitcher,
                                               engine::Ref<DerbyCatcher> catcher) {
-    if (App::M().Menu().ReturningToStart()) {
+    if (Presentation::IsReturningToStart()) {
         co_return;
     }
     co_await engine::NextFrame();

@@ -10,9 +10,9 @@
 #include "game/platform/bundle_utils.h"
 #include "game/platform/content_model.h"
 #include "game/platform/downloads/roster_bundle_tasks.h"
+#include "game/platform/main_user.h"
 #include "game/save/game_progress.h"
 #include "game/ui/framework/controllers/app.h"
-#include "game/ui/framework/controllers/ui_session.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void NoteNewDownload() {
 }
 
 std::shared_ptr<GameProgress> MainUsersProgress() {
-    return UISession::MainUser() != nullptr ? UISession::MainUser()->GameProgress() : nullptr;
+    return CurrentMainUser() != nullptr ? CurrentMainUser()->GameProgress() : nullptr;
 }
 
 bool LetsUpdateGoOn(UpdateResult result) {
@@ -323,7 +323,7 @@ void RosterUpdateTask::ProcessRosterComplete(eRosterUpdateError error) {
     }
     OnResult().Raise(_overallResult, error, _finalRosterVersion != RosterInfo::kInvalidLocalRosterVersion,
                      _rosterInfo.deviceID, _finalRosterVersion, _rosterInfo.forceRosterSelection);
-    if (User* user = UISession::MainUser()) {
+    if (User* user = CurrentMainUser()) {
         user->SaveGameProgressData();
     }
 }
