@@ -1,8 +1,7 @@
 #include "game/platform/trc_component.h"
 
 #include "engine/core/global.h"
-#include "game/ui/framework/controllers/app.h"
-#include "game/ui/models/popup_model.h"
+#include "game/match/presentation.h"
 
 namespace game {
 
@@ -16,7 +15,8 @@ struct PlatformAlertState {
 }  // namespace
 
 bool TrcComponent::IsActive() {
-    return App::M().Popup().open() && App::M().Popup().IsTrc();
+    // The popups are the screens' to tell.
+    return Presentation::IsSystemPopupOpen();
 }
 
 engine::Event<framework::Device>& TrcComponent::onTrcDone() {

@@ -17,6 +17,7 @@
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_id.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/screens/home_run/home_run_sequence_view.h"
 #include "game/ui/screens/hud/hud_view.h"
@@ -243,7 +244,7 @@ bool ScreenPresentation::CanOfferPitcherChoice() {
 }
 
 bool ScreenPresentation::IsSystemPopupOpen() {
-    return TrcComponent::IsActive();
+    return App::M().Popup().open() && App::M().Popup().IsTrc();
 }
 
 void ScreenPresentation::AfterSystemPopup(bool forcePause, Callback onClosed) {
