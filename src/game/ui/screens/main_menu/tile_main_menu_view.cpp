@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -146,11 +147,12 @@ void TileMainMenuVariables::ShowSavedExhibition() const {
 }
 
 void TileMainMenuVariables::ShowSettingsSummary() const {
-    Settings.DifficultyMode->SetText(fmt::format("{} {}", engine::ToUpper(App::M().CpuDifficulty().Localization()),
-                                                 UILocalization::kCpuDifficulty()));
-    Settings.FieldingControls->SetText(fmt::format("{} {}",
-                                                   engine::ToUpper(App::M().FielderControlType().Localization()),
-                                                   UILocalization::kFieldingControlType()));
+    // Each language orders the setting's value and its name in its own way.
+    const std::string line = engine::Localize("MainMenuSettingSummary");
+    Settings.DifficultyMode->SetText(engine::FormatText(line, engine::ToUpper(App::M().CpuDifficulty().Localization()),
+                                                        UILocalization::kCpuDifficulty()));
+    Settings.FieldingControls->SetText(engine::FormatText(
+        line, engine::ToUpper(App::M().FielderControlType().Localization()), UILocalization::kFieldingControlType()));
 }
 
 void TileMainMenuVariables::PlaceSegments() const {
