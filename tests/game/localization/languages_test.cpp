@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "game/localization/localize_division_and_league.h"
 #include "game/localization/localized_labels.h"
 #include "game/localization/ui_localization.h"
+#include "game/ui/screens/credits/credits_data.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -65,6 +67,34 @@ TEST_F(Languages, AForcedLanguageReplacesTheSystemsAndUnknownFollowsTheSystemAga
     EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::English);
     EXPECT_EQ(manager.GetLanguage(), SystemLanguage::Italian);
     EXPECT_EQ(UILocalization::kPromptBack(), "Back");
+}
+
+// The credits say who made the game in the player's language, while the names of the typefaces and libraries stay as
+// their makers wrote them.
+TEST_F(Languages, TheCreditsTranslateTheirWordsAndKeepProperNames) {
+    const std::shared_ptr<CreditsData> credits = engine::LoadAsset<CreditsData>("UI/menu/credits.json");
+    ASSERT_NE(credits, nullptr);
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    const auto names = [&](SystemLanguage language) {
+        manager.SetOverrideLanguage(language);
+        std::vector<std::string> shown;
+        for (const CreditsLabel& label : credits->ToLabels()) {
+            if (label.type == CreditsLabel::LabelType::eName) {
+                shown.push_back(label.text);
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::string> english = names(SystemLanguage::English);
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(english.front(), "The Zarvo Baseball team");
+    for (const SystemLanguage language :
+         {SystemLanguage::French, SystemLanguage::Spanish, SystemLanguage::German, SystemLanguage::Japanese}) {
+        const std::vector<std::string> shown = names(language);
+        ASSERT_EQ(shown.size(), english.size()) << engine::EnumName(language);
+        EXPECT_NE(shown.front(), english.front()) << engine::EnumName(language);
+        EXPECT_TRUE(std::equal(shown.begin() + 1, shown.end(), english.begin() + 1)) << engine::EnumName(language);
+    }
 }
 
 TEST_F(Languages, EveryFontCanDrawEveryCharacterOfTheTexts) {

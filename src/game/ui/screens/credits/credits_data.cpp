@@ -27,8 +27,9 @@ std::vector<CreditsLabel> CreditsData::ToLabels() const {
         labels.push_back({eTitle, engine::Localize(group.GroupName)});
         for (const CreditsTitle& title : group.Titles) {
             labels.push_back({eSub_Title, engine::Localize(title.TitleName)});
+            // A name that the texts define is said in the language (the team); any other is a proper name.
             for (const std::string& name : title.Names) {
-                labels.push_back({eName, name});
+                labels.push_back({eName, engine::TextTable::Get().Exists(name) ? engine::Localize(name) : name});
             }
             labels.push_back({eSpace, {}});
         }
