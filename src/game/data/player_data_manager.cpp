@@ -1,6 +1,7 @@
 #include "game/data/player_data_manager.h"
 
 #include "engine/core/data/registry.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -12,7 +13,6 @@
 #include "game/save/session.h"
 #include "game/save/storage/save_container.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/franchise/player_progress.h"
 #include "game/ui/models/menu_model.h"
 #include "game/ui/models/model_mgr.h"
 

@@ -8,6 +8,10 @@
 #include "engine/core/file.h"
 #include "framework/core/log.h"
 #include "framework/io/resource_streamer.h"
+#include "game/data/franchise/career_curves.h"
+#include "game/data/franchise/overwritten_player_list.h"
+#include "game/data/franchise/player_names.h"
+#include "game/data/franchise/retired_numbers.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -19,10 +23,6 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise/career_curves.h"
-#include "game/season/franchise/overwritten_player_list.h"
-#include "game/season/franchise/player_names.h"
-#include "game/season/franchise/retired_numbers.h"
 #include "game/season/schedule/vexa_schedule.h"
 
 namespace game {

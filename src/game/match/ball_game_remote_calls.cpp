@@ -9,6 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/core/time/date_time.h"
 #include "engine/scene/component.h"
+#include "game/data/injuries/injury_enums.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/injury_severity.h"
@@ -26,8 +28,6 @@
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
 #include "game/match/types/match_enums.h"
-#include "game/season/injuries/injury_enums.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/save/format/record_fields.h"
-#include "game/season/franchise/player_progress.h"
 #include "game/season/schedule/season_schedule.h"
 #include "game/season/season_summary.h"
 

@@ -7,7 +7,8 @@
 
 #include "engine/core/lifetime/routine.h"
 #include "engine/core/time/date_time.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
+#include "game/data/roster/roster_season.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/season/season_enums.h"
@@ -21,7 +22,7 @@ class PlayerStatsList;
 class TeamPlayerInjuries;
 
 /// The competition being played, whether it is a regular season or a postseason.
-class ISeason {
+class ISeason : public RosterSeason {
 public:
     virtual ~ISeason() = default;
 
@@ -51,7 +52,7 @@ public:
                                            engine::DateTime gameTime) = 0;
     /// Brings a club's injuries and roster up to a date.
     virtual void UpdateInjuries(eTeam teamId, engine::DateTime gameTime, bool healOnly) = 0;
-    virtual void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& healed) = 0;
+    void UpdatePlayersBackFromDL(const std::vector<std::shared_ptr<PlayerData>>& healed) override = 0;
     /// The user's injured players, and whether he has been told of each.
     virtual std::map<int, bool>& GetNewlyInjuredList() = 0;
     virtual void ClearNewlyInjuredList() = 0;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/core/log.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -10,7 +11,6 @@
 #include "game/data/teams/team_extension.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/franchise/player_progress.h"
 #include "game/season/season.h"
 
 namespace game {

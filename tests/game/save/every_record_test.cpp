@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -26,7 +27,6 @@
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/season/injuries/team_player_injuries.h"
 #include "support/game/franchise_test.h"
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <string_view>
 
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
 #include "game/data/players/zarvo_player_list.h"
@@ -18,7 +19,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise/zarvo_player_trades.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
 

@@ -3,7 +3,7 @@
 
 #include "bake/generator.h"
 #include "engine/core/data/registry.h"
-#include "game/season/injuries/injury_tunables.h"
+#include "game/data/injuries/injury_tunables.h"
 
 namespace bake {
 namespace {

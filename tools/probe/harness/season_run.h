@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime/routine.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/teams/team.h"
 #include "game/season/season_enums.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "framework/core/log.h"
 #include "game/batting/substitutions/ai_batter_substition_controller.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/position_history_data.h"
@@ -12,7 +13,6 @@
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/runner.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 

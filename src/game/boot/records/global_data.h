@@ -7,7 +7,7 @@
 #include "framework/core/singleton.h"
 #include "game/boot/configuration_file.h"
 #include "game/boot/records/build_platform.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/online/connection_error.h"

@@ -6,10 +6,10 @@
 #include "game/ball/hit/hit_quality_calculator.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_attributes.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/tuning/attribute_editor_context.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

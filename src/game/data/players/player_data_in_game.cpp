@@ -3,10 +3,10 @@
 #include "framework/core/log.h"
 #include "game/boot/records/global_data.h"
 #include "game/characters/uniforms/uniform_info.h"
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/match/setup/game_setup.h"
-#include "game/season/franchise/zarvo_player_trades.h"
 
 namespace game {
 

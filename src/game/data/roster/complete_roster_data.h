@@ -4,10 +4,9 @@
 
 #include "game/data/roster/complete_roster_queries.h"
 #include "game/data/roster/complete_roster_utils.h"
+#include "game/data/roster/roster_season.h"
 
 namespace game {
-
-class ISeason;
 
 /// An editable copy of a club's roster for one roster size. Nothing reaches the club until it is written back.
 class CompleteRosterData {
@@ -71,7 +70,7 @@ public:
     void RemovePlayer(int playerId);
 
     /// One day's repair: the healed return, then the injured are replaced. True when anything changed.
-    bool HandleInjuries(ISeason& season, engine::DateTime gameTime, bool healOnly, bool subDayToDay,
+    bool HandleInjuries(RosterSeason& season, engine::DateTime gameTime, bool healOnly, bool subDayToDay,
                         RosterChanges& changeList);
     Players GetNonDLHealedInjuries(engine::DateTime gameTime) const;
     void HealNonDLInjuries(engine::DateTime gameTime);

@@ -1,9 +1,8 @@
 #include "framework/core/log.h"
+#include "game/data/injuries/injury_tunables.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
-#include "game/season/i_season.h"
-#include "game/season/injuries/injury_tunables.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 namespace {
@@ -22,8 +21,8 @@ std::string SubstituteText(eDLType list, eRosterArea area, const PlayerData& sub
 
 }  // namespace
 
-bool CompleteRosterData::HandleInjuries(ISeason& season, engine::DateTime gameTime, bool healOnly, bool subDayToDay,
-                                        RosterChanges& changeList) {
+bool CompleteRosterData::HandleInjuries(RosterSeason& season, engine::DateTime gameTime, bool healOnly,
+                                        bool subDayToDay, RosterChanges& changeList) {
     Players healedInLineup;
     const Players ready = Query.GetPlayersReadyToReturn(gameTime, healedInLineup);
     // On most days nobody is back, and then a pass that only heals has nothing to do.

@@ -1,6 +1,6 @@
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/data/roster/complete_roster_utils.h"
 
 #include "framework/core/log.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/roster_lookup.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/lifetime/trackable.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/positions.h"
 #include "game/data/teams/team.h"

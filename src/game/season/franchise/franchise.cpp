@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/boot/records/global_data.h"
+#include "game/data/franchise/overwritten_player_list.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
@@ -15,9 +17,7 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise/overwritten_player_list.h"
 #include "game/season/franchise/player_generator.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "engine/core/ordered_map.h"
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_enums.h"
 #include "game/data/players/positions.h"
 #include "game/save/autosave_game_type.h"
-#include "game/season/franchise/zarvo_player_trades.h"
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 

@@ -3,6 +3,9 @@
 
 #include "fmt/format.h"
 #include "framework/core/log.h"
+#include "game/data/franchise/career_curves.h"
+#include "game/data/franchise/player_progress.h"
+#include "game/data/franchise/retired_numbers.h"
 #include "game/data/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
@@ -14,11 +17,8 @@
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
 #include "game/save/zarvo_roster.h"
-#include "game/season/franchise/career_curves.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_generator.h"
-#include "game/season/franchise/player_progress.h"
-#include "game/season/franchise/retired_numbers.h"
 
 namespace game {
 

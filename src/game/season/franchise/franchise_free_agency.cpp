@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -11,7 +12,6 @@
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_generator.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -15,7 +16,6 @@
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "framework/core/log.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"
@@ -9,7 +10,6 @@
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_generator.h"
-#include "game/season/franchise/player_progress.h"
 
 namespace game {
 

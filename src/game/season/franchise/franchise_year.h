@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/lifetime/routine.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"
 #include "game/season/season_enums.h"

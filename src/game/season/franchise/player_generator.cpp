@@ -5,6 +5,8 @@
 
 #include "engine/core/random.h"
 #include "framework/core/log.h"
+#include "game/data/franchise/player_names.h"
+#include "game/data/franchise/retired_numbers.h"
 #include "game/data/game_utils.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
@@ -14,8 +16,6 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/franchise/player_names.h"
-#include "game/season/franchise/retired_numbers.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "framework/core/singleton.h"
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/franchise/zarvo_player_trades.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
@@ -12,9 +14,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/free_agent_pools.h"
-#include "game/season/franchise/zarvo_player_trades.h"
 #include "game/season/i_season.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/season/season.h"
 
 namespace game {

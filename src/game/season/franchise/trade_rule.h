@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/players/positions.h"
 #include "game/data/roster_type.h"
 #include "game/data/teams/team.h"

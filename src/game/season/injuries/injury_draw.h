@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/season/injuries/injury_tunables.h"
+#include "game/data/injuries/injury_tunables.h"
 
 namespace game {
 

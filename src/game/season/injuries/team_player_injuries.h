@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/injuries/player_injury.h"
 #include "game/data/teams/team.h"
-#include "game/season/injuries/player_injury.h"
 
 namespace game {
 

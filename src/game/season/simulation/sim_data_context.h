@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/batting/substitutions/substitution_thresholds.h"
-#include "game/season/injuries/injury_tunables.h"
+#include "game/data/injuries/injury_tunables.h"
 
 namespace game {
 

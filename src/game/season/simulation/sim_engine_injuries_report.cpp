@@ -4,8 +4,8 @@
 
 #include "engine/core/global.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/teams/team_extension.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/season/simulation/sim_engine.h"
 
 namespace game {

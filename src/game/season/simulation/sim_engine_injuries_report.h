@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/data/injuries/injury_tunables.h"
 #include "game/data/teams/team.h"
-#include "game/season/injuries/injury_tunables.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/data/registry.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
@@ -12,7 +13,6 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/season/injuries/zarvo_player_injury_list.h"
 #include "game/season/schedule/game_schedule.h"
 #include "game/season/season.h"

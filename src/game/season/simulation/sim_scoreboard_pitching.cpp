@@ -1,6 +1,6 @@
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster/roster_lookup.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/season/simulation/sim_scoreboard.h"
 
 namespace game {

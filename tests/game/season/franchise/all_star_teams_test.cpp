@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/data/franchise/zarvo_player_trades.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
@@ -8,7 +9,6 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/franchise/zarvo_player_trades.h"
 #include "support/game/franchise_test.h"
 
 namespace game {

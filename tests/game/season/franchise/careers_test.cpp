@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <map>
 
+#include "game/data/franchise/career_curves.h"
+#include "game/data/franchise/player_progress.h"
 #include "game/data/game_utils.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
 #include "game/data/players/player_data_list.h"
 #include "game/data/roster/player_ranking_calculator.h"
-#include "game/season/franchise/career_curves.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/franchise/player_generator.h"
-#include "game/season/franchise/player_progress.h"
 #include "support/game/franchise_test.h"
 
 namespace game {

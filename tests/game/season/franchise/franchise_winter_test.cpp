@@ -1,13 +1,13 @@
 #include <algorithm>
 
+#include "game/data/franchise/player_progress.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/franchise/player_progress.h"
-#include "game/season/injuries/player_injury.h"
 #include "support/game/franchise_test.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <map>
 
+#include "game/data/franchise/player_progress.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/season/franchise/franchise_year.h"
-#include "game/season/franchise/player_progress.h"
 #include "game/season/season_summary.h"
 #include "game/season/simulation/sim_data_context.h"
 #include "game/ui/screens/season_transition/franchise_over_popup_ui_view.h"

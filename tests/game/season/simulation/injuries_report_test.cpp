@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/season/injuries/player_injury.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/season/simulation/sim_engine_injuries_report.h"
 #include "support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/ui/models/stepper_model.h"
 
 namespace game {

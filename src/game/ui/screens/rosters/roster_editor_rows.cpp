@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/localization/ui_localization.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/ui/screens/rosters/substitution_base.h"
 #include "game/ui/screens/screen_helpers.h"
 

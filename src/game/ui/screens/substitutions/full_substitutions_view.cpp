@@ -4,6 +4,7 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
@@ -17,7 +18,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics_events.h"
 #include "game/save/user.h"
-#include "game/season/injuries/player_injury.h"
 #include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/assets/ui_sound.h"
 #include "game/ui/framework/elements/ui_element.h"

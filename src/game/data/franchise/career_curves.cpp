@@ -1,4 +1,4 @@
-#include "game/season/franchise/career_curves.h"
+#include "game/data/franchise/career_curves.h"
 
 #include <algorithm>
 #include <array>

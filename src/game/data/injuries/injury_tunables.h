@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "game/season/injuries/injury_enums.h"
-#include "game/season/simulation/sim_enums.h"
+#include "game/data/injuries/injury_enums.h"
+#include "game/data/injuries/sim_enums.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/time/date_time.h"
+#include "game/data/injuries/injury_enums.h"
 #include "game/data/roster/roster_enums.h"
 #include "game/save/format/buffer_serializable.h"
-#include "game/season/injuries/injury_enums.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/data/injuries/injury_tunables.h"
+#include "game/data/injuries/player_injury.h"
 #include "game/data/roster_type.h"
-#include "game/season/injuries/injury_tunables.h"
-#include "game/season/injuries/player_injury.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -1,12 +1,12 @@
-#include "game/season/injuries/player_injury.h"
+#include "game/data/injuries/player_injury.h"
 
 #include <cmath>
 #include <tuple>
 
 #include "framework/core/log.h"
+#include "game/data/injuries/injury_tunables.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/save/format/record_fields.h"
-#include "game/season/injuries/injury_tunables.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/season/franchise/player_progress.h"
+#include "game/data/franchise/player_progress.h"
 
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "game/data/franchise/career_curves.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/save/format/record_fields.h"
-#include "game/season/franchise/career_curves.h"
 
 namespace game {
 

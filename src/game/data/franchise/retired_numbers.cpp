@@ -1,4 +1,4 @@
-#include "game/season/franchise/retired_numbers.h"
+#include "game/data/franchise/retired_numbers.h"
 
 #include <algorithm>
 

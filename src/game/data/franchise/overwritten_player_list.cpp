@@ -1,4 +1,4 @@
-#include "game/season/franchise/overwritten_player_list.h"
+#include "game/data/franchise/overwritten_player_list.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,4 +1,4 @@
-#include "game/season/injuries/injury_tunables.h"
+#include "game/data/injuries/injury_tunables.h"
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"

@@ -1,4 +1,4 @@
-#include "game/season/injuries/injury_enums.h"
+#include "game/data/injuries/injury_enums.h"
 
 #include "engine/ui/text/text_table.h"
 

@@ -1,4 +1,4 @@
-#include "game/localization/localize_division_and_league.h"
+#include "game/data/teams/localize_division_and_league.h"
 
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/ui_localization.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/text/text_format.h"
 #include "engine/ui/text/text_table.h"
-#include "game/season/injuries/injury_tunables.h"
-#include "game/season/injuries/player_injury.h"
+#include "game/data/injuries/injury_tunables.h"
+#include "game/data/injuries/player_injury.h"
 
 namespace game {
 namespace {

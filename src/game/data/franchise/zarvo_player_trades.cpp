@@ -1,4 +1,4 @@
-#include "game/season/franchise/zarvo_player_trades.h"
+#include "game/data/franchise/zarvo_player_trades.h"
 
 #include "game/save/format/record_fields.h"
 

@@ -1,4 +1,4 @@
-#include "game/season/franchise/player_names.h"
+#include "game/data/franchise/player_names.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/boot/records/mode_settings.h"
+#include "game/data/mode_settings.h"
 #include "game/data/players/injury_severity.h"
 #include "game/data/players/positions.h"
 
