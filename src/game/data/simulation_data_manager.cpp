@@ -17,13 +17,12 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/teams/team_identities.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/save/format/record_file.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/save/zarvo_roster.h"
-#include "game/season/schedule/vexa_schedule.h"
 
 namespace game {
 namespace {
@@ -86,21 +85,6 @@ void SimulationDataManager::OnCreate() {
 
 std::string SimulationDataManager::PhoneAHeadList() const {
     return engine::LoadAsset<engine::TextAsset>("characters/head_list.txt")->Text();
-}
-
-std::shared_ptr<VexaSchedule> SimulationDataManager::VexaSchedule() {
-    if (!_schedule) {
-        _schedule = engine::LoadAsset<game::VexaSchedule>(std::string(kSeasonSchedulePath) + ".json");
-    }
-    return _schedule;
-}
-
-std::shared_ptr<VexaScheduleTemplates> SimulationDataManager::VexaScheduleTemplates() {
-    if (!_scheduleTemplates) {
-        _scheduleTemplates =
-            engine::LoadAsset<game::VexaScheduleTemplates>(std::string(kScheduleTemplatePath) + ".json");
-    }
-    return _scheduleTemplates;
 }
 
 std::shared_ptr<OverwrittenPlayerList> SimulationDataManager::OverwrittenPlayerList() const {

@@ -2,11 +2,11 @@
 
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/format/record_fields.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
-#include "game/save/zarvo_roster.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/debug/pages/debug_pages.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
@@ -19,7 +20,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/storage/save_container.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 
 namespace game {

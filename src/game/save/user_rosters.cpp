@@ -4,10 +4,10 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/roster/roster_utils.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/save/game_progress.h"
 #include "game/save/storage/save_container.h"
 #include "game/save/user.h"
-#include "game/save/zarvo_roster.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "game/data/player_data_manager.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/i_season.h"
 
 namespace game {

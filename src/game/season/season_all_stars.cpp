@@ -9,7 +9,7 @@
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
-#include "game/save/zarvo_roster.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/season.h"
 

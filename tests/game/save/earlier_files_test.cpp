@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common/project_paths.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
 #include "game/save/format/record_file.h"
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"

@@ -9,6 +9,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_in_progress.h"
 #include "game/save/exhibition.h"
@@ -18,7 +19,6 @@
 #include "game/save/franchise_seasonal_data.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/postseason/postseason.h"
 #include "support/game/database_test.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/global.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/localization/ui_localization.h"
 #include "game/save/format/ascii.h"
-#include "game/save/zarvo_roster.h"
 
 namespace game {
 namespace {

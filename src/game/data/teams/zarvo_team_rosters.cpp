@@ -1,5 +1,3 @@
-#include "game/boot/records/global_data.h"
-#include "game/data/id_list_text.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
@@ -39,22 +37,6 @@ void ZarvoTeam::UpdateRosterData(int rosterSize, const CompleteRosterData& updat
     _DL_10Day = updatedData.DL_10Day();
     _DL_60Day = updatedData.DL_60Day();
     _OriginalRosterArea = updatedData.OriginalRosterArea();
-}
-
-std::string ZarvoTeam::ConvertPitchersToOnlineData() const {
-    std::vector<int> ids;
-    for (const PitcherInfo& pitcher : SetFor(GlobalData::Instance()->RosterSize()).pitchers) {
-        ids.push_back(pitcher.PlayerId);
-    }
-    return JoinIntegers(ids);
-}
-
-void ZarvoTeam::UpdatePitchersFromOnlineData(std::string_view pitcherList) {
-    std::vector<PitcherInfo> staff;
-    for (const int id : SplitIntegers(pitcherList)) {
-        staff.emplace_back(id, static_cast<int>(staff.size()));
-    }
-    SetFor(GlobalData::Instance()->RosterSize()).pitchers = std::move(staff);
 }
 
 }  // namespace game

@@ -14,9 +14,9 @@
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/platform/achievements/achievement_stats_tracker.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/player_generator.h"
 

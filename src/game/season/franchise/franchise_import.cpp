@@ -9,11 +9,11 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 

@@ -6,8 +6,8 @@
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise_year.h"
 #include "support/game/franchise_test.h"
 

@@ -5,6 +5,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
 #include "game/match/records/game_mode.h"
@@ -13,7 +14,6 @@
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
-#include "game/save/zarvo_roster.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
 

@@ -1,4 +1,4 @@
-#include "game/save/zarvo_roster.h"
+#include "game/data/teams/zarvo_roster.h"
 
 #include <algorithm>
 #include <utility>
