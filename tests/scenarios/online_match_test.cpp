@@ -203,9 +203,8 @@ protected:
         WaitFor("context", std::to_string(engine::ToInt(eInGameContext)), kNetworkFrames);
     }
 
-    /// From the main menu's Online entry to the ranked leaderboard, and from there into a ranked game: this side
-    /// joins the ranked peer of its settings, or hosts when it has none.
-    void PlayRankedFromTheMainMenu() {
+    /// From the main menu's Online entry to the ranked leaderboard, and from there to the ranked club select.
+    void OpenTheRankedClubSelect() {
         _allowsIdlePlays = true;
         probe::ClickNode(*this, "Online");
         RunSeconds(1.0f);
@@ -214,8 +213,13 @@ protected:
         RunSeconds(1.0f);
         probe::ClickNode(*this, "PlayRanked");
         probe::WaitForScreen(*this, eRankedModeContext);
-        // The search for an opponent begins once a club is chosen.
         RunSeconds(2.0f);
+    }
+
+    /// Into a ranked game: this side joins the ranked peer of its settings, or hosts when it has none.
+    void PlayRankedFromTheMainMenu() {
+        OpenTheRankedClubSelect();
+        // The search for an opponent begins once a club is chosen.
         Press(Key::Enter);
     }
 
@@ -1208,15 +1212,7 @@ TEST_F(OnlineMatch, OnePersonWhoStartedWithHisSecondControllerGoesIntoTheMatchBy
 TEST_F(OnlineMatch, TheRankedSearchIsStartedByAClickOnThePanelThatOffersIt) {
     probe::BootToMainMenu(*this);
     ListenOnAnyPort();
-    _allowsIdlePlays = true;
-    probe::ClickNode(*this, "Online");
-    RunSeconds(1.0f);
-    probe::ClickText(*this, "Ranked Game");
-    probe::WaitForScreen(*this, eLeaderboardContext);
-    RunSeconds(1.0f);
-    probe::ClickNode(*this, "PlayRanked");
-    probe::WaitForScreen(*this, eRankedModeContext);
-    RunSeconds(2.0f);
+    OpenTheRankedClubSelect();
     const auto isShown = [](const char* name) {
         const engine::Node* node = engine::FindNode(name);
         return node != nullptr && node->IsActiveInHierarchy();
