@@ -7,19 +7,17 @@
 #include "engine/scene/scene.h"
 #include "framework/core/game_hooks.h"
 #include "framework/io/profile_collection.h"
-#include "game/boot/boot_manager.h"
-#include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/data/players/player_data.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
 #include "game/derby/derby_input.h"
 #include "game/derby/derby_player_list.h"
+#include "game/match/presentation.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/ui/framework/assets/ui_config.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/menu_model.h"
-#include "game/ui/models/popup_model.h"
 
 namespace game {
 
@@ -74,7 +72,7 @@ DerbyData* DerbyPauseMenuManager::Settings() {
 }
 
 void DerbyPauseMenuManager::MakeMenu() {
-    if (App::M().Menu().ReturningToStart()) {
+    if (Presentation::IsReturningToStart()) {
         return;
     }
     initted = true;
@@ -194,8 +192,7 @@ void DerbyPauseMenuManager::ForceUnpause() {
     }
     if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {
         const IDerbyScreens* screens = derby->derbyUI();
-        if (App::M().Popup().IsControllerDisconnectPopupOpen() && screens != nullptr &&
-            screens->IsShowingResultScreen()) {
+        if (framework::GameHooks::Get().isAlertOpen() && screens != nullptr && screens->IsShowingResultScreen()) {
             return;
         }
     }
@@ -314,8 +311,7 @@ void DerbyPauseMenuManager::DestroyTheWholePauseMenuLeaveNoSurvivors() {
 }
 
 void DerbyPauseMenuManager::HandleReturningToStartMenu(bool returning) {
-    const GameFlowContextMgr* flow = BootManager::GameFlow();
-    if (returning && flow != nullptr && flow->Current() == GameFlowContextMgr::ContextUid::eHomeRunDerbyModeContext) {
+    if (returning && framework::GameHooks::Get().isHomeRunDerbyContext()) {
         DoUnPause();
     }
 }
