@@ -9,7 +9,6 @@
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/session.h"
-#include "game/ui/framework/controllers/app.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/popup_transition.h"
 
