@@ -7,7 +7,6 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/flow/game_flow_context_mgr.h"
 #include "game/characters/uniforms/uniform_info.h"
-#include "game/debug/scenes/leaderboard_unit_test.h"
 #include "game/derby/derby_batter.h"
 #include "game/derby/derby_constants.h"
 #include "game/derby/derby_data.h"
@@ -19,6 +18,7 @@
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/team_side.h"
+#include "game/platform/leaderboards/leaderboard_unit_test.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/debug/scenes/leaderboard_unit_test.h"
+#include "game/platform/leaderboards/leaderboard_unit_test.h"
 
 #include <gtest/gtest.h>
 
