@@ -124,9 +124,28 @@ std::shared_ptr<PlayerInjury> SimEngineInjuries::GetInjury(HitResultType hitResu
     return injury;
 }
 
+bool SimEngineInjuries::HasHurtFielder(const LineupCard& card, int pitcherId) const {
+    for (const LineupCard::BatterHistory& history : card.UsedBatters()) {
+        // An empty place is left to the full check.
+        if (history.empty() || !history.back()->PlayerData()) {
+            return true;
+        }
+        const int id = history.back()->PlayerData()->Id();
+        if (id != pitcherId && _scoreboard.InjuryOf(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SimEngineInjuries::CheckNewFieldersInjurySubs() {
     LineupCard& card = _scoreboard.LineupCardDefense();
     const int pitcherId = _scoreboard.GetCurrentPitcher().Id();
+    // Nearly always nobody in the field is hurt, which is found without copying the card. The check stops at the first
+    // who is, so the full one below asks about every other player in the same order as it would alone.
+    if (!HasHurtFielder(card, pitcherId)) {
+        return;
+    }
     for (const PlayerPtr& player : card.GetCurrentBatters()) {
         const auto injury = player->Id() == pitcherId ? nullptr : _scoreboard.InjuryOf(player->Id());
         if (!injury) {

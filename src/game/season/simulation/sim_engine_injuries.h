@@ -49,6 +49,8 @@ private:
     };
 
     Victim PickVictim(HitResultType hitResult, const PlayerList& runners, bool forced) const;
+    /// Whether somebody in the field other than the pitcher is hurt, or a place is empty.
+    bool HasHurtFielder(const LineupCard& card, int pitcherId) const;
     bool IsGameCapReached() const;
     bool IsTeamCapReached() const;
     void LogCapsOnce();
