@@ -6,7 +6,7 @@
 
 namespace game {
 
-class LeaderboardData;
+struct LeaderboardData;
 class PlayerStats;
 
 /// The home-run derby's hook for checking the leaderboard uploads during development, and a maker of the kind of
