@@ -17,6 +17,7 @@
 #include "game/localization/localized_labels.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/screens/credits/credits_data.h"
+#include "game/ui/screens/options/settings_models.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -95,6 +96,27 @@ TEST_F(Languages, TheCreditsTranslateTheirWordsAndKeepProperNames) {
         EXPECT_NE(shown.front(), english.front()) << engine::EnumName(language);
         EXPECT_TRUE(std::equal(shown.begin() + 1, shown.end(), english.begin() + 1)) << engine::EnumName(language);
     }
+}
+
+TEST_F(Languages, EveryGameLengthNamesItsInningsWhileTheSavedMatchMayLeaveTheWordOut) {
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Spanish,
+                                          SystemLanguage::German, SystemLanguage::Japanese}) {
+        manager.SetOverrideLanguage(language);
+        GameLengthModel lengths;
+        int innings = 0;
+        for (const CommonButtonData& choice : lengths.GetCommonDataArray()) {
+            const std::string number = std::to_string(++innings) + " ";
+            ASSERT_TRUE(choice.Label.starts_with(number)) << choice.Label;
+            EXPECT_GT(choice.Label.size(), number.size())
+                << engine::EnumName(language) << ": a game of " << innings << " innings is offered without its word";
+        }
+        EXPECT_EQ(innings, 9);
+    }
+    // In Japanese the saved match's inning is whole with its counter (1回), and takes no word after it.
+    EXPECT_EQ(engine::Localize("SavedGameInning"), "");
+    manager.SetOverrideLanguage(SystemLanguage::English);
+    EXPECT_EQ(engine::Localize("SavedGameInning"), "Inning");
 }
 
 TEST_F(Languages, EveryFontCanDrawEveryCharacterOfTheTexts) {
