@@ -106,6 +106,13 @@ private:
         JumpToScreen(_harness, eGameFlowContext::eOptionsScreenSizeContext);
         Shoot("screen_size");
         GoBackToMainMenu();
+        // The tiles of the modes, each opened as a click opens it.
+        for (const char* tile : {"NewFranchise", "NewPostseason", "Online", "Rosters"}) {
+            ClickNode(_harness, tile);
+            _harness.RunSeconds(kModeOpeningSeconds);
+            Shoot(tile);
+            GoBackToMainMenu();
+        }
     }
 
     /// A one-inning exhibition started as a person starts one: the clubs, the pitchers and the lineups the screens
@@ -201,6 +208,8 @@ private:
     }
 
     static constexpr float kSettleSeconds = 0.5f;
+    /// Long enough for a mode's first screen to come in after its tile is clicked.
+    static constexpr float kModeOpeningSeconds = 2.0f;
     /// Long enough for the wipe to pass and the loading screen to show its chart of the controls.
     static constexpr int kLoadingFrames = 80;
 
