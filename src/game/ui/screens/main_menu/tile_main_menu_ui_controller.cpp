@@ -63,9 +63,22 @@ eOnboardingType TutorialOfTile(eElementID tile) {
     return tile == eElementID::MainMenu_Baserunning ? eOnboardingType::Baserunning : eOnboardingType::Pitching;
 }
 
-void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
+/// A new franchise or postseason starts from the list of roster files, where the game has one, else straight from the
+/// choice of a club with the roster in use.
+eGameFlowContext NewSeasonContext(eGameMode mode) {
+    const bool franchise = mode == eGameMode::Franchise;
+    const eGameFlowContext rosterList = franchise ? eGameFlowContext::eManageRosterlistNewFranchiseModeContext
+                                                  : eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext;
+    if (GameFlowContextEntry::Exists(rosterList)) {
+        return rosterList;
+    }
+    return franchise ? eGameFlowContext::eNewFranchiseContext : eGameFlowContext::eStandAlonePostSeasonModeContext;
+}
+
+}  // namespace
+
+void SetUpClubWithStarter(TeamSide side, eTeam team, eRosterType rosterType, int pitcherIndex) {
     GameSetup& setup = GameSetup::Current();
-    const eRosterType rosterType = Session::Current().MainUser()->Options()->RosterType();
     const std::shared_ptr<ZarvoTeam> club = SimulationDataManager::Instance()->GetZarvoTeam(team, rosterType);
     const int pitcherId = club->FullPitcherList().at(pitcherIndex).PlayerId;
     const eHandedness hand = PlayerDataManager::Instance()->GetPlayerData(pitcherId)->ThrowSide();
@@ -87,20 +100,6 @@ void InitializeTeamForTutorial(eTeam team, int pitcherIndex, TeamSide side) {
         setup.SetAwayTeamRosterData(std::move(roster));
     }
 }
-
-/// A new franchise or postseason starts from the list of roster files, where the game has one, else straight from the
-/// choice of a club with the roster in use.
-eGameFlowContext NewSeasonContext(eGameMode mode) {
-    const bool franchise = mode == eGameMode::Franchise;
-    const eGameFlowContext rosterList = franchise ? eGameFlowContext::eManageRosterlistNewFranchiseModeContext
-                                                  : eGameFlowContext::eManageRosterListPostSeasonRosterSelectContext;
-    if (GameFlowContextEntry::Exists(rosterList)) {
-        return rosterList;
-    }
-    return franchise ? eGameFlowContext::eNewFranchiseContext : eGameFlowContext::eStandAlonePostSeasonModeContext;
-}
-
-}  // namespace
 
 ENGINE_TYPE(TileMainMenuUIController, MenuUIController) {}
 
@@ -363,9 +362,10 @@ void TileMainMenuUIController::PrepareTutorial(eElementID tile, Device fromDevic
     setup.SetUser(userSide, game::PlayingUser::Player1, user.shared_from_this());
     setup.SetUser(computerSide, game::PlayingUser::Player2,
                   Session::Current().FindUser(Device::Ai)->shared_from_this());
-    InitializeTeamForTutorial(favorite, 0, userSide);
-    InitializeTeamForTutorial(favorite == kTutorialOpponent ? kSecondTutorialOpponent : kTutorialOpponent, 0,
-                              computerSide);
+    const eRosterType rosterType = user.Options()->RosterType();
+    SetUpClubWithStarter(userSide, favorite, rosterType, 0);
+    SetUpClubWithStarter(computerSide, favorite == kTutorialOpponent ? kSecondTutorialOpponent : kTutorialOpponent,
+                         rosterType, 0);
     setup.InitLineup();
     user.SaveGameProgressData();
 

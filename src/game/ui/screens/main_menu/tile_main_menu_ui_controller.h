@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/boot/records/game_flow_ids.h"
+#include "game/data/roster_type.h"
+#include "game/data/teams/team.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/team_side.h"
 #include "game/ui/framework/controllers/menu_ui_controller.h"
 #include "game/ui/popups/popup_transition.h"
 
@@ -9,6 +12,9 @@ namespace game {
 
 class TileMainMenuComponent;
 class TileMainMenuVariables;
+
+/// Puts the club on the side of the coming match, with the pitcher of that place in its list as the starter.
+void SetUpClubWithStarter(TeamSide side, eTeam team, eRosterType rosterType, int pitcherIndex);
 
 /// Does what each tile of the main menu stands for.
 class TileMainMenuUIController : public MenuUIController {

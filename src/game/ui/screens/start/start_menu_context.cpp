@@ -1,5 +1,7 @@
 #include "game/ui/screens/start/start_menu_context.h"
 
+#include "engine/core/random.h"
+#include "engine/core/time/clocks.h"
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_system.h"
 #include "framework/core/log.h"
@@ -7,6 +9,8 @@
 #include "game/boot/flow/session_context.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/platform/core.h"
@@ -25,6 +29,7 @@
 #include "game/ui/overlay/loading_icon_operation_ids.h"
 #include "game/ui/popups/popup_feedback_component.h"
 #include "game/ui/popups/popup_ui_view_factory.h"
+#include "game/ui/screens/main_menu/tile_main_menu_ui_controller.h"
 #include "game/ui/screens/start/start_menu_view.h"
 
 namespace game {
@@ -93,6 +98,12 @@ StartMenuComponent::StartMenuComponent()
 
 framework::GFAsyncTaskPtr StartMenuComponent::Enter(std::uint32_t actionTaskUid) {
     _startButtonDisplayed = false;
+    _quietSeconds = 0.0f;
+    // Back from a demo match, whichever way it ended: input is the title's own again.
+    ContextSystem().GetContextMgr<IdleContextMgr>().RequestContextEnd();
+    if (GameSetup::Current().GameMode() == eGameMode::Demo) {
+        GameSetup::Current().SetGameMode(eGameMode::None);
+    }
     _isStartupDataLoaded = false;
     GlobalData::Instance()->GamePhase = eGamePhase::IN_MENUS;
     StartSession();
@@ -137,6 +148,56 @@ void StartMenuComponent::Run(float deltaTime) {
         App::M().Device().SetPrimary(Device::Invalid);
         view->MenuVariables()->HandleLoadDataComplete();
     }
+    WatchForIdleness();
+}
+
+void StartMenuComponent::WatchForIdleness() {
+    StartMenuVariables* title = UIScreenFactory::StartMenuViewInstance()->MenuVariables();
+    if (!_startButtonDisplayed || !title->IsWaitingForStart() || InputManagerAbstractionLayer::Instance()->anyKey()) {
+        _quietSeconds = 0.0f;
+        return;
+    }
+    _quietSeconds += engine::Time::RealDelta();
+    if (_quietSeconds >= title->DemoAfterIdleSeconds()) {
+        _quietSeconds = 0.0f;
+        StartDemo();
+    }
+}
+
+void StartMenuComponent::StartDemo() {
+    Session& session = Session::Current();
+    User* computer = session.FindUser(Device::Ai);
+    if (computer == nullptr) {
+        framework::Log::Warning("StartMenuComponent: no computer player for a demo match");
+        return;
+    }
+    engine::RandomStream random(static_cast<std::uint64_t>(engine::FreshSeed()));
+    const eTeamExtension::Teams& clubs = eTeamExtension::GetAllNormalTeams();
+    const eTeam home = random.Pick(clubs);
+    eTeam away = home;
+    while (away == home) {
+        away = random.Pick(clubs);
+    }
+    const eRosterType rosterType = PlayerDataManager::Instance()->RosterType();
+
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Demo);
+    setup.SetIsTutorialMatch(false);
+    setup.SetStadiumOverrideTeam(eTeam::None);
+    setup.SetUser(TeamSide::Home, PlayingUser::Player1, computer->shared_from_this());
+    setup.SetUser(TeamSide::Away, PlayingUser::Player2, computer->shared_from_this());
+    SetUpClubWithStarter(TeamSide::Home, home, rosterType, 0);
+    SetUpClubWithStarter(TeamSide::Away, away, rosterType, 0);
+    setup.SetDayTime(random.Chance(0.5f));
+    if (!setup.InitLineup()) {
+        framework::Log::Warning("StartMenuComponent: no lineup for a demo match of {0} at {1}", away, home);
+        setup.SetGameMode(eGameMode::None);
+        return;
+    }
+    UIScreenFactory::StartMenuViewInstance()->ContinuingGame = true;
+    ContextSystem().GetContextMgr<IdleContextMgr>().RequestContextTransition(IdleContextMgr::ContextUid::eIdleContext,
+                                                                             {}, _mainDevice);
+    ContextMgr().RequestContextTransition(eGameFlowContext::eInGameSetupContext, {}, _mainDevice);
 }
 
 framework::GFAsyncTaskPtr StartMenuComponent::Leave(std::uint32_t actionTaskUid) {

@@ -38,6 +38,8 @@ protected:
 
 private:
     void StartSession();
+    void WatchForIdleness();
+    void StartDemo();
     void LoadStartupData();
     void OnUICallback(UIEventID eventId, const std::any& argument);
     engine::Routine SignInMainDevice();
@@ -50,6 +52,8 @@ private:
     void OnPopupFeedback(ePopupTransition popup, const PopupButtonData* button, Device device);
 
     bool _startButtonDisplayed = false;
+    /// Real time since the last input while the title waits for start.
+    float _quietSeconds = 0.0f;
     Device _mainDevice = Device::Invalid;
     bool _isStartupDataLoaded = false;
     /// Held back while an invitation is dealt with.

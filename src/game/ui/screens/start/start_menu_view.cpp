@@ -25,6 +25,7 @@ ENGINE_TYPE(StartMenuVariables, MenuUIView) {
     ENGINE_FIELD(_startButton_Mobile);
     ENGINE_FIELD(_streamingInstallLabel);
     ENGINE_FIELD(_versionLabel);
+    ENGINE_FIELD(_demoAfterIdleSeconds);
     type.Method("OnPressedButton", &StartMenuVariables::OnPressedButton);
 }
 
@@ -76,6 +77,10 @@ void StartMenuVariables::OfferButton(bool isOffered) {
 
 bool StartMenuVariables::HandleSelectInput(UIElement*, Device device, UIInputType, UIInputState state) {
     return state == UIInputState::DOWN && Press(device);
+}
+
+bool StartMenuVariables::IsWaitingForStart() {
+    return _startMenuComplete && _loadDataComplete && focused() && !Input().Suspended() && !App::M().Popup().open();
 }
 
 bool StartMenuVariables::Press(Device device) {

@@ -28,6 +28,11 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    /// The button is offered and nothing stands in front of it.
+    bool IsWaitingForStart();
+    /// How long the title stands without any input before it plays a demo match, in seconds of real time.
+    float DemoAfterIdleSeconds() const { return _demoAfterIdleSeconds; }
+
 private:
     ENGINE_DESCRIBED(StartMenuVariables);
 
@@ -39,6 +44,7 @@ private:
     engine::Ref<engine::Node> _startButton_Mobile;
     engine::Ref<engine::Label> _streamingInstallLabel;
     engine::Ref<engine::Label> _versionLabel;
+    float _demoAfterIdleSeconds = 45.0f;
     bool _startMenuComplete = false;
     bool _loadDataComplete = false;
 };

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_extension.h"
+#include "game/data/teams/vexa_team_info.h"
+#include "game/match/ball_game_model.h"
+#include "game/match/records/game_mode.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
+#include "probe/harness/menu_walk.h"
+#include "support/game/scenario_test.h"
+
+namespace game {
+
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using enum eGameFlowContext;
+
+/// Every file of the player's folder, by its path there, with a digest of what it holds.
+std::map<std::string, std::size_t> FilesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::size_t> files;
+    if (!std::filesystem::exists(folder)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        // A file half written stands under a name of its own until it takes the place of the old one.
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with(".writing")) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            content << file.rdbuf();
+            files[std::filesystem::relative(entry.path(), folder).string()] = std::hash<std::string>{}(content.str());
+        }
+    }
+    return files;
+}
+
+class DemoFromTitle : public ScenarioTest {
+protected:
+    static constexpr int kIdleFrames = 45 * probe::kFramesPerSecond;
+
+    bool IsIn(eGameFlowContext context) {
+        const std::string seen = Observe("context");
+        return seen.substr(0, seen.find('-')) == std::to_string(engine::ToInt(context));
+    }
+
+    /// The title of a second start, over a player's folder that the first one filled: from then on the title
+    /// itself writes nothing.
+    std::map<std::string, std::size_t> BootOverAFilledFolder() {
+        probe::BootToStartScreen(*this);
+        Restart();
+        probe::BootToStartScreen(*this);
+        return FilesUnder(UserFolder());
+    }
+
+    static bool IsPitched() { return BallGameModel::IsValid() && BallGameModel::Instance()->WasBallPitched(); }
+
+    /// Boots to the title and leaves it alone until the demo's first pitch.
+    void IdleIntoDemo() {
+        probe::BootToStartScreen(*this);
+        RunFrames(kIdleFrames - 2 * probe::kFramesPerSecond);
+        EXPECT_TRUE(IsIn(eStartMenuContext)) << "the demo started before the title stood idle for its time";
+        RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start",
+                 4 * probe::kFramesPerSecond);
+        RunUntil(IsPitched, "the demo's first pitch", 120 * probe::kFramesPerSecond);
+    }
+};
+
+TEST_F(DemoFromTitle, TwoComputerClubsPlayInTheHomeClubsPark) {
+    IdleIntoDemo();
+    const GameSetup& setup = GameSetup::Current();
+    const eTeam home = setup.GetTeam(TeamSide::Home);
+    const eTeam away = setup.GetTeam(TeamSide::Away);
+    EXPECT_TRUE(eTeamExtension::IsRegular(home));
+    EXPECT_TRUE(eTeamExtension::IsRegular(away));
+    EXPECT_NE(home, away);
+    EXPECT_EQ(setup.CurrentStadiumTeam(),
+              static_cast<eTeam>(SimulationDataManager::Instance()->GetVexaTeamInfo(home)->Stadium()));
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        ASSERT_NE(setup.GetUser(side), nullptr);
+        EXPECT_EQ(setup.GetUser(side)->Device(), framework::Device::Ai)
+            << "side " << engine::ToInt(side) << " has a player";
+    }
+    EXPECT_FALSE(BallGameModel::Instance()->IsPauseButtonPressAllowed());
+}
+
+struct Leaving {
+    const char* name;
+    std::function<void(probe::Harness&)> press;
+};
+
+class DemoLeftByInput : public DemoFromTitle, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(DemoLeftByInput, GoesStraightBackToTheTitleAndWritesNothing) {
+    const auto before = BootOverAFilledFolder();
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start", kIdleFrames * 2);
+    RunUntil(IsPitched, "the demo's first pitch", 120 * probe::kFramesPerSecond);
+    RunSeconds(20.0f);
+    GetParam().press(*this);
+    RunUntil([this] { return IsIn(eStartMenuContext); }, "the title after the press", 10 * probe::kFramesPerSecond);
+    EXPECT_FALSE(IsIn(ePostGameStatsContext));
+    probe::WaitForScreen(*this, eStartMenuContext);
+    EXPECT_EQ(FilesUnder(UserFolder()), before) << "the demo changed the player's folder";
+
+    // The title is the title again: it can be started, or left alone for the next demo.
+    RunUntil([] { return engine::FindNode("StartMenu/StartButton") != nullptr; }, "the start button");
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the next demo", kIdleFrames * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, DemoLeftByInput,
+                         testing::Values(Leaving{"Key", [](probe::Harness& h) { h.Press(Key::Space); }},
+                                         Leaving{"Button", [](probe::Harness& h) { h.Press(PadButton::East); }},
+                                         Leaving{"Click", [](probe::Harness& h) { h.Click({0.3f, 0.7f}); }}),
+                         [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace game
