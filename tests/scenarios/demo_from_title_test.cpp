@@ -124,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(EachDevice, DemoLeftByInput,
                                          Leaving{"Click", [](probe::Harness& h) { h.Click({0.3f, 0.7f}); }}),
                          [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
+TEST_F(DemoFromTitle, PlayedToItsEndShowsTheBoxScoreThenTheTitle) {
+    probe::BootToStartScreen(*this);
+    GameSetup::Current().SetNbInnings(1);
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start", kIdleFrames * 2);
+    RunUntil(IsPitched, "the demo's first pitch", 120 * probe::kFramesPerSecond);
+    EXPECT_EQ(GameSetup::Current().NbInnings(), 1);
+    RunUntil([this] { return IsIn(ePostGameStatsContext); }, "the demo's box score", 1800 * probe::kFramesPerSecond);
+    RunUntil([this] { return IsIn(eStartMenuContext); }, "the title after the box score", 10 * probe::kFramesPerSecond);
+    probe::WaitForScreen(*this, eStartMenuContext);
+}
+
 }  // namespace
 
 }  // namespace game

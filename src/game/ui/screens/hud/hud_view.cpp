@@ -316,8 +316,11 @@ bool HUDView::PlayScreenAnimation(eAnimationControllerType type, eAnimationList 
     if (animator == nullptr) {
         return false;
     }
-    if (anim == eAnimationList::EndOfGameScoreboardIntro && GlobalData::Instance()->CheckConfigAutoFranchise() &&
-        Setup().GameMode() == eGameMode::Franchise) {
+    // Nobody plays a demo match: a press there ends the demo itself, so its final scoreboard leaves on its own.
+    const bool leavesAlone =
+        (GlobalData::Instance()->CheckConfigAutoFranchise() && Setup().GameMode() == eGameMode::Franchise) ||
+        Setup().GameMode() == eGameMode::Demo;
+    if (anim == eAnimationList::EndOfGameScoreboardIntro && leavesAlone) {
         bypass = StartLastingRoutine(DismissFinalScoreboard());
     }
     if (!animator->IsActiveAndEnabled()) {
