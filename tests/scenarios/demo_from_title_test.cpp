@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(EachDevice, DemoLeftByInput,
                          [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 TEST_F(DemoFromTitle, PlayedToItsEndShowsTheBoxScoreThenTheTitle) {
-    probe::BootToStartScreen(*this);
+    const auto before = BootOverAFilledFolder();
     GameSetup::Current().SetNbInnings(1);
     RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start", kIdleFrames * 2);
     RunUntil(IsPitched, "the demo's first pitch", 120 * probe::kFramesPerSecond);
@@ -133,6 +133,7 @@ TEST_F(DemoFromTitle, PlayedToItsEndShowsTheBoxScoreThenTheTitle) {
     RunUntil([this] { return IsIn(ePostGameStatsContext); }, "the demo's box score", 1800 * probe::kFramesPerSecond);
     RunUntil([this] { return IsIn(eStartMenuContext); }, "the title after the box score", 10 * probe::kFramesPerSecond);
     probe::WaitForScreen(*this, eStartMenuContext);
+    EXPECT_EQ(FilesUnder(UserFolder()), before) << "the demo changed the player's folder";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
 #include "game/match/team_side.h"
 #include "game/match/types/base_type.h"
@@ -108,7 +109,8 @@ GameProgress* OnboardingManager::Progress() {
 }
 
 void OnboardingManager::SaveProgress() {
-    if (Progress() != nullptr) {
+    // A demo match is nobody's: the player's files stay as they were.
+    if (Progress() != nullptr && GameSetup::Current().GameMode() != eGameMode::Demo) {
         UISession::MainUser()->SaveGameProgressData();
     }
 }
