@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/node.h"
@@ -19,6 +20,7 @@
 #include "game/debug/match_cheats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/team_side.h"
 #include "game/match/types/match_enums.h"
@@ -333,6 +335,49 @@ TEST_P(PracticeEndedDuringAPitch, GivesTheLineupsBackInsideTheResetAndLeavesTheN
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, PracticeEndedDuringAPitch, ::testing::Bool());
+
+// A practice that ends while the play's reset has yet to bring the next batter to the plate (before or after the
+// reset has made its figures, or once it has sent him up) gives the match its lineups back with a single batter: a
+// second man at the plate, forced to first, would never run and the play would never end.
+TEST_F(Tutorials, APracticeEndedBeforeTheNextBatterComesUpLeavesOneBatterAndThePlayEnds) {
+    BootToMainMenu();
+    OnboardingManager::SetTutorialStatus(kBattingTutorial, true);
+    EnterExhibition();
+    BallGameModel& model = *BallGameModel::Instance();
+    int resets = 0;
+    const engine::Trackable listener;
+    model.OnPlayReset.Add(&listener, [&resets](bool, bool) { ++resets; });
+    const auto putOut = [&](const std::string& what) {
+        RunUntil([&] { return model.PlayActive() && model.CurrentBatter(); }, what, 60 * probe::kFramesPerSecond);
+        model.SetOuts(0);
+        model.CurrentAtBat()->ApplyPlayResult(PlayResult::BallInPlay);
+        model.RecordOut(model.CurrentBatter().Get(), eOutType::ForceOut);
+    };
+    enum class Moment { BeforeTheFigures, AfterTheFigures, AfterTheBatterIsSent };
+    for (const Moment moment : {Moment::BeforeTheFigures, Moment::AfterTheFigures, Moment::AfterTheBatterIsSent}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        putOut("a batter");
+        RunUntil([&] { return model.State() == eBallGameState::Reset && !model.CurrentBatter(); }, "the reset",
+                 30 * probe::kFramesPerSecond);
+        const int resetsBefore = resets;
+        if (moment == Moment::AfterTheFigures) {
+            RunUntil([&] { return model.IsCreating(); }, "the reset's figures", 5 * probe::kFramesPerSecond);
+            RunUntil([&] { return !model.IsCreating(); }, "the reset's figures", 5 * probe::kFramesPerSecond);
+        } else if (moment == Moment::AfterTheBatterIsSent) {
+            RunUntil([&] { return resets > resetsBefore; }, "the next batter sent up", 10 * probe::kFramesPerSecond);
+        }
+        ASSERT_FALSE(model.CurrentBatter());
+        OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::Baserunning);
+        OnboardingManager::Instance()->SetCurrentOnboardingType(eOnboardingType::None);
+        RunUntil([&] { return model.PlayActive() && model.CurrentBatter(); }, "the next play",
+                 60 * probe::kFramesPerSecond);
+        RunSeconds(1.0f);
+        const std::vector<Runner*> runners = model.ActiveRunners();
+        EXPECT_EQ(std::ranges::count_if(runners, [](const Runner* runner) { return runner->IsBatter(); }), 1);
+    }
+    putOut("the last batter");
+    RunUntil([&] { return !model.PlayActive(); }, "the end of his play", 30 * probe::kFramesPerSecond);
+}
 
 /// Whatever ends a practice as the match is left gives the match back its own batter while it is being taken down.
 TEST_F(Tutorials, APracticeEndedAsItsMatchIsLeftLeavesForTheMainMenuCleanly) {

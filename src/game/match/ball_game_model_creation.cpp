@@ -339,7 +339,14 @@ void BallGameModel::OpenReadyBarrier() {
 }
 
 void BallGameModel::RecreateBatter() {
-    if (const engine::Ref<Runner> batter = CurrentBatter()) {
+    const engine::Ref<Runner> batter = CurrentBatter();
+    // With nobody at the plate, the reset under way sends up the man the lineup names: a second one made here would
+    // stand beside him, forced to first, and keep the play from ever ending.
+    if (!batter && _isResetUnderWay) {
+        Presentation::ShowBatterInformation();
+        return;
+    }
+    if (batter) {
         batter->SetActive(false);
         _runnerDispatcher->RemoveRunner(*batter, Runner::eActiveState::Inactive);
         HandleObjectsDestruction(false, false);
@@ -352,9 +359,16 @@ void BallGameModel::RecreateBatter() {
 
 engine::Routine BallGameModel::FinishNewBatter() {
     co_await engine::While([this] { return _isCreating; });
-    if (_runnerDispatcher) {
-        _runnerDispatcher->OnPlayReset(false, true);
+    if (!_runnerDispatcher) {
+        co_return;
     }
+    // The batter a reset sent up while this one was being made gives way to him: two at the plate, the one forced to
+    // first who never runs would keep the play from ever ending.
+    if (const engine::Ref<Runner> stale = CurrentBatter()) {
+        stale->SetActive(false);
+        _runnerDispatcher->RemoveRunner(*stale, Runner::eActiveState::Inactive);
+    }
+    _runnerDispatcher->OnPlayReset(false, true);
 }
 
 void BallGameModel::QueueForDestruction(engine::Component* object) {
