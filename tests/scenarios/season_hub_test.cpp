@@ -100,6 +100,25 @@ protected:
         RunSeconds(1.0f);
     }
 
+    /// The main menu's New Franchise tile, by its key: the roster file, then the club; then the season's settings,
+    /// each confirmed by the same key, up to the hub.
+    void NewFranchiseByKeys() {
+        Press(Key::Right);
+        RunFrames(5);
+        Press(Key::Down);
+        RunFrames(5);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
+        Press(Key::Enter);
+        probe::WaitForScreen(*this, eNewFranchiseContext);
+        const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
+        for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
+            Press(Key::Enter);
+            RunSeconds(1.5f);
+        }
+        WaitForHub();
+    }
+
     /// The main menu's Continue Franchise tile, by its key.
     void ContinueFranchiseByKeys() {
         probe::BootToMainMenu(*this);
@@ -112,21 +131,7 @@ protected:
 
 TEST_F(SeasonHub, AFreshProfileReachesTheHubByKeysAndASimulatedGameOutlastsARestart) {
     probe::BootToMainMenu(*this);
-    Press(Key::Right);
-    RunFrames(5);
-    Press(Key::Down);
-    RunFrames(5);
-    Press(Key::Enter);
-    // The roster file, then the club; then the season's settings, each confirmed by the same key.
-    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eNewFranchiseContext);
-    const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
-    for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
-        Press(Key::Enter);
-        RunSeconds(1.5f);
-    }
-    WaitForHub();
+    NewFranchiseByKeys();
 
     EXPECT_TRUE(IsShown("Franchise/Main/Next/Faces/TwoLogo"));
     EXPECT_FALSE(TextOf("Franchise/Main/Next/Faces/TwoLogo/Starters/Away").empty());
@@ -200,21 +205,7 @@ TEST_F(SeasonHub, ANewFranchiseLeavesNoMatchOfTheOldOneToContinueAfterARestart) 
     old.Clear();
     Session::Current().MainUser()->SaveFranchiseCoreData();
 
-    // The new franchise by the main menu's tile, the roster file, the club and the season's settings.
-    Press(Key::Right);
-    RunFrames(5);
-    Press(Key::Down);
-    RunFrames(5);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eManageRosterlistNewFranchiseModeContext);
-    Press(Key::Enter);
-    probe::WaitForScreen(*this, eNewFranchiseContext);
-    const std::string hub = std::to_string(engine::ToInt(eSeasonHubContext));
-    for (int press = 0; press < 6 && Observe("context") != hub; ++press) {
-        Press(Key::Enter);
-        RunSeconds(1.5f);
-    }
-    WaitForHub();
+    NewFranchiseByKeys();
     support::RunUntilInRealTime(*this, [] { return !TheFranchise().IsWritingMatchToDisk(); }, "the files written");
 
     Restart();
