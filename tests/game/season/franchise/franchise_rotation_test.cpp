@@ -11,6 +11,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
 #include "game/season/season_enums.h"
+#include "game/season/season_state.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -37,20 +38,28 @@ TEST_F(FranchiseRotation, EachGameAClubPlaysMovesItsRotationOnByOne) {
     }
 }
 
-// The postseason goes on from where the regular season left each club's rotation.
+// The postseason goes on from where the regular season left each club's rotation. The season and its postseason are
+// looked up again after every step, and the walk stops when the postseason is over, before the winter that replaces
+// them: a club left out of the postseason sees the whole of it played in one step.
 TEST_F(FranchiseRotation, APostseasonGameCountsAfterTheRegularSeasonsGamesLong) {
     SignIn();
     Run(FranchiseYear::StartNew({.seasonType = eSeasonType::Short, .team = eTeam{3}}, FranchiseYear::eSaving::Never),
         "the first day");
-    const Season& season = *TheFranchise().CurrentSeason();
-    const Postseason& postseason = *season.Postseason();
+    const int year = TheFranchise().CurrentSeason()->CurrentYear();
     constexpr int kMostSteps = 400;
+    const auto postseasonOver = [] {
+        const eSeasonState state = FranchiseYear::State();
+        return state == eSeasonState::PostSeasonFinished || state == eSeasonState::AllSeasonsCompleted;
+    };
     int postseasonGamesSeen = 0;
-    for (int step = 0; step < kMostSteps && (!season.Completed() || postseason.GamesPlayed() == 0); ++step) {
+    for (int step = 0; step < kMostSteps && postseasonGamesSeen == 0 && !postseasonOver(); ++step) {
         Run(FranchiseYear::Advance(FranchiseYear::eSaving::Never), "the next step of the season");
+        const Season& season = *TheFranchise().CurrentSeason();
+        ASSERT_EQ(season.CurrentYear(), year) << "the walk stops before the winter";
         if (!season.Completed()) {
             continue;
         }
+        const Postseason& postseason = *season.Postseason();
         for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
             postseasonGamesSeen += postseason.GetTotalGamesPlayed(club);
             const int games = season.GetGamesPlayed(club) + postseason.GetTotalGamesPlayed(club);
@@ -59,6 +68,7 @@ TEST_F(FranchiseRotation, APostseasonGameCountsAfterTheRegularSeasonsGamesLong) 
                 << engine::EnumName(club);
         }
     }
+    const Season& season = *TheFranchise().CurrentSeason();
     ASSERT_TRUE(season.Completed());
     EXPECT_GT(postseasonGamesSeen, 0);
     EXPECT_GT(season.GetGamesPlayed(TheFranchise().UserTeam()), 50) << "the whole regular season was played";
