@@ -1,0 +1,317 @@
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/data/enum.h"
+#include "engine/input/key.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
+#include "game/boot/boot_manager.h"
+#include "game/derby/derby_batter.h"
+#include "game/derby/derby_game.h"
+#include "game/derby/derby_pause_menu_manager.h"
+#include "game/derby/derby_views.h"
+#include "game/localization/localization_manager.h"
+#include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/screens/derby/derby_select_batter_screen.h"
+#include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+#include "probe/gallery.h"
+#include "probe/harness/harness.h"
+#include "probe/harness/menu_walk.h"
+
+namespace probe {
+namespace {
+
+using namespace game;
+using engine::Key;
+using enum eGameFlowContext;
+
+/// Walks by keys through the screens of the derby, the roster editors and online play in each language and takes
+/// each screen's picture. Every text that does not fit is named at the end, and fails the run.
+class ModeScreenTour {
+public:
+    ModeScreenTour(Harness& harness, engine::Path folder) : _harness(harness), _folder(std::move(folder)) {}
+
+    void Run() {
+        BootToMainMenu(_harness);
+        for (const SystemLanguage language : {SystemLanguage::French, SystemLanguage::Spanish, SystemLanguage::German,
+                                              SystemLanguage::Japanese, SystemLanguage::English}) {
+            LocalizationManager::Instance()->SetOverrideLanguage(language);
+            _language = engine::EnumName(language);
+            VisitDerby();
+            VisitRosterEditors();
+        }
+        if (!_misfits.empty()) {
+            std::string all;
+            for (const std::string& misfit : _misfits) {
+                all += misfit + "\n";
+            }
+            throw std::runtime_error(fmt::format("{} texts do not fit:\n{}", _misfits.size(), all));
+        }
+    }
+
+private:
+    // The derby: its hub, set-up, bracket, the person's turn and its pause, the screens between turns, the winner
+    // and the end.
+    void VisitDerby() {
+        ClickNode(_harness, "Derby");
+        WaitForScreen(_harness, eDerbyLeaderboardContext);
+        CloseAnyPopup("derby_tutorial");
+        Shoot("derby_hub");
+
+        // Two rounds of the shortest turns, which warns that the derby is not the regulation one.
+        Follow(Key::Enter, eDerbySettingsMenuContext);
+        Shoot("derby_settings");
+        _harness.Press(Key::Left);
+        _harness.Press(Key::Down);
+        for (int step = 0; step < 3; ++step) {
+            _harness.Press(Key::Left);
+        }
+        Shoot("derby_settings_changed");
+
+        Follow(Key::Enter, eDerbySelectBatterContext);
+        Shoot("derby_setup");
+        const auto& setup = *engine::FindNode("DerbySelectBatter")->GetComponent<HRDBracketSetupMenuUIController>();
+        // The first slot is left of the start button, and Right goes back to it.
+        _harness.Press(Key::Left);
+        Shoot("derby_setup_slot");
+        _harness.Press(Key::Enter);
+        _harness.RunSeconds(1.0f);
+        _harness.Press(Key::Down);
+        _harness.Press(Key::Down);
+        Shoot("derby_choose_batter");
+        _harness.Press(Key::Enter);
+        _harness.RunSeconds(1.0f);
+        Shoot("derby_setup_chosen");
+        _harness.Press(Key::Right);
+        if (setup.CursorIndex() != -1) {
+            throw std::runtime_error("The cursor of the derby's set-up did not go back to its start button");
+        }
+        _harness.Press(Key::Enter);
+        _harness.RunUntil([] { return DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr; },
+                          "the derby", 60 * kFramesPerSecond);
+        _harness.RunUntil([] { return engine::FindNode("HRD_Brackets") != nullptr; }, "the bracket",
+                          30 * kFramesPerSecond);
+        Shoot("derby_bracket");
+
+        PlayTheDerby();
+    }
+
+    static bool IsShowingAScreen() {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        return derby && derby->derbyUI() != nullptr && derby->derbyUI()->IsShowingResultScreen();
+    }
+
+    static engine::Ref<DerbyBatter> Batter() {
+        const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+        return derby && derby->currentTeam[0] ? derby->currentTeam[0]->GetComponent<DerbyBatter>() : nullptr;
+    }
+
+    /// Goes on from each screen between the turns, as a person does, shooting each the first time it shows; the
+    /// person's turn is shot at the plate, after a swing and paused. Ends on the menu of the derby's end.
+    void PlayTheDerby() {
+        constexpr int kMostSeconds = 600;
+        bool hasBatted = false;
+        int screens = 0;
+        for (int half = 0; half < 2 * kMostSeconds && engine::FindNode("HRD_ReplayMenu") == nullptr; ++half) {
+            if (App::M().Popup().open()) {
+                Shoot("derby_winner");
+                _harness.Press(Key::Enter);
+            } else if (engine::FindNode("HRD_Leaderboard") != nullptr) {
+                Shoot("derby_standings");
+                _harness.Press(Key::Enter);
+            } else if (IsShowingAScreen()) {
+                ShootTheScreenBetweenTurns(screens++);
+                _harness.Press(Key::Enter);
+            } else if (!hasBatted && Batter() && !DerbyGame::Instance()->cameraSplineInProgress &&
+                       Batter()->derbyTeamData && Batter()->onHitAttempt) {
+                hasBatted = true;
+                BatOnce();
+            }
+            _harness.RunFrames(kFramesPerSecond / 2);
+        }
+        _harness.RunUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the end of the derby",
+                          10 * kFramesPerSecond);
+        Shoot("derby_over");
+        // The menu's second entry leaves for the main menu.
+        _harness.Press(Key::Down);
+        Follow(Key::Enter, eTileMainMenuContext);
+    }
+
+    void ShootTheScreenBetweenTurns(int index) {
+        const char* kind = engine::FindNode("HRD_RoundStart") != nullptr ? "matchup"
+                           : engine::FindNode("HRD_RoundEnd") != nullptr ? "match_result"
+                           : engine::FindNode("HRD_Brackets") != nullptr ? "bracket"
+                                                                         : "screen";
+        Shoot(fmt::format("derby_{}_{}", index, kind));
+    }
+
+    void BatOnce() {
+        _harness.RunSeconds(1.0f);
+        Shoot("derby_hud");
+        const float lastPitch = Batter()->timeOfPitch;
+        _harness.RunUntil([lastPitch] { return Batter() && Batter()->timeOfPitch != lastPitch; }, "a pitch",
+                          30 * kFramesPerSecond);
+        _harness.RunFrames(9);
+        _harness.Press(Key::Space);
+        for (int frame = 0; frame < 5 * kFramesPerSecond && engine::FindNode("HRD_HitOverlay") == nullptr; ++frame) {
+            _harness.RunFrame();
+        }
+        if (engine::FindNode("HRD_HitOverlay") != nullptr) {
+            _harness.RunFrames(kFramesPerSecond / 2);
+            Shoot("derby_hit");
+        }
+        _harness.RunSeconds(3.0f);
+        _harness.Press(Key::P);
+        _harness.RunSeconds(kSettleSeconds);
+        if (DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown()) {
+            Shoot("derby_pause");
+            _harness.Press(Key::P);
+            _harness.RunSeconds(kSettleSeconds);
+        }
+    }
+
+    // The roster editors: the hub, each editor, the question to save, the roster files and their questions.
+    void VisitRosterEditors() {
+        ClickNode(_harness, "Rosters");
+        WaitForScreen(_harness, eManageGlobalRostersHubContext);
+        CloseAnyPopup("rosters_tutorial");
+        Shoot("rosters_hub");
+
+        // The lineups, with a swap of the first two men, which the editor offers to save on the way out. The hub keeps
+        // its cursor on the tile last opened, and the lineups are the first.
+        Follow(eManageGlobalRostersHubLineupsContext, {Key::Up, Key::Left, Key::Left});
+        _harness.RunSeconds(1.5f);
+        FollowTheLineupsTutorial();
+        Shoot("rosters_lineups");
+        _harness.Press(Key::Enter);
+        _harness.Press(Key::Down);
+        Shoot("rosters_lineups_swap");
+        _harness.Press(Key::Enter);
+        _harness.Press(Key::L);
+        Shoot("rosters_lineups_other_page");
+        // The cursor shows on the rows of the page reached.
+        _harness.Press(Key::Down);
+        Shoot("rosters_lineups_other_page_down");
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(1.0f);
+        if (App::M().Popup().open()) {
+            Shoot("rosters_save_question");
+            _harness.Press(Key::Enter);
+            WaitForScreen(_harness, eManageRosterListSaveContext);
+            _harness.RunSeconds(1.0f);
+            Shoot("roster_files_save");
+            _harness.Press(Key::Enter);
+            _harness.RunSeconds(1.0f);
+            Shoot("roster_files_save_question");
+            _harness.Press(Key::Enter);
+            _harness.RunSeconds(2.0f);
+            CloseAnyPopup("roster_files_saved");
+        }
+        WaitForScreen(_harness, eManageGlobalRostersHubContext);
+
+        OpenTile({Key::Right}, eManageGlobalRostersHubReservesContext, "rosters_reserves");
+        OpenTile({Key::Right}, eManageGlobalRostersHubSwapPlayersContext, "rosters_swap_players");
+        OpenTile({Key::Down, Key::Left, Key::Left}, eManageGlobalRostersHubFreeAgentsContext, "rosters_free_agents");
+
+        // The roster files: the list, and the question before a file saved above is deleted.
+        Follow(eManageRosterListLoadDeleteContext, {Key::Right});
+        Shoot("roster_files");
+        _harness.Press(Key::Down);
+        _harness.Press(Key::Z);
+        _harness.RunSeconds(1.0f);
+        Shoot("roster_files_delete_question");
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(1.0f);
+        _harness.Press(Key::Escape);
+        WaitForScreen(_harness, eManageGlobalRostersHubContext);
+        GoBackToMainMenu();
+    }
+
+    /// The first visit of the lineups walks through its tutorial; each of its steps is taken as it asks.
+    void FollowTheLineupsTutorial() {
+        const auto tutorial = UIOnboardingManager::Instance();
+        for (int step = 0; step < 20 && tutorial && tutorial->CurrentInstruction() != nullptr; ++step) {
+            Shoot(fmt::format("rosters_lineups_tutorial_{}", step));
+            switch (tutorial->CurrentInstruction()->instructionType) {
+                case eManageRostersInstruction::FinishSwapPlayer:
+                    _harness.Press(Key::Right);
+                    _harness.Press(Key::Enter);
+                    break;
+                case eManageRostersInstruction::LineupTypeRotation:
+                    _harness.Press(Key::L);
+                    break;
+                default:
+                    _harness.Press(Key::Enter);
+                    break;
+            }
+            _harness.RunSeconds(0.7f);
+        }
+    }
+
+    void OpenTile(std::initializer_list<Key> steps, eGameFlowContext context, std::string_view name) {
+        Follow(context, steps);
+        _harness.RunSeconds(1.5f);
+        Shoot(name);
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(1.0f);
+        CloseAnyPopup(std::string(name) + "_leave");
+        WaitForScreen(_harness, eManageGlobalRostersHubContext);
+    }
+
+    /// From a screen of tiles whose cursor starts on the first.
+    void Follow(eGameFlowContext context, std::initializer_list<Key> steps) {
+        _harness.RunSeconds(1.0f);
+        for (const Key step : steps) {
+            _harness.Press(step);
+        }
+        Follow(Key::Enter, context);
+    }
+
+    void Follow(Key key, eGameFlowContext context) {
+        _harness.Press(key);
+        WaitForScreen(_harness, context);
+    }
+
+    void CloseAnyPopup(std::string_view name) {
+        _harness.RunSeconds(1.0f);
+        for (int tries = 0; tries < 3 && App::M().Popup().open(); ++tries) {
+            Shoot(name);
+            _harness.Press(Key::Enter);
+            _harness.RunSeconds(0.6f);
+        }
+    }
+
+    void GoBackToMainMenu() {
+        _harness.Press(Key::Escape);
+        WaitForScreen(_harness, eTileMainMenuContext);
+    }
+
+    void Shoot(std::string_view name) {
+        _harness.RunSeconds(kSettleSeconds);
+        _harness.SaveScreenshot(_folder / fmt::format("mode_{}_{}.png", name, _language));
+        for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
+            if (label->Overflows()) {
+                _misfits.push_back(fmt::format("{} {}: \"{}\" does not fit {}", name, _language, label->Text(),
+                                               label->GetNode().Path()));
+            }
+        }
+    }
+
+    static constexpr float kSettleSeconds = 0.5f;
+
+    Harness& _harness;
+    engine::Path _folder;
+    std::string _language = "English";
+    std::vector<std::string> _misfits;
+};
+
+const Gallery kModeScreensGallery("modes", [](Harness& harness, const engine::Path& folder) {
+    ModeScreenTour(harness, folder).Run();
+});
+
+}  // namespace
+}  // namespace probe
