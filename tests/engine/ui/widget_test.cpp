@@ -7,11 +7,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/drawing/widget_drawer.h"
 #include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/sprite.h"
 #include "support/engine_test.h"
@@ -152,6 +154,35 @@ TEST_F(Widgets, ALabelWithAKeyFollowsTheLanguage) {
     TextTable::Get().Load("Japanese", "Greeting = プレイボール\n");
     EXPECT_EQ(label.Text(), "プレイボール");
     EXPECT_EQ(label.Layout().lines.at(0).glyphs.size(), 6u);
+}
+
+// A list made by copying its first row while the cursor is on it: the copies do not carry the look of the cursor, and
+// each shows the focus when the cursor comes to it.
+TEST_F(Widgets, ACopyOfTheButtonUnderTheCursorTakesTheFocusWhenTheCursorComesToIt) {
+    const auto addRow = [this](Vec2 position) -> Node& {
+        Node& row = AddTarget(top, position, {200, 40});
+        row.AddComponent<KeyNavigation>();
+        row.AddComponent<Button>();
+        return row;
+    };
+    Node& first = addRow({0, 0});
+    UiInput::Get().Select(&first, 0);
+    RunSeconds(0.5f);
+    ASSERT_EQ(first.GetComponent<Button>()->State(), ButtonLook::Hover);
+    ASSERT_FLOAT_EQ(first.GetComponent<Button>()->FocusAmount(), 1.0f);
+
+    Node& copy = *Instantiate(first, &top);
+    copy.SetLocalPosition({0, 100, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(copy.GetComponent<Button>()->State(), ButtonLook::Normal);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Button>()->FocusAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(first.GetComponent<Button>()->FocusAmount(), 1.0f);
+
+    UiInput::Get().Select(&copy, 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(copy.GetComponent<Button>()->State(), ButtonLook::Hover);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Button>()->FocusAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(first.GetComponent<Button>()->FocusAmount(), 0.0f);
 }
 
 TEST_F(Widgets, AScrollViewBringsTheSelectionIntoItsWindowAndComesBack) {

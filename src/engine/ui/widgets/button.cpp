@@ -84,7 +84,11 @@ bool Button::IsPointedAt() const {
 }
 
 void Button::OnEnable() {
-    if (std::exchange(_wasPointedAt, false) && _state != ButtonLook::Disabled) {
+    // A copy of a button under the cursor comes with its look but without the cursor, and so without the focus that
+    // the look stands for: it starts normal, and takes the focus when the cursor comes to it.
+    const bool wasPointedAt = std::exchange(_wasPointedAt, false);
+    const bool hasLookWithoutFocus = _state != ButtonLook::Normal && !_showsFocus;
+    if (_state != ButtonLook::Disabled && (wasPointedAt || hasLookWithoutFocus)) {
         SetState(ButtonLook::Normal, true);
     }
 }
