@@ -1,10 +1,16 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/data/enum.h"
+#include "engine/core/data/registry.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/input/key.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -14,10 +20,13 @@
 #include "game/derby/derby_pause_menu_manager.h"
 #include "game/derby/derby_views.h"
 #include "game/localization/localization_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
@@ -43,6 +52,7 @@ public:
             _language = engine::EnumName(language);
             VisitDerby();
             VisitRosterEditors();
+            VisitOnlinePlay();
         }
         if (!_misfits.empty()) {
             std::string all;
@@ -262,6 +272,96 @@ private:
         WaitForScreen(_harness, eManageGlobalRostersHubContext);
     }
 
+    // Online play on this machine alone: the friendly that waits for its guest, the join that finds nobody, the ranked
+    // standings, club select and search.
+    void VisitOnlinePlay() {
+        // The link lives on the wall clock: each frame leaves it a moment, as the game's own loop does.
+        const engine::Trackable pacing;
+        _harness.OnFrameRun.Add(&pacing, [](double) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        // On a port that the system picks, beside any other game on this machine.
+        engine::Reflected::Of(MultiplayerManager::Get()).FindField("_enginePort").Set(0);
+
+        OpenOnlineEntry("Friendly");
+        WaitForScreen(_harness, eFriendlyModeContext);
+        _harness.RunSeconds(2.0f);
+        Shoot("online_host_waiting");
+        _harness.Press(Key::Enter);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_host_ready");
+        // Back takes the readiness back first, then asks whether to leave.
+        _harness.Press(Key::Escape);
+        _harness.RunSeconds(1.0f);
+        if (!IsAPopupUp()) {
+            _harness.Press(Key::Escape);
+        }
+        _harness.RunUntil([this] { return IsAPopupUp(); }, "the question whether to leave", kNetworkFrames);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_host_leave_question");
+        _harness.Press(Key::Left);
+        _harness.Press(Key::Enter);
+        WaitForScreen(_harness, eTileMainMenuContext);
+        _harness.RunSeconds(1.0f);
+
+        OpenOnlineEntry("Join");
+        _harness.RunSeconds(1.0f);
+        Shoot("online_join");
+        for (int letter = 0; letter < 30; ++letter) {
+            _harness.Press(Key::Backspace);
+        }
+        // A port of this machine that no game listens on.
+        _harness.Type("127.0.0.1:1");
+        _harness.Press(Key::Enter);
+        _harness.WaitFor("popup", "FriendlyJoinFailed", kNetworkFrames);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_join_failed");
+        _harness.Press(Key::Enter);
+        _harness.RunUntil([this] { return _harness.Observe("popup").empty(); }, "the popup to close");
+        WaitForScreen(_harness, eTileMainMenuContext);
+        _harness.RunSeconds(1.0f);
+
+        OpenOnlineEntry("Ranked");
+        WaitForScreen(_harness, eLeaderboardContext);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_ranked_standings");
+        ClickNode(_harness, "PlayRanked");
+        WaitForScreen(_harness, eRankedModeContext);
+        _harness.RunSeconds(2.0f);
+        Shoot("online_ranked_select");
+        _harness.Press(Key::Enter);
+        _harness.RunUntil([] { return MultiplayerManager::HasConnection(); }, "the search for a ranked opponent",
+                          kNetworkFrames);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_ranked_search");
+        _harness.Press(Key::Escape);
+        _harness.RunUntil([] { return !MultiplayerManager::HasConnection(); }, "the search to end", kNetworkFrames);
+        _harness.RunSeconds(1.0f);
+        _harness.Press(Key::Escape);
+        WaitForScreen(_harness, eLeaderboardContext);
+        GoBackToMainMenu();
+    }
+
+    /// An entry of the Online tile's popup: "Friendly", "Join" or "Ranked". The click that opened it may have left
+    /// the pointer over another entry.
+    void OpenOnlineEntry(std::string_view entry) {
+        ClickNode(_harness, "Online");
+        _harness.RunSeconds(1.0f);
+        for (int step = 0; step < 6 && SelectionName() != entry; ++step) {
+            _harness.Press(step < 3 ? Key::Up : Key::Down);
+        }
+        if (SelectionName() != entry) {
+            throw std::runtime_error(
+                fmt::format("The keys did not reach {} in the Online popup: {}", entry, SelectionName()));
+        }
+        _harness.Press(Key::Enter);
+    }
+
+    static std::string SelectionName() {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? node->Name() : "nothing";
+    }
+
+    bool IsAPopupUp() { return !_harness.Observe("popup").empty() || App::M().Popup().open(); }
+
     /// From a screen of tiles whose cursor starts on the first.
     void Follow(eGameFlowContext context, std::initializer_list<Key> steps) {
         _harness.RunSeconds(1.0f);
@@ -302,6 +402,8 @@ private:
     }
 
     static constexpr float kSettleSeconds = 0.5f;
+    /// The other process may be booting, and the link waits on the wall clock.
+    static constexpr int kNetworkFrames = 120 * kFramesPerSecond;
 
     Harness& _harness;
     engine::Path _folder;
