@@ -5,6 +5,13 @@
 
 namespace game {
 
+bool CountTakesSingular(SystemLanguage language, int count) {
+    if (language == SystemLanguage::French) {
+        return count == 0 || count == 1;
+    }
+    return count == 1;
+}
+
 SystemLocale::SystemLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {

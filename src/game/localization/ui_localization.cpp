@@ -1,8 +1,12 @@
 #include "game/localization/ui_localization.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/global.h"
 #include "engine/core/text/unicode.h"
 #include "engine/ui/text/text_table.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/system_language.h"
 
 namespace game::UILocalization {
 namespace {
@@ -63,6 +67,12 @@ std::string Text::operator()() const {
 
 std::span<const std::string_view> AllKeys() {
     return kCatalogueKeys;
+}
+
+std::string CountOf(int count, Text singular, Text plural) {
+    const SystemLanguage language = engine::ParseEnum<SystemLanguage>(engine::TextTable::Get().LanguageName())
+                                        .value_or(LocalizationManager::DefaultLanguage);
+    return fmt::format("{} {}", count, CountTakesSingular(language, count) ? singular() : plural());
 }
 
 std::map<LocalizedMessage, std::string>& kLocalizedGameEvents() {

@@ -42,6 +42,9 @@ std::map<LocalizedMessage, std::string>& kLocalizedGameEvents();
 /// January first. Each is a pattern with one hole, for a year or a second month.
 const std::array<std::string, 12>& kLocalizedMonths();
 
+/// The count, a space and the word it counts, singular or plural as the loaded language takes it after that count.
+std::string CountOf(int count, Text singular, Text plural);
+
 /// Empty for a message that the table lacks.
 std::string GetEventMessage(LocalizedMessage message);
 

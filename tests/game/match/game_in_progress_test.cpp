@@ -55,11 +55,15 @@ TEST_F(SavedMatchSummary, ListsTheVisitorsBeforeTheHomeClubAndNamesTheHalfAsTheL
     }
 }
 
-TEST_F(SavedMatchSummary, TheOutsTakeTheWordOfTheirNumber) {
-    const std::pair<SystemLanguage, std::array<const char*, 3>> outs[] = {
-        {SystemLanguage::English, {"0 Outs", "1 Out", "2 Outs"}},
-        {SystemLanguage::French, {"0 Retraits", "1 Retrait", "2 Retraits"}},
-        {SystemLanguage::Spanish, {"0 Outs", "1 Out", "2 Outs"}}};
+// Each language picks the singular or plural after a count by its own rule: French counts none as one.
+TEST_F(SavedMatchSummary, TheOutsTakeTheWordOfTheirNumberInEveryLanguage) {
+    const std::pair<SystemLanguage, std::array<const char*, 4>> outs[] = {
+        {SystemLanguage::English, {"0 Outs", "1 Out", "2 Outs", "3 Outs"}},
+        {SystemLanguage::French, {"0 Retrait", "1 Retrait", "2 Retraits", "3 Retraits"}},
+        {SystemLanguage::Spanish, {"0 Outs", "1 Out", "2 Outs", "3 Outs"}},
+        {SystemLanguage::German, {"0 Aus", "1 Aus", "2 Aus", "3 Aus"}},
+        {SystemLanguage::Japanese, {"0 アウト", "1 アウト", "2 アウト", "3 アウト"}}};
+    ASSERT_EQ(std::size(outs), LocalizationManager::SupportedLanguages.size());
     for (const auto& [language, texts] : outs) {
         SpeakIn(language);
         for (int count = 0; count < std::ssize(texts); ++count) {

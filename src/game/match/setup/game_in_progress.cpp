@@ -357,8 +357,7 @@ std::string GameInProgress::GetGameInfoString() const {
 }
 
 std::string GameInProgress::GetOutsText(int outs) {
-    return fmt::format("{} {}", outs,
-                       outs == 1 ? UILocalization::kSavedGameOuts() : UILocalization::kSavedGameOutsPlural());
+    return UILocalization::CountOf(outs, UILocalization::kSavedGameOuts, UILocalization::kSavedGameOutsPlural);
 }
 
 std::string GameInProgress::GetInningSuffix(int inning) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text_table.h"
 #include "framework/context/gf_context_mgr.h"
 #include "game/boot/records/global_data.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/save/exhibition.h"
@@ -137,7 +138,7 @@ framework::GFAsyncTaskPtr GameOptionsComponent::Enter(std::uint32_t actionTaskUi
     using engine::Localize;
     std::vector<std::string> lengths;
     for (int innings = 1; innings <= GameSetup::kDefaultNbInnings; ++innings) {
-        lengths.push_back(fmt::format("{} {}", innings, Localize(innings == 1 ? "Inning" : "Innings")));
+        lengths.push_back(UILocalization::CountOf(innings, UILocalization::kInning, UILocalization::kInnings));
     }
     const GameSetup& setup = GameSetup::Current();
     _view = UIScreenFactory::GameOptionsViewInstance();
