@@ -185,5 +185,30 @@ TEST_F(RosterFileListLook, TheNewFranchisesRosterChoiceHasItsPromptsInTheMiddleO
     EXPECT_NEAR((left + right) / 2.0f, foot.Center().x, foot.Size().x / 100.0f);
 }
 
+// A new franchise and a new postseason choose their rosters on the same list; the words beside it name the one that
+// is being started.
+TEST_F(RosterFileListLook, TheRosterChoiceNamesTheModeThatItStarts) {
+    struct Start {
+        const char* tile;
+        eGameFlowContext list;
+        const char* named;
+    };
+    constexpr Start kStarts[] = {{"NewFranchise", eManageRosterlistNewFranchiseModeContext, "new franchise"},
+                                 {"NewPostseason", eManageRosterListPostSeasonRosterSelectContext, "new postseason"}};
+    probe::BootToMainMenu(*this);
+    for (const Start& start : kStarts) {
+        RunSeconds(1.0f);
+        probe::ClickNode(*this, start.tile);
+        probe::WaitForScreen(*this, start.list);
+        RunSeconds(1.0f);
+        const engine::Node* hint = engine::FindNode("Hint");
+        ASSERT_NE(hint, nullptr);
+        const std::string& text = hint->GetComponent<engine::Label>()->Text();
+        EXPECT_NE(text.find(start.named), std::string::npos) << text;
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -105,11 +105,14 @@ void ManageRosterListMenuUIView::ApplyScreenMode() const {
     constexpr About kAbout[] = {{"", ""},
                                 {"ManageRosterListHintLoadDelete", "list"},
                                 {"ManageRosterListHintSave", "save"},
-                                {"ManageRosterListHintSelect", "star"},
+                                {"ManageRosterListHintSelectFranchise", "star"},
                                 {"ManageRosterListHintInitialRosterCheck", "download"}};
     const About& about = kAbout[engine::ToInt(view->CurrentScreenMode()) % std::size(kAbout)];
+    // A new franchise and a new postseason both choose their rosters here; the hint names the one being started.
+    const bool isNewPostseason =
+        view->CurrentScreenMode() == eRosterListMode::Select && UISession::GameMode() == eGameMode::Postseason;
     if (_hint) {
-        _hint->SetKey(std::string(about.hintKey));
+        _hint->SetKey(isNewPostseason ? "ManageRosterListHintSelectPostseason" : std::string(about.hintKey));
     }
     if (_hintIcon) {
         _hintIcon->SetSpriteName(std::string(about.icon));
