@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -512,6 +513,12 @@ TEST_P(DerbyByDevice, ADerbyOfOneRoundIsPlayedToItsChampionAndLeftForTheMainMenu
     Confirm();
     RunUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the replay menu", 10 * kFramesPerSecond);
     RunSeconds(1.0f);
+    // As on every panel that ends a mode, its bar says which key or button chooses.
+    const std::vector<NavbarVariables*> prompts =
+        engine::FindNode("HRD_ReplayMenu")->GetComponentsInChildren<NavbarVariables>();
+    EXPECT_TRUE(std::ranges::any_of(prompts, [](const NavbarVariables* prompt) {
+        return prompt->GetNode().IsActiveInHierarchy() && prompt->InputToFake() == InputUtils::eInput::UI_Select;
+    })) << "the menu after the derby shows no prompt to choose";
     Choose("MainMenu");
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_FALSE(DerbyGame::IsValid() && Derby() != nullptr);
