@@ -15,6 +15,7 @@
 #include "game/match/ball_game_model.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/setup/game_setup.h"
+#include "game/match/types/match_enums.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "probe/harness/menu_walk.h"
@@ -123,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(EachDevice, DemoLeftByInput,
                                          Leaving{"Button", [](probe::Harness& h) { h.Press(PadButton::East); }},
                                          Leaving{"Click", [](probe::Harness& h) { h.Click({0.3f, 0.7f}); }}),
                          [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+
+// A press while the demo's match still loads is kept until the match can be ended: the demo never gets to its first
+// pitch.
+TEST_F(DemoFromTitle, APressWhileTheDemoLoadsEndsItOnceItHasLoaded) {
+    probe::BootToStartScreen(*this);
+    RunUntil([] { return GameSetup::Current().GameMode() == eGameMode::Demo; }, "the demo's start", kIdleFrames * 2);
+    ASSERT_FALSE(BallGameModel::IsValid() && BallGameModel::Instance()->State() == eBallGameState::Play)
+        << "the demo's match was ready before it could be caught loading";
+    Press(Key::Space);
+    RunUntil([this] { return IsIn(eStartMenuContext) || IsPitched(); }, "the title or the demo's first pitch",
+             120 * probe::kFramesPerSecond);
+    EXPECT_TRUE(IsIn(eStartMenuContext)) << "the demo went on after the press";
+    probe::WaitForScreen(*this, eStartMenuContext);
+}
 
 TEST_F(DemoFromTitle, PlayedToItsEndShowsTheBoxScoreThenTheTitle) {
     const auto before = BootOverAFilledFolder();

@@ -20,7 +20,7 @@ std::array<engine::Event<>*, 4> WakingVoiceCommands() {
 
 }  // namespace
 
-AnyKey::AnyKey(std::function<void()> onAnyKey)
+AnyKey::AnyKey(std::function<bool()> onAnyKey)
     : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenActive),
       _onAnyKey(std::move(onAnyKey)) {
     if (!_onAnyKey) {
@@ -29,6 +29,7 @@ AnyKey::AnyKey(std::function<void()> onAnyKey)
 }
 
 framework::GFAsyncTaskPtr AnyKey::Enter(std::uint32_t /*actionTask*/) {
+    _isWaiting = false;
     for (engine::Event<>* command : WakingVoiceCommands()) {
         command->Add(this, &AnyKey::Notify);
     }
@@ -44,25 +45,33 @@ framework::GFAsyncTaskPtr AnyKey::Leave(std::uint32_t /*actionTask*/) {
 
 void AnyKey::Run(float /*deltaTime*/) {
     GlobalSpeechHelper::ForceGlobalSpeechCommands(true, true, true, /*pause=*/false, true);
-    if (InputManagerAbstractionLayer::Instance()->anyKey()) {
+    if (_isWaiting || InputManagerAbstractionLayer::Instance()->anyKey()) {
         Notify();
     }
 }
 
 IdleContext::IdleContext(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContext(asyncTaskMgr) {
-    AddContextComponent<AnyKey>([this] { OnActive(); });
+    AddContextComponent<AnyKey>([this] { return OnActive(); });
 }
 
-void IdleContext::OnActive() {
+bool IdleContext::OnActive() {
+    GameFlowContextMgr& flow = ContextSystem().GetContextMgr<GameFlowContextMgr>();
+    // The set-up that builds the match would leave its figures half made: the match is left from its own context.
+    const framework::GFContext* context = flow.CurrentContext();
+    if (flow.CurrentContextUid() != eGameFlowContext::eInGameContext || context == nullptr ||
+        context->EnterStatus() != framework::GFContextEnterStatus::eEntered) {
+        return false;
+    }
     const eBallGameState state =
         BallGameModel::IsValid() ? BallGameModel::Instance()->State() : eBallGameState::Uninitialized;
-    if (state == eBallGameState::Play || state == eBallGameState::Intro || state == eBallGameState::Outro ||
-        state == eBallGameState::BetweenHalfInning) {
-        ContextMgr().RequestContextEnd();
-        SimulationManager::Instance()->SetPause(true);
-        ContextSystem().GetContextMgr<GameFlowContextMgr>().RequestContextTransition(
-            eGameFlowContext::eStartMenuContext);
+    if (state != eBallGameState::Play && state != eBallGameState::Intro && state != eBallGameState::Outro &&
+        state != eBallGameState::BetweenHalfInning) {
+        return false;
     }
+    ContextMgr().RequestContextEnd();
+    SimulationManager::Instance()->SetPause(true);
+    flow.RequestContextTransition(eGameFlowContext::eStartMenuContext);
+    return true;
 }
 
 IdleContextMgr::IdleContextMgr(framework::GFAsyncTaskMgr& asyncTaskMgr) : GFContextMgr(asyncTaskMgr) {

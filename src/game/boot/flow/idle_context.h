@@ -9,10 +9,11 @@
 
 namespace game {
 
-/// Calls back on any key, button or voice command.
+/// Calls back on any key, button or voice command. A callback that cannot act on the press yet answers false, and is
+/// called again at every frame until it does.
 class AnyKey : public framework::GFContextComponent {
 public:
-    explicit AnyKey(std::function<void()> onAnyKey);
+    explicit AnyKey(std::function<bool()> onAnyKey);
 
 protected:
     framework::GFAsyncTaskPtr Enter(std::uint32_t actionTask) override;
@@ -20,9 +21,10 @@ protected:
     void Run(float deltaTime) override;
 
 private:
-    void Notify() { _onAnyKey(); }
+    void Notify() { _isWaiting = !_onAnyKey(); }
 
-    std::function<void()> _onAnyKey;
+    std::function<bool()> _onAnyKey;
+    bool _isWaiting = false;
 };
 
 /// Stands while the game plays by itself; any input ends the match and goes to the start screen.
@@ -30,7 +32,8 @@ class IdleContext : public framework::GFContext {
 public:
     explicit IdleContext(framework::GFAsyncTaskMgr& asyncTaskMgr);
 
-    void OnActive();
+    /// Whether the match could be ended: while it loads, or between two plays, the press waits for it.
+    bool OnActive();
 };
 
 class IdleContextMgr : public framework::GFContextMgr {
