@@ -27,6 +27,7 @@
 #include "game/data/stats/team_player_stats.h"
 #include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_in_progress.h"
 #include "game/match/team_side.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -67,6 +68,7 @@
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
+#include "support/real_time.h"
 
 namespace game {
 namespace {
@@ -875,6 +877,48 @@ TEST_F(FranchiseWalk, AMatchSavedAndQuitIsNotOfferedOnceItsFranchiseIsBegunAnew)
     }
     probe::WaitForScreen(*this, eTileMainMenuContext);
     EXPECT_FALSE(BallGameModel::IsValid());
+}
+
+// A saved match whose game the schedule no longer holds next is given up, in its file too, as an abandoned match is;
+// the saved match of the next game itself is still offered.
+TEST_F(FranchiseWalk, TheHubGivesUpASavedMatchThatIsNotTheNextGameAndOffersOneThatIs) {
+    NewFranchise({});
+    Franchise& franchise = TheFranchise();
+    franchise.EnableAutosave();
+    const auto saveMatch = [this, &franchise](eTeam home, eTeam away) {
+        GameInProgress unfinished;
+        unfinished.HomeTeamInfo.Team = home;
+        unfinished.AwayTeamInfo.Team = away;
+        bool written = false;
+        ASSERT_TRUE(franchise.SaveGameProgress(unfinished, [&written] { written = true; }, true));
+        support::RunUntilInRealTime(*this, [&written] { return written; }, "the unfinished match on disk");
+    };
+    // The same two clubs the other way round: the return game, not the one that is due.
+    saveMatch(TheSeason().AwayTeam(), TheSeason().HomeTeam());
+    NextStep();
+    EXPECT_FALSE(App::M().Popup().open()) << "the hub offers a match that is not the next game";
+    probe::WaitForScreen(*this, eFranchiseGameSetupContext);
+    EXPECT_FALSE(franchise.HasAutoSave());
+    support::RunUntilInRealTime(*this, [&franchise] { return !franchise.IsWritingMatchToDisk(); }, "the files written");
+    probe::RunRoutine(*this,
+                      Session::Current().MainUser()->GameProgress()->LoadInProgressGameAsync(eGameMode::Franchise, {}),
+                      "the unfinished match read", kScreenFrames);
+    EXPECT_FALSE(franchise.HasGameInProgress()) << "the file would offer the passed match at the next start";
+
+    RunSeconds(1.0f);
+    Tap(Key::Escape);
+    WaitForHub();
+    saveMatch(TheSeason().HomeTeam(), TheSeason().AwayTeam());
+    NextStep();
+    RunUntil([] { return App::M().Popup().open(); }, "the offer of the saved match", kScreenFrames);
+    EXPECT_EQ(Observe("popup"), "GameInProgress");
+    // Its last button, cancel, leaves the match as it was.
+    RunSeconds(0.5f);
+    Tap(Key::Right, 2);
+    Tap(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_TRUE(franchise.HasGameInProgress()) << "turning down the offer gives the match up";
 }
 
 TEST_F(FranchiseWalk, BackFromThePitchersToTheGameSetUpShowsBothClubsAgainAndGoesOnAsBefore) {

@@ -250,6 +250,13 @@ void AutosaveGameType::DiscardUnfinishedMatch() {
     }
 }
 
+void AutosaveGameType::AbandonUnfinishedMatch() {
+    if (HasAutoSave()) {
+        DiscardUnfinishedMatch();
+    }
+    ResetGameInProgress();
+}
+
 void AutosaveGameType::UpdateSaveTime(bool hasAutosave) {
     _hasAutoSave = hasAutosave;
     if (hasAutosave) {

@@ -61,6 +61,8 @@ public:
     /// The match left unfinished is over, in its file too: left valid there, it would be offered again the next time
     /// the mode is loaded, even after the competition that it belongs to has been replaced by a new one.
     void DiscardUnfinishedMatch();
+    /// The unfinished match is given up: over in its file, and gone from the record.
+    void AbandonUnfinishedMatch();
     void UpdateSaveTime(bool hasAutosave);
 
 protected:

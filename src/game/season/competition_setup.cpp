@@ -4,6 +4,7 @@
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
@@ -30,6 +31,16 @@ void CompetitionSetup::PrepareNextGame(bool continueGame) {
     GameSetup::Current().PrepareGame(season->HomeTeam(), season->AwayTeam(),
                                      season->CurrentUserTeam() == season->HomeTeam(), GameSetup::kDefaultNbInnings,
                                      continueGame);
+}
+
+bool CompetitionSetup::IsNextGameOfItsCompetition(const GameProgress& progress, const AutosaveGameType& record) {
+    if (record.GameMode() == eGameMode::Exhibition) {
+        return true;
+    }
+    const std::shared_ptr<ISeason> season = progress.ActiveSeason();
+    // A bracket whose next game still waits for one of its clubs has no game to go on with.
+    return season != nullptr && season->HomeTeam() != eTeam::None && season->AwayTeam() != eTeam::None &&
+           season->HomeTeam() == record.HomeTeam() && season->AwayTeam() == record.AwayTeam();
 }
 
 }  // namespace game

@@ -273,12 +273,8 @@ void TileMainMenuUIController::ContinueExhibition(Device device) {
 }
 
 void TileMainMenuUIController::AbandonExhibition(Device device) {
-    Exhibition& exhibition = *MainUserProgress().Exhibition();
     // A match given up is over in its file too, or the next start would offer it again.
-    if (exhibition.HasAutoSave()) {
-        exhibition.DiscardUnfinishedMatch();
-    }
-    exhibition.ResetGameInProgress();
+    MainUserProgress().Exhibition()->AbandonUnfinishedMatch();
     GoTo(eGameFlowContext::eExhibitionModeContext, device);
 }
 

@@ -1,8 +1,12 @@
 #include "game/ui/screens/season_hub/hub_progress.h"
 
+#include "framework/core/log.h"
+#include "game/match/setup/game_in_progress.h"
+#include "game/save/autosave_game_type.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/season/competition_setup.h"
 #include "game/season/franchise/franchise.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_view_mgr.h"
@@ -21,6 +25,21 @@ std::shared_ptr<GameProgress> HubProgress() {
 
 Franchise& HubFranchise() {
     return *HubProgress()->Franchise();
+}
+
+bool HubHasMatchToResume() {
+    const std::shared_ptr<GameProgress> progress = HubProgress();
+    const std::shared_ptr<AutosaveGameType> record = progress->ActiveAutosaveGame();
+    if (!record || !record->HasAutoSave() || !record->GameInProgress() || !record->GameInProgress()->IsDataValid()) {
+        return false;
+    }
+    if (CompetitionSetup::IsNextGameOfItsCompetition(*progress, *record)) {
+        return true;
+    }
+    framework::Log::Warning("The saved {0} match is no longer its competition's next game; it is given up",
+                            record->GameMode());
+    record->AbandonUnfinishedMatch();
+    return false;
 }
 
 void ShowHubLoadingIcon() {

@@ -235,6 +235,8 @@ void SeasonHubComponent::FinishEnter() {
         HubProgress()->Franchise()->FixupMissingSeasonGames();
     }
 
+    // The hub's state and its panels show a saved match only while it is still the one to play.
+    HubHasMatchToResume();
     // The roster pictures of the next game come from downloads; without a server they are missing at once, and the
     // hub goes on without them.
     if (_view) {

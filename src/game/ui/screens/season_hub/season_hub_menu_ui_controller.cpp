@@ -228,9 +228,7 @@ bool SeasonHubMenuUIController::NextGame(Device device) {
         }
         return true;
     }
-    const auto autosave = progress.ActiveAutosaveGame();
-    if (autosave && autosave->HasAutoSave() && autosave->GameInProgress() &&
-        autosave->GameInProgress()->IsDataValid()) {
+    if (HubHasMatchToResume()) {
         hub.FeedbackComponent()->RunGenericTransition(ePopupTransition::GameInProgress, device);
         return true;
     }

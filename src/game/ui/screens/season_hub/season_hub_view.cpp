@@ -653,10 +653,7 @@ bool SeasonHubView::HandleActionOneInput(UIElement*, Device device, UIInputType,
         UISound::Play(UISound::SoundType::eError);
         return true;
     }
-    const auto autosave = HubMainUser()->GameProgress()->ActiveAutosaveGame();
-    const bool validSave =
-        autosave && autosave->HasAutoSave() && autosave->GameInProgress() && autosave->GameInProgress()->IsDataValid();
-    DispatchEvent(validSave ? UIEventID::eSimSingleGameInProgress : UIEventID::eSimSingleGame, device);
+    DispatchEvent(HubHasMatchToResume() ? UIEventID::eSimSingleGameInProgress : UIEventID::eSimSingleGame, device);
     return true;
 }
 

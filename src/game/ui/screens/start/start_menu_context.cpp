@@ -19,8 +19,8 @@
 #include "game/save/game_progress.h"
 #include "game/save/options.h"
 #include "game/save/session.h"
+#include "game/season/competition_setup.h"
 #include "game/season/franchise/franchise.h"
-#include "game/season/i_season.h"
 #include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
@@ -66,17 +66,6 @@ bool HasCompetitionFor(const GameProgress& progress, eGameMode mode) {
         default:
             return true;
     }
-}
-
-/// The unfinished match is the next game of its competition, the one that the competition would set up.
-bool IsNextGameOfItsCompetition(const GameProgress& progress, const AutosaveGameType& record) {
-    if (record.GameMode() == eGameMode::Exhibition) {
-        return true;
-    }
-    const std::shared_ptr<ISeason> season = progress.ActiveSeason();
-    // A bracket whose next game still waits for one of its clubs has no game to go on with.
-    return season != nullptr && season->HomeTeam() != eTeam::None && season->AwayTeam() != eTeam::None &&
-           season->HomeTeam() == record.HomeTeam() && season->AwayTeam() == record.AwayTeam();
 }
 
 }  // namespace
@@ -277,7 +266,7 @@ engine::Routine StartMenuComponent::ContinueGame(eGameMode mode, Device device) 
     }
     GameSetup::Current().SetDoStartupDownloadRosterCheck(false);
     GameSetup::Current().SetGameMode(record->GameMode());
-    if (!IsNextGameOfItsCompetition(*progress, *record)) {
+    if (!CompetitionSetup::IsNextGameOfItsCompetition(*progress, *record)) {
         framework::Log::Warning("StartMenuComponent: the saved {0} match is no longer its competition's next game",
                                 record->GameMode());
         GameSetup::Current().SetGameMode(eGameMode::None);
