@@ -14,14 +14,14 @@ constexpr Button kDismiss[] = {{Cancel, "PromptOK"}};
 constexpr Button kConfirmCancel[] = {{PositiveAnswer, "PopupAnswerConfirm"}, {NegativeAnswer, "PromptCancel"}};
 constexpr Button kAcknowledge[] = {{PositiveAnswer, "PromptOK"}};
 constexpr Button kContinueRestartCancel[] = {
-    {Choice1, "ContinueGameInProgressButtonLabel"}, {Choice2, "RestartGameButtonLabel"}, {Choice3, "PromptCancel"}};
+    {Choice1, "ContinueGameInProgressButtonLabel"}, {Choice2, "RestartGameButtonLabel"}, {Cancel, "PromptCancel"}};
 constexpr Button kYes[] = {{PositiveAnswer, "PopupAnswerYes"}};
 constexpr Button kSeasonLengths[] = {
     {Choice1, "PopupSeasonLengthChoice"}, {Choice2, "PopupSeasonLengthChoice"}, {Choice3, "PopupSeasonLengthChoice"}};
 constexpr Button kCancelOnly[] = {{Cancel, "PromptCancel"}};
 constexpr Button kContinueAbandonCancel[] = {{PositiveAnswer, "ContinueGameInProgressButtonLabel"},
                                              {NegativeAnswer, "AbandonGameLabel"},
-                                             {Choice3, "PromptCancel"}};
+                                             {Cancel, "PromptCancel"}};
 constexpr Button kContinueAbandon[] = {{PositiveAnswer, "ContinueGameInProgressButtonLabel"},
                                        {NegativeAnswer, "AbandonGameLabel"}};
 constexpr Button kYesNoLater[] = {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,30 @@ TEST_F(ThePopupCatalogue, EachQuestionWhetherToQuitHasAnAnswerToGoAndOneToStay) 
         EXPECT_EQ(data->DefaultFocus, expected.focus);
         EXPECT_EQ(data->SortingType, ePopupButtonSorting::Horizontal);
     }
+}
+
+// The back key gives a question's cancelling answer, and never another one beside it: the question of a saved match
+// would otherwise start it over or throw it away.
+TEST_F(ThePopupCatalogue, BackingOutOfAQuestionThatOffersACancelTakesThatCancel) {
+    const std::string cancel = engine::Localize("PromptCancel");
+    int offered = 0;
+    for (int index = 0; index < engine::ToInt(Id::Count); ++index) {
+        const auto id = static_cast<Id>(index);
+        const std::optional<PopupData> data = PopupTransitionMap::CreatePopupData(id);
+        if (!data || std::ranges::none_of(data->Data, [&](const auto& button) { return button.Label == cancel; })) {
+            continue;
+        }
+        ++offered;
+        const auto taken = [&] {
+            const auto found = std::ranges::find(data->Data, Answer::Cancel, &PopupButtonData::Type);
+            return found != data->Data.end()
+                       ? found
+                       : std::ranges::find(data->Data, Answer::NegativeAnswer, &PopupButtonData::Type);
+        }();
+        ASSERT_NE(taken, data->Data.end()) << engine::EnumName(id);
+        EXPECT_EQ(taken->Label, cancel) << engine::EnumName(id);
+    }
+    EXPECT_GE(offered, 3);
 }
 
 TEST_F(ThePopupCatalogue, ThePlainTextsOfTheLowSpecNoticeAreNotLookedUp) {
