@@ -41,11 +41,9 @@ struct CachedTexts {
         {LocalizedMessage::InFieldFly, kInFieldFly()},
         {LocalizedMessage::Walk, kWalk()},
     };
-    std::array<std::string, 12> months = {
-        kCalendarMonthJanuary(),   kCalendarMonthFebruary(), kCalendarMonthMarch(),    kCalendarMonthApril(),
-        kCalendarMonthMay(),       kCalendarMonthJune(),     kCalendarMonthJuly(),     kCalendarMonthAugust(),
-        kCalendarMonthSeptember(), kCalendarMonthOctober(),  kCalendarMonthNovember(), kCalendarMonthDecember(),
-    };
+    /// The months' names, and the language in which they were read.
+    std::array<std::string, 12> months;
+    std::string monthsLanguage;
 };
 
 std::string AppendBreadcrumbs(std::string title, const std::vector<std::string>& keys) {
@@ -80,7 +78,17 @@ std::map<LocalizedMessage, std::string>& kLocalizedGameEvents() {
 }
 
 const std::array<std::string, 12>& kLocalizedMonths() {
-    return engine::Global<CachedTexts>().months;
+    CachedTexts& cached = engine::Global<CachedTexts>();
+    const engine::TextTable& table = engine::TextTable::Get();
+    if (cached.monthsLanguage != table.LanguageName() || cached.months.front().empty()) {
+        cached.months = {
+            kCalendarMonthJanuary(),   kCalendarMonthFebruary(), kCalendarMonthMarch(),    kCalendarMonthApril(),
+            kCalendarMonthMay(),       kCalendarMonthJune(),     kCalendarMonthJuly(),     kCalendarMonthAugust(),
+            kCalendarMonthSeptember(), kCalendarMonthOctober(),  kCalendarMonthNovember(), kCalendarMonthDecember(),
+        };
+        cached.monthsLanguage = table.LanguageName();
+    }
+    return cached.months;
 }
 
 std::string GetEventMessage(LocalizedMessage message) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/call.h"
 #include "engine/scene/scene.h"
@@ -68,6 +69,20 @@ TEST_F(Languages, AForcedLanguageReplacesTheSystemsAndUnknownFollowsTheSystemAga
     EXPECT_EQ(manager.CurrentLanguage(), SystemLanguage::English);
     EXPECT_EQ(manager.GetLanguage(), SystemLanguage::Italian);
     EXPECT_EQ(UILocalization::kPromptBack(), "Back");
+}
+
+// A month is named in the language loaded now, with the year where that language puts it, whichever was loaded when
+// a month was first named.
+TEST_F(Languages, TheMonthsFollowTheLanguageThatIsLoaded) {
+    auto& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    const auto april = [&](SystemLanguage language) {
+        manager.SetOverrideLanguage(language);
+        return engine::FormatText(UILocalization::kLocalizedMonths().at(3), 2019);
+    };
+    EXPECT_EQ(april(SystemLanguage::English), "April 2019");
+    EXPECT_EQ(april(SystemLanguage::French), "Avril 2019");
+    EXPECT_EQ(april(SystemLanguage::Japanese), "2019年4月");
+    EXPECT_EQ(april(SystemLanguage::English), "April 2019");
 }
 
 // The credits say who made the game in the player's language, while the names of the typefaces and libraries stay as
