@@ -10,7 +10,6 @@
 #include "game/boot/records/global_data.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
-#include "game/localization/ui_localization.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
 #include "game/save/session.h"
@@ -225,7 +224,8 @@ void FranchiseSettingsVariables::OnCreate() {
 
 void FranchiseSettingsVariables::SetScreenTitle() const {
     if (ScreenTitle) {
-        ScreenTitle->SetText(UILocalization::GetScreenTitle(GameSetup::Current().GameMode(), {"SettingsLabel"}));
+        // A window over the hub is named by what it holds; the path to it belongs to the title bar of a screen.
+        ScreenTitle->SetText(engine::Localize("NewSeasonSettingsTitle"));
     }
 }
 
