@@ -617,10 +617,17 @@ void SeasonHubView::UpdateNextGameHint() {
     if (bar == nullptr) {
         return;
     }
-    if (!_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState) && IsNextGameHovered()) {
+    const bool hasGame = !_maxSeasonsReached && SeasonStateExt::HasValidGame(ScreenState);
+    if (hasGame && IsNextGameHovered()) {
         bar->RevealNavbar(InputUtils::eInput::UI_Action1);
     } else {
         bar->RemoveNavbar(InputUtils::eInput::UI_Action1);
+    }
+    // The tile's chip is the same action for the pointer: between two seasons there is no game for it to simulate.
+    for (engine::Node* next : {_menuVariables->_nextGameButton.Get(), _menuVariables->PostSeasonNextGameButton()}) {
+        if (engine::Node* chip = next != nullptr ? next->Find("Simulate") : nullptr) {
+            chip->SetActive(hasGame);
+        }
     }
 }
 
