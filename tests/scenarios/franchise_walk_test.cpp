@@ -186,14 +186,7 @@ protected:
 
     /// The hub, once it takes presses; the tutorials and notices over it are closed with the key of their button.
     void WaitForHub() {
-        RunUntil(
-            [this] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
-                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
-                       !SeasonHubComponent::IsSeasonRoutineRunning();
-            },
-            "the hub", kSimulationFrames);
+        RunUntil([this] { return probe::IsSeasonHubSettled(*this); }, "the hub", kSimulationFrames);
         RunSeconds(1.0f);
         CloseNotices();
         RunUntil([] { return SeasonHubComponent::Current()->View()->MenuVariables()->ReadyForInput(); },
@@ -331,24 +324,7 @@ protected:
         }
     }
 
-    /// The page of the winter on top of the hub, once it has come up.
-    FranchiseRolloverPlayerListVariables& WaitForWinterPage() {
-        FranchiseRolloverPlayerListVariables* page = nullptr;
-        RunUntil(
-            [&page] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
-                                         ? hub->View()->MenuVariables()->RolloverScreen()
-                                         : nullptr;
-                page = node != nullptr && node->IsActiveInHierarchy()
-                           ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
-                           : nullptr;
-                return page != nullptr;
-            },
-            "a page of the winter", kSimulationFrames);
-        RunSeconds(1.0f);
-        return *page;
-    }
+    FranchiseRolloverPlayerListVariables& WaitForWinterPage() { return probe::WaitForWinterPage(*this); }
 
     /// From the hub of a finished postseason: both pages of the winter, each left with the select key, then the next
     /// season's hub, through the notice of the replaced retirees and the reserves that it leads to when there is one.
@@ -524,14 +500,7 @@ protected:
     }
 
     void WaitForPostseasonHub() {
-        RunUntil(
-            [this] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
-                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
-                       !SeasonHubComponent::IsSeasonRoutineRunning();
-            },
-            "the postseason's hub", kSimulationFrames);
+        RunUntil([this] { return probe::IsSeasonHubSettled(*this); }, "the postseason's hub", kSimulationFrames);
         RunSeconds(1.0f);
         CloseNoticesByPad();
     }
@@ -718,14 +687,7 @@ TEST_F(FranchiseWalk, AShortSeasonByTheMouseGoesThroughTheBracketAndTheWinterToT
         ASSERT_FALSE(App::M().Popup().open()) << "the notices do not end";
     };
     const auto waitForHub = [&] {
-        RunUntil(
-            [this] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
-                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
-                       !SeasonHubComponent::IsSeasonRoutineRunning();
-            },
-            "the hub", kSimulationFrames);
+        RunUntil([this] { return probe::IsSeasonHubSettled(*this); }, "the hub", kSimulationFrames);
         RunSeconds(1.0f);
         closeNotices();
     };

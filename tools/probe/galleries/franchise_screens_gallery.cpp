@@ -206,17 +206,24 @@ private:
         WaitForScreen(_harness, eTileMainMenuContext);
     }
 
+    /// A tile of the main menu that begins a mode anew, through the warning over the one saved, to the roster files
+    /// that the mode begins with.
+    void OpenNewMode(eElementID tile, std::string_view mode, eGameFlowContext rosterFiles) {
+        FocusTile(tile);
+        Tap(Key::Enter);
+        _harness.RunSeconds(kSettleSeconds);
+        if (PopupOpen()) {
+            Shoot(fmt::format("{}_replace_warning", mode));
+            Tap(Key::Enter);
+        }
+        WaitForScreen(_harness, rosterFiles);
+        Shoot(fmt::format("{}_rosters", mode));
+    }
+
     // The stand-alone postseason: its roster file, its set-up, its hub and its bracket.
 
     void VisitNewPostseason(bool begin) {
-        FocusTile(eElementID::MainMenu_NewPostSeason);
-        Tap(Key::Enter);
-        if (PopupOpen()) {
-            Shoot("postseason_replace_warning");
-            Tap(Key::Enter);
-        }
-        WaitForScreen(_harness, eManageRosterListPostSeasonRosterSelectContext);
-        Shoot("postseason_rosters");
+        OpenNewMode(eElementID::MainMenu_NewPostSeason, "postseason", eManageRosterListPostSeasonRosterSelectContext);
         Tap(Key::Enter);
         WaitForScreen(_harness, eStandAlonePostSeasonModeContext);
         _harness.RunSeconds(1.0f);
@@ -259,15 +266,7 @@ private:
 
     /// From the main menu: the roster file, the club, the season's settings; in the last language on to the hub.
     void VisitNewFranchise(bool begin) {
-        FocusTile(eElementID::MainMenu_NewFranchise);
-        Tap(Key::Enter);
-        _harness.RunSeconds(kSettleSeconds);
-        if (PopupOpen()) {
-            Shoot("franchise_replace_warning");
-            Tap(Key::Enter);
-        }
-        WaitForScreen(_harness, eManageRosterlistNewFranchiseModeContext);
-        Shoot("new_franchise_rosters");
+        OpenNewMode(eElementID::MainMenu_NewFranchise, "new_franchise", eManageRosterlistNewFranchiseModeContext);
         Tap(Key::Enter);
         WaitForScreen(_harness, eNewFranchiseContext);
         _harness.RunSeconds(1.0f);
@@ -304,14 +303,7 @@ private:
 
     /// The hub, once it takes presses; the notices over it are shot and closed.
     void WaitForHub() {
-        _harness.RunUntil(
-            [this] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                return IsIn(eSeasonHubContext) && hub != nullptr && hub->IsStartupDataLoaded() &&
-                       hub->View() != nullptr && hub->View()->MenuVariables() != nullptr &&
-                       !SeasonHubComponent::IsSeasonRoutineRunning();
-            },
-            "the hub", kSimulationFrames);
+        _harness.RunUntil([this] { return IsSeasonHubSettled(_harness); }, "the hub", kSimulationFrames);
         _harness.RunSeconds(1.0f);
         CloseNotices("hub_notice");
         _harness.RunUntil([] { return SeasonHubComponent::Current()->View()->MenuVariables()->ReadyForInput(); },
@@ -534,21 +526,7 @@ private:
 
     /// Whether the page of the winter that has come up is that of the retirees.
     bool WaitForWinterPage() {
-        FranchiseRolloverPlayerListVariables* page = nullptr;
-        _harness.RunUntil(
-            [&page] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
-                                         ? hub->View()->MenuVariables()->RolloverScreen()
-                                         : nullptr;
-                page = node != nullptr && node->IsActiveInHierarchy()
-                           ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
-                           : nullptr;
-                return page != nullptr;
-            },
-            "a page of the winter", kSimulationFrames);
-        _harness.RunSeconds(1.0f);
-        return dynamic_cast<FranchiseRetireePlayerListVariables*>(page) != nullptr;
+        return dynamic_cast<FranchiseRetireePlayerListVariables*>(&probe::WaitForWinterPage(_harness)) != nullptr;
     }
 
     /// Lists each text on the screen that does not fit.

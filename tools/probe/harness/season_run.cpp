@@ -1,7 +1,10 @@
 #include "probe/harness/season_run.h"
 
 #include <fmt/format.h>
+
+#include "engine/scene/node.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/match/ball_game_model.h"
@@ -15,6 +18,9 @@
 #include "game/season/season.h"
 #include "game/season/season_state.h"
 #include "game/season/simulation/simulation_utilities.h"
+#include "game/ui/screens/season_hub/season_hub_component.h"
+#include "game/ui/screens/season_hub/season_hub_view.h"
+#include "game/ui/screens/season_transition/rollover_player_list_variables.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
 
@@ -31,6 +37,8 @@ constexpr int kFramesPerPostseason = 2000;
 /// From the set-up of a match to its first pitch, and from there to its end.
 constexpr int kFramesToEnterAMatch = 120 * kFramesPerSecond;
 constexpr int kFramesPerMatch = 3600 * kFramesPerSecond;
+/// From the step of the hub that begins the winter, or from the page before, to the next page.
+constexpr int kFramesPerWinterPage = 240 * kFramesPerSecond;
 
 }  // namespace
 
@@ -109,6 +117,31 @@ void SimulatePostseason(Harness& harness) {
 
 void SimulateWinter(Harness& harness) {
     RunRoutine(harness, FranchiseYear::Rollover(), "the first game of the next season", kFramesPerStretch);
+}
+
+bool IsSeasonHubSettled(Harness& harness) {
+    const SeasonHubComponent* hub = SeasonHubComponent::Current();
+    return harness.Observe("context") == std::to_string(engine::ToInt(eGameFlowContext::eSeasonHubContext)) &&
+           hub != nullptr && hub->IsStartupDataLoaded() && hub->View() != nullptr &&
+           hub->View()->MenuVariables() != nullptr && !SeasonHubComponent::IsSeasonRoutineRunning();
+}
+
+FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness) {
+    FranchiseRolloverPlayerListVariables* page = nullptr;
+    harness.RunUntil(
+        [&page] {
+            const SeasonHubComponent* hub = SeasonHubComponent::Current();
+            engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
+                                     ? hub->View()->MenuVariables()->RolloverScreen()
+                                     : nullptr;
+            page = node != nullptr && node->IsActiveInHierarchy()
+                       ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
+                       : nullptr;
+            return page != nullptr;
+        },
+        "a page of the winter", kFramesPerWinterPage);
+    harness.RunSeconds(1.0f);
+    return *page;
 }
 
 }  // namespace probe

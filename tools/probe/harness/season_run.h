@@ -11,6 +11,7 @@
 namespace game {
 class BallGameModel;
 class Franchise;
+class FranchiseRolloverPlayerListVariables;
 class Season;
 }  // namespace game
 
@@ -53,5 +54,11 @@ void PlayUserMatch(Harness& harness, const std::function<void(game::BallGameMode
 void SimulatePostseason(Harness& harness);
 /// Careers, retirements and free agents, and the next season up to the user's first game.
 void SimulateWinter(Harness& harness);
+
+/// Whether the season hub is up with its data and no simulation runs on it: what a step of a season waits for.
+bool IsSeasonHubSettled(Harness& harness);
+
+/// The page that the season hub puts up for a step of the winter, once it has come up and settled.
+game::FranchiseRolloverPlayerListVariables& WaitForWinterPage(Harness& harness);
 
 }  // namespace probe
