@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -505,6 +506,19 @@ private:
             Tap(Key::Escape);
             _harness.RunSeconds(1.0f);
             GoBackToMainMenu();
+            // A new franchise or postseason over the saved ones is asked about first; the back key keeps them.
+            for (const auto& [tile, mode] : {std::pair{eElementID::MainMenu_NewFranchise, "new_franchise"},
+                                             std::pair{eElementID::MainMenu_NewPostSeason, "postseason"}}) {
+                FocusTile(tile);
+                Tap(Key::Enter);
+                _harness.RunUntil([] { return PopupOpen(); }, "the warning over the saved mode", kScreenFrames);
+                Shoot(fmt::format("{}_replace_warning", mode));
+                Tap(Key::Escape);
+                _harness.RunSeconds(1.0f);
+                if (!IsIn(eTileMainMenuContext) || PopupOpen()) {
+                    throw std::runtime_error("The back key did not keep the saved mode");
+                }
+            }
         });
         for (const SystemLanguage language : kLanguages) {
             RestartGame();
