@@ -361,23 +361,7 @@ protected:
     }
 
     /// The page that the hub has put up for a step of the winter, once it is there.
-    FranchiseRolloverPlayerListVariables& WaitForPage() {
-        FranchiseRolloverPlayerListVariables* page = nullptr;
-        RunUntil(
-            [&page] {
-                const SeasonHubComponent* hub = SeasonHubComponent::Current();
-                engine::Node* node = hub != nullptr && hub->View() != nullptr && hub->View()->MenuVariables() != nullptr
-                                         ? hub->View()->MenuVariables()->RolloverScreen()
-                                         : nullptr;
-                page = node != nullptr && node->IsActiveInHierarchy()
-                           ? node->GetComponent<FranchiseRolloverPlayerListVariables>()
-                           : nullptr;
-                return page != nullptr;
-            },
-            60 * 60, "a page of the winter");
-        RunFor(30);
-        return *page;
-    }
+    FranchiseRolloverPlayerListVariables& WaitForPage() { return probe::WaitForWinterPage(*this); }
 
     /// One season from the hub, to the first game of the next one; returns the screens of the winter in their order.
     std::vector<std::string> PlaySeason() {
