@@ -30,6 +30,7 @@
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/text_fit.h"
 
 namespace probe {
 namespace {
@@ -54,6 +55,7 @@ public:
             VisitRosterEditors();
             VisitOnlinePlay();
         }
+        _squeezed.Write(_folder / "squeezed_modes.txt");
         if (!_misfits.empty()) {
             std::string all;
             for (const std::string& misfit : _misfits) {
@@ -393,6 +395,7 @@ private:
     void Shoot(std::string_view name) {
         _harness.RunSeconds(kSettleSeconds);
         _harness.SaveScreenshot(_folder / fmt::format("mode_{}_{}.png", name, _language));
+        _squeezed.Note(_language, name);
         for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
             if (label->Overflows()) {
                 _misfits.push_back(fmt::format("{} {}: \"{}\" does not fit {}", name, _language, label->Text(),
@@ -408,6 +411,7 @@ private:
     Harness& _harness;
     engine::Path _folder;
     std::string _language = "English";
+    SqueezedTextList _squeezed;
     std::vector<std::string> _misfits;
 };
 

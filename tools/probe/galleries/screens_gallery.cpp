@@ -11,6 +11,7 @@
 #include "probe/gallery.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
+#include "probe/harness/text_fit.h"
 
 namespace probe {
 namespace {
@@ -39,6 +40,7 @@ public:
         }
         VisitWithTheMouse();
         VisitMatchScreens();
+        _squeezed.Write(_folder / "squeezed_screens.txt");
     }
 
 private:
@@ -200,6 +202,7 @@ private:
     void Shoot(std::string_view name) {
         _harness.RunSeconds(kSettleSeconds);
         _harness.SaveScreenshot(_folder / fmt::format("screen_{}_{}.png", name, _language));
+        _squeezed.Note(_language, name);
         for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
             if (label->Overflows()) {
                 throw std::runtime_error(fmt::format("\"{}\" does not fit {}", label->Text(), label->GetNode().Path()));
@@ -216,6 +219,7 @@ private:
     Harness& _harness;
     engine::Path _folder;
     std::string _language = "English";
+    SqueezedTextList _squeezed;
 };
 
 const Gallery kScreensGallery("screens",

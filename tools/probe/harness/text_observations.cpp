@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/scene.h"
-#include "engine/ui/text/label.h"
-#include "engine/ui/text/text_layout.h"
 #include "probe/harness/observation.h"
+#include "probe/harness/text_fit.h"
 
 namespace probe {
 namespace {
@@ -17,14 +15,8 @@ constexpr float kSqueezedShare = 0.9f;
 /// kept, so that a reviewer of the five languages finds the ones to shorten; empty when every text fits as designed.
 const Observation kSqueezedTexts("squeezed-texts", []() -> std::string {
     std::string squeezed;
-    for (const engine::Label* label : engine::FindComponents<engine::Label>()) {
-        if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty() || label->FontSize() <= 0.0f) {
-            continue;
-        }
-        const float share = label->Layout().fontSize / label->FontSize();
-        if (share < kSqueezedShare) {
-            squeezed += fmt::format("{}\"{}\" {:.0f}%", squeezed.empty() ? "" : "; ", label->Text(), share * 100.0f);
-        }
+    for (const SqueezedText& found : FindSqueezedTexts(kSqueezedShare)) {
+        squeezed += fmt::format("{}\"{}\" {:.0f}%", squeezed.empty() ? "" : "; ", found.text, found.share * 100.0f);
     }
     return squeezed;
 });
