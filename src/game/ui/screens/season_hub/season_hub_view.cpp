@@ -244,6 +244,11 @@ void SeasonHubVariables::UpdateRosterTile() {
 void SeasonHubVariables::UpdateChildren(eSeasonState screenState) {
     const bool postseason = SeasonStateExt::IsPostSeason(screenState);
     SetLabel(_calendarTileTitle.Get(), engine::Localize(postseason ? "SeasonHubPostSeasonBracket" : "CalendarTitle"));
+    // The tile that leads to the bracket shows the bracket's mark in place of the calendar's.
+    if (const engine::Node* tile = _calendarTileTitle ? _calendarTileTitle->GetNode().Parent() : nullptr) {
+        SetShown(tile->Find("Art/Icon"), !postseason);
+        SetShown(tile->Find("Art/Bracket"), postseason);
+    }
     if (!_calendarTileTeamLabel) {
         return;
     }
