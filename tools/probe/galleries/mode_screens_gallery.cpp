@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -10,8 +17,10 @@
 
 #include "engine/core/data/enum.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/file.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/input/key.h"
+#include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "game/boot/boot_manager.h"
@@ -304,6 +313,8 @@ private:
         WaitForScreen(_harness, eTileMainMenuContext);
         _harness.RunSeconds(1.0f);
 
+        VisitTheFriendlyWithAGuest();
+
         OpenOnlineEntry("Join");
         _harness.RunSeconds(1.0f);
         Shoot("online_join");
@@ -341,6 +352,80 @@ private:
         WaitForScreen(_harness, eLeaderboardContext);
         GoBackToMainMenu();
     }
+
+    /// A second copy of this program joins the friendly hosted here, and is stopped on the club select: the club
+    /// select with both sides, and what this side is told when the guest's link falls silent.
+    void VisitTheFriendlyWithAGuest() {
+        OpenOnlineEntry("Friendly");
+        WaitForScreen(_harness, eFriendlyModeContext);
+        const engine::TemporaryFolder folder;
+        engine::WriteTextFile(folder / "guest.script",
+                              fmt::format(R"(
+            keep key Enter every 2 until context {} within 7200
+            wait context {} within 72000
+            seconds 900)",
+                                          engine::ToInt(eTileMainMenuContext), engine::ToInt(eFriendlyModeContext)));
+        Guest guest(folder, engine::Network::Get().Port());
+        _harness.RunUntil([] { return MultiplayerManager::IsConnected(); }, "the guest", 20 * kNetworkFrames);
+        _harness.RunUntil([] { return engine::FindNode("EmptySeat") == nullptr; }, "the guest on the club select",
+                          20 * kNetworkFrames);
+        _harness.RunSeconds(3.0f);
+        WaitForScreen(_harness, eFriendlyModeContext);
+        Shoot("online_lobby");
+        guest.Stop();
+        // The link gives up on a silent peer after a while of the wall clock.
+        _harness.RunUntil([this] { return !_harness.Observe("popup").empty(); }, "the popup about the guest",
+                          kSilenceFrames);
+        _harness.RunSeconds(1.0f);
+        Shoot("online_guest_lost");
+        for (int press = 0; press < 60 && !_harness.Observe("popup").empty(); ++press) {
+            _harness.Press(Key::Enter);
+            _harness.RunSeconds(1.0f);
+        }
+        WaitForScreen(_harness, eTileMainMenuContext);
+        _harness.RunSeconds(1.0f);
+    }
+
+    /// `zarvo-probe play` of a script that joins the game on this port.
+    class Guest {
+    public:
+        Guest(const engine::TemporaryFolder& folder, int port) {
+            const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+            const std::string script = (folder / "guest.script").string();
+            const std::string address = fmt::format("127.0.0.1:{}", port);
+            std::vector<std::string> words{self, "play", script, "--join", address, "--paced"};
+            std::vector<char*> argv;
+            for (std::string& word : words) {
+                argv.push_back(word.data());
+            }
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            const std::string log = (folder / "guest.log").string();
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+            const int failure = posix_spawn(&_process, self.c_str(), &actions, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&actions);
+            if (failure != 0) {
+                throw std::runtime_error(fmt::format("The guest could not be started: {}", std::strerror(failure)));
+            }
+        }
+        Guest(const Guest&) = delete;
+        Guest& operator=(const Guest&) = delete;
+        ~Guest() { Stop(); }
+
+        /// Stops it at once, as a machine that dies would.
+        void Stop() {
+            if (_process > 0) {
+                ::kill(_process, SIGKILL);
+                ::waitpid(_process, nullptr, 0);
+                _process = 0;
+            }
+        }
+
+    private:
+        pid_t _process = 0;
+    };
 
     /// An entry of the Online tile's popup: "Friendly", "Join" or "Ranked". The click that opened it may have left
     /// the pointer over another entry.
@@ -407,6 +492,7 @@ private:
     static constexpr float kSettleSeconds = 0.5f;
     /// The other process may be booting, and the link waits on the wall clock.
     static constexpr int kNetworkFrames = 120 * kFramesPerSecond;
+    static constexpr int kSilenceFrames = 60 * 60 * kFramesPerSecond;
 
     Harness& _harness;
     engine::Path _folder;
