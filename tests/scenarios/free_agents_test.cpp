@@ -2,7 +2,9 @@
 #include <string>
 
 #include "engine/core/lifetime/trackable.h"
+#include "engine/ui/text/label.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/positions.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
@@ -168,6 +170,46 @@ TEST_F(FreeAgentsScreen, SigningAndReleasingByKeysAndMouseChangeOnlyTheCopiesUnt
     Press(Key::Enter);
     probe::WaitForScreen(*this, eManageRosterListSaveContext);
     EXPECT_TRUE(StoredHasReserve(club, signing));
+}
+
+// The titles over each list are those of the man shown above it, a batter's or a pitcher's, and not both sets at
+// once, also over the list that the cursor is not in.
+TEST_F(FreeAgentsScreen, EachListHasTheTitlesOfTheManShownAboveIt) {
+    probe::BootToMainMenu(*this);
+    OpenScreen();
+    const auto shows = [](const ManageRosterStats& header, const char* key) {
+        return std::ranges::any_of(header.GetComponentsInChildren<engine::Label>(true),
+                                   [key](const engine::Label* label) {
+                                       return label->Key() == key && label->GetNode().IsActiveInHierarchy();
+                                   });
+    };
+    const auto expectTitlesOf = [&](const ManageRosterStats* header, const RostersPlayerData& shown) {
+        ASSERT_NE(header, nullptr);
+        const bool isPitcher = ZarvoTeamPositionExt::IsPitcher(shown.Position);
+        EXPECT_EQ(shows(*header, "PlayerStatsBattingAvg"), !isPitcher) << shown.PlayerId;
+        EXPECT_EQ(shows(*header, "ChoosePitcherEarnedRunsAverageTitle"), isPitcher) << shown.PlayerId;
+    };
+    ASSERT_TRUE(View().IsReservesHighlighted());
+    ASSERT_FALSE(View().ReserveRecords().empty());
+    ASSERT_FALSE(View().FreeAgentRecords().empty());
+    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
+    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
+    Press(Key::Right);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(View().IsFreeAgentsHighlighted());
+    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
+    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
+
+    // Opened again, the screen starts in the list that was left last.
+    Press(Key::Escape);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubFreeAgentsContext);
+    RunUntil([] { return View().IsDataLoaded() && View().IsIntroAnimFinished(); }, "the free agents");
+    RunSeconds(1.0f);
+    expectTitlesOf(Script().ReservesHeader(), *View().ReserveRecords().front());
+    expectTitlesOf(Script().FreeAgentsHeader(), *View().FreeAgentRecords().front());
 }
 
 TEST_F(FreeAgentsScreen, AControllerSignsALegendAndThePoolChosenOutlastsTheVisit) {

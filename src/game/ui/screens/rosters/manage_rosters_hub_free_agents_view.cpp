@@ -225,6 +225,13 @@ void ManageRostersHubFreeAgentsView::DisplayPlayerDataInPanel(const RostersPlaye
     // A free agent has no club: his card shows the league's colours.
     const eTeam team = isLeft ? FreeAgentsComponent()->CurrentTeam() : eTeam::Zarvo;
     ShowPlayerOnSide(data, side, team, isLeft ? _leftPanelRefresh : _rightPanelRefresh);
+    // Each list's titles stand over the figures of the man shown above it, batter's or pitcher's, also while the
+    // cursor is in the other list.
+    if (_uiView) {
+        if (ManageRosterStats* header = isLeft ? _uiView->ReservesHeader() : _uiView->FreeAgentsHeader()) {
+            header->SetPitcherOrBatterMode(ZarvoTeamPositionExt::IsPitcher(data.Position));
+        }
+    }
 }
 
 void ManageRostersHubFreeAgentsView::UpdatePlayerSelection() {
