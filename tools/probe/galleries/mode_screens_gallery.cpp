@@ -29,6 +29,7 @@
 #include "game/derby/derby_pause_menu_manager.h"
 #include "game/derby/derby_views.h"
 #include "game/localization/localization_manager.h"
+#include "game/match/ball_game_model.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
@@ -353,8 +354,9 @@ private:
         GoBackToMainMenu();
     }
 
-    /// A second copy of this program joins the friendly hosted here, and is stopped on the club select: the club
-    /// select with both sides, and what this side is told when the guest's link falls silent.
+    /// A second copy of this program joins the friendly hosted here and goes with it into the match, where it is
+    /// stopped: the club select with both sides, the match, and what this side is told when the guest's link falls
+    /// silent.
     void VisitTheFriendlyWithAGuest() {
         OpenOnlineEntry("Friendly");
         WaitForScreen(_harness, eFriendlyModeContext);
@@ -363,8 +365,11 @@ private:
                               fmt::format(R"(
             keep key Enter every 2 until context {} within 7200
             wait context {} within 72000
+            keep key Enter every 1 until context {} within 72000
+            keep key P every 1 until context {} within 72000
             seconds 900)",
-                                          engine::ToInt(eTileMainMenuContext), engine::ToInt(eFriendlyModeContext)));
+                                          engine::ToInt(eTileMainMenuContext), engine::ToInt(eFriendlyModeContext),
+                                          engine::ToInt(eFriendlyModifyLineupContext), engine::ToInt(eInGameContext)));
         Guest guest(folder, engine::Network::Get().Port());
         _harness.RunUntil([] { return MultiplayerManager::IsConnected(); }, "the guest", 20 * kNetworkFrames);
         _harness.RunUntil([] { return engine::FindNode("EmptySeat") == nullptr; }, "the guest on the club select",
@@ -372,18 +377,33 @@ private:
         _harness.RunSeconds(3.0f);
         WaitForScreen(_harness, eFriendlyModeContext);
         Shoot("online_lobby");
+
+        // Enter goes through the club select and the pitchers; the lineup is left for the match with its own key.
+        for (int press = 0; press < 400 && !IsIn(eInGameContext); ++press) {
+            _harness.Press(IsIn(eFriendlyModifyLineupContext) ? Key::P : Key::Enter);
+            _harness.RunSeconds(0.5f);
+        }
+        _harness.RunUntil([] { return IsIn(eInGameContext) && BallGameModel::IsValid(); }, "the online match",
+                          kNetworkFrames);
+        _harness.RunSeconds(20.0f);
+        Shoot("online_match");
         guest.Stop();
         // The link gives up on a silent peer after a while of the wall clock.
         _harness.RunUntil([this] { return !_harness.Observe("popup").empty(); }, "the popup about the guest",
                           kSilenceFrames);
         _harness.RunSeconds(1.0f);
         Shoot("online_guest_lost");
-        for (int press = 0; press < 60 && !_harness.Observe("popup").empty(); ++press) {
+        for (int press = 0; press < 60 && !IsIn(eTileMainMenuContext); ++press) {
             _harness.Press(Key::Enter);
             _harness.RunSeconds(1.0f);
         }
         WaitForScreen(_harness, eTileMainMenuContext);
         _harness.RunSeconds(1.0f);
+    }
+
+    static bool IsIn(eGameFlowContext context) {
+        const GameFlowContextMgr* flow = BootManager::GameFlow();
+        return flow != nullptr && flow->Current() == context;
     }
 
     /// `zarvo-probe play` of a script that joins the game on this port.
