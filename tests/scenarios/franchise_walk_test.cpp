@@ -989,7 +989,7 @@ private:
 /// A seed under which two of the first club's players are hurt in the next month.
 class CalendarWalk : public FranchiseWalk {
 protected:
-    CalendarWalk() : FranchiseWalk({.seed = 232}) {}
+    CalendarWalk() : FranchiseWalk({.seed = 310}) {}
 };
 
 TEST_F(CalendarWalk, TheCalendarSimulatesIntoNextMonthItsCellsAgreeWithTheStandingsAndEachInjuryIsToldOnce) {
