@@ -3,8 +3,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/assets/asset_loader.h"
 
@@ -86,6 +89,74 @@ private:
     SNDFILE* _file = nullptr;
 };
 
+/// Reads `size` bytes at `at` as an unsigned little-endian number.
+std::uint64_t LittleEndianAt(std::string_view bytes, std::size_t at, int size) {
+    std::uint64_t value = 0;
+    for (int index = size - 1; index >= 0; --index) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
+    }
+    return value;
+}
+
+/// The channels, rate and frames of a single Ogg Vorbis stream, found from the headers of its pages alone: the first
+/// packet names the channels and the rate, and the last page's position counts the frames. Nothing for a file that
+/// is anything else, or whose pages do not follow each other to its end.
+std::optional<SF_INFO> OggVorbisLength(std::string_view bytes) {
+    constexpr std::size_t kPageHeaderSize = 27;
+    constexpr std::size_t kSegmentCountAt = 26;
+    constexpr std::size_t kIdentificationSize = 30;
+    constexpr int kFirstPage = 0x02;
+    constexpr int kLastPage = 0x04;
+    constexpr std::uint64_t kNoPosition = ~std::uint64_t{0};
+    std::optional<SF_INFO> info;
+    std::uint64_t serial = 0;
+    std::uint64_t position = kNoPosition;
+    bool ended = false;
+    for (std::size_t page = 0; page < bytes.size();) {
+        if (ended || bytes.size() - page < kPageHeaderSize || bytes.substr(page, 4) != "OggS" || bytes[page + 4] != 0) {
+            return std::nullopt;
+        }
+        const int flags = static_cast<unsigned char>(bytes[page + 5]);
+        const std::size_t segments = static_cast<unsigned char>(bytes[page + kSegmentCountAt]);
+        if (bytes.size() - page < kPageHeaderSize + segments) {
+            return std::nullopt;
+        }
+        std::size_t bodySize = 0;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            bodySize += static_cast<unsigned char>(bytes[page + kPageHeaderSize + segment]);
+        }
+        const std::size_t body = page + kPageHeaderSize + segments;
+        if (bytes.size() - body < bodySize) {
+            return std::nullopt;
+        }
+        const std::uint64_t pageSerial = LittleEndianAt(bytes, page + 14, 4);
+        if (!info) {
+            // The identification header: its type, "vorbis", a version of 0, the channels and the rate.
+            const std::string_view packet = bytes.substr(body, bodySize);
+            if ((flags & kFirstPage) == 0 || packet.size() < kIdentificationSize ||
+                packet.substr(0, 7) != "\x01vorbis" || LittleEndianAt(packet, 7, 4) != 0) {
+                return std::nullopt;
+            }
+            info = SF_INFO{.samplerate = static_cast<int>(LittleEndianAt(packet, 12, 4)),
+                           .channels = static_cast<unsigned char>(packet[11])};
+            serial = pageSerial;
+        } else if (pageSerial != serial || (flags & kFirstPage) != 0) {
+            return std::nullopt;
+        }
+        if (const std::uint64_t pagePosition = LittleEndianAt(bytes, page + 6, 8); pagePosition != kNoPosition) {
+            position = pagePosition;
+        }
+        ended = (flags & kLastPage) != 0;
+        page = body + bodySize;
+    }
+    if (!info || !ended || position == kNoPosition || info->samplerate <= 0 || info->channels <= 0 ||
+        position > static_cast<std::uint64_t>(kLongestClipFrames)) {
+        return std::nullopt;
+    }
+    info->frames = static_cast<sf_count_t>(position);
+    return info;
+}
+
 std::shared_ptr<Asset> LoadSoundFile(const AssetFile& file) {
     return std::make_shared<SoundClip>(file.ReadBytes());
 }
@@ -113,7 +184,10 @@ std::string EncodeSound(const SoundSamples& samples, SoundFormat format) {
 }
 
 SoundClip::SoundClip(std::string encoded) : _encoded(std::move(encoded)) {
-    const SF_INFO info = MemorySound(_encoded).Info();
+    // Opening an Ogg sets its whole decoder up, which costs more than the rest of its loading: its length is read from
+    // the pages instead, and the file is opened only when it is heard.
+    const std::optional<SF_INFO> fromPages = OggVorbisLength(_encoded);
+    const SF_INFO info = fromPages ? *fromPages : MemorySound(_encoded).Info();
     if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestClipFrames) {
         throw std::runtime_error("a sound must be mono or stereo, not empty and not endless");
     }

@@ -45,6 +45,9 @@ TEST_F(SoundBankContent, EveryLoopGoesRoundWithoutAClickAndNoClipReachesFullScal
             const engine::SoundSamples samples = clip->Decode();
             SCOPED_TRACE(item.id);
             ASSERT_GE(samples.values.size(), static_cast<std::size_t>(2 * samples.channels));
+            // The length that loading tells is the one heard.
+            EXPECT_FLOAT_EQ(clip->Seconds(), static_cast<float>(samples.values.size() / samples.channels) /
+                                                 static_cast<float>(samples.sampleRate));
             const auto loudest =
                 std::ranges::max(samples.values, {}, [](std::int16_t value) { return std::abs(value); });
             EXPECT_LT(std::abs(loudest), kFullScale);

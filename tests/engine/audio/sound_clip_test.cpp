@@ -1,0 +1,72 @@
+#include "engine/audio/sound_clip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+SoundSamples Tone(int sampleRate, int channels, int frames) {
+    SoundSamples samples{sampleRate, channels, {}};
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel) {
+            samples.values.push_back(static_cast<std::int16_t>(9000 * std::sin(0.05 * frame * (channel + 1))));
+        }
+    }
+    return samples;
+}
+
+TEST(SoundClipLength, AnOggIsAsLongAsTheSamplesItDecodesTo) {
+    struct Case {
+        int sampleRate;
+        int channels;
+        int frames;
+    };
+    for (const Case& each : {Case{44100, 1, 11025}, Case{22050, 2, 28665}, Case{48000, 1, 1}, Case{44100, 2, 132300}}) {
+        SCOPED_TRACE(testing::Message() << each.sampleRate << " Hz, " << each.channels << " channels, " << each.frames);
+        const SoundClip clip(EncodeSound(Tone(each.sampleRate, each.channels, each.frames), SoundFormat::Ogg));
+        EXPECT_FLOAT_EQ(clip.Seconds(), static_cast<float>(each.frames) / static_cast<float>(each.sampleRate));
+        const SoundSamples decoded = clip.Decode();
+        EXPECT_EQ(decoded.sampleRate, each.sampleRate);
+        EXPECT_EQ(decoded.channels, each.channels);
+        EXPECT_EQ(decoded.values.size(), static_cast<std::size_t>(each.frames * each.channels));
+    }
+}
+
+TEST(SoundClipLength, ADamagedOggIsRefusedOrNoLongerThanItWasWhole) {
+    const int sampleRate = 44100;
+    const std::string whole = EncodeSound(Tone(sampleRate, 2, 88200), SoundFormat::Ogg);
+    const float wholeSeconds = SoundClip(whole).Seconds();
+    // The second page's header, past the identification page.
+    const std::size_t secondPage = whole.find("OggS", 4);
+    ASSERT_NE(secondPage, std::string::npos);
+
+    std::string lastPageLost = whole.substr(0, whole.rfind("OggS"));
+    std::string secondPageBroken = whole;
+    secondPageBroken[secondPage + 1] = 'x';
+    std::string bodyPastTheEnd = whole.substr(0, secondPage + 40);
+    std::string laterFirstPage = whole;
+    laterFirstPage[secondPage + 5] = 0x02;
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, std::string>{"cut in half", whole.substr(0, whole.size() / 2)},
+          {"without its last page", lastPageLost},
+          {"with a broken page", secondPageBroken},
+          {"with a page cut short", bodyPastTheEnd},
+          {"with a second first page", laterFirstPage},
+          {"with only a header", std::string("OggS\x00\x02", 6)},
+          {"of a name alone", "OggS"}}) {
+        SCOPED_TRACE(name);
+        try {
+            const SoundClip clip(bytes);
+            EXPECT_LE(clip.Seconds(), wholeSeconds);
+        } catch (const std::runtime_error&) {
+            SUCCEED();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
