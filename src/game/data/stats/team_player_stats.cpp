@@ -80,6 +80,19 @@ void TeamPlayerStats::ResetSlots(int count) {
     std::ranges::generate(_playerStatsRecords, [] { return std::make_shared<PlayerStats>(); });
 }
 
+void TeamPlayerStats::Renew(int teamSize) {
+    _teamId = eTeam::None;
+    _rosterType = eRosterType::Original;
+    _playerStatsRecords.resize(static_cast<std::size_t>(std::max(teamSize, 0)));
+    for (std::shared_ptr<PlayerStats>& record : _playerStatsRecords) {
+        if (record != nullptr && record.use_count() == 1) {
+            *record = PlayerStats();
+        } else {
+            record = std::make_shared<PlayerStats>();
+        }
+    }
+}
+
 void TeamPlayerStats::InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH) {
     _teamId = team;
     _rosterType = rosterType;

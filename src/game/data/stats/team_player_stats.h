@@ -30,6 +30,8 @@ public:
     void SetRosterType(eRosterType rosterType) { _rosterType = rosterType; }
     const Records& PlayerStatRecords() const { return _playerStatsRecords; }
 
+    /// Becomes what a new `TeamPlayerStats(teamSize)` is. The records that nothing else holds are cleared and kept.
+    void Renew(int teamSize);
     void InitLineupStats(eTeam team, const TeamRoster& roster, eRosterType rosterType, bool usingDH);
     bool Holds(int playerId) const;
     /// Never null: a player without a slot gets a record that belongs to no team.

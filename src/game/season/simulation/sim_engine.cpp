@@ -125,7 +125,12 @@ void SimEngine::InitLineup(TeamSide side, eTeam teamId, const PlayerData& opposi
             roster->FixFieldersInBullpen();
             roster->FixPitchersOnBench();
         }
-        auto stats = std::make_shared<TeamPlayerStats>(ActiveSeason().MaxPlayersPerTeam());
+        std::shared_ptr<TeamPlayerStats> stats = _scoreboard.TakeLastGameStats(side);
+        if (stats != nullptr) {
+            stats->Renew(ActiveSeason().MaxPlayersPerTeam());
+        } else {
+            stats = std::make_shared<TeamPlayerStats>(ActiveSeason().MaxPlayersPerTeam());
+        }
         stats->InitLineupStats(teamId, *roster, variant, _useDH);
         _scoreboard.SetLineup(side, std::make_shared<LineupCard>(_useDH, variant, roster, side, teamId),
                               std::move(stats));

@@ -1,6 +1,7 @@
 #include "game/season/simulation/sim_scoreboard.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "game/batting/substitutions/pitcher_substitution_utility.h"
@@ -55,8 +56,10 @@ void SimScoreboard::PrepareForGame(eTeam homeTeam, eTeam awayTeam) {
 }
 
 void SimScoreboard::Reset() {
-    for (SideState& side : _sides) {
+    for (std::size_t index = 0; index < _sides.size(); ++index) {
+        SideState& side = _sides[index];
         const eTeam team = side.team;
+        _lastGameStats[index] = std::move(side.stats);
         side = {};
         side.team = team;
     }
@@ -88,6 +91,11 @@ void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, s
     for (GamePlayer& player : _players) {
         player.stats.at(engine::ToInt(side)).reset();
     }
+}
+
+std::shared_ptr<TeamPlayerStats> SimScoreboard::TakeLastGameStats(TeamSide side) {
+    std::shared_ptr<TeamPlayerStats> stats = std::exchange(_lastGameStats.at(engine::ToInt(side)), nullptr);
+    return stats != nullptr && stats.use_count() == 1 ? stats : nullptr;
 }
 
 SimScoreboard::GamePlayer& SimScoreboard::PlayerOf(int playerId) const {

@@ -50,6 +50,9 @@ public:
     void PrepareForGame(eTeam homeTeam, eTeam awayTeam);
     void PreparePitchers(TeamSide side, eRosterType rosterType);
     void SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats);
+    /// The statistics of the side's last game, for the next game to fill in anew; null if anything else still holds
+    /// them, or if they were taken already.
+    std::shared_ptr<TeamPlayerStats> TakeLastGameStats(TeamSide side);
     void Reset();
     void ResetInningVars();
     void ClearBases() { _runnersOnBase = {}; }
@@ -200,6 +203,8 @@ private:
     SimEngineLogging& _log;
     const SimDataContext& _simData;
     std::array<SideState, 2> _sides;
+    /// Each side's statistics of the game before, kept by `Reset` so that the next game need not build them again.
+    std::array<std::shared_ptr<TeamPlayerStats>, 2> _lastGameStats;
     Bases _runnersOnBase;
     int _inning = 1;
     eInningSide _inningSide = eInningSide::Top;

@@ -97,6 +97,43 @@ TEST_F(SimulatedGameEnd, TheMercyRuleEndsAHalfInningAfterWhichEitherSideLeadsByT
     EXPECT_TRUE(_scoreboard.IsInningOver()) << "a home lead of ten ends the bottom half at once";
 }
 
+TEST_F(SimulatedGameEnd, TheNextGameFillsInTheLastGamesStatisticsOnlyWhereNothingElseHoldsThem) {
+    Start(false);
+    auto stats = std::make_shared<TeamPlayerStats>(3);
+    std::shared_ptr<PlayerStats> kept = stats->PlayerStatRecords().front();
+    kept->InitRecord(41, 80.0f);
+    kept->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eSimulated, 2);
+    stats->PlayerStatRecords().back()->InitRecord(42, 60.0f);
+    stats->PlayerStatRecords().back()->SetYears(3);
+    _scoreboard.SetLineup(TeamSide::Home, nullptr, stats);
+    const TeamPlayerStats* const lastGame = stats.get();
+
+    // Held elsewhere, the statistics are left alone and the next game makes its own.
+    Start(false);
+    EXPECT_EQ(_scoreboard.TakeLastGameStats(TeamSide::Home), nullptr);
+    EXPECT_EQ(_scoreboard.TakeLastGameStats(TeamSide::Away), nullptr);
+
+    _scoreboard.SetLineup(TeamSide::Home, nullptr, std::move(stats));
+    Start(false);
+    stats = _scoreboard.TakeLastGameStats(TeamSide::Home);
+    ASSERT_EQ(stats.get(), lastGame);
+    EXPECT_EQ(_scoreboard.TakeLastGameStats(TeamSide::Home), nullptr) << "handed on once";
+
+    stats->Renew(5);
+    EXPECT_EQ(stats->TeamId(), eTeam::None);
+    ASSERT_EQ(stats->PlayerStatRecords().size(), 5u);
+    for (const std::shared_ptr<PlayerStats>& record : stats->PlayerStatRecords()) {
+        EXPECT_EQ(record->Id(), PlayerStats::kEmptyId);
+        EXPECT_EQ(record->GetTotalStat(eStats::Hits), 0);
+        EXPECT_EQ(record->SavedStamina(), 0.0f);
+        EXPECT_EQ(record->Years(), 0);
+    }
+    // The record that someone still holds keeps what he holds.
+    EXPECT_NE(stats->PlayerStatRecords().front(), kept);
+    EXPECT_EQ(kept->Id(), 41);
+    EXPECT_EQ(kept->GetTotalStat(eStats::Hits), 2);
+}
+
 /// A simulated game between two stored rosters whose plate appearances are written in by hand.
 class SimulatedBases : public SimulatedGameEnd {
 protected:
