@@ -165,9 +165,26 @@ float Window::Dpi() const {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    if (std::exchange(_fullScreen, fullScreen) != fullScreen) {
-        SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (std::exchange(_fullScreen, fullScreen) == fullScreen) {
+        return;
     }
+    if (!fullScreen) {
+        SDL_SetWindowFullscreen(_window, 0);
+        SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+        SDL_SetWindowPosition(_window, _windowedPlace.x, _windowedPlace.y);
+        return;
+    }
+    SDL_GetWindowPosition(_window, &_windowedPlace.x, &_windowedPlace.y);
+    SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
+    // The desktop's full screen is the window manager's to make. Where there is none, the window would keep its size
+    // while the picture took the display's, and show only a corner of it: the window is given the display's place and
+    // size first.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &display) == 0) {
+        SDL_SetWindowPosition(_window, display.x, display.y);
+        SDL_SetWindowSize(_window, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::SetVerticalSync(bool enabled) {

@@ -35,6 +35,7 @@ public:
     glm::ivec2 PixelSize() const;
     /// Zero when the display does not tell.
     float Dpi() const;
+    /// Covers the whole display; leaving gives back the window's place and size.
     void SetFullScreen(bool fullScreen);
     void SetVerticalSync(bool enabled);
     void SetKeepAwake(bool keepAwake);
@@ -49,6 +50,9 @@ private:
     bool _hasFocus = true;
     bool _cursorShown = true;
     bool _fullScreen = false;
+    /// Where the window stood, and how large it was, before it covered the display.
+    glm::ivec2 _windowedPlace{0};
+    glm::ivec2 _windowedSize{0};
     std::optional<bool> _verticalSync;
 };
 
